@@ -1,0 +1,178 @@
+# Target helpers shared by every folder of the tree.
+#
+# Build tree layout (runs in place, mirrors the installed tree):
+#   bin/Tiven                 desktop executable
+#   bin/PemoServer/KorvoServer device server
+#   lib/                      shared libraries
+#   plugins/Tiven/            desktop plug-ins (default plug-in path of bin/Tiven)
+#   share/                    fonts, translations, system settings (bin/../share)
+set(TIVEN_BIN_DIR    ${CMAKE_BINARY_DIR}/bin)
+set(TIVEN_LIB_DIR    ${CMAKE_BINARY_DIR}/lib)
+set(TIVEN_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins/Tiven)
+set(TIVEN_SHARE_DIR  ${CMAKE_BINARY_DIR}/share)
+set(TIVEN_SERVER_DIR ${TIVEN_BIN_DIR}/PemoServer)
+set(TIVEN_TEST_BIN_DIR  ${CMAKE_BINARY_DIR}/tests/bin)
+set(TIVEN_BENCH_BIN_DIR ${CMAKE_BINARY_DIR}/bench/bin)
+set(TIVEN_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TIVEN_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TIVEN_LIB_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/archive)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_SKIP_BUILD_RPATH OFF)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH OFF)
+
+function(tiven_component_enabled folder out)
+  if(TIVEN_COMPONENTS STREQUAL "")
+    set(${out} ON PARENT_SCOPE)
+  elseif(folder IN_LIST TIVEN_COMPONENTS)
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+# tiven_add_library(<name> [STATIC|OBJECT|INTERFACE] SOURCES ... PUBLIC_LIBS ... PRIVATE_LIBS ...)
+# Shared by default. Public headers are the folder's include/ (when present); the
+# definition <NAME>_LIBRARY switches the export macro of <name>_global.h to export.
+function(tiven_add_library name)
+  cmake_parse_arguments(A "STATIC;OBJECT;INTERFACE" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set(type SHARED)
+  if(A_STATIC)
+    set(type STATIC)
+  elseif(A_OBJECT)
+    set(type OBJECT)
+  elseif(A_INTERFACE)
+    set(type INTERFACE)
+  endif()
+  string(TOUPPER "${name}" upper)
+  if(type STREQUAL "INTERFACE")
+    add_library(${name} INTERFACE ${A_SOURCES})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+      target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    endif()
+    target_link_libraries(${name} INTERFACE ${A_PUBLIC_LIBS})
+    return()
+  endif()
+  add_library(${name} ${type} ${A_SOURCES})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name} PUBLIC
+      $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+      $<INSTALL_INTERFACE:include>)
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  if(type STREQUAL "SHARED")
+    set_target_properties(${name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${TIVEN_LIB_DIR}
+      INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+  endif()
+endfunction()
+
+# tiven_add_plugin(<name> SOURCES ... PUBLIC_LIBS ... PRIVATE_LIBS ... [OUTPUT_DIR dir] [NO_INSTALL])
+# A desktop plug-in: a shared library in the plug-in folder that other plug-ins may link.
+function(tiven_add_plugin name)
+  cmake_parse_arguments(A "NO_INSTALL" "OUTPUT_DIR" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(NOT A_OUTPUT_DIR)
+    set(A_OUTPUT_DIR ${TIVEN_PLUGIN_DIR})
+  endif()
+  string(TOUPPER "${name}" upper)
+  add_library(${name} SHARED ${A_SOURCES})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIR}
+    BUILD_RPATH "${TIVEN_LIB_DIR};${A_OUTPUT_DIR}"
+    INSTALL_RPATH "$ORIGIN:$ORIGIN/../../lib")
+  if(NOT A_NO_INSTALL)
+    install(TARGETS ${name} LIBRARY DESTINATION plugins/Tiven)
+  endif()
+endfunction()
+
+# tiven_add_executable(<name> SOURCES ... LIBS ... [OUTPUT_DIR dir] [INSTALL_DIR dir])
+function(tiven_add_executable name)
+  cmake_parse_arguments(A "" "OUTPUT_DIR;INSTALL_DIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_OUTPUT_DIR)
+    set(A_OUTPUT_DIR ${TIVEN_BIN_DIR})
+  endif()
+  if(NOT A_INSTALL_DIR)
+    set(A_INSTALL_DIR bin)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  file(RELATIVE_PATH rel_lib ${CMAKE_INSTALL_PREFIX}/${A_INSTALL_DIR} ${CMAKE_INSTALL_PREFIX}/lib)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${A_OUTPUT_DIR}
+    INSTALL_RPATH "$ORIGIN/${rel_lib}")
+  install(TARGETS ${name} RUNTIME DESTINATION ${A_INSTALL_DIR})
+endfunction()
+
+# tiven_add_test(<name> SOURCES ... LIBS ... [QT] [NO_MAIN] [TIMEOUT s] [LABELS ...] [RUN_SERIAL])
+# One GoogleTest binary, its cases registered with CTest one by one. QT gives a main()
+# that creates a QApplication on the offscreen platform.
+function(tiven_add_test name)
+  cmake_parse_arguments(A "QT;QTCORE;NO_MAIN;RUN_SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+  if(A_NO_MAIN)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  elseif(A_QT)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} tiven_test_qtmain GTest::gtest GTest::gmock Threads::Threads)
+  elseif(A_QTCORE)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} tiven_test_coremain GTest::gtest GTest::gmock Threads::Threads)
+  else()
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main GTest::gmock Threads::Threads)
+  endif()
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${TIVEN_TEST_BIN_DIR}
+    BUILD_RPATH "${TIVEN_LIB_DIR}")
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TIVEN_BUILD_DIR=${CMAKE_BINARY_DIR};TIVEN_SOURCE_DIR=${CMAKE_SOURCE_DIR};${A_ENVIRONMENT}" TIMEOUT ${A_TIMEOUT})
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  if(A_RUN_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "${name}."
+    PROPERTIES ${props})
+endfunction()
+
+# tiven_add_benchmark(<name> SOURCES ... LIBS ... [QT])
+# A Google Benchmark program under bench/bin; not part of the test run.
+function(tiven_add_benchmark name)
+  cmake_parse_arguments(A "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark Threads::Threads)
+  if(NOT A_QT)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+  endif()
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${TIVEN_BENCH_BIN_DIR}
+    BUILD_RPATH "${TIVEN_LIB_DIR}")
+endfunction()
+
+# tiven_add_subfolders(<prefix>): adds <prefix>/<folder> for every enabled source folder
+# that has a CMakeLists.txt there (used by tests/ and bench/).
+function(tiven_add_subfolders prefix)
+  foreach(folder IN LISTS TIVEN_SOURCE_FOLDERS)
+    tiven_component_enabled(${folder} _on)
+    if(_on AND EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt
+       AND EXISTS ${CMAKE_SOURCE_DIR}/${prefix}/${folder}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${prefix}/${folder} ${CMAKE_BINARY_DIR}/${prefix}/${folder})
+    endif()
+  endforeach()
+endfunction()
