@@ -1,0 +1,157 @@
+// Pure start-up rules of the desktop executable: argument walk, thread pool, style,
+// process id option, HTML boxes, log line form and locale fallbacks.
+#include "appdialogs.h"
+#include "applogging.h"
+#include "appoptions.h"
+#include "appstartup.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+using namespace App;
+
+TEST(AppArguments, blockOptionIsAppendedOnce)
+{
+    EXPECT_EQ(withBlockOption({"Tiven"}), QStringList({"Tiven", "-block"}));
+    EXPECT_EQ(withBlockOption({"Tiven", "-block", "x"}), QStringList({"Tiven", "-block", "x"}));
+    EXPECT_EQ(withBlockOption({"Tiven", "-BLOCK"}), QStringList({"Tiven", "-BLOCK", "-block"}));
+}
+
+TEST(AppArguments, walkTable)
+{
+    struct Case
+    {
+        QStringList in;
+        QStringList out;
+        QString settingsPath;
+        QStringList pluginPaths;
+        bool test;
+    };
+    const Case cases[] = {
+        {{"Tiven", "-block"}, {"Tiven", "-block"}, "", {}, false},
+        {{"Tiven", "-settingspath", "C:\\cfg", "-block"}, {"Tiven", "-block"}, "C:/cfg", {}, false},
+        {{"Tiven", "-settingspath", "/a", "-settingspath", "/b"}, {"Tiven"}, "/b", {}, false},
+        {{"Tiven", "-block", "-settingspath"}, {"Tiven", "-block"}, "", {}, false},
+        {{"Tiven", "-pluginpath", "/p1", "-x", "-pluginpath", "/p2"}, {"Tiven", "-x"}, "", {"/p1", "/p2"}, false},
+        {{"Tiven", "-pluginpath"}, {"Tiven"}, "", {}, false},
+        {{"Tiven", "-test", "-block"}, {"Tiven", "-test", "-block"}, "", {}, true},
+        {{"Tiven", "-test", "-settingspath", "/s"}, {"Tiven", "-test"}, "/s", {}, true},
+        {{"Tiven", "-pluginpath", "-test"}, {"Tiven"}, "", {"-test"}, false},
+    };
+    for (const Case &c : cases) {
+        const ArgumentWalk walk = walkArguments(c.in);
+        SCOPED_TRACE(c.in.join(' ').toStdString());
+        EXPECT_EQ(walk.arguments, c.out);
+        EXPECT_EQ(walk.settingsPath, c.settingsPath);
+        EXPECT_EQ(walk.customPluginPaths, c.pluginPaths);
+        EXPECT_EQ(walk.testOptionGiven, c.test);
+    }
+}
+
+TEST(AppStartup, threadPoolLimitIsTwiceAndAtLeastFour)
+{
+    const std::pair<int, int> cases[] = {{0, 4}, {1, 4}, {2, 4}, {3, 6}, {8, 16}, {16, 32}};
+    for (const auto &[current, expected] : cases)
+        EXPECT_EQ(threadPoolLimit(current), expected) << current;
+}
+
+TEST(AppStartup, fusionStyleOnlyForWindowsStylesAtFractionalRatio)
+{
+    EXPECT_FALSE(switchToFusionStyle(1.0, "windowsvista"));
+    EXPECT_FALSE(switchToFusionStyle(1.0 + 1e-14, "windows"));
+    EXPECT_TRUE(switchToFusionStyle(1.5, "windowsvista"));
+    EXPECT_TRUE(switchToFusionStyle(2.0, "Windows"));
+    EXPECT_FALSE(switchToFusionStyle(1.5, "fusion"));
+}
+
+TEST(AppOptions, processIdNeedsABase10Number)
+{
+    EXPECT_EQ(processIdOption({}), -1);
+    EXPECT_EQ(processIdOption({{"-pid", "1234"}}), 1234);
+    EXPECT_EQ(processIdOption({{"-pid", "0x10"}}), -1);
+    EXPECT_EQ(processIdOption({{"-pid", ""}}), -1);
+}
+
+TEST(AppOptions, optionMapAndUsageText)
+{
+    const QMap<QString, bool> options = applicationOptions();
+    EXPECT_EQ(options.size(), 8);
+    EXPECT_TRUE(options.value("-pid"));
+    EXPECT_FALSE(options.value("-block"));
+    const QString usage = usageText("/opt/x/Tiven.bin.exe");
+    EXPECT_TRUE(usage.startsWith("Usage: Tiven [OPTION]... [FILE]...\nOptions:\n    -help    "));
+    EXPECT_TRUE(usage.contains("    -pluginpath <path>            Add a custom search path for plugins\n"));
+}
+
+TEST(AppDialogs, helpTextIsEscapedHtml)
+{
+    EXPECT_EQ(toHtml("a <b> & c"), "<html><pre>a &lt;b&gt; &amp; c</pre></html>");
+    EXPECT_EQ(toHtml("&lt;"), "<html><pre>&amp;lt;</pre></html>");
+}
+
+TEST(AppLogging, messageLineAndLevels)
+{
+    QMessageLogContext full("/src/some/dir/screen.cpp", 42, "void f(int)", "default");
+    EXPECT_EQ(formatLogMessage(full, "text {} x"), "text {} x\n//screen.cpp:void f(int)#42");
+    QMessageLogContext none;
+    EXPECT_EQ(formatLogMessage(none, "bare"), "bare\n//:#0");
+
+    EXPECT_EQ(logLevelFor(QtDebugMsg), 1);
+    EXPECT_EQ(logLevelFor(QtInfoMsg), 2);
+    EXPECT_EQ(logLevelFor(QtWarningMsg), 3);
+    EXPECT_EQ(logLevelFor(QtCriticalMsg), 4);
+    EXPECT_EQ(logLevelFor(QtFatalMsg), 5);
+    EXPECT_EQ(logLevelFor(static_cast<QtMsgType>(77)), 0);
+}
+
+namespace {
+// Copies the generated translation files named by the locales into a fresh folder.
+QString translationsWith(QTemporaryDir &dir, const QStringList &locales)
+{
+    for (const QString &locale : locales)
+        QFile::copy(QStringLiteral(TEST_TRANSLATIONS_DIR "/Tiven_%1.qm").arg(locale),
+                    dir.filePath(QStringLiteral("Tiven_%1.qm").arg(locale)));
+    return dir.path();
+}
+} // namespace
+
+TEST(AppTranslation, localeFallbacks)
+{
+    struct Case
+    {
+        QStringList files;
+        QStringList languages;
+        QString locale;
+        bool installed;
+        QString translated;
+    };
+    const Case cases[] = {
+        {{"de_DE", "en_US", "zh_CN"}, {"de_DE", "en_US"}, "de_DE", true, "[de_DE] Program has been started."},
+        {{"en_US", "zh_CN"}, {"de_DE", "en_US"}, "de_DE", true, "[en_US] Program has been started."},
+        {{"en_US", "zh_CN"}, {"fr_FR"}, "en_US", true, "[en_US] Program has been started."},
+        {{"zh_CN"}, {"fr_FR"}, "zh_CN", true, "[zh_CN] Program has been started."},
+        {{}, {"fr_FR", "it_IT"}, "fr_FR", false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.languages.join(',').toStdString());
+        QTemporaryDir dir;
+        QTranslator translator;
+        const TranslationChoice choice = chooseTranslation(translator, c.languages, translationsWith(dir, c.files));
+        EXPECT_EQ(choice.locale, c.locale);
+        EXPECT_EQ(choice.installed, c.installed);
+        EXPECT_EQ(translator.translate("Application", "Program has been started."), c.translated);
+    }
+}
+
+TEST(AppStartup, foldersBesideTheExecutable)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("bin");
+    EXPECT_EQ(shareFolder(root.path() + "/bin"), root.path() + "/bin/../share");
+    EXPECT_EQ(defaultPluginPath(root.path() + "/bin"),
+              QFileInfo(root.path()).canonicalFilePath() + "/plugins/Tiven");
+}
