@@ -3,7 +3,7 @@
 #include "appconstants.h"
 
 #include <QCoreApplication>
-#include <QMetaEnum>
+#include <QMap>
 
 #include <cstdio>
 
@@ -20,13 +20,14 @@ QMessageBox::StandardButton scriptedAnswer(QMessageBox::StandardButtons buttons,
         fallback = buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
     if (answers.isEmpty())
         return fallback;
-    const QString name = answers.takeFirst().trimmed();
-    const QMetaEnum buttonEnum = QMetaEnum::fromType<QMessageBox::StandardButton>();
-    bool ok = false;
-    const int value = buttonEnum.keyToValue(name.toLatin1().constData(), &ok);
-    if (!ok || !buttons.testFlag(static_cast<QMessageBox::StandardButton>(value)))
+    static const QMap<QString, QMessageBox::StandardButton> names = {
+        {QStringLiteral("Ok"), QMessageBox::Ok},   {QStringLiteral("Retry"), QMessageBox::Retry},
+        {QStringLiteral("No"), QMessageBox::No},   {QStringLiteral("Yes"), QMessageBox::Yes},
+        {QStringLiteral("Cancel"), QMessageBox::Cancel}};
+    const QMessageBox::StandardButton answer = names.value(answers.takeFirst().trimmed(), QMessageBox::NoButton);
+    if (answer == QMessageBox::NoButton || !buttons.testFlag(answer))
         return fallback;
-    return static_cast<QMessageBox::StandardButton>(value);
+    return answer;
 }
 
 } // namespace

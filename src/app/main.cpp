@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QTemporaryDir> testSettingsFolder;
     if (settingsPath.isEmpty() && walk.testOptionGiven) {
         testSettingsFolder = std::make_unique<QTemporaryDir>(
-            QDir::cleanPath(QDir::tempPath() + QLatin1Char('/') + QLatin1String(kApplicationName).toLower()
+            QDir::cleanPath(QDir::tempPath() + QLatin1Char('/') + QString::fromLatin1(kApplicationName).toLower()
                             + QStringLiteral("-test-settings-XXXXXX")));
         if (!testSettingsFolder->isValid())
             return 1;

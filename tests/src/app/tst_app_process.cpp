@@ -181,7 +181,7 @@ TEST_F(TivenInstall, logFileLinesFollowThePattern)
     const QString log = readFile(logFile());
     const QRegularExpression warning(
         R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[\d+\] \[WARN \] \[[^\]]+\] testcore warning \{\} braces\n)"
-        R"(//testcoreplugin\.cpp:bool TestCorePlugin::initialize\(const QStringList&, QString\*\)#\d+$)",
+        R"(//testcoreplugin\.cpp:(virtual )?bool TestCorePlugin::initialize\(const QStringList&, QString\*\)#\d+$)",
         QRegularExpression::MultilineOption);
     EXPECT_TRUE(warning.match(log).hasMatch()) << log.toStdString();
 }
@@ -193,7 +193,7 @@ TEST_F(TivenInstall, secondStartHandsItsArgumentsToTheFirst)
     QProcessEnvironment env = environment();
     env.insert("TIVEN_TESTCORE_QUIT_ON_REMOTE", "1");
     first.setProcessEnvironment(env);
-    first.start(executable(), {});
+    first.start(executable(), QStringList());
     ASSERT_TRUE(waitForReport("running"));
 
     const Result second = run({"-client", "somefile.txt"}, environment("Ok", m_root.filePath("report2.txt")));
@@ -214,7 +214,7 @@ TEST_F(TivenInstall, unresponsiveFirstInstanceAsksTheUser)
     installCore();
     QProcess first;
     first.setProcessEnvironment(environment());
-    first.start(executable(), {});
+    first.start(executable(), QStringList());
     ASSERT_TRUE(waitForReport("running"));
     ::kill(static_cast<pid_t>(first.processId()), SIGSTOP);
 

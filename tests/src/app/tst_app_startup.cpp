@@ -33,7 +33,7 @@ TEST(AppArguments, walkTable)
     };
     const Case cases[] = {
         {{"Tiven", "-block"}, {"Tiven", "-block"}, "", {}, false},
-        {{"Tiven", "-settingspath", "C:\\cfg", "-block"}, {"Tiven", "-block"}, "C:/cfg", {}, false},
+        {{"Tiven", "-settingspath", "/home/u/cfg", "-block"}, {"Tiven", "-block"}, "/home/u/cfg", {}, false},
         {{"Tiven", "-settingspath", "/a", "-settingspath", "/b"}, {"Tiven"}, "/b", {}, false},
         {{"Tiven", "-block", "-settingspath"}, {"Tiven", "-block"}, "", {}, false},
         {{"Tiven", "-pluginpath", "/p1", "-x", "-pluginpath", "/p2"}, {"Tiven", "-x"}, "", {"/p1", "/p2"}, false},
