@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+namespace Zelk::ExtensionSystem {
+
+class PluginSpec;
+
+class IPluginPrivate
+{
+public:
+    PluginSpec *pluginSpec = nullptr;
+    // Newest first, so that release runs in reverse order of addition.
+    QVector<QPointer<QObject>> autoReleasedObjects;
+};
+
+} // namespace Zelk::ExtensionSystem
