@@ -1,0 +1,100 @@
+#pragma once
+
+// PemoSpdLog: the device server's process-wide logger, on spdlog.
+//
+// What callers rely on:
+// - getLoger() returns a valid object on every call, from any thread.
+// - addLogtoPemoSpdLog() writes one printf-formatted line tagged with the level, the
+//   calling function's signature and the source line; it never throws and does not
+//   block for long. Lines reach the log file only after initAppLogConfig(); a line
+//   whose level is below the threshold is not even formatted.
+// - add16StrLogtoList() writes a byte string as one line of upper-case hex pairs.
+// - flush_log() returns when every line written so far is on disk.
+//
+// Levels are taken by number. The server code passes 0 for step-by-step detail,
+// 1 for normal progress, 2 for warnings and 3 for failures; the names below are the
+// ones the log file shows for each number.
+
+#include "pemologger_global.h"
+
+#include <cstdarg>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+enum em_LOG_LEVEL {
+    LOG_LEVEL_TRACE = 0,
+    LOG_LEVEL_DEBUG = 1,
+    LOG_LEVEL_INFO = 2,
+    LOG_LEVEL_WARN = 3,
+    LOG_LEVEL_ERROR = 4,
+    LOG_LEVEL_FATAL = 5,
+    LOG_LEVEL_OFF = 6
+};
+
+#ifndef __FUNCSIG__
+// Code written against the logger passes the full signature of the calling function.
+#define __FUNCSIG__ __PRETTY_FUNCTION__
+#endif
+
+// Call-site helpers: level, then the printf format and its arguments.
+#define PEMO_LOG(level, ...) \
+    PemoSpdLog::getLoger().addLogtoPemoSpdLog(static_cast<int>(level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+#define PEMO_LOG_HEX(level, ...) \
+    PemoSpdLog::getLoger().add16StrLogtoList(static_cast<int>(level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+
+class PEMOLOGGER_EXPORT PemoSpdLog
+{
+public:
+    // Receives every line that passes the level threshold, also before
+    // initAppLogConfig(); used by tests and tools that watch the log.
+    using LineObserver = std::function<void(int level, const std::string& function, int line, const std::string& text)>;
+
+    static PemoSpdLog& getLoger();
+
+    void addLogtoPemoSpdLog(em_LOG_LEVEL level, const char* function, int line, const char* format, ...)
+        __attribute__((format(printf, 5, 6)));
+    void addLogtoPemoSpdLog(int level, const char* function, int line, const char* format, ...)
+        __attribute__((format(printf, 5, 6)));
+
+    void add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const std::string& bytes);
+    void add16StrLogtoList(int level, const char* function, int line, const std::string& bytes);
+    void add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const char* data, int length);
+    void add16StrLogtoList(int level, const char* function, int line, const char* data, int length);
+
+    // Opens "<data folder>/<companyName>/<programName>/log/<logFileName>" (rotating files),
+    // the data folder being $XDG_DATA_HOME or ~/.local/share. settingsPath is kept for the
+    // banner only. False when the folder or file cannot be made; the logger then stays closed.
+    bool initAppLogConfig(const std::string& settingsPath, const std::string& programName,
+                          const std::string& logFileName, const std::string& companyName);
+
+    // The folder the log file is written to; empty before initAppLogConfig().
+    void getLogPath(std::string& path) const;
+
+    void flush_log();
+    // Final flush; the file is closed and later lines go nowhere but to the observer.
+    void releaseApplicationLog();
+
+    bool isOpen() const;
+    // Lines below this level are dropped before formatting (default 0: everything).
+    void setLevelThreshold(int level);
+    int levelThreshold() const;
+    void setLineObserver(LineObserver observer);
+
+    // Hex text of a byte string: "AA 55 01" (upper case, one blank between bytes).
+    static std::string toHexText(const char* data, std::size_t length);
+
+    PemoSpdLog(const PemoSpdLog&) = delete;
+    PemoSpdLog& operator=(const PemoSpdLog&) = delete;
+
+private:
+    PemoSpdLog();
+    ~PemoSpdLog();
+
+    struct Private;
+    void writeLine(int level, const char* function, int line, const std::string& text);
+    void vwrite(int level, const char* function, int line, const char* format, va_list args);
+
+    Private* d;
+};

@@ -1,0 +1,296 @@
+#include "pemologger/pemospdlog.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::size_t kMaxFileSize = 20u * 1024u * 1024u;
+constexpr std::size_t kMaxFiles = 50;
+
+spdlog::level::level_enum toSpdLevel(int level)
+{
+    switch (level) {
+    case LOG_LEVEL_TRACE: return spdlog::level::trace;
+    case LOG_LEVEL_DEBUG: return spdlog::level::debug;
+    case LOG_LEVEL_INFO: return spdlog::level::info;
+    case LOG_LEVEL_WARN: return spdlog::level::warn;
+    case LOG_LEVEL_ERROR: return spdlog::level::err;
+    case LOG_LEVEL_FATAL: return spdlog::level::critical;
+    default: return spdlog::level::off;
+    }
+}
+
+// mkdir -p; true when the folder exists afterwards.
+bool makePath(const std::string& path)
+{
+    std::string partial;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            if (!partial.empty()) {
+                if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+                    return false;
+            }
+        }
+        if (i < path.size())
+            partial.push_back(path[i]);
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string dataHome()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg)
+        return xdg;
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::string(home) + "/.local/share";
+    return "/tmp";
+}
+
+} // namespace
+
+struct PemoSpdLog::Private
+{
+    mutable std::mutex mutex; // guards logger replacement, path and observer
+    std::shared_ptr<spdlog::logger> logger;
+    std::string logPath;
+    std::shared_ptr<const LineObserver> observer;
+    std::atomic<int> threshold{LOG_LEVEL_TRACE};
+    std::atomic<bool> open{false};
+    std::atomic<bool> observed{false};
+};
+
+PemoSpdLog& PemoSpdLog::getLoger()
+{
+    // Never destroyed: threads may still log while the process runs its exit handlers.
+    static PemoSpdLog* instance = new PemoSpdLog;
+    return *instance;
+}
+
+PemoSpdLog::PemoSpdLog() : d(new Private) {}
+
+PemoSpdLog::~PemoSpdLog()
+{
+    delete d;
+}
+
+void PemoSpdLog::addLogtoPemoSpdLog(em_LOG_LEVEL level, const char* function, int line, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vwrite(static_cast<int>(level), function, line, format, args);
+    va_end(args);
+}
+
+void PemoSpdLog::addLogtoPemoSpdLog(int level, const char* function, int line, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vwrite(level, function, line, format, args);
+    va_end(args);
+}
+
+void PemoSpdLog::vwrite(int level, const char* function, int line, const char* format, va_list args)
+{
+    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
+        return;
+    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+        return;
+    if (!format)
+        format = "";
+    char stackBuffer[1024];
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
+    va_end(copy);
+    if (needed < 0) {
+        writeLine(level, function, line, format);
+        return;
+    }
+    if (static_cast<std::size_t>(needed) < sizeof stackBuffer) {
+        writeLine(level, function, line, std::string(stackBuffer, static_cast<std::size_t>(needed)));
+        return;
+    }
+    std::vector<char> heapBuffer(static_cast<std::size_t>(needed) + 1);
+    std::vsnprintf(heapBuffer.data(), heapBuffer.size(), format, args);
+    writeLine(level, function, line, std::string(heapBuffer.data(), static_cast<std::size_t>(needed)));
+}
+
+std::string PemoSpdLog::toHexText(const char* data, std::size_t length)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    if (!data || length == 0)
+        return text;
+    text.reserve(length * 3);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (i)
+            text.push_back(' ');
+        text.push_back(digits[byte >> 4]);
+        text.push_back(digits[byte & 0x0F]);
+    }
+    return text;
+}
+
+void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const std::string& bytes)
+{
+    add16StrLogtoList(static_cast<int>(level), function, line, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, const std::string& bytes)
+{
+    add16StrLogtoList(level, function, line, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const char* data, int length)
+{
+    add16StrLogtoList(static_cast<int>(level), function, line, data, length);
+}
+
+void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, const char* data, int length)
+{
+    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
+        return;
+    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+        return;
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+    writeLine(level, function, line, "len:" + std::to_string(size) + ", hex: " + toHexText(data, size));
+}
+
+void PemoSpdLog::writeLine(int level, const char* function, int line, const std::string& text)
+{
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<const LineObserver> observer;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        logger = d->logger;
+        observer = d->observer;
+    }
+    const char* signature = function ? function : "";
+    if (logger) {
+        try {
+            logger->log(toSpdLevel(level), "{} //{}:{}", text, signature, line);
+        } catch (...) {
+            // A failing sink must never take the caller down.
+        }
+    }
+    if (observer && *observer) {
+        try {
+            (*observer)(level, signature, line, text);
+        } catch (...) {
+        }
+    }
+}
+
+bool PemoSpdLog::initAppLogConfig(const std::string& settingsPath, const std::string& programName,
+                                  const std::string& logFileName, const std::string& companyName)
+{
+    const std::string program = programName.empty() ? std::string("server") : programName;
+    const std::string fileName = logFileName.empty() ? program + ".log" : logFileName;
+    std::string folder = dataHome();
+    if (!companyName.empty())
+        folder += "/" + companyName;
+    folder += "/" + program + "/log";
+    if (!makePath(folder))
+        return false;
+
+    std::shared_ptr<spdlog::logger> logger;
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + fileName, kMaxFileSize, kMaxFiles);
+        logger = std::make_shared<spdlog::logger>(program, std::move(sink));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%t] [%l] %v");
+        logger->set_level(spdlog::level::trace);
+        logger->flush_on(spdlog::level::warn);
+    } catch (const std::exception&) {
+        return false;
+    }
+
+    std::shared_ptr<spdlog::logger> previous;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        previous = d->logger;
+        d->logger = logger;
+        d->logPath = folder;
+    }
+    if (previous)
+        previous->flush();
+    d->open.store(true, std::memory_order_release);
+    logger->info("log opened, settings: {}", settingsPath);
+    return true;
+}
+
+void PemoSpdLog::getLogPath(std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    path = d->logPath;
+}
+
+void PemoSpdLog::flush_log()
+{
+    std::shared_ptr<spdlog::logger> logger;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        logger = d->logger;
+    }
+    if (logger) {
+        try {
+            logger->flush();
+        } catch (...) {
+        }
+    }
+}
+
+void PemoSpdLog::releaseApplicationLog()
+{
+    std::shared_ptr<spdlog::logger> logger;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        logger.swap(d->logger);
+        d->open.store(false, std::memory_order_release);
+    }
+    if (logger) {
+        try {
+            logger->flush();
+        } catch (...) {
+        }
+    }
+}
+
+bool PemoSpdLog::isOpen() const
+{
+    return d->open.load(std::memory_order_acquire);
+}
+
+void PemoSpdLog::setLevelThreshold(int level)
+{
+    d->threshold.store(level, std::memory_order_relaxed);
+}
+
+int PemoSpdLog::levelThreshold() const
+{
+    return d->threshold.load(std::memory_order_relaxed);
+}
+
+void PemoSpdLog::setLineObserver(LineObserver observer)
+{
+    std::shared_ptr<const LineObserver> stored;
+    if (observer)
+        stored = std::make_shared<const LineObserver>(std::move(observer));
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->observer = stored;
+    d->observed.store(static_cast<bool>(stored), std::memory_order_release);
+}

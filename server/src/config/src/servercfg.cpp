@@ -1,0 +1,365 @@
+#include "pemoservercfg/servercfg.h"
+
+#include "pemoservercfg/serveridentity.h"
+
+#include <pemocommontoolsinterface/pemo_tools.h>
+#include <pemologger/pemospdlog.h>
+
+#include <boost/property_tree/ini_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+// U+FF0C FULLWIDTH COMMA in the log's encoding.
+#define PEMO_FULLWIDTH_COMMA "\xEF\xBC\x8C"
+
+void printLine(const std::string& text)
+{
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+std::string format1(const char* format, const std::string& argument)
+{
+    char buffer[2048];
+    std::snprintf(buffer, sizeof buffer, format, argument.c_str());
+    return buffer;
+}
+
+// Reads the keys of one section; a key that is missing or does not convert gives the
+// default. Numbers are 32-bit signed in the file; a negative one does not convert to
+// the unsigned value it stands for.
+class SectionReader
+{
+public:
+    explicit SectionReader(const pt::ptree& section) : m_section(section) {}
+
+    std::string text(const char* key, const std::string& missing) const
+    {
+        return m_section.get_optional<std::string>(pt::ptree::path_type(key, '\0')).value_or(missing);
+    }
+
+    bool flag(const char* key, bool missing) const
+    {
+        return m_section.get_optional<bool>(pt::ptree::path_type(key, '\0')).value_or(missing);
+    }
+
+    std::uint64_t number(const char* key, std::uint64_t missing) const
+    {
+        const auto value = m_section.get_optional<std::int32_t>(pt::ptree::path_type(key, '\0'));
+        if (!value || *value < 0)
+            return missing;
+        return static_cast<std::uint64_t>(*value);
+    }
+
+    std::uint16_t number16(const char* key, std::uint16_t missing) const
+    {
+        const auto value = m_section.get_optional<std::int32_t>(pt::ptree::path_type(key, '\0'));
+        if (!value || *value < 0 || *value > std::numeric_limits<std::uint16_t>::max())
+            return missing;
+        return static_cast<std::uint16_t>(*value);
+    }
+
+    std::vector<std::uint64_t> list(const char* key) const
+    {
+        return PEMO_TOOLS::split_to_number(text(key, std::string()), "|");
+    }
+
+private:
+    const pt::ptree& m_section;
+};
+
+// Hexadecimal model ids; throws for a field that does not start with a hexadecimal
+// number or whose value needs more than 32 bits.
+std::vector<std::uint16_t> hexIdList(const std::string& text)
+{
+    std::vector<std::uint16_t> ids;
+    for (const std::string& field : PEMO_TOOLS::split(text, "|")) {
+        const unsigned long value = std::stoul(field, nullptr, 16);
+        if (value > 0xFFFFFFFFul)
+            throw std::out_of_range("stoul");
+        ids.push_back(static_cast<std::uint16_t>(value & 0xFFFF));
+    }
+    return ids;
+}
+
+} // namespace
+
+ServerCfg* ServerCfg::m_pServerCfgInstance = nullptr;
+
+ServerCfg& ServerCfg::instance()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { m_pServerCfgInstance = new ServerCfg; });
+    return *m_pServerCfgInstance;
+}
+
+ServerCfg::ServerCfg() = default;
+ServerCfg::~ServerCfg() = default;
+
+bool ServerCfg::setServerVersion(int interVersion, const std::string& externalVersion)
+{
+    m_nInterServerVersion = interVersion;
+    m_strServerVersion = externalVersion;
+    if (interVersion > 0 && !externalVersion.empty())
+        return true;
+    std::printf("serverVersion  is error value or is empty !");
+    std::fflush(stdout);
+    return false;
+}
+
+std::string ServerCfg::getLogPath() const
+{
+    std::string path;
+    PemoSpdLog::getLoger().getLogPath(path);
+    return path;
+}
+
+bool ServerCfg::loadCfg(const std::string& path)
+{
+    if (!setServerVersion(PemoServerIdentity::kInterServerVersion, PemoServerIdentity::kExternalServerVersion)) {
+        printLine("get ServerVersion error!");
+        return false;
+    }
+    m_strSettingsPath = path;
+
+    pt::ptree tree;
+    try {
+        pt::read_ini(path, tree);
+    } catch (const pt::ini_parser_error& e) {
+        printLine(format1("boost read ini file error !!!  errMsg: %s ", e.message()));
+        return false;
+    } catch (const std::exception& e) {
+        printLine(format1("boost read ini file error !!!  errMsg: %s ", e.what()));
+        return false;
+    }
+
+    try {
+        {
+            const SectionReader s(tree.get_child("GeneralCFG"));
+            m_strProgramName = s.text("ProgramName", "MyProgram");
+            m_strCompanyName = s.text("CompanyName", "Bexwood");
+            m_bIsStartGorthServerGuard = s.flag("IsStartGorthServerGuard", false);
+            m_strCopyright = s.text("Copyright", "");
+            m_strWebSite = s.text("WebSite", "");
+            m_strSupport = s.text("Support", "");
+        }
+        {
+            const SectionReader s(tree.get_child("DumpCFG"));
+            m_nRetentionDumpDays = s.number("RetentionDumpDays", 30);
+        }
+        {
+            const SectionReader s(tree.get_child("ClientCommunicationCFG"));
+            m_nListenPort = s.number("ListenPort", 0);
+        }
+        {
+            const SectionReader s(tree.get_child("LocalDeviceHeartBeatCFG"));
+            m_bIsConnectCheckAliveOn = s.flag("IsConnectCheckAliveOn", true);
+            m_nTryCheckConnectCount = s.number("TryCheckConnectCount", 1);
+            m_nOnLineCheckInterval = s.number("OnLineCheckInterval", 5000);
+        }
+        {
+            const SectionReader s(tree.get_child("LocalClientHeartBeatCFG"));
+            m_bIsConnectCheckClientAliveOn = s.flag("IsConnectCheckClientAliveOn", true);
+            m_nTryCheckClientConnectCount = s.number("TryCheckClientConnectCount", 1);
+            m_nOnLineCheckClientInterval = s.number("OnLineCheckClientInterval", 20000);
+        }
+        {
+            const SectionReader s(tree.get_child("LinkDeviceModeCFG"));
+            m_vecSupportLinkMode = s.list("SupportLinkMode");
+            m_vecReconnnectDeviceTimeOut = s.list("ReconnnectDeviceTimeOut");
+            const std::vector<std::uint64_t> polls = s.list("Poll_Port_InterVal");
+            if (polls.size() >= 3) {
+                m_nLANPortPollInterVal = polls[0];
+                m_nUSBPortPollInterVal = polls[1];
+                m_nCOMPortPollInterVal = polls[2];
+            }
+            m_nWaitRemoteServerBroadcastMaxTime = s.number("WaitRemoteServerBroadcastMaxTime", 5000);
+        }
+        {
+            const SectionReader s(tree.get_child("FunctionCardCFG"));
+            m_vecFunctionCardModelId = hexIdList(s.text("FunctionCardModelId", ""));
+            m_nFunctionCardMaxDataLength = s.number16("FunctionCardMaxDataLength", 256);
+            m_vecReadDeviceNameModelIdTypeArray = s.list("ReadDeviceNameModelIdTypeArray");
+        }
+        {
+            const SectionReader s(tree.get_child("DeviceAutoReport"));
+            m_bAutoReportAccepter = s.flag("AutoReportAccepter", false);
+            m_nDeviceAutoReportPort = s.number16("DeviceAutoReportPort", 5300);
+        }
+        {
+            const SectionReader s(tree.get_child("InterConnect_InterWorkCFG"));
+            m_bIsSharedDeviceInfo = s.flag("IsSharedDeviceInfo", false);
+            m_bIsConnectDeviceOfRemotePemoServer = s.flag("IsConnectDeviceOfRemotePemoServer", false);
+            m_bIsBoradCastDeviceList = s.flag("IsBoradCastDeviceList", false);
+            m_nBoradCastInterval = s.number("BoradCastInterval", 0);
+            m_nBoradCastLocalServerInfoType = s.number("nBoradCastLocalServerInfoType", 1);
+            m_nRemoteServerOverTimeInterval = s.number("RemoteDeviceOverTimeInterval", 5000);
+            m_bIsCheckRemoteServerConnection = s.flag("IsCheckRemoteServerConnection", false);
+            m_nBoradCastLocalServerInfoPort = static_cast<std::uint16_t>(s.number("BroadCastLocalServerInfoPort", 9999) & 0xFFFF);
+            m_vecSupportLinkMode_HLHT = s.list("SupportLinkMode_HLHT");
+        }
+        {
+            const SectionReader s(tree.get_child("DeviceCommunicationPort"));
+            m_nBroadCastPort = s.number16("BroadCastPort", 3800);
+            m_nConnectToDevicePort = s.number16("ConnectToDevicePort", 5200);
+        }
+    } catch (const std::exception& e) {
+        printLine(format1("load cfg file error -%s!", e.what()));
+        return false;
+    }
+
+    try {
+        if (!PemoSpdLog::getLoger().initAppLogConfig(path, m_strProgramName, m_strProgramName + ".log", m_strCompanyName)) {
+            printLine("init log fail");
+            return false;
+        }
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, "init log error -%s!", e.what());
+        return false;
+    }
+
+    if (!createServerKeyAndServerDesc()) {
+        PEMO_LOG(3, "createServerKeyAndServerDesc error !!! ");
+        return false;
+    }
+    return checkValueVaild();
+}
+
+bool ServerCfg::createServerKeyAndServerDesc()
+{
+    std::string hostName;
+    std::vector<std::string> addresses;
+    PEMO_TOOLS::getLocalPCInfo(hostName, addresses);
+
+    std::string guid;
+    try {
+        guid = PemoServerIdentity::makeUuidText();
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, "boost::uuids::random_generator create guid failed!,errMsg:%s", e.what());
+        guid = PemoServerIdentity::makeSnowflakeText(addresses);
+    }
+    if (guid.empty()) {
+        PEMO_LOG(3, "strServerGuId is empty !");
+        return false;
+    }
+    m_strDevicePortServerDesc = PemoServerIdentity::makeServerDesc(hostName, m_nInterServerVersion);
+    m_strServerKey = m_strDevicePortServerDesc + "_" + guid;
+    return true;
+}
+
+void ServerCfg::prinftMemberLog() const
+{
+    const auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
+    const std::string text = "m_strServerKey:" + m_strServerKey + ", m_strDevicePortServerDesc:" + m_strDevicePortServerDesc
+        + ", m_strServerVersion:" + m_strServerVersion + ", m_nLANPortPollInterVal:" + std::to_string(m_nLANPortPollInterVal)
+        + ", m_nUSBPortPollInterVal:" + std::to_string(m_nUSBPortPollInterVal)
+        + ", m_nCOMPortPollInterVal:" + std::to_string(m_nCOMPortPollInterVal)
+        + ", m_nWaitRemoteServerBroadcastMaxTime:" + std::to_string(m_nWaitRemoteServerBroadcastMaxTime) + ", ["
+        + ", m_bIsSharedDeviceInfo:" + flag(m_bIsSharedDeviceInfo.load())
+        + ", m_bIsConnectDeviceOfRemotePemoServer:" + flag(m_bIsConnectDeviceOfRemotePemoServer)
+        + ", m_bIsBoradCastDeviceList:" + flag(m_bIsBoradCastDeviceList)
+        + ", m_nBoradCastInterval:" + std::to_string(m_nBoradCastInterval)
+        + ", m_nBoradCastLocalServerInfoType:" + std::to_string(m_nBoradCastLocalServerInfoType)
+        + ", m_bIsCheckRemoteServerConnection:" + flag(m_bIsCheckRemoteServerConnection)
+        + ", m_nRemoteServerOverTimeInterval:" + std::to_string(m_nRemoteServerOverTimeInterval)
+        + ", m_nBoradCastLocalServerInfoPort:" + std::to_string(m_nBoradCastLocalServerInfoPort) + ", ]";
+    PEMO_LOG(1, "%s", text.c_str());
+}
+
+bool ServerCfg::checkSharingValues(std::string& message) const
+{
+    if (m_vecSupportLinkMode_HLHT.empty() || m_nBoradCastLocalServerInfoPort == 0) {
+        message = "cfg file int item has error-InterConnect_InterWorkCFG!";
+        return false;
+    }
+    if (m_bIsBoradCastDeviceList && m_nBoradCastLocalServerInfoType != 0 && m_nBoradCastLocalServerInfoType != 1) {
+        message = "cfg file int item has error-m_nBoradCastLocalServerInfoType isn't 0 and isn't 1!";
+        return false;
+    }
+    if (m_bIsCheckRemoteServerConnection
+        && (m_nRemoteServerOverTimeInterval == 0 || m_nRemoteServerOverTimeInterval < m_nBoradCastInterval)) {
+        message = "cfg file int item has error-InterConnect_InterWorkCFG::CheckRemoteServerConnection!";
+        return false;
+    }
+    return true;
+}
+
+bool ServerCfg::checkValueVaild()
+{
+    prinftMemberLog();
+    const auto fail = [](const std::string& message) {
+        PEMO_LOG(3, "%s", message.c_str());
+        return false;
+    };
+
+    if (m_strServerKey.empty() || m_strDevicePortServerDesc.empty() || m_strServerVersion.empty())
+        return fail("ServerVersion info is emtpy !");
+
+    // A zero retry wait would end every cascade query at once, so each must be set.
+    bool timeOutsSet = m_vecReconnnectDeviceTimeOut.size() == 4;
+    for (const std::uint64_t wait : m_vecReconnnectDeviceTimeOut)
+        timeOutsSet = timeOutsSet && wait > 0;
+    if (m_strProgramName.empty() || m_strCompanyName.empty() || m_strCopyright.empty() || m_strWebSite.empty()
+        || m_strSupport.empty() || m_vecSupportLinkMode.empty() || !timeOutsSet)
+        return fail("cfg file string item has error!");
+
+    if (m_nConnectToDevicePort == 0 || m_nBroadCastPort == 0 || m_nOnLineCheckInterval == 0
+        || m_nTryCheckConnectCount == 0 || m_nListenPort == 0 || m_nListenPort > 65535 || m_nRetentionDumpDays == 0
+        || m_nBoradCastInterval == 0)
+        return fail("cfg file int item has error!");
+
+    if (m_nLANPortPollInterVal < 3000 || m_nUSBPortPollInterVal < 3000 || m_nCOMPortPollInterVal < 3000)
+        return fail("cfg file  Poll_Port_InterVal has error" PEMO_FULLWIDTH_COMMA "portPollInterVal is less 3000ms!");
+
+    if (m_nWaitRemoteServerBroadcastMaxTime < 3000)
+        return fail("cfg file  waitRemoteServerBroadcastMaxTime has error" PEMO_FULLWIDTH_COMMA
+                    "m_nWaitRemoteServerBroadcastMaxTime is less 3000ms!");
+
+    if (m_bAutoReportAccepter && m_nDeviceAutoReportPort == 0)
+        return fail("cfg file int item has error-DeviceAutoReport!");
+
+    if (!m_bIsSharedDeviceInfo)
+        return true;
+    std::string message;
+    if (!checkSharingValues(message))
+        return fail(message);
+    return true;
+}
+
+bool ServerCfg::setHLHTEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_hlhtMutex);
+    if (enabled) {
+        std::string message;
+        if (!checkSharingValues(message)) {
+            PEMO_LOG(3, "%s", message.c_str());
+            return false;
+        }
+    }
+    std::string before;
+    try {
+        pt::ptree tree;
+        pt::read_ini(m_strSettingsPath, tree);
+        const pt::ptree section = tree.get_child("InterConnect_InterWorkCFG", pt::ptree());
+        for (const auto& item : section)
+            before += "[" + item.first + "=" + item.second.data() + "],";
+        tree.put(pt::ptree::path_type("InterConnect_InterWorkCFG.IsSharedDeviceInfo", '.'), enabled ? "1" : "0");
+        pt::write_ini(m_strSettingsPath, tree);
+    } catch (const pt::file_parser_error& e) {
+        PEMO_LOG(3, "boost write ini file error !!!  errMsg: %s ", e.message().c_str());
+        return false;
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, "boost write ini file error !!!  errMsg: %s ", e.what());
+        return false;
+    }
+    m_bIsSharedDeviceInfo = enabled;
+    PEMO_LOG(0, "cur InterConnect_InterWorkCFG: %s", before.c_str());
+    return true;
+}

@@ -1,0 +1,144 @@
+#include <ajson/ajson.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Inner
+{
+    std::string name;
+    std::uint16_t port = 0;
+};
+
+struct Sample
+{
+    bool flag = false;
+    std::int32_t number = -1;
+    double ratio = 0;
+    std::string text;
+    std::vector<std::string> words;
+    std::vector<Inner> inners;
+    Inner single;
+};
+
+} // namespace
+
+// Declared in another order than the members, to show that the list decides.
+AJSON_FIELDS(Inner, port, name)
+AJSON_FIELDS(Sample, text, flag, number, ratio, words, inners, single)
+
+TEST(Ajson, declaredKeyListIsKeptVerbatim)
+{
+    EXPECT_STREQ(ajson::fieldList<Sample>(), "text, flag, number, ratio, words, inners, single");
+}
+
+TEST(Ajson, writesCompactTextInDeclaredOrder)
+{
+    Sample sample;
+    EXPECT_EQ(ajson::toText(sample),
+              R"({"text":"","flag":0,"number":-1,"ratio":0,"words":[],"inners":[],"single":{"port":0,"name":""}})");
+
+    sample.flag = true;
+    sample.number = 2147483647;
+    sample.words = {"a", "b"};
+    sample.inners = {{"x", 1}, {"y", 65535}};
+    EXPECT_EQ(ajson::toText(sample),
+              R"({"text":"","flag":1,"number":2147483647,"ratio":0,"words":["a","b"],)"
+              R"("inners":[{"port":1,"name":"x"},{"port":65535,"name":"y"}],"single":{"port":0,"name":""}})");
+}
+
+TEST(Ajson, floatingPointUsesEightSignificantDigits)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0"}, {1.5, "1.5"}, {3.0, "3"}, {-2.25, "-2.25"}, {0.123456789, "0.12345679"},
+        {123456789.0, "1.2345679e+08"}, {1e20, "1e+20"}, {1e-5, "1e-05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ajson::dump(ajson::toJson(c.first)), c.second) << c.first;
+}
+
+TEST(Ajson, stringsEscapeQuotesBackslashesAndControls)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", R"("plain")"},
+        {"q\"b\\", R"("q\"b\\")"},
+        {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
+        {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+        {"a/b", R"("a/b")"},
+        {"\xe4\xb8\xad", "\"\xe4\xb8\xad\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ajson::dump(ajson::toJson(c.first)), c.second);
+}
+
+TEST(Ajson, readsKeysInAnyOrderAndSkipsUnknownOnes)
+{
+    Sample sample;
+    std::string error;
+    ASSERT_TRUE(ajson::fromText(R"({"unknown":{"deep":[1,2]},"number":7,"text":"t","single":{"name":"n","port":9}})",
+                                sample, error))
+        << error;
+    EXPECT_EQ(sample.number, 7);
+    EXPECT_EQ(sample.text, "t");
+    EXPECT_EQ(sample.single.name, "n");
+    EXPECT_EQ(sample.single.port, 9);
+    EXPECT_FALSE(sample.flag) << "missing keys keep their values";
+
+    Sample untouched;
+    untouched.number = 55;
+    ASSERT_TRUE(ajson::fromText("{}", untouched, error));
+    EXPECT_EQ(untouched.number, 55);
+}
+
+TEST(Ajson, booleansAcceptWordsInAnyCaseAndNumbers)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"flag":1})", true},     {R"({"flag":0})", false},      {R"({"flag":true})", true},
+        {R"({"flag":TRUE})", true},  {R"({"flag":"True"})", true},  {R"({"flag":false})", false},
+        {R"({"flag":"yes"})", false}, {R"({"flag":2})", true},
+    };
+    for (const auto& c : cases) {
+        Sample sample;
+        sample.flag = !c.second;
+        std::string error;
+        ASSERT_TRUE(ajson::fromText(c.first, sample, error)) << c.first << " " << error;
+        EXPECT_EQ(sample.flag, c.second) << c.first;
+    }
+}
+
+TEST(Ajson, refusesBadTextWithAnErrorText)
+{
+    const char* cases[] = {
+        "",                           // empty text
+        "[1,2]",                      // not an object
+        R"({"number":)",              // syntax error
+        R"({"number":"7"})",          // wrong kind
+        R"({"number":2147483648})",   // out of range
+        R"({"single":{"port":-1}})",  // out of range for 16 bits
+        R"({"words":["a",3]})",       // wrong element kind
+        R"({"number":1.5})",          // not an integer
+        R"({"flag":yes})",            // bare word
+    };
+    for (const char* text : cases) {
+        Sample sample;
+        std::string error;
+        EXPECT_FALSE(ajson::fromText(text, sample, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(Ajson, roundTripGivesTheSameText)
+{
+    Sample sample;
+    sample.flag = true;
+    sample.number = -42;
+    sample.ratio = 1.25;
+    sample.text = "line\nbreak \"quoted\"";
+    sample.words = {"", "x"};
+    sample.inners = {{"n", 5200}};
+    const std::string text = ajson::toText(sample);
+    Sample back;
+    std::string error;
+    ASSERT_TRUE(ajson::fromText(text, back, error)) << error;
+    EXPECT_EQ(ajson::toText(back), text);
+}

@@ -1,0 +1,222 @@
+#include <pemocommontoolsinterface/pemo_tools.h>
+#include <pemocommontoolsinterface/pemowaitflag.h>
+#include <pemocommontoolsinterface/snowflake_id.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <future>
+#include <set>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using Strings = std::vector<std::string>;
+using Numbers = std::vector<std::uint64_t>;
+
+TEST(PemoTools, splitKeepsOrderAndSkipsEmptyFields)
+{
+    struct Case
+    {
+        std::string text;
+        std::string separator;
+        Strings fields;
+    };
+    const Case cases[] = {
+        {"", "|", {}},
+        {"5A", "|", {"5A"}},
+        {"5A|1B20", "|", {"5A", "1B20"}},
+        {"a||b|", "|", {"a", "b"}},
+        {"127.0.0.1:5200@Win_H_221", "@", {"127.0.0.1:5200", "Win_H_221"}},
+        {"a::b", "::", {"a", "b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PEMO_TOOLS::split(c.text, c.separator), c.fields) << c.text;
+}
+
+TEST(PemoTools, splitToNumberTakesOnlyPlainUnsignedFields)
+{
+    struct Case
+    {
+        std::string text;
+        Numbers numbers;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"0|1|2", {0, 1, 2}},
+        {"3000|4000|5000|6000", {3000, 4000, 5000, 6000}},
+        {" 7 | 8 ", {7, 8}},
+        {"1|x|-2|3.5|4", {1, 4}},
+        {"99999999999999999999999|5", {5}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PEMO_TOOLS::split_to_number(c.text, "|"), c.numbers) << c.text;
+}
+
+TEST(PemoTools, firstValueOfSplitString)
+{
+    EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("COM3@Win_H_221", "@"), "COM3");
+    EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("no separator", "@"), "no separator");
+    EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("@tail", "@"), "");
+}
+
+TEST(PemoTools, dottedIpv4Validation)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"192.168.1.20", true}, {"0.0.0.0", true},     {"255.255.255.255", true}, {"256.1.1.1", false},
+        {"1.2.3", false},       {"1.2.3.4.5", false},  {"1.2.3.", false},         {"a.b.c.d", false},
+        {"", false},            {"1.2.3.4 ", false},   {"1234.1.1.1", false},     {"1.2.3.4; ls", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PEMO_TOOLS::isVaildIpAddr(c.first), c.second) << c.first;
+    EXPECT_FALSE(PEMO_TOOLS::isVaildIpAddr(nullptr));
+}
+
+TEST(PemoTools, gatewayIsTheFirstHostOfTheSubnet)
+{
+    struct Case
+    {
+        const char* address;
+        const char* mask;
+        const char* gateway;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", "255.255.255.0", "192.168.1.1"},
+        {"10.20.30.40", "255.255.0.0", "10.20.0.1"},
+        {"172.16.5.9", "255.255.255.252", "172.16.5.9"},
+        {"192.168.1.20", "255.255.255.255", ""},
+        {"not an ip", "255.255.255.0", ""},
+        {"192.168.1.20", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PEMO_TOOLS::getGatewayIP(c.address, c.mask), c.gateway) << c.address << "/" << c.mask;
+}
+
+TEST(PemoTools, socketResultChecksReadErrno)
+{
+    EXPECT_FALSE(PEMO_TOOLS::isValidSocket(-1));
+    EXPECT_TRUE(PEMO_TOOLS::isValidSocket(0));
+    EXPECT_TRUE(PEMO_TOOLS::isSelectError(-1));
+    EXPECT_FALSE(PEMO_TOOLS::isSelectError(0));
+    EXPECT_TRUE(PEMO_TOOLS::isSelectTimeOut(0));
+    EXPECT_FALSE(PEMO_TOOLS::isSelectTimeOut(1));
+
+    const std::pair<int, bool> unblock[] = {{EWOULDBLOCK, true}, {EAGAIN, true},      {EINPROGRESS, true},
+                                            {EINTR, true},       {ECONNREFUSED, false}, {ECONNRESET, false}};
+    for (const auto& c : unblock) {
+        errno = c.first;
+        EXPECT_EQ(PEMO_TOOLS::isNetUnBlockNormalErrCode(-1), c.second) << c.first;
+    }
+    errno = EAGAIN;
+    EXPECT_FALSE(PEMO_TOOLS::isNetUnBlockNormalErrCode(5)) << "a successful call is no failure";
+
+    errno = EISCONN;
+    EXPECT_TRUE(PEMO_TOOLS::isAlreadyConnected());
+    EXPECT_FALSE(PEMO_TOOLS::isConnectionRest());
+    errno = ECONNRESET;
+    EXPECT_TRUE(PEMO_TOOLS::isConnectionRest());
+    EXPECT_FALSE(PEMO_TOOLS::isAlreadyConnected());
+}
+
+TEST(PemoTools, waitTimeOutReturnsWhenTheFlagIsSetOrTheTimeRunsOut)
+{
+    PemoWaitFlag flag;
+    EXPECT_FALSE(PEMO_TOOLS::waitTimeOut(30, flag));
+    auto setter = std::async(std::launch::async, [&flag] { flag.set(); });
+    EXPECT_TRUE(PEMO_TOOLS::waitTimeOut(10000, flag));
+    setter.get();
+    EXPECT_TRUE(PEMO_TOOLS::waitTimeOut(0, flag)) << "already set";
+    flag.clear();
+    EXPECT_FALSE(flag.isSet());
+
+    std::atomic<bool> atomicFlag{false};
+    const std::uint64_t start = PEMO_TOOLS::getCurMillisecond();
+    EXPECT_FALSE(PEMO_TOOLS::waitTimeOut(30, atomicFlag));
+    EXPECT_GE(PEMO_TOOLS::getCurMillisecond() - start, 30u);
+    auto atomicSetter = std::async(std::launch::async, [&atomicFlag] { atomicFlag = true; });
+    EXPECT_TRUE(PEMO_TOOLS::waitTimeOut(10000, atomicFlag));
+    atomicSetter.get();
+}
+
+TEST(PemoTools, timeTextForms)
+{
+    const std::string withMillis = PEMO_TOOLS::getTime(1);
+    ASSERT_EQ(withMillis.size(), 23u) << withMillis; // YYYY-MM-DD HH:MM:SS.mmm
+    EXPECT_EQ(withMillis[4], '-');
+    EXPECT_EQ(withMillis[10], ' ');
+    EXPECT_EQ(withMillis[19], '.');
+    EXPECT_EQ(PEMO_TOOLS::getTime(0).size(), 14u);
+}
+
+TEST(PemoTools, localCardsMatchTheAddressListAndLeaveOutLoopback)
+{
+    std::string host;
+    Strings addresses;
+    std::vector<LocalNetCardInfo> cards;
+    ASSERT_EQ(PEMO_TOOLS::getLocalPCInfo(host, addresses, cards), 0);
+    EXPECT_FALSE(host.empty());
+    ASSERT_EQ(addresses.size(), cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i].localIP, addresses[i]);
+        EXPECT_TRUE(PEMO_TOOLS::isVaildIpAddr(cards[i].localIP.c_str()));
+        EXPECT_TRUE(PEMO_TOOLS::isVaildIpAddr(cards[i].localIPMask.c_str()));
+        EXPECT_NE(cards[i].localIP.rfind("127.", 0), 0u);
+    }
+    std::string sameHost;
+    Strings sameAddresses;
+    PEMO_TOOLS::getLocalPCInfo(sameHost, sameAddresses);
+    EXPECT_EQ(sameHost, host);
+    EXPECT_EQ(sameAddresses, addresses);
+}
+
+TEST(PemoTools, pingRefusesAnythingButDottedIpv4)
+{
+    for (const char* text : {"", "localhost", "127.0.0.1; touch /tmp/x", "-c 1 127.0.0.1", "1.2.3.256"})
+        EXPECT_FALSE(PEMO_TOOLS::pingIpAddr(text, 1)) << text;
+    EXPECT_FALSE(PEMO_TOOLS::pingIpAddr("127.0.0.1", 0));
+}
+
+TEST(PemoTools, pingAnswersOnLoopback)
+{
+    int probe = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (probe < 0)
+        probe = ::socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
+    if (probe < 0)
+        GTEST_SKIP() << "no ICMP socket allowed here";
+    ::close(probe);
+    EXPECT_TRUE(PEMO_TOOLS::pingIpAddr("127.0.0.1", 2));
+}
+
+TEST(PemoTools, clockIsMonotonic)
+{
+    std::uint64_t last = PEMO_TOOLS::getCurMillisecond();
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t now = PEMO_TOOLS::getCurMillisecond();
+        ASSERT_GE(now, last);
+        last = now;
+    }
+}
+
+TEST(SnowflakeId, numbersIncreaseAndTellMachinesApart)
+{
+    snowflake_id first;
+    first.setEpoch(1367505795100ULL);
+    first.setMachine(0x0100007F);
+    std::int64_t previous = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::int64_t id = first.generate();
+        ASSERT_GT(id, previous);
+        previous = id;
+    }
+
+    std::set<std::int64_t> seen;
+    for (std::uint32_t machine : {1u, 2u, 0x10000u, 0x20000u}) {
+        snowflake_id generator;
+        generator.setEpoch(1367505795100ULL);
+        generator.setMachine(machine);
+        seen.insert(generator.generate() & ~std::int64_t(0x3FF) & ((std::int64_t(1) << 22) - 1));
+    }
+    EXPECT_EQ(seen.size(), 4u) << "the machine number shows in every id";
+}

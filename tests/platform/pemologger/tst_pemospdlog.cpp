@@ -1,0 +1,112 @@
+#include "logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(PemoSpdLog, hexTextIsUpperCasePairsSeparatedByBlanks)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::string hex;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {std::string("\x00", 1), "00"},
+        {"\xAA\x55\x01", "AA 55 01"},
+        {"\xff\x0f\xf0", "FF 0F F0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PemoSpdLog::toHexText(c.bytes.data(), c.bytes.size()), c.hex) << c.hex;
+}
+
+TEST(PemoSpdLog, linesCarryLevelSignatureAndFormattedText)
+{
+    LogCapture capture;
+    const std::string frame("\x55\xAA\x00\x01", 4);
+    PEMO_LOG(3, "port %s failed with %d", "COM1", 54);
+    PEMO_LOG_HEX(0, frame);
+    PemoSpdLog::getLoger().add16StrLogtoList(LOG_LEVEL_WARN, "f", 1, frame.data(), 2);
+
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].level, 3);
+    EXPECT_EQ(lines[0].text, "port COM1 failed with 54");
+    EXPECT_NE(lines[0].function.find("linesCarryLevelSignatureAndFormattedText"), std::string::npos);
+    EXPECT_EQ(lines[1].text, "len:4, hex: 55 AA 00 01");
+    EXPECT_EQ(lines[2].text, "len:2, hex: 55 AA");
+}
+
+TEST(PemoSpdLog, longLinesAreWrittenWholeAndThresholdDropsLowerLevels)
+{
+    LogCapture capture;
+    const std::string big(5000, 'x');
+    PEMO_LOG(1, "[%s]", big.c_str());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text.size(), big.size() + 2);
+
+    PemoSpdLog::getLoger().setLevelThreshold(2);
+    PEMO_LOG(1, "dropped");
+    PEMO_LOG(2, "kept");
+    PemoSpdLog::getLoger().setLevelThreshold(0);
+    EXPECT_FALSE(capture.contains("dropped"));
+    EXPECT_TRUE(capture.contains("kept"));
+}
+
+TEST(PemoSpdLog, fileLogFollowsInitFlushAndRelease)
+{
+    const auto home = std::filesystem::temp_directory_path() / ("pemolog-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+
+    PemoSpdLog& log = PemoSpdLog::getLoger();
+    PEMO_LOG(1, "before init");
+    std::string folder;
+    log.getLogPath(folder);
+    EXPECT_TRUE(folder.empty());
+
+    ASSERT_TRUE(log.initAppLogConfig("/opt/korvo/korvoserver.ini", "KorvoServer", "KorvoServer.log", "Bexwood"));
+    log.getLogPath(folder);
+    EXPECT_EQ(folder, (home / "Bexwood" / "KorvoServer" / "log").string());
+    PEMO_LOG(1, "after init %d", 42);
+    log.flush_log();
+    const std::string file = folder + "/KorvoServer.log";
+    const std::string text = readFile(file);
+    EXPECT_EQ(text.find("before init"), std::string::npos);
+    EXPECT_NE(text.find("after init 42"), std::string::npos);
+    EXPECT_NE(text.find("fileLogFollowsInitFlushAndRelease"), std::string::npos);
+
+    log.releaseApplicationLog();
+    EXPECT_FALSE(log.isOpen());
+    PEMO_LOG(1, "after release");
+    EXPECT_EQ(readFile(file).find("after release"), std::string::npos);
+    std::filesystem::remove_all(home);
+}
+
+TEST(PemoSpdLog, initFailsWhenTheFolderCannotBeMade)
+{
+    const auto home = std::filesystem::temp_directory_path() / ("pemolog-file-" + std::to_string(::getpid()));
+    std::ofstream(home.string()) << "a file, not a folder";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    EXPECT_FALSE(PemoSpdLog::getLoger().initAppLogConfig("", "P", "P.log", "C"));
+    EXPECT_FALSE(PemoSpdLog::getLoger().isOpen());
+    std::filesystem::remove(home);
+}

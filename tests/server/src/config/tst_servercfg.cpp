@@ -1,0 +1,508 @@
+#include "logcapture.h"
+
+#include <pemocommontoolsinterface/pemo_tools.h>
+#include <pemoservercfg/realtimepemoserverinfo.h>
+#include <pemoservercfg/servercfg.h>
+#include <pemoservercfg/serveridentity.h>
+#include <pemoservercore/pemoserverinfo.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+// Fresh settings objects for each case (the server itself uses ServerCfg::instance()).
+class ServerCfgTestAccess
+{
+public:
+    static ServerCfg* create() { return new ServerCfg; }
+    static void destroy(ServerCfg* cfg) { delete cfg; }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Key
+{
+    std::string name;
+    std::string value;
+};
+struct Section
+{
+    std::string name;
+    std::vector<Key> keys;
+};
+using Ini = std::vector<Section>;
+
+Ini readShippedIni()
+{
+    std::ifstream in(SHIPPED_INI);
+    Ini ini;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        if (line.front() == '[')
+            ini.push_back({line.substr(1, line.size() - 2), {}});
+        else
+            ini.back().keys.push_back({line.substr(0, line.find('=')), line.substr(line.find('=') + 1)});
+    }
+    return ini;
+}
+
+// One change of the shipped file: set a key (added when absent), drop a key (no value)
+// or drop a whole section (no key).
+struct Edit
+{
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;
+};
+
+void apply(Ini& ini, const Edit& edit)
+{
+    for (auto it = ini.begin(); it != ini.end(); ++it) {
+        if (it->name != edit.section)
+            continue;
+        if (edit.key.empty()) {
+            ini.erase(it);
+            return;
+        }
+        for (auto key = it->keys.begin(); key != it->keys.end(); ++key) {
+            if (key->name == edit.key) {
+                if (edit.value)
+                    key->value = *edit.value;
+                else
+                    it->keys.erase(key);
+                return;
+            }
+        }
+        if (edit.value)
+            it->keys.push_back({edit.key, *edit.value});
+        return;
+    }
+}
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ServerCfgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        m_dir = fs::temp_directory_path() / ("servercfg-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(m_dir);
+        ::setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+        m_cfg = ServerCfgTestAccess::create();
+    }
+    void TearDown() override
+    {
+        ServerCfgTestAccess::destroy(m_cfg);
+        PemoSpdLog::getLoger().releaseApplicationLog();
+        fs::remove_all(m_dir);
+    }
+
+    std::string write(const std::vector<Edit>& edits)
+    {
+        Ini ini = readShippedIni();
+        for (const Edit& edit : edits)
+            apply(ini, edit);
+        const fs::path path = m_dir / "korvoserver.ini";
+        std::ofstream out(path);
+        for (const Section& section : ini) {
+            out << "[" << section.name << "]\n";
+            for (const Key& key : section.keys)
+                out << key.name << "=" << key.value << "\n";
+        }
+        return path.string();
+    }
+
+    // Loads and returns (result, what was printed to standard output).
+    std::pair<bool, std::string> load(const std::string& path)
+    {
+        ::testing::internal::CaptureStdout();
+        const bool ok = m_cfg->loadCfg(path);
+        return {ok, ::testing::internal::GetCapturedStdout()};
+    }
+
+    fs::path m_dir;
+    ServerCfg* m_cfg = nullptr;
+};
+
+const char kPollMessage[] = "cfg file  Poll_Port_InterVal has error\xEF\xBC\x8CportPollInterVal is less 3000ms!";
+const char kWaitMessage[] =
+    "cfg file  waitRemoteServerBroadcastMaxTime has error\xEF\xBC\x8Cm_nWaitRemoteServerBroadcastMaxTime is less 3000ms!";
+const char kSharingMessage[] = "cfg file int item has error-InterConnect_InterWorkCFG!";
+const std::string kShare = "InterConnect_InterWorkCFG";
+
+} // namespace
+
+TEST_F(ServerCfgTest, initialValuesBeforeTheLoad)
+{
+    EXPECT_EQ(m_cfg->getProgramName(), "");
+    EXPECT_EQ(m_cfg->getCompanyName(), "");
+    EXPECT_EQ(m_cfg->getListenPort(), 15200u);
+    EXPECT_EQ(m_cfg->getDevConnectCheckCount(), 3u);
+    EXPECT_EQ(m_cfg->getLAN_PortPoll_InterVal(), 6000u);
+    EXPECT_EQ(m_cfg->getUSB_PortPoll_InterVal(), 5000u);
+    EXPECT_EQ(m_cfg->getCOM_PortPoll_InterVal(), 7000u);
+    EXPECT_EQ(m_cfg->getBoradCastInterval(), 10000u);
+    EXPECT_EQ(m_cfg->getRemoteDeviceOverTimeInterval(), 20000u);
+    EXPECT_EQ(m_cfg->getDevOnLineCheckInterval(), 5000u);
+    EXPECT_EQ(m_cfg->getBroadCastLocalServerInfoPort(), 9999);
+    EXPECT_EQ(m_cfg->getBroadcastPort(), 3800);
+    EXPECT_EQ(m_cfg->getConnectToDevicePort(), 5200);
+    EXPECT_EQ(m_cfg->getDeviceAutoReportPort(), 5300);
+    EXPECT_EQ(m_cfg->getFuncCardMaxDataLength(), 256);
+    EXPECT_TRUE(m_cfg->isCheckDeviceConnection());
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
+}
+
+TEST_F(ServerCfgTest, shippedFileLoadsAndMissingOptionalKeysTakeTheirDefaults)
+{
+    LogCapture capture;
+    const auto result = load(write({{"LocalDeviceHeartBeatCFG", "TryCheckConnectCount", std::nullopt},
+                                    {"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", std::nullopt},
+                                    {"GeneralCFG", "ProgramName", std::nullopt},
+                                    {"DeviceCommunicationPort", "ConnectToDevicePort", std::nullopt},
+                                    {kShare, "RemoteDeviceOverTimeInterval", std::nullopt},
+                                    {"FunctionCardCFG", "FunctionCardModelId", std::nullopt}}));
+    ASSERT_TRUE(result.first) << result.second;
+    EXPECT_EQ(m_cfg->getListenPort(), 18951u);
+    EXPECT_EQ(m_cfg->getDevConnectCheckCount(), 1u) << "missing keys take the missing value, not the initial one";
+    EXPECT_EQ(m_cfg->getDevOnLineCheckInterval(), 5000u);
+    EXPECT_EQ(m_cfg->getProgramName(), "MyProgram");
+    EXPECT_EQ(m_cfg->getConnectToDevicePort(), 5200);
+    EXPECT_EQ(m_cfg->getRemoteDeviceOverTimeInterval(), 5000u);
+    EXPECT_TRUE(m_cfg->getSupportFuncCardModelIdVector().empty());
+    EXPECT_EQ(m_cfg->getSupportLinkModeVector(), (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(m_cfg->reconnectDeiviceFaildTimoutVector(), (std::vector<std::uint64_t>{3000, 4000, 5000, 6000}));
+    EXPECT_TRUE(result.second.empty()) << "nothing printed on success: " << result.second;
+
+    // The log now lives in the logger's folder, under the program name.
+    const std::string folder = m_cfg->getLogPath();
+    EXPECT_EQ(folder, (m_dir / "data" / "Bexwood" / "MyProgram" / "log").string());
+    PemoSpdLog::getLoger().flush_log();
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "MyProgram.log"));
+
+    // The settings dump, with the identity in front.
+    const std::string dump = "m_strServerKey:" + m_cfg->getPemoServerKey() + ", m_strDevicePortServerDesc:"
+        + m_cfg->getDevicePortServerDesc()
+        + ", m_strServerVersion:V4.2.0.21, m_nLANPortPollInterVal:6000, m_nUSBPortPollInterVal:5000, "
+          "m_nCOMPortPollInterVal:7000, m_nWaitRemoteServerBroadcastMaxTime:5000, [, m_bIsSharedDeviceInfo:0, "
+          "m_bIsConnectDeviceOfRemotePemoServer:0, m_bIsBoradCastDeviceList:0, m_nBoradCastInterval:10000, "
+          "m_nBoradCastLocalServerInfoType:1, m_bIsCheckRemoteServerConnection:0, m_nRemoteServerOverTimeInterval:5000, "
+          "m_nBoradCastLocalServerInfoPort:9999, ]";
+    EXPECT_EQ(capture.count(dump, 1), 1);
+}
+
+TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        const char* message; // logged at level 3
+    };
+    const Case cases[] = {
+        // The reader drops a section without keys, so another key keeps this one.
+        {"no ListenPort",
+         {{"ClientCommunicationCFG", "Unused", "1"}, {"ClientCommunicationCFG", "ListenPort", std::nullopt}},
+         "cfg file int item has error!"},
+        {"ListenPort not a number", {{"ClientCommunicationCFG", "ListenPort", "18951x"}}, "cfg file int item has error!"},
+        {"ListenPort above 16 bits", {{"ClientCommunicationCFG", "ListenPort", "70000"}}, "cfg file int item has error!"},
+        {"no BoradCastInterval", {{kShare, "BoradCastInterval", std::nullopt}}, "cfg file int item has error!"},
+        {"device port 0", {{"DeviceCommunicationPort", "ConnectToDevicePort", "0"}}, "cfg file int item has error!"},
+        {"no Copyright", {{"GeneralCFG", "Copyright", std::nullopt}}, "cfg file string item has error!"},
+        {"no link modes", {{"LinkDeviceModeCFG", "SupportLinkMode", ""}}, "cfg file string item has error!"},
+        {"three retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3"}}, "cfg file string item has error!"},
+        {"five retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3|4|5"}}, "cfg file string item has error!"},
+        {"a zero retry wait", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "3000|0|5000|6000"}}, "cfg file string item has error!"},
+        {"short poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "2000|6000|6000"}}, kPollMessage},
+        {"short remote wait", {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "2999"}}, kWaitMessage},
+        {"report port 0", {{"DeviceAutoReport", "AutoReportAccepter", "1"}, {"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
+         "cfg file int item has error-DeviceAutoReport!"},
+        {"sharing without link modes", {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "SupportLinkMode_HLHT", ""}}, kSharingMessage},
+        {"sharing on port 0", {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "BroadCastLocalServerInfoPort", "65536"}}, kSharingMessage},
+        {"broadcast type 2",
+         {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "IsBoradCastDeviceList", "1"}, {kShare, "nBoradCastLocalServerInfoType", "2"}},
+         "cfg file int item has error-m_nBoradCastLocalServerInfoType isn't 0 and isn't 1!"},
+        {"expiry shorter than broadcast",
+         {{kShare, "IsSharedDeviceInfo", "true"}, {kShare, "IsCheckRemoteServerConnection", "1"},
+          {kShare, "RemoteDeviceOverTimeInterval", "5000"}},
+         "cfg file int item has error-InterConnect_InterWorkCFG::CheckRemoteServerConnection!"},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        const auto result = load(write(c.edits));
+        EXPECT_FALSE(result.first) << c.name;
+        EXPECT_EQ(capture.count(c.message, 3), 1) << c.name << " printed: " << result.second;
+        EXPECT_EQ(capture.count("", 3), 1) << c.name << ": only the first failing check is reported";
+    }
+}
+
+TEST_F(ServerCfgTest, unreadableFilesFailBeforeTheLogExists)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::string()> makeFile;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"missing file", [this] { return (m_dir / "absent.ini").string(); },
+         "boost read ini file error !!!  errMsg: cannot open file \n"},
+        {"line without equals sign",
+         [this] {
+             const std::string path = write({});
+             std::ofstream(path, std::ios::app) << "this line has no equals sign\n";
+             return path;
+         },
+         "boost read ini file error !!!  errMsg: "},
+        {"missing section", [this] { return write({{"DeviceCommunicationPort", "", std::nullopt}}); },
+         "load cfg file error -No such node (DeviceCommunicationPort)!\n"},
+        {"section without keys", [this] { return write({{"ClientCommunicationCFG", "ListenPort", std::nullopt}}); },
+         "load cfg file error -No such node (ClientCommunicationCFG)!\n"},
+        {"bad function card id", [this] { return write({{"FunctionCardCFG", "FunctionCardModelId", "5A|zz"}}); },
+         "load cfg file error -stoul!\n"},
+        {"function card id above 32 bits",
+         [this] { return write({{"FunctionCardCFG", "FunctionCardModelId", "100000000"}}); }, "load cfg file error -stoul!\n"},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        const auto result = load(c.makeFile());
+        EXPECT_FALSE(result.first) << c.name;
+        EXPECT_EQ(result.second.rfind(c.printed, 0), 0u) << c.name << ": " << result.second;
+        EXPECT_FALSE(PemoSpdLog::getLoger().isOpen()) << c.name;
+        EXPECT_FALSE(capture.contains("m_strServerKey:")) << c.name << ": no key was validated";
+    }
+}
+
+TEST_F(ServerCfgTest, valuesThatLoad)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        std::function<void(const ServerCfg&)> check;
+    };
+    const Case cases[] = {
+        {"two poll values keep the initial periods",
+         {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "8000|9000"}},
+         [](const ServerCfg& c) {
+             EXPECT_EQ(c.getLAN_PortPoll_InterVal(), 6000u);
+             EXPECT_EQ(c.getUSB_PortPoll_InterVal(), 5000u);
+             EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 7000u);
+         }},
+        {"four poll values use the first three",
+         {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "8000|9000|10000|1"}},
+         [](const ServerCfg& c) {
+             EXPECT_EQ(c.getLAN_PortPoll_InterVal(), 8000u);
+             EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 10000u);
+         }},
+        {"hexadecimal function cards",
+         {{"FunctionCardCFG", "FunctionCardModelId", "5A|1B20| 0x7f|1FFFF"}},
+         [](const ServerCfg& c) {
+             EXPECT_EQ(c.getSupportFuncCardModelIdVector(), (std::vector<std::uint16_t>{0x5A, 0x1B20, 0x7F, 0xFFFF}));
+         }},
+        {"report port unchecked while reports are off",
+         {{"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
+         [](const ServerCfg& c) { EXPECT_FALSE(c.isSupportDeviceAutoReport()); }},
+        {"sharing flags count only while sharing is on",
+         {{kShare, "IsBoradCastDeviceList", "1"}, {kShare, "IsConnectDeviceOfRemotePemoServer", "1"},
+          {kShare, "IsCheckRemoteServerConnection", "1"}, {kShare, "SupportLinkMode_HLHT", ""},
+          {kShare, "RemoteDeviceOverTimeInterval", "1"}},
+         [](const ServerCfg& c) {
+             EXPECT_FALSE(c.isBoradCastDeviceList());
+             EXPECT_FALSE(c.isConnectDeviceOfRemotePemoServer());
+             EXPECT_FALSE(c.isCheckRemoteServerConnection());
+         }},
+        {"sharing on",
+         {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "IsBoradCastDeviceList", "true"},
+          {kShare, "IsCheckRemoteServerConnection", "1"}, {kShare, "BroadCastLocalServerInfoPort", "75535"}},
+         [](const ServerCfg& c) {
+             EXPECT_TRUE(c.isSharedDeviceInfo());
+             EXPECT_TRUE(c.isBoradCastDeviceList());
+             EXPECT_TRUE(c.isCheckRemoteServerConnection());
+             EXPECT_EQ(c.getBroadCastLocalServerInfoPort(), 9999) << "low 16 bits of 75535";
+         }},
+        {"malformed or negative numbers take the missing value",
+         {{"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "12x"}, {"DumpCFG", "RetentionDumpDays", "-5"},
+          {"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "maybe"}, {"DeviceCommunicationPort", "BroadCastPort", "70000"}},
+         [](const ServerCfg& c) {
+             EXPECT_EQ(c.getDevOnLineCheckInterval(), 5000u);
+             EXPECT_TRUE(c.isCheckDeviceConnection());
+             EXPECT_EQ(c.getBroadcastPort(), 3800);
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto result = load(write(c.edits));
+        ASSERT_TRUE(result.first) << c.name << ": " << result.second;
+        c.check(*m_cfg);
+    }
+}
+
+TEST_F(ServerCfgTest, identityHasDescriptionAndAFreshKeyEachStart)
+{
+    ASSERT_TRUE(load(write({})).first);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string desc = std::string("Win_") + host + "_221";
+    EXPECT_EQ(m_cfg->getDevicePortServerDesc(), desc);
+    EXPECT_EQ(m_cfg->interServerVersion(), 221);
+    EXPECT_EQ(m_cfg->externalServerVersion(), "V4.2.0.21");
+
+    const std::string key = m_cfg->getPemoServerKey();
+    ASSERT_EQ(key.rfind(desc + "_", 0), 0u) << key;
+    // A version-4 UUID: 8-4-4-4-12 lower-case hexadecimal digits, "4" and the variant in place.
+    const std::string uuid = key.substr(desc.size() + 1);
+    ASSERT_EQ(uuid.size(), 36u) << key;
+    for (std::size_t i = 0; i < uuid.size(); ++i) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(uuid[i], '-') << key;
+        else
+            EXPECT_NE(std::string("0123456789abcdef").find(uuid[i]), std::string::npos) << key;
+    }
+    EXPECT_EQ(uuid[14], '4') << key;
+    EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos) << key;
+
+    ServerCfg* second = ServerCfgTestAccess::create();
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(second->loadCfg(write({})));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(second->getDevicePortServerDesc(), desc);
+    EXPECT_NE(second->getPemoServerKey(), key);
+    ServerCfgTestAccess::destroy(second);
+}
+
+TEST(ServerIdentity, descriptionAndFallbackIdentifier)
+{
+    EXPECT_EQ(PemoServerIdentity::makeServerDesc("HOST01", 221), "Win_HOST01_221");
+    EXPECT_EQ(PemoServerIdentity::makeServerDesc("", 221), "Win__221");
+
+    const std::uint32_t a = inet_addr("192.168.1.20");
+    const std::uint32_t b = inet_addr("255.255.255.250");
+    EXPECT_EQ(PemoServerIdentity::addressSeed({"192.168.1.20", "255.255.255.250"}), static_cast<std::uint32_t>(a + b))
+        << "a 32-bit sum that wraps";
+    EXPECT_EQ(PemoServerIdentity::addressSeed({}), 0u);
+
+    for (const std::vector<std::string>& addresses : {std::vector<std::string>{}, std::vector<std::string>{"10.0.0.1"}}) {
+        const std::string id = PemoServerIdentity::makeSnowflakeText(addresses);
+        ASSERT_FALSE(id.empty());
+        EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+    }
+}
+
+TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
+{
+    const std::string path = write({{kShare, "IsConnectDeviceOfRemotePemoServer", "1"}});
+    ASSERT_TRUE(load(path).first);
+    EXPECT_FALSE(m_cfg->isConnectDeviceOfRemotePemoServer());
+    LogCapture capture;
+    ASSERT_TRUE(m_cfg->setHLHTEnabled(true));
+    EXPECT_TRUE(m_cfg->isSharedDeviceInfo());
+    EXPECT_TRUE(m_cfg->isConnectDeviceOfRemotePemoServer());
+    const std::string text = readText(path);
+    EXPECT_NE(text.find("IsSharedDeviceInfo=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("ListenPort=18951"), std::string::npos) << "other keys stay";
+    EXPECT_EQ(capture.count("cur InterConnect_InterWorkCFG: [IsSharedDeviceInfo=0],[IsConnectDeviceOfRemotePemoServer=1],"
+                            "[IsBoradCastDeviceList=0],",
+                            0),
+              1);
+
+    ASSERT_TRUE(m_cfg->setHLHTEnabled(false));
+    EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+
+    fs::remove(path);
+    EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo()) << "a failed write keeps the old value";
+    EXPECT_TRUE(capture.contains("boost write ini file error !!!  errMsg: cannot open file ", 3));
+}
+
+TEST_F(ServerCfgTest, sharingSwitchRefusesSettingsThatTheLoadWouldRefuse)
+{
+    const std::string path = write({{kShare, "SupportLinkMode_HLHT", ""}});
+    ASSERT_TRUE(load(path).first);
+    LogCapture capture;
+    EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
+    EXPECT_TRUE(capture.contains(kSharingMessage, 3));
+    EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+}
+
+TEST_F(ServerCfgTest, serverVersionNeedsANumberAndAText)
+{
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(m_cfg->setServerVersion(0, "V1"));
+    EXPECT_FALSE(m_cfg->setServerVersion(221, ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "serverVersion  is error value or is empty !serverVersion  is error value or is empty !");
+    EXPECT_EQ(m_cfg->interServerVersion(), 221) << "stored all the same";
+    EXPECT_TRUE(m_cfg->setServerVersion(221, "V4.2.0.21"));
+}
+
+TEST(RealTimePemoServerInfo, ownRecordFollowsTheCardsAndTheSettings)
+{
+    const fs::path dir = fs::temp_directory_path() / ("serverinfo-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    std::ifstream shipped(SHIPPED_INI);
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string ini = text.str();
+    ini.replace(ini.find("IsConnectDeviceOfRemotePemoServer=0"), 35, "IsConnectDeviceOfRemotePemoServer=1");
+    std::ofstream(dir / "korvoserver.ini") << ini;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(ServerCfg::instance().loadCfg((dir / "korvoserver.ini").string()));
+    ::testing::internal::GetCapturedStdout();
+
+    std::string host;
+    std::vector<std::string> addresses;
+    std::vector<LocalNetCardInfo> cards;
+    PEMO_TOOLS::getLocalPCInfo(host, addresses, cards);
+
+    INTER_ST::PemoServerInfo all;
+    all.nReserved = 99;
+    all.deviceKeys = {"kept"};
+    RealTimePemoServerInfo::getServerInfo(all, "");
+    EXPECT_EQ(all.hostName, host);
+    EXPECT_EQ(all.ipAddresses, addresses);
+    ASSERT_EQ(all.netCards.size(), cards.size());
+    EXPECT_EQ(all.interVersion, 221);
+    EXPECT_EQ(all.externalServerVersion, "V4.2.0.21");
+    EXPECT_EQ(all.serverKey, ServerCfg::instance().getPemoServerKey());
+    EXPECT_EQ(all.nReserved, 0u);
+    EXPECT_EQ(all.deviceKeys, std::vector<std::string>{"kept"});
+    EXPECT_FALSE(all.isConnectDeviceOfRemotePemoServer) << "sharing is off";
+
+    INTER_ST::PemoServerInfo none;
+    RealTimePemoServerInfo::getServerInfo(none, "203.0.113.77");
+    EXPECT_TRUE(none.ipAddresses.empty());
+    EXPECT_TRUE(none.netCards.empty());
+    EXPECT_EQ(none.hostName, host);
+    EXPECT_EQ(none.serverKey, all.serverKey);
+
+    if (!cards.empty()) {
+        INTER_ST::PemoServerInfo one;
+        RealTimePemoServerInfo::getServerInfo(one, cards.back().localIP);
+        EXPECT_EQ(one.ipAddresses, std::vector<std::string>{cards.back().localIP});
+        ASSERT_EQ(one.netCards.size(), 1u);
+        EXPECT_EQ(one.netCards[0].localIPMask, cards.back().localIPMask);
+    }
+    PemoSpdLog::getLoger().releaseApplicationLog();
+    fs::remove_all(dir);
+}

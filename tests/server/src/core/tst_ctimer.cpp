@@ -1,0 +1,209 @@
+#include <pemoservercore/ctimer.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Records firings and lets the test wait for them.
+class Recorder
+{
+public:
+    CTimer::Callback callback()
+    {
+        return [this](int id, void*) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_fired.push_back({id, Clock::now()});
+            }
+            m_changed.notify_all();
+        };
+    }
+    bool waitForCount(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] { return m_fired.size() >= count; });
+    }
+    std::vector<std::pair<int, Clock::time_point>> fired()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fired;
+    }
+    bool hasFired(int id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::any_of(m_fired.begin(), m_fired.end(), [id](const auto& f) { return f.first == id; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::pair<int, Clock::time_point>> m_fired;
+};
+
+} // namespace
+
+TEST(CTimer, idsStartAtOneAndAreReusedLastFreedFirst)
+{
+    CTimer timer; // not started: entries only wait
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 1);
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 2);
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 3);
+    EXPECT_TRUE(timer.removeTimer(1));
+    EXPECT_FALSE(timer.removeTimer(1)) << "stale id";
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 1);
+    EXPECT_TRUE(timer.removeTimer(3));
+    EXPECT_TRUE(timer.removeTimer(2));
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 2);
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 3);
+    for (int id : {0, -1, 64, 1000})
+        EXPECT_FALSE(timer.removeTimer(id)) << id;
+    EXPECT_EQ(timer.count(), 3);
+}
+
+TEST(CTimer, heapGrowsBy64WhenEveryIdIsInUse)
+{
+    CTimer timer;
+    for (int expected = 1; expected <= 62; ++expected)
+        ASSERT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), expected);
+    EXPECT_EQ(timer.capacity(), 64);
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 63);
+    EXPECT_EQ(timer.capacity(), 128);
+    EXPECT_EQ(timer.addTimer(60000, 1, nullptr, nullptr), 64);
+    EXPECT_EQ(timer.count(), 64);
+}
+
+TEST(CTimer, manyDeadlinesDueTogetherFireOnceEachEarliestFirst)
+{
+    constexpr int kEntries = 2000;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<unsigned> interval(0, 40);
+    Recorder recorder;
+    CTimer timer;
+    struct Window
+    {
+        Clock::time_point earliest;
+        Clock::time_point latest;
+    };
+    std::vector<Window> windows(kEntries + 1);
+    for (int i = 0; i < kEntries; ++i) {
+        const unsigned ms = interval(random);
+        const Clock::time_point before = Clock::now();
+        const int id = timer.addTimer(ms, 1, recorder.callback(), nullptr);
+        const Clock::time_point after = Clock::now();
+        ASSERT_EQ(id, i + 1);
+        windows[static_cast<std::size_t>(id)] = {before + std::chrono::milliseconds(ms), after + std::chrono::milliseconds(ms)};
+    }
+    ASSERT_TRUE(timer.Init());
+    ASSERT_TRUE(recorder.waitForCount(kEntries));
+    timer.unInit();
+
+    const auto fired = recorder.fired();
+    ASSERT_EQ(fired.size(), static_cast<std::size_t>(kEntries));
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < fired.size(); ++i) {
+        const Window& w = windows[static_cast<std::size_t>(fired[i].first)];
+        EXPECT_GE(fired[i].second, w.earliest) << "fired before its deadline";
+        if (i > 0) {
+            const Window& previous = windows[static_cast<std::size_t>(fired[i - 1].first)];
+            EXPECT_GE(w.latest, previous.earliest) << "a later deadline fired first";
+        }
+        ids.push_back(fired[i].first);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an entry fired twice";
+}
+
+TEST(CTimer, firesNoEarlierThanItsInterval)
+{
+    Recorder recorder;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    const Clock::time_point start = Clock::now();
+    const int late = timer.addTimer(150, 1, recorder.callback(), nullptr);
+    const int now = timer.addTimer(0, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(recorder.waitForCount(2));
+    const auto fired = recorder.fired();
+    EXPECT_EQ(fired[0].first, now);
+    EXPECT_EQ(fired[1].first, late);
+    EXPECT_GE(fired[1].second - start, std::chrono::milliseconds(150));
+}
+
+TEST(CTimer, callbackMayCancelAndAddEntries)
+{
+    Recorder recorder;
+    Recorder victimRecorder;
+    CTimer timer;
+    int victim = 0;
+    int added = 0;
+    bool cancelled = false;
+    const auto record = recorder.callback();
+    victim = timer.addTimer(200, 1, victimRecorder.callback(), nullptr);
+    const int sentinel = timer.addTimer(400, 1, record, nullptr);
+    timer.addTimer(0, 1,
+                   [&](int id, void* user) {
+                       cancelled = timer.removeTimer(victim);
+                       added = timer.addTimer(0, 1, record, user);
+                       record(id, user);
+                   },
+                   nullptr);
+    ASSERT_TRUE(timer.Init());
+    ASSERT_TRUE(recorder.waitForCount(3));
+    timer.unInit();
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(victimRecorder.fired().empty());
+    EXPECT_EQ(added, victim) << "the cancelled entry's id is the next one handed out";
+    EXPECT_TRUE(recorder.hasFired(added));
+    EXPECT_TRUE(recorder.hasFired(sentinel));
+}
+
+TEST(CTimer, nothingFiresAfterUnInit)
+{
+    Recorder recorder;
+    Recorder clock;
+    CTimer timer;
+    CTimer other;
+    ASSERT_TRUE(timer.Init());
+    ASSERT_TRUE(other.Init());
+    const int pending = timer.addTimer(50, 1, recorder.callback(), nullptr);
+    timer.unInit();
+    timer.unInit(); // a second stop does nothing
+    other.addTimer(300, 1, clock.callback(), nullptr);
+    ASSERT_TRUE(clock.waitForCount(1));
+    EXPECT_FALSE(recorder.hasFired(pending));
+}
+
+TEST(CTimer, callbackThatThrowsLeavesTheWorkerRunning)
+{
+    Recorder recorder;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    timer.addTimer(0, 1, [](int, void*) { throw std::runtime_error("owner bug"); }, nullptr);
+    timer.addTimer(20, 1, recorder.callback(), nullptr);
+    EXPECT_TRUE(recorder.waitForCount(1));
+}
+
+TEST(CTimer, userPointerComesBack)
+{
+    Recorder recorder;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    int owner = 0;
+    void* seen = nullptr;
+    const auto record = recorder.callback();
+    timer.addTimer(0, 1,
+                   [&](int id, void* user) {
+                       seen = user;
+                       record(id, user);
+                   },
+                   &owner);
+    ASSERT_TRUE(recorder.waitForCount(1));
+    EXPECT_EQ(seen, &owner);
+}

@@ -1,0 +1,331 @@
+#include "logcapture.h"
+
+#include <pemoservercore/inter_st_requests.h>
+#include <pemoservercore/inter_st_responses.h>
+#include <tamsumsgdispatcher/notify.h>
+#include <tamsumsgdispatcher/replydispatcher.h>
+#include <tamsumsgdispatcher/requestdispatcher.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <thread>
+
+using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
+using Tamsu::NOTIFY::IObserver;
+using Tamsu::NOTIFY::Notify;
+
+namespace {
+
+Message makeMessage(std::uint64_t label)
+{
+    auto message = std::make_shared<INTER_ST::ProtolData_Response>();
+    message->proxyLabelNo = label;
+    return message;
+}
+
+// Observer that runs a function for every message.
+class FunctionObserver : public IObserver
+{
+public:
+    explicit FunctionObserver(std::function<void(const Message&)> body) : m_body(std::move(body)) {}
+    void update(Message message) override { m_body(message); }
+
+private:
+    std::function<void(const Message&)> m_body;
+};
+
+// Observer that records what it gets, from which thread, and lets tests wait.
+class RecordingObserver : public IObserver
+{
+public:
+    explicit RecordingObserver(std::string name = {}, std::vector<std::string>* journal = nullptr)
+        : m_name(std::move(name)), m_journal(journal)
+    {
+    }
+    void update(Message message) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_messages.push_back(message);
+            m_threads.push_back(std::this_thread::get_id());
+            if (m_journal)
+                m_journal->push_back(m_name);
+        }
+        m_changed.notify_all();
+    }
+    bool waitForCount(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] { return m_messages.size() >= count; });
+    }
+    std::vector<Message> messages()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_messages;
+    }
+    std::vector<std::thread::id> threads()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_journal;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Message> m_messages;
+    std::vector<std::thread::id> m_threads;
+};
+
+} // namespace
+
+TEST(Notify, observersRunInAddOrderOnTheCallingThreadWithTheSameMessage)
+{
+    std::vector<std::string> journal;
+    auto a = std::make_shared<RecordingObserver>("a", &journal);
+    auto b = std::make_shared<RecordingObserver>("b", &journal);
+    auto c = std::make_shared<RecordingObserver>("c", &journal);
+    Notify notify;
+    notify.add(a);
+    notify.add(b);
+    notify.add(a);
+    notify.add(c);
+    const Message message = makeMessage(1);
+    EXPECT_TRUE(notify.notifyObserver(message));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a", "c"}));
+    EXPECT_EQ(a->messages().at(0).get(), message.get());
+    EXPECT_EQ(c->messages().at(0).get(), message.get());
+    EXPECT_EQ(b->threads().at(0), std::this_thread::get_id());
+
+    journal.clear();
+    notify.remove(std::make_shared<RecordingObserver>("stranger"));
+    notify.remove(a);
+    notify.notifyObserver(makeMessage(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "c"})) << "one remove takes out every entry";
+    EXPECT_EQ(notify.observerCount(), 2u);
+}
+
+TEST(Notify, updateMayUseTheListAndThrowWithoutBreakingThePass)
+{
+    Notify notify;
+    std::vector<std::string> journal;
+    auto tail = std::make_shared<RecordingObserver>("tail", &journal);
+    std::shared_ptr<IObserver> self;
+    int depth = 0;
+    self = std::make_shared<FunctionObserver>([&](const Message& message) {
+        journal.push_back("self");
+        notify.remove(self); // removes the entry whose update is running
+        if (depth++ == 0)
+            notify.notifyObserver(message); // nested pass on the same thread
+        throw std::runtime_error("observer failure");
+    });
+    notify.add(self);
+    notify.add(tail);
+    LogCapture capture;
+    EXPECT_TRUE(notify.notifyObserver(makeMessage(1)));
+    EXPECT_EQ(journal, (std::vector<std::string>{"self", "tail", "tail"}));
+    EXPECT_TRUE(capture.contains("observer failure", 3));
+    EXPECT_EQ(notify.observerCount(), 1u);
+}
+
+TEST(Notify, baseObserverAndDispatcherInterfaceDoNothing)
+{
+    IObserver base;
+    base.update(makeMessage(1));
+    Tamsu::IDispatcher dispatcher;
+    INTER_ST::ProtolData_Request request;
+    dispatcher.pushPackage(&request);
+    EXPECT_EQ(request.msgtype_, INTER_ST::MSG_PROTOL_DATA_REQUEST);
+}
+
+TEST(RequestDispatcher, deliversSynchronouslyAndRefusesWhenNobodyListens)
+{
+    auto notify = std::make_shared<Notify>();
+    auto dispatcher = std::make_shared<Tamsu::RequestDispatcher>(notify);
+    LogCapture capture;
+
+    std::weak_ptr<INTER_ST::InterProtocolBase> early;
+    {
+        Message message = makeMessage(1);
+        early = message;
+        EXPECT_FALSE(dispatcher->pushPackage(std::move(message))) << "no observer yet: refused";
+    }
+    EXPECT_TRUE(early.expired());
+    EXPECT_EQ(capture.count(" pushPackage refused, no observer is registered!!! ", 3), 1);
+
+    auto core = std::make_shared<RecordingObserver>();
+    notify->add(core);
+    EXPECT_TRUE(dispatcher->pushPackage(makeMessage(2)));
+    ASSERT_EQ(core->messages().size(), 1u) << "delivered before pushPackage returned";
+    EXPECT_EQ(core->threads().at(0), std::this_thread::get_id());
+
+    const std::shared_ptr<Tamsu::IDispatcher> handedOver = dispatcher->shared_from_this();
+    EXPECT_EQ(static_cast<Tamsu::RequestDispatcher*>(handedOver.get()), dispatcher.get());
+    Tamsu::RequestDispatcher unowned(notify);
+    EXPECT_THROW(unowned.shared_from_this(), std::bad_weak_ptr);
+}
+
+TEST(RequestDispatcher, withoutNotifyLogsOncePerPush)
+{
+    Tamsu::RequestDispatcher dispatcher(nullptr);
+    EXPECT_EQ(dispatcher.getNotify(), nullptr);
+    LogCapture capture;
+    EXPECT_FALSE(dispatcher.pushPackage(makeMessage(1)));
+    EXPECT_FALSE(dispatcher.pushPackage(makeMessage(2)));
+    EXPECT_EQ(capture.count(" pushPackage failed, notify is nullptr!!! ", 3), 2);
+}
+
+TEST(RequestDispatcher, copiesShareTheObserversAndMovedFromDispatchersHaveNone)
+{
+    auto notify = std::make_shared<Notify>();
+    auto core = std::make_shared<RecordingObserver>();
+    notify->add(core);
+    Tamsu::RequestDispatcher original(notify);
+    Tamsu::RequestDispatcher copy(original);
+    EXPECT_TRUE(copy.pushPackage(makeMessage(1)));
+    EXPECT_EQ(core->messages().size(), 1u);
+
+    Tamsu::RequestDispatcher moved(std::move(original));
+    EXPECT_TRUE(moved.pushPackage(makeMessage(2)));
+    LogCapture capture;
+    EXPECT_FALSE(original.pushPackage(makeMessage(3))); // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_TRUE(capture.contains(" pushPackage failed, notify is nullptr!!! ", 3));
+    EXPECT_EQ(core->messages().size(), 2u);
+}
+
+TEST(ReplyDispatcher, oneWorkerDeliversInPushOrderAcrossProducers)
+{
+    constexpr int kProducers = 4;
+    constexpr int kPerProducer = 500;
+    auto notify = std::make_shared<Notify>();
+    auto client = std::make_shared<RecordingObserver>();
+    notify->add(client);
+    LogCapture capture;
+    {
+        Tamsu::ReplyDispatcher dispatcher(notify);
+        dispatcher.pushPackage(makeMessage(0));
+        EXPECT_TRUE(capture.contains("ReplyDispatcher::pushPackage m_msglist.size:1 ", 0));
+        ASSERT_TRUE(client->waitForCount(1));
+
+        // Producers push under one lock that also numbers the pushes, so the push order is known.
+        std::mutex order;
+        std::uint64_t next = 1;
+        std::vector<std::thread> producers;
+        std::vector<std::thread::id> producerIds;
+        for (int p = 0; p < kProducers; ++p) {
+            producers.emplace_back([&] {
+                for (int i = 0; i < kPerProducer; ++i) {
+                    std::lock_guard<std::mutex> lock(order);
+                    dispatcher.pushPackage(makeMessage(next++));
+                }
+            });
+            producerIds.push_back(producers.back().get_id());
+        }
+        for (auto& producer : producers)
+            producer.join();
+        ASSERT_TRUE(client->waitForCount(1 + kProducers * kPerProducer));
+
+        const auto messages = client->messages();
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            ASSERT_EQ(messages[i]->proxyLabelNo, i) << "delivered out of push order";
+        const auto threads = client->threads();
+        for (const auto& id : threads) {
+            ASSERT_EQ(id, threads.front()) << "more than one worker";
+            ASSERT_NE(id, std::this_thread::get_id());
+            ASSERT_EQ(std::count(producerIds.begin(), producerIds.end(), id), 0);
+        }
+    }
+    EXPECT_TRUE(capture.contains("ReplyDispatcher Thread runningStatus:1 ", 0));
+    EXPECT_TRUE(capture.contains("ReplyDispatcher thread exit...", 1));
+}
+
+TEST(ReplyDispatcher, replyPushedBetweenBatchesIsDeliveredAtOnce)
+{
+    // Each reply is pushed right after the previous one was delivered, which is when the
+    // worker goes from one batch to the next. A lost wake-up would hold it for the
+    // worker's whole idle wait (seconds); a working one delivers it in milliseconds.
+    auto notify = std::make_shared<Notify>();
+    auto client = std::make_shared<RecordingObserver>();
+    notify->add(client);
+    Tamsu::ReplyDispatcher dispatcher(notify);
+    for (std::size_t i = 1; i <= 30; ++i) {
+        dispatcher.pushPackage(makeMessage(i));
+        ASSERT_TRUE(client->waitForCount(i, std::chrono::milliseconds(2000))) << "reply " << i << " waited";
+    }
+}
+
+TEST(ReplyDispatcher, stopWithRepliesPendingReleasesThemUndelivered)
+{
+    auto notify = std::make_shared<Notify>();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> entered;
+    auto client = std::make_shared<RecordingObserver>();
+    std::atomic<bool> first{true};
+    notify->add(std::make_shared<FunctionObserver>([&](const Message&) {
+        if (first.exchange(false)) {
+            entered.set_value();
+            released.wait_for(std::chrono::seconds(20));
+        }
+    }));
+    notify->add(client);
+
+    LogCapture capture;
+    auto dispatcher = std::make_unique<Tamsu::ReplyDispatcher>(notify);
+    dispatcher->pushPackage(makeMessage(1));
+    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+
+    std::vector<std::weak_ptr<INTER_ST::InterProtocolBase>> pending;
+    for (std::uint64_t label = 2; label <= 4; ++label) {
+        Message message = makeMessage(label);
+        pending.push_back(message);
+        dispatcher->pushPackage(std::move(message));
+    }
+    auto stopper = std::async(std::launch::async, [&dispatcher] { dispatcher.reset(); });
+    ASSERT_TRUE(capture.waitFor("ReplyDispatcher Thread runningStatus:1 "));
+    release.set_value();
+    ASSERT_EQ(stopper.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "stop hung";
+
+    ASSERT_EQ(client->messages().size(), 1u) << "the batch in delivery is finished";
+    EXPECT_EQ(client->messages()[0]->proxyLabelNo, 1u);
+    for (const auto& message : pending)
+        EXPECT_TRUE(message.expired()) << "queued replies are released";
+    EXPECT_TRUE(capture.contains("ReplyDispatcher thread exit...", 1));
+}
+
+TEST(ReplyDispatcher, withoutNotifyRepliesAreDropped)
+{
+    std::weak_ptr<INTER_ST::InterProtocolBase> dropped;
+    {
+        Tamsu::ReplyDispatcher dispatcher(nullptr);
+        Message message = makeMessage(1);
+        dropped = message;
+        dispatcher.pushPackage(std::move(message));
+    }
+    EXPECT_TRUE(dropped.expired());
+}
+
+TEST(ReplyDispatcher, destroyedFromItsOwnObserverStopsWithoutDeadlock)
+{
+    auto notify = std::make_shared<Notify>();
+    auto dispatcher = std::make_shared<std::unique_ptr<Tamsu::ReplyDispatcher>>();
+    std::promise<void> done;
+    std::promise<void> pushed; // the push has returned before the observer destroys the dispatcher
+    std::shared_future<void> pushReturned = pushed.get_future().share();
+    notify->add(std::make_shared<FunctionObserver>([dispatcher, &done, pushReturned](const Message&) {
+        pushReturned.wait_for(std::chrono::seconds(20));
+        dispatcher->reset();
+        done.set_value();
+    }));
+    LogCapture capture;
+    *dispatcher = std::make_unique<Tamsu::ReplyDispatcher>(notify);
+    (*dispatcher)->pushPackage(makeMessage(1));
+    pushed.set_value();
+    ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(capture.waitFor("ReplyDispatcher thread exit..."));
+}
