@@ -1,0 +1,211 @@
+// Round trips of send_ProtoData_Request through the whole server road (request entry,
+// core, reply dispatcher, callback connection) with 1, 4 and 16 registered clients,
+// each on its own thread, next to a bare echo service of the same RPC library with as
+// many connections. The ratio (echo round trips per second over server round trips
+// per second) is the figure that counts; p50/p99 are per round trip.
+
+#include "rpctestsupport.h"
+
+#include <pemoserverclientconn/iclientrequestdistributor.h>
+#include <pemoserverclientconn/tcpconnectionclient.h>
+#include <pemoservercore/inter_st_requests.h>
+#include <pemoservercore/inter_st_responses.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <thread>
+
+using namespace RpcTest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRoundTrips = 4000;
+std::map<int, double> g_echoRate;
+
+class EchoCore : public IClientRequestDistributor
+{
+public:
+    int distribute_ClientRequest(std::shared_ptr<INTER_ST::InterProtocolBase> request, int) override
+    {
+        const auto& data = dynamic_cast<const INTER_ST::ProtolData_Request&>(*request);
+        auto reply = std::make_shared<INTER_ST::ProtolData_Response>();
+        reply->packagekey_ = data.packagekey_;
+        reply->proxyLabelNo = data.proxyLabelNo;
+        reply->m_response.data = data.m_request.data;
+        reply->setErrorCode(0, 1, 0);
+        TCPConnectionClient::instance()->responseToClient("port", reply);
+        return 0;
+    }
+    void clearClientAllRequstMsg(const std::string&) override {}
+    void clearClientRequestMsgByPort(const std::string&, const std::string&) override {}
+};
+
+class EchoHandler : public ProxyForServerNull
+{
+public:
+    bool send_ProtoData_Request(const ST_ProtolData_Request&) override { return true; }
+};
+
+ST_ProtolData_Request dataRequest(const std::string& key, int label)
+{
+    ST_ProtolData_Request request;
+    request.m_requstHeader.m_strClientKey = key;
+    request.m_requstHeader.m_label = label;
+    request.m_onePort_RequstInfo.m_strDeviceKey = "dev";
+    request.m_tgcrd.m_data.assign(64, 'x');
+    return request;
+}
+
+struct ServerRoad
+{
+    struct Client
+    {
+        std::unique_ptr<CallbackServer> callback;
+        std::unique_ptr<ServerConnection> connection;
+        std::string key;
+    };
+
+    ServerRoad()
+    {
+        PemoSpdLog::getLoger().setLevelThreshold(3);
+        PortRun run(1);
+        run.release();
+        port = run.base();
+        TCPConnectionClient::instance()->setListenPort(port);
+        TCPConnectionClient::instance()->setRequestDistributor(std::make_shared<EchoCore>());
+        TCPConnectionClient::instance()->init();
+        for (int i = 0; i < 16; ++i) {
+            Client client;
+            client.callback = std::make_unique<CallbackServer>();
+            client.connection = std::make_unique<ServerConnection>(port);
+            client.key = "ClientProxy_{bench-" + std::to_string(i) + "}";
+            ST_Register_Request login;
+            login.m_requstHeader.m_strClientKey = client.key;
+            login.m_client_port = static_cast<int16_t>(client.callback->port());
+            client.connection->client.send_Login_Request(login);
+            client.callback->callbacks->waitUntil(1);
+            clients.push_back(std::move(client));
+        }
+    }
+    ~ServerRoad()
+    {
+        clients.clear();
+        TCPConnectionClient::instance()->unInit();
+    }
+    static ServerRoad& instance()
+    {
+        static ServerRoad road;
+        return road;
+    }
+
+    std::uint16_t port = 0;
+    std::vector<Client> clients;
+};
+
+struct EchoServer
+{
+    EchoServer()
+    {
+        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
+            std::make_shared<ProxyForServerProcessor>(std::make_shared<EchoHandler>()), nullptr);
+        thread = std::make_unique<Tamsu::ServerThread>(state, false);
+        PortRun run(1);
+        run.release();
+        thread->setPort(run.base());
+        thread->start();
+    }
+    ~EchoServer() { thread->stop(); }
+    static EchoServer& instance()
+    {
+        static EchoServer server;
+        return server;
+    }
+    std::unique_ptr<Tamsu::ServerThread> thread;
+};
+
+// Runs kRoundTrips round trips split over `threads` threads; returns the latencies.
+std::vector<double> runThreads(int threads, const std::function<void(int thread, int index)>& roundTrip)
+{
+    std::vector<std::vector<double>> perThread(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            const int count = kRoundTrips / threads;
+            auto& latencies = perThread[static_cast<std::size_t>(t)];
+            latencies.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                const auto start = Clock::now();
+                roundTrip(t, i);
+                latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    std::vector<double> all;
+    for (auto& latencies : perThread) {
+        all.insert(all.end(), latencies.begin(), latencies.end());
+    }
+    return all;
+}
+
+void report(benchmark::State& state, std::vector<double> latencies, double seconds)
+{
+    std::sort(latencies.begin(), latencies.end());
+    state.SetIterationTime(seconds);
+    state.counters["round_trips_per_s"] = static_cast<double>(latencies.size()) / seconds;
+    state.counters["p50_us"] = latencies[latencies.size() / 2];
+    state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
+}
+
+void BM_BareEcho(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    const std::uint16_t port = EchoServer::instance().thread->getPort();
+    std::vector<std::unique_ptr<ServerConnection>> connections;
+    for (int t = 0; t < threads; ++t) {
+        connections.push_back(std::make_unique<ServerConnection>(port));
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto latencies = runThreads(threads, [&](int t, int i) {
+            connections[static_cast<std::size_t>(t)]->client.send_ProtoData_Request(dataRequest("echo", i));
+        });
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        g_echoRate[threads] = static_cast<double>(latencies.size()) / seconds;
+        report(state, std::move(latencies), seconds);
+    }
+}
+
+void BM_ServerRoad(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    ServerRoad& road = ServerRoad::instance();
+    for (auto _ : state) {
+        std::vector<std::size_t> received(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t) {
+            received[static_cast<std::size_t>(t)] = road.clients[static_cast<std::size_t>(t)].callback->callbacks->count();
+        }
+        const auto start = Clock::now();
+        auto latencies = runThreads(threads, [&](int t, int i) {
+            auto& client = road.clients[static_cast<std::size_t>(t)];
+            client.connection->client.send_ProtoData_Request(dataRequest(client.key, i + 1));
+            client.callback->callbacks->waitUntil(++received[static_cast<std::size_t>(t)]);
+        });
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rate = static_cast<double>(latencies.size()) / seconds;
+        report(state, std::move(latencies), seconds);
+        if (g_echoRate.count(threads) != 0) {
+            state.counters["echo_over_server"] = g_echoRate[threads] / rate;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareEcho)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerRoad)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

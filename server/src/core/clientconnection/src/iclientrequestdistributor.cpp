@@ -1,0 +1,3 @@
+#include "pemoserverclientconn/iclientrequestdistributor.h"
+
+IClientRequestDistributor::~IClientRequestDistributor() = default;

@@ -1,0 +1,3 @@
+#include "pemoserverclientconn/iservercontrol.h"
+
+IServerControl::~IServerControl() = default;

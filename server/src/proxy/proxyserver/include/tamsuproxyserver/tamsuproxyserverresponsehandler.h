@@ -1,0 +1,102 @@
+#pragma once
+
+// TamsuProxyServerResponseHandler: the reply side of the RPC interface in the server.
+// - Starts and stops the RPC server (initServerProxy, uninitServerProxy).
+// - Keeps one callback connection (a ProxyForClientClient) per registered client,
+//   opened back to the client's own callback server (createClient) and dropped at
+//   logout or when the client's connection closes (removeClient).
+// - Observes the reply dispatcher: every reply arrives in update() on the dispatcher's
+//   worker thread and goes out as the matching ProxyForClient call.
+// - Forwards the look-up of a connection thread's peer address to the event handler.
+//
+// Locks: the table mutex guards the client table and every use of a client's
+// connection; a dispatcher notifier's mutex may be held when it is taken, never the
+// reverse, and nothing under it enters a dispatcher.
+
+#include "tamsuproxyserver_global.h"
+
+#include <tamsumsgdispatcher/iobserver.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace INTER_ST { class InterProtocolBase; class ThirdGenerationCommResponse_Data; }
+namespace Tamsu {
+class IDispatcher;
+namespace Proxy { namespace Comm { namespace Interface { class ProxyForClientClient; } } }
+}
+class TamsuProxyServerEventHandler;
+
+class TAMSUPROXYSERVER_EXPORT TamsuProxyServerResponseHandler : public Tamsu::NOTIFY::IObserver
+{
+public:
+    TamsuProxyServerResponseHandler();
+    ~TamsuProxyServerResponseHandler() override;
+    TamsuProxyServerResponseHandler(const TamsuProxyServerResponseHandler&) = delete;
+    TamsuProxyServerResponseHandler& operator=(const TamsuProxyServerResponseHandler&) = delete;
+
+    void update(std::shared_ptr<INTER_ST::InterProtocolBase> message) override;
+
+    // True when the RPC server listens on the port (or one of the nine above it),
+    // false when none could be bound. Only the low 16 bits of the port are used.
+    bool initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort);
+    void uninitServerProxy();
+
+    // Opens the callback connection to ip:port and keeps it under the client key; false
+    // (logged) when the key is empty or the connection cannot be opened. The connection
+    // attempt runs without the table mutex.
+    bool createClient(const std::string& clientIp, std::uint64_t clientPort, const std::string& clientKey);
+    void removeClient(const std::string& clientKey);
+    // The peer address of the connection served by that thread; unchanged before
+    // initServerProxy.
+    void getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const;
+
+private:
+    using ClientPtr = std::shared_ptr<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>;
+    using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
+
+    int getClientCount();
+    void sendReplyPack(Message message);
+
+    // Looks the key up and makes the call under the table mutex; a key without an
+    // entry sends nothing. Every failure is caught and logged (logName names the call
+    // in RPC failure lines, otherFailure is the line for any other exception, with one
+    // %s for its text). False only after a failure that is not an RPC exception.
+    template <class Call>
+    bool callClient(const std::string& clientKey, const char* logName, const char* otherFailure, Call&& call);
+
+    void send_Login_Response(Message message);
+    void send_Logout_Response(Message message);
+    void send_HandShake_Response(Message message);
+    void send_serverConnectStatus_Response(Message message);
+    void send_Reconnect_AllDevicesBegin_Response(Message message);
+    void send_Reconnect_AllDevicesComplete_Response(Message message);
+    void send_Reconnect_SingleDeviceBegin_Response(Message message);
+    void send_Reconnect_SingleDeviceComplete_Response(Message message);
+    void send_AutoReportAllDevices_Response(Message message);
+    void send_ProtoDataDoing_Response(Message message);
+    void send_ProtoData_Response(Message message);
+    void send_ProtoDataFileDoing_Response(Message message);
+    void send_ProtoDataFile_Response(Message message);
+    void send_ProtoDataImageDoing_Response(Message message);
+    void send_ProtoDataImage_Response(Message message);
+    void send_ModifyDeviceIp_Response(Message message);
+    void send_SpecialProtoDataStarOrEnd_Response(Message message);
+    void send_DeviceAutoReport_Response(Message message);
+    void send_CancelClientAllSend_Response(Message message);
+    void send_CancelClientSendByPort_Response(Message message);
+    void send_PackageCombination_Response(Message message);
+    void send_MakeDeviceExclusive_Response(Message message);
+    void send_EnableLocalServerHLHT_Response(Message message);
+
+    // Kind 0 data, 1 file, 2 change-IP reply.
+    void printDataInfo(const Message& message, std::uint8_t kind);
+    void printTgcrdInfo(const INTER_ST::ThirdGenerationCommResponse_Data& frame);
+
+    std::map<std::string, ClientPtr> m_ClientDec;
+    std::mutex m_tableMutex;
+    std::shared_ptr<TamsuProxyServerEventHandler> m_eventHandler;
+};

@@ -1,0 +1,176 @@
+#include "tamsuproxyserver/tamsuproxyserverresponsehandler.h"
+
+#include "tamsuproxyserver/tamsuproxyservereventhandler.h"
+#include "tamsuproxyserver/tamsuproxyserverprocessor.h"
+#include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
+
+#include <pemologger/pemospdlog.h>
+#include <pemoservercore/inter_st_responses.h>
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
+#include <tamsuproxycomminterface/monitorserverstate.h>
+
+#include "ProxyForClient.h"
+
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TTransportException.h>
+
+#include <typeinfo>
+
+TamsuProxyServerResponseHandler::TamsuProxyServerResponseHandler() = default;
+
+TamsuProxyServerResponseHandler::~TamsuProxyServerResponseHandler()
+{
+    PEMO_LOG(1, " ~TamsuProxyServerResponseHandler ");
+    std::map<std::string, ClientPtr> clients;
+    {
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        clients.swap(m_ClientDec);
+    }
+    clients.clear();
+    m_eventHandler.reset();
+}
+
+void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)
+{
+    sendReplyPack(std::move(message));
+}
+
+bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort)
+{
+    try {
+        auto requestHandler = std::make_shared<TamsuProxyServerRequestHandler>();
+        m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler);
+        auto processor = std::make_shared<Tamsu::Proxy::Server::Processor>(requestHandler);
+        // The dispatcher is in place before the server listens, so no early call is lost.
+        requestHandler->setDispatcher(std::move(dispatcher));
+        ServerProxyLaunch* launcher = ServerProxyLaunch::instance();
+        launcher->init(processor, m_eventHandler);
+        launcher->start(static_cast<std::uint16_t>(listenPort & 0xFFFFu));
+        PEMO_LOG(1, " RPC server listens on port %u", static_cast<unsigned>(launcher->listenPort()));
+        return true;
+    } catch (const apache::thrift::transport::TTransportException& e) {
+        PEMO_LOG(3, "initServerProxy has transportException,errInfo:%s", e.what());
+        return false;
+    }
+}
+
+void TamsuProxyServerResponseHandler::uninitServerProxy()
+{
+    PEMO_LOG(1, "TamsuProxyServerResponseHandler::uninitServerProxy-begin...");
+    ServerProxyLaunch::instance()->stop();
+    ServerProxyLaunch::releaseInstance();
+    PEMO_LOG(1, "TamsuProxyServerResponseHandler::uninitServerProxy-end");
+}
+
+bool TamsuProxyServerResponseHandler::createClient(const std::string& clientIp, std::uint64_t clientPort,
+                                                   const std::string& clientKey)
+{
+    PEMO_LOG(0, " createClient  strClientIp:%s,  packageClient is : %s , m_ClientDec.size is %d .", clientIp.c_str(),
+             clientKey.c_str(), getClientCount());
+    // An empty key could never be addressed: refuse before dialling.
+    if (clientKey.empty()) {
+        PEMO_LOG(3, " packageClient is empty. create client failed.");
+        return false;
+    }
+    auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
+    auto client = std::make_shared<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>(protocol);
+    try {
+        protocol->getTransport()->open();
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, " proxy for client open operation error : %s ", e.what());
+        return false;
+    }
+    if (!protocol->getTransport()->isOpen()) {
+        PEMO_LOG(3, " proxy for client is not open , can not create client proxy object for server to sent message to client.");
+        return false;
+    }
+    PEMO_LOG(0, " begin to add client proxy object from client .  packageClient is : %s . m_ClientDec.size is %d .",
+             clientKey.c_str(), getClientCount());
+    ClientPtr replaced;
+    {
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        ClientPtr& slot = m_ClientDec[clientKey];
+        replaced = std::move(slot);
+        slot = std::move(client);
+    }
+    // The replaced client's connection closes here, outside the lock.
+    replaced.reset();
+    return true;
+}
+
+void TamsuProxyServerResponseHandler::removeClient(const std::string& clientKey)
+{
+    std::lock_guard<std::mutex> lock(m_tableMutex);
+    auto found = m_ClientDec.find(clientKey);
+    if (found == m_ClientDec.end()) {
+        return;
+    }
+    try {
+        auto transport = found->second->getInputProtocol()->getTransport();
+        if (transport->isOpen()) {
+            transport->close();
+        }
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, " removeClient failed , transport close failed ,errMsg:%s", e.what());
+    }
+    PEMO_LOG(0, " begin to erease client proxy object from client .  packageClient is : %s .", clientKey.c_str());
+    m_ClientDec.erase(found);
+}
+
+void TamsuProxyServerResponseHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const
+{
+    if (m_eventHandler) {
+        m_eventHandler->getCleintIpOfThreadId(threadId, clientIp);
+    }
+}
+
+int TamsuProxyServerResponseHandler::getClientCount()
+{
+    std::lock_guard<std::mutex> lock(m_tableMutex);
+    return static_cast<int>(m_ClientDec.size());
+}
+
+void TamsuProxyServerResponseHandler::sendReplyPack(Message message)
+{
+    if (!message) {
+        PEMO_LOG(3, " reply msg is null or client's packageClient is empty . ");
+        return;
+    }
+    PEMO_LOG(0, " send response data to client , msgType : %d , ProxyLabelNo : %d ", static_cast<int>(message->msgtype_),
+             static_cast<int>(message->proxyLabelNo));
+    try {
+        switch (message->msgtype_) {
+        case INTER_ST::MSG_REGISTER_RESPONSE: send_Login_Response(message); break;
+        case INTER_ST::MSG_UNREGISTER_RESPONSE: send_Logout_Response(message); break;
+        case INTER_ST::MSG_HANDSHAKE_RESPONSE: send_HandShake_Response(message); break;
+        case INTER_ST::MSG_SERVER_CONNECT_STATUS_RESPONSE: send_serverConnectStatus_Response(message); break;
+        case INTER_ST::MSG_RECONNECT_ALL_DEVICE_BEGIN_RESPONSE: send_Reconnect_AllDevicesBegin_Response(message); break;
+        case INTER_ST::MSG_RECONNECT_ALL_EQUIPMENT_COMPLETE_RESPONSE: send_Reconnect_AllDevicesComplete_Response(message); break;
+        case INTER_ST::MSG_SINGLE_RECONNECT_DEVICE_BEGIN_RESPONSE: send_Reconnect_SingleDeviceBegin_Response(message); break;
+        case INTER_ST::MSG_SINGLE_RECONNECT_DEVICE_COMPLETE_RESPONSE: send_Reconnect_SingleDeviceComplete_Response(message); break;
+        case INTER_ST::MSG_AUTO_PUSH_CHANGE_DEVICE_LIST_RESPONSE: send_AutoReportAllDevices_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_DOING_RESPONSE: send_ProtoDataDoing_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_RESPONSE: send_ProtoData_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_FILE_DOING_RESPONSE: send_ProtoDataFileDoing_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_FILE_RESPONSE: send_ProtoDataFile_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_IMAGE_DOING_RESPONSE: send_ProtoDataImageDoing_Response(message); break;
+        case INTER_ST::MSG_PROTOL_DATA_IMAGE_RESPONSE: send_ProtoDataImage_Response(message); break;
+        case INTER_ST::MSG_MODIFY_BAUD_RATE_RESPONSE:
+        case INTER_ST::MSG_MODIFY_DEVICE_IP_RESPONSE: send_ModifyDeviceIp_Response(message); break;
+        case INTER_ST::MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE: send_SpecialProtoDataStarOrEnd_Response(message); break;
+        case INTER_ST::MSG_DEVICE_AUTO_REPORT_RESPONSE: send_DeviceAutoReport_Response(message); break;
+        case INTER_ST::MSG_CANCEL_CLIENT_ALL_REQUEST_RESPONSE: send_CancelClientAllSend_Response(message); break;
+        case INTER_ST::MSG_CANCEL_CLIENT_REQUEST_BY_PORT_RESPONSE: send_CancelClientSendByPort_Response(message); break;
+        case INTER_ST::MSG_COMBINATION_PACKAGE_RESPONSE: send_PackageCombination_Response(message); break;
+        case INTER_ST::MSG_EXCLUSIVE_DEVICE_RESPONSE: send_MakeDeviceExclusive_Response(message); break;
+        case INTER_ST::MSG_ENABLED_LOCAL_SERVER_HLHT_RESPONSE: send_EnableLocalServerHLHT_Response(message); break;
+        default:
+            PEMO_LOG(3, " Unknown message type : %d .", static_cast<int>(message->msgtype_));
+            break;
+        }
+    } catch (const std::bad_cast&) {
+        // A reply built with another class than its type code names is not read at all.
+        PEMO_LOG(3, " reply class does not match message type : %d .", static_cast<int>(message->msgtype_));
+    }
+    PEMO_LOG(0, "************************************ msg deal complete *****************************************\n");
+}

@@ -1,0 +1,202 @@
+// The reply road: INTER_ST replies handed to the response handler reach the right
+// client's callback server as the right ProxyForClient call, filled as the interface
+// says; the conversions' own rules are checked on the structures.
+
+#include "rpctestsupport.h"
+
+#include <pemoservercore/inter_st_responses.h>
+#include <tamsuproxyserver/replyconversions.h>
+#include <tamsuproxyserver/tamsuproxyserverresponsehandler.h>
+
+#include <gtest/gtest.h>
+
+using namespace RpcTest;
+
+namespace {
+
+template <class Reply>
+std::shared_ptr<Reply> reply(const std::string& key, std::uint64_t label)
+{
+    auto message = std::make_shared<Reply>();
+    message->packagekey_ = key;
+    message->proxyLabelNo = label;
+    return message;
+}
+
+INTER_ST::DevicePortData port()
+{
+    INTER_ST::DevicePortData data;
+    data.deviceKey = "dev";
+    data.deviceLinkStatus = 2;
+    data.serverInfo.ipAddresses = {"10.0.0.2", "10.0.0.1", "10.0.0.2"};
+    INTER_ST::CascadeData lan;
+    lan.linkType = INTER_ST::LINK_TYPE_LAN;
+    lan.communicationProtocol = 2.9;
+    lan.lanAdditional.communicationPort = 40000;
+    lan.lanAdditional.localNetCardIp = "10.0.0.1";
+    INTER_ST::CascadeData usb;
+    usb.linkType = INTER_ST::LINK_TYPE_USB;
+    usb.communicationProtocol = -1.5;
+    usb.usbAdditional.usbCommunicationName = "USB.Port.1.Hub.2";
+    data.cascadeDatas = {lan, usb};
+    return data;
+}
+
+} // namespace
+
+TEST(RpcReplies, eachReplyTypeReachesItsCallback)
+{
+    CallbackServer second;
+    CallbackServer first;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", first.port(), "A"));
+    ASSERT_TRUE(handler.createClient("127.0.0.1", second.port(), "B"));
+
+    auto data = reply<INTER_ST::ProtolData_Response>("B", 0x100000007ull);
+    data->m_errorCode.m_PackageResults = 70000;
+    data->m_errorCode.m_commResult = 1;
+    data->m_errorCode.m_nAckResult = 255;
+    data->m_response.data = {1, 2, 3};
+    auto report = reply<INTER_ST::DeviceAutoReport_Response>("", 99);
+    report->m_response.label = 7;
+    auto status = reply<INTER_ST::ServerConnectStatus_Response>("", 0);
+    status->m_clientKey = "A";
+    status->m_serverStatus = true;
+    auto handshake = reply<INTER_ST::Handshake_Response>("A", 3);
+    handshake->m_strServerHandshake = "handshake";
+    handshake->setErrorCode(0, 1, 0);
+    auto list = reply<INTER_ST::ReconnectAllEquipmentComplete_Response>("A", 4);
+    list->m_deviceDataList = {port()};
+    auto baud = reply<INTER_ST::ModifyDeviceIp_Response>("A", 5);
+    baud->msgtype_ = INTER_ST::MSG_MODIFY_BAUD_RATE_RESPONSE;
+    auto combination = reply<INTER_ST::CombinationPackage_Response>("A", 6);
+    combination->m_listDataResponse.resize(2);
+    auto exclusive = reply<INTER_ST::ExclusiveDevice_Response>("A", 8);
+
+    struct Case {
+        std::shared_ptr<INTER_ST::InterProtocolBase> message;
+        RecordingCallbacks* receiver;
+        const char* callback;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {data, second.callbacks.get(), "send_ProtoData_Response",
+         {"m_label=7,", "m_packageResult=4464,", "m_ackResult=255,", "m_msg=0)", std::string("m_data=\x01\x02\x03"),
+          "m_bIsSubPackageOfCombination=\0"}},
+        {handshake, first.callbacks.get(), "send_HandShake_Response",
+         {"m_label=3,", "m_packageResult=0, m_commResult=0, m_ackResult=0, m_msg=<null>", "m_server_HandShake=handshake"}},
+        {status, first.callbacks.get(), "send_ServerConnectStatus_Response", {"m_clientKey=A,", "m_serverStatus=1)"}},
+        {list, first.callbacks.get(), "send_Reconnect_AllDevicesComplete_Response",
+         {"m_deviceTypeCount=2,", "m_netCardList={10.0.0.1, 10.0.0.2}", "m_deviceLinkStatus=2)", "m_communicationProtocol=2)",
+          "m_communicationProtocol=-1)", "m_nCommunicationPort=-25536,", "m_strDeviceNetCardIp=10.0.0.1)",
+          "m_strUsbCommunicationName=USB.Port.1.Hub.2)"}},
+        {baud, first.callbacks.get(), "send_ModifyDeviceIp_Response", {"m_label=5,"}},
+        {combination, first.callbacks.get(), "send_CombinationPackage_Response", {"m_protoDataRsp_List=[ST_ProtolData_Response("}},
+        {exclusive, first.callbacks.get(), "send_MakeDeviceExclusive_Response", {"m_strClientKey=A,"}},
+    };
+    std::size_t expectedFirst = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.callback);
+        const std::size_t before = c.receiver->calls().size();
+        handler.update(c.message);
+        const auto calls = c.receiver->waitFor(before + 1);
+        ASSERT_GT(calls.size(), before);
+        EXPECT_EQ(calls[before].name, c.callback);
+        for (const std::string& part : c.parts) {
+            EXPECT_NE(calls[before].text.find(part), std::string::npos) << part << " in " << calls[before].text;
+        }
+        expectedFirst += c.receiver == first.callbacks.get() ? 1 : 0;
+    }
+    // The data reply went to B alone; the auto report goes to every client, with its
+    // frame's label; cancel replies send nothing.
+    handler.update(reply<INTER_ST::CancelClientAllRequest_Response>("A", 1));
+    handler.update(reply<INTER_ST::CancelClientRequestByPort_Response>("A", 1));
+    handler.update(report);
+    const auto toFirst = first.callbacks->waitFor(expectedFirst + 1);
+    const auto toSecond = second.callbacks->waitFor(2);
+    ASSERT_EQ(toFirst.size(), expectedFirst + 1);
+    ASSERT_EQ(toSecond.size(), 2u);
+    EXPECT_EQ(toFirst.back().name, "send_DeviceAutoReport_Response");
+    EXPECT_EQ(toFirst.back().header.m_label, 7);
+    EXPECT_EQ(toSecond.back().name, "send_DeviceAutoReport_Response");
+}
+
+TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    {
+        CallbackServer gone;
+        ASSERT_TRUE(handler.createClient("127.0.0.1", gone.port(), "A"));
+    }
+    handler.update(reply<INTER_ST::UNRegister_Response>("A", 2));
+    EXPECT_EQ(log.count("send Logout response to client proxy end...."), 1u);
+    // Nothing left to send to: the start and end lines only.
+    handler.update(reply<INTER_ST::Handshake_Response>("A", 3));
+    EXPECT_EQ(log.count("send HandShake response to client proxy end...."), 1u);
+    EXPECT_EQ(log.count("send_HandShake_Response TTransportException"), 0u);
+
+    handler.update(nullptr);
+    EXPECT_EQ(log.count(" reply msg is null or client's packageClient is empty . "), 1u);
+    auto request = std::make_shared<INTER_ST::InterProtocolBase>();
+    request->msgtype_ = INTER_ST::MSG_PROTOL_DATA_REQUEST;
+    handler.update(request);
+    EXPECT_EQ(log.count(" Unknown message type : 3001 ."), 1u);
+}
+
+TEST(RpcReplies, createClientRefusesEmptyKeysAndUnreachablePeers)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    CallbackServer callback;
+    EXPECT_FALSE(handler.createClient("127.0.0.1", callback.port(), ""));
+    EXPECT_EQ(log.count(" packageClient is empty. create client failed."), 1u);
+    PortRun closed(1);
+    closed.release();
+    EXPECT_FALSE(handler.createClient("127.0.0.1", closed.base(), "A"));
+    EXPECT_EQ(log.count(" proxy for client open operation error : "), 1u);
+}
+
+TEST(RpcReplyConversions, linkTypesAndHeaders)
+{
+    struct Case {
+        std::int32_t linkType;
+        bool lanFilled;
+        bool loggedUnknown;
+    } cases[] = {{INTER_ST::LINK_TYPE_LAN, true, false}, {INTER_ST::LINK_TYPE_NONE, false, false}, {INTER_ST::LINK_TYPE_IPC, false, true}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        INTER_ST::CascadeData cascade;
+        cascade.linkType = c.linkType;
+        cascade.lanAdditional.communicationIp = "10.0.0.9";
+        Tamsu::Proxy::Comm::Interface::ST_Cascade_Data data;
+        Tamsu::Proxy::Server::setCascadeAdditionalInfo(data, cascade);
+        EXPECT_EQ(data.m_lanAdditionalInfo.m_strCommunicationIp == "10.0.0.9", c.lanFilled) << c.linkType;
+        EXPECT_EQ(data.m_lanAdditionalInfo.__isset.m_strDeviceNetCardIp, c.lanFilled) << c.linkType;
+        EXPECT_EQ(log.count("setCascadeAdditionalInfo ,unknown linkType:3"), c.loggedUnknown ? 1u : 0u);
+    }
+
+    INTER_ST::ExclusiveDevice_Response exclusive;
+    exclusive.packagekey_ = "K";
+    exclusive.proxyLabelNo = 5;
+    INTER_ST::ProtolData_Response plain;
+    plain.packagekey_ = "K";
+    const auto withKey = Tamsu::Proxy::Server::toMakeDeviceExclusiveResponse(exclusive);
+    const auto withoutKey = Tamsu::Proxy::Server::toProtolDataResponse(plain);
+    EXPECT_EQ(withKey.m_rspHeader.m_strClientKey, "K");
+    EXPECT_TRUE(withoutKey.m_rspHeader.m_strClientKey.empty());
+    EXPECT_TRUE(withoutKey.m_rspHeader.__isset.m_msg);
+    EXPECT_EQ(withoutKey.m_rspHeader.m_packageResult, 52);
+    EXPECT_EQ(withoutKey.m_rspHeader.m_ackResult, 255);
+
+    INTER_ST::CombinationPackage_Response combination;
+    combination.bIsSubPackageOfCombination = true;
+    combination.m_listDataResponse.resize(1);
+    const auto list = Tamsu::Proxy::Server::toCombinationPackageResponse(combination);
+    ASSERT_EQ(list.m_protoDataRsp_List.size(), 1u);
+    EXPECT_FALSE(list.m_protoDataRsp_List[0].m_rspHeader.__isset.m_msg);
+    EXPECT_EQ(list.m_protoDataRsp_List[0].m_bIsSubPackageOfCombination, 1);
+
+    INTER_ST::ProtolDataDoing_Response doing;
+    const auto progress = Tamsu::Proxy::Server::toProtolDataDoingResponse(doing);
+    EXPECT_FALSE(progress.__isset.m_tgcrd);
+}

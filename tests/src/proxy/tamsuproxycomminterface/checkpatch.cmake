@@ -1,0 +1,22 @@
+# Generates the interface code into WORK_DIR and patches it; fails when either step
+# fails or when a patched place is missing afterwards.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+foreach(idl IN LISTS IDL_FILES)
+  execute_process(COMMAND ${THRIFT_COMPILER} --gen cpp:no_skeleton -out "${WORK_DIR}" "${idl}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "thrift failed on ${idl}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -DGEN_DIR=${WORK_DIR} -P ${PATCH_SCRIPT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the patch step no longer applies")
+endif()
+file(READ "${WORK_DIR}/ProxyForClient.cpp" client)
+string(REGEX MATCHALL "TProtocolException::INVALID_DATA\\);" throws "${client}")
+list(LENGTH throws n)
+# 22 added to the plain client, 22 already in the concurrent client.
+if(NOT n EQUAL 44)
+  message(FATAL_ERROR "expected 44 INVALID_DATA throws in ProxyForClient.cpp, found ${n}")
+endif()
+message(STATUS "patch step applies")
