@@ -1,0 +1,265 @@
+#include <control/calldescription.h>
+#include <control/callrecorder.h>
+
+#include <model/auxscreen.h>
+#include <model/connector.h>
+#include <model/device.h>
+#include <model/mvr.h>
+#include <model/preset.h>
+#include <model/screen.h>
+#include <model/slot.h>
+
+#include <QStringList>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace control {
+namespace detail {
+
+namespace {
+
+template<class T>
+bool is(const std::type_info& type)
+{
+    return type == typeid(T);
+}
+
+QString screenIdentity(const Model::ScreenBase& s, const char* kind)
+{
+    return QStringLiteral("%1 %2 '%3'").arg(QLatin1String(kind)).arg(s.getKeyNo()).arg(s.getName());
+}
+
+QString identityOf(const std::type_info& type, const void* object)
+{
+    using namespace Model;
+    if (is<Device>(type)) {
+        const auto* d = static_cast<const Device*>(object);
+        return QStringLiteral("Device %1 '%2'").arg(d->getIPAddress(), d->getName());
+    }
+    if (is<Screen>(type))
+        return screenIdentity(*static_cast<const Screen*>(object), "Screen");
+    if (is<AuxScreen>(type))
+        return screenIdentity(*static_cast<const AuxScreen*>(object), "AuxScreen");
+    if (is<ScreenBase>(type))
+        return screenIdentity(*static_cast<const ScreenBase*>(object), "Screen");
+    if (is<Layer>(type)) {
+        const auto* l = static_cast<const Layer*>(object);
+        const auto screen = l->getParent();
+        return QStringLiteral("Layer %1 '%2' on screen %3")
+            .arg(l->getKeyNo())
+            .arg(l->getName())
+            .arg(screen ? QString::number(screen->getKeyNo()) : QStringLiteral("-"));
+    }
+    if (is<AuxLayer>(type)) {
+        const auto* l = static_cast<const AuxLayer*>(object);
+        const auto screen = l->getParent();
+        return QStringLiteral("AuxLayer %1 '%2' on AUX screen %3")
+            .arg(l->getKeyNo())
+            .arg(l->getName())
+            .arg(screen ? QString::number(screen->getKeyNo()) : QStringLiteral("-"));
+    }
+    if (is<Input>(type) || is<Output>(type) || is<MVR>(type) || is<IOProperty>(type)) {
+        const auto* io = is<Input>(type) ? static_cast<const IOProperty*>(static_cast<const Input*>(object))
+                         : is<Output>(type) ? static_cast<const IOProperty*>(static_cast<const Output*>(object))
+                         : is<MVR>(type)    ? static_cast<const IOProperty*>(static_cast<const MVR*>(object))
+                                            : static_cast<const IOProperty*>(object);
+        const char* kind = is<Input>(type) ? "Input" : is<MVR>(type) ? "MVR" : "Output";
+        return QStringLiteral("%1 %2 '%3'").arg(QLatin1String(kind)).arg(io->getKeyNo()).arg(io->getName());
+    }
+    if (is<Materail>(type)) {
+        const auto* m = static_cast<const Materail*>(object);
+        return QStringLiteral("%1 %2 '%3'")
+            .arg(m->getType() == Materail::BKG ? QStringLiteral("BKG") : QStringLiteral("LOGO"))
+            .arg(m->getKeyNo())
+            .arg(m->getName());
+    }
+    if (is<Preset>(type)) {
+        const auto* p = static_cast<const Preset*>(object);
+        return QStringLiteral("Preset %1 '%2'").arg(p->getKeyNo()).arg(p->getPresetName());
+    }
+    if (is<Slot>(type))
+        return QStringLiteral("Slot %1").arg(static_cast<const Slot*>(object)->getPos());
+    if (is<Connector>(type)) {
+        const auto* c = static_cast<const Connector*>(object);
+        const auto slot = c->getParent();
+        return QStringLiteral("Connector %1-%2").arg(slot ? slot->getPos() : -1).arg(c->getPosition());
+    }
+    if (is<MVRItem>(type))
+        return QStringLiteral("MVR window %1").arg(static_cast<const MVRItem*>(object)->getWindowKeyNo());
+    return QString();
+}
+
+template<class T>
+QString listText(const T& list)
+{
+    return QStringLiteral("%1 entries").arg(int(list.size()));
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+template<class Handle>
+QString handleText(const Handle& h)
+{
+    using T = std::remove_pointer_t<decltype(h.data())>;
+    const auto* object = h.data();
+    return object ? identityOf(typeid(T), object) : QStringLiteral("null");
+}
+
+template<class Pointer>
+QString pointerText(const Pointer& p)
+{
+    using T = typename Pointer::element_type;
+    return p ? identityOf(typeid(T), p.get()) : QStringLiteral("null");
+}
+
+QString valueText(const any& value)
+{
+    using namespace Model;
+    const std::type_info& t = value.type();
+    if (value.empty())
+        return QStringLiteral("<empty>");
+    std::int64_t integer = 0;
+    if (is<bool>(t))
+        return value.cast<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.integerValue(integer))
+        return QString::number(integer);
+    if (is<float>(t))
+        return QString::number(double(value.cast<float>()));
+    if (is<double>(t))
+        return QString::number(value.cast<double>());
+    if (is<QString>(t))
+        return QLatin1Char('"') + value.cast<QString>() + QLatin1Char('"');
+    if (is<QRect>(t))
+        return rectText(value.cast<QRect>());
+    if (is<QSize>(t))
+        return QStringLiteral("%1x%2").arg(value.cast<QSize>().width()).arg(value.cast<QSize>().height());
+    if (is<QPoint>(t))
+        return QStringLiteral("%1,%2").arg(value.cast<QPoint>().x()).arg(value.cast<QPoint>().y());
+    if (is<QPointF>(t))
+        return QStringLiteral("%1,%2").arg(value.cast<QPointF>().x()).arg(value.cast<QPointF>().y());
+    if (is<QColor>(t))
+        return value.cast<QColor>().name(QColor::HexArgb);
+    if (is<QByteArray>(t)) {
+        const QByteArray bytes = value.cast<QByteArray>();
+        return QStringLiteral("%1 bytes %2").arg(bytes.size()).arg(QString::fromLatin1(bytes.left(16).toHex()));
+    }
+    if (is<QPair<int, int>>(t))
+        return QStringLiteral("(%1,%2)").arg(value.cast<QPair<int, int>>().first).arg(value.cast<QPair<int, int>>().second);
+    if (is<QPair<unsigned, unsigned>>(t)) {
+        const auto p = value.cast<QPair<unsigned, unsigned>>();
+        return QStringLiteral("(%1,%2)").arg(p.first).arg(p.second);
+    }
+    if (is<s_RGBAll>(t)) {
+        const auto c = value.cast<s_RGBAll>();
+        return QStringLiteral("(%1,%2,%3,%4)").arg(c.m1).arg(c.m2).arg(c.m3).arg(c.m4);
+    }
+    if (is<Zelk::VESA::s_DMTSchemaData>(t)) {
+        const auto d = value.cast<Zelk::VESA::s_DMTSchemaData>();
+        return QStringLiteral("%1x%2@%3 total %4x%5").arg(d.hActive).arg(d.vActive).arg(double(d.refreshRate)).arg(d.hTotal).arg(d.vTotal);
+    }
+    if (is<ScreenswitchEffect>(t)) {
+        const auto e = value.cast<ScreenswitchEffect>();
+        return QStringLiteral("type %1 speed %2").arg(int(e.getType())).arg(e.getSpeed());
+    }
+    if (is<weak_RInput>(t))
+        return handleText(value.cast<weak_RInput>());
+    if (is<weak_ROutput>(t))
+        return handleText(value.cast<weak_ROutput>());
+    if (is<weak_materail>(t))
+        return handleText(value.cast<weak_materail>());
+    if (is<Input*>(t))
+        return value.cast<Input*>() ? identityOf(typeid(Input), value.cast<Input*>()) : QStringLiteral("null");
+    if (is<Output*>(t))
+        return value.cast<Output*>() ? identityOf(typeid(Output), value.cast<Output*>()) : QStringLiteral("null");
+    if (is<std::shared_ptr<Device>>(t))
+        return pointerText(value.cast<std::shared_ptr<Device>>());
+    if (is<std::shared_ptr<Screen>>(t))
+        return pointerText(value.cast<std::shared_ptr<Screen>>());
+    if (is<std::shared_ptr<AuxScreen>>(t))
+        return pointerText(value.cast<std::shared_ptr<AuxScreen>>());
+    if (is<std::shared_ptr<Layer>>(t))
+        return pointerText(value.cast<std::shared_ptr<Layer>>());
+    if (is<std::shared_ptr<AuxLayer>>(t))
+        return pointerText(value.cast<std::shared_ptr<AuxLayer>>());
+    if (is<std::shared_ptr<Slot>>(t))
+        return pointerText(value.cast<std::shared_ptr<Slot>>());
+    if (is<std::shared_ptr<Connector>>(t))
+        return pointerText(value.cast<std::shared_ptr<Connector>>());
+    if (is<std::shared_ptr<MVRItem>>(t))
+        return pointerText(value.cast<std::shared_ptr<MVRItem>>());
+    if (is<std::weak_ptr<Slot>>(t))
+        return pointerText(value.cast<std::weak_ptr<Slot>>().lock());
+    if (is<std::weak_ptr<Screen>>(t))
+        return pointerText(value.cast<std::weak_ptr<Screen>>().lock());
+    if (is<std::weak_ptr<MVR>>(t))
+        return pointerText(value.cast<std::weak_ptr<MVR>>().lock());
+    if (is<std::vector<std::shared_ptr<Layer>>>(t))
+        return listText(value.cast<std::vector<std::shared_ptr<Layer>>>());
+    if (is<std::vector<std::pair<int, int>>>(t))
+        return listText(value.cast<std::vector<std::pair<int, int>>>());
+    if (is<std::vector<Slot::SwitchInfo>>(t))
+        return listText(value.cast<std::vector<Slot::SwitchInfo>>());
+    if (is<QList<weak_ROutput>>(t))
+        return listText(value.cast<QList<weak_ROutput>>());
+    if (is<QList<PresetScreenElement>>(t))
+        return listText(value.cast<QList<PresetScreenElement>>());
+    if (is<QList<PresetAuxScreenElement>>(t))
+        return listText(value.cast<QList<PresetAuxScreenElement>>());
+    return QLatin1Char('<') + typeName(t) + QLatin1Char('>');
+}
+
+} // namespace
+
+QString typeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
+}
+
+ObjectRecord describeObject(const std::type_info& type, const void* object)
+{
+    ObjectRecord r;
+    r.className = typeName(type);
+    r.address = object;
+    r.isNull = object == nullptr;
+    r.identity = object ? identityOf(type, object) : QStringLiteral("null");
+    return r;
+}
+
+ObjectRecord describeObjects(const std::type_info& type, const std::vector<const void*>& objects)
+{
+    ObjectRecord r;
+    r.className = QStringLiteral("std::vector<%1*>").arg(typeName(type));
+    r.address = objects.empty() ? nullptr : objects.front();
+    r.isNull = objects.empty();
+    QStringList parts;
+    for (const void* o : objects)
+        parts << (o ? identityOf(type, o) : QStringLiteral("null"));
+    r.identity = QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    return r;
+}
+
+ValueRecord describeValue(int key, const any& value)
+{
+    ValueRecord r;
+    r.key = key;
+    r.typeName = value.empty() ? QStringLiteral("<empty>") : typeName(value.type());
+    r.text = valueText(value);
+    r.value = value;
+    return r;
+}
+
+bool submit(std::vector<CallRecord>& records, QString& error)
+{
+    return CallRecorder::instance()->submit(records, error);
+}
+
+} // namespace detail
+} // namespace control

@@ -1,0 +1,291 @@
+#pragma once
+// A video processor: identity, state, slots and connectors, inputs and outputs,
+// screens and AUX screens, presets, materials and the two multiviewers.
+//
+// Structural changes (adding and removing children) take the device's write lock,
+// list getters and the serializer its read lock; signals are emitted after the lock
+// is released. List getters return snapshots.
+
+#include <model/auxscreen.h>
+#include <model/deviceconfig.h>
+#include <model/input.h>
+#include <model/materail.h>
+#include <model/mvr.h>
+#include <model/output.h>
+#include <model/preset.h>
+#include <model/screen.h>
+#include <model/serailizable.h>
+#include <model/slot.h>
+
+#include <QList>
+#include <QObject>
+#include <QReadWriteLock>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace Model {
+
+class MODEL_EXPORT Device : public QObject, public Serailizable, public std::enable_shared_from_this<Device>
+{
+    Q_OBJECT
+public:
+    enum GenLockEnum { GenLock = 0, SyncInput = 1 };
+    enum DevicResetOrder { NoReset = -1, KeepIP = 0, KeepIPAndEDID = 1, DefaultReset = 2, FactoryReset = 3 };
+    enum DeviceShutDownType { Restart = 0, ShutDown = 1 };
+    enum SourceTestCtrlType { ResetCounts = 0 };
+    enum ParameterType {
+        IPAddress = 2,
+        Name = 3,
+        NetMask = 4,
+        GateWay = 5,
+        MVREnable = 6,
+        GenlockEnable = 7,
+        GenlockValue = 8,
+        SyncInputKey = 9,
+        ResetOrder = 10,
+        FirmwareUpdate = 11,
+        BindVPU = 12,
+        UnbindVPU = 13,
+        SaveCommand = 14,
+        ConnectorRead = 15,
+        ShutDownKey = 16,
+        BKGCapacityQuery = 17,
+        SwapPgmPvw = 18,
+        SelfCheck = 22,
+        SelfCheckArgument = 23,
+        FullDetail = 24,
+        SourceTestControl = 25,
+        SourceTestQuery = 26,
+        GenlockQuery = 29,
+        PowerQuery = 30
+    };
+
+    explicit Device(quint16 modelId = 0, QObject* parent = nullptr);
+    ~Device() override;
+
+    // Copies all data and keeps this object's identity: children are rebuilt as new
+    // objects of this device, so handles to the old children expire.
+    Device& operator=(const Device& other);
+
+    QReadWriteLock& lock() const { return m_lock; }
+
+    uchar getId() const { return m_id; }
+    void setId(uchar id) { change(m_id, id); }
+    QString getName() const { return m_name; }
+    void setName(const QString& name) { change(m_name, name); }
+    QString getSN() const { return m_sn; }
+    void setSN(const QString& sn) { change(m_sn, sn); }
+    QString getIPAddress() const { return m_ip; }
+    void setIPAddress(const QString& ip);
+    QString getNetMask() const { return m_netMask; }
+    void setNetMask(const QString& mask) { change(m_netMask, mask); }
+    QString getGateWay() const { return m_gateway; }
+    void setGateWay(const QString& gateway) { change(m_gateway, gateway); }
+    QString getMAC() const { return m_mac; }
+    void setMAC(const QString& mac) { change(m_mac, mac); }
+    quint16 getModelID() const { return m_modelId; }
+    // Reloads deviceConfig() from the catalogue.
+    void setModelID(quint16 modelId);
+    QString getTypeString() const;
+    QString getDeviceInfo() const;
+    double getCommunicationProtocolNumber() const { return m_protocol; }
+    void setCommunicationProtocol(double protocol) { change(m_protocol, protocol); }
+
+    // The device's own copy of its model's description; invalid when the model has none.
+    s_DeviceConfig& deviceConfig() { return m_config; }
+    const s_DeviceConfig& deviceConfig() const { return m_config; }
+
+    bool getDeviceOnlineFlag() const { return m_online; }
+    void setDeviceOnlineFlag(bool online);
+    int getDeviceStatus() const { return m_status; }
+    void setDeviceStatus(int status);
+    quint8 getDeivceTotalProgress() const { return m_progress; }
+    void setDeivceTotalProgress(quint8 percent) { change(m_progress, percent); }
+    bool isTaking() const { return m_taking.load(); }
+    void startTake() { m_taking.store(true); }
+    void endTake() { m_taking.store(false); }
+    bool isSwapPgmPvw() const { return m_swap; }
+    void setSwapPgmPvw(bool swap);
+
+    bool getGenlockEnabled() const { return m_genlockEnabled; }
+    void setGenlockEnabled(bool enabled) { change(m_genlockEnabled, enabled); }
+    GenLockEnum getGenLockValue() const { return m_genlockValue; }
+    void setGenLockValue(GenLockEnum value) { change(m_genlockValue, value); }
+    uchar getSyncInputID() const { return m_syncInput; }
+    void setSyncInpurID(uchar id) { change(m_syncInput, id); }
+    int getGenlockOnEnum() const { return m_genlockState; }
+    void setGenlockOnEnum(int state) { change(m_genlockState, state); }
+    DevicResetOrder getDeviceResetOrder() const { return m_resetOrder; }
+    void setDeviceResetOrder(DevicResetOrder order) { change(m_resetOrder, order); }
+
+    QList<std::shared_ptr<Slot>> getSlots() const;
+    std::shared_ptr<Slot> getSlot(int pos) const;
+    bool isExistSlot(int pos) const { return getSlot(pos) != nullptr; }
+    std::shared_ptr<Slot> addSlot(int pos, Slot::Type type, quint16 modelId = 0);
+    std::shared_ptr<Slot> addSlot(const std::shared_ptr<Slot>& slot);
+    bool removeSlot(const std::shared_ptr<Slot>& slot);
+
+    QList<weak_RInput> getInputs() const;
+    weak_RInput findInput(uchar keyNo) const;
+    weak_RInput findInput(const QString& name) const;
+    weak_RInput findInput(uchar slotPos, uchar connPos) const;
+    bool containsInput(uchar keyNo) const { return !findInput(keyNo).isNull(); }
+    // Shown by a layer, an AUX layer or a multiviewer window.
+    bool isInputUsed(uchar keyNo) const;
+    weak_RInput addInput(const Strell::object_container<Input>& input);
+    bool removeInput(const weak_RInput& input);
+    void sortInputs();
+    int getInputKeyNo(uchar slotPos, uchar connPos) const;
+    QString getInputName(uchar slotPos, uchar connPos) const;
+
+    QList<weak_ROutput> getOutputs() const;
+    weak_ROutput findOutput(uchar keyNo) const;
+    weak_ROutput findOutput(const QString& name) const;
+    weak_ROutput findOutput(uchar slotPos, uchar connPos) const;
+    QList<weak_ROutput> findOutputs(const std::shared_ptr<Slot>& slot) const;
+    weak_ROutput addOutput(const Strell::object_container<Output>& output);
+    bool removeOutput(const weak_ROutput& output);
+    void sortOutput();
+    int getOutputKeyNo(uchar slotPos, uchar connPos) const;
+    QString getOutputName(uchar slotPos, int printKeyNo, uchar connPos = 0) const;
+    QString getAuxOutputName() const;
+
+    std::vector<std::shared_ptr<Screen>> getScreens() const;
+    std::vector<std::shared_ptr<AuxScreen>> getAuxScreens() const;
+    std::vector<std::shared_ptr<ScreenBase>> getAllScreens() const;
+    std::shared_ptr<Screen> findScreen(uchar keyNo) const;
+    std::shared_ptr<Screen> findScreen(const QString& name) const;
+    std::shared_ptr<AuxScreen> findAuxScreen(uchar keyNo) const;
+    std::shared_ptr<AuxScreen> findAuxScreen(const QString& name) const;
+    bool containsScreen(const QString& name) const { return findScreen(name) != nullptr; }
+    // fixedIdentity false: the next free key and name; true: the given ones (a screen
+    // holding that key is replaced in place). page and key other than 255 bind the
+    // console key. Null when no key is free.
+    std::shared_ptr<Screen> addScreen(bool fixedIdentity = false, uchar keyNo = 255, const QString& name = QString(),
+                                      uint page = 255, uint key = 255);
+    bool removeScreen(const std::weak_ptr<Screen>& screen);
+    std::shared_ptr<AuxScreen> addAuxScreen(const std::weak_ptr<AuxScreen>& templ = std::weak_ptr<AuxScreen>());
+    std::shared_ptr<AuxScreen> addAuxScreen(bool fixedIdentity, uchar keyNo, const QString& name);
+    bool removeAuxScreen(const std::weak_ptr<AuxScreen>& screen);
+    void sortAuxScreens();
+    QString getNextScreenName() const;
+    QString getNextAuxScreenName() const;
+    uchar getPVWLayerId(uchar keyNo) const { return uchar(keyNo % 256); }
+
+    QList<std::shared_ptr<Preset>> getPresets() const;
+    std::shared_ptr<Preset> findPreset(quint16 number) const;
+    bool containsPreset(const QString& name) const;
+    std::shared_ptr<Preset> addPreset(quint16 number, Preset::PresetType type);
+    bool removePreset(const std::shared_ptr<Preset>& preset);
+    void clearPreset();
+
+    std::vector<weak_materail> getBKGs() const;
+    std::vector<weak_materail> getLogos() const;
+    weak_materail findBKG(uchar keyNo) const;
+    weak_materail findLogo(uchar keyNo) const;
+    // 255 takes the smallest free key.
+    weak_materail addBKG(uchar keyNo = 255);
+    weak_materail addLogo(uchar keyNo = 255);
+    bool removeBKG(const weak_materail& material);
+    bool removeLogo(const weak_materail& material);
+    void clearMaterial();
+
+    std::shared_ptr<MVR> getMVR1() const { return getMVR(0); }
+    std::shared_ptr<MVR> getMVR2() const { return getMVR(1); }
+    std::shared_ptr<MVR> getMVR(int index) const;
+    std::shared_ptr<MVR> getMVRByKeyNo(uchar keyNo) const;
+    bool getMVREnabled() const { return m_mvrEnabled; }
+    void setMVREnabled(bool enabled) { change(m_mvrEnabled, enabled); }
+    // Empties both multiviewers' windows and connectors; with resetNames their names
+    // become "MVR 1" and "MVR 2".
+    void resetMVRs(bool resetNames);
+
+    // Removes screens, AUX screens, presets and materials, and unless keepSlots also
+    // inputs, outputs and slots.
+    void clearAll(bool keepSlots);
+
+    QJsonObject serailize() const override;
+    void unserailize(const QJsonObject& object) override;
+
+signals:
+    void signal_ModelChanged();
+    void signal_onlineChanged(bool online);
+    void signal_deviceIPChanged();
+    void signal_updateDeviceLoadStatus();
+    void signal_syncFinished();
+    void signal_ScreenAdded(std::shared_ptr<Model::Screen> screen);
+    void signal_ScreenRemoved(std::shared_ptr<Model::Screen> screen);
+    void signal_AuxScreenAdded(std::shared_ptr<Model::AuxScreen> screen);
+    void signal_AuxScreenRemoved(std::shared_ptr<Model::AuxScreen> screen);
+    void signal_InputAdded(Model::weak_RInput input);
+    void signal_InputRemoved(Model::Input* input);
+    void signal_OutputAdded(Model::Output* output);
+    void signal_OutputRemoved(Model::Output* output);
+    void signal_presetAdded(std::shared_ptr<Model::Preset> preset);
+    void signal_presetAboutToRemove(std::shared_ptr<Model::Preset> preset);
+    void signal_BKGAdded();
+    void signal_BKGRemoved();
+    void signal_LogoAdded();
+    void signal_LogoRemoved();
+    void signal_swapPGMStateChanged(bool swap);
+    void signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> slot);
+
+private:
+    template<class T>
+    void change(T& field, const T& value)
+    {
+        if (assignIfChanged(field, value))
+            emit signal_ModelChanged();
+    }
+    std::shared_ptr<Device> self() const;
+    weak_materail addMaterial(QList<Strell::object_container<Materail>>& list, Materail::Type type, uchar keyNo);
+    bool removeMaterial(QList<Strell::object_container<Materail>>& list, const weak_materail& material);
+    std::vector<std::pair<int, int>> connectorOrder(bool inputs) const;
+    void watchSlot(const std::shared_ptr<Slot>& slot);
+
+    mutable QReadWriteLock m_lock{QReadWriteLock::Recursive};
+    uchar m_id = 0;
+    QString m_name;
+    QString m_sn;
+    QString m_ip;
+    QString m_netMask;
+    QString m_gateway;
+    QString m_mac;
+    quint16 m_modelId = 0;
+    double m_protocol = 1.0;
+    s_DeviceConfig m_config;
+    bool m_online = false;
+    int m_status = 0;
+    quint8 m_progress = 0;
+    std::atomic<bool> m_taking{false};
+    bool m_swap = false;
+    bool m_genlockEnabled = false;
+    GenLockEnum m_genlockValue = GenLock;
+    uchar m_syncInput = 0;
+    int m_genlockState = 0;
+    DevicResetOrder m_resetOrder = NoReset;
+    bool m_mvrEnabled = false;
+
+    QList<std::shared_ptr<Slot>> m_slots;
+    QList<Strell::object_container<Input>> m_inputs;
+    QList<Strell::object_container<Output>> m_outputs;
+    std::vector<std::shared_ptr<Screen>> m_screens;
+    std::vector<std::shared_ptr<AuxScreen>> m_auxScreens;
+    QList<std::shared_ptr<Preset>> m_presets;
+    QList<Strell::object_container<Materail>> m_bkgs;
+    QList<Strell::object_container<Materail>> m_logos;
+    Strell::object_container<MVR> m_mvrs[2];
+};
+
+} // namespace Model
+
+Q_DECLARE_METATYPE(Model::Device::ParameterType)
+Q_DECLARE_METATYPE(Model::Device::GenLockEnum)
+Q_DECLARE_METATYPE(Model::Device::DevicResetOrder)
+Q_DECLARE_METATYPE(std::shared_ptr<Model::Device>)
+Q_DECLARE_METATYPE(std::weak_ptr<Model::Device>)
+Q_DECLARE_METATYPE(std::weak_ptr<Model::Slot>)
+Q_DECLARE_METATYPE(std::shared_ptr<Model::Slot>)
+Q_DECLARE_METATYPE(std::shared_ptr<Model::Connector>)

@@ -1,0 +1,67 @@
+#pragma once
+// The static description of one device model: slot ranges, multiviewer and AUX card
+// positions and the feature flags the controllers and pages read.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace Model {
+
+struct s_DeviceConfig
+{
+    bool valid = false;
+    QString modelName;
+    quint16 modelId = 0;
+    quint8 slotCount = 0;
+
+    // Slot ranges [start, start + count).
+    quint8 inputSlotStart = 0;
+    quint8 inputSlotCount = 0;
+    quint8 outputSlotStart = 0;
+    quint8 outputSlotCount = 0;
+    quint8 expansionSlotStart = 0;
+    quint8 expansionSlotCount = 0;
+    quint8 auxSlotStart = 0;
+    quint8 auxSlotCount = 0;
+    quint8 mvrSlotStart = 0;
+    quint8 mvrSlotCount = 0;
+    quint8 outputSlotNumber = 0;
+    quint8 maxLayerCount = 0;
+
+    // Multiviewer.
+    quint8 mvrSlotPos = 8;
+    quint8 mvrSupported = 0;
+    qint32 mvrOpenStatus = 0;
+    quint8 mvrManualSwitch = 0;
+    quint8 mvrExclusive = 0;
+    QList<QPair<quint8, quint8>> mvrConnectors; // (connector number, slot position)
+    QPair<quint8, quint8> mvrDisabledConnector;
+
+    // AUX.
+    quint8 auxMvrSlotPos = 0;
+    quint8 auxMvrEnabled = 0;
+    QList<QPair<quint8, quint8>> auxOutputConnectors; // (connector number, slot position)
+    quint8 auxSlotNo = 0;
+    quint8 auxCardPos = 0;
+    bool auxScreenSupported = false;
+
+    // Layout and layer capabilities.
+    bool freeOutputPlacement = false;
+    bool physicalSizeSupported = false;
+    bool outputZOrderSupported = false;
+    bool borderFuseSupported = false;
+    bool outputAreaSupported = false;
+    bool rowLayoutPanel = false;
+    bool layerFlip = true;
+    bool layerMask = true;
+    bool layerCrop = true;
+    bool monoSupported = true;
+    bool reverseSupported = true;
+    bool pgmFreezeSupported = false;
+    bool vpuSupported = false;
+
+    QList<QPair<quint8, quint8>> fixedSlotConnectors; // (connector number, slot position)
+};
+
+} // namespace Model

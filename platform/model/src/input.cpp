@@ -1,0 +1,102 @@
+#include <model/connector.h>
+#include <model/input.h>
+
+#include <cmath>
+
+namespace Model {
+
+InputProperty::InputProperty(QObject* parent) : IOProperty(parent) {}
+
+InputProperty::~InputProperty() = default;
+
+Input::Input(QObject* parent) : InputProperty(parent) {}
+
+Input::~Input() = default;
+
+QSize Input::getActualFrameRate() const
+{
+    for (const auto& c : getConnectors())
+        if (c && c->isActived())
+            return c->getActualFrameRate();
+    return getFrameRate();
+}
+
+float Input::getActualRefreshRate() const
+{
+    for (const auto& c : getConnectors())
+        if (c && c->isActived())
+            return c->getActualRefreshRate();
+    return getRefreshRate();
+}
+
+QSize Input::getActualConnectorFrameRate() const
+{
+    const auto connectors = getConnectors();
+    if (connectors.isEmpty() || !connectors.first())
+        return QSize();
+    return connectors.first()->getActualFrameRate();
+}
+
+QRect Input::getRealAvailableRect() const
+{
+    const QSize size = getActualFrameRate();
+    return QRect(0, 0, size.width(), size.height());
+}
+
+void Input::setLiveCaptureImage(const QImage& image)
+{
+    m_liveCapture = image;
+    emit signal_ModelChanged();
+}
+
+bool Input::isAllowSetEDID() const
+{
+    const auto connectors = getConnectors();
+    if (connectors.isEmpty() || !connectors.first())
+        return true;
+    switch (connectors.first()->getType()) {
+    case CT_CVBS:
+    case CT_YPbPr:
+    case CT_USB:
+    case CT_EXP:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QRect Input::calcInterceptRatio(const QRect& crop, const QSize& size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QRect();
+    const auto scale = [](int v, int total) { return int(std::lround(double(v) * 10000.0 / total)); };
+    QRect r;
+    r.setLeft(scale(crop.left(), size.width()));
+    r.setRight(scale(crop.right(), size.width()));
+    r.setTop(scale(crop.top(), size.height()));
+    r.setBottom(scale(crop.bottom(), size.height()));
+    return r;
+}
+
+void Input::setMattingType(MattingParamer::EnMattingType type)
+{
+    MattingParamer p = m_matting;
+    p.type = type;
+    setMattingParam(p);
+}
+
+void Input::setMattingPos(const QPoint& pos)
+{
+    MattingParamer p = m_matting;
+    p.pickX = pos.x();
+    p.pickY = pos.y();
+    setMattingParam(p);
+}
+
+QString Input::getOledText() const
+{
+    const QString text = ECCommandItem::getOledText();
+    return text.isEmpty() ? getName() : text;
+}
+
+} // namespace Model

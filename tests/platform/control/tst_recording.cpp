@@ -1,0 +1,224 @@
+// The device-operation layer: what it records for every call form, scripted refusals
+// and transactions.
+
+#include <modelfixture.h>
+
+#include <control/controlproxyinterface.h>
+#include <control/controlunit.h>
+#include <control/operationadapter.h>
+#include <control/operationinterface.h>
+#include <control/testing/script.h>
+
+#include <publicfiles/parameter.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::CallRecord;
+using control::CallRecorder;
+using Model::testing::ModelFixture;
+
+class Recording : public ModelFixture
+{
+};
+
+TEST_F(Recording, everyObjectFormRecordsTheModelClassAndHeldTypes)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto layer = screen->getPVWLayers().front();
+    Input* input = device->findInput(2).data();
+    QString err;
+
+    std::map<Screen::ParameterType, any> screenMap;
+    screenMap[Screen::EffectType] = ScreenswitchEffect::Fade;
+    screenMap[Screen::SwitchSpeed] = 0.5;
+    std::map<Layer::ParameterType, any> layerMap;
+    layerMap[Layer::WindowRect] = QRect(0, 0, 10, 10);
+    std::map<Input::ParameterType, any> inputMap;
+    inputMap[Input::Name] = QString("x");
+    std::map<Materail::ParameterType, any> materialMap;
+    materialMap[Materail::Name] = QString("m");
+
+    ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(screenMap, *screen, err));
+    ASSERT_TRUE((ControlProxyInterface::instance()->execUpdateTask<Layer::ParameterType, std::shared_ptr<Layer>>(
+        layerMap, layer, err)));
+    ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(inputMap, input, err));
+    ASSERT_TRUE((OperationInterface::instance()->execUpdateTask<Materail::ParameterType, Materail, 1>(
+        materialMap, device->findLogo(0), err)));
+    ASSERT_TRUE((OperationInterface::instance()->execCreateTask<AuxLayer::ParameterType, AuxLayer, AuxScreen>(
+        std::map<AuxLayer::ParameterType, any>{{AuxLayer::CreateLayer, any(std::make_shared<AuxLayer>())}},
+        std::make_shared<AuxLayer>(), device->findAuxScreen(0), err)));
+    const auto items = device->getMVR1()->getItems();
+    ASSERT_TRUE(OperationInterface::instance()->execRemoveTask(
+        std::vector<MVRItem*>{items.at(0).get(), items.at(1).get()}, device->getMVR1(), err));
+    ASSERT_TRUE((OperationInterface::instance()->execRemoveTask<Materail, Device, 0>(device->findBKG(0), *device, err)));
+    ASSERT_TRUE(err.isEmpty());
+
+    struct Row
+    {
+        Api api;
+        const char* modelClass;
+        const char* identityPart;
+        int key;
+        const char* heldType;
+        const char* parentClass;
+        int materialType;
+    };
+    const Row rows[] = {
+        {Api::Update, "Model::Screen", "Screen 0 'Screen 1'", 8, "Model::ScreenswitchEffect::Type", "", -1},
+        {Api::Update, "Model::Layer", "Layer 0 'Layer 1' on screen 0", 22, "QRect", "", -1},
+        {Api::Update, "Model::Input", "Input 2 'Input 1-3'", 0, "QString", "", -1},
+        {Api::Update, "Model::Materail", "LOGO 0 'LOGO-1'", 0, "QString", "", 1},
+        {Api::Create, "Model::AuxLayer", "AuxLayer 255", 0, "std::shared_ptr<Model::AuxLayer>", "Model::AuxScreen", -1},
+        {Api::Remove, "Model::MVRItem", "MVR window 0", -1, "", "Model::MVR", -1},
+        {Api::Remove, "Model::Materail", "BKG 0 'BKG-1'", -1, "", "Model::Device", 0},
+    };
+    const auto calls = CallRecorder::instance()->calls();
+    ASSERT_EQ(calls.size(), std::size(rows));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const CallRecord& c = calls[i];
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.modelClass);
+        EXPECT_EQ(c.api, row.api);
+        EXPECT_EQ(c.modelClass, QLatin1String(row.modelClass));
+        EXPECT_TRUE(c.object.identity.contains(QLatin1String(row.identityPart))) << c.object.identity.toStdString();
+        EXPECT_EQ(c.parentClass, QLatin1String(row.parentClass));
+        EXPECT_EQ(c.materialType, row.materialType);
+        EXPECT_TRUE(c.result);
+        if (row.key >= 0) {
+            ASSERT_TRUE(c.hasKey(row.key));
+            EXPECT_EQ(c.valueOf(row.key)->typeName, QLatin1String(row.heldType));
+        }
+    }
+    EXPECT_EQ(calls[1].enumType, QStringLiteral("Model::Layer::ParameterType"));
+    EXPECT_EQ(calls[0].valueOf(10)->text, QStringLiteral("0.5"));
+}
+
+TEST_F(Recording, batchesRecordOnePairEachAndAcceptEmptyAndNullEntries)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    QString err;
+    std::vector<std::pair<std::map<Screen::ParameterType, any>, Screen*>> batch;
+    batch.emplace_back(std::map<Screen::ParameterType, any>{{Screen::TBarPosition, any(0.5)}}, device->findScreen(0).get());
+    batch.emplace_back(std::map<Screen::ParameterType, any>{{Screen::TBarPosition, any(0.5)}}, nullptr);
+    ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(batch, err));
+    ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(
+        std::vector<std::pair<std::map<Screen::ParameterType, any>, Screen*>>(), err));
+    const auto calls = CallRecorder::instance()->calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].batchId, calls[1].batchId);
+    EXPECT_EQ(calls[1].batchIndex, 1);
+    EXPECT_TRUE(calls[1].object.isNull);
+    EXPECT_EQ(calls[2].batchSize, 0);
+    EXPECT_NE(calls[2].batchId, calls[0].batchId);
+}
+
+TEST_F(Recording, scriptedRefusalReturnsTheTextAndTheModelStaysAsItWas)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    control::testing::Script script;
+    script.when(control::testing::Match().api(Api::Update).modelClass("Model::Screen").hasKey(Screen::Grid))
+        .refuse(QStringLiteral("device busy"))
+        .times(1);
+    std::map<Screen::ParameterType, any> map{{Screen::Grid, any(qMakePair(1, 4))}};
+
+    // The edit path: the model is written only after the layer accepted.
+    const auto edit = [&] {
+        QString err;
+        if (!ControlProxyInterface::instance()->execUpdateTask(map, screen, err))
+            return err;
+        screen->setGrid(getParameter<QPair<int, int>>(Screen::Grid, map).first,
+                        getParameter<QPair<int, int>>(Screen::Grid, map).second);
+        return QString();
+    };
+    EXPECT_EQ(edit(), QStringLiteral("device busy"));
+    EXPECT_EQ(screen->getGrid(), qMakePair(2, 2));
+    const CallRecord refused = CallRecorder::instance()->lastCall();
+    EXPECT_FALSE(refused.result);
+    EXPECT_EQ(refused.error, QStringLiteral("device busy"));
+    EXPECT_TRUE(edit().isEmpty());
+    EXPECT_EQ(screen->getGrid(), qMakePair(1, 4));
+}
+
+TEST_F(Recording, hooksSupplyWhatADeviceWouldAnswer)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    control::testing::Script script;
+    script.when(control::testing::Match().hasKey(Screen::PGMCapture)).run([](CallRecord& call) {
+        auto* target = static_cast<Screen*>(const_cast<void*>(call.object.address));
+        QImage capture(64, 36, QImage::Format_RGB32);
+        capture.fill(Qt::gray);
+        target->setLiveCaptureImage(capture, capture.size());
+    });
+    QString err;
+    ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(
+        std::map<Screen::ParameterType, any>{{Screen::PGMCapture, any(true)}}, *screen, err));
+    EXPECT_EQ(screen->getLiveCaptureSize(), QSize(64, 36));
+}
+
+TEST_F(Recording, transactionsHoldCallsUntilExecutedOrCancelled)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    int answered = 0;
+    control::testing::Script script;
+    script.when(control::testing::Match().api(Api::Update)).run([&](CallRecord&) { ++answered; });
+    const std::map<Screen::ParameterType, any> map{{Screen::Name, any(QString("n"))}};
+    auto* proxy = ControlProxyInterface::instance();
+    QString err;
+
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->isOpenTransaction());
+    EXPECT_TRUE(proxy->execUpdateTask(map, screen, err));
+    EXPECT_TRUE(proxy->execUpdateTask(map, screen, err));
+    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(proxy->execTransaction(err));
+    EXPECT_FALSE(proxy->isOpenTransaction());
+    EXPECT_EQ(answered, 2);
+
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(map, screen, err));
+    proxy->cancelTransaction();
+    EXPECT_FALSE(proxy->isOpenTransaction());
+    EXPECT_EQ(answered, 2);
+    const auto updates = CallRecorder::instance()->calls(Api::Update);
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_TRUE(updates[2].cancelled);
+    EXPECT_NE(updates[2].transactionId, updates[0].transactionId);
+
+    script.reset();
+    script.when(control::testing::Match().api(Api::TransactionExec)).refuse(QStringLiteral("rejected"));
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(map, screen, err));
+    EXPECT_FALSE(proxy->execTransaction(err));
+    EXPECT_EQ(err, QStringLiteral("rejected"));
+    EXPECT_FALSE(proxy->isOpenTransaction());
+    EXPECT_TRUE(CallRecorder::instance()->calls(Api::Update).back().cancelled);
+    QString none;
+    EXPECT_FALSE(proxy->execTransaction(none));
+}
+
+TEST_F(Recording, withoutADeviceServerReadsReportNotConnected)
+{
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    int callbacks = 0;
+    const auto code =
+        OperationAdapter::instance()->updateOnlineDevice(QStringLiteral("192.168.0.10"), QString(), [&] { ++callbacks; });
+    EXPECT_EQ(code, ControlEnum::EC_ServerNotConnected);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(reports.count(), 0);
+    ASSERT_TRUE(reports.wait(5000));
+    EXPECT_EQ(reports.first().first().value<ControlStruct::ST_OperationRes>().m_nOperType, 14);
+    EXPECT_EQ(ControlUnit::errorCodeToPairString(code), QStringLiteral("[9074] Server not connected"));
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("192.168.0.10"), QString()));
+}
+
+} // namespace

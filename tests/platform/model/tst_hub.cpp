@@ -1,0 +1,90 @@
+// The hub's selections and notifications.
+
+#include <modelfixture.h>
+
+#include <model/objectbrige.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using Model::testing::ModelFixture;
+
+class Hub : public ModelFixture
+{
+};
+
+TEST_F(Hub, selectionsIgnoreDuplicatesAndClearSilentlyOnRequest)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    QSignalSpy screens(hub, &object_brige::signal_selectedScreensChanged);
+    hub->appendSelectedScreen(device->findScreen(0));
+    hub->appendSelectedScreen(device->findScreen(0));
+    hub->appendSelectedScreen(device->getScreens());
+    EXPECT_EQ(hub->selectedScreen().size(), 2u);
+    EXPECT_EQ(screens.count(), 2);
+    hub->clearScreenList(false);
+    EXPECT_TRUE(hub->selectedScreen().empty());
+    EXPECT_EQ(screens.count(), 2);
+    hub->clearScreenList(true);
+    EXPECT_EQ(screens.count(), 3);
+
+    const auto screen = device->findScreen(0);
+    const auto layers = screen->getPVWLayers();
+    hub->appendSelectedLayer(layers.back(), screen);
+    hub->appendSelectedLayer(layers, screen);
+    ASSERT_EQ(hub->selectedLayer(screen).size(), 2u);
+    EXPECT_EQ(hub->selectedLayer(screen).front(), layers.back());
+    EXPECT_TRUE(hub->selectedLayer(device->findScreen(1)).empty());
+    hub->removeSelectedLayer(layers.back(), screen);
+    EXPECT_EQ(hub->selectedLayer(screen).front(), layers.front());
+
+    // Removing a screen from the device takes it out of the selection and the focus.
+    hub->appendSelectedScreen(screen);
+    hub->setActivedScreen(screen);
+    device->removeScreen(screen);
+    EXPECT_TRUE(hub->selectedScreen().empty());
+    EXPECT_FALSE(hub->activeScreen());
+    EXPECT_TRUE(hub->selectedLayer(screen).empty());
+}
+
+TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
+{
+    const auto first = Model::testing::makeDemoDevice();
+    const auto second = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    QSignalSpy begin(hub, &object_brige::signal_deviceChangedBegin);
+    QSignalSpy changed(hub, &object_brige::signal_deviceChanged);
+    hub->setActiveDevice(first);
+    hub->appendSelectedInput(first->findInput(0));
+    hub->setActivedScreen(first->findScreen(1));
+    hub->setActiveDevice(first);
+    EXPECT_EQ(hub->selectedInputs().size(), 1u);
+    EXPECT_EQ(hub->activeScreen(), first->findScreen(1));
+    hub->setActiveDevice(second);
+    EXPECT_TRUE(hub->selectedInputs().empty());
+    EXPECT_FALSE(hub->activeScreen());
+    EXPECT_EQ(hub->activeDevice(), second);
+    EXPECT_EQ(begin.count(), 3);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(Hub, updateBitsAccumulateUntilOneNotification)
+{
+    object_brige* hub = object_brige::instance();
+    QSignalSpy spy(hub, &object_brige::signal_notifyUpdateLayer);
+    hub->appendUpdateType(object_brige::PVW);
+    hub->appendUpdateType(object_brige::PGM);
+    hub->appendUpdateType(object_brige::PGM);
+    hub->notifyUpdateLayerWidget({});
+    hub->emitUpdateLayerWidget({});
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(spy.at(1).at(1).toInt(), 0);
+}
+
+} // namespace

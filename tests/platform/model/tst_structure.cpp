@@ -1,0 +1,127 @@
+// The demo device's structure: naming rules, buses, signals and the setter contract.
+
+#include <modelfixture.h>
+
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using Model::testing::ModelFixture;
+
+class Structure : public ModelFixture
+{
+};
+
+TEST_F(Structure, demoDeviceFollowsTheNamingRules)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    ASSERT_EQ(device->getInputs().size(), 8);
+    ASSERT_EQ(device->getOutputs().size(), 9);
+    struct Row
+    {
+        int key;
+        const char* input;
+        const char* output;
+    };
+    const Row rows[] = {{0, "Input 1-1", "Output 1-1"}, {3, "Input 1-4", "Output 1-4"}, {4, "Input 2-1", "Output 2-1"},
+                        {7, "Input 2-4", "Output 2-4"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(device->findInput(uchar(row.key)).data()->getName(), QLatin1String(row.input));
+        EXPECT_EQ(device->findOutput(uchar(row.key)).data()->getName(), QLatin1String(row.output));
+    }
+    EXPECT_EQ(device->findOutput(8).data()->getName(), QStringLiteral("AUX 1"));
+    EXPECT_EQ(device->getAuxOutputName(), QStringLiteral("AUX 2"));
+    EXPECT_TRUE(device->findInput(3).data()->isActive());
+    EXPECT_FALSE(device->findInput(4).data()->isActive());
+    EXPECT_EQ(device->findOutput(5).data()->getFrameRate(), QSize(1920, 1080));
+    EXPECT_EQ(device->getInputKeyNo(1, 2), 6);
+    EXPECT_EQ(device->getOutputKeyNo(4, 0), 8);
+    EXPECT_EQ(device->getOutputKeyNo(4, 1), 9);
+
+    EXPECT_EQ(device->getNextScreenName(), QStringLiteral("Screen 3"));
+    device->removeScreen(device->findScreen(0));
+    EXPECT_EQ(device->getNextScreenName(), QStringLiteral("Screen 1"));
+    const auto again = device->addScreen();
+    EXPECT_EQ(again->getKeyNo(), 0);
+    EXPECT_EQ(again->getName(), QStringLiteral("Screen 1"));
+}
+
+TEST_F(Structure, busesTrackSceneAndSourceKeys)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    ASSERT_EQ(screen->getPVWLayers().size(), 2u);
+    const auto pvw = screen->getPVWLayers().front();
+    const auto pgm = screen->getPGMLayers();
+    ASSERT_EQ(pgm.size(), 1u);
+    EXPECT_NE(pgm.front().first, pvw);
+    EXPECT_EQ(pgm.front().second, pvw->getKeyNo());
+    EXPECT_EQ(pgm.front().first->getSceneType(), Layer::PGMScene);
+    EXPECT_EQ(pgm.front().first->getParent(), screen);
+    EXPECT_GT(pgm.front().first->getUniqueNo(), pvw->getUniqueNo());
+
+    QSignalSpy removed(screen.get(), &Screen::signal_PGMRemoved);
+    EXPECT_TRUE(screen->removeFromPGM(uchar(0)));
+    EXPECT_FALSE(screen->removeFromPGM(uchar(0)));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(pgm.front().first->getSceneType(), Layer::NoScene);
+
+    // Removing a layer takes it off both buses.
+    screen->bind2PGM(pvw);
+    EXPECT_TRUE(screen->removeLayer(pvw));
+    EXPECT_TRUE(screen->getPGMLayers().empty());
+    EXPECT_EQ(screen->getPVWLayers().size(), 1u);
+    EXPECT_FALSE(screen->removeLayer(pvw));
+
+    // A screen using an output makes it busy; the use ends with the screen.
+    const auto output = device->findOutput(0);
+    EXPECT_EQ(output.counter()->count("Model::Screen"), 1);
+    device->removeScreen(screen);
+    EXPECT_EQ(output.counter()->count("Model::Screen"), 1);
+}
+
+TEST_F(Structure, settersEmitOnceAndOnlyOnChange)
+{
+    auto layer = std::make_shared<Layer>();
+    QSignalSpy changed(layer.get(), &Layer::signal_ModelChanged);
+    QSignalSpy mask(layer.get(), &Layer::signal_maskRectChanged);
+    QSignalSpy border(layer.get(), &Layer::signal_BorderChanged);
+    const std::vector<std::function<void()>> setters = {
+        [&] { layer->setName(QStringLiteral("a")); },
+        [&] { layer->setMaskRect(QRect(1, 1, 2, 2)); },
+        [&] { layer->setBorderWidth(4); },
+        [&] { layer->setWindowRect(QRect(0, 0, 10, 10)); },
+        [&] { layer->setColorBrightnessRgb(s_RGBAll(1, 2, 3, 4)); },
+    };
+    for (const auto& set : setters) {
+        const int before = changed.count();
+        set();
+        EXPECT_EQ(changed.count(), before + 1);
+        set();
+        EXPECT_EQ(changed.count(), before + 1);
+    }
+    EXPECT_EQ(mask.count(), 1);
+    EXPECT_EQ(border.count(), 1);
+}
+
+TEST_F(Structure, inputRemovalIsAnnouncedWhileTheInputLives)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    DeviceList::instance()->append(device);
+    const weak_RInput input = device->findInput(5);
+    QString nameAtRemoval;
+    QObject::connect(DeviceList::instance(), &DeviceList::signalDeviceInputRemoved, device.get(),
+                     [&](std::weak_ptr<Device>, Input* removed) { nameAtRemoval = removed->getName(); });
+    EXPECT_TRUE(device->removeInput(input));
+    EXPECT_EQ(nameAtRemoval, QStringLiteral("Input 2-2"));
+    EXPECT_TRUE(input.expired());
+    EXPECT_FALSE(device->removeInput(input));
+}
+
+} // namespace
