@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(TAMSUPROXYINTERFACE_LIBRARY)
+#define TAMSUPROXYINTERFACE_EXPORT Q_DECL_EXPORT
+#else
+#define TAMSUPROXYINTERFACE_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,6 @@
+#include <tamsuproxyinterface/equipmentinfo.h>
+
+bool EquipmentInfo::equipmentInfoValid() const
+{
+    return !m_strDeviceKey.isEmpty();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(TAMSUPROXYPACKAGE_LIBRARY)
+#define TAMSUPROXYPACKAGE_EXPORT Q_DECL_EXPORT
+#else
+#define TAMSUPROXYPACKAGE_EXPORT Q_DECL_IMPORT
+#endif
