@@ -1,0 +1,649 @@
+// The screen controller: general update, layers on the buses, z-order, outputs and
+// mosaic geometry, the consistency pass, PGM synchronisation, materials and pictures.
+
+#include "controlfixture.h"
+
+#include <tarvik/layercontrol.h>
+#include <tarvik/screencontrol.h>
+
+#include <model/objectbrige.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Tarvik::ScreenControl;
+using Tarvik::ScreenParameters;
+using tarviktest::ControlFixture;
+
+using ScreenControlTest = ControlFixture;
+
+std::vector<int> zOrders(const std::vector<std::shared_ptr<Layer>>& layers)
+{
+    std::vector<int> z;
+    for (const auto& l : layers)
+        z.push_back(l->getZOrder());
+    return z;
+}
+
+TEST_F(ScreenControlTest, generalUpdateSendsOnlyWhatChangesAndWritesAfterAcceptance)
+{
+    screen->setSwitchSpeed(0.1);
+    screen->setGrid(2, 2);
+    ScreenControl control(screen);
+
+    // Speed below the floor equals the current speed: nothing to send.
+    ScreenParameters speed{{Screen::SwitchSpeed, any(0.05)}};
+    EXPECT_TRUE(control.updateModelData(speed, true));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(speed.size(), 1u) << "the caller's map is left as given";
+
+    ScreenParameters map{{Screen::Grid, any(qMakePair(2, 2))}, {Screen::Name, any(QStringLiteral("Wall"))},
+                         {Screen::Gamma, any(1.8)}};
+    ASSERT_TRUE(control.updateModelData(map, true));
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_FALSE(calls().front().hasKey(Screen::Grid));
+    EXPECT_TRUE(calls().front().hasKey(Screen::Name));
+    EXPECT_EQ(screen->getName(), QStringLiteral("Wall"));
+    EXPECT_DOUBLE_EQ(screen->getColorProperty().getGamma(), 1.8);
+    for (const auto& output : screen->getOutputs())
+        EXPECT_DOUBLE_EQ(output->getColorProperty().getGamma(), 1.8);
+
+    EXPECT_FALSE(ScreenControl(nullptr).updateModelData(map, true));
+}
+
+TEST_F(ScreenControlTest, completenessHonoursGridAndFreeLayout)
+{
+    screen->setGrid(2, 2);
+    EXPECT_TRUE(ScreenControl(screen).checkScreenComplete());
+    screen->removeOutput(screen->getOutputs().back());
+    EXPECT_FALSE(ScreenControl(screen).checkScreenComplete());
+    device->deviceConfig().freeOutputPlacement = true;
+    EXPECT_TRUE(ScreenControl(screen).checkScreenComplete());
+    EXPECT_FALSE(ScreenControl(emptyScreen()).checkScreenComplete());
+}
+
+// ---- Outputs and geometry --------------------------------------------------------
+
+TEST_F(ScreenControlTest, gridOfOutputsGivesResolutionAndOrigins)
+{
+    device->removeScreen(device->findScreen(0));
+    device->removeScreen(device->findScreen(1));
+    auto wall = emptyScreen(2, 3);
+    ScreenControl control(wall);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(control.addOutput(device->findOutput(uchar(i)), i / 3, i % 3)) << i;
+
+    EXPECT_EQ(wall->getFrameRate(), QSize(5760, 2160));
+    EXPECT_FLOAT_EQ(wall->getRefreshRate(), 60.0f);
+    struct Cell
+    {
+        int output;
+        QPoint origin;
+    };
+    for (const Cell& c : {Cell{0, {0, 0}}, Cell{2, {3840, 0}}, Cell{3, {0, 1080}}, Cell{5, {3840, 1080}}}) {
+        const auto output = device->findOutput(uchar(c.output));
+        EXPECT_EQ(output->getOrgPoint(), c.origin) << c.output;
+        EXPECT_EQ(output->getOrder(), qMakePair(c.output / 3, c.output % 3));
+    }
+    EXPECT_EQ(wall->getOutputs().size(), 6);
+    EXPECT_TRUE(ScreenControl(wall).checkScreenComplete());
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::OutputJoined), 6);
+    EXPECT_TRUE(control.contatinsOutput(1, 2));
+    EXPECT_FALSE(control.contatinsOutput(2, 0));
+    EXPECT_EQ(control.getOutputByPoint(QPointF(1, 0)).data(), device->findOutput(3).data());
+    EXPECT_TRUE(control.getOutputByPoint(QPointF(1.5, 0)).isNull());
+}
+
+TEST_F(ScreenControlTest, refusedDeviceCallsLeaveTheModelUntouched)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> action;
+        std::function<bool()> unchanged;
+    };
+    auto fresh = emptyScreen();
+    const auto output = device->findOutput(6);
+    const auto layer = screen->getPVWLayers().front();
+    const QRect window = layer->getWindowRect();
+    const auto logo = screen->getPGMLogo();
+    const auto pvwCount = screen->getPVWLayers().size();
+    const Row rows[] = {
+        {"rename",
+         [&] { return ScreenControl(screen).updateModelData({{Screen::Name, any(QStringLiteral("X"))}}, true); },
+         [&] { return screen->getName() != QStringLiteral("X"); }},
+        {"join output", [&] { return ScreenControl(fresh).addOutput(output); },
+         [&] { return fresh->getOutputs().isEmpty(); }},
+        {"remove output", [&] { return ScreenControl(screen).removeOutput(screen->getOutputs().front()); },
+         [&] { return screen->getOutputs().size() == 4; }},
+        {"match PGM", [&] { return ScreenControl(screen).matchPGM(); },
+         [&] { return screen->getPVWLayers().size() == pvwCount; }},
+        {"move layer",
+         [&] { return Tarvik::LayerControl(layer).updateLayerData({{Layer::WindowRect, any(QRect(5, 5, 900, 500))}}); },
+         [&] { return layer->getWindowRect() == window; }},
+        {"take layer off PVW", [&] { return ScreenControl(screen).removeLayerFromPVW({layer}, true); },
+         [&] { return screen->getPVWLayers().size() == pvwCount && layer->getSceneType() == Layer::PVWScene; }},
+        {"capture PGM",
+         [&] {
+             QString error;
+             return ScreenControl(screen).capturePGM(error) || error.isEmpty();
+         },
+         [] { return true; }},
+        {"batch rename",
+         [&] {
+             return ScreenControl::updateModelData({{ScreenParameters{{Screen::Name, any(QStringLiteral("Y"))}}, screen}});
+         },
+         [&] { return screen->getName() != QStringLiteral("Y"); }},
+        {"unbind logo",
+         [&] {
+             ScreenControl(screen).unbindPGMLogo();
+             return false;
+         },
+         [&] { return screen->getPGMLogo() == logo; }},
+    };
+    Script script;
+    script.when(Match()).refuse(QStringLiteral("device busy"));
+    for (const Row& row : rows) {
+        EXPECT_FALSE(row.action()) << row.name;
+        EXPECT_TRUE(row.unchanged()) << row.name;
+    }
+}
+
+TEST_F(ScreenControlTest, removingOutputsResetsThemAndSendsOneBatch)
+{
+    ScreenControl control(screen);
+    EXPECT_TRUE(control.removeOutputs({}));
+    const auto outputs = screen->getOutputs();
+    clearCalls();
+    ASSERT_TRUE(control.removeOutputs({outputs[2], outputs[3]}));
+    EXPECT_EQ(screen->getOutputs().size(), 2);
+    EXPECT_EQ(outputs[3]->getOrder(), qMakePair(-1, -1));
+    EXPECT_EQ(outputs[3]->getOrgPoint(), QPoint(0, 0));
+    const auto sent = calls();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front().batchSize, 2);
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PhysicalSize), 2) << "one size push per output";
+}
+
+TEST_F(ScreenControlTest, outputZOrderPutsTheGivenOutputInFront)
+{
+    device->deviceConfig().outputZOrderSupported = true;
+    const auto outputs = screen->getOutputs();
+    outputs[0]->setZOrder(0);
+    outputs[1]->setZOrder(5);
+    outputs[2]->setZOrder(2);
+    screen->removeOutput(outputs[3]);
+    ScreenControl control(screen);
+
+    ASSERT_TRUE(control.reorderOutputZorder(outputs[0]));
+    const auto sent = calls();
+    const auto* value = sent.back().valueOf(Screen::OutputZOrders);
+    ASSERT_NE(value, nullptr);
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(value->value.cast<Pairs>(),
+              (Pairs{{outputs[2]->getKeyNo(), 0}, {outputs[1]->getKeyNo(), 1}, {outputs[0]->getKeyNo(), 2}}));
+    EXPECT_EQ(outputs[0]->getZOrder(), 2);
+    EXPECT_EQ(outputs[2]->getZOrder(), 0);
+
+    device->deviceConfig().outputZOrderSupported = false;
+    clearCalls();
+    EXPECT_TRUE(control.reorderOutputZorder(outputs[1]));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
+{
+    ScreenControl control(screen);
+    const QRectF mosaic(0, 0, 3840, 2160);
+    EXPECT_EQ(control.getScreenMosaicRect(), mosaic);
+    EXPECT_EQ(control.getScreenRealRect(), mosaic);
+
+    struct Row
+    {
+        bool freeLayout;
+        QSize physical;
+        QPair<double, double> rate;
+    };
+    for (const Row& row : {Row{false, QSize(1000, 500), {1.0, 1.0}}, Row{true, QSize(3840, 2160), {1.0, 1.0}},
+                           Row{true, QSize(1920, 4320), {0.5, 2.0}}, Row{true, QSize(), {1.0, 1.0}}}) {
+        device->deviceConfig().freeOutputPlacement = row.freeLayout;
+        screen->setPhysicalScreenSize(row.physical);
+        EXPECT_EQ(control.getPhysicalMosaicSizeRate(), row.rate) << row.physical.width();
+        const QRectF inner = control.mosaicRect2ScreenInnerRect(mosaic);
+        EXPECT_EQ(inner, QRectF(0, 0, 3840 * row.rate.first, 2160 * row.rate.second));
+        EXPECT_EQ(control.screenInnerRect2MosaicRect(inner), mosaic);
+    }
+    // No mosaic area: no division by zero.
+    screen->setScreenMosaicRect(QRect());
+    EXPECT_EQ(control.getPhysicalMosaicSizeRate(), qMakePair(1.0, 1.0));
+}
+
+TEST_F(ScreenControlTest, outputsUnderALayerAndResourceChecks)
+{
+    ScreenControl control(screen);
+    auto layer = screen->getPVWLayers().front();
+    layer->setWindowRect(QRect(0, 0, 1920, 1080)); // touches outputs 1 and 2 at an edge only
+    EXPECT_EQ(control.getOutputsUnderLayer(layer).size(), 1);
+    layer->setWindowRect(QRect(1000, 500, 1920, 1080));
+    EXPECT_EQ(control.getOutputsUnderLayer(layer).size(), 4);
+    EXPECT_EQ(control.getAutoFillRect(layer), QRectF(0, 0, 3840, 2160));
+
+    EXPECT_FALSE(control.needCheckResource(QRectF(10, 10, 100, 100), QRectF(500, 500, 100, 100)));
+    EXPECT_TRUE(control.needCheckResource(QRectF(10, 10, 100, 100), QRectF(1900, 10, 100, 100)));
+}
+
+// ---- Layers ----------------------------------------------------------------------
+
+TEST_F(ScreenControlTest, newLayersTakeTheSmallestFreeKeyAndNumberedNames)
+{
+    auto s = emptyScreen();
+    ScreenControl control(s);
+    ScreenParameters create{{Screen::NewLayerType, any(Layer::MixLayer)}, {Screen::NewLayerCapacity, any(SL)}};
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        auto layer = control.createLayer(create, false, Layer::PVWScene);
+        ASSERT_TRUE(layer);
+        names << layer->getName();
+        ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
+        EXPECT_EQ(layer->getKeyNo(), i);
+        EXPECT_EQ(layer->getDefaultColor(), Tarvik::getDefaultLayerColor(i));
+    }
+    EXPECT_EQ(names, (QStringList{"Layer 1", "layer 2", "layer 3"}));
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PutOnPVW), 3);
+
+    struct Row
+    {
+        const char* name;
+        std::vector<int> pvwKeys;
+        std::vector<int> pgmKeys;
+        bool added;
+        int key;
+    };
+    std::vector<int> full(255);
+    std::iota(full.begin(), full.end(), 0);
+    const Row rows[] = {
+        {"gap", {0, 1, 3}, {}, true, 2},
+        {"empty PVW, PGM counts apart", {}, {0}, true, 0},
+        {"full bus is refused", full, {}, false, 77},
+    };
+    for (const Row& row : rows) {
+        auto t = emptyScreen();
+        for (int k : row.pvwKeys)
+            pvwLayer(*t, uchar(k));
+        for (int k : row.pgmKeys) {
+            auto pgm = t->addLayer();
+            pgm->setKeyNo(uchar(k));
+            t->bind2PGM(pgm);
+        }
+        auto layer = t->addLayer();
+        layer->setKeyNo(77);
+        EXPECT_EQ(ScreenControl(t).addLayer2PVW(layer, false, true, false, 255), row.added) << row.name;
+        EXPECT_EQ(layer->getKeyNo(), row.key) << row.name;
+        if (!row.added) {
+            EXPECT_EQ(layer->getSceneType(), Layer::NoScene) << row.name;
+        }
+    }
+
+    // The given number wins over the new-number flag.
+    auto given = s->addLayer();
+    ASSERT_TRUE(control.addLayer2PVW(given, false, true, true, 42));
+    EXPECT_EQ(given->getKeyNo(), 42);
+}
+
+TEST_F(ScreenControlTest, defaultLayerColoursFollowThePalette)
+{
+    struct Row
+    {
+        int n;
+        QColor colour;
+    };
+    for (const Row& row : {Row{0, QColor(204, 68, 18)}, Row{7, QColor(185, 60, 145)}, Row{49, QColor(204, 88, 88)},
+                           Row{1, QColor(35, 183, 215)}, Row{6, QColor(195, 14, 211)}, Row{13, QColor(171, 111, 231)},
+                           Row{34, QColor(195, 14, 211)}})
+        EXPECT_EQ(Tarvik::getDefaultLayerColor(row.n), row.colour) << row.n;
+}
+
+TEST_F(ScreenControlTest, singleLayerSharedByBothBusesLeavesBoth)
+{
+    auto s = emptyScreen();
+    s->setParent(device);
+    auto layer = s->addLayer();
+    layer->setEnumType(Layer::SingleLayer);
+    layer->setTakeFlag(true);
+    ScreenControl control(s);
+    ASSERT_TRUE(control.addLayer2PVW(layer, false, true, false, 255));
+    ASSERT_EQ(s->getPGMLayers().size(), 1u);
+    EXPECT_EQ(s->getPGMLayers().front().first, layer);
+    EXPECT_TRUE(calls().empty()) << "nothing is sent with the send flag clear";
+
+    ASSERT_TRUE(control.removeLayerFromPVW({layer}, true));
+    EXPECT_TRUE(s->getPVWLayers().empty());
+    EXPECT_TRUE(s->getPGMLayers().empty());
+    EXPECT_EQ(s->getLayers().size(), 1u) << "the layer stays in the screen until removeLayer";
+    EXPECT_TRUE(control.removeLayer(layer));
+    EXPECT_TRUE(s->getLayers().empty());
+    EXPECT_TRUE(ScreenControl(nullptr).removeLayerFromPGM({}, true));
+}
+
+TEST_F(ScreenControlTest, nextSelectedLayerAndSelectionBatch)
+{
+    auto s = emptyScreen();
+    auto a = pvwLayer(*s, 0);
+    auto b = pvwLayer(*s, 1);
+    auto c = pvwLayer(*s, 2);
+    ScreenControl control(s);
+    EXPECT_EQ(control.getNextSelectedLayer(a), b);
+    EXPECT_EQ(control.getNextSelectedLayer(c), b);
+    EXPECT_EQ(control.getNextSelectedLayer(std::make_shared<Layer>()), nullptr);
+
+    ASSERT_TRUE(ScreenControl::selectLayers({a, screen->getPVWLayers().front(), b}));
+    const auto sent = calls();
+    ASSERT_EQ(sent.size(), 2u) << "one entry per screen";
+    EXPECT_EQ(sent[0].valueOf(Screen::SelectLayers)->value.cast<std::vector<std::shared_ptr<Layer>>>().size(), 2u);
+}
+
+// ---- Z-order ---------------------------------------------------------------------
+
+TEST_F(ScreenControlTest, zOrderMovesRenumberAndTellTheDeviceOnce)
+{
+    enum Move { Top, Bottom, VeryBottom, Up, Down };
+    struct Row
+    {
+        const char* name;
+        std::vector<int> z;
+        std::vector<bool> background;
+        int moved;
+        Move move;
+        std::vector<int> expected;
+        int messages;
+    };
+    const Row rows[] = {
+        {"top", {0, 1, 2, 3}, {}, 1, Top, {0, 3, 1, 2}, 1},
+        {"up at the top renumbers a gappy bus", {0, 2, 5}, {}, 2, Up, {0, 1, 2}, 1},
+        {"up on a contiguous bus at the top sends nothing", {0, 1, 2}, {}, 2, Up, {0, 1, 2}, 0},
+        {"down stops above a background layer", {0, 1}, {true, false}, 1, Down, {0, 1}, 0},
+        {"bottom stays above a background layer", {0, 1}, {true, false}, 1, Bottom, {0, 1}, 0},
+        {"very bottom goes below it", {0, 1}, {true, false}, 1, VeryBottom, {1, 0}, 1},
+        {"equal z-orders keep their list order", {3, 3, 3}, {}, 0, Up, {1, 0, 2}, 1},
+    };
+    for (const Row& row : rows) {
+        auto s = emptyScreen();
+        std::vector<std::shared_ptr<Layer>> layers;
+        for (size_t i = 0; i < row.z.size(); ++i) {
+            layers.push_back(pvwLayer(*s, uchar(i), row.z[i]));
+            layers.back()->setBackgroundEnable(i < row.background.size() && row.background[i]);
+        }
+        clearCalls();
+        ScreenControl control(s);
+        const auto& layer = layers[size_t(row.moved)];
+        switch (row.move) {
+        case Top: control.TopZOrder(layer); break;
+        case Bottom: control.BottomZOrder(layer, false); break;
+        case VeryBottom: control.BottomZOrder(layer, true); break;
+        case Up: control.incrZOrder(layer); break;
+        case Down: control.decrZOrder(layer); break;
+        }
+        EXPECT_EQ(zOrders(layers), row.expected) << row.name;
+        EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PVWZOrder), row.messages) << row.name;
+        EXPECT_EQ(countKey(QStringLiteral("Model::Layer"), Layer::ZOrder), 0) << row.name << ": model only";
+    }
+}
+
+TEST_F(ScreenControlTest, pgmMovesUseThePgmMessageAndBackgroundLayersFillTheMosaic)
+{
+    auto pgmLayers = screen->getPGMLayers();
+    ASSERT_FALSE(pgmLayers.empty());
+    auto second = screen->addLayer();
+    second->setZOrder(7);
+    screen->bind2PGM(second);
+    ScreenControl control(screen);
+    control.BottomZOrder(second, true);
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMZOrder), 1);
+    EXPECT_EQ(second->getZOrder(), 0);
+
+    auto layer = screen->getPVWLayers().back();
+    layer->setFullScreen(true);
+    control.backgroundLayer(layer, true);
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 3840, 2160));
+    EXPECT_EQ(layer->getZOrder(), 0);
+    EXPECT_TRUE(layer->getBackgroundEnable());
+    EXPECT_FALSE(layer->getFullScreen());
+    control.backgroundLayer(layer, false);
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(layer->getZOrder(), 0);
+
+    control.reorderPVW();
+    EXPECT_EQ(zOrders(screen->getPVWLayers()), (std::vector<int>{1, 0}));
+}
+
+// ---- Consistency pass ------------------------------------------------------------
+
+TEST_F(ScreenControlTest, consistencyPassRepairsAndLeavesValidScreensAlone)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void()> prepare;
+        size_t pvwAfter;
+        size_t pgmAfter;
+    };
+    const Row rows[] = {
+        {"valid screen", [] {}, 2, 1},
+        {"grid mismatch removes every layer", [&] { screen->setGrid(1, 3); }, 0, 0},
+        {"free layout is consistent",
+         [&] {
+             screen->setGrid(1, 3);
+             device->deviceConfig().freeOutputPlacement = true;
+         },
+         2, 1},
+        {"duplicate key keeps the first", [&] { screen->getPVWLayers()[1]->setKeyNo(0); }, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        row.prepare();
+        const auto first = screen->getPVWLayers().front();
+        ScreenControl(screen).refreshModelInfo();
+        EXPECT_EQ(screen->getPVWLayers().size(), row.pvwAfter) << row.name;
+        EXPECT_EQ(screen->getPGMLayers().size(), row.pgmAfter) << row.name;
+        if (row.pvwAfter > 0) {
+            EXPECT_EQ(screen->getPVWLayers().front(), first) << row.name;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ScreenControlTest, mosaicPushClearsThePhysicalFlagOnlyWhenAccepted)
+{
+    screen->setPhysicalScreenEnable(true);
+    {
+        Script script;
+        script.when(Match()).refuse(QStringLiteral("no"));
+        EXPECT_FALSE(ScreenControl(screen).updateScreenMosaicData());
+        EXPECT_TRUE(screen->getPhysicalScreenEnable());
+    }
+    EXPECT_TRUE(ScreenControl(screen).updateScreenMosaicData());
+    EXPECT_FALSE(screen->getPhysicalScreenEnable());
+    EXPECT_EQ(screen->getPhysicalScreenSize(), QSize(3840, 2160));
+    EXPECT_TRUE(calls().back().hasKey(Screen::OutputList));
+}
+
+// ---- PGM synchronisation ---------------------------------------------------------
+
+TEST_F(ScreenControlTest, syncInCopyModeRebuildsPgmFromPvw)
+{
+    auto pvw = screen->getPVWLayers();
+    pvw[0]->setECKeyPageNo(qMakePair(1u, 2u));
+    pvw[0]->setLedColor(Led_Red);
+    const auto oldPgm = screen->getPGMLayers().front().first;
+    Model::object_brige::instance();
+    screen->setPVWLogoPos(QPoint(7, 9));
+
+    ASSERT_TRUE(ScreenControl(screen).syncPGM());
+    const auto pgm = screen->getPGMLayers();
+    ASSERT_EQ(pgm.size(), pvw.size());
+    for (size_t i = 0; i < pgm.size(); ++i) {
+        EXPECT_NE(pgm[i].first, pvw[i]) << "PGM holds copies";
+        EXPECT_EQ(pgm[i].first->getName(), pvw[i]->getName());
+        EXPECT_EQ(pgm[i].second, 255) << "bound without a PVW source";
+    }
+    EXPECT_EQ(screen->getPVWLayers(), pvw);
+    const auto all = screen->getLayers();
+    EXPECT_EQ(std::find(all.begin(), all.end(), oldPgm), all.end());
+    EXPECT_EQ(pvw[0]->getLedColor(), Led_Yellow);
+    EXPECT_EQ(screen->getPGMBKG(), screen->getPVWBKG());
+    EXPECT_TRUE(screen->getPGMLogo().isNull());
+    EXPECT_EQ(screen->getPGMLogoPos(), QPoint(7, 9));
+    EXPECT_FALSE(screen->getScreenTakeState());
+    EXPECT_TRUE(calls().empty()) << "the device has already switched";
+}
+
+TEST_F(ScreenControlTest, syncInSwapModeExchangesTheBuses)
+{
+    device->setSwapPgmPvw(true);
+    const auto pvw = screen->getPVWLayers();
+    const auto pgm = screen->getPGMLayers().front().first;
+    const auto pvwBKG = screen->getPVWBKG();
+    const auto pgmLogo = screen->getPGMLogo();
+    screen->setPVWLogoPos(QPoint(1, 2));
+    screen->setPGMLogoPos(QPoint(3, 4));
+    const uchar key = pvw[1]->getKeyNo();
+
+    ASSERT_TRUE(ScreenControl(screen).syncPGM());
+    ASSERT_EQ(screen->getPVWLayers().size(), 1u);
+    EXPECT_EQ(screen->getPVWLayers().front(), pgm);
+    std::vector<std::shared_ptr<Layer>> onPgm;
+    for (const auto& entry : screen->getPGMLayers())
+        onPgm.push_back(entry.first);
+    EXPECT_EQ(onPgm, pvw);
+    EXPECT_EQ(pvw[1]->getKeyNo(), key);
+    EXPECT_EQ(screen->getPGMBKG(), pvwBKG);
+    EXPECT_TRUE(screen->getPVWBKG().isNull());
+    EXPECT_EQ(screen->getPVWLogo(), pgmLogo);
+    EXPECT_EQ(screen->getPVWLogoPos(), QPoint(3, 4));
+    EXPECT_EQ(screen->getPGMLogoPos(), QPoint(1, 2));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ScreenControlTest, matchAndClearing)
+{
+    ScreenControl control(screen);
+    ASSERT_TRUE(control.matchPGM());
+    ASSERT_EQ(screen->getPVWLayers().size(), 1u);
+    EXPECT_NE(screen->getPVWLayers().front(), screen->getPGMLayers().front().first);
+    EXPECT_EQ(screen->getPVWLogo(), screen->getPGMLogo());
+
+    auto frozen = pvwLayer(*screen, 9);
+    frozen->setFrozenEnable(true);
+    ASSERT_TRUE(control.clearPVW(false));
+    EXPECT_TRUE(screen->getPVWLayers().empty());
+    const auto all = screen->getLayers();
+    EXPECT_NE(std::find(all.begin(), all.end(), frozen), all.end());
+
+    clearCalls();
+    ASSERT_TRUE(control.clear());
+    EXPECT_TRUE(screen->getLayers().empty());
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMFrozen), 0) << "PGM was not frozen";
+}
+
+// ---- Materials -------------------------------------------------------------------
+
+TEST_F(ScreenControlTest, bindingALogoReplacesTheOldOneOnTheDeviceFirst)
+{
+    ScreenControl control(screen);
+    const auto old = screen->getPGMLogo();
+    screen->bindLogo2PVW(old);
+    const auto logo = device->addLogo(5);
+    control.bindPVWLogo(logo);
+    const auto sent = calls();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[0].hasKey(Screen::UnbindPVWLogo));
+    EXPECT_TRUE(sent[1].hasKey(Screen::BindPVWLogo));
+    EXPECT_EQ(screen->getPVWLogo(), logo);
+
+    clearCalls();
+    auto bare = emptyScreen();
+    ScreenControl(bare).unbindPGMBKG();
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ScreenControlTest, releasingBackgroundLayersGivesThemTheirDefaultSize)
+{
+    auto pvw = screen->getPVWLayers().front();
+    pvw->setBackgroundEnable(true);
+    pvw->setWindowRect(QRect(100, 50, 1920, 1080));
+    auto pgm = screen->getPGMLayers().front().first;
+    pgm->setBackgroundEnable(true);
+    ScreenControl(screen).releaseBKGLayer(Layer::PVWScene);
+    EXPECT_EQ(pvw->getWindowRect(), QRect(100, 50, 960, 540));
+    EXPECT_FALSE(pvw->getBackgroundEnable());
+    EXPECT_TRUE(pgm->getBackgroundEnable());
+}
+
+// ---- Pictures --------------------------------------------------------------------
+
+QString outputFolder()
+{
+    const QString dir = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/test-output/tarvik");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
+{
+    device->removeScreen(device->findScreen(1));
+    auto wide = emptyScreen(1, 2);
+    ScreenControl control(wide);
+    ASSERT_TRUE(control.addOutput(device->findOutput(4), 0, 0));
+    ASSERT_TRUE(control.addOutput(device->findOutput(5), 0, 1));
+    wide->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
+    auto layer = pvwLayer(*wide, 0);
+    layer->setWindowRect(QRect(200, 100, 1000, 500));
+    layer->setDefaultColor(Qt::red);
+
+    const QPixmap picture = control.generatePixmap(ScreenBase::TargetPVW);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(848, 296));
+    const QImage image = picture.toImage();
+    EXPECT_TRUE(image.save(outputFolder() + QStringLiteral("/wide-screen-pvw.png")));
+    EXPECT_GT(image.pixelColor(40, 40).lightness(), 200) << "screen outline under the output shade";
+    EXPECT_LT(image.pixelColor(39, 40).lightness(), 40) << "margin left of the outline";
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(23, 24, 26)) << "background";
+    const QColor outline = image.pixelColor(80, 60);
+    EXPECT_GT(outline.red(), 100) << "layer outline at its thumbnail";
+    EXPECT_LT(outline.green(), 80);
+    EXPECT_EQ(image.pixelColor(100, 80), QColor(Qt::black)) << "a layer without input is black";
+
+    // A layer left of the mosaic widens the canvas.
+    layer->setWindowRect(QRect(-500, 0, 400, 300));
+    EXPECT_EQ(control.generatePixmap(ScreenBase::TargetPVW).width(), (3840 + 500) / 5 + 80);
+
+    wide->setParent(std::weak_ptr<Device>());
+    EXPECT_TRUE(control.generatePixmap(ScreenBase::TargetPGM).isNull());
+}
+
+TEST_F(ScreenControlTest, thumbnailDrawsEveryLayerOfEqualZOrder)
+{
+    auto s = emptyScreen();
+    s->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    auto a = pvwLayer(*s, 0, 1);
+    auto b = pvwLayer(*s, 1, 1);
+    a->setWindowRect(QRect(0, 0, 500, 500));
+    a->setDefaultColor(Qt::green);
+    b->setWindowRect(QRect(1000, 0, 500, 500));
+    b->setDefaultColor(Qt::blue);
+    const QImage image = ScreenControl(s).generatePixmap(ScreenBase::TargetPVW).toImage();
+    EXPECT_GT(image.pixelColor(40, 60).green(), 100);
+    EXPECT_GT(image.pixelColor(240, 60).blue(), 100);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The input, output, material, slot and DVI controllers and the slot look-ups.
+
+#include "controlfixture.h"
+
+#include <tarvik/dvioptcontrol.h>
+#include <tarvik/inputcontrol.h>
+#include <tarvik/materialcontrol.h>
+#include <tarvik/outputcontrol.h>
+#include <tarvik/resources.h>
+#include <tarvik/slotcontroler.h>
+
+#include <model/connector.h>
+#include <model/mvr.h>
+#include <zelkvesa/dmtmanager.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using control::testing::Match;
+using control::testing::Script;
+using tarviktest::ControlFixture;
+
+using SmallControls = ControlFixture;
+
+TEST_F(SmallControls, inputEditsAreCheckedSentAndWritten)
+{
+    Input* input = device->findInput(0).data();
+    Tarvik::InputControl control(input);
+    EXPECT_TRUE(control.updateGernalProperty({{Input::Name, any(input->getName())}}));
+    EXPECT_TRUE(calls().empty()) << "an unchanged name is not sent";
+
+    ASSERT_TRUE(control.updateGernalProperty({{Input::Crop, any(QRect(0, 0, 10, 10))}}));
+    EXPECT_EQ(input->getIntercept().size(), QSize(64, 64));
+
+    EXPECT_FALSE(control.updateFrameTimingData({}));
+    input->setInterceptRatio(QRect(5000, 5000, 5000, 5000));
+    clearCalls();
+    EXPECT_TRUE(control.updateInputCrop(QRect(), QSize(1920, 1080)));
+    EXPECT_TRUE(calls().empty()) << "same size, nothing to recompute";
+    ASSERT_TRUE(control.updateInputCrop(QRect(), QSize(1280, 720)));
+    EXPECT_EQ(input->getIntercept(), QRect(960, 540, 960, 540));
+
+    {
+        Script script;
+        script.when(Match()).refuse(QStringLiteral("no"));
+        EXPECT_FALSE(control.updateColorData({{Input::Gamma, any(2.2)}}));
+        EXPECT_NE(input->getColorProperty().getGamma(), 2.2);
+    }
+    EXPECT_FALSE(Tarvik::InputControl(nullptr).updateGernalProperty({{Input::Name, any(QStringLiteral("x"))}}));
+}
+
+TEST_F(SmallControls, inputLayerCapacity)
+{
+    EXPECT_EQ(Tarvik::InputControl::getLayerCapacity(weak_RInput()), SL);
+    EXPECT_EQ(Tarvik::InputControl::getLayerCapacity(std::vector<std::shared_ptr<Connector>>{}), SL);
+    const auto input = device->findInput(1);
+    const auto connector = input->getConnectors().front();
+    struct Row
+    {
+        CapacityMode connector;
+        CapacityMode expected;
+    };
+    for (const Row& row : {Row{DL, DL}, Row{K4, K4}, Row{InvalidCapacity, SL}}) {
+        connector->setCapacityMode(row.connector);
+        EXPECT_EQ(Tarvik::InputControl::getLayerCapacity(input), row.expected) << int(row.connector);
+    }
+}
+
+TEST_F(SmallControls, outputTimingAndBatchEdits)
+{
+    Output* output = device->findOutput(0).data();
+    Zelk::VESA::s_DMTSchemaData timing;
+    ASSERT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(1280, 720), 60.0f, timing));
+    ASSERT_TRUE(Tarvik::OutputControl(output).updateFrameTimingData({{Output::FrameTiming, any(timing)}}));
+    for (const auto& connector : output->getConnectors()) {
+        EXPECT_EQ(connector->getFrameRate(), QSize(1280, 720));
+        EXPECT_EQ(connector->getActualFrameRate(), QSize(1280, 720));
+    }
+    EXPECT_EQ(Tarvik::OutputControl(output).getOutpoutActiveRect(), QRect(0, 0, 1280, 720));
+    output->setInterceptEnable(true);
+    output->setIntercept(QRect(100, 50, 800, 600));
+    EXPECT_EQ(Tarvik::OutputControl(output).getOutpoutActiveRect(), QRect(100, 50, 800, 600));
+
+    auto loose = std::make_unique<Output>();
+    clearCalls();
+    EXPECT_FALSE(Tarvik::OutputControl::updateGeneralData({output, loose.get(), device->findOutput(1).data()},
+                                                          {{Output::Name, any(QStringLiteral("x"))}}));
+    EXPECT_TRUE(calls().empty()) << "nothing is sent when one output has no device";
+    ASSERT_TRUE(Tarvik::OutputControl::updateGeneralData({output, device->findOutput(1).data()},
+                                                         {{Output::FeatherWidth, any(12)}}));
+    EXPECT_EQ(device->findOutput(1)->getFeatherWidth(), 12);
+}
+
+TEST_F(SmallControls, outputDviSendsAllThreeOptions)
+{
+    Output* output = device->findOutput(2).data();
+    const auto capacity = output->getDvi().getConnectorCapacity();
+    ASSERT_TRUE(Tarvik::OutputControl(output).updateDviConnector(
+        {{Tarvik::DVIOptControl::ColorRange, any(DVIOpt::ColorRange(1))}}));
+    const auto sent = calls();
+    ASSERT_EQ(sent.size(), 1u);
+    for (int key : {Output::BitDepthKey, Output::ColorSpaceKey, Output::DviCapacity})
+        EXPECT_TRUE(sent.front().hasKey(key)) << key;
+    EXPECT_EQ(output->getDvi().getColorRange(), DVIOpt::ColorRange(1));
+    EXPECT_EQ(output->getDvi().getConnectorCapacity(), capacity);
+    EXPECT_FALSE(Tarvik::OutputControl(output).containsVPU());
+}
+
+TEST_F(SmallControls, materialEditsPerType)
+{
+    const auto logo = device->getLogos().front();
+    ASSERT_TRUE(Tarvik::MaterialControl(logo).updateGeneralProperty({{Materail::Name, any(QStringLiteral("Brand"))}}));
+    EXPECT_EQ(logo->getName(), QStringLiteral("Brand"));
+    EXPECT_EQ(calls().front().materialType, 1);
+    EXPECT_TRUE(Tarvik::MaterialControl(device->getBKGs().front()).queryMaterailData({}));
+    EXPECT_EQ(calls().back().materialType, 0);
+    EXPECT_FALSE(Tarvik::MaterialControl(weak_materail()).updateMaterialFullDetail());
+
+    Script script;
+    script.when(Match()).refuse(QStringLiteral("no"));
+    EXPECT_FALSE(Tarvik::MaterialControl(logo).updateGeneralProperty({{Materail::Name, any(QStringLiteral("X"))}}));
+    EXPECT_EQ(logo->getName(), QStringLiteral("Brand"));
+}
+
+TEST_F(SmallControls, connectorBusyPerCardKind)
+{
+    const auto slot = device->getSlot(0);
+    Tarvik::SlotControler control(slot);
+    struct Row
+    {
+        const char* name;
+        std::function<void()> prepare;
+        int slotPos;
+        int connector;
+        bool busy;
+    };
+    const Row rows[] = {
+        {"input on a layer", [] {}, 0, 0, true},
+        {"unused input", [] {}, 1, 3, false},
+        {"sync input with genlock on sync",
+         [&] {
+             device->setGenlockEnabled(true);
+             device->setGenLockValue(Device::SyncInput);
+             device->setSyncInpurID(uchar(device->getInputKeyNo(1, 3)));
+         },
+         1, 3, true},
+        {"sync input with genlock on the reference",
+         [&] { device->setGenLockValue(Device::GenLock); }, 1, 3, false},
+        {"output on a screen", [] {}, 2, 0, true},
+        {"output on no screen", [] {}, 3, 3, false},
+        {"multiviewer with windows", [] {}, 4, 0, true},
+        {"multiviewer disabled", [&] { device->setMVREnabled(false); }, 4, 0, false},
+        {"no such slot", [] {}, 9, 0, false},
+    };
+    for (const Row& row : rows) {
+        row.prepare();
+        EXPECT_EQ(control.isConnectorBusy(row.slotPos, row.connector), row.busy) << row.name;
+    }
+    EXPECT_TRUE(Tarvik::SlotControler(std::make_shared<Slot>()).isConnectorBusy(0, 0)) << "no device";
+}
+
+TEST_F(SmallControls, slotSwitchInfoSkipsUnknownConnectors)
+{
+    const auto slot = device->getSlot(0);
+    Slot::SwitchInfo known;
+    known.connPos = 1;
+    known.capacityMode = DL;
+    Slot::SwitchInfo unknown;
+    unknown.connPos = 9;
+    ASSERT_TRUE(Tarvik::SlotControler(slot).updateObject({{Slot::SwitchInfos, any(std::vector<Slot::SwitchInfo>{known, unknown})}}));
+    EXPECT_EQ(slot->getConnector(1)->getCapacityMode(), DL);
+
+    DVIOpt dvi;
+    const auto bits = dvi.getColorSpaceBit();
+    EXPECT_TRUE(Tarvik::DVIOptControl().updateDviData(dvi, {{Tarvik::DVIOptControl::ColorRange, any(DVIOpt::ColorRange(1))}}));
+    EXPECT_EQ(dvi.getColorRange(), DVIOpt::ColorRange(1));
+    EXPECT_EQ(dvi.getColorSpaceBit(), bits);
+}
+
+TEST_F(SmallControls, slotLookups)
+{
+    const auto outputSlot = device->getSlot(2);
+    const auto other = device->getSlot(3);
+    const auto output = device->findOutput(0);
+    EXPECT_EQ(getSlotOfOutput(output), outputSlot);
+    EXPECT_TRUE(isOutputContainsSlot(output, outputSlot));
+    EXPECT_FALSE(isOutputContainsSlot(output, other));
+    // An output spanning two slots belongs to the first, yet uses both.
+    output->addConnector(other, other->getConnector(3));
+    EXPECT_EQ(getSlotOfOutput(output), outputSlot);
+    EXPECT_TRUE(isOutputContainsSlot(output, other));
+
+    EXPECT_EQ(getScreensOfSlot(outputSlot).size(), 1u);
+    EXPECT_EQ(getScreensOfSlot(other).size(), 2u);
+    EXPECT_EQ(getOutputOfSlot(outputSlot, screen).size(), 0u);
+    EXPECT_EQ(getOutputOfSlot(other, std::weak_ptr<Screen>()).size(), 3u);
+    EXPECT_EQ(getOutputsOfSlot(outputSlot).size(), 4);
+    EXPECT_EQ(getInputOfSlots(device->getSlot(0)).size(), 4);
+    EXPECT_EQ(getInputsOfConnector(device->getSlot(1), 2).data(), device->findInput(uchar(device->getInputKeyNo(1, 2))).data());
+    EXPECT_TRUE(getInputsOfConnector(device->getSlot(1), 7).isNull());
+    EXPECT_TRUE(getOutputsOfConnector(device->getSlot(0), 0).isNull());
+}
+
+} // namespace
