@@ -1,0 +1,100 @@
+#pragma once
+
+// MsgSendThread: the send queue of one device port and the thread that serves it.
+// Requests are served first in, first out; the head is handed to the port's
+// DeviceTransferController and the next one only follows when the controller reports
+// the head finished (notifyMSGResponseAchieved). While a request is in service the
+// thread sleeps on its condition variable; it never polls.
+//
+// Every request that leaves the queue is answered once: by the controller when it was
+// served, and with a reply of its own class when it is dropped unsent (its link
+// vanished, the client cancelled, the port is torn down).
+//
+// Special mode is a sub-state of the port: a client opens it with a special start
+// request and only that client (or the end time-out) closes it.
+
+#include "msg_client.h"
+#include "pemoservertransfer_global.h"
+
+#include <pemoservercore/ctimer.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class DeviceBase;
+class DeviceTransferController;
+struct TransferEnvironment;
+
+class PEMOSERVERTRANSFER_EXPORT MsgSendThread : public std::enable_shared_from_this<MsgSendThread>
+{
+public:
+    // Result codes of the add and special operations.
+    static constexpr int kOk = 0;
+    static constexpr int kNoMessageOrLink = 17;
+    static constexpr int kRefused = 201;
+    static constexpr int kHeldByOtherClient = 213;
+
+    MsgSendThread(const std::string& linkPortDesc, std::shared_ptr<const TransferEnvironment> environment);
+    ~MsgSendThread();
+    MsgSendThread(const MsgSendThread&) = delete;
+    MsgSendThread& operator=(const MsgSendThread&) = delete;
+
+    // Switches the port's connection check on, starts the timer, makes the
+    // controller and starts the thread; always true.
+    bool init();
+    // Answers the request in service, lets the thread serve the rest of the queue for
+    // up to 100 ms, answers what is left, stops the timer and joins the thread.
+    void unInit();
+
+    int addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_ST::InterProtocolBase> request,
+                       std::weak_ptr<DeviceBase> device, em_Msg_Priority priority);
+    // Drops the client's waiting requests (each answered as cancelled) and cancels the
+    // one in service.
+    void clearCurClientAllMsg(const std::string& clientKey);
+    int setSpecialPackageFlag(std::shared_ptr<INTER_ST::InterProtocolBase> request);
+    void setSpecialFlagStart(const std::string& clientKey, std::uint64_t specialMsgId, std::uint64_t endTimeOut,
+                             bool deviceHeartBeat);
+    void setSpecialFlagEnd();
+    void onTimerEvent(int id, void* user);
+    void notifyMSGResponseAchieved(const MSG_Client& client, bool ok);
+    bool test_AutoPush(const std::string& bytes);
+    void setWaitTimeOut_For_NoRequest(std::uint64_t timeOutMs);
+
+    std::string linkPortDesc() const { return m_strLinkPortDesc; }
+    std::shared_ptr<DeviceTransferController> controller() const { return m_pController; }
+    std::size_t queueSize();
+    bool isSpecialModeOpen();
+    std::string specialModeClient();
+
+private:
+    void sendThreadFunc();
+    void excuteProto();
+    void debugOutSendMsgList(const MSG_Client& client, std::size_t queueSize);
+    // Takes the head out when it is still that request; the queue mutex is held.
+    bool dropHeadLocked(const std::shared_ptr<MSG_Client>& head);
+
+    std::weak_ptr<DeviceBase> m_pDevice;
+    std::list<std::shared_ptr<MSG_Client>> m_lstMSGEachPort;
+    std::mutex m_queueMutex;
+    std::shared_ptr<DeviceTransferController> m_pController;
+    std::atomic<bool> m_bIsBusy{false};
+    const std::string m_strLinkPortDesc;
+    std::atomic<bool> m_bIsThreadExitCmd{false};
+    std::condition_variable m_condition;
+    // Special mode (guarded by the queue mutex).
+    int m_nSpecialEndTimerId = 0;
+    std::uint64_t m_nSpecialTimerGeneration = 0;
+    CTimer m_timer;
+    bool m_bIsOpenSpecial = false;
+    std::int64_t m_nSpecialPackageId = -1;
+    std::string m_strSpecialModeClient;
+    std::shared_ptr<std::thread> m_thread;
+    std::atomic<std::uint64_t> m_nWaitTimeOutForNoRequest{20000};
+    std::shared_ptr<const TransferEnvironment> m_environment;
+};

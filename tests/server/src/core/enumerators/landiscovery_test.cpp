@@ -1,0 +1,207 @@
+#include "enumeratortestutil.h"
+
+#include <deviceemu/deviceemulator.h>
+#include <pemoserverenumerators/lanportenumerator.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace EnumTest;
+
+namespace {
+
+const LocalNetCardInfo kLoopbackCard{"127.0.0.1", "255.0.0.0", ""};
+const std::string kDesc = ":5200@Win_test_1";
+
+EnumeratorSettings loopbackSettings(std::uint16_t broadcastPort)
+{
+    EnumeratorSettings settings;
+    settings.broadcastPort = broadcastPort;
+    settings.connectToDevicePort = 5200;
+    settings.serverDesc = "Win_test_1";
+    settings.lanPollIntervalMs = 3000;
+    settings.reaskStepMs = 5; // confirming requests within 150 ms
+    return settings;
+}
+
+class LanDiscoveryTest : public ::testing::Test
+{
+protected:
+    // Devices 127.0.0.2 ... on one free discovery port.
+    void startDevices(std::size_t count, int firstHost = 2)
+    {
+        DeviceEmu::DeviceConfig config;
+        config.tcpPort = 0;
+        config.discoveryPort = discoveryPort;
+        ASSERT_TRUE(emulators.emplace_back(std::make_unique<DeviceEmu::DeviceEmulator>())
+                        ->start(count, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses, firstHost))
+            << emulators.back()->error();
+        discoveryPort = emulators.back()->discoveryPort();
+    }
+    DeviceEmu::EmulatedDevice& device(std::size_t emulator, std::size_t index = 0)
+    {
+        return emulators.at(emulator)->device(index);
+    }
+    std::unique_ptr<LanPortEnumeratorBroadcaster> broadcaster()
+    {
+        auto b = std::make_unique<LanPortEnumeratorBroadcaster>(kLoopbackCard, loopbackSettings(discoveryPort));
+        EXPECT_TRUE(b->init());
+        return b;
+    }
+
+    SinkScope scope;
+    std::uint16_t discoveryPort = 0;
+    std::vector<std::unique_ptr<DeviceEmu::DeviceEmulator>> emulators;
+};
+
+TEST_F(LanDiscoveryTest, aDeviceIsReportedOnItsSecondAnswerAndOnlyOnce)
+{
+    startDevices(1);
+    auto lan = broadcaster();
+    ASSERT_TRUE(lan->sendRequest());
+    ASSERT_TRUE(scope.sink->waitForCount("127.0.0.2" + kDesc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_GE(device(0).discoveryRequestCount(), 2u) << "reported only after the confirming request";
+    const auto change = std::dynamic_pointer_cast<LanDeviceChangeMsgData>(scope.sink->changes().front());
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->m_emLinkType, INTER_ST::LINK_TYPE_LAN);
+    EXPECT_EQ(change->m_strLocalNetCardIp, "127.0.0.1");
+
+    // Later answers change nothing. A device that starts now is found behind them:
+    // the answers of the first one were handled before its second answer.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lan->sendRequest());
+    startDevices(1, 3);
+    ASSERT_TRUE(lan->sendRequest());
+    ASSERT_TRUE(scope.sink->waitForCount("127.0.0.3" + kDesc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_EQ(scope.sink->count("127.0.0.2" + kDesc, DEV_PORT_CHANGE_ADD), 1u);
+}
+
+TEST_F(LanDiscoveryTest, aDeviceWithAConnectedHostIsNeverReported)
+{
+    startDevices(2);
+    device(0, 0).setConnectedHost("10.1.2.3");
+    auto lan = broadcaster();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lan->sendRequest());
+    ASSERT_TRUE(scope.sink->waitForCount("127.0.0.3" + kDesc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_EQ(scope.sink->count("127.0.0.2" + kDesc, DEV_PORT_CHANGE_ADD), 0u);
+    EXPECT_FALSE(lan->isContainPort("127.0.0.2:5200"));
+}
+
+TEST_F(LanDiscoveryTest, manyDevicesAreEachReportedOnce)
+{
+    startDevices(4);
+    auto lan = broadcaster();
+    ASSERT_TRUE(lan->sendRequest());
+    for (int host = 2; host <= 5; ++host)
+        ASSERT_TRUE(scope.sink->waitForCount("127.0.0." + std::to_string(host) + kDesc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_EQ(scope.sink->changes().size(), 4u);
+    EXPECT_EQ(lan->getDevPortCount(), 4u);
+    EXPECT_EQ(lan->getDevPortListText(), "127.0.0.2:5200|127.0.0.3:5200|127.0.0.4:5200|127.0.0.5:5200|");
+}
+
+TEST_F(LanDiscoveryTest, aVanishedCardReportsItsDevicesAndAForgottenPortIsFoundAgain)
+{
+    startDevices(1);
+    LanPortEnumerator enumerator;
+    bool cardPresent = true;
+    std::mutex cardMutex;
+    enumerator.setNetCardSource([&](std::vector<std::string>& addresses, std::vector<LocalNetCardInfo>& cards) {
+        std::lock_guard<std::mutex> lock(cardMutex);
+        if (cardPresent) {
+            addresses.push_back(kLoopbackCard.localIP);
+            cards.push_back(kLoopbackCard);
+        }
+    });
+    enumerator.setSettings(loopbackSettings(discoveryPort));
+    const std::string desc = "127.0.0.2" + kDesc;
+    EXPECT_TRUE(enumerator.findChangeLanPortList());
+    ASSERT_TRUE(scope.sink->waitForCount(desc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_EQ(scope.sink->cardsOnline(), std::vector<std::string>{"127.0.0.1"});
+
+    // Forgetting the port drops the broadcaster, and the next cycle finds the device
+    // from scratch.
+    enumerator.removeDevPortFromEnumerator("127.0.0.2:5200");
+    EXPECT_TRUE(enumerator.broadcasters().empty());
+    EXPECT_TRUE(enumerator.findChangeLanPortList());
+    ASSERT_TRUE(scope.sink->waitForCount(desc, DEV_PORT_CHANGE_ADD, 2));
+
+    {
+        std::lock_guard<std::mutex> lock(cardMutex);
+        cardPresent = false;
+    }
+    EXPECT_FALSE(enumerator.findChangeLanPortList());
+    EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_REMOVE), 1u);
+    EXPECT_TRUE(enumerator.broadcasters().empty());
+    enumerator.unInit();
+}
+
+TEST(LanPortEnumeratorBroadcaster, aTakenPortMovesTheSocketUpButRequestsKeepThePort)
+{
+    // A socket without address reuse holds the card's port.
+    const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::uint16_t port = ntohs(address.sin_port);
+    // Broadcasts to the card's subnet arrive here.
+    const int listener = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in broadcast = address;
+    broadcast.sin_addr.s_addr = htonl(0x7FFFFFFF);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&broadcast), sizeof broadcast), 0);
+
+    SinkScope scope;
+    LanPortEnumeratorBroadcaster lan(kLoopbackCard, loopbackSettings(port));
+    ASSERT_TRUE(lan.init());
+    EXPECT_GT(lan.boundPort(), port);
+    EXPECT_LE(lan.boundPort(), port + 500);
+    ASSERT_TRUE(lan.sendRequest());
+    pollfd entry{listener, POLLIN, 0};
+    ASSERT_EQ(::poll(&entry, 1, 10000), 1);
+    char request[16] = {};
+    EXPECT_EQ(::recv(listener, request, sizeof request, 0), 8);
+    EXPECT_EQ(std::string(request), "rqTolvu:");
+    lan.unInit();
+    ::close(listener);
+    ::close(blocker);
+}
+
+TEST(LanPortEnumeratorBroadcaster, replyMarkerAndAddressRules)
+{
+    const auto marker = [](const std::string& bytes) {
+        return LanPortEnumeratorBroadcaster::hasReplyMarker(bytes.data(), bytes.size());
+    };
+    EXPECT_TRUE(marker("rpTolvu:"));
+    EXPECT_TRUE(marker("xxrpTolvu:yy"));
+    EXPECT_FALSE(marker(std::string("ab\0rpTolvu:", 11)));
+    EXPECT_FALSE(marker("rqTolvu:"));
+    EXPECT_TRUE(marker(std::string(120, 'a') + "rpTolvu:"));
+
+    std::uint32_t broadcast = 0;
+    ASSERT_TRUE(LanPortEnumeratorBroadcaster::broadcastAddressOf("192.168.1.20", "255.255.255.0", broadcast));
+    EXPECT_EQ(ntohl(broadcast), 0xC0A801FFu);
+    EXPECT_FALSE(LanPortEnumeratorBroadcaster::broadcastAddressOf("192.168.1", "255.255.255.0", broadcast));
+    EXPECT_FALSE(LanPortEnumeratorBroadcaster::broadcastAddressOf("192.168.1.20", "mask", broadcast));
+
+    for (const auto& [poll, longest] : {std::pair<std::uint64_t, std::uint64_t>{6000, 4000}, {3000, 3000}}) {
+        EnumeratorSettings settings;
+        settings.lanPollIntervalMs = poll;
+        LanPortEnumeratorBroadcaster lan(kLoopbackCard, settings);
+        for (int i = 0; i < 200; ++i) {
+            const std::uint64_t wait = lan.getRandomSleepInterval();
+            EXPECT_EQ(wait % 100, 0u);
+            EXPECT_GE(wait, 100u);
+            EXPECT_LE(wait, longest);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// The send queue and the transfer engine against an in-process link whose replies
+// the test releases: frame by frame progress, early ends, time-out 0, pushed reports,
+// unsendable requests, cancels, special mode and the exactly-one-final-reply rule.
+
+#include "transfertestsupport.h"
+
+#include <pemoservertransfer/devicetransfercontroller.h>
+#include <pemoservertransfer/msgsendthread.h>
+
+#include <thread>
+
+using namespace TransferTest;
+using namespace INTER_ST;
+
+namespace {
+
+class TransferEngineTest : public ScriptedLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedLinkFixture::SetUp();
+        m_link->setMaxHugePacketLen(16);
+    }
+    // Waits for the final reply of a data request and returns it.
+    Message finalOf(std::uint64_t label)
+    {
+        EXPECT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, label, 1)) << "label " << label;
+        const std::vector<Message> finals = m_replies.of(MSG_PROTOL_DATA_RESPONSE, label);
+        return finals.empty() ? nullptr : finals.front();
+    }
+};
+
+std::vector<int> progressOf(const ReplyRecorder& replies, std::uint64_t label)
+{
+    std::vector<int> percents;
+    for (const Message& m : replies.of(MSG_PROTOL_DATA_DOING_RESPONSE, label))
+        percents.push_back(static_cast<const ProtolDataDoing_Response&>(*m).m_process);
+    return percents;
+}
+
+} // namespace
+
+TEST_F(TransferEngineTest, nonZeroAcknowledgeEndsAMultiFrameWriteEarly)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 1, kDevice, 1, 64, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->answer(0);
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    m_link->answer(1, 5);
+    const Message final = finalOf(1);
+    ASSERT_TRUE(final);
+    EXPECT_EQ(tripleOf(final).comm, 1);
+    EXPECT_EQ(tripleOf(final).ack, 5);
+    EXPECT_EQ(progressOf(m_replies, 1), std::vector<int>{25});
+    EXPECT_EQ(m_link->written().size(), 2u); // frames 3 and 4 never go out
+}
+
+TEST_F(TransferEngineTest, timeOutZeroIsForSingleFrames)
+{
+    const struct {
+        std::size_t length;
+        Triple triple;
+        std::size_t writes;
+    } cases[] = {{8, {0, 1, 0}, 1}, {40, {6, 7, 255}, 0}};
+    std::uint64_t label = 10;
+    std::size_t writes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        ASSERT_EQ(distribute(dataRequest("clientA", label, kDevice, 1, c.length, 0)), 0);
+        const Message final = finalOf(label);
+        ASSERT_TRUE(final);
+        EXPECT_EQ(tripleOf(final), c.triple);
+        EXPECT_TRUE(static_cast<const ProtolData_Response&>(*final).m_response.data.empty());
+        writes += c.writes;
+        EXPECT_EQ(m_link->written().size(), writes);
+        ++label;
+    }
+    // A late device answer to the time-out-0 frame changes nothing.
+    m_link->answer(0);
+    ASSERT_EQ(distribute(dataRequest("clientA", 12, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(12)), (Triple{0, 1, 0}));
+    EXPECT_EQ(ReplyRecorder::count(m_replies.replies(), MSG_PROTOL_DATA_RESPONSE, 10), 1u);
+}
+
+TEST_F(TransferEngineTest, pushedReportInTheReplysReadGoesOutFirstAndIsAcknowledged)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 20, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->deliver(DeviceEmu::pushedReport(0x10, "state", 9) + m_link->replyTo(0));
+    ASSERT_TRUE(finalOf(20));
+    const std::vector<Recorded> all = m_replies.replies();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2].message->msgtype_, MSG_DEVICE_AUTO_REPORT_RESPONSE);
+    EXPECT_EQ(all[all.size() - 2].message->packagekey_, AUTO_CONNECT_DEVICE_CLIENT_KEY);
+    EXPECT_EQ(all[all.size() - 2].message->msgSourceType_, MSG_SOURCE_LINK_AUTO_REPORT);
+    ASSERT_EQ(m_link->written().size(), 2u); // the request and the report's acknowledgement
+    EXPECT_EQ(static_cast<std::uint8_t>(m_link->written()[1][0]), 0xAA);
+}
+
+TEST_F(TransferEngineTest, addressChangeDropsThePortOnlyWhenTheDeviceConfirmed)
+{
+    const struct {
+        bool answer;
+        std::size_t removals;
+        Triple triple;
+    } cases[] = {{false, 0, {252, 5, 255}}, {true, 1, {0, 1, 0}}};
+    std::uint64_t label = 30;
+    for (const auto& c : cases) {
+        auto request = std::make_shared<ModifyDeviceIp_Request>();
+        request->packagekey_ = "clientA";
+        request->proxyLabelNo = label;
+        request->m_strDeviceKey = kDevice;
+        request->m_strNewIpAddr = "127.0.0.77";
+        request->m_strProtocolTag = "3rd-proto";
+        request->m_nPackageRWType = 1;
+        request->m_timeout = 150;
+        request->m_request = frameData(1, 0x00300000, 4);
+        const std::size_t before = m_link->written().size();
+        ASSERT_EQ(distribute(request), 0);
+        ASSERT_TRUE(m_link->waitForWrites(before + 1));
+        if (c.answer)
+            m_link->answer(before);
+        ASSERT_TRUE(m_replies.waitForCount(MSG_MODIFY_DEVICE_IP_RESPONSE, label, 1));
+        EXPECT_EQ(tripleOf(m_replies.of(MSG_MODIFY_DEVICE_IP_RESPONSE, label).front()), c.triple);
+        EXPECT_EQ(m_table->removalRequests().size(), c.removals);
+        ++label;
+    }
+}
+
+TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
+{
+    // Closed link: (5, 4, 255) without a write. A failed write: (9, 4, 255).
+    m_link->close();
+    ASSERT_EQ(distribute(dataRequest("clientA", 40, kDevice, 0, 4, 3000)), 0);
+    EXPECT_EQ(tripleOf(finalOf(40)), (Triple{5, 4, 255}));
+    m_link->open();
+    m_link->setWriteResult(54);
+    ASSERT_EQ(distribute(dataRequest("clientA", 41, kDevice, 0, 4, 3000)), 0);
+    EXPECT_EQ(tripleOf(finalOf(41)), (Triple{9, 4, 255}));
+    m_link->setWriteResult(0);
+
+    // The queue serves the link of its latest add; one that has gone by the time its
+    // request reaches the head is answered (5, 4, 255) and the next request follows.
+    const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
+    ASSERT_EQ(thread->addMsgSendList(MSG_PROTOL_DATA_REQUEST, dataRequest("clientA", 42, kDevice, 0, 4, 30000), m_link,
+                                     MSG_PRIORITY_COMMON),
+              0);
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    auto gone = std::make_shared<ScriptedLink>(kPort, kDevice);
+    ASSERT_EQ(thread->addMsgSendList(MSG_PROTOL_DATA_REQUEST, dataRequest("clientA", 43, kDevice, 0, 4, 3000), gone,
+                                     MSG_PRIORITY_COMMON),
+              0);
+    gone.reset();
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(42)), (Triple{0, 1, 0}));
+    EXPECT_EQ(tripleOf(finalOf(43)), (Triple{5, 4, 255}));
+    ASSERT_EQ(distribute(dataRequest("clientA", 44, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(3));
+    m_link->answer(2);
+    EXPECT_EQ(tripleOf(finalOf(44)), (Triple{0, 1, 0}));
+}
+
+TEST_F(TransferEngineTest, priorityIsKeptButDoesNotReorder)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 50, kDevice, 0, 4, 5000), 1), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    for (const auto& entry : {std::make_pair(51, 2), std::make_pair(52, 0), std::make_pair(53, 1)})
+        ASSERT_EQ(distribute(dataRequest("clientA", entry.first, kDevice, 0, 4, 5000), entry.second), 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(m_link->waitForWrites(i + 1));
+        m_link->answer(i);
+        ASSERT_TRUE(finalOf(50 + i));
+    }
+    std::vector<std::uint64_t> order;
+    for (const Recorded& entry : m_replies.replies())
+        order.push_back(entry.message->proxyLabelNo);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{50, 51, 52, 53}));
+}
+
+TEST_F(TransferEngineTest, cancelAnswersTheClientsRequestsAndLeavesOthers)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 60, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientA", 61, kDevice, 0, 4, 30000)), 0);
+    ASSERT_EQ(distribute(dataRequest("clientB", 62, kDevice, 0, 4, 30000)), 0);
+    ASSERT_EQ(distribute(dataRequest("clientA", 63, kDevice, 0, 4, 30000)), 0);
+    adapter()->clearClientRequestMsgByPort("clientA", kDevice);
+    for (std::uint64_t label : {60, 61, 63})
+        EXPECT_EQ(tripleOf(finalOf(label)), (Triple{252, 7, 255})) << label;
+    ASSERT_TRUE(m_link->waitForWrites(2)); // clientB's request is served next
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(62)), (Triple{0, 1, 0}));
+    EXPECT_EQ(m_link->written().size(), 2u);
+}
+
+TEST_F(TransferEngineTest, specialModeEndsByItsHolderOrByItsTimeOut)
+{
+    const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
+    ASSERT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientA", 70, kDevice, true, 3, 100000)), 0);
+    EXPECT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientB", 71, kDevice, false, 0)), 213);
+    EXPECT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientB", 72, kDevice, true, 4)), 213);
+    EXPECT_EQ(thread->specialModeClient(), "clientA");
+
+    // A new start of the holder replaces the first time-out: only the second one ends it.
+    ASSERT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientA", 73, kDevice, true, 5, 50)), 0);
+    EXPECT_FALSE(m_link->isCheckDeviceConnetion());
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while ((thread->isSpecialModeOpen() || !m_link->isCheckDeviceConnetion()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_FALSE(thread->isSpecialModeOpen());
+    EXPECT_TRUE(m_link->isCheckDeviceConnetion());
+}
+
+TEST_F(TransferEngineTest, replyTimeOutAndCancelTogetherGiveExactlyOneFinalReply)
+{
+    // Time-out, reply and cancel are all released at about the same moment.
+    constexpr std::uint64_t kRounds = 40;
+    for (std::uint64_t round = 0; round < kRounds; ++round) {
+        const std::uint64_t label = 100 + round;
+        ASSERT_EQ(distribute(dataRequest("clientA", label, kDevice, 0, 4, 20)), 0);
+        ASSERT_TRUE(m_link->waitForWrites(round + 1));
+        // Released together around the moment the 20 ms reply timer falls due.
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(15 + round % 10);
+        std::thread replier([&] {
+            std::this_thread::sleep_until(moment);
+            m_link->answer(round);
+        });
+        std::thread canceller([&] {
+            std::this_thread::sleep_until(moment);
+            adapter()->clearClientAllRequstMsg("clientA");
+        });
+        replier.join();
+        canceller.join();
+        ASSERT_TRUE(finalOf(label));
+    }
+    // One more request on the port: whatever was still due for the rounds has come.
+    ASSERT_EQ(distribute(dataRequest("clientB", 999, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(kRounds + 1));
+    m_link->answer(kRounds);
+    ASSERT_TRUE(finalOf(999));
+    const std::vector<Recorded> all = m_replies.replies();
+    for (std::uint64_t round = 0; round < kRounds; ++round)
+        EXPECT_EQ(ReplyRecorder::count(all, MSG_PROTOL_DATA_RESPONSE, 100 + round), 1u) << round;
+}

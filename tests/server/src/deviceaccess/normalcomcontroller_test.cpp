@@ -1,0 +1,144 @@
+#include "linktestutil.h"
+
+#include <pemodeviceaccess/normalcomcontroller.h>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace LinkTest;
+
+namespace {
+
+// A pseudo-terminal pair: the link opens the slave, the test plays the device on the master.
+class PtyPair
+{
+public:
+    PtyPair()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = ::ptsname(m_master);
+    }
+    ~PtyPair() { closeMaster(); }
+    bool ok() const { return m_master >= 0 && !m_slave.empty(); }
+    const std::string& slave() const { return m_slave; }
+    void send(const std::string& bytes) { ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    // Reads until count bytes arrived or the time is up.
+    std::string receive(std::size_t count)
+    {
+        std::string out;
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
+            pollfd entry{m_master, POLLIN, 0};
+            if (::poll(&entry, 1, 100) <= 0)
+                continue;
+            char block[256];
+            const ssize_t n = ::read(m_master, block, sizeof block);
+            if (n > 0)
+                out.append(block, static_cast<std::size_t>(n));
+        }
+        return out;
+    }
+    void closeMaster()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+
+private:
+    int m_master = -1;
+    std::string m_slave;
+};
+
+class NormalComControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.ok());
+        link = std::make_shared<NormalComController>(pty.slave() + "@Win_test_1.0");
+        link->setDeviceController(controller);
+        link->setComBaudRate(115200);
+    }
+
+    PtyPair pty;
+    std::shared_ptr<NormalComController> link;
+    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
+};
+
+TEST_F(NormalComControllerTest, bytesGoBothWays)
+{
+    auto accesser = std::make_shared<ReadingAccesser>(link.get());
+    link->setDeviceAccesser(accesser);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    const std::string probe = readFrame(0x13, 2, 2);
+    EXPECT_EQ(link->write(probe, 0, probe.size()), 0);
+    EXPECT_EQ(pty.receive(probe.size()), probe);
+    pty.send(std::string("\xAA\x55\x00\x13", 4));
+    ASSERT_TRUE(accesser->waitForBytes(4));
+    EXPECT_EQ(accesser->received(), std::string("\xAA\x55\x00\x13", 4));
+}
+
+TEST_F(NormalComControllerTest, aWriteDropsWhatWasNotReadAndAReopenKeepsThePort)
+{
+    auto counter = std::make_shared<CountingAccesser>();
+    link->setDeviceAccesser(counter);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    pty.send("old");
+    ASSERT_TRUE(counter->waitForCalls(1));
+    EXPECT_EQ(link->write("probe", 0, 5), 0);
+    EXPECT_EQ(pty.receive(5), "probe");
+    EXPECT_EQ(link->getReadBufferSize(), 0u);
+
+    // The baud-rate probe: close, another rate, open again on the still open port.
+    link->close();
+    EXPECT_FALSE(link->isOpen());
+    link->setComBaudRate(1000000);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    EXPECT_EQ(link->baudRate(), 1000000u);
+    pty.send("new");
+    ASSERT_TRUE(counter->waitForCalls(2));
+    std::string out;
+    EXPECT_EQ(link->read(out, 0, 100), 3u);
+    EXPECT_EQ(out, "new");
+
+    // A closed link reads nothing, even with bytes buffered.
+    pty.send("more");
+    ASSERT_TRUE(counter->waitForCalls(3));
+    link->close();
+    EXPECT_EQ(link->read(out, 0, 100), 0u);
+    EXPECT_EQ(link->write("abc", 3, 5), 206);
+    EXPECT_EQ(link->onAnalyze_recvDeviceData(""), 55);
+}
+
+TEST_F(NormalComControllerTest, aVanishedPortIsReportedOnce)
+{
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    pty.closeMaster();
+    ASSERT_TRUE(controller->waitForLoss());
+    EXPECT_FALSE(link->isOpen());
+    link.reset(); // the port closes and the I/O thread ends
+    const auto losses = controller->losses();
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_EQ(losses[0].second, 2);
+}
+
+TEST(NormalComController, aMissingPortStaysClosed)
+{
+    NormalComController link("/dev/nonexistent-serial-port@Win_test");
+    link.setComBaudRate(115200);
+    link.open();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.write("abc", 0, 3), 206);
+}
+
+} // namespace
