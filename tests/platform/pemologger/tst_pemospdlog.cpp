@@ -1,5 +1,7 @@
 #include "logcapture.h"
 
+#include <freshprocess.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,32 @@
 #include <unistd.h>
 
 namespace {
+
+// Sets an environment variable for the lifetime of the guard, then puts back what was there.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            m_had = true;
+            m_old = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            ::setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+
+private:
+    std::string m_name;
+    bool m_had = false;
+    std::string m_old;
+};
 
 std::string readFile(const std::string& path)
 {
@@ -71,41 +99,45 @@ TEST(PemoSpdLog, longLinesAreWrittenWholeAndThresholdDropsLowerLevels)
     EXPECT_TRUE(capture.contains("kept"));
 }
 
+// "Before init" means before the first init of the process: the body runs in a freshly
+// started copy of the test program.
 TEST(PemoSpdLog, fileLogFollowsInitFlushAndRelease)
 {
-    const auto home = std::filesystem::temp_directory_path() / ("pemolog-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    TivenTest::inFreshProcess([] {
+        const auto home = std::filesystem::temp_directory_path() / ("pemolog-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
 
-    PemoSpdLog& log = PemoSpdLog::getLoger();
-    PEMO_LOG(1, "before init");
-    std::string folder;
-    log.getLogPath(folder);
-    EXPECT_TRUE(folder.empty());
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        PEMO_LOG(1, "before init");
+        std::string folder;
+        log.getLogPath(folder);
+        EXPECT_TRUE(folder.empty());
 
-    ASSERT_TRUE(log.initAppLogConfig("/opt/korvo/korvoserver.ini", "KorvoServer", "KorvoServer.log", "Bexwood"));
-    log.getLogPath(folder);
-    EXPECT_EQ(folder, (home / "Bexwood" / "KorvoServer" / "log").string());
-    PEMO_LOG(1, "after init %d", 42);
-    log.flush_log();
-    const std::string file = folder + "/KorvoServer.log";
-    const std::string text = readFile(file);
-    EXPECT_EQ(text.find("before init"), std::string::npos);
-    EXPECT_NE(text.find("after init 42"), std::string::npos);
-    EXPECT_NE(text.find("fileLogFollowsInitFlushAndRelease"), std::string::npos);
+        ASSERT_TRUE(log.initAppLogConfig("/opt/korvo/korvoserver.ini", "KorvoServer", "KorvoServer.log", "Bexwood"));
+        log.getLogPath(folder);
+        EXPECT_EQ(folder, (home / "Bexwood" / "KorvoServer" / "log").string());
+        PEMO_LOG(1, "after init %d", 42);
+        log.flush_log();
+        const std::string file = folder + "/KorvoServer.log";
+        const std::string text = readFile(file);
+        EXPECT_EQ(text.find("before init"), std::string::npos);
+        EXPECT_NE(text.find("after init 42"), std::string::npos);
+        EXPECT_NE(text.find("fileLogFollowsInitFlushAndRelease"), std::string::npos);
 
-    log.releaseApplicationLog();
-    EXPECT_FALSE(log.isOpen());
-    PEMO_LOG(1, "after release");
-    EXPECT_EQ(readFile(file).find("after release"), std::string::npos);
-    std::filesystem::remove_all(home);
+        log.releaseApplicationLog();
+        EXPECT_FALSE(log.isOpen());
+        PEMO_LOG(1, "after release");
+        EXPECT_EQ(readFile(file).find("after release"), std::string::npos);
+        std::filesystem::remove_all(home);
+    });
 }
 
 TEST(PemoSpdLog, initFailsWhenTheFolderCannotBeMade)
 {
     const auto home = std::filesystem::temp_directory_path() / ("pemolog-file-" + std::to_string(::getpid()));
     std::ofstream(home.string()) << "a file, not a folder";
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const ScopedEnv dataHome("XDG_DATA_HOME", home.string());
     EXPECT_FALSE(PemoSpdLog::getLoger().initAppLogConfig("", "P", "P.log", "C"));
     EXPECT_FALSE(PemoSpdLog::getLoger().isOpen());
     std::filesystem::remove(home);
