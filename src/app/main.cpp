@@ -149,16 +149,20 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, share);
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
-    auto *settings = new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
-                                   QLatin1String(kApplicationName));
+    // The plug-in manager only watches the settings; they are owned here and outlive it.
+    const auto userSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                          QLatin1String(kOrganisationName),
+                                                          QLatin1String(kApplicationName));
+    QSettings *settings = userSettings.get();
     if (!QFileInfo::exists(settings->fileName()))
         QDir().mkpath(QFileInfo(settings->fileName()).absolutePath());
-    auto *globalSettings = new QSettings(QSettings::IniFormat, QSettings::SystemScope,
-                                         QLatin1String(kOrganisationName), QLatin1String(kApplicationName));
+    const auto globalSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
+                                                            QLatin1String(kOrganisationName),
+                                                            QLatin1String(kApplicationName));
 
     PluginManager pluginManager;
     PluginManager::setPluginIID(QLatin1String(kPluginIID));
-    PluginManager::setGlobalSettings(globalSettings);
+    PluginManager::setGlobalSettings(globalSettings.get());
     PluginManager::setSettings(settings);
 
     QTranslator translator;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -60,14 +61,27 @@ std::string dataHome()
     return "/tmp";
 }
 
+// An installed observer and the number of its calls under way (guarded by Private::mutex).
+struct ObserverSlot
+{
+    explicit ObserverSlot(PemoSpdLog::LineObserver f) : function(std::move(f)) {}
+    const PemoSpdLog::LineObserver function;
+    int calls = 0;
+};
+
+// The observer slot this thread is calling, and how deeply nested.
+thread_local const ObserverSlot* t_callingSlot = nullptr;
+thread_local int t_callingDepth = 0;
+
 } // namespace
 
 struct PemoSpdLog::Private
 {
     mutable std::mutex mutex; // guards logger replacement, path and observer
+    std::condition_variable observerIdle; // signalled when an observer's last call returns
     std::shared_ptr<spdlog::logger> logger;
     std::string logPath;
-    std::shared_ptr<const LineObserver> observer;
+    std::shared_ptr<ObserverSlot> observer;
     std::atomic<int> threshold{LOG_LEVEL_TRACE};
     std::atomic<bool> open{false};
     std::atomic<bool> observed{false};
@@ -174,11 +188,13 @@ void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, co
 void PemoSpdLog::writeLine(int level, const char* function, int line, const std::string& text)
 {
     std::shared_ptr<spdlog::logger> logger;
-    std::shared_ptr<const LineObserver> observer;
+    std::shared_ptr<ObserverSlot> observer;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         logger = d->logger;
         observer = d->observer;
+        if (observer)
+            ++observer->calls;
     }
     const char* signature = function ? function : "";
     if (logger) {
@@ -188,11 +204,20 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
             // A failing sink must never take the caller down.
         }
     }
-    if (observer && *observer) {
+    if (observer) {
+        const ObserverSlot* const outerSlot = t_callingSlot;
+        const int outerDepth = t_callingDepth;
+        t_callingDepth = outerSlot == observer.get() ? outerDepth + 1 : 1;
+        t_callingSlot = observer.get();
         try {
-            (*observer)(level, signature, line, text);
+            observer->function(level, signature, line, text);
         } catch (...) {
         }
+        t_callingSlot = outerSlot;
+        t_callingDepth = outerDepth;
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (--observer->calls == 0)
+            d->observerIdle.notify_all();
     }
 }
 
@@ -287,10 +312,17 @@ int PemoSpdLog::levelThreshold() const
 
 void PemoSpdLog::setLineObserver(LineObserver observer)
 {
-    std::shared_ptr<const LineObserver> stored;
+    std::shared_ptr<ObserverSlot> stored;
     if (observer)
-        stored = std::make_shared<const LineObserver>(std::move(observer));
-    std::lock_guard<std::mutex> lock(d->mutex);
+        stored = std::make_shared<ObserverSlot>(std::move(observer));
+    std::unique_lock<std::mutex> lock(d->mutex);
+    const std::shared_ptr<ObserverSlot> previous = d->observer;
     d->observer = stored;
     d->observed.store(static_cast<bool>(stored), std::memory_order_release);
+    // Other threads may be inside the previous observer; once this returns it is never
+    // called again, so its owner may go away (calls of it on this very thread excepted).
+    if (previous) {
+        const int ownCalls = t_callingSlot == previous.get() ? t_callingDepth : 0;
+        d->observerIdle.wait(lock, [&] { return previous->calls <= ownCalls; });
+    }
 }

@@ -80,6 +80,8 @@ public:
     // Lines below this level are dropped before formatting (default 0: everything).
     void setLevelThreshold(int level);
     int levelThreshold() const;
+    // Replaces the observer of every line; returns once calls of the previous one under
+    // way on other threads have ended, so it is not called afterwards.
     void setLineObserver(LineObserver observer);
 
     // Hex text of a byte string: "AA 55 01" (upper case, one blank between bytes).
