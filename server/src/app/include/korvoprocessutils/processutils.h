@@ -1,0 +1,28 @@
+#pragma once
+
+// ProcessUtils: the process operations of the server, read from /proc. The guard thread
+// uses them to find, identify and end the companion program.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ProcessUtils : public QObject
+{
+public:
+    explicit ProcessUtils(QObject *parent = nullptr);
+
+    // Appends the id of every process whose program file name (no folder) equals
+    // strName exactly, case included. True when at least one process matched.
+    // The name is that of the running executable, or of argv[0] when the executable
+    // link cannot be read (a process of another user).
+    bool findProcessesByName(const QString &strName, QList<qint64> &lstPid) const;
+
+    // The full path of the process's executable; empty when it cannot be read (the
+    // process is gone, a zombie or belongs to another user).
+    QString getProcessPath(qint64 pid) const;
+
+    // Ends the process: SIGTERM, and SIGKILL when it is still alive after a grace
+    // period. True when the signal was delivered.
+    bool terminateProcess(qint64 pid) const;
+};

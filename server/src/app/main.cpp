@@ -1,0 +1,7 @@
+// Entry of the KorvoServer executable.
+#include "serverstartup.h"
+
+int main(int argc, char **argv)
+{
+    return runKorvoServer(argc, argv);
+}

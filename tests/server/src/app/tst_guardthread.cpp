@@ -1,0 +1,160 @@
+// The guard thread against real processes: a stand-in companion in a private "server
+// folder" and, for the copies from elsewhere, in a second folder.
+#include "gorthserverguardthread.h"
+#include "processtesthelpers.h"
+
+#include <logcapture.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace testhelpers;
+
+namespace {
+
+constexpr int kShortPassMs = 100;
+
+class GuardThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_serverCopy = installCompanion(m_dir.filePath(QStringLiteral("server")));
+        m_otherCopy = installCompanion(m_dir.filePath(QStringLiteral("elsewhere")));
+        ASSERT_FALSE(m_serverCopy.isEmpty());
+        ASSERT_FALSE(m_otherCopy.isEmpty());
+    }
+    void TearDown() override
+    {
+        terminateAt(m_serverCopy);
+        terminateAt(m_otherCopy);
+    }
+
+    qint64 startDetached(const QString &path)
+    {
+        qint64 pid = 0;
+        EXPECT_TRUE(QProcess::startDetached(path, {}, QString(), &pid));
+        EXPECT_TRUE(waitUntil([&] { return processesAt(path).contains(pid); }));
+        return pid;
+    }
+
+    // Exactly one copy runs from the server folder, and it is not the given process.
+    bool waitForOneCopyOtherThan(qint64 pid)
+    {
+        return waitUntil([&] {
+            const QList<qint64> now = processesAt(m_serverCopy);
+            return now.size() == 1 && now.first() != pid;
+        });
+    }
+
+    QTemporaryDir m_dir;
+    QString m_serverCopy;
+    QString m_otherCopy;
+};
+
+TEST_F(GuardThreadTest, defaultCompanionIsBesideTheApplication)
+{
+    GorthServerGuardThread guard;
+    EXPECT_EQ(guard.programPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/GorthServerProvider.exe"));
+    EXPECT_EQ(g_strGorthServerProviderName, QStringLiteral("GorthServerProvider.exe"));
+}
+
+TEST_F(GuardThreadTest, startsTheCompanionAndEndsItOnStop)
+{
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.start();
+    EXPECT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    EXPECT_TRUE(guard.stopGuard());
+    EXPECT_TRUE(processesAt(m_serverCopy).isEmpty());
+    EXPECT_FALSE(guard.isRunning());
+}
+
+TEST_F(GuardThreadTest, restartsAKilledCompanion)
+{
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.start();
+    ASSERT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    const qint64 first = processesAt(m_serverCopy).first();
+    ProcessUtils().terminateProcess(first);
+    EXPECT_TRUE(waitForOneCopyOtherThan(first));
+    guard.stopGuard();
+}
+
+TEST_F(GuardThreadTest, aStaleCopyIsReplacedAtStart)
+{
+    const qint64 stale = startDetached(m_serverCopy);
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.start();
+    EXPECT_TRUE(waitForOneCopyOtherThan(stale));
+    guard.stopGuard();
+}
+
+TEST_F(GuardThreadTest, copiesFromElsewhereAreLeftAlone)
+{
+    const qint64 other = startDetached(m_otherCopy);
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.start();
+    EXPECT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    guard.stopGuard();
+    EXPECT_TRUE(processesAt(m_serverCopy).isEmpty());
+    EXPECT_TRUE(processesAt(m_otherCopy).contains(other));
+}
+
+TEST_F(GuardThreadTest, aPassLeavesRunningCopiesAndStartsNoMore)
+{
+    const qint64 first = startDetached(m_serverCopy);
+    const qint64 second = startDetached(m_serverCopy);
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.startGorthServerProvider();
+    guard.startGorthServerProvider();
+    QList<qint64> now = processesAt(m_serverCopy);
+    std::sort(now.begin(), now.end());
+    QList<qint64> expected{first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(now, expected);
+
+    guard.killAllGorthServerProvider();
+    EXPECT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).isEmpty(); }));
+}
+
+TEST_F(GuardThreadTest, stopWakesTheSleepingThreadAtOnce)
+{
+    // A pass period far beyond the test's time-out: only the wake-up can end it.
+    GorthServerGuardThread guard(m_serverCopy, 3600 * 1000);
+    guard.start();
+    ASSERT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(guard.stopGuard());
+    EXPECT_LT(timer.elapsed(), 60 * 1000);
+}
+
+TEST_F(GuardThreadTest, stopWithoutStartReportsFalse)
+{
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    EXPECT_FALSE(guard.stopGuard());
+    // The stop request is cleared: a later start still guards.
+    guard.start();
+    EXPECT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    EXPECT_TRUE(guard.stopGuard());
+}
+
+TEST_F(GuardThreadTest, aMissingCompanionIsRetriedWithoutHarm)
+{
+    LogCapture log;
+    const QString missing = m_dir.filePath(QStringLiteral("empty/GorthServerProvider.exe"));
+    GorthServerGuardThread guard(missing, kShortPassMs);
+    guard.start();
+    // Two passes fail to start it; once the program is there the next pass starts it.
+    ASSERT_TRUE(waitUntil([&] { return log.count("GorthServerProvider is not running . Start !!!", 1) >= 2; }));
+    ASSERT_FALSE(installCompanion(m_dir.filePath(QStringLiteral("empty"))).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return processesAt(missing).size() == 1; }));
+    guard.stopGuard();
+    EXPECT_TRUE(processesAt(missing).isEmpty());
+}
+
+} // namespace

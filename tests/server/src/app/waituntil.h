@@ -1,0 +1,27 @@
+#pragma once
+
+// Bounded waits on a condition for the tests, keeping the thread's events flowing.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <functional>
+
+namespace testhelpers {
+
+constexpr int kWaitMs = 20000;
+
+inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kWaitMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace testhelpers
