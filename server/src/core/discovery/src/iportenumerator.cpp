@@ -1,0 +1,3 @@
+#include "pemoserverdiscovery/iportenumerator.h"
+
+IPortEnumerator::~IPortEnumerator() = default;

@@ -1,0 +1,422 @@
+// Device discovery against emulated devices on loopback: the server core runs through
+// its facade (RPC listener on a free port, the request transfer, the device finder);
+// ports are posted as the enumerators post them, or found by the LAN enumerator. The
+// core starts once per process, so every test runs in a fresh copy of the program.
+
+#include "discoverytestsupport.h"
+#include "freshprocess.h"
+
+#include <deviceemu/deviceemulator.h>
+#include <pemoservercore/clientmanager.h>
+#include <pemoservercore/inter_st_requests.h>
+#include <pemoserverdiscovery/checkdeviceconnection.h>
+#include <pemoserverdiscovery/devicelistadapter.h>
+#include <pemoserverdiscovery/devmapmgr.h>
+#include <pemoserverenumerators/lanportenumerator.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+using namespace DiscoveryTest;
+using namespace INTER_ST;
+
+namespace {
+
+constexpr char kFound[] = "find is done,query cascade ok!";
+
+DeviceEmu::DeviceConfig deviceConfig(std::size_t cascade = 1)
+{
+    DeviceEmu::DeviceConfig config;
+    config.address = "127.0.0.1";
+    config.tcpPort = 0;
+    config.discovery = false;
+    config.reportPort = 9; // no report is sent unless a test asks
+    config.cascade = std::vector<DeviceEmu::CascadeIdentity>(cascade);
+    return config;
+}
+
+class DiscoveryOnLoopback : public ::testing::Test
+{
+protected:
+    // Runs the body in a fresh copy of the program and stops what it started there
+    // (the copy ends without running destructors).
+    void inFresh(const std::function<void()>& body)
+    {
+        TivenTest::inFreshProcess([&] {
+            body();
+            core.stop();
+            devices.stop();
+        });
+    }
+    // Starts the core with the settings and count devices of the configuration.
+    void startAll(std::size_t count, const DeviceEmu::DeviceConfig& config, const std::vector<Setting>& settings = {})
+    {
+        ASSERT_TRUE(loadSettings(baseSettings(settings)));
+        ASSERT_TRUE(core.start());
+        ASSERT_TRUE(devices.start(count, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << devices.error();
+    }
+    std::string port(std::size_t index) { return lanPort(devices.device(index).portText()); }
+    // Posts the devices' ports and waits until every one of them has been found.
+    void findAll()
+    {
+        const int before = log.count(kFound);
+        for (std::size_t i = 0; i < devices.size(); ++i)
+            postLanPort(devices.device(i).portText());
+        ASSERT_TRUE(log.waitFor(kFound, before + static_cast<int>(devices.size())));
+    }
+    std::shared_ptr<ReconnectAllDevice_Request> reconnectAll(const std::string& client)
+    {
+        auto request = std::make_shared<ReconnectAllDevice_Request>();
+        request->packagekey_ = client;
+        request->proxyLabelNo = 77;
+        return request;
+    }
+    static std::string answerTo(const std::string& client)
+    {
+        return " send response to real Client = [" + client + "] RECONNECTALLEQUIPMETCOMPLETE";
+    }
+
+    LogCounter log{{kFound, " send response to real Client = [", "nIngoredCount=", "type = 2010", "type = 8002",
+                    "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
+                    "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
+                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change"}};
+    std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
+    CoreRun core{enumerator};
+    DeviceEmu::DeviceEmulator devices;
+};
+
+TEST_F(DiscoveryOnLoopback, aFoundCascadeBecomesALinkAndATrayRow)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig(3));
+        findAll();
+
+        const Map_UIDeviceInfo table = core.ui.waitForTable([&](const Map_UIDeviceInfo& t) { return t.count(port(0)) > 0; });
+        ASSERT_EQ(table.count(port(0)), 1u);
+        const ST_UIDeviceInfo& row = table.at(port(0));
+        EXPECT_EQ(row.m_nStatus, 2);
+        EXPECT_EQ(row.m_cascadeList.size(), 3u);
+        EXPECT_EQ(row.m_strEquipType, "7506");
+        EXPECT_EQ(row.m_cascadeList.front(), std::string(1, '\x06'));
+
+        DevMapMgr::DeviceDataMap list;
+        DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+        ASSERT_EQ(list.size(), 1u);
+        const DevicePortData& record = list.begin()->second;
+        EXPECT_EQ(record.linkPortDesc, port(0));
+        EXPECT_EQ(record.linkType, LINK_TYPE_LAN);
+        ASSERT_EQ(record.cascadeDatas.size(), 3u);
+        EXPECT_EQ(record.cascadeDatas.front().cascadeDeviceKey, record.deviceKey);
+        EXPECT_EQ(record.cascadeDatas.front().lanAdditional.communicationIp, "127.0.0.1");
+        EXPECT_EQ(record.cascadeDatas.front().lanAdditional.localNetCardIp, "127.0.0.1");
+        EXPECT_EQ(record.cascadeDatas.front().maxHugePacketLen, 1024);
+        EXPECT_EQ(DevMapMgr::instance()->getPortNameByDeviceKey(record.deviceKey), port(0));
+
+        // One sort request, then the walk along positions 0, 1 and 2 (the query of position
+        // 3, which has no device, ends the walk by its time-out).
+        bool sorted = false;
+        std::vector<int> positions;
+        for (const DeviceEmu::RequestRecord& request : devices.device(0).requests()) {
+            if (request.code == 1 && request.destination == 255 && request.registerAddress == 0x01000000)
+                sorted = true;
+            if (request.code == 0 && request.registerAddress == 0 && request.length == 68)
+                positions.push_back(request.destination);
+        }
+        EXPECT_TRUE(sorted);
+        ASSERT_GE(positions.size(), 3u);
+        EXPECT_EQ(std::vector<int>(positions.begin(), positions.begin() + 3), (std::vector<int>{0, 1, 2}));
+        // The port's add arrives again from the enumerator: nothing changes.
+        postLanPort(devices.device(0).portText());
+        EXPECT_TRUE(log.waitFor("exist already,onDealDeviceChange,ADDONE"));
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, aPortWithoutDeviceIsDroppedAndForgottenByItsEnumerator)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        devices.device(0).dropReplies(-1);
+        postLanPort(devices.device(0).portText());
+        ASSERT_TRUE(eventually([&] {
+            const auto forgotten = enumerator->forgotten();
+            return std::find(forgotten.begin(), forgotten.end(), devices.device(0).portText()) != forgotten.end();
+        }));
+        EXPECT_TRUE(eventually([&] { return !DevMapMgr::instance()->hasDevice(port(0)); }));
+        EXPECT_EQ(log.count(kFound), 0);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, reconnectOfAllPortsIsAnsweredOnceBothFindsReported)
+{
+    inFresh([&] {
+        startAll(2, deviceConfig());
+        findAll();
+        const int findsBefore = log.count(kFound);
+        ASSERT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("clientA"), 1), 0);
+        ASSERT_TRUE(log.waitFor(answerTo("clientA")));
+        EXPECT_GE(log.count(kFound), findsBefore + 2);
+        EXPECT_FALSE(DeviceFindCore::instance()->isAllPortReconnectRunning());
+        EXPECT_EQ(DeviceListAdapter::instance()->waitingRequestCount(), 0u);
+
+        // Later finds answer nobody again.
+        postLanPort(devices.device(0).portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor(kFound, findsBefore + 3));
+        EXPECT_EQ(log.count(answerTo("clientA")), 1);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, reconnectOfAllPortsHeldByAnotherClientIsAnsweredAtOnce)
+{
+    inFresh([&] {
+        startAll(2, deviceConfig());
+        findAll();
+        // A client holds one device in special mode.
+        for (std::size_t i = 0; i < 2; ++i)
+            ClientManager::instance().addClientKey_specialMode(
+                "holder" + std::to_string(i), DevMapMgr::instance()->getDeviceKeyByPortName(port(i)), 5, false);
+        ASSERT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("clientB"), 1), 0);
+        ASSERT_TRUE(log.waitFor(answerTo("clientB")));
+        EXPECT_TRUE(log.lines("nIngoredCount=").back().find("nIngoredCount=2") != std::string::npos);
+        EXPECT_FALSE(DeviceFindCore::instance()->isAllPortReconnectRunning());
+        ClientManager::instance().removeClientKey_SpecialMode("holder0");
+        ClientManager::instance().removeClientKey_SpecialMode("holder1");
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, twoClientsOfOneRoundAreBothAnswered)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("first"), 1);
+        DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("second"), 1);
+        ASSERT_TRUE(log.waitFor(answerTo("first")));
+        ASSERT_TRUE(log.waitFor(answerTo("second")));
+        EXPECT_TRUE(eventually([] { return DeviceListAdapter::instance()->waitingRequestCount() == 0; }));
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, roundEndsOfTheHeartbeatAndTheTrayAnswerNobody)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        // The tray's reconnect of no port ends at once with its own key: it stays waiting.
+        adapter->reConnectAllPort();
+        adapter->distribute_ReconnectDevice_Rsp(makeFindRequest(CHECK_DEVCONNECT_CLIENT_KEY, -1));
+        EXPECT_EQ(adapter->waitingRequestCount(), 1u);
+        EXPECT_EQ(log.count(" send response to real Client = ["), 0);
+        adapter->distribute_ReconnectDevice_Rsp(makeFindRequest(AUTO_CONNECT_DEVICE_CLIENT_KEY, 0));
+        EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 1);
+        EXPECT_EQ(adapter->waitingRequestCount(), 0u);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, changedListsArePushedToLocalClientsOnly)
+{
+    inFresh([&] {
+        startAll(2, deviceConfig());
+        const std::string listenPort = std::to_string(ServerCfg::instance().getListenPort());
+        ClientManager& clients = ClientManager::instance();
+        clients.addClientKey_Registered("localClient");
+        clients.addServerConnectRelation("localClient", "127.0.0.1_" + listenPort);
+        clients.addClientKey_Registered("remoteClient");
+        clients.addServerConnectRelation("remoteClient", "10.0.0.5_" + listenPort);
+
+        postLanPort(devices.device(0).portText());
+        ASSERT_TRUE(log.waitFor("type = 2010", 1));
+        postLanPort(devices.device(1).portText());
+        ASSERT_TRUE(log.waitFor("type = 2010", 2));
+        const auto pushes = log.lines("type = 2010");
+        for (const std::string& line : pushes) {
+            EXPECT_NE(line.find("clientkey:localClient"), std::string::npos) << line;
+            EXPECT_EQ(line.find("remoteClient"), std::string::npos) << line;
+        }
+        EXPECT_NE(pushes[0].find("proxyLabelNo = 1"), std::string::npos) << pushes[0];
+        EXPECT_NE(pushes[1].find("proxyLabelNo = 2"), std::string::npos) << pushes[1];
+
+        // A find that changes nothing pushes nothing.
+        postLanPort(devices.device(0).portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor("deviceinfo no change"));
+        EXPECT_EQ(log.count("type = 2010"), 2);
+        for (const char* key : {"localClient", "remoteClient"}) {
+            clients.removeServerConnectRelation(key);
+            clients.removeClientKey_Registered(key);
+        }
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, aRefusedSortEndsTheFindInsteadOfWedgingThePort)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        ClientManager::instance().addClientKey_specialMode("holder", DevMapMgr::instance()->getDeviceKeyByPortName(port(0)), 9,
+                                                           false);
+        postLanPort(devices.device(0).portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor("was refused"));
+        ClientManager::instance().removeClientKey_SpecialMode("holder");
+        const int found = log.count(kFound);
+        postLanPort(devices.device(0).portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor(kFound, found + 1));
+        EXPECT_EQ(log.count("is Finding"), 0);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        const std::size_t objects = DeviceFindCore::instance()->queryObjectCount();
+
+        auto unknown = std::make_shared<Single_ReconnectDevice_Request>();
+        unknown->packagekey_ = "clientC";
+        unknown->m_strDeviceKey = "10.20.30.40:5200@elsewhere";
+        EXPECT_EQ(adapter->distribute_ClientRequest(unknown, 1), DeviceListAdapter::kUnknownPort);
+        EXPECT_EQ(log.count("is not known to this server"), 1);
+        EXPECT_EQ(DeviceFindCore::instance()->queryObjectCount(), objects);
+
+        auto empty = std::make_shared<Single_ReconnectDevice_Request>();
+        empty->packagekey_ = "clientC";
+        EXPECT_EQ(adapter->distribute_ClientRequest(empty, 1), DeviceListAdapter::kInvalid);
+
+        // A known port, by its description and by its device key.
+        for (const std::string& name : {port(0), DevMapMgr::instance()->getDeviceKeyByPortName(port(0))}) {
+            const int before = log.count("exist already,onDealDeviceChange,ADDONE");
+            auto known = std::make_shared<Single_ReconnectDevice_Request>();
+            known->packagekey_ = "clientC";
+            known->m_strDeviceKey = name;
+            EXPECT_EQ(adapter->distribute_ClientRequest(known, 1), DeviceListAdapter::kOk) << name;
+            EXPECT_TRUE(log.waitFor("exist already,onDealDeviceChange,ADDONE", before + 1)) << name;
+        }
+        EXPECT_EQ(DeviceFindCore::instance()->queryObjectCount(), objects);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, aSilentDeviceGetsItsHeartbeatsAndIsRemoved)
+{
+    inFresh([&] {
+        CheckDeviceConnection::instance()->setPassPeriods(100, 20);
+        startAll(1, deviceConfig(),
+                 {{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                  {"LocalDeviceHeartBeatCFG", "TryCheckConnectCount", "2"},
+                  {"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "300"}});
+        findAll();
+        // While the device answers its heartbeats it stays.
+        const int answered = log.count("check One Port Availability");
+        ASSERT_TRUE(log.waitFor("check One Port Availability", answered + 3));
+        EXPECT_TRUE(DevMapMgr::instance()->hasDevice(port(0)));
+        EXPECT_EQ(log.count("checkDeiviceConnect failed"), 0);
+
+        devices.device(0).dropReplies(-1);
+        const int silentFrom = log.count("check One Port Availability");
+        ASSERT_TRUE(log.waitFor("checkDeiviceConnect failed"));
+        EXPECT_GE(log.count("check One Port Availability"), silentFrom + 1);
+        EXPECT_TRUE(eventually([&] { return !DevMapMgr::instance()->hasDevice(port(0)); }));
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledged)
+{
+    inFresh([&] {
+        const std::uint16_t reportPort = freeUdpPort();
+        const std::uint16_t devicePort = freeTcpPort();
+        DeviceEmu::DeviceConfig config = deviceConfig();
+        config.tcpPort = devicePort;
+        config.reportPort = reportPort;
+        startAll(1, config,
+                 {{"DeviceAutoReport", "AutoReportAccepter", "1"},
+                  {"DeviceAutoReport", "DeviceAutoReportPort", std::to_string(reportPort)},
+                  {"DeviceCommunicationPort", "ConnectToDevicePort", std::to_string(devicePort)}});
+        // A device that is not linked reports from another address.
+        DeviceEmu::DeviceConfig strangerConfig = config;
+        strangerConfig.address = "127.0.0.3";
+        strangerConfig.tcpPort = 0;
+        DeviceEmu::EmulatedDevice stranger(strangerConfig);
+        ASSERT_TRUE(stranger.start()) << stranger.error();
+        findAll();
+
+        ASSERT_TRUE(stranger.sendAutoReport(16, "stranger"));
+        ASSERT_TRUE(log.waitFor("auto report from unknown sender"));
+
+        // A corrupted report of the linked address is neither forwarded nor acknowledged.
+        std::string corrupted = DeviceEmu::pushedReport(16, "bad");
+        corrupted[37] ^= 0x5A;
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in target{};
+        target.sin_family = AF_INET;
+        target.sin_port = htons(reportPort);
+        target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::sendto(fd, corrupted.data(), corrupted.size(), 0, reinterpret_cast<sockaddr*>(&target), sizeof target),
+                  static_cast<ssize_t>(corrupted.size()));
+        ::close(fd);
+
+        ASSERT_TRUE(devices.device(0).sendAutoReport(16, "payload"));
+        ASSERT_TRUE(log.waitFor("type = 8002"));
+        ASSERT_TRUE(devices.device(0).waitFor([&] { return !devices.device(0).reportAcks().empty(); }, kWait));
+        ASSERT_TRUE(devices.device(0).sendAutoReport(24, "no ack wanted"));
+        ASSERT_TRUE(log.waitFor("type = 8002", 2));
+        EXPECT_EQ(log.count("type = 8002"), 2);
+        EXPECT_EQ(devices.device(0).reportAcks().size(), 1u);
+        EXPECT_TRUE(stranger.reportAcks().empty());
+        const std::string line = log.lines("type = 8002").front();
+        EXPECT_NE(line.find("127.0.0.1:" + std::to_string(devicePort)), std::string::npos) << line;
+        stranger.stop();
+    });
+}
+
+// LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
+// device on 127.0.0.2 upwards, and one enumerator cycle finds them all.
+TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
+{
+    TivenTest::inFreshProcess([&] {
+        constexpr std::size_t kDevices = 200;
+        LogCounter log{{kFound}};
+        // Every device listens on the same port of its own address; a port that is free
+        // on 127.0.0.1 may still be taken on another loopback address, so a few tries.
+        std::uint16_t discoveryPort = 0;
+        std::uint16_t devicePort = 0;
+        DeviceEmu::DeviceEmulator devices;
+        bool started = false;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            discoveryPort = freeUdpPort();
+            devicePort = freeTcpPort();
+            DeviceEmu::DeviceConfig config = deviceConfig();
+            config.discovery = true;
+            config.discoveryPort = discoveryPort;
+            config.tcpPort = devicePort;
+            started = devices.start(kDevices, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses);
+            if (!started)
+                devices.stop();
+        }
+        ASSERT_TRUE(started) << devices.error();
+
+        // The poll interval is longer than the test may take, so there is one cycle only.
+        ASSERT_TRUE(loadSettings(baseSettings({{"LinkDeviceModeCFG", "Poll_Port_InterVal", "600000|600000|600000"},
+                                               {"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "3000"},
+                                               {"DeviceCommunicationPort", "BroadCastPort", std::to_string(discoveryPort)},
+                                               {"DeviceCommunicationPort", "ConnectToDevicePort",
+                                                std::to_string(devicePort)}})));
+        LanPortEnumerator::instance().setNetCardSource(
+            [](std::vector<std::string>& addresses, std::vector<LocalNetCardInfo>& cards) {
+                addresses = {"127.0.0.1"};
+                cards = {LocalNetCardInfo{"127.0.0.1", "255.0.0.0", ""}};
+            });
+        CoreRun core(createDevicePortEnumerator());
+        ASSERT_TRUE(core.start());
+        ASSERT_TRUE(log.waitFor(kFound, static_cast<int>(kDevices), std::chrono::seconds(90)));
+        EXPECT_EQ(DevMapMgr::instance()->getDeviceObjCount(), kDevices);
+        DevMapMgr::DeviceDataMap list;
+        DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+        EXPECT_EQ(list.size(), kDevices);
+        for (std::size_t i = 0; i < kDevices; ++i)
+            EXPECT_EQ(devices.device(i).acceptedLinkCount(), 1u) << i;
+        core.stop();
+        devices.stop();
+    });
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The server facade on the core library as the server executable uses it: start with a
+// tray window stand-in, a desktop client over RPC, an emulated device, and the stop that
+// tells the client and joins every thread. The core starts once per process, so the
+// tests that start it run in a fresh copy of the program.
+
+#include "discoverytestsupport.h"
+#include "freshprocess.h"
+#include "rpctestsupport.h"
+
+#include <deviceemu/deviceemulator.h>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace DiscoveryTest;
+using namespace Tamsu::Proxy::Comm::Interface;
+
+namespace {
+
+// Connects once the listener (started by its own retry thread) accepts.
+std::unique_ptr<RpcTest::ServerConnection> connectTo(std::uint16_t port)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        try {
+            return std::make_unique<RpcTest::ServerConnection>(port);
+        } catch (const std::exception&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    return nullptr;
+}
+
+ST_Register_Request login(const std::string& key, std::uint16_t listenPort, std::uint16_t callbackPort)
+{
+    ST_Register_Request request;
+    request.m_requstHeader.m_label = 1;
+    request.m_requstHeader.m_strClientKey = key;
+    request.m_strConnectionKey = "127.0.0.1_" + std::to_string(listenPort);
+    request.m_client_ipSet = {"127.0.0.1"};
+    request.m_client_port = static_cast<int16_t>(callbackPort);
+    request.m_client_name = "ClientProxy";
+    request.m_client_version = "V4.2.0.18";
+    return request;
+}
+
+bool hasCall(const std::vector<RpcTest::Callback>& calls, const std::string& name, const std::string& text = "")
+{
+    for (const RpcTest::Callback& call : calls)
+        if (call.name == name && call.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(ServerFacade, runsTheCoreAndStopsItWithEveryClientTold)
+{
+    TivenTest::inFreshProcess([&] {
+        DeviceEmu::DeviceConfig config;
+        config.tcpPort = 0;
+        config.discovery = false;
+        DeviceEmu::DeviceEmulator devices;
+        ASSERT_TRUE(devices.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << devices.error();
+        RpcTest::CallbackServer callback;
+        ASSERT_TRUE(loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                                               {"DeviceAutoReport", "AutoReportAccepter", "1"},
+                                               {"DeviceAutoReport", "DeviceAutoReportPort", std::to_string(freeUdpPort())}})));
+        const std::uint16_t listenPort = static_cast<std::uint16_t>(ServerCfg::instance().getListenPort());
+        const std::size_t threadsBefore = threadCount();
+
+        CoreRun core;
+        ASSERT_TRUE(core.start());
+        auto connection = connectTo(listenPort);
+        ASSERT_TRUE(connection);
+        ASSERT_TRUE(connection->client.send_Login_Request(login("ClientProxy_{f}", listenPort, callback.port())));
+        ASSERT_TRUE(callback.callbacks->waitUntil(1));
+
+        // A device found: the tray gets its row, the local client the changed list.
+        postLanPort(devices.device(0).portText());
+        const std::string port = lanPort(devices.device(0).portText());
+        const Map_UIDeviceInfo table = core.ui.waitForTable([&](const Map_UIDeviceInfo& t) {
+            return t.count(port) > 0 && t.at(port).m_nStatus == 2;
+        });
+        ASSERT_EQ(table.count(port), 1u);
+        EXPECT_EQ(table.at(port).m_cascadeList.size(), 1u);
+        ASSERT_TRUE(callback.callbacks->waitUntil(2));
+        EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_AutoReportAllDevices_Response"));
+
+        // The stop is bounded, tells the client first, and leaves no thread of the core.
+        auto stopped = std::async(std::launch::async, [&] { core.stop(); });
+        ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_ServerConnectStatus_Response", "m_serverStatus=0"));
+        connection->close();
+        EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
+    });
+}
+
+TEST(ServerFacade, aFailedStartStopsWhatItHadStarted)
+{
+    TivenTest::inFreshProcess([&] {
+        // The auto-report port is taken, so the last component cannot start.
+        const int taken = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+        ASSERT_TRUE(loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                                               {"DeviceAutoReport", "AutoReportAccepter", "1"},
+                                               {"DeviceAutoReport", "DeviceAutoReportPort",
+                                                std::to_string(ntohs(address.sin_port))}})));
+        LogCounter log{{"recv buf data=["}};
+        const std::size_t threadsBefore = threadCount();
+        CoreRun core;
+        EXPECT_FALSE(core.start());
+        EXPECT_EQ(log.count("recv buf data=["), 1);
+        EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
+        ::close(taken);
+    });
+}
+
+TEST(ServerFacade, withoutOwnerOrTrayNothingHappens)
+{
+    ASSERT_TRUE(loadSettings(baseSettings()));
+    PemoServerStub unowned;
+    EXPECT_FALSE(unowned.startServer());
+    unowned.updateDeviceInfoOfServerUI(Map_UIDeviceInfo{{"p", ST_UIDeviceInfo()}}, false);
+
+    auto stub = std::make_shared<PemoServerStub>();
+    RecordingAccesser ui;
+    stub->updateDeviceInfoOfServerUI(Map_UIDeviceInfo{}, false);
+    stub->setUIAccesser(&ui);
+    stub->updateDeviceInfoOfServerUI(Map_UIDeviceInfo{{"p", ST_UIDeviceInfo()}}, true);
+    stub->setUIAccesser(nullptr);
+    stub->updateDeviceInfoOfServerUI(Map_UIDeviceInfo{}, false);
+    ASSERT_EQ(ui.updates().size(), 1u);
+    EXPECT_TRUE(ui.updates()[0].same);
+    for (const char* port : {"", "127.0.0.2:5200@x", "COM3@x"}) {
+        EXPECT_FALSE(stub->setSpecialFlagStartOrEnd(port, true)) << port;
+        EXPECT_FALSE(stub->setSpecialFlagStartOrEnd(port, false)) << port;
+    }
+}
+
+} // namespace
