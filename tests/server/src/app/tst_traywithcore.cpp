@@ -1,6 +1,6 @@
 // The tray window on the real server core with emulated devices: the devices the core
 // finds appear in the table as "Complete" with their type and count, a row's Reconnect
-// hands the port to the core, and ReconnectAll brings every row and the menu entry back
+// searches the port again, and ReconnectAll brings every row and the menu entry back
 // once the core has answered. A picture of the panel is left beside the test for a look.
 #include "mainwindow.h"
 #include "privatenetwork.h"
@@ -103,6 +103,9 @@ TEST(TrayWithCore, emulatedDevicesAreListedAndReconnect)
     EXPECT_FALSE(reconnectButton(table, 0)->isEnabled());
     EXPECT_FALSE(window.reconnectAllAction()->isEnabled());
     EXPECT_TRUE(log.waitFor("port:127.0.0.2:5200@" + desc.toStdString()));
+    // The linked port is searched again, and its row comes back with the next table.
+    EXPECT_TRUE(waitUntil([&] { return window.reconnectAllAction()->isEnabled() && allComplete(table, 2); }, kFindMs))
+        << describe(table);
 
     // All rows: every row and the menu entry come back once the core has answered.
     window.reconnectAllAction()->trigger();

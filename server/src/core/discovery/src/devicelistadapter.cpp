@@ -190,6 +190,14 @@ bool DeviceListAdapter::resolveKnownPort(const std::string& portOrDeviceKey, std
 void DeviceListAdapter::reconnectKnownPort(const std::string& port, emLinkType linkType)
 {
     DevMapMgr* map = DevMapMgr::instance();
+    // A port this server is linked to already: an "add" would be dropped as existing, so
+    // its devices are searched again on the open link instead.
+    if (const std::shared_ptr<DeviceBase> device = map->findDeviceObj(port)) {
+        const FindDeviceRequestData find = makeFindRequest(INTER_ST::UI_CONNECT_DEVICE_CLIENT_KEY, 0, port);
+        DeviceFindCore::instance()->onDealDeviceChange(
+            makeDeviceChange(port, device->getLinkType(), DEV_PORT_CHANGE_FIND, find));
+        return;
+    }
     // A device that another server announced is taken over by this server.
     if (!map->hasDevice(port))
         map->removeRemoteDeviceMapByDeviceKey(map->getDeviceKeyByPortName(port));

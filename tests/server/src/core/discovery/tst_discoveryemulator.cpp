@@ -283,15 +283,17 @@ TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
         empty->packagekey_ = "clientC";
         EXPECT_EQ(adapter->distribute_ClientRequest(empty, 1), DeviceListAdapter::kInvalid);
 
-        // A known port, by its description and by its device key.
+        // A known, linked port, by its description and by its device key: its devices are
+        // searched again on the open link (an "add" would be dropped as existing).
         for (const std::string& name : {port(0), DevMapMgr::instance()->getDeviceKeyByPortName(port(0))}) {
-            const int before = log.count("exist already,onDealDeviceChange,ADDONE");
+            const int before = log.count("find is done,query cascade ok!");
             auto known = std::make_shared<Single_ReconnectDevice_Request>();
             known->packagekey_ = "clientC";
             known->m_strDeviceKey = name;
             EXPECT_EQ(adapter->distribute_ClientRequest(known, 1), DeviceListAdapter::kOk) << name;
-            EXPECT_TRUE(log.waitFor("exist already,onDealDeviceChange,ADDONE", before + 1)) << name;
+            EXPECT_TRUE(log.waitFor("find is done,query cascade ok!", before + 1)) << name;
         }
+        EXPECT_EQ(log.count("exist already,onDealDeviceChange,ADDONE"), 0);
         EXPECT_EQ(DeviceFindCore::instance()->queryObjectCount(), objects);
     });
 }
