@@ -157,6 +157,9 @@ bool ServerCfg::loadCfg(const std::string& path)
         {
             const SectionReader s(tree.get_child("ClientCommunicationCFG"));
             m_nListenPort = s.number("ListenPort", 0);
+            // Optional: a missing key means no user name or password is required.
+            m_strClientUserName = s.text("ClientUserName", "");
+            m_strClientPassword = s.text("ClientPassword", "");
         }
         {
             const SectionReader s(tree.get_child("LocalDeviceHeartBeatCFG"));

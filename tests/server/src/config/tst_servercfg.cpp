@@ -47,7 +47,7 @@ Ini readShippedIni()
     Ini ini;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty())
+        if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[')
             ini.push_back({line.substr(1, line.size() - 2), {}});
@@ -275,7 +275,12 @@ TEST_F(ServerCfgTest, unreadableFilesFailBeforeTheLogExists)
          "boost read ini file error !!!  errMsg: "},
         {"missing section", [this] { return write({{"DeviceCommunicationPort", "", std::nullopt}}); },
          "load cfg file error -No such node (DeviceCommunicationPort)!\n"},
-        {"section without keys", [this] { return write({{"ClientCommunicationCFG", "ListenPort", std::nullopt}}); },
+        {"section without keys",
+         [this] {
+             return write({{"ClientCommunicationCFG", "ListenPort", std::nullopt},
+                           {"ClientCommunicationCFG", "ClientUserName", std::nullopt},
+                           {"ClientCommunicationCFG", "ClientPassword", std::nullopt}});
+         },
          "load cfg file error -No such node (ClientCommunicationCFG)!\n"},
         {"bad function card id", [this] { return write({{"FunctionCardCFG", "FunctionCardModelId", "5A|zz"}}); },
          "load cfg file error -stoul!\n"},
@@ -289,6 +294,31 @@ TEST_F(ServerCfgTest, unreadableFilesFailBeforeTheLogExists)
         EXPECT_EQ(result.second.rfind(c.printed, 0), 0u) << c.name << ": " << result.second;
         EXPECT_FALSE(PemoSpdLog::getLoger().isOpen()) << c.name;
         EXPECT_FALSE(capture.contains("m_strServerKey:")) << c.name << ": no key was validated";
+    }
+}
+
+TEST_F(ServerCfgTest, clientCredentialsAreOptional)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        std::string userName;
+        std::string password;
+    };
+    const std::string kComm = "ClientCommunicationCFG";
+    const Case cases[] = {
+        {"shipped: both present and empty", {}, "", ""},
+        {"both present", {{kComm, "ClientUserName", "operator"}, {kComm, "ClientPassword", "s3cret"}}, "operator", "s3cret"},
+        {"only the user name", {{kComm, "ClientUserName", "operator"}, {kComm, "ClientPassword", std::nullopt}}, "operator",
+         ""},
+        {"both absent", {{kComm, "ClientUserName", std::nullopt}, {kComm, "ClientPassword", std::nullopt}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto result = load(write(c.edits));
+        ASSERT_TRUE(result.first) << c.name << ": " << result.second;
+        EXPECT_EQ(m_cfg->getClientUserName(), c.userName) << c.name;
+        EXPECT_EQ(m_cfg->getClientPassword(), c.password) << c.name;
     }
 }
 

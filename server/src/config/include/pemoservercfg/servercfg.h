@@ -40,6 +40,10 @@ public:
     std::string getSupportInfo() const { return m_strSupport; }
     // ClientCommunicationCFG
     std::uint64_t getListenPort() const { return m_nListenPort; }
+    // The user name and password a client registration must carry; both optional keys,
+    // empty when missing (then empty credentials are accepted).
+    std::string getClientUserName() const { return m_strClientUserName; }
+    std::string getClientPassword() const { return m_strClientPassword; }
     // LocalDeviceHeartBeatCFG
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     std::uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -113,6 +117,8 @@ private:
     std::string m_strSupport;
     std::uint64_t m_nRetentionDumpDays = 30;
     std::uint64_t m_nListenPort = 15200;
+    std::string m_strClientUserName;
+    std::string m_strClientPassword;
     bool m_bIsConnectCheckAliveOn = true;
     std::uint64_t m_nTryCheckConnectCount = 3;
     std::uint64_t m_nOnLineCheckInterval = 5000;

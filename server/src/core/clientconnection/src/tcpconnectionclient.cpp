@@ -124,6 +124,7 @@ void TCPConnectionClient::unInit()
         dialer = std::move(m_dialer);
         m_pendingRegistrations.clear();
     }
+    m_clientPeers.clear();
     dialer.reset();
     if (std::shared_ptr<TamsuProxyServerResponseHandler> handler = responseHandler()) {
         handler->uninitServerProxy();
@@ -163,6 +164,11 @@ void TCPConnectionClient::setClientCredentials(const std::string& userName, cons
     std::lock_guard<std::mutex> lock(m_memberMutex);
     m_requiredUserName = userName;
     m_requiredPassword = password;
+}
+
+bool TCPConnectionClient::isClientPeerLocal(const std::string& clientKey)
+{
+    return ClientManager::instance().isRegisteredClient(clientKey) && m_clientPeers.isPeerLocal(clientKey);
 }
 
 void TCPConnectionClient::setListenPort(std::uint64_t port)
@@ -382,6 +388,7 @@ void TCPConnectionClient::completeRegistration(const Message& message, const std
     registry.addClientKey_Registered(request.packagekey_);
     registry.addServerConnectRelation(request.packagekey_, request.m_strConnectionKey);
     registry.addThreadIdClientKeyRelation(threadId, request.packagekey_);
+    m_clientPeers.bind(request.packagekey_, clientIp);
 
     responseToClient(std::string(), reply);
     PEMO_LOG(1, "clientIp:%s, register info = %s", clientIp.c_str(), registrationText(request).c_str());
@@ -425,6 +432,7 @@ void TCPConnectionClient::unRegisterServer(const Message& message)
         registry.removeClientKey_ExclusiveAllDevice(clientKey);
         registry.removeServerConnectRelation(clientKey);
         registry.removeThreadIdClientKeyRelation(threadId);
+        m_clientPeers.unbind(clientKey);
     }
 
     if (connectionClosed) {

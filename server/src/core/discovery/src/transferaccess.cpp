@@ -6,9 +6,11 @@
 #include <pemoservertransfer/protoadapter.h>
 #include <pemoservertransfer/transferenvironment.h>
 
-void TransferAccess::start()
+void TransferAccess::start(std::function<bool(const std::string& clientKey)> isLocalClient)
 {
     std::shared_ptr<TransferEnvironment> environment = TransferEnvironment::makeDefault();
+    if (isLocalClient)
+        environment->isLocalClient = std::move(isLocalClient);
     // The device map lives as long as the process.
     environment->deviceMap = std::shared_ptr<ITransferDeviceMap>(DevMapMgr::instance(), [](ITransferDeviceMap*) {});
     ProtoAdapter::instance()->setEnvironment(environment);

@@ -70,6 +70,10 @@ bool PemoServerStub::startServer()
     const std::shared_ptr<TCPConnectionClient> connection = TCPConnectionClient::instance();
     m_pServerControl = std::make_shared<ServerControl>(self);
     connection->setPemoServerStub(m_pServerControl);
+    // Registration credentials of the settings; the password is never logged.
+    connection->setClientCredentials(cfg.getClientUserName(), cfg.getClientPassword());
+    PEMO_LOG(1, "client registration %s a user name and password.",
+             cfg.getClientUserName().empty() && cfg.getClientPassword().empty() ? "needs no" : "needs");
     connection->setDeviceFinderSink([](const std::string& port, TCPConnectionClient::Message reply) {
         DeviceFindCore::instance()->insertDeviceInfoRspList(std::make_shared<ST_MSGToClient>(port, std::move(reply)));
     });
@@ -80,7 +84,11 @@ bool PemoServerStub::startServer()
 
     // The request adapter works on this server's device map; the device-list side
     // stands in front of it as the request entry's distributor.
-    TransferAccess::start();
+    // Local file and picture paths only for clients whose registering connection
+    // really comes from this computer.
+    TransferAccess::start([](const std::string& clientKey) {
+        return TCPConnectionClient::instance()->isClientPeerLocal(clientKey);
+    });
     DeviceListAdapter::instance()->reset();
     DeviceListAdapter::instance()->attach();
 

@@ -2,7 +2,6 @@
 
 #include <pemoserverclientconn/tcpconnectionclient.h>
 #include <pemoservercfg/servercfg.h>
-#include <pemoservercore/clientmanager.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,8 +40,10 @@ std::shared_ptr<TransferEnvironment> TransferEnvironment::makeDefault()
     environment->replyRoute = [](const std::string& port, Message reply) {
         TCPConnectionClient::instance()->responseToClient(port, std::move(reply));
     };
+    // Decided by the peer address of the client's registering connection, never by
+    // the connection key the client sends.
     environment->isLocalClient = [](const std::string& clientKey) {
-        return ClientManager::instance().isLocalClient(clientKey);
+        return TCPConnectionClient::instance()->isClientPeerLocal(clientKey);
     };
     const ServerCfg& cfg = ServerCfg::instance();
     std::string company = cfg.getCompanyName();

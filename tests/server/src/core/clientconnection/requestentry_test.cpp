@@ -115,6 +115,8 @@ TEST_F(RequestEntry, registeredClientGetsLoginAndDataReplies)
     EXPECT_EQ(calls[0].header.m_label, 1);
     EXPECT_NE(calls[0].text.find("m_strConnectionKey=127.0.0.1_" + std::to_string(port)), std::string::npos);
     EXPECT_TRUE(ClientManager::instance().isRegisteredClient("ClientProxy_{a}"));
+    EXPECT_TRUE(TCPConnectionClient::instance()->isClientPeerLocal("ClientProxy_{a}")) << "registered over loopback";
+    EXPECT_FALSE(TCPConnectionClient::instance()->isClientPeerLocal("ClientProxy_{unknown}"));
 
     EXPECT_TRUE(connection.client.send_ProtoData_Request(data("ClientProxy_{a}", 42)));
     EXPECT_EQ(core->lastDeviceKey, "dev");
@@ -182,6 +184,7 @@ TEST_F(RequestEntry, closingTheConnectionUnregistersTheClient)
     }
     EXPECT_TRUE(log.waitFor("!!!  Invalid Unregister request, remove connection. "));
     EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{c}"));
+    EXPECT_FALSE(TCPConnectionClient::instance()->isClientPeerLocal("ClientProxy_{c}")) << "the binding ends with it";
     EXPECT_EQ(log.levelOf("!!!  Invalid Unregister request"), 2);
 }
 

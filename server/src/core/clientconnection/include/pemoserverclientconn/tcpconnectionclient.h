@@ -14,6 +14,7 @@
 // callback server at the registering connection's peer address only, on a thread of
 // its own, so the request notifier is never held while dialling.
 
+#include "clientpeertable.h"
 #include "pemoserverclientconn_global.h"
 
 #include <tamsumsgdispatcher/iobserver.h>
@@ -60,6 +61,10 @@ public:
     // The user name and password a registration must carry; both empty by default, so
     // an installation without configured credentials accepts empty ones.
     void setClientCredentials(const std::string& userName, const std::string& password);
+    // True when the key is registered and the RPC connection that registered it comes
+    // from this computer (a loopback address or an address of this host's network
+    // cards). Only the connection's peer address counts, never what the client sends.
+    bool isClientPeerLocal(const std::string& clientKey);
     // The listen port; 0 (the default) means the configured ListenPort.
     void setListenPort(std::uint64_t port);
 
@@ -104,4 +109,6 @@ private:
     std::map<std::string, PendingRegistration> m_pendingRegistrations;
     std::uint64_t m_nextTicket = 0;
     std::unique_ptr<CallbackDialer> m_dialer;
+    // The peer address of each registered key's registering connection.
+    ClientPeerTable m_clientPeers;
 };

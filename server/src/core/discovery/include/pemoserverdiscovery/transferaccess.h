@@ -6,6 +6,7 @@
 
 #include "pemoserverdiscovery_global.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace INTER_ST { class InterProtocolBase; }
 class PEMOSERVERDISCOVERY_EXPORT TransferAccess
 {
 public:
-    // Starts the request adapter on this server's device map.
-    static void start();
+    // Starts the request adapter on this server's device map. isLocalClient, when set,
+    // decides which clients run on this computer (and so may name local paths);
+    // otherwise the transfer's default decides.
+    static void start(std::function<bool(const std::string& clientKey)> isLocalClient = {});
     static void stop();
 
     static bool createMsgSendThread(const std::string& linkPortDesc);

@@ -29,6 +29,7 @@ struct FindDeviceRequestData
     {
         return strClientKey == other.strClientKey && nRequestType == other.nRequestType;
     }
+    bool operator!=(const FindDeviceRequestData& other) const { return !(*this == other); }
     bool operator<(const FindDeviceRequestData& other) const
     {
         return strClientKey != other.strClientKey ? strClientKey < other.strClientKey : nRequestType < other.nRequestType;

@@ -28,8 +28,9 @@ struct PEMOSERVERTRANSFER_EXPORT TransferEnvironment
     std::string dataFolder;
     std::uint64_t deviceOnlineCheckInterval = 5000;
 
-    // Replies through TCPConnectionClient::responseToClient, local clients as the
-    // client registry tells them, the data folder "<data home>/<company>/<program>/data"
+    // Replies through TCPConnectionClient::responseToClient, local clients as
+    // TCPConnectionClient::isClientPeerLocal tells them (by the registering
+    // connection's peer address), the data folder "<data home>/<company>/<program>/data"
     // beside the server log, the online-check interval of the server settings. No
     // device map: the device map of the server sets its own.
     static std::shared_ptr<TransferEnvironment> makeDefault();
