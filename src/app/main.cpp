@@ -52,9 +52,9 @@ void registerFonts(const QString &share)
 
 PluginSpec *findCorePlugin()
 {
-    for (PluginSpec *spec : PluginManager::plugins()) {
-        if (spec->name() == QLatin1String(kCorePluginName))
-            return spec;
+    for (PluginSpec *pluginSpec : PluginManager::plugins()) {
+        if (pluginSpec->name() == QLatin1String(kCorePluginName))
+            return pluginSpec;
     }
     return nullptr;
 }

@@ -38,8 +38,8 @@ bool OptionsParser::parse()
     m_manager->arguments.clear();
     m_manager->testRunRequested = false;
     m_manager->profiling = false;
-    for (PluginSpec *spec : qAsConst(m_manager->pluginSpecs))
-        spec->d->arguments.clear();
+    for (PluginSpec *pluginSpec : qAsConst(m_manager->pluginSpecs))
+        pluginSpec->d->arguments.clear();
 
     // The first entry is the program.
     for (m_index = 1; m_index < m_args.size(); ++m_index) {
@@ -107,13 +107,13 @@ OptionsParser::PluginOption OptionsParser::checkForPluginOption()
 {
     QVector<PluginSpec *> owners;
     QString parameter;
-    for (PluginSpec *spec : qAsConst(m_manager->pluginSpecs)) {
-        for (const PluginArgumentDescription &description : qAsConst(spec->d->argumentDescriptions)) {
+    for (PluginSpec *pluginSpec : qAsConst(m_manager->pluginSpecs)) {
+        for (const PluginArgumentDescription &description : qAsConst(pluginSpec->d->argumentDescriptions)) {
             if (description.name != m_current)
                 continue;
             if (owners.isEmpty())
                 parameter = description.parameter;
-            owners.append(spec);
+            owners.append(pluginSpec);
             break;
         }
     }
@@ -122,10 +122,10 @@ OptionsParser::PluginOption OptionsParser::checkForPluginOption()
     QString value;
     if (!parameter.isEmpty() && !takeArgument(&value))
         return PluginOption::Failed;
-    for (PluginSpec *spec : qAsConst(owners)) {
-        spec->d->arguments.append(m_current);
+    for (PluginSpec *pluginSpec : qAsConst(owners)) {
+        pluginSpec->d->arguments.append(m_current);
         if (!parameter.isEmpty())
-            spec->d->arguments.append(value);
+            pluginSpec->d->arguments.append(value);
     }
     return PluginOption::Taken;
 }

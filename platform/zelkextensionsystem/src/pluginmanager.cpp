@@ -43,9 +43,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("PluginManager", text);
 }
 
-QString nameAndVersion(const PluginSpec *spec)
+QString nameAndVersion(const PluginSpec *pluginSpec)
 {
-    return QStringLiteral("%1(%2)").arg(spec->name(), spec->version());
+    return QStringLiteral("%1(%2)").arg(pluginSpec->name(), pluginSpec->version());
 }
 
 // One option line: the option (and parameter) indented, the description starting at
@@ -64,10 +64,10 @@ void formatOption(QTextStream &str, const QString &option, const QString &parame
     str << description << '\n';
 }
 
-void profile(bool enabled, const PluginSpec *spec, const char *phase, const QElapsedTimer &timer)
+void profile(bool enabled, const PluginSpec *pluginSpec, const char *phase, const QElapsedTimer &timer)
 {
     if (enabled)
-        qDebug("Profiling: %s %s %lld ms", qPrintable(spec->name()), phase, timer.elapsed());
+        qDebug("Profiling: %s %s %lld ms", qPrintable(pluginSpec->name()), phase, timer.elapsed());
 }
 
 } // namespace
@@ -119,11 +119,11 @@ void PluginManagerPrivate::readPluginPaths()
     files.sort();
 
     for (const QString &file : qAsConst(files)) {
-        auto *spec = new PluginSpec;
-        if (spec->d->read(file, pluginIID))
-            pluginSpecs.append(spec);
+        auto *pluginSpec = new PluginSpec;
+        if (pluginSpec->d->read(file, pluginIID))
+            pluginSpecs.append(pluginSpec);
         else
-            delete spec;
+            delete pluginSpec;
     }
     std::stable_sort(pluginSpecs.begin(), pluginSpecs.end(), [](const PluginSpec *a, const PluginSpec *b) {
         return a->name() < b->name();
@@ -137,8 +137,8 @@ void PluginManagerPrivate::readPluginPaths()
 
 void PluginManagerPrivate::resolveDependencies()
 {
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        PluginSpecPrivate *sd = spec->d.get();
+    for (PluginSpec *pluginSpec : qAsConst(pluginSpecs)) {
+        PluginSpecPrivate *sd = pluginSpec->d.get();
         if (sd->state != PluginSpec::Read || sd->hasError)
             continue;
         QStringList errors;
@@ -165,11 +165,11 @@ void PluginManagerPrivate::detectCycles()
     QVector<PluginSpec *> path;
     QSet<PluginSpec *> reported;
 
-    std::function<void(PluginSpec *)> visit = [&](PluginSpec *spec) {
-        marks.insert(spec, OnPath);
-        path.append(spec);
-        for (const PluginDependency &dependency : qAsConst(spec->d->dependencies)) {
-            PluginSpec *next = spec->d->dependencySpecs.value(dependency);
+    std::function<void(PluginSpec *)> visit = [&](PluginSpec *pluginSpec) {
+        marks.insert(pluginSpec, OnPath);
+        path.append(pluginSpec);
+        for (const PluginDependency &dependency : qAsConst(pluginSpec->d->dependencies)) {
+            PluginSpec *next = pluginSpec->d->dependencySpecs.value(dependency);
             if (!next)
                 continue;
             const Mark mark = marks.value(next, Unvisited);
@@ -192,12 +192,12 @@ void PluginManagerPrivate::detectCycles()
             }
         }
         path.removeLast();
-        marks.insert(spec, Done);
+        marks.insert(pluginSpec, Done);
     };
 
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        if (spec->d->state != PluginSpec::Invalid && marks.value(spec, Unvisited) == Unvisited)
-            visit(spec);
+    for (PluginSpec *pluginSpec : qAsConst(pluginSpecs)) {
+        if (pluginSpec->d->state != PluginSpec::Invalid && marks.value(pluginSpec, Unvisited) == Unvisited)
+            visit(pluginSpec);
     }
 }
 
@@ -206,8 +206,8 @@ void PluginManagerPrivate::applySettings()
     const QStringList ignored = settings ? settings->value(QLatin1String(kIgnoredKey)).toStringList() : QStringList();
     const QStringList forced =
         settings ? settings->value(QLatin1String(kForceEnabledKey)).toStringList() : QStringList();
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        PluginSpecPrivate *sd = spec->d.get();
+    for (PluginSpec *pluginSpec : qAsConst(pluginSpecs)) {
+        PluginSpecPrivate *sd = pluginSpec->d.get();
         if (sd->required)
             sd->enabledBySettings = true;
         else if (sd->disabledByDefault)
@@ -220,14 +220,14 @@ void PluginManagerPrivate::applySettings()
 
 void PluginManagerPrivate::updateEffectivelyEnabled()
 {
-    for (PluginSpec *spec : qAsConst(pluginSpecs))
-        spec->d->effectivelyEnabled = spec->d->enabledBySettings;
+    for (PluginSpec *pluginSpec : qAsConst(pluginSpecs))
+        pluginSpec->d->effectivelyEnabled = pluginSpec->d->enabledBySettings;
     // Disabling spreads to dependents until nothing changes; this also ends on cycles.
     bool changed = true;
     while (changed) {
         changed = false;
-        for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-            PluginSpecPrivate *sd = spec->d.get();
+        for (PluginSpec *pluginSpec : qAsConst(pluginSpecs)) {
+            PluginSpecPrivate *sd = pluginSpec->d.get();
             if (!sd->effectivelyEnabled)
                 continue;
             for (auto it = sd->dependencySpecs.cbegin(); it != sd->dependencySpecs.cend(); ++it) {
@@ -244,34 +244,34 @@ void PluginManagerPrivate::updateEffectivelyEnabled()
 QVector<PluginSpec *> PluginManagerPrivate::loadQueue() const
 {
     QVector<PluginSpec *> candidates;
-    for (PluginSpec *spec : pluginSpecs) {
-        if (spec->d->state != PluginSpec::Invalid)
-            candidates.append(spec);
+    for (PluginSpec *pluginSpec : pluginSpecs) {
+        if (pluginSpec->d->state != PluginSpec::Invalid)
+            candidates.append(pluginSpec);
     }
     const QSet<PluginSpec *> candidateSet(candidates.cbegin(), candidates.cend());
 
-    // Repeatedly take the first spec (by name) whose dependencies are all placed.
+    // Repeatedly take the first plug-in (by name) whose dependencies are all placed.
     QVector<PluginSpec *> queue;
     QSet<PluginSpec *> placed;
     while (queue.size() < candidates.size()) {
         PluginSpec *ready = nullptr;
-        for (PluginSpec *spec : qAsConst(candidates)) {
-            if (placed.contains(spec))
+        for (PluginSpec *pluginSpec : qAsConst(candidates)) {
+            if (placed.contains(pluginSpec))
                 continue;
-            const auto &dependencies = spec->d->dependencySpecs;
+            const auto &dependencies = pluginSpec->d->dependencySpecs;
             const bool allPlaced = std::all_of(dependencies.cbegin(), dependencies.cend(), [&](PluginSpec *dependency) {
                 return placed.contains(dependency) || !candidateSet.contains(dependency);
             });
             if (allPlaced) {
-                ready = spec;
+                ready = pluginSpec;
                 break;
             }
         }
         if (!ready) {
-            // Only specs on a cycle are left; they are in error and never load.
-            for (PluginSpec *spec : qAsConst(candidates)) {
-                if (!placed.contains(spec))
-                    queue.append(spec);
+            // Only plug-ins on a cycle are left; they are in error and never load.
+            for (PluginSpec *pluginSpec : qAsConst(candidates)) {
+                if (!placed.contains(pluginSpec))
+                    queue.append(pluginSpec);
             }
             break;
         }
@@ -281,9 +281,9 @@ QVector<PluginSpec *> PluginManagerPrivate::loadQueue() const
     return queue;
 }
 
-bool PluginManagerPrivate::checkDependencies(PluginSpec *spec)
+bool PluginManagerPrivate::checkDependencies(PluginSpec *pluginSpec)
 {
-    PluginSpecPrivate *sd = spec->d.get();
+    PluginSpecPrivate *sd = pluginSpec->d.get();
     for (auto it = sd->dependencySpecs.cbegin(); it != sd->dependencySpecs.cend(); ++it) {
         const PluginSpec *dependency = it.value();
         if (it.key().type != PluginDependency::Required || !dependency->hasError())
@@ -304,33 +304,33 @@ void PluginManagerPrivate::loadPlugins()
     const QVector<PluginSpec *> queue = loadQueue();
     QElapsedTimer timer;
 
-    for (PluginSpec *spec : queue) {
-        if (!spec->isEffectivelyEnabled() || spec->hasError() || spec->state() != PluginSpec::Resolved)
+    for (PluginSpec *pluginSpec : queue) {
+        if (!pluginSpec->isEffectivelyEnabled() || pluginSpec->hasError() || pluginSpec->state() != PluginSpec::Resolved)
             continue;
-        if (!checkDependencies(spec))
+        if (!checkDependencies(pluginSpec))
             continue;
         timer.start();
-        if (spec->d->loadLibrary())
-            loadedOrder.append(spec);
-        profile(profiling, spec, "load", timer);
+        if (pluginSpec->d->loadLibrary())
+            loadedOrder.append(pluginSpec);
+        profile(profiling, pluginSpec, "load", timer);
     }
 
-    for (PluginSpec *spec : qAsConst(loadedOrder)) {
-        if (spec->state() != PluginSpec::Loaded || spec->hasError() || !checkDependencies(spec))
+    for (PluginSpec *pluginSpec : qAsConst(loadedOrder)) {
+        if (pluginSpec->state() != PluginSpec::Loaded || pluginSpec->hasError() || !checkDependencies(pluginSpec))
             continue;
         timer.start();
-        spec->d->initializePlugin(initializeArguments(spec));
-        profile(profiling, spec, "initialize", timer);
+        pluginSpec->d->initializePlugin(initializeArguments(pluginSpec));
+        profile(profiling, pluginSpec, "initialize", timer);
     }
 
     // Dependents first, so that a plug-in sees every object its dependents registered.
     for (auto it = loadedOrder.crbegin(); it != loadedOrder.crend(); ++it) {
-        PluginSpec *spec = *it;
-        if (spec->state() != PluginSpec::Initialized)
+        PluginSpec *pluginSpec = *it;
+        if (pluginSpec->state() != PluginSpec::Initialized)
             continue;
         timer.start();
-        spec->d->initializeExtensions();
-        profile(profiling, spec, "extensionsInitialized", timer);
+        pluginSpec->d->initializeExtensions();
+        profile(profiling, pluginSpec, "extensionsInitialized", timer);
     }
 
     startDelayedInitialize();
@@ -350,11 +350,11 @@ void PluginManagerPrivate::startDelayedInitialize()
 void PluginManagerPrivate::nextDelayedInitialize()
 {
     if (!delayedInitializeQueue.isEmpty()) {
-        PluginSpec *spec = delayedInitializeQueue.takeFirst();
+        PluginSpec *pluginSpec = delayedInitializeQueue.takeFirst();
         QElapsedTimer timer;
         timer.start();
-        spec->d->delayedInitialize();
-        profile(profiling, spec, "delayedInitialize", timer);
+        pluginSpec->d->delayedInitialize();
+        profile(profiling, pluginSpec, "delayedInitialize", timer);
     }
     if (delayedInitializeQueue.isEmpty())
         emit q->initializationDone();
@@ -365,9 +365,9 @@ void PluginManagerPrivate::nextDelayedInitialize()
 QString PluginManagerPrivate::serializedArguments() const
 {
     QJsonObject pluginOptions;
-    for (const PluginSpec *spec : pluginSpecs) {
-        if (!spec->arguments().isEmpty())
-            pluginOptions.insert(spec->name(), QJsonArray::fromStringList(spec->arguments()));
+    for (const PluginSpec *pluginSpec : pluginSpecs) {
+        if (!pluginSpec->arguments().isEmpty())
+            pluginOptions.insert(pluginSpec->name(), QJsonArray::fromStringList(pluginSpec->arguments()));
     }
     QJsonObject root;
     root.insert(QLatin1String(kWorkingDirectoryKey), QDir::currentPath());
@@ -393,13 +393,13 @@ void PluginManagerPrivate::remoteArguments(const QString &serialized, QObject *s
         positional.append(value.toString());
 
     QVector<QObject *> waitFor;
-    for (PluginSpec *spec : qAsConst(loadedOrder)) {
-        if (spec->state() != PluginSpec::Running)
+    for (PluginSpec *pluginSpec : qAsConst(loadedOrder)) {
+        if (pluginSpec->state() != PluginSpec::Running)
             continue;
         QStringList options;
-        for (const QJsonValue &value : pluginOptions.value(spec->name()).toArray())
+        for (const QJsonValue &value : pluginOptions.value(pluginSpec->name()).toArray())
             options.append(value.toString());
-        QObject *result = spec->plugin()->remoteCommand(options, workingDirectory, positional);
+        QObject *result = pluginSpec->plugin()->remoteCommand(options, workingDirectory, positional);
         if (result && !waitFor.contains(result))
             waitFor.append(result);
     }
@@ -424,26 +424,26 @@ void PluginManagerPrivate::shutdown()
         return std::all_of(waiting.cbegin(), waiting.cend(), [&](IPlugin *p) { return finished.contains(p); });
     };
     for (auto it = loadedOrder.crbegin(); it != loadedOrder.crend(); ++it) {
-        PluginSpec *spec = *it;
-        if (spec->state() != PluginSpec::Running && spec->state() != PluginSpec::Initialized)
+        PluginSpec *pluginSpec = *it;
+        if (pluginSpec->state() != PluginSpec::Running && pluginSpec->state() != PluginSpec::Initialized)
             continue;
-        IPlugin *plugin = spec->plugin();
+        IPlugin *plugin = pluginSpec->plugin();
         // Connected before the call: a plug-in may report the end from inside it.
         QObject::connect(plugin, &IPlugin::asynchronousShutdownFinished, &loop, [&, plugin] {
             finished.insert(plugin);
             if (allFinished())
                 loop.quit();
         });
-        if (spec->d->stop() == IPlugin::AsynchronousShutdown)
+        if (pluginSpec->d->stop() == IPlugin::AsynchronousShutdown)
             waiting.insert(plugin);
     }
     if (!allFinished()) {
         QTimer::singleShot(shutdownTimeoutMs, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        for (const PluginSpec *spec : qAsConst(loadedOrder)) {
-            if (waiting.contains(spec->plugin()) && !finished.contains(spec->plugin()))
+        for (const PluginSpec *pluginSpec : qAsConst(loadedOrder)) {
+            if (waiting.contains(pluginSpec->plugin()) && !finished.contains(pluginSpec->plugin()))
                 qWarning("PluginManager: plug-in %s did not finish its shutdown within %d ms",
-                         qPrintable(spec->name()), shutdownTimeoutMs);
+                         qPrintable(pluginSpec->name()), shutdownTimeoutMs);
         }
     }
 
@@ -473,7 +473,7 @@ void PluginManagerPrivate::deleteAllPlugins()
 PluginSpec *PluginManagerPrivate::pluginByName(const QString &name) const
 {
     const auto it = std::find_if(pluginSpecs.cbegin(), pluginSpecs.cend(),
-                                 [&](const PluginSpec *spec) { return spec->name() == name; });
+                                 [&](const PluginSpec *pluginSpec) { return pluginSpec->name() == name; });
     return it != pluginSpecs.cend() ? *it : nullptr;
 }
 
@@ -482,21 +482,21 @@ bool PluginManagerPrivate::setEnabledFromCommandLine(const QString &name, bool e
     QVector<PluginSpec *> targets;
     if (name == QLatin1String(kAllPlugins)) {
         targets = pluginSpecs;
-    } else if (PluginSpec *spec = pluginByName(name)) {
-        targets.append(spec);
+    } else if (PluginSpec *pluginSpec = pluginByName(name)) {
+        targets.append(pluginSpec);
     } else {
         return false;
     }
-    for (PluginSpec *spec : qAsConst(targets)) {
-        if (!spec->d->required)
-            spec->d->enabledBySettings = enabled;
+    for (PluginSpec *pluginSpec : qAsConst(targets)) {
+        if (!pluginSpec->d->required)
+            pluginSpec->d->enabledBySettings = enabled;
     }
     return true;
 }
 
-QStringList PluginManagerPrivate::initializeArguments(const PluginSpec *spec) const
+QStringList PluginManagerPrivate::initializeArguments(const PluginSpec *pluginSpec) const
 {
-    return spec->arguments() + arguments;
+    return pluginSpec->arguments() + arguments;
 }
 
 // ---- PluginManager
@@ -657,16 +657,16 @@ void PluginManager::loadPlugins()
 
 bool PluginManager::hasError()
 {
-    const QVector<PluginSpec *> specs = plugins();
-    return std::any_of(specs.cbegin(), specs.cend(), [](const PluginSpec *spec) { return spec->hasError(); });
+    const QVector<PluginSpec *> allPlugins = plugins();
+    return std::any_of(allPlugins.cbegin(), allPlugins.cend(), [](const PluginSpec *pluginSpec) { return pluginSpec->hasError(); });
 }
 
 QStringList PluginManager::allErrors()
 {
     QStringList errors;
-    for (const PluginSpec *spec : plugins()) {
-        if (spec->hasError())
-            errors.append(QStringLiteral("%1: %2").arg(spec->name(), spec->errorString()));
+    for (const PluginSpec *pluginSpec : plugins()) {
+        if (pluginSpec->hasError())
+            errors.append(QStringLiteral("%1: %2").arg(pluginSpec->name(), pluginSpec->errorString()));
     }
     return errors;
 }
@@ -719,8 +719,8 @@ void PluginManager::formatOptions(QTextStream &str, int optionIndentation, int d
 
 void PluginManager::formatPluginOptions(QTextStream &str, int optionIndentation, int descriptionIndentation)
 {
-    for (const PluginSpec *spec : plugins()) {
-        for (const PluginArgumentDescription &argument : spec->argumentDescriptions())
+    for (const PluginSpec *pluginSpec : plugins()) {
+        for (const PluginArgumentDescription &argument : pluginSpec->argumentDescriptions())
             formatOption(str, argument.name, argument.parameter, argument.description, optionIndentation,
                          descriptionIndentation);
     }
@@ -728,10 +728,10 @@ void PluginManager::formatPluginOptions(QTextStream &str, int optionIndentation,
 
 void PluginManager::formatPluginVersions(QTextStream &str)
 {
-    for (const PluginSpec *spec : plugins()) {
-        QString description = spec->description();
+    for (const PluginSpec *pluginSpec : plugins()) {
+        QString description = pluginSpec->description();
         description.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        str << "  " << spec->name() << ' ' << spec->version() << ' ' << description << '\n';
+        str << "  " << pluginSpec->name() << ' ' << pluginSpec->version() << ' ' << description << '\n';
     }
 }
 

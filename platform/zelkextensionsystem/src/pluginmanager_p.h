@@ -24,11 +24,11 @@ public:
     void detectCycles();
     void applySettings();
     void updateEffectivelyEnabled();
-    // Every valid spec, dependencies first; independent specs by name.
+    // Every valid plug-in, dependencies first; independent plug-ins by name.
     QVector<PluginSpec *> loadQueue() const;
     void loadPlugins();
-    // Puts the spec in error when a required dependency failed; true when none did.
-    bool checkDependencies(PluginSpec *spec);
+    // Puts the plug-in in error when a required dependency failed; true when none did.
+    bool checkDependencies(PluginSpec *pluginSpec);
     void startDelayedInitialize();
     void nextDelayedInitialize();
     void remoteArguments(const QString &serialized, QObject *socket);
@@ -39,7 +39,7 @@ public:
     PluginSpec *pluginByName(const QString &name) const;
     // "all" names every plug-in; required plug-ins stay enabled.
     bool setEnabledFromCommandLine(const QString &name, bool enabled);
-    QStringList initializeArguments(const PluginSpec *spec) const;
+    QStringList initializeArguments(const PluginSpec *pluginSpec) const;
 
     PluginManager *q;
 
@@ -50,7 +50,7 @@ public:
     QPointer<QSettings> globalSettings;
     QStringList pluginPaths;
     QVector<PluginSpec *> pluginSpecs; // owned, sorted by name
-    QVector<PluginSpec *> loadedOrder; // specs whose library was loaded, in load order
+    QVector<PluginSpec *> loadedOrder; // plug-ins whose library was loaded, in load order
 
     QStringList arguments;
     bool testRunRequested = false;

@@ -209,8 +209,8 @@ uint qHash(const PluginDependency &value, uint seed)
 
 // ---- PluginSpecPrivate
 
-PluginSpecPrivate::PluginSpecPrivate(PluginSpec *spec)
-    : q(spec)
+PluginSpecPrivate::PluginSpecPrivate(PluginSpec *pluginSpec)
+    : q(pluginSpec)
 {
 }
 

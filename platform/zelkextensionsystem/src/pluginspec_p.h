@@ -1,6 +1,6 @@
 #pragma once
 
-// Internal state of a plug-in spec. Exported only so that the unit tests can check the
+// Internal state of a plug-in description. Exported only so that the unit tests can check the
 // metadata reader and the version rules on their own.
 
 #include <zelkextensionsystem/iplugin.h>
@@ -13,13 +13,13 @@ namespace Zelk::ExtensionSystem {
 class EXTENSIONSYSTEM_EXPORT PluginSpecPrivate
 {
 public:
-    explicit PluginSpecPrivate(PluginSpec *spec);
+    explicit PluginSpecPrivate(PluginSpec *pluginSpec);
 
     // Reads the object that QPluginLoader::metaData() returns ("IID", "MetaData", ...).
-    // On malformed metadata the spec stays Invalid with the reason as its error.
+    // On malformed metadata the plug-in stays Invalid with the reason as its error.
     bool readMetaData(const QJsonObject &pluginMetaData);
     // Reads the library at filePath; false when it is no plug-in of the interface id
-    // (not a spec at all). Malformed metadata still gives true, with an error.
+    // (not a plug-in at all). Malformed metadata still gives true, with an error.
     bool read(const QString &filePath, const QString &iid);
 
     // Whether this plug-in satisfies a dependency on name in the given version.

@@ -40,7 +40,7 @@ protected:
         return Zelk::ExtensionSystem::PluginManager::parseOptions(QStringList{"prog"} + args, {}, nullptr, error);
     }
 
-    static Zelk::ExtensionSystem::PluginSpec *spec(const QString &name)
+    static Zelk::ExtensionSystem::PluginSpec *findPlugin(const QString &name)
     {
         for (Zelk::ExtensionSystem::PluginSpec *s : Zelk::ExtensionSystem::PluginManager::plugins()) {
             if (s->name() == name)

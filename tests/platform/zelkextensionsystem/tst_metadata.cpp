@@ -1,4 +1,4 @@
-// Plug-in metadata reading and the version rules, checked on the spec's reader directly.
+// Plug-in metadata reading and the version rules, checked on the metadata reader directly.
 #include <gtest/gtest.h>
 
 #include "pluginspec_p.h"
@@ -25,8 +25,8 @@ QJsonObject pluginMetaData(const char *metaDataJson)
 
 TEST(PluginMetaData, readsEveryField)
 {
-    PluginSpecPrivate spec(nullptr);
-    ASSERT_TRUE(spec.readMetaData(pluginMetaData(R"({
+    PluginSpecPrivate pluginSpec(nullptr);
+    ASSERT_TRUE(pluginSpec.readMetaData(pluginMetaData(R"({
         "Name": "core", "Version": "2.1.1", "CompatVersion": "2.1.0", "Required": true,
         "Vendor": "Bexwood", "Copyright": "(C) Bexwood", "License": ["line one", "line two"],
         "Category": "Core", "Description": "The core", "Url": "http://localhost/",
@@ -36,41 +36,41 @@ TEST(PluginMetaData, readsEveryField)
                          {"Name": "extra", "Version": "2.0.0_3", "Type": "optional"},
                          {"Name": "plain"}]
     })")));
-    EXPECT_FALSE(spec.hasError) << spec.errorString.toStdString();
-    EXPECT_EQ(spec.state, PluginSpec::Read);
-    EXPECT_EQ(spec.name, "core");
-    EXPECT_EQ(spec.version, "2.1.1");
-    EXPECT_EQ(spec.compatVersion, "2.1.0");
-    EXPECT_TRUE(spec.required);
-    EXPECT_EQ(spec.vendor, "Bexwood");
-    EXPECT_EQ(spec.copyright, "(C) Bexwood");
-    EXPECT_EQ(spec.license, "line one\nline two");
-    EXPECT_EQ(spec.category, "Core");
-    EXPECT_EQ(spec.description, "The core");
-    EXPECT_EQ(spec.url, "http://localhost/");
-    EXPECT_TRUE(spec.enabledBySettings);
+    EXPECT_FALSE(pluginSpec.hasError) << pluginSpec.errorString.toStdString();
+    EXPECT_EQ(pluginSpec.state, PluginSpec::Read);
+    EXPECT_EQ(pluginSpec.name, "core");
+    EXPECT_EQ(pluginSpec.version, "2.1.1");
+    EXPECT_EQ(pluginSpec.compatVersion, "2.1.0");
+    EXPECT_TRUE(pluginSpec.required);
+    EXPECT_EQ(pluginSpec.vendor, "Bexwood");
+    EXPECT_EQ(pluginSpec.copyright, "(C) Bexwood");
+    EXPECT_EQ(pluginSpec.license, "line one\nline two");
+    EXPECT_EQ(pluginSpec.category, "Core");
+    EXPECT_EQ(pluginSpec.description, "The core");
+    EXPECT_EQ(pluginSpec.url, "http://localhost/");
+    EXPECT_TRUE(pluginSpec.enabledBySettings);
 
-    ASSERT_EQ(spec.argumentDescriptions.size(), 2);
-    EXPECT_EQ(spec.argumentDescriptions[0].name, "-color");
-    EXPECT_EQ(spec.argumentDescriptions[0].parameter, "color");
-    EXPECT_EQ(spec.argumentDescriptions[0].description, "Override the colour");
-    EXPECT_TRUE(spec.argumentDescriptions[1].parameter.isEmpty());
+    ASSERT_EQ(pluginSpec.argumentDescriptions.size(), 2);
+    EXPECT_EQ(pluginSpec.argumentDescriptions[0].name, "-color");
+    EXPECT_EQ(pluginSpec.argumentDescriptions[0].parameter, "color");
+    EXPECT_EQ(pluginSpec.argumentDescriptions[0].description, "Override the colour");
+    EXPECT_TRUE(pluginSpec.argumentDescriptions[1].parameter.isEmpty());
 
-    ASSERT_EQ(spec.dependencies.size(), 3);
-    EXPECT_EQ(spec.dependencies[0], (PluginDependency{"base", "1.0", PluginDependency::Required}));
-    EXPECT_EQ(spec.dependencies[1], (PluginDependency{"extra", "2.0.0_3", PluginDependency::Optional}));
-    EXPECT_EQ(spec.dependencies[2], (PluginDependency{"plain", "", PluginDependency::Required}));
-    EXPECT_EQ(spec.metaData.value("Category").toString(), "Core");
+    ASSERT_EQ(pluginSpec.dependencies.size(), 3);
+    EXPECT_EQ(pluginSpec.dependencies[0], (PluginDependency{"base", "1.0", PluginDependency::Required}));
+    EXPECT_EQ(pluginSpec.dependencies[1], (PluginDependency{"extra", "2.0.0_3", PluginDependency::Optional}));
+    EXPECT_EQ(pluginSpec.dependencies[2], (PluginDependency{"plain", "", PluginDependency::Required}));
+    EXPECT_EQ(pluginSpec.metaData.value("Category").toString(), "Core");
 }
 
 TEST(PluginMetaData, defaultsForAMinimalPlugin)
 {
-    PluginSpecPrivate spec(nullptr);
-    ASSERT_TRUE(spec.readMetaData(pluginMetaData(R"({"Name": "tiny", "Version": "3"})")));
-    EXPECT_EQ(spec.compatVersion, "3");
-    EXPECT_FALSE(spec.required);
-    EXPECT_TRUE(spec.enabledBySettings);
-    EXPECT_TRUE(spec.dependencies.isEmpty());
+    PluginSpecPrivate pluginSpec(nullptr);
+    ASSERT_TRUE(pluginSpec.readMetaData(pluginMetaData(R"({"Name": "tiny", "Version": "3"})")));
+    EXPECT_EQ(pluginSpec.compatVersion, "3");
+    EXPECT_FALSE(pluginSpec.required);
+    EXPECT_TRUE(pluginSpec.enabledBySettings);
+    EXPECT_TRUE(pluginSpec.dependencies.isEmpty());
 
     PluginSpecPrivate off(nullptr);
     ASSERT_TRUE(off.readMetaData(pluginMetaData(R"({"Name": "off", "Version": "1", "Disabled by default": true})")));
@@ -118,16 +118,16 @@ TEST(PluginMetaData, malformedMetadataGivesAnErrorNeverACrash)
          "Value for key \"Description\" is not a string"},
     };
     for (const Case &c : cases) {
-        PluginSpecPrivate spec(nullptr);
-        EXPECT_FALSE(spec.readMetaData(pluginMetaData(c.metaData))) << c.metaData;
-        EXPECT_TRUE(spec.hasError) << c.metaData;
-        EXPECT_EQ(spec.errorString.toStdString(), c.error) << c.metaData;
-        EXPECT_EQ(spec.state, PluginSpec::Invalid) << c.metaData;
+        PluginSpecPrivate pluginSpec(nullptr);
+        EXPECT_FALSE(pluginSpec.readMetaData(pluginMetaData(c.metaData))) << c.metaData;
+        EXPECT_TRUE(pluginSpec.hasError) << c.metaData;
+        EXPECT_EQ(pluginSpec.errorString.toStdString(), c.error) << c.metaData;
+        EXPECT_EQ(pluginSpec.state, PluginSpec::Invalid) << c.metaData;
     }
 
-    PluginSpecPrivate spec(nullptr);
-    EXPECT_FALSE(spec.readMetaData(QJsonObject{{"IID", "Tiven.Test"}}));
-    EXPECT_EQ(spec.errorString, "Plugin meta data not found");
+    PluginSpecPrivate pluginSpec(nullptr);
+    EXPECT_FALSE(pluginSpec.readMetaData(QJsonObject{{"IID", "Tiven.Test"}}));
+    EXPECT_EQ(pluginSpec.errorString, "Plugin meta data not found");
 }
 
 TEST(PluginVersion, formatAndOrder)
@@ -152,8 +152,8 @@ TEST(PluginVersion, formatAndOrder)
 
 TEST(PluginVersion, providesWithinTheCompatibleRange)
 {
-    PluginSpecPrivate spec(nullptr);
-    ASSERT_TRUE(spec.readMetaData(pluginMetaData(R"({"Name": "core", "Version": "1.2.0", "CompatVersion": "1.0.0"})")));
+    PluginSpecPrivate pluginSpec(nullptr);
+    ASSERT_TRUE(pluginSpec.readMetaData(pluginMetaData(R"({"Name": "core", "Version": "1.2.0", "CompatVersion": "1.0.0"})")));
     struct Case
     {
         const char *name;
@@ -166,7 +166,7 @@ TEST(PluginVersion, providesWithinTheCompatibleRange)
         {"other", "1.1", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(spec.provides(c.name, c.version), c.provides) << c.name << " " << c.version;
+        EXPECT_EQ(pluginSpec.provides(c.name, c.version), c.provides) << c.name << " " << c.version;
 
     PluginSpecPrivate broken(nullptr);
     broken.readMetaData(pluginMetaData(R"({"Name": "core", "Version": "bad"})"));

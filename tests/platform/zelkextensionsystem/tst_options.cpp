@@ -69,7 +69,7 @@ TEST_F(Options, parseOptionsSortsEveryArgument)
             continue;
         EXPECT_EQ(found, c.found) << label;
         EXPECT_EQ(PluginManager::arguments(), c.positional) << label;
-        EXPECT_EQ(spec("alpha")->arguments(), c.alphaArguments) << label;
+        EXPECT_EQ(findPlugin("alpha")->arguments(), c.alphaArguments) << label;
         EXPECT_EQ(PluginManager::testRunRequested(), c.testRun) << label;
     }
     // Without places for the results the parse still works.

@@ -37,22 +37,22 @@ TEST_F(PluginLoading, discoversPluginsOfTheInterfaceIdInEveryFolderBelow)
     EXPECT_EQ(specNames(), QStringList({"alpha", "beta", "core", "delta", "epsilon", "gamma"}));
     EXPECT_FALSE(PluginManager::hasError()) << PluginManager::allErrors().join('\n').toStdString();
 
-    const PluginSpec *alpha = spec("alpha");
+    const PluginSpec *alpha = findPlugin("alpha");
     EXPECT_EQ(alpha->state(), PluginSpec::Resolved);
     EXPECT_EQ(alpha->location(), caseFolder("order"));
     EXPECT_EQ(alpha->filePath(), caseFolder("order") + "/libalpha.so");
-    EXPECT_EQ(spec("delta")->location(), caseFolder("order") + "/sub");
-    EXPECT_EQ(spec("beta")->description(), "Beta test\nplug-in");
-    EXPECT_TRUE(spec("core")->isRequired());
-    EXPECT_EQ(spec("core")->copyright(), "(C) test core");
+    EXPECT_EQ(findPlugin("delta")->location(), caseFolder("order") + "/sub");
+    EXPECT_EQ(findPlugin("beta")->description(), "Beta test\nplug-in");
+    EXPECT_TRUE(findPlugin("core")->isRequired());
+    EXPECT_EQ(findPlugin("core")->copyright(), "(C) test core");
 
-    const auto betaDependencies = spec("beta")->dependencySpecs();
+    const auto betaDependencies = findPlugin("beta")->dependencySpecs();
     EXPECT_EQ(betaDependencies.size(), 2);
-    EXPECT_EQ(betaDependencies.value(PluginDependency{"alpha", "1.0.0", PluginDependency::Required}), spec("alpha"));
-    EXPECT_EQ(betaDependencies.value(PluginDependency{"core", "1.1", PluginDependency::Required}), spec("core"));
+    EXPECT_EQ(betaDependencies.value(PluginDependency{"alpha", "1.0.0", PluginDependency::Required}), findPlugin("alpha"));
+    EXPECT_EQ(betaDependencies.value(PluginDependency{"core", "1.1", PluginDependency::Required}), findPlugin("core"));
     // A missing optional dependency is no error.
-    EXPECT_EQ(spec("gamma")->dependencySpecs().size(), 1);
-    EXPECT_FALSE(spec("gamma")->hasError());
+    EXPECT_EQ(findPlugin("gamma")->dependencySpecs().size(), 1);
+    EXPECT_FALSE(findPlugin("gamma")->hasError());
 }
 
 TEST_F(PluginLoading, lifeCycleRunsInDependencyOrderAndShutdownInReverse)
@@ -70,10 +70,10 @@ TEST_F(PluginLoading, lifeCycleRunsInDependencyOrderAndShutdownInReverse)
     EXPECT_TRUE(log().contains("alpha:initialize:-alphaflag file1"));
     EXPECT_TRUE(log().contains("beta:initialize:file1"));
     for (const QString &name : loadOrder) {
-        EXPECT_EQ(spec(name)->state(), PluginSpec::Running) << name.toStdString();
-        EXPECT_NE(spec(name)->plugin(), nullptr);
+        EXPECT_EQ(findPlugin(name)->state(), PluginSpec::Running) << name.toStdString();
+        EXPECT_NE(findPlugin(name)->plugin(), nullptr);
     }
-    EXPECT_EQ(spec("epsilon")->plugin(), nullptr); // disabled by default
+    EXPECT_EQ(findPlugin("epsilon")->plugin(), nullptr); // disabled by default
 
     ASSERT_TRUE(done.count() == 1 || done.wait(kWaitMs));
     EXPECT_EQ(namesFor("delayedInitialize"), reversed(loadOrder));
@@ -86,7 +86,7 @@ TEST_F(PluginLoading, lifeCycleRunsInDependencyOrderAndShutdownInReverse)
     ASSERT_TRUE(log().contains("gamma:shutdownFinished"));
     EXPECT_LT(log().indexOf("gamma:shutdownFinished"), log().indexOf("gamma:destroyed"));
     for (const QString &name : loadOrder)
-        EXPECT_EQ(spec(name)->state(), PluginSpec::Deleted) << name.toStdString();
+        EXPECT_EQ(findPlugin(name)->state(), PluginSpec::Deleted) << name.toStdString();
     EXPECT_TRUE(PluginManager::allObjects().isEmpty());
 
     m_manager->shutdown(); // a second call does nothing
@@ -129,14 +129,14 @@ TEST_F(PluginLoading, badPluginsAreInErrorAndTheOthersRun)
         {"throwinit", "", "Plugin initialization failed: boom", PluginSpec::Loaded},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(spec(c.name)->hasError(), !c.errorBeforeLoading.isEmpty()) << c.name;
-        EXPECT_EQ(spec(c.name)->errorString().toStdString(), c.errorBeforeLoading.toStdString()) << c.name;
+        EXPECT_EQ(findPlugin(c.name)->hasError(), !c.errorBeforeLoading.isEmpty()) << c.name;
+        EXPECT_EQ(findPlugin(c.name)->errorString().toStdString(), c.errorBeforeLoading.toStdString()) << c.name;
     }
 
     PluginManager::loadPlugins();
     for (const Case &c : cases) {
-        EXPECT_EQ(spec(c.name)->errorString().toStdString(), c.errorAfterLoading.toStdString()) << c.name;
-        EXPECT_EQ(spec(c.name)->state(), c.stateAfterLoading) << c.name;
+        EXPECT_EQ(findPlugin(c.name)->errorString().toStdString(), c.errorAfterLoading.toStdString()) << c.name;
+        EXPECT_EQ(findPlugin(c.name)->state(), c.stateAfterLoading) << c.name;
     }
     // A plug-in whose dependency failed is never initialised.
     EXPECT_FALSE(namesFor("initialize").contains("afterfail"));
@@ -185,22 +185,22 @@ TEST_F(PluginLoading, enabledStateFollowsSettingsAndCommandLine)
         }
         EXPECT_EQ(enabled, c.effectivelyEnabled) << label << " gave " << enabled.join(' ').toStdString();
     }
-    EXPECT_TRUE(spec("gamma")->isEnabledBySettings());
+    EXPECT_TRUE(findPlugin("gamma")->isEnabledBySettings());
 }
 
 TEST_F(PluginLoading, disabledPluginsAndTheirDependentsAreNotLoaded)
 {
     m_settings->setValue("Plugins/Ignored", QStringList{"alpha"});
     ASSERT_TRUE(readCase("order"));
-    EXPECT_FALSE(spec("alpha")->isEnabledBySettings());
-    EXPECT_TRUE(spec("beta")->isEnabledBySettings());
-    EXPECT_FALSE(spec("beta")->isEffectivelyEnabled());
+    EXPECT_FALSE(findPlugin("alpha")->isEnabledBySettings());
+    EXPECT_TRUE(findPlugin("beta")->isEnabledBySettings());
+    EXPECT_FALSE(findPlugin("beta")->isEffectivelyEnabled());
     PluginManager::loadPlugins();
     EXPECT_EQ(namesFor("initialize"), QStringList({"core", "delta", "gamma"}));
     for (const char *name : {"alpha", "beta"}) {
-        EXPECT_EQ(spec(name)->state(), PluginSpec::Resolved) << name;
-        EXPECT_EQ(spec(name)->plugin(), nullptr) << name;
-        EXPECT_FALSE(spec(name)->hasError()) << name;
+        EXPECT_EQ(findPlugin(name)->state(), PluginSpec::Resolved) << name;
+        EXPECT_EQ(findPlugin(name)->plugin(), nullptr) << name;
+        EXPECT_FALSE(findPlugin(name)->hasError()) << name;
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(RemoteArguments, connectionStaysOpenUntilTheReturnedObjectIsDestroyed)
 {
     m_manager->remoteArguments(secondStart({"keep-open"}), &m_connection);
     EXPECT_TRUE(m_connection.isOpen());
-    QObject *answer = spec("gamma")->plugin()->findChild<QObject *>("gamma.remote");
+    QObject *answer = findPlugin("gamma")->plugin()->findChild<QObject *>("gamma.remote");
     ASSERT_NE(answer, nullptr);
     delete answer;
     EXPECT_FALSE(m_connection.isOpen());
@@ -283,7 +283,7 @@ TEST_F(RemoteArguments, missingVanishedOrMalformedConnectionsAreSafe)
         vanishing->open(QIODevice::ReadWrite);
         m_manager->remoteArguments(secondStart({"keep-open"}), vanishing);
         delete vanishing;
-        delete spec("gamma")->plugin()->findChild<QObject *>("gamma.remote");
+        delete findPlugin("gamma")->plugin()->findChild<QObject *>("gamma.remote");
     }
 
     WarningCatcher warnings;

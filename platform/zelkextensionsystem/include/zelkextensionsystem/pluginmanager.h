@@ -91,7 +91,7 @@ public:
     static void setGlobalSettings(QSettings *settings);
     static QSettings *globalSettings();
     // Searches the folders (recursively) and reads every plug-in's metadata at once, in
-    // place of the specs read before (only until loadPlugins).
+    // place of the plug-ins read before (only until loadPlugins).
     static void setPluginPaths(const QStringList &paths);
     static QStringList pluginPaths();
     static const QVector<PluginSpec *> plugins(); // sorted by name

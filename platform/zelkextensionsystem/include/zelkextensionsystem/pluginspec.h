@@ -2,7 +2,7 @@
 
 // What the plug-in manager knows of one plug-in library: its metadata (read without
 // loading the library), its enabled state, its resolved dependencies, its error and its
-// place in the life cycle. Specs are created and owned by the plug-in manager.
+// place in the life cycle. Plug-in descriptions are created and owned by the plug-in manager.
 
 #include <zelkextensionsystem/extensionsystem_global.h>
 
@@ -79,7 +79,7 @@ public:
 
     IPlugin *plugin() const;
 
-    // Each dependency that was found, with the spec that satisfies it.
+    // Each dependency that was found, with the plug-in that satisfies it.
     QHash<PluginDependency, PluginSpec *> dependencySpecs() const;
 
 private:
