@@ -65,7 +65,13 @@ bool TransferAccess::isSpecialFlagSet(const std::string& linkPortDesc, bool flag
 
 void TransferAccess::testAutoReport(const std::string& hexFrame)
 {
-    ProtoAdapter::instance()->testAutoReport(hexFrame);
+    // The first linked device (by device key) gets the test report.
+    DevMapMgr::DeviceDataMap devices;
+    DevMapMgr::instance()->getAllDeviceDataMap(devices);
+    if (devices.empty() || devices.begin()->first.empty())
+        return;
+    const std::string port = DevMapMgr::instance()->getPortNameByDeviceKey(devices.begin()->first);
+    ProtoAdapter::instance()->testAutoReport(port, hexFrame);
 }
 
 int TransferAccess::lowestPriority()

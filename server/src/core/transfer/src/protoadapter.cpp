@@ -528,10 +528,6 @@ int ProtoAdapter::request_CombinationPackage(std::shared_ptr<InterProtocolBase> 
 
 void ProtoAdapter::clearClientAllRequstMsg(const std::string& clientKey)
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_findRequestMutex);
-        m_findRequestList.remove_if([&](const FindDeviceRequestData& entry) { return entry.strClientKey == clientKey; });
-    }
     if (const std::shared_ptr<MsgSendThreadManager> manager = msgSendThreadManager())
         manager->clearClientAllRequstMsg(clientKey);
     else
@@ -542,13 +538,6 @@ void ProtoAdapter::clearClientRequestMsgByPort(const std::string& clientKey, con
 {
     const std::shared_ptr<const TransferEnvironment> env = environment();
     const std::string port = env->deviceMap ? env->deviceMap->getPortNameByDeviceKey(deviceKey) : std::string();
-    {
-        // Waiting find requests name their port by descriptor: compared with the port.
-        std::lock_guard<std::recursive_mutex> lock(m_findRequestMutex);
-        m_findRequestList.remove_if([&](const FindDeviceRequestData& entry) {
-            return entry.strClientKey == clientKey && !port.empty() && entry.strLinkPortDesc == port;
-        });
-    }
     if (const std::shared_ptr<MsgSendThreadManager> manager = msgSendThreadManager())
         manager->clearClientPortRequestMsg(clientKey, port);
     else
@@ -583,20 +572,12 @@ bool ProtoAdapter::isSpecialFlagSet(const std::string&, bool)
     return false;
 }
 
-void ProtoAdapter::testAutoReport(const std::string& bytes)
+void ProtoAdapter::testAutoReport(const std::string& linkPortDesc, const std::string& bytes)
 {
-    std::string deviceKey;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_devDataMutex);
-        if (!m_devDataMap.empty())
-            deviceKey = m_devDataMap.begin()->first;
-    }
-    const std::shared_ptr<const TransferEnvironment> env = environment();
-    const std::string port = env->deviceMap && !deviceKey.empty() ? env->deviceMap->getPortNameByDeviceKey(deviceKey)
-                                                                  : std::string();
-    const std::shared_ptr<MsgSendThreadManager> manager = msgSendThreadManager();
-    if (!deviceKey.empty() && !port.empty() && manager)
-        manager->test_AutoPush(port, bytes);
+    if (linkPortDesc.empty())
+        return;
+    if (const std::shared_ptr<MsgSendThreadManager> manager = msgSendThreadManager())
+        manager->test_AutoPush(linkPortDesc, bytes);
 }
 
 bool ProtoAdapter::setHLHTEnabled(bool enabled)

@@ -12,6 +12,7 @@
 #include <pemoserverdiscovery/checkdeviceconnection.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devmapmgr.h>
+#include <pemoserverdiscovery/transferaccess.h>
 #include <pemoserverenumerators/lanportenumerator.h>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
     LogCounter log{{kFound, " send response to real Client = [", "nIngoredCount=", "type = 2010", "type = 8002",
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
-                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change"}};
+                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -295,6 +296,18 @@ TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
         }
         EXPECT_EQ(log.count("exist already,onDealDeviceChange,ADDONE"), 0);
         EXPECT_EQ(DeviceFindCore::instance()->queryObjectCount(), objects);
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, aTestReportGoesToThePortOfTheFirstLinkedDevice)
+{
+    inFresh([&] {
+        TransferAccess::testAutoReport("AA 55");
+        EXPECT_EQ(log.count("test_AutoPush ,linkPortDesc:"), 0); // nothing linked yet
+        startAll(1, deviceConfig());
+        findAll();
+        TransferAccess::testAutoReport("AA 55");
+        EXPECT_TRUE(log.waitFor("test_AutoPush ,linkPortDesc:" + port(0)));
     });
 }
 

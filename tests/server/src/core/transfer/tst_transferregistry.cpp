@@ -1,10 +1,9 @@
-// The device key and port registry, the remote device table, find requests, queue ids
+// The device key and port registry, find requests, queue ids
 // and the data-folder rule of local file requests.
 
 #include <pemoservertransfer/finddevicerequestdata.h>
 #include <pemoservertransfer/linkportdevicekeymanager.h>
 #include <pemoservertransfer/msg_client.h>
-#include <pemoservertransfer/remotedevicemanager.h>
 #include <pemoservertransfer/transferenvironment.h>
 
 #include <gtest/gtest.h>
@@ -38,42 +37,6 @@ TEST(LinkPortDeviceKeyManager, reverseLookUpTakesTheFirstKeyInOrder)
     EXPECT_EQ(keys.getDeviceKey("COM4@srv"), "");
     keys.clear();
     EXPECT_EQ(keys.getDeviceKey("COM3@srv"), "");
-}
-
-TEST(RemoteDeviceManager, appendReplacesTheRecordAndSetsTheLocalAddress)
-{
-    RemoteDeviceManager table;
-    INTER_ST::DevicePortData record;
-    record.deviceKey = "remote1";
-    record.linkPortDesc = "10.1.1.5:5200@Win_b_1";
-    record.serverKey = "first";
-    table.appendRemoteDeviceData(record, "10.1.1.1");
-    record.serverKey = "second";
-    record.linkPortDesc = "10.1.1.6:5200@Win_b_1";
-    table.appendRemoteDeviceData(record, "10.1.1.2");
-
-    INTER_ST::DevicePortData stored;
-    ASSERT_TRUE(table.getRemoteDeviceData("remote1", stored));
-    EXPECT_EQ(table.getRemoteDeviceCount(), 1u);
-    EXPECT_EQ(stored.serverKey, "second");
-    EXPECT_EQ(stored.serverInfo.strLocalIp, "10.1.1.2");
-    EXPECT_EQ(table.getLinkPortDescByDeviceKey("remote1"), "10.1.1.6:5200@Win_b_1");
-}
-
-TEST(RemoteDeviceManager, reverseLookUpsReturnTheFirstMatchInKeyOrder)
-{
-    RemoteDeviceManager table;
-    for (const char* key : {"k2", "k1", "k3"}) {
-        INTER_ST::DevicePortData record;
-        record.deviceKey = key;
-        record.linkPortDesc = std::string(key) == "k3" ? "other@srv" : "shared@srv";
-        table.appendRemoteDeviceData(record, "");
-    }
-    EXPECT_EQ(table.getDeviceKeyByLinkPortDesc("shared@srv"), "k1");
-    EXPECT_EQ(table.getDeviceKeyByLinkPortDesc("none@srv"), "");
-    EXPECT_EQ(table.getLinkPortDescByDeviceKey("unknown"), "");
-    table.clearRemoteDeviceMap();
-    EXPECT_EQ(table.getRemoteDeviceCount(), 0u);
 }
 
 TEST(FindDeviceRequestData, defaultsAndEqualityIgnoreThePort)

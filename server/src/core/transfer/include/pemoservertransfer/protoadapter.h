@@ -82,7 +82,9 @@ public:
     void dropPortByKey(const std::string& linkPortDesc);
     // Keeps no state; always false.
     bool isSpecialFlagSet(const std::string& linkPortDesc, bool flag);
-    void testAutoReport(const std::string& bytes);
+    // Feeds the bytes to the port's send thread as if its device had reported them (a
+    // test path of the tray); the caller names the port of the first linked device.
+    void testAutoReport(const std::string& linkPortDesc, const std::string& bytes);
     // Stores the interconnection switch in the server settings.
     bool setHLHTEnabled(bool enabled);
 
@@ -106,11 +108,7 @@ private:
     void respond(const std::string& port, std::shared_ptr<INTER_ST::Pemo_Response> reply, int packageResult,
                  int commResult, int ackResult, const std::string& message = std::string());
 
-    std::map<std::string, INTER_ST::DevicePortData> m_devDataMap;
-    std::recursive_mutex m_devDataMutex;
     std::shared_ptr<MsgSendThreadManager> m_pMsgSendThreadManager;
     std::mutex m_managerMutex;
-    std::list<FindDeviceRequestData> m_findRequestList;
-    std::recursive_mutex m_findRequestMutex;
     std::shared_ptr<TransferEnvironment> m_environment;
 };
