@@ -29,8 +29,7 @@ void DevicePortEnumerator::init(const std::vector<std::uint64_t>& linkModes)
 
 void DevicePortEnumerator::unInit(const std::vector<std::uint64_t>& linkModes)
 {
-    const std::vector<std::uint64_t> modes = linkModes;
-    for (const std::uint64_t mode : modes) {
+    for (const std::uint64_t mode : linkModes) {
         switch (mode) {
         case INTER_ST::LINK_TYPE_COM:
             ComDeviceEnumerator::instance().unInit();
