@@ -145,13 +145,19 @@ QPixmap Orvaner::load(const QString& key, QImage::Format imageFormat)
         qDebug() << key << "is not a picture key.";
         return QPixmap();
     }
-    if (!QFileInfo(m_path + QLatin1Char('/') + key).isFile())
+    const QString path = m_path + QLatin1Char('/') + key;
+    if (!QFileInfo(path).isFile())
         return QPixmap();
-    if (!checkHashCode(key)) {
+    // One read serves both the checksum and the decoding.
+    QFile file(path);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || sha1Hex(bytes) != key) {
         qDebug() << key + " checksum is incorrect.";
         return QPixmap();
     }
-    QImageReader reader(m_path + QLatin1Char('/') + key);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())

@@ -13,6 +13,19 @@ namespace Tarvik {
 
 using Model::Output;
 
+namespace {
+
+// The custom test picture a request names, read once however many outputs it goes to.
+QImage customImageOf(const OutputParameters& map)
+{
+    QImage image;
+    if (hasParameter(map, Output::CustomImagePath))
+        image.load(getParameter<QString>(Output::CustomImagePath, map));
+    return image;
+}
+
+} // namespace
+
 OutputControl::OutputControl(Model::Output* output) : m_pOutput(output) {}
 
 OutputControl::~OutputControl() = default;
@@ -50,19 +63,20 @@ bool OutputControl::updateGeneralData(const OutputParameters& map)
 {
     if (!hasDevice() || !send(map))
         return false;
-    return updateGeneralDataHelper(map);
+    return updateGeneralDataHelper(map, customImageOf(map));
 }
 
 bool OutputControl::updateGeneralData(const std::vector<Model::Output*>& outputs, const OutputParameters& map)
 {
     if (!sendBatch(outputs, map))
         return false;
+    const QImage customImage = customImageOf(map);
     for (Output* output : outputs)
-        OutputControl(output).updateGeneralDataHelper(map);
+        OutputControl(output).updateGeneralDataHelper(map, customImage);
     return true;
 }
 
-bool OutputControl::updateGeneralDataHelper(const OutputParameters& map)
+bool OutputControl::updateGeneralDataHelper(const OutputParameters& map, const QImage& customImage)
 {
     Output& o = *m_pOutput;
     const auto has = [&](Output::ParameterType key) { return hasParameter(map, key); };
@@ -78,11 +92,8 @@ bool OutputControl::updateGeneralDataHelper(const OutputParameters& map)
         o.setTestPatternGrid(getParameter<int>(Output::TestPatternGrid, map));
     if (has(Output::TestPatternSpeed))
         o.setTestPatternSpeed(getParameter<int>(Output::TestPatternSpeed, map));
-    if (has(Output::CustomImagePath)) {
-        QImage image;
-        if (image.load(getParameter<QString>(Output::CustomImagePath, map)))
-            o.setCustomTestImage(image);
-    }
+    if (!customImage.isNull())
+        o.setCustomTestImage(customImage);
     if (has(Output::Crop))
         o.setIntercept(getParameter<QRect>(Output::Crop, map));
     if (has(Output::OrgPoint))

@@ -8,6 +8,7 @@
 #include <model/output.h>
 #include <publicfiles/parameter.h>
 
+#include <QImage>
 #include <QObject>
 #include <QRect>
 
@@ -41,7 +42,7 @@ private:
     bool hasDevice() const;
     bool send(const OutputParameters& map);
     static bool sendBatch(const std::vector<Model::Output*>& outputs, const OutputParameters& map);
-    bool updateGeneralDataHelper(const OutputParameters& map);
+    bool updateGeneralDataHelper(const OutputParameters& map, const QImage& customImage);
     bool updateColorDataHelper(const OutputParameters& map);
 
     Model::Output* m_pOutput;
