@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(ZELKLOADPROGRAM_LIBRARY)
+#define ZELKLOADPROGRAM_EXPORT Q_DECL_EXPORT
+#else
+#define ZELKLOADPROGRAM_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,265 @@
+#include <zelkcryptrc2/cryptrc2.h>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+
+QByteArray pattern(int size, int seed = 7)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+unsigned char *raw(QByteArray &bytes)
+{
+    return reinterpret_cast<unsigned char *>(bytes.data());
+}
+
+// Values with the key of RFC 2268's 128-bit test vector; the vectors are zero.
+CryptRc2Values rfcValues()
+{
+    CryptRc2Values values = CryptRc2Values::defaults();
+    values.key = QByteArray::fromHex("88bca90e90875a7f0f79c384627bafb2");
+    values.cbcIv = QByteArray(8, '\0');
+    return values;
+}
+
+} // namespace
+
+TEST(CryptRc2, matchesRfc2268VectorWith128EffectiveBits)
+{
+    CryptRc2 rc2(rfcValues());
+    QByteArray block(8, '\0');
+    int length = block.size();
+    ASSERT_TRUE(rc2.RC2_ECB_Encrypt(raw(block), length));
+    EXPECT_EQ(block.toHex(), QByteArray("2269552ab0f85ca6"));
+    ASSERT_TRUE(rc2.RC2_ECB_Decrypt(raw(block), length));
+    EXPECT_EQ(block, QByteArray(8, '\0'));
+}
+
+TEST(CryptRc2, cbcFromZeroVectorChainsRfcBlocks)
+{
+    // With a zero vector the first CBC block of zeros is the ECB vector above, and the
+    // second block enciphers that ciphertext XOR zero: ECB of the first result.
+    CryptRc2 rc2(rfcValues());
+    QByteArray buffer(16 + 8, '\0');
+    int length = 16;
+    ASSERT_TRUE(rc2.RC2_CBC_Encrypt(raw(buffer), length));
+    EXPECT_EQ(length, 16);
+    EXPECT_EQ(buffer.left(8).toHex(), QByteArray("2269552ab0f85ca6"));
+    QByteArray second = buffer.left(8);
+    int eight = 8;
+    rc2.RC2_ECB_Encrypt(raw(second), eight);
+    EXPECT_EQ(buffer.mid(8, 8), second);
+    int pad = -1;
+    length = 24;
+    ASSERT_TRUE(rc2.RC2_CBC_Decrypt(raw(buffer), length, pad));
+    EXPECT_EQ(length, 16);
+    EXPECT_EQ(pad, 8);
+    EXPECT_EQ(buffer.left(16), QByteArray(16, '\0'));
+}
+
+TEST(CryptRc2, fileFormSizesAndRoundTrip)
+{
+    struct Case { int plain; int cipher; };
+    const Case cases[] = {{2048, 2072}, {1030, 1040}, {5, 8}, {0, 8}, {1024, 1040}, {1023, 1024}, {3000, 3024}};
+    CryptRc2 rc2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.plain);
+        const QByteArray plain = pattern(c.plain);
+        QByteArray cipher;
+        ASSERT_TRUE(rc2.encryptFileForm(plain, &cipher));
+        EXPECT_EQ(cipher.size(), c.cipher);
+        QByteArray back;
+        ASSERT_TRUE(rc2.decryptFileForm(cipher, &back));
+        EXPECT_EQ(back, plain);
+    }
+}
+
+TEST(CryptRc2, fileFormChunksRestartFromTheSameVector)
+{
+    CryptRc2 rc2;
+    const QByteArray chunk = pattern(1024, 3);
+    QByteArray cipher;
+    ASSERT_TRUE(rc2.encryptFileForm(chunk + pattern(1024, 9) + chunk, &cipher));
+    EXPECT_EQ(cipher.mid(0, 1032), cipher.mid(2064, 1032));
+    EXPECT_NE(cipher.mid(0, 1032), cipher.mid(1032, 1032));
+    // The final chunk of 1030 bytes holds 6 plaintext bytes and 2 padding bytes of 2.
+    QByteArray small;
+    ASSERT_TRUE(rc2.encryptFileForm(pattern(1030), &small));
+    QByteArray tail = small.mid(1032);
+    int length = tail.size();
+    int pad = 0;
+    ASSERT_TRUE(rc2.RC2_CBC_Decrypt(raw(tail), length, pad)); // pad >= 0: all but the last block
+    ASSERT_EQ(tail.size(), 8);
+    int minus = -1;
+    QByteArray again = small.mid(1032);
+    length = again.size();
+    ASSERT_TRUE(rc2.RC2_CBC_Decrypt(raw(again), length, minus));
+    EXPECT_EQ(length, 6);
+    EXPECT_EQ(minus, 2);
+    EXPECT_EQ(again.left(6), pattern(1030).mid(1024));
+}
+
+TEST(CryptRc2, malformedCipherTextIsRefused)
+{
+    CryptRc2 rc2;
+    QByteArray good;
+    ASSERT_TRUE(rc2.encryptFileForm(pattern(1030), &good));
+
+    // Final chunks built with a chosen last block: encipher 8 chosen bytes in CBC.
+    auto finalBlock = [&](QByteArray plainBlock) {
+        QByteArray buffer = plainBlock + QByteArray(8, '\0');
+        int length = 8;
+        rc2.RC2_CBC_Encrypt(raw(buffer), length); // pads a whole extra block
+        return buffer.left(8);                     // the first block only: plainBlock itself
+    };
+    QByteArray padZero = finalBlock(QByteArray(7, 'a') + char(0));
+    QByteArray padNine = finalBlock(QByteArray(7, 'a') + char(9));
+    QByteArray unequal = finalBlock(QByteArray("abcdef") + char(1) + char(3));
+
+    const struct { const char *name; QByteArray data; } cases[] = {
+        {"empty", QByteArray()},
+        {"7-byte final chunk", good.left(1032 + 7)},
+        {"no final chunk", good.left(1032)},
+        {"final chunk not a multiple of 8", good.left(1032) + good.mid(1032, 4)},
+        {"last byte 0", padZero},
+        {"last byte 9", padNine},
+        {"padding bytes differ", unequal},
+        {"wrong values", [&] {
+             CryptRc2Values other = CryptRc2Values::defaults();
+             other.key[0] = char(other.key[0] ^ 0x01);
+             QByteArray c;
+             CryptRc2(other).encryptFileForm(pattern(40), &c);
+             return c;
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray plain("untouched");
+        EXPECT_FALSE(rc2.decryptFileForm(c.data, &plain));
+        EXPECT_EQ(plain, QByteArray("untouched"));
+    }
+}
+
+TEST(CryptRc2, ecbLeavesTheTailAndCfbRoundTrips)
+{
+    CryptRc2 rc2;
+    QByteArray buffer = pattern(12);
+    int length = 12;
+    ASSERT_TRUE(rc2.RC2_ECB_Encrypt(raw(buffer), length));
+    EXPECT_NE(buffer.left(8), pattern(12).left(8));
+    EXPECT_EQ(buffer.mid(8), pattern(12).mid(8));
+    EXPECT_EQ(length, 12);
+
+    for (int size : {0, 5, 8, 21}) {
+        SCOPED_TRACE(size);
+        QByteArray data = pattern(size);
+        int n = size;
+        ASSERT_TRUE(rc2.RC2_CFB_Encrypt(raw(data), n));
+        if (size) {
+            EXPECT_NE(data, pattern(size));
+        }
+        ASSERT_TRUE(rc2.RC2_CFB_Decrypt(raw(data), n));
+        EXPECT_EQ(data, pattern(size));
+    }
+    // 64-bit feedback: the first block is the plaintext XOR the enciphered vector, the
+    // same for two texts that share their first 8 bytes, then they differ.
+    QByteArray a = pattern(16, 1), b = pattern(16, 1);
+    b[12] = char(b[12] ^ 0x40);
+    b[15] = char(b[15] ^ 0x01);
+    int sixteen = 16;
+    rc2.RC2_CFB_Encrypt(raw(a), sixteen);
+    rc2.RC2_CFB_Encrypt(raw(b), sixteen);
+    EXPECT_EQ(a.left(12), b.left(12));
+    EXPECT_NE(a.mid(12), b.mid(12));
+}
+
+TEST(CryptRc2, swapHeadUsesRowModulo16AndUndoesItself)
+{
+    CryptRc2 rc2;
+    QByteArray row1 = pattern(10), row17 = pattern(10), row2 = pattern(10);
+    rc2.swap_head(raw(row1), 1);
+    rc2.swap_head(raw(row17), 17);
+    rc2.swap_head(raw(row2), 2);
+    EXPECT_EQ(row1, row17);
+    EXPECT_NE(row1, row2);
+    EXPECT_EQ(row1.mid(8), pattern(10).mid(8));
+    rc2.swap_head(raw(row1), 1);
+    EXPECT_EQ(row1, pattern(10));
+}
+
+TEST(CryptRc2, filesThroughReadFileToEncryptOrDecrypt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plainPath = dir.filePath("plain.bin");
+    const QString cipherPath = dir.filePath("program.bin");
+    const QString backPath = dir.filePath("program.bin_dn");
+    QFile plain(plainPath);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(pattern(5000));
+    plain.close();
+
+    CryptRc2 rc2;
+    ASSERT_TRUE(rc2.ReadFileToEncryptOrDecrypt(plainPath, cipherPath, CryptRc2::ENCRYPT, CryptRc2::CBC));
+    EXPECT_EQ(QFileInfo(cipherPath).size(), 4 * 1032 + 904 + 8);
+    ASSERT_TRUE(rc2.ReadFileToEncryptOrDecrypt(cipherPath, backPath, CryptRc2::DECRYPT, CryptRc2::CBC));
+    QFile back(backPath);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), pattern(5000));
+
+    // Buffer-only modes, a missing input, a truncated file and an unwritable output.
+    EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(cipherPath, dir.filePath("ecb"), CryptRc2::DECRYPT, CryptRc2::ECB));
+    EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(cipherPath, dir.filePath("cfb"), CryptRc2::ENCRYPT, CryptRc2::CFB));
+    EXPECT_FALSE(QFile::exists(dir.filePath("ecb")));
+    EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(dir.filePath("missing"), backPath, CryptRc2::DECRYPT, CryptRc2::CBC));
+    QFile cut(cipherPath);
+    ASSERT_TRUE(cut.resize(4 * 1032 + 5));
+    EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(cipherPath, dir.filePath("cut_dn"), CryptRc2::DECRYPT, CryptRc2::CBC));
+    EXPECT_FALSE(QFile::exists(dir.filePath("cut_dn")));
+    EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(plainPath, dir.filePath("no/such/dir/out"), CryptRc2::ENCRYPT, CryptRc2::CBC));
+}
+
+TEST(CryptRc2Values, settingsOverrideOnlyWellFormedValues)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CryptRc2Values defaults = CryptRc2Values::defaults();
+    {
+        QSettings bad(dir.filePath("bad.ini"), QSettings::IniFormat);
+        bad.setValue("UpgradeCipher/Key", "zz");
+        bad.setValue("UpgradeCipher/CbcIv", QString(15, QLatin1Char('a')));
+        bad.setValue("UpgradeCipher/CfbIv", QString(18, QLatin1Char('b')));
+        bad.setValue("UpgradeCipher/ScrambleTable", QString(256, QLatin1Char('g')));
+        bad.sync();
+        const CryptRc2Values values = CryptRc2Values::fromSettings(bad);
+        EXPECT_EQ(values.key, defaults.key);
+        EXPECT_EQ(values.cbcIv, defaults.cbcIv);
+        EXPECT_EQ(values.cfbIv, defaults.cfbIv);
+        EXPECT_EQ(values.scrambleTable, defaults.scrambleTable);
+    }
+    {
+        QSettings good(dir.filePath("good.ini"), QSettings::IniFormat);
+        good.setValue("UpgradeCipher/Key", QString(32, QLatin1Char('1')));
+        good.setValue("UpgradeCipher/ScrambleTable", QString(256, QLatin1Char('F')));
+        good.sync();
+        const CryptRc2Values values = CryptRc2Values::fromSettings(good);
+        EXPECT_EQ(values.key, QByteArray(16, char(0x11)));
+        EXPECT_EQ(values.scrambleTable, QByteArray(128, char(0xFF)));
+        EXPECT_EQ(values.cbcIv, defaults.cbcIv);
+        // A package enciphered with other values does not decipher with these.
+        QByteArray cipher;
+        ASSERT_TRUE(CryptRc2(values).encryptFileForm(pattern(100), &cipher));
+        QByteArray plain;
+        EXPECT_FALSE(CryptRc2(defaults).decryptFileForm(cipher, &plain) && plain == pattern(100));
+    }
+}
