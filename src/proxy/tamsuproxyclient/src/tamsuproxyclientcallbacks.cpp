@@ -461,7 +461,7 @@ bool TamsuProxyClientHandler::send_ProtoDataFileDoing_Response(const ST_ProtolDa
                 qCritical().noquote() << " PackageRequestReadFile convert failed.value is nullptr.";
                 return;
             }
-            e.sink->write(read->fileNameWithPath(), pack.__isset.m_tgcrd ? pack.m_tgcrd.m_data : std::string());
+            e.sink->write(read->fileNameWithPath(), pack.m_tgcrd.m_data);
         }
         emit e.package->signal_requestProcessEvent(this, e.package);
     });
@@ -536,7 +536,7 @@ bool TamsuProxyClientHandler::send_ProtoDataFile_Response(const ST_ProtolDataFil
         const QString path = read->fileNameWithPath();
         auto sink = e.sink;
         finishRead<PackageRequestReadFile>(read, path, pack.m_tgcrd.m_data,
-                                           [sink, path](const std::string &chunk) { return sink->commit(path, chunk); });
+                                           [sink, path, read](const std::string &chunk) { return sink->commit(path, chunk, read->getReplyDataLength()); });
     });
 }
 
@@ -566,7 +566,7 @@ bool TamsuProxyClientHandler::send_ProtoDataImage_Response(const ST_ProtolDataIm
         const QString path = read->getFileNameWithPath();
         auto sink = e.sink;
         finishRead<PackageRequestReadImage>(read, path, pack.m_tgcrd.m_data,
-                                            [sink, path](const std::string &chunk) { return sink->commit(path, chunk); });
+                                            [sink, path, read](const std::string &chunk) { return sink->commit(path, chunk, read->getReplyDataLength()); });
     });
 }
 

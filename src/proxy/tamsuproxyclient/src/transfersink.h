@@ -35,8 +35,14 @@ struct TamsuProxyClientHandler::TransferSink
             qInfo().noquote() << " [TamsuProxyClientHandler] " << "write file size : " << chunk.size();
         return true;
     }
-    bool commit(const QString &path, const std::string &lastChunk)
+    bool commit(const QString &path, const std::string &lastChunk, qint64 expected)
     {
+        // A final answer that carries the whole content replaces what the progress
+        // answers brought; otherwise it is the last chunk.
+        if (expected > 0 && static_cast<qint64>(lastChunk.size()) == expected && file) {
+            file->cancelWriting();
+            file.reset();
+        }
         if (!write(path, lastChunk) || !file->commit()) {
             discard();
             return false;
