@@ -264,6 +264,11 @@ Rpc::ST_ProtolDataFileDoing_Response toProtolDataFileDoingResponse(const INTER_S
     const auto& reply = as<INTER_ST::ProtolDataFileDoing_Response>(message);
     response.m_process = static_cast<std::int8_t>(reply.m_process);
     response.__set_m_bIsSubPackageOfCombination(reply.bIsSubPackageOfCombination ? 1 : 0);
+    // A read for a client elsewhere gets its bytes in the replies.
+    if (!reply.m_bIsRequestLocalDevice && reply.m_nPackageRWType == 0) {
+        fillThirdGenerationComm(reply.m_response, response.m_tgcrd);
+        response.__isset.m_tgcrd = true;
+    }
     return response;
 }
 
@@ -271,6 +276,9 @@ Rpc::ST_ProtolDataFile_Response toProtolDataFileResponse(const INTER_ST::InterPr
 {
     auto response = fileLikeResponse<Rpc::ST_ProtolDataFile_Response, INTER_ST::ProtolDataFile_Response>(message);
     response.__set_m_bIsSubPackageOfCombination(message.bIsSubPackageOfCombination ? 1 : 0);
+    const auto& reply = as<INTER_ST::ProtolDataFile_Response>(message);
+    if (!reply.m_bIsRequestLocalDevice && reply.m_nPackageRWType == 0)
+        fillThirdGenerationComm(reply.m_response, response.m_tgcrd);
     return response;
 }
 

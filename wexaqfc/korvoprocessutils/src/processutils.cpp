@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <limits>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -100,6 +102,37 @@ QString ProcessUtils::getProcessPath(qint64 pid) const
     if (pid <= 0)
         return QString();
     return readExeLink(pid);
+}
+
+QList<qint64> ProcessUtils::findOwnProcessesByPath(const QString &strPath) const
+{
+    QList<qint64> lstPid;
+    const QString wanted = QFileInfo(strPath).canonicalFilePath();
+    if (wanted.isEmpty())
+        return lstPid;
+    const qint64 uid = static_cast<qint64>(::getuid());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool bNumber = false;
+        const qint64 pid = entry.toLongLong(&bNumber);
+        if (!bNumber || pid <= 0 || getProcessOwner(pid) != uid)
+            continue;
+        const QString exe = readExeLink(pid);
+        if (!exe.isEmpty() && QFileInfo(exe).canonicalFilePath() == wanted)
+            lstPid.append(pid);
+    }
+    std::sort(lstPid.begin(), lstPid.end());
+    return lstPid;
+}
+
+qint64 ProcessUtils::getProcessOwner(qint64 pid) const
+{
+    if (pid <= 0)
+        return -1;
+    struct stat info {};
+    if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &info) != 0)
+        return -1;
+    return static_cast<qint64>(info.st_uid);
 }
 
 bool ProcessUtils::terminateProcess(qint64 pid) const

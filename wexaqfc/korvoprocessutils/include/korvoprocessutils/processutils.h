@@ -1,7 +1,8 @@
 #pragma once
 
-// ProcessUtils: the process operations of the server, read from /proc. The guard thread
-// uses them to find, identify and end the companion program.
+// ProcessUtils: process operations read from /proc. The server's guard thread uses them
+// to find, identify and end the companion program; the desktop's device-server client
+// to find, identify and end the server process it started.
 
 #include <QList>
 #include <QObject>
@@ -21,6 +22,13 @@ public:
     // The full path of the process's executable; empty when it cannot be read (the
     // process is gone, a zombie or belongs to another user).
     QString getProcessPath(qint64 pid) const;
+
+    // The ids of the processes whose executable is the file at strPath (compared after
+    // resolving links) and that belong to the calling user, lowest id first.
+    QList<qint64> findOwnProcessesByPath(const QString &strPath) const;
+
+    // The real user id owning the process; -1 when the process cannot be read.
+    qint64 getProcessOwner(qint64 pid) const;
 
     // Ends the process: SIGTERM, and SIGKILL when it is still alive after a grace
     // period. True when the signal was delivered.

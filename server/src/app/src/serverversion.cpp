@@ -1,0 +1,8 @@
+#include "serverversion.h"
+
+#include <pemoservercfg/serveridentity.h>
+
+const char *korvoServerVersion()
+{
+    return PemoServerIdentity::kExternalServerVersion;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// LocalIpAddrReader: keeps the machine's IPv4 addresses ready for the client. A thread
+// of its own reads them every 5000 ms (127.0.0.1 only when there is no other address)
+// and getLocalIpSet copies the latest set, so callers never wait for the interfaces.
+
+#include <tamsuproxyclient/tamsuproxyclient_global.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+class TAMSUPROXYCLIENT_EXPORT LocalIpAddrReader
+{
+public:
+    static constexpr int kReadIntervalMs = 5000;
+
+    LocalIpAddrReader();
+    ~LocalIpAddrReader();
+    LocalIpAddrReader(const LocalIpAddrReader &) = delete;
+    LocalIpAddrReader &operator=(const LocalIpAddrReader &) = delete;
+
+    bool init();
+    void uninit();
+    // The latest set; {"127.0.0.1"} before the first reading.
+    void getLocalIpSet(std::set<std::string> &out) const;
+    // One reading of the interfaces, as the thread does it.
+    static void readLocalIpSet(std::set<std::string> &out);
+
+private:
+    void getLocalIpSetThreadFun();
+
+    std::atomic<bool> m_isStop{false};
+    std::condition_variable m_waitCondition;
+    std::mutex m_waitMutex;
+    std::set<std::string> m_localNetCardIpList;
+    mutable std::mutex m_localNetCardIpMutex;
+    std::shared_ptr<std::thread> m_thread;
+};

@@ -1,0 +1,318 @@
+// The client against the real KorvoServer of the build, started by the client itself
+// from a private install (copy of the executable and of its settings, free port).
+#include "privatenetwork.h"
+#include "serverinstall.h"
+#include "waituntil.h"
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestreadfile.h>
+#include <tamsuproxypackage/packagerequestreadimage.h>
+#include <tamsuproxypackage/packagerequestwritefile.h>
+#include <tamsuproxypackage/packagerequestwriteimage.h>
+
+#include <korvoprocessutils/processutils.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <csignal>
+
+using namespace testhelpers;
+
+namespace {
+
+// Points the server processes the client starts at the install's private folders.
+void useInstallEnvironment(const ServerInstall &install)
+{
+    const QProcessEnvironment env = install.environment();
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
+        qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+}
+
+void endServers(const QString &path)
+{
+    ProcessUtils utils;
+    for (qint64 pid : utils.findOwnProcessesByPath(path))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+std::uint16_t freePort()
+{
+    std::uint16_t port = 0;
+    TamsuProxyTools::getAvailableListenPort(port);
+    return port;
+}
+
+std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
+{
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = port;
+    auto proxy = std::make_shared<PemoServerMessageProxy>(info);
+    proxy->initHandle();
+    return proxy;
+}
+
+class RealServer : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_install)
+            endServers(m_install->executable());
+    }
+    void install(const char *executable, QStringList edits)
+    {
+        m_install = std::make_unique<ServerInstall>(QString::fromLatin1(executable), QStringLiteral("bin/PemoServer"));
+        ASSERT_TRUE(m_install->isReady());
+        m_port = freePort();
+        edits << QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port);
+        ASSERT_TRUE(m_install->writeSettings(edits));
+        useInstallEnvironment(*m_install);
+    }
+
+    std::unique_ptr<ServerInstall> m_install;
+    std::uint16_t m_port = 0;
+};
+
+TEST(KorvoServerVersion, answersBeforeAnyOtherStartUpStep)
+{
+    ServerInstall install(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
+    ASSERT_TRUE(install.isReady());
+    // A broken settings file would stop a real start at once; --version never reads it.
+    QFile::remove(install.settingsFile());
+    QProcess process;
+    process.setProcessEnvironment(install.environment());
+    process.start(install.executable(), {QStringLiteral("--version")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("V4.2.0.21"));
+    EXPECT_FALSE(QFileInfo::exists(install.path(QStringLiteral("data/Bexwood"))));
+    EXPECT_EQ(TamsuProxyTools::getFileVertion(install.executable()), QStringLiteral("4.2.0.21"));
+}
+
+// No device link: the server runs without looking for devices.
+const QStringList kNoDevices = {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=9")};
+
+TEST_F(RealServer, startsTheServerRegistersAndEndsItWithTheExitRequest)
+{
+    install(KORVOSERVER_EXECUTABLE, kNoDevices);
+    auto client = makeClient(m_port);
+    ASSERT_TRUE(client->startServer(m_install->executable())) << client->getErrorCode();
+    EXPECT_EQ(client->getErrorCode(), PROXY_SUCCESS);
+    EXPECT_EQ(client->runningServerVersion(), QStringLiteral("4.2.0.21"));
+    EXPECT_NE(client->clientConnectInfo().m_nListenPort, 0);
+
+    QString version;
+    ASSERT_TRUE(client->Register(QString(), &version, QStringLiteral("Tiven"))) << client->getErrorCode();
+    EXPECT_TRUE(client->isRegisted());
+    EXPECT_EQ(version, QStringLiteral("V4.2.0.21"));
+    // Registered already: answered without a new round trip.
+    EXPECT_TRUE(client->Register(QString(), &version, QStringLiteral("Tiven")));
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(client->exitPemoServer());
+    quint64 pid = 0;
+    EXPECT_TRUE(waitUntil([&] { return !TamsuProxyTools::checkProcessRunning(m_install->executable(), pid); }, 5000));
+    EXPECT_LT(clock.elapsed(), 4000);
+}
+
+TEST_F(RealServer, aServerBelowTheMinimumVersionIsRefused)
+{
+    install(KORVOSERVER_OLD_EXECUTABLE, kNoDevices);
+    auto client = makeClient(m_port);
+    QSignalSpy compared(client.get(), &IPemoServerBaseProxy::signal_serverVersionCompareResult);
+    EXPECT_FALSE(client->startServer(m_install->executable()));
+    EXPECT_EQ(client->getErrorCode(), PROXY_SERVER_VERSION_INVALID);
+    ASSERT_EQ(compared.count(), 1);
+    EXPECT_EQ(compared.at(0).at(0).toString(), QStringLiteral("4.1.42.9"));
+    EXPECT_EQ(compared.at(0).at(1).toString(), QStringLiteral("4.1.43.0"));
+    EXPECT_FALSE(client->isConnectedServer());
+}
+
+TEST_F(RealServer, aMissingExecutableFailsAtOnce)
+{
+    auto client = makeClient(freePort());
+    QTemporaryDir dir;
+    EXPECT_FALSE(client->startServer(dir.filePath(QStringLiteral("PemoServer/KorvoServer"))));
+    EXPECT_EQ(client->getErrorCode(), PROXY_START_SERVER_FAILED);
+}
+
+// With emulated devices: LAN discovery needs a network card of the test's own (root).
+class WithDevices : public RealServer
+{
+protected:
+    void SetUp() override
+    {
+        const QString skip = enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {QStringLiteral("--count"), QStringLiteral("2")});
+        ASSERT_TRUE(m_emulator.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return m_emulator.canReadLine() || m_emulator.bytesAvailable() > 0; }, 10000));
+        install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0")});
+        m_client = makeClient(m_port);
+        ASSERT_TRUE(m_client->startServer(m_install->executable())) << m_client->getErrorCode();
+        QString version;
+        ASSERT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
+        // Until discovery has found both devices the list comes back shorter.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                m_client->ConnectController();
+                return waitUntil([&] { return m_client->equipmentTable().size() >= 2; }, 3000);
+            },
+            60000));
+    }
+    void TearDown() override
+    {
+        m_client.reset();
+        RealServer::TearDown();
+        if (m_emulator.state() != QProcess::NotRunning) {
+            m_emulator.terminate();
+            m_emulator.waitForFinished(5000);
+        }
+    }
+
+    // Sends and waits for the one completion.
+    template <class Package, class Send>
+    bool roundTrip(Package &package, Send send, int timeoutMs = 20000)
+    {
+        int completions = 0;
+        QObject::connect(&package, &PackageBase::CompleteRequestEvent, &package, [&](void *, PackageBase *) { ++completions; });
+        if (!send(&package))
+            return false;
+        return waitUntil([&] { return completions > 0; }, timeoutMs) && completions == 1;
+    }
+
+    QProcess m_emulator;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+};
+
+TEST_F(WithDevices, listsReadsTransfersAndEndsTheServer)
+{
+    const QMap<QString, EquipmentInfo> table = m_client->equipmentTable();
+    ASSERT_EQ(table.size(), 2);
+    for (const EquipmentInfo &info : table) {
+        EXPECT_EQ(info.m_nLinkType, 0);
+        EXPECT_GE(info.m_nDeviceCount, 1u);
+        EXPECT_NE(info.m_moduleID, -1);
+    }
+    // One register of each device.
+    for (const QString &key : table.keys()) {
+        PackageRequestReadData read(key, 0, 0, 0, 0, 0, 0x0010, 0x0000, 0, 3000, QString(), 16);
+        ASSERT_TRUE(roundTrip(read, [&](PackageRequestReadData *p) { return m_client->SendRequestReadData(p); }));
+        EXPECT_TRUE(read.isPackageSuccess()) << read.getMsg().toStdString();
+        EXPECT_EQ(read.data().size(), 16);
+    }
+    const QString device = table.firstKey();
+
+    // A 100,000-byte file there and back.
+    QTemporaryDir dir;
+    QByteArray content(100000, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    PackageRequestWriteFile writeFile(device, 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, source, 0);
+    ASSERT_TRUE(roundTrip(writeFile, [&](PackageRequestWriteFile *p) { return m_client->SendRequestWriteFile(p); }, 60000));
+    EXPECT_TRUE(writeFile.isPackageSuccess()) << writeFile.getMsg().toStdString();
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    PackageRequestReadFile readFile(device, 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), content.size(), target);
+    ASSERT_TRUE(roundTrip(readFile, [&](PackageRequestReadFile *p) { return m_client->SendRequestReadFile(p); }, 60000));
+    EXPECT_TRUE(readFile.isPackageSuccess()) << readFile.getMsg().toStdString();
+    QFile back(target);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const QByteArray readBack = back.readAll();
+    EXPECT_EQ(readBack.size(), content.size());
+    EXPECT_TRUE(readBack == content) << readBack.left(8).toHex().toStdString() << " / "
+                                     << content.left(8).toHex().toStdString();
+
+    // A picture: its pixels in the package's format go there and come back.
+    QImage picture(32, 16, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 8, y * 16, 128));
+    const QString pictureFile = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(pictureFile));
+    PackageRequestWriteImage writeImage(device, 0, 0, 0, 0, 0, 0x0300, 0, 0, 5000, QString(), false, pictureFile, 0,
+                                        QByteArray(), QImage::Format_RGB32);
+    ASSERT_TRUE(roundTrip(writeImage, [&](PackageRequestWriteImage *p) { return m_client->SendRequestWriteImage(p); }, 60000));
+    EXPECT_TRUE(writeImage.isPackageSuccess()) << writeImage.getMsg().toStdString();
+    const int pixelBytes = static_cast<int>(picture.sizeInBytes());
+    const QString pictureBack = dir.filePath(QStringLiteral("picture.raw"));
+    PackageRequestReadImage readImage(device, 0, 0, 0, 0, 0, 0x0300, 0, 0, 5000, QString(), pixelBytes, pictureBack,
+                                      QByteArray(), QImage::Format_RGB32);
+    ASSERT_TRUE(roundTrip(readImage, [&](PackageRequestReadImage *p) { return m_client->SendRequestReadImage(p); }, 60000));
+    EXPECT_TRUE(readImage.isPackageSuccess()) << readImage.getMsg().toStdString();
+    QFile pixels(pictureBack);
+    ASSERT_TRUE(pixels.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pixels.readAll() == QByteArray(reinterpret_cast<const char *>(picture.constBits()), pixelBytes));
+
+    // Queued behind a transfer, a read is cancelled: every package completes once.
+    PackageRequestWriteFile busy(device, 0, 0, 0, 0, 0, 0x0400, 0, 0, 5000, QString(), false, source, 0);
+    PackageRequestReadData queued(device, 0, 0, 0, 0, 0, 0x0010, 0, 0, 3000, QString(), 16);
+    int busyDone = 0;
+    int queuedDone = 0;
+    QObject::connect(&busy, &PackageBase::CompleteRequestEvent, &busy, [&](void *, PackageBase *) { ++busyDone; });
+    QObject::connect(&queued, &PackageBase::CompleteRequestEvent, &queued, [&](void *, PackageBase *) { ++queuedDone; });
+    ASSERT_TRUE(m_client->SendRequestWriteFile(&busy));
+    ASSERT_TRUE(m_client->SendRequestReadData(&queued));
+    ASSERT_TRUE(m_client->CancelServerSend(device));
+    ASSERT_TRUE(waitUntil([&] { return busyDone == 1 && queuedDone == 1; }, 30000));
+    EXPECT_FALSE(queued.isPackageSuccess() && busy.isPackageSuccess());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(m_client->exitPemoServer());
+    quint64 pid = 0;
+    EXPECT_TRUE(waitUntil([&] { return !TamsuProxyTools::checkProcessRunning(m_install->executable(), pid); }, 5000));
+    EXPECT_LT(clock.elapsed(), 4000);
+}
+
+TEST_F(WithDevices, aKilledServerDropsTheConnectionsAndFailsWhatWaits)
+{
+    QSignalSpy events(m_client.get(), &IPemoServerBaseProxy::ServerConnectEvent);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("big.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(400000, 'x'));
+    }
+    PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
+                                    false, source, 0);
+    int done = 0;
+    QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
+    ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));
+    endServers(m_install->executable());
+    ASSERT_TRUE(waitUntil([&] { return done == 1; }, 20000));
+    EXPECT_FALSE(pending.isPackageSuccess());
+    ASSERT_TRUE(waitUntil([&] { return !m_client->isConnectedServer(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QList<QVariant> &event : events)
+            if (event.at(1).value<EventArgs>().eventCode() == 10)
+                return true;
+        return false;
+    }, 10000));
+    bool lost = false;
+    for (const QList<QVariant> &event : events)
+        lost = lost || event.at(1).value<EventArgs>().eventCode() == 4;
+    EXPECT_TRUE(lost);
+    EXPECT_TRUE(m_client->equipmentTable().isEmpty());
+}
+
+} // namespace

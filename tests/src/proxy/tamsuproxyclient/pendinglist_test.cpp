@@ -1,0 +1,317 @@
+// The callback server and the pending list: a Thrift test client plays the device
+// server and calls the client's callback service against pending packages.
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/serverconnectionmanager.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/thriftserverthread.h>
+
+#include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestreadfile.h>
+
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TTransport.h>
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+
+using namespace Tamsu::Proxy::Comm::Interface;
+
+namespace {
+
+const std::string kLocalKey = "127.0.0.1_18951";
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Counts the completions and progress reports of packages.
+class Observer
+{
+public:
+    void watch(PackageBase *package)
+    {
+        QObject::connect(package, &PackageBase::CompleteRequestEvent, package, [this](void *, PackageBase *p) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_completions[p];
+        }, Qt::DirectConnection);
+        QObject::connect(package, &PackageBase::signal_requestProcessEvent, package, [this](void *, PackageBase *p) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_progress[p];
+        }, Qt::DirectConnection);
+    }
+    int completions(PackageBase *p)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_completions[p];
+    }
+    int progress(PackageBase *p)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_progress[p];
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<PackageBase *, int> m_completions;
+    std::map<PackageBase *, int> m_progress;
+};
+
+ST_Package_Response_Header okHeader(quint64 label)
+{
+    ST_Package_Response_Header header;
+    header.m_label = static_cast<int>(label);
+    header.m_commResult = 1;
+    header.m_packageResult = 0;
+    header.m_ackResult = 0;
+    header.__set_m_msg("ok");
+    return header;
+}
+
+class PendingList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_proxy = std::make_shared<PemoServerMessageProxy>();
+        m_proxy->initHandle();
+        m_handler = m_proxy->clientHandler();
+        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
+            std::make_shared<ProxyForClientProcessor>(std::static_pointer_cast<ProxyForClientIf>(m_handler)),
+            std::make_shared<TamsuProxyClientEventHandler>(m_handler));
+        m_callbackServer = std::make_unique<Tamsu::ServerThread>(state, false);
+        std::uint16_t port = 0;
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(port));
+        m_callbackServer->setPort(port);
+        m_callbackServer->start();
+        // The client "has connected" to the server on 127.0.0.1.
+        ServerConnectionManager::instance().insertConnection(kLocalKey, std::make_shared<ServerConnection>());
+        m_server = connectToCallbacks();
+    }
+    void TearDown() override
+    {
+        m_server.reset();
+        m_callbackServer->stop();
+        ServerConnectionManager::instance().releaseConnectionMap();
+    }
+
+    std::unique_ptr<ProxyForClientClient> connectToCallbacks()
+    {
+        auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", m_callbackServer->getPort());
+        protocol->getTransport()->open();
+        return std::make_unique<ProxyForClientClient>(protocol);
+    }
+
+    std::unique_ptr<PackageRequestReadData> pendingRead(const std::string &connectionKey = kLocalKey, int timeout = 2000)
+    {
+        auto package = std::make_unique<PackageRequestReadData>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, timeout,
+                                                                QString(), 4);
+        package->setServerConnectionKey(QString::fromStdString(connectionKey));
+        m_observer.watch(package.get());
+        m_handler->pushSendPackage(package.get());
+        return package;
+    }
+
+    ST_ProtolData_Response dataReply(quint64 label, const std::string &data)
+    {
+        ST_ProtolData_Response reply;
+        reply.m_rspHeader = okHeader(label);
+        reply.m_onePort_RspInfo.m_strDeviceKey = "dev";
+        reply.m_onePort_RspInfo.m_nPackageRWType = 0;
+        reply.m_tgcrd.m_data = data;
+        reply.m_tgcrd.m_validDataLength = static_cast<int>(data.size());
+        return reply;
+    }
+
+    std::shared_ptr<PemoServerMessageProxy> m_proxy;
+    std::shared_ptr<TamsuProxyClientHandler> m_handler;
+    std::unique_ptr<Tamsu::ServerThread> m_callbackServer;
+    std::unique_ptr<ProxyForClientClient> m_server;
+    Observer m_observer;
+};
+
+TEST_F(PendingList, aDataReplyCompletesItsPackageOnceWithItsData)
+{
+    auto package = pendingRead();
+    auto other = pendingRead();
+    EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(package->getSerialNum(), "\x01\x02\x03\x04")));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(package.get()) == 1; }));
+    EXPECT_EQ(package->data(), QByteArray("\x01\x02\x03\x04"));
+    EXPECT_TRUE(package->isPackageSuccess());
+    // A second answer with the same label finds nothing: logged and dropped.
+    m_server->send_ProtoData_Response(dataReply(package->getSerialNum(), "\x09"));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(package.get()), 1);
+    EXPECT_EQ(package->data(), QByteArray("\x01\x02\x03\x04"));
+    EXPECT_EQ(m_observer.completions(other.get()), 0);
+    EXPECT_TRUE(m_handler->isPending(other.get()));
+    m_handler->removePackage(other.get());
+}
+
+TEST_F(PendingList, progressThenFinalAndCombinationMembers)
+{
+    auto package = pendingRead();
+    ST_ProtolDataDoing_Response doing;
+    doing.m_rspHeader = okHeader(package->getSerialNum());
+    doing.m_process = 50;
+    EXPECT_TRUE(m_server->send_ProtoDataDoing_Response(doing));
+    ASSERT_TRUE(waitFor([&] { return m_observer.progress(package.get()) == 1; }));
+    EXPECT_EQ(package->getReserved2(), 50);
+    EXPECT_EQ(m_observer.completions(package.get()), 0);
+    m_server->send_ProtoData_Response(dataReply(package->getSerialNum(), "ab"));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(package.get()) == 1; }));
+
+    auto first = pendingRead();
+    auto second = pendingRead();
+    for (PackageBase *member : {static_cast<PackageBase *>(first.get()), static_cast<PackageBase *>(second.get())}) {
+        ST_ProtolData_Response reply = dataReply(member->getSerialNum(), "m");
+        reply.__set_m_bIsSubPackageOfCombination(1);
+        EXPECT_TRUE(m_server->send_ProtoData_Response(reply));
+    }
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(first.get()) == 1 && m_observer.completions(second.get()) == 1; }));
+    EXPECT_EQ(first->data(), QByteArray("m"));
+    EXPECT_EQ(m_handler->pendingCount(), 0u);
+}
+
+TEST_F(PendingList, aRejectedCombinationCompletesEveryMember)
+{
+    auto first = pendingRead();
+    auto second = pendingRead();
+    m_handler->registerCombination(777, {first->getSerialNum(), second->getSerialNum()}, kLocalKey);
+    ST_CombinationPackage_Response rejection;
+    rejection.m_rspHeader = okHeader(777);
+    rejection.m_rspHeader.m_packageResult = 6;
+    rejection.m_rspHeader.m_commResult = 7;
+    rejection.m_rspHeader.m_ackResult = 255;
+    EXPECT_TRUE(m_server->send_CombinationPackage_Response(rejection));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(first.get()) == 1 && m_observer.completions(second.get()) == 1; }));
+    EXPECT_EQ(static_cast<int>(first->getPackResult()), 6);
+    EXPECT_FALSE(second->isPackageSuccess());
+}
+
+TEST_F(PendingList, cancellationAndResetCompleteWithTheCancelTripleAndDeleteNothing)
+{
+    auto dropped = pendingRead();
+    auto elsewhere = pendingRead("127.0.0.2_18951");
+    m_handler->removeSendPackage(kLocalKey);
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(dropped.get()) == 1; }));
+    EXPECT_EQ(dropped->getAckCode(), 255u);
+    EXPECT_EQ(dropped->getCommResult(), BexEnum::CommResults::forcedCancel);
+    EXPECT_EQ(dropped->getPackResult(), BexEnum::PackageResults::cancel);
+    EXPECT_EQ(m_observer.completions(elsewhere.get()), 0);
+
+    // Initalize cancels too: the owner still holds a live package afterwards.
+    m_proxy->Initalize();
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(elsewhere.get()) == 1; }));
+    EXPECT_EQ(elsewhere->getPackResult(), BexEnum::PackageResults::cancel);
+    EXPECT_EQ(m_handler->pendingCount(), 0u);
+}
+
+TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
+{
+    // Sent to the server on 127.0.0.2; the answer comes from 127.0.0.1.
+    auto package = pendingRead("127.0.0.2_18951");
+    m_server->send_ProtoData_Response(dataReply(package->getSerialNum(), "forged"));
+    ST_ServerConnectStatus_Response status;
+    status.m_connectionKey = "127.0.0.2_18951";
+    status.m_serverStatus = false;
+    EXPECT_FALSE(m_server->send_ServerConnectStatus_Response(status));
+    // A registration answer nobody asked for.
+    ST_Register_Response login;
+    login.m_rspHeader = okHeader(1);
+    login.m_strConnectionKey = kLocalKey;
+    EXPECT_FALSE(m_server->send_Login_Response(login));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(package.get()), 0);
+    EXPECT_TRUE(m_handler->isPending(package.get()));
+    EXPECT_FALSE(m_proxy->isRegisted());
+    m_handler->removePackage(package.get());
+}
+
+TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
+{
+    ServerConnectionManager::instance().releaseConnectionMap();
+    auto package = pendingRead();
+    std::unique_ptr<ProxyForClientClient> stranger = connectToCallbacks();
+    EXPECT_ANY_THROW(stranger->send_ProtoData_Response(dataReply(package->getSerialNum(), "x")));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(package.get()), 0);
+    m_handler->removePackage(package.get());
+}
+
+TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("read.bin"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content that must not be appended to");
+    }
+    auto read = std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(),
+                                                         6, target);
+    read->setServerConnectionKey(QString::fromStdString(kLocalKey));
+    m_observer.watch(read.get());
+    m_handler->pushSendPackage(read.get());
+    ST_ProtolDataFileDoing_Response chunk;
+    chunk.m_rspHeader = okHeader(read->getSerialNum());
+    chunk.m_process = 50;
+    chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
+    chunk.m_tgcrd.m_data = "abc";
+    EXPECT_TRUE(m_server->send_ProtoDataFileDoing_Response(chunk));
+    ST_ProtolDataFile_Response last;
+    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_tgcrd.m_data = "def";
+    EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(read.get()) == 1; }));
+    EXPECT_TRUE(read->isPackageSuccess());
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("abcdef"));
+    written.close();
+
+    // A transfer cancelled half way leaves the file of the last good one.
+    auto again = std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(),
+                                                          6, target);
+    again->setServerConnectionKey(QString::fromStdString(kLocalKey));
+    m_observer.watch(again.get());
+    m_handler->pushSendPackage(again.get());
+    chunk.m_rspHeader = okHeader(again->getSerialNum());
+    chunk.m_tgcrd.m_data = "XYZ";
+    EXPECT_TRUE(m_server->send_ProtoDataFileDoing_Response(chunk));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    m_handler->removeAllSendPackage();
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(again.get()) == 1; }));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("abcdef"));
+}
+
+TEST_F(PendingList, aPackageWithoutAnyReplyCompletesWithATimeOutAfterItsDeadline)
+{
+    auto package = pendingRead(kLocalKey, 0);
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(package.get()) == 1; },
+                        TamsuProxyClientHandler::kCompletionMarginMs + 5000));
+    EXPECT_EQ(package->getCommResult(), BexEnum::CommResults::timeout);
+    EXPECT_EQ(package->getPackResult(), BexEnum::PackageResults::timeOut);
+    EXPECT_EQ(m_handler->pendingCount(), 0u);
+}
+
+} // namespace
