@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <testoutput.h>
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -591,12 +593,6 @@ TEST_F(ScreenControlTest, releasingBackgroundLayersGivesThemTheirDefaultSize)
 
 // ---- Pictures --------------------------------------------------------------------
 
-QString outputFolder()
-{
-    const QString dir = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/test-output/tarvik");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
 {
@@ -614,7 +610,11 @@ TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(848, 296));
     const QImage image = picture.toImage();
-    EXPECT_TRUE(image.save(outputFolder() + QStringLiteral("/wide-screen-pvw.png")));
+    const QString file = tiventest::testOutputFolder(QStringLiteral("tarvik")) + QStringLiteral("/wide-screen-pvw.png");
+    EXPECT_TRUE(image.save(file));
+    // CTest hands every case the build's folders, so the picture lands in this build.
+    EXPECT_TRUE(file.startsWith(qEnvironmentVariable("TIVEN_BUILD_DIR") + QStringLiteral("/test-output/")))
+        << file.toStdString();
     EXPECT_GT(image.pixelColor(40, 40).lightness(), 200) << "screen outline under the output shade";
     EXPECT_LT(image.pixelColor(39, 40).lightness(), 40) << "margin left of the outline";
     EXPECT_EQ(image.pixelColor(5, 5), QColor(23, 24, 26)) << "background";
