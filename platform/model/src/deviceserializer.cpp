@@ -484,7 +484,7 @@ public:
     {
         screenBaseFromJson(s, o, device);
         const auto grid = o["grid"].toPair(qMakePair(1, 1));
-        if (grid.first < 1 || grid.second < 1 || grid.first > kMaxList || grid.second > kMaxList)
+        if (grid.first < 0 || grid.second < 0 || grid.first > kMaxList || grid.second > kMaxList)
             o["grid"].fail(QStringLiteral("%1 x %2 is not a grid").arg(grid.first).arg(grid.second));
         s.setGrid(grid.first, grid.second);
         const In e = o["effect"];

@@ -197,7 +197,7 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         {"negative frame size", at("screens/0/frame"), QJsonArray{-5, 1080}, {}, "screens[0].frame[0]"},
         {"timing of the wrong length", at("inputs/0/timing"), QJsonArray{1, 2, 3}, {}, "3 entries, 18 expected"},
         {"rectangle far outside", at("screens/0/rect"), QJsonArray{0, 0, 1e9, 10}, {}, "screens[0].rect[2]"},
-        {"grid of no rows", at("screens/0/grid"), QJsonArray{0, 2}, {}, "is not a grid"},
+        {"grid of negative rows", at("screens/0/grid"), QJsonArray{-1, 2}, {}, "is not a grid"},
         {"PVW layer that does not exist", at("screens/0/pvw/0"), 987654, {}, "no layer with unique number 987654"},
         {"AUX PVW index out of the list", at("auxScreens/0/pvw"), QJsonArray{12}, {}, "auxScreens[0].pvw[0]"},
         {"name too long", at("name"), longText, {}, "name: text of 5000 characters"},
