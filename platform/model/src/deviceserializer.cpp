@@ -37,7 +37,7 @@ void restoreConnectors(IOProperty& io, const In& list, const Device& device)
     const int n = list.count();
     for (int i = 0; i < n; ++i) {
         const In pair = list[i];
-        pair.hasEntries(2);
+        pair.requireEntries(2);
         const auto slot = device.getSlot(pair[0].toByte());
         const auto connector = slot ? slot->getConnector(pair[1].toByte()) : nullptr;
         if (connector)
@@ -53,8 +53,8 @@ void readCommandItem(ECCommandItem& item, const In& o)
         item.clearECKeyPageNo();
         const int n = pages.count(1024);
         for (int i = 0; i < n; ++i) {
-            if (pages[i].hasEntries(2))
-                item.setECKeyPageNo(qMakePair(unsigned(pages[i][0].toUInt()), unsigned(pages[i][1].toUInt())));
+            pages[i].requireEntries(2);
+            item.setECKeyPageNo(qMakePair(unsigned(pages[i][0].toUInt()), unsigned(pages[i][1].toUInt())));
         }
     }
     if (o["ledBlink"].present())
@@ -207,7 +207,7 @@ void outputFromJson(Output& out, const In& o, const Device& device)
         const int n = fuse.count(4);
         for (int i = 0; i < n; ++i) {
             const In a = fuse[i];
-            a.hasEntries(4);
+            a.requireEntries(4);
             BorderFuse f(a[0].toEnum(BorderFuse::Top, BorderFuse::Right, BorderFuse::Top));
             f.setEnable(a[1].toBool());
             f.setWidth(a[2].toInt());
@@ -334,7 +334,7 @@ void layerFromJson(Layer& l, const In& o, const Device* device)
     const int cropCount = crops.count();
     for (int i = 0; i < cropCount; ++i) {
         const In c = crops[i];
-        c.hasEntries(4);
+        c.requireEntries(4);
         Layer::LayerInputCrop crop;
         crop.inputKeyNo = c[0].toByte();
         crop.enabled = c[1].toByte();
@@ -528,7 +528,7 @@ public:
         const int pgmCount = pgm.count();
         for (int i = 0; i < pgmCount; ++i) {
             const In p = pgm[i];
-            p.hasEntries(2);
+            p.requireEntries(2);
             auto layer = s.findLayerByUniqueNo(p[0].toUInt());
             const uchar sourceKey = p[1].toByte();
             if (!layer)

@@ -82,6 +82,14 @@ bool In::hasEntries(int size) const
     return n == size;
 }
 
+void In::requireEntries(int size) const
+{
+    if (!present())
+        fail(QStringLiteral("missing, a list of %1 expected").arg(size));
+    if (count(size) != size)
+        fail(QStringLiteral("%1 entries, %2 expected").arg(m_value.toArray().size()).arg(size));
+}
+
 qint64 In::integer(qint64 min, qint64 max, qint64 fallback) const
 {
     if (!present())

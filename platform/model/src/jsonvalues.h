@@ -70,6 +70,8 @@ public:
     int count(int max = kMaxList) const;
     // An array that, when present, has exactly `size` entries.
     bool hasEntries(int size) const;
+    // An array of exactly `size` entries: an entry of a list, which has no default.
+    void requireEntries(int size) const;
 
     qint64 integer(qint64 min, qint64 max, qint64 fallback = 0) const;
     int toInt(int fallback = 0) const { return int(integer(INT_MIN, INT_MAX, fallback)); }

@@ -185,6 +185,7 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         {"negative slot position", at("slots/0/pos"), -1, {}, "slots[0].pos: -1 is out of range"},
         {"slot position as text", at("slots/0/pos"), QStringLiteral("0"), {}, "expected a whole number"},
         {"second slot at one position", at("slots/1/pos"), 0, {}, "a second slot at position 0"},
+        {"empty connector reference", at("inputs/0/connectors"), QJsonArray{QJsonArray()}, {}, "inputs[0].connectors[0]: 0 entries, 2 expected"},
         {"VPU in no slot", at("slots/0/vpus"), QJsonArray{44}, {}, "no slot at position 44"},
         {"issue file: slot 300 with VPU 44", {}, {}, R"({"slots":[{"pos":300,"type":2,"vpus":[44]}]})", "slots[0].pos"},
         {"issue file: slot -1", {}, {}, R"({"slots":[{"pos":-1,"type":2,"vpus":[44]}]})", "slots[0].pos"},
