@@ -27,6 +27,10 @@
 
 namespace Model {
 
+namespace Json {
+class In;
+}
+
 class MODEL_EXPORT Device : public QObject, public Serailizable, public std::enable_shared_from_this<Device>
 {
     Q_OBJECT
@@ -207,7 +211,15 @@ public:
     void clearAll(bool keepSlots);
 
     QJsonObject serailize() const override;
+    // Reads a description; one that is refused (see readDescription) is logged and the
+    // device stays as it was.
     void unserailize(const QJsonObject& object) override;
+    // Every value of a description is checked against its field's type and range before
+    // the device takes any of it. A refused description gives false with the place and
+    // the reason in `error`, and leaves the device as it was.
+    bool readDescription(const QJsonObject& object, QString* error = nullptr);
+    // A new device read from a description; null, with the reason, when it is refused.
+    static std::shared_ptr<Device> fromDescription(const QJsonObject& object, QString& error);
 
 signals:
     void signal_ModelChanged();
@@ -233,6 +245,9 @@ signals:
     void signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> slot);
 
 private:
+    // Reads the description into this device; throws Json::BadValue at the first value
+    // that does not fit.
+    void readChecked(const Json::In& o);
     template<class T>
     void change(T& field, const T& value)
     {

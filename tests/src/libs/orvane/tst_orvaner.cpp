@@ -1,5 +1,6 @@
 // The picture store: storing, loading, verification, keys and concurrent writers.
 
+#include <messagecapture.h>
 #include <modelfixture.h>
 
 #include <model/materail.h>
@@ -84,7 +85,12 @@ TEST_F(PictureStore, refusesEmptyMissingTamperedAndMalformedKeys)
     }
     EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + key));
     EXPECT_FALSE(Orvaner::instance()->remove(QStringLiteral("../") + key));
+    Model::testing::MessageCapture log;
+    EXPECT_TRUE(Orvaner::instance()->load(key, QImage::Format_ARGB32).isNull());
     EXPECT_FALSE(Orvaner::instance()->remove(QString(40, QLatin1Char('1'))));
+    // The texts come out as written, without quotes around the key.
+    EXPECT_EQ(log.count(QtDebugMsg, key + QStringLiteral(" checksum is incorrect.")), 1);
+    EXPECT_EQ(log.count(QtDebugMsg, QString(40, QLatin1Char('1')) + QStringLiteral(" file not exsits.")), 1);
     EXPECT_TRUE(Orvaner::instance()->remove(key));
     EXPECT_EQ(Orvaner::instance()->store(QPixmap()), QStringLiteral("Invalid picture"));
     EXPECT_TRUE(Orvaner::instance()->store(folder() + QStringLiteral("/nothing.png")).isNull());

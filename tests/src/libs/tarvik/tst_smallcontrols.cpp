@@ -68,6 +68,16 @@ TEST_F(SmallControls, inputLayerCapacity)
     }
 }
 
+TEST_F(SmallControls, layerInputsAreNeitherMadeNorFound)
+{
+    Tarvik::InputControl control(device->findInput(0).data());
+    EXPECT_EQ(control.appendLayerInput(device->findInput(0).data()), nullptr);
+    EXPECT_EQ(Tarvik::InputControl(nullptr).appendLayerInput(nullptr), nullptr);
+    EXPECT_FALSE(control.isLayerInputExist(device->findInput(0)->getName()));
+    EXPECT_FALSE(control.isLayerInputExist(static_cast<Model::LayerInput*>(nullptr)));
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(SmallControls, outputTimingAndBatchEdits)
 {
     Output* output = device->findOutput(0).data();

@@ -1,5 +1,7 @@
 #include "pemoservercore/pemoserverstub.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemologger/pemospdlog.h>
 #include <pemoserverclientconn/checkthriftconnection.h>
@@ -144,7 +146,10 @@ void PemoServerStub::stopComponents()
     std::vector<std::thread> threads;
     threads.reserve(steps.size());
     for (const auto& step : steps)
-        threads.emplace_back(step);
+        threads.emplace_back([&step] {
+            ZelkBreakpad::installThreadCrashStack();
+            step();
+        });
     for (std::thread& thread : threads)
         thread.join();
     // The client connections go last: the replies that the stopping components sent
