@@ -196,6 +196,30 @@ TEST_F(TransferEngineTest, cancelAnswersTheClientsRequestsAndLeavesOthers)
     EXPECT_EQ(m_link->written().size(), 2u);
 }
 
+// The end of a request is matched by client key and queue id: a late end of another
+// request of the same client leaves the one in service (and those behind it) queued.
+TEST_F(TransferEngineTest, endOfAnotherRequestOfTheSameClientLeavesTheHeadQueued)
+{
+    const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
+    ASSERT_EQ(distribute(dataRequest("clientA", 65, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientA", 66, kDevice, 0, 4, 30000)), 0);
+    ASSERT_EQ(thread->queueSize(), 2u);
+
+    MSG_Client stray;
+    stray.m_strClientKey = "clientA";
+    stray.m_nMsgId = 0; // no queued request has id 0
+    thread->notifyMSGResponseAchieved(stray, true);
+    EXPECT_EQ(thread->queueSize(), 2u);
+    EXPECT_EQ(m_link->written().size(), 1u);
+
+    m_link->answer(0);
+    EXPECT_EQ(tripleOf(finalOf(65)), (Triple{0, 1, 0}));
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(66)), (Triple{0, 1, 0}));
+}
+
 TEST_F(TransferEngineTest, specialModeEndsByItsHolderOrByItsTimeOut)
 {
     const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
