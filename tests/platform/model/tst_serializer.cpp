@@ -30,6 +30,13 @@ QByteArray bytesOf(const Device& device)
 TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
 {
     const auto original = Model::testing::makeDemoDevice();
+    // Neighbouring screen flags differ, so a swap on reading changes the bytes.
+    const auto frozenScreen = original->findScreen(0);
+    ASSERT_TRUE(frozenScreen);
+    frozenScreen->setFtbEnable(false);
+    frozenScreen->setPGMFrozen(true);
+    frozenScreen->setFrozen(false);
+    frozenScreen->setPGMEditEnable(true);
     auto copy = std::make_shared<Device>();
     copy->unserailize(original->serailize());
     EXPECT_EQ(bytesOf(*copy), bytesOf(*original));
@@ -43,6 +50,8 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     EXPECT_EQ(screen->getOutputs().size(), 4);
     EXPECT_EQ(screen->getOutputs().front().data(), copy->findOutput(0).data());
     EXPECT_EQ(screen->getPGMLayers().front().second, 0);
+    EXPECT_TRUE(screen->isPGMFrozen());
+    EXPECT_FALSE(screen->isFrozen());
     const auto window = copy->getMVR1()->getItems().at(2);
     EXPECT_EQ(window->getSourceScreen(), screen);
     EXPECT_EQ(window->getName(), QStringLiteral("Screen 1-PGM"));
