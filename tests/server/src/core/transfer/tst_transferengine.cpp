@@ -62,7 +62,7 @@ TEST_F(TransferEngineTest, timeOutZeroIsForSingleFrames)
         std::size_t length;
         Triple triple;
         std::size_t writes;
-    } cases[] = {{8, {0, 1, 0}, 1}, {40, {6, 7, 255}, 0}};
+    } cases[] = {{8, {0, 1, 0}, 1}, {16, {0, 1, 0}, 1}, {17, {6, 7, 255}, 0}, {40, {6, 7, 255}, 0}};
     std::uint64_t label = 10;
     std::size_t writes = 0;
     for (const auto& c : cases) {
@@ -78,10 +78,10 @@ TEST_F(TransferEngineTest, timeOutZeroIsForSingleFrames)
     }
     // A late device answer to the time-out-0 frame changes nothing.
     m_link->answer(0);
-    ASSERT_EQ(distribute(dataRequest("clientA", 12, kDevice, 0, 4, 3000)), 0);
-    ASSERT_TRUE(m_link->waitForWrites(2));
-    m_link->answer(1);
-    EXPECT_EQ(tripleOf(finalOf(12)), (Triple{0, 1, 0}));
+    ASSERT_EQ(distribute(dataRequest("clientA", 20, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(writes + 1));
+    m_link->answer(writes);
+    EXPECT_EQ(tripleOf(finalOf(20)), (Triple{0, 1, 0}));
     EXPECT_EQ(ReplyRecorder::count(m_replies.replies(), MSG_PROTOL_DATA_RESPONSE, 10), 1u);
 }
 
