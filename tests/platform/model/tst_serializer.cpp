@@ -107,6 +107,25 @@ TEST_F(Serializer, savesOneFolderPerDeviceAndDropsRemovedDescriptions)
     EXPECT_EQ(bytesOf(*loaded), bytesOf(*first));
 }
 
+// An IP address becomes a folder and file name: one that could leave the root is not
+// written at all, and the other devices are still saved.
+TEST_F(Serializer, unusableAddressesAreNotWritten)
+{
+    QTemporaryDir base;
+    const QString root = base.filePath(QStringLiteral("root"));
+    const QStringList unusable{QStringLiteral("../escaped"), QStringLiteral(".."), QStringLiteral("."),
+                               QStringLiteral("a/b"), QStringLiteral("a\\b"), QString()};
+    for (const QString& ip : unusable) {
+        const auto device = Model::testing::makeDemoDevice();
+        device->setIPAddress(ip);
+        DeviceList::instance()->append(device);
+    }
+    DeviceList::instance()->append(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(Serailizer(root).serailize());
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("root")});
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("192.168.0.10")});
+}
+
 TEST_F(Serializer, damagedFileIsReportedAndTheOthersStillLoad)
 {
     QTemporaryDir root;

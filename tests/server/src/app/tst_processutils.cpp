@@ -69,6 +69,8 @@ TEST_F(ProcessUtilsTest, terminateEndsTheProcess)
 {
     QProcess process;
     start(process);
+    // A pid beyond pid_t is refused; cut to 32 bits it would name this very process.
+    EXPECT_FALSE(m_utils.terminateProcess((qint64(1) << 32) + process.processId()));
     EXPECT_TRUE(m_utils.terminateProcess(process.processId()));
     EXPECT_TRUE(process.waitForFinished(kWaitMs));
 }
