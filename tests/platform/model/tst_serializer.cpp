@@ -122,8 +122,8 @@ TEST_F(Serializer, unusableAddressesAreNotWritten)
     }
     DeviceList::instance()->append(Model::testing::makeDemoDevice());
     ASSERT_TRUE(Serailizer(root).serailize());
-    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("root")});
-    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("192.168.0.10")});
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("root")});
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("192.168.0.10")});
 }
 
 TEST_F(Serializer, damagedFileIsReportedAndTheOthersStillLoad)

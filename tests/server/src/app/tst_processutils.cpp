@@ -3,14 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace testhelpers;
 
 namespace {
+
+// Whether the process has SIGTERM in its ignored-signal mask.
+bool ignoresSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
 
 class ProcessUtilsTest : public ::testing::Test
 {
@@ -79,9 +94,12 @@ TEST_F(ProcessUtilsTest, terminateForcesAProcessThatIgnoresSigterm)
 {
     QProcess process;
     start(process, {QStringLiteral("--ignore-term")});
+    // Until the companion ignores SIGTERM, SIGTERM alone would end it.
+    ASSERT_TRUE(waitUntil([&] { return ignoresSigterm(process.processId()); }));
     EXPECT_TRUE(m_utils.terminateProcess(process.processId()));
     ASSERT_TRUE(process.waitForFinished(kWaitMs));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), SIGKILL);
 }
 
 TEST(ProcessUtils, unknownOrOwnProcessesAreRefused)
