@@ -102,11 +102,13 @@ TEST_F(TransferEngineTest, pushedReportInTheReplysReadGoesOutFirstAndIsAcknowled
 
 TEST_F(TransferEngineTest, addressChangeDropsThePortOnlyWhenTheDeviceConfirmed)
 {
+    // Silent, refusing (acknowledge 5) and confirming device; removals count up.
     const struct {
         bool answer;
+        int ack;
         std::size_t removals;
         Triple triple;
-    } cases[] = {{false, 0, {252, 5, 255}}, {true, 1, {0, 1, 0}}};
+    } cases[] = {{false, 0, 0, {252, 5, 255}}, {true, 5, 0, {0, 1, 5}}, {true, 0, 1, {0, 1, 0}}};
     std::uint64_t label = 30;
     for (const auto& c : cases) {
         auto request = std::make_shared<ModifyDeviceIp_Request>();
@@ -122,12 +124,29 @@ TEST_F(TransferEngineTest, addressChangeDropsThePortOnlyWhenTheDeviceConfirmed)
         ASSERT_EQ(distribute(request), 0);
         ASSERT_TRUE(m_link->waitForWrites(before + 1));
         if (c.answer)
-            m_link->answer(before);
+            m_link->answer(before, c.ack);
         ASSERT_TRUE(m_replies.waitForCount(MSG_MODIFY_DEVICE_IP_RESPONSE, label, 1));
         EXPECT_EQ(tripleOf(m_replies.of(MSG_MODIFY_DEVICE_IP_RESPONSE, label).front()), c.triple);
         EXPECT_EQ(m_table->removalRequests().size(), c.removals);
         ++label;
     }
+}
+
+// A request that fails after one that got data carries none of that data.
+TEST_F(TransferEngineTest, aFailedRequestNeverCarriesTheDataOfTheOneBefore)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 80, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->answer(0);
+    const Message first = finalOf(80);
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(static_cast<const ProtolData_Response&>(*first).m_response.data.empty());
+
+    ASSERT_EQ(distribute(dataRequest("clientA", 81, kDevice, 0, 4, 50)), 0); // never answered
+    const Message second = finalOf(81);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(tripleOf(second), (Triple{252, 5, 255}));
+    EXPECT_TRUE(static_cast<const ProtolData_Response&>(*second).m_response.data.empty());
 }
 
 TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
