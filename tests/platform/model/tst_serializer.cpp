@@ -32,6 +32,13 @@ QByteArray bytesOf(const Device& device)
 TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
 {
     const auto original = Model::testing::makeDemoDevice();
+    // Neighbouring screen flags differ, so a swap on reading changes the bytes.
+    const auto frozenScreen = original->findScreen(0);
+    ASSERT_TRUE(frozenScreen);
+    frozenScreen->setFtbEnable(false);
+    frozenScreen->setPGMFrozen(true);
+    frozenScreen->setFrozen(false);
+    frozenScreen->setPGMEditEnable(true);
     auto copy = std::make_shared<Device>();
     copy->unserailize(original->serailize());
     EXPECT_EQ(bytesOf(*copy), bytesOf(*original));
@@ -45,6 +52,8 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     EXPECT_EQ(screen->getOutputs().size(), 4);
     EXPECT_EQ(screen->getOutputs().front().data(), copy->findOutput(0).data());
     EXPECT_EQ(screen->getPGMLayers().front().second, 0);
+    EXPECT_TRUE(screen->isPGMFrozen());
+    EXPECT_FALSE(screen->isFrozen());
     const auto window = copy->getMVR1()->getItems().at(2);
     EXPECT_EQ(window->getSourceScreen(), screen);
     EXPECT_EQ(window->getName(), QStringLiteral("Screen 1-PGM"));
@@ -98,6 +107,25 @@ TEST_F(Serializer, savesOneFolderPerDeviceAndDropsRemovedDescriptions)
     EXPECT_FALSE(loaded->getDeviceOnlineFlag());
     EXPECT_EQ(loaded->getDeviceStatus(), 0);
     EXPECT_EQ(bytesOf(*loaded), bytesOf(*first));
+}
+
+// An IP address becomes a folder and file name: one that could leave the root is not
+// written at all, and the other devices are still saved.
+TEST_F(Serializer, unusableAddressesAreNotWritten)
+{
+    QTemporaryDir base;
+    const QString root = base.filePath(QStringLiteral("root"));
+    const QStringList unusable{QStringLiteral("../escaped"), QStringLiteral(".."), QStringLiteral("."),
+                               QStringLiteral("a/b"), QStringLiteral("a\\b"), QString()};
+    for (const QString& ip : unusable) {
+        const auto device = Model::testing::makeDemoDevice();
+        device->setIPAddress(ip);
+        DeviceList::instance()->append(device);
+    }
+    DeviceList::instance()->append(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(Serailizer(root).serailize());
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("root")});
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("192.168.0.10")});
 }
 
 TEST_F(Serializer, damagedFileIsReportedAndTheOthersStillLoad)

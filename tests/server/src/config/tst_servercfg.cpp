@@ -233,6 +233,8 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
         {"five retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3|4|5"}}, "cfg file string item has error!"},
         {"a zero retry wait", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "3000|0|5000|6000"}}, "cfg file string item has error!"},
         {"short poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "2000|6000|6000"}}, kPollMessage},
+        {"short USB poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|2999|6000"}}, kPollMessage},
+        {"short COM poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|6000|2999"}}, kPollMessage},
         {"short remote wait", {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "2999"}}, kWaitMessage},
         {"report port 0", {{"DeviceAutoReport", "AutoReportAccepter", "1"}, {"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
          "cfg file int item has error-DeviceAutoReport!"},
@@ -342,8 +344,12 @@ TEST_F(ServerCfgTest, valuesThatLoad)
          {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "8000|9000|10000|1"}},
          [](const ServerCfg& c) {
              EXPECT_EQ(c.getLAN_PortPoll_InterVal(), 8000u);
+             EXPECT_EQ(c.getUSB_PortPoll_InterVal(), 9000u);
              EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 10000u);
          }},
+        {"poll periods of exactly 3000 ms",
+         {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "3000|3000|3000"}},
+         [](const ServerCfg& c) { EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 3000u); }},
         {"hexadecimal function cards",
          {{"FunctionCardCFG", "FunctionCardModelId", "5A|1B20| 0x7f|1FFFF"}},
          [](const ServerCfg& c) {

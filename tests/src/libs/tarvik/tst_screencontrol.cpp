@@ -225,7 +225,8 @@ TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
         EXPECT_EQ(inner, QRectF(0, 0, 3840 * row.rate.first, 2160 * row.rate.second));
         EXPECT_EQ(control.screenInnerRect2MosaicRect(inner), mosaic);
     }
-    // No mosaic area: no division by zero.
+    // No mosaic area: no division by zero, whatever the physical size.
+    screen->setPhysicalScreenSize(QSize(1920, 1080));
     screen->setScreenMosaicRect(QRect());
     EXPECT_EQ(control.getPhysicalMosaicSizeRate(), qMakePair(1.0, 1.0));
 }

@@ -128,6 +128,16 @@ TEST_F(SmallControls, materialEditsPerType)
     EXPECT_EQ(calls().back().materialType, 0);
     EXPECT_FALSE(Tarvik::MaterialControl(weak_materail()).updateMaterialFullDetail());
 
+    // A material of a type the device does not know is neither sent nor changed.
+    const auto unknown = device->getBKGs().front();
+    const QString unknownName = unknown->getName();
+    unknown->setType(Materail::Type(7));
+    const auto sentBefore = calls().size();
+    EXPECT_FALSE(Tarvik::MaterialControl(unknown).updateGeneralProperty({{Materail::Name, any(QStringLiteral("Z"))}}));
+    EXPECT_EQ(unknown->getName(), unknownName);
+    EXPECT_EQ(calls().size(), sentBefore);
+    unknown->setType(Materail::BKG);
+
     Script script;
     script.when(Match()).refuse(QStringLiteral("no"));
     EXPECT_FALSE(Tarvik::MaterialControl(logo).updateGeneralProperty({{Materail::Name, any(QStringLiteral("X"))}}));
