@@ -4,6 +4,8 @@
 #include <tarvik/inputcontrol.h>
 #include <tarvik/resourcechecks.h>
 
+#include "resourceparts.h"
+
 #include <model/device.h>
 #include <model/pgm.h>
 
@@ -35,19 +37,6 @@ std::pair<int, int> mixGrid(int mixType)
     }
 }
 
-template<class Layers, class RectOf>
-int sumCosts(const std::shared_ptr<Model::Screen>& screen, const std::weak_ptr<Model::Slot>& slot, const Layers& layers,
-             RectOf layerOf)
-{
-    int sum = 0;
-    for (const auto& entry : layers) {
-        const Layer* layer = layerOf(entry);
-        if (layer)
-            sum += getResourcesOfRect(screen, slot, QRectF(layer->getWindowRect()), layer->getEnumType(),
-                                      layer->getCapacity());
-    }
-    return sum;
-}
 
 bool onSlot(const QList<Model::weak_ROutput>& outputs, const std::weak_ptr<Model::Slot>& slot)
 {
@@ -68,35 +57,57 @@ int getTotalResourcesOfSlot(std::weak_ptr<Model::Slot> weakSlot)
     return slot ? getMaxResourcesOfSlot(int(slot->getVPUs().size())) : 0;
 }
 
+namespace {
+
+// The tiles of an output, by its mix type, from its origin (or its cut-out); `visit`
+// returns false to stop.
+template<class Visit>
+void forEachTile(const Model::Output& o, Visit visit)
+{
+    const auto grid = mixGrid(int(o.getMixType()));
+    QPointF origin = o.getOrgPoint();
+    QSizeF tile = o.getFrameRate();
+    if (o.getInterceptEnable()) {
+        const QRect cut = o.getIntercept();
+        origin += cut.topLeft();
+        tile = cut.size();
+    }
+    for (int r = 0; r < grid.second; ++r)
+        for (int c = 0; c < grid.first; ++c) {
+            if (!visit(QRectF(origin.x() + c * tile.width(), origin.y() + r * tile.height(), tile.width(), tile.height())))
+                return;
+        }
+}
+
+bool touchesTile(const Model::Output& o, const QRectF& rect)
+{
+    bool hit = false;
+    forEachTile(o, [&](const QRectF& tile) {
+        hit = tile.intersects(rect);
+        return !hit;
+    });
+    return hit;
+}
+
+} // namespace
+
 int countOutputTilesInRect(Model::weak_ROutput output, QRectF rect)
 {
     const Model::Output* o = output.data();
     if (!o)
         return 0;
-    const auto grid = mixGrid(int(o->getMixType()));
-    QPointF origin = o->getOrgPoint();
-    QSizeF tile = o->getFrameRate();
-    if (o->getInterceptEnable()) {
-        const QRect cut = o->getIntercept();
-        origin += cut.topLeft();
-        tile = cut.size();
-    }
     int hits = 0;
-    for (int r = 0; r < grid.second; ++r)
-        for (int c = 0; c < grid.first; ++c) {
-            const QRectF cell(origin.x() + c * tile.width(), origin.y() + r * tile.height(), tile.width(), tile.height());
-            if (cell.intersects(rect))
-                ++hits;
-        }
+    forEachTile(*o, [&](const QRectF& tile) {
+        hits += tile.intersects(rect) ? 1 : 0;
+        return true;
+    });
     return hits;
 }
 
-int getResourcesOfRect(std::weak_ptr<Model::Screen> weakScreen, std::weak_ptr<Model::Slot> slot, const QRectF& rect,
-                       Model::Layer::Type type, Model::CapacityMode mode)
+namespace {
+
+int windowCost(Model::Layer::Type type, Model::CapacityMode mode)
 {
-    const auto screen = weakScreen.lock();
-    if (!screen)
-        return 0;
     int base = 0;
     switch (mode) {
     case Model::SL: base = 1; break;
@@ -104,18 +115,71 @@ int getResourcesOfRect(std::weak_ptr<Model::Screen> weakScreen, std::weak_ptr<Mo
     case Model::K4: base = 4; break;
     default: return 0;
     }
-    int cost = 0;
     if (type == Layer::MixLayer)
-        cost = 2 * base;
-    else if (type == Layer::SingleLayer)
-        cost = base;
-    else
+        return 2 * base;
+    return type == Layer::SingleLayer ? base : 0;
+}
+
+template<class Layers, class LayerOf>
+int sumOn(const std::vector<const Model::Output*>& outputs, const Layers& layers, LayerOf layerOf)
+{
+    int sum = 0;
+    for (const auto& entry : layers) {
+        if (const Layer* layer = layerOf(entry))
+            sum += Tarvik::Internal::costOn(outputs, QRectF(layer->getWindowRect()), layer->getEnumType(), layer->getCapacity());
+    }
+    return sum;
+}
+
+} // namespace
+
+namespace Tarvik {
+namespace Internal {
+
+// The screen's outputs that have a connector on the slot, in the screen's order.
+std::vector<const Model::Output*> outputsOnSlot(const Model::ScreenBase& screen, const Model::Slot* slot)
+{
+    std::vector<const Model::Output*> result;
+    if (!slot)
+        return result;
+    for (const auto& output : screen.getOutputs()) {
+        const Model::Output* o = output.data();
+        if (!o)
+            continue;
+        for (const auto& pair : o->getSlotConnectors()) {
+            if (pair.first.get() == slot) {
+                result.push_back(o);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+int costOn(const std::vector<const Model::Output*>& outputs, const QRectF& rect, Model::Layer::Type type,
+           Model::CapacityMode mode)
+{
+    const int cost = windowCost(type, mode);
+    if (cost == 0)
         return 0;
-    for (const auto& output : screen->getOutputs()) {
-        if (isOutputContainsSlot(output, slot) && countOutputTilesInRect(output, rect) != 0)
+    for (const Model::Output* o : outputs) {
+        if (touchesTile(*o, rect))
             return cost;
     }
     return 0;
+}
+
+} // namespace Internal
+} // namespace Tarvik
+
+int getResourcesOfRect(std::weak_ptr<Model::Screen> weakScreen, std::weak_ptr<Model::Slot> weakSlot, const QRectF& rect,
+                       Model::Layer::Type type, Model::CapacityMode mode)
+{
+    const auto screen = weakScreen.lock();
+    const auto slot = weakSlot.lock();
+    if (!screen || windowCost(type, mode) == 0)
+        return 0;
+    return Tarvik::Internal::costOn(Tarvik::Internal::outputsOnSlot(*screen, slot.get()), rect, type, mode);
 }
 
 int getAllocedResourcesOfSlot(std::weak_ptr<Model::Slot> weakSlot, std::weak_ptr<Model::Screen> edited,
@@ -130,10 +194,11 @@ int getAllocedResourcesOfSlot(std::weak_ptr<Model::Slot> weakSlot, std::weak_ptr
     for (const auto& screen : device->getScreens()) {
         if (!includeScreen && screen == me)
             continue;
-        if (!onSlot(screen->getOutputs(), slot))
+        const auto outputs = Tarvik::Internal::outputsOnSlot(*screen, slot.get());
+        if (outputs.empty())
             continue;
-        const int pvw = sumCosts(screen, slot, screen->getPVWLayers(), [](const auto& l) { return l.get(); });
-        const int pgm = sumCosts(screen, slot, screen->getPGMLayers(), [](const auto& p) { return p.first.get(); });
+        const int pvw = sumOn(outputs, screen->getPVWLayers(), [](const auto& l) { return l.get(); });
+        const int pgm = sumOn(outputs, screen->getPGMLayers(), [](const auto& p) { return p.first.get(); });
         if (screen == me)
             sum += scene == Layer::PGMScene ? pgm : pvw;
         else

@@ -2,6 +2,8 @@
 
 #include <tarvik/resourcechecks.h>
 
+#include "resourceparts.h"
+
 #include <model/device.h>
 
 #include <QDebug>
@@ -12,6 +14,9 @@
 namespace {
 
 using Model::Layer;
+using Tarvik::Internal::costOn;
+using Tarvik::Internal::outputsOnSlot;
+using SlotOutputs = std::vector<const Model::Output*>;
 using LayerList = std::vector<std::shared_ptr<Layer>>;
 
 constexpr int kNoBudget = 0xffff;
@@ -45,12 +50,12 @@ int costOf(const std::shared_ptr<Model::Screen>& screen, const std::shared_ptr<M
 
 // Every present layer takes its place with the cost of a mixed window; failures are
 // ignored, as the device packs what it already holds.
-void placeLayers(ResourceMap& map, const std::shared_ptr<Model::Screen>& screen,
-                 const std::shared_ptr<Model::Slot>& slot, const LayerList& layers)
+void placeLayers(ResourceMap& map, const SlotOutputs& outputs, const LayerList& layers)
 {
     for (const auto& layer : layers) {
         if (layer)
-            allocInResourceMap(map, costOf(screen, slot, *layer, Layer::MixLayer) / 2, layer->getCapacity());
+            allocInResourceMap(map, costOn(outputs, QRectF(layer->getWindowRect()), Layer::MixLayer, layer->getCapacity()) / 2,
+                               layer->getCapacity());
     }
 }
 
@@ -79,9 +84,10 @@ bool windowsOf(const LayerList& layers, Windows& windows)
 int sumWindows(const std::shared_ptr<Model::Screen>& screen, const std::shared_ptr<Model::Slot>& slot,
                const Windows& windows)
 {
+    const SlotOutputs outputs = outputsOnSlot(*screen, slot.get());
     int sum = 0;
     for (const auto& w : windows)
-        sum += getResourcesOfRect(screen, slot, w.second, Layer::MixLayer, w.first);
+        sum += costOn(outputs, w.second, Layer::MixLayer, w.first);
     return sum;
 }
 
@@ -112,7 +118,7 @@ bool CheckOperationResources(std::weak_ptr<Model::Screen> weakScreen, Model::wea
     if (needed == 0)
         return true;
     ResourceMap map = createResourceMap(slot);
-    placeLayers(map, screen, slot, without(sceneLayers(*screen, scene), {old.get()}));
+    placeLayers(map, outputsOnSlot(*screen, slot.get()), without(sceneLayers(*screen, scene), {old.get()}));
     return allocInResourceMap(map, needed / 2, mode);
 }
 
@@ -173,11 +179,12 @@ bool CheckOperationResources(std::weak_ptr<Model::Screen> weakScreen, LayerMoves
         int used = getAllocedResourcesOfSlot(slot, screen, scene, true);
         int needed = 0;
         ResourceMap map = createResourceMap(slot);
-        placeLayers(map, screen, slot, kept);
+        const SlotOutputs outputs = outputsOnSlot(*screen, slot.get());
+        placeLayers(map, outputs, kept);
         for (const auto& move : moved) {
             const Layer& layer = *move.first;
-            used -= costOf(screen, slot, layer, layer.getEnumType());
-            const int n = getResourcesOfRect(screen, slot, move.second, layer.getEnumType(), layer.getCapacity());
+            used -= costOn(outputs, QRectF(layer.getWindowRect()), layer.getEnumType(), layer.getCapacity());
+            const int n = costOn(outputs, move.second, layer.getEnumType(), layer.getCapacity());
             needed += n;
             if (!allocInResourceMap(map, n / 2, layer.getCapacity())) {
                 result = false;

@@ -169,14 +169,16 @@ TEST_F(AuxScreenTest, syncCopiesPvwOntoPgm)
 TEST_F(AuxScreenTest, consistencyPassKeepsTheFirstOfADuplicatePair)
 {
     const auto first = aux->getPVWLayers().front();
-    auto duplicate = plantPVW(first->getKeyNo());
+    plantPVW(first->getKeyNo());
+    plantPVW(first->getKeyNo());
     auto broken = plantPVW(7);
     broken->setWindowRect(QRect());
     AuxScreenControl(aux).refreshModelInfo();
     const auto pvw = aux->getPVWLayers();
     ASSERT_EQ(pvw.size(), 1u);
     EXPECT_EQ(pvw.front(), first);
-    EXPECT_EQ(control::CallRecorder::instance()->calls(Api::Remove).size(), 2u) << "the duplicate and the broken layer, once each";
+    EXPECT_EQ(control::CallRecorder::instance()->calls(Api::Remove).size(), 3u)
+        << "the two later duplicates and the broken layer, once each";
     EXPECT_EQ(aux->getPGMLayers().size(), 1u);
 
     aux->removeOutput(aux->getOutputs().front());
