@@ -352,10 +352,11 @@ bool MVRControl::removeItem(std::weak_ptr<Model::MVRItem> weakItem)
     RemovalGuard guard;
     if (!guard.owned())
         return false;
-    const auto found = mvr->findMVRItem(item->getWindowKeyNo());
-    if (!found)
+    // The window itself, not the first one with its number: of two windows sharing a
+    // number the look-up by number would find the one that stays.
+    if (!mvr->getItems().contains(item))
         return false;
-    return removeOne(mvr, found);
+    return removeOne(mvr, item);
 }
 
 bool MVRControl::clear()
