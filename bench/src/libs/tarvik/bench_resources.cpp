@@ -4,6 +4,8 @@
 // rectangle sent through LayerControl, or a take of the same screens. The counters give
 // both times and their ratio.
 
+#include "benchpaired.h"
+
 #include <demodevice.h>
 #include <slotrig.h>
 
@@ -18,13 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace {
 
 using namespace Model;
 using Model::testing::SlotRig;
-using Clock = std::chrono::steady_clock;
 
 struct LargeDevice
 {
@@ -74,26 +74,7 @@ LargeDevice& large()
     return device;
 }
 
-template<class Baseline, class Operation>
-void paired(benchmark::State& state, Baseline baseline, Operation operation)
-{
-    double baseTime = 0;
-    double opTime = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        baseline();
-        const auto t1 = Clock::now();
-        operation();
-        const auto t2 = Clock::now();
-        baseTime += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        opTime += std::chrono::duration<double, std::micro>(t2 - t1).count();
-        control::CallRecorder::instance()->clear();
-    }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["op_us"] = opTime / n;
-    state.counters["baseline_us"] = baseTime / n;
-    state.counters["ratio"] = baseTime > 0 ? opTime / baseTime : 0;
-}
+using tarvikbench::paired;
 
 void layerUpdate()
 {
@@ -165,6 +146,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvikbench::privateHome();
     QGuiApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Model::testing::installDemoCatalogues();
