@@ -117,15 +117,5 @@ BENCHMARK(umdLabel)->Arg(1)->Arg(255)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvikbench::privateHome();
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Model::testing::installDemoCatalogues();
-    control::CallRecorder::instance()->setCapacity(64);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvikbench::runBenchmarks(argc, argv);
 }

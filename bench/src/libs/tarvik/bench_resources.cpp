@@ -144,17 +144,7 @@ BENCHMARK(tbarEvent)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvikbench::privateHome();
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Model::testing::installDemoCatalogues();
-    control::CallRecorder::instance()->setCapacity(64);
     // No event loop runs here, so no take-end report would be delivered.
     control::setTakeEndReports(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvikbench::runBenchmarks(argc, argv);
 }

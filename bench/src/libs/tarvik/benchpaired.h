@@ -4,7 +4,9 @@
 
 #include <control/callrecorder.h>
 
-#include <QCoreApplication>
+#include <demodevice.h>
+
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +45,23 @@ inline QTemporaryDir& privateHome()
     static QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     return home;
+}
+
+// main() of a Tarvik benchmark: offscreen, quiet, demo catalogues, a short call record.
+inline int runBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    privateHome();
+    QGuiApplication app(argc, argv);
+    // The controllers log every step; the benchmark measures the work, not the log.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Model::testing::installDemoCatalogues();
+    control::CallRecorder::instance()->setCapacity(64);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace tarvikbench
