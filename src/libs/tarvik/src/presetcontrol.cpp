@@ -478,7 +478,7 @@ bool PresetControl::updatePresetInfo(const PresetParameters& map)
     if (has(Preset::KeyPageRemove) || has(Preset::KeyPageAdd)) {
         QString keyError;
         if (!sendKeypads(*d, keyError))
-            qCritical().noquote() << "Save preset button color to device failed." << keyError;
+            qWarning().noquote() << "Save preset button color to device failed." << keyError;
     }
     if (!applied)
         qCritical() << "preset recall could not rebuild every screen:" << p.getKeyNo();
