@@ -111,6 +111,9 @@ public:
     void startTake() { m_taking.store(true); }
     void endTake() { m_taking.store(false); }
     bool isSwapPgmPvw() const { return m_swap; }
+    // Several screens are selected and operated together.
+    bool isMultiScreens() const { return m_multiScreens; }
+    void setMultiScreens(bool multi) { change(m_multiScreens, multi); }
     void setSwapPgmPvw(bool swap);
 
     bool getGenlockEnabled() const { return m_genlockEnabled; }
@@ -275,6 +278,7 @@ private:
     int m_status = 0;
     quint8 m_progress = 0;
     std::atomic<bool> m_taking{false};
+    bool m_multiScreens = false;
     bool m_swap = false;
     bool m_genlockEnabled = false;
     GenLockEnum m_genlockValue = GenLock;
