@@ -207,6 +207,8 @@ bool ServerCfg::loadCfg(const std::string& path)
             m_bIsCheckRemoteServerConnection = s.flag("IsCheckRemoteServerConnection", false);
             m_nBoradCastLocalServerInfoPort = static_cast<std::uint16_t>(s.number("BroadCastLocalServerInfoPort", 9999) & 0xFFFF);
             m_vecSupportLinkMode_HLHT = s.list("SupportLinkMode_HLHT");
+            m_strAllowedPeerServers = s.text("AllowedPeerServers", "");
+            m_strPeerSharedSecret = s.text("PeerSharedSecret", "");
         }
         {
             const SectionReader s(tree.get_child("DeviceCommunicationPort"));
@@ -341,6 +343,10 @@ bool ServerCfg::setHLHTEnabled(bool enabled)
     std::lock_guard<std::mutex> lock(m_hlhtMutex);
     if (enabled) {
         std::string message;
+        if (!hasPeerServerRule()) {
+            PEMO_LOG(3, "device sharing needs AllowedPeerServers or PeerSharedSecret, not switched on!");
+            return false;
+        }
         if (!checkSharingValues(message)) {
             PEMO_LOG(3, "%s", message.c_str());
             return false;
