@@ -112,8 +112,12 @@ class BoundedTextIArchive : public boost::archive::text_iarchive_impl<BoundedTex
 {
 public:
     BoundedTextIArchive(std::istringstream& stream, std::size_t total)
-        : boost::archive::text_iarchive_impl<BoundedTextIArchive>(stream, 0), m_stream(stream), m_total(total)
+        : boost::archive::text_iarchive_impl<BoundedTextIArchive>(stream, boost::archive::no_header),
+          m_stream(stream),
+          m_total(total)
     {
+        // The header is read once the bounds are known.
+        init();
     }
 
 private:
@@ -132,8 +136,7 @@ private:
     }
     static void refuse()
     {
-        boost::serialization::throw_exception(
-            boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error));
+        throw std::length_error("a count or length runs beyond the text");
     }
 
     template <class T>
