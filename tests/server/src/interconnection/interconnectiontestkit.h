@@ -19,12 +19,25 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ictest {
 
 using DeviceDataMap = std::map<std::string, INTER_ST::DevicePortData>;
 constexpr auto kWait = std::chrono::seconds(10);
+
+// Polls the condition until it holds or the time is up.
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kWait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 // A UDP port that is free on the wildcard address right now.
 inline std::uint16_t freePort()
@@ -226,6 +239,27 @@ public:
     {
         m_socket.send_to(boost::asio::buffer(data),
                          boost::asio::ip::udp::endpoint(boost::asio::ip::make_address_v4(to), m_port));
+    }
+    // Waits for datagrams until the condition holds for what arrived (or the time is up).
+    std::vector<std::pair<std::string, std::string>>
+    receiveUntil(const std::function<bool(const std::vector<std::pair<std::string, std::string>>&)>& done,
+                 std::chrono::milliseconds timeout = kWait)
+    {
+        std::vector<std::pair<std::string, std::string>> got;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        m_socket.non_blocking(true);
+        std::string buffer(65536, '\0');
+        while (!done(got) && std::chrono::steady_clock::now() < deadline) {
+            boost::asio::ip::udp::endpoint from;
+            boost::system::error_code ec;
+            const std::size_t n = m_socket.receive_from(boost::asio::buffer(&buffer[0], buffer.size()), from, 0, ec);
+            if (ec) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            got.emplace_back(from.address().to_string(), buffer.substr(0, n));
+        }
+        return got;
     }
 
 private:
