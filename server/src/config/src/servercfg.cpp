@@ -358,7 +358,7 @@ bool ServerCfg::setHLHTEnabled(bool enabled)
         pt::read_ini(m_strSettingsPath, tree);
         const pt::ptree section = tree.get_child("InterConnect_InterWorkCFG", pt::ptree());
         for (const auto& item : section)
-            before += "[" + item.first + "=" + item.second.data() + "],";
+            before += "[" + item.first + "=" + (item.first == "PeerSharedSecret" ? "******" : item.second.data()) + "],";
         tree.put(pt::ptree::path_type("InterConnect_InterWorkCFG.IsSharedDeviceInfo", '.'), enabled ? "1" : "0");
         pt::write_ini(m_strSettingsPath, tree);
     } catch (const pt::file_parser_error& e) {
