@@ -198,4 +198,26 @@ TEST_F(SharingEndToEnd, aSilentServersDeviceLeavesAfterTheExpiry)
     EXPECT_TRUE(waitUntil([&] { return !m_callbacks->latestHasDeviceOf(kAddressA.toStdString()); }, 10000));
 }
 
+TEST_F(SharingEndToEnd, sharingSwitchedOffAndOnAtTheClientsServer)
+{
+    registerWithB();
+    ASSERT_TRUE(waitUntil([&] { return m_callbacks->latestHasDeviceOf(kAddressA.toStdString()); }, 30000));
+    const auto switchSharing = [&](bool on, int label) {
+        ST_EnabledLocalServerHLHT request;
+        request.m_requstHeader.m_label = label;
+        request.m_requstHeader.m_strClientKey = kClientKey;
+        request.m_requstHeader.m_timeout = 5000;
+        request.m_bIsEnabledHLHT = on;
+        // The server answers false for this call; the switch is answered by a reply.
+        m_connection->client.send_EnabledLocalServerHLHT_Request(request);
+    };
+    switchSharing(false, 2);
+    ASSERT_TRUE(waitUntil([&] { return !m_callbacks->latestHasDeviceOf(kAddressA.toStdString()); }, 5000));
+    EXPECT_NE(readFile(m_installB.settingsFile()).indexOf("IsSharedDeviceInfo=0"), -1);
+    // On again: B's cards are announced anew and A's answer brings the device back.
+    switchSharing(true, 3);
+    EXPECT_TRUE(waitUntil([&] { return m_callbacks->latestHasDeviceOf(kAddressA.toStdString()); }, 20000));
+    EXPECT_NE(readFile(m_installB.settingsFile()).indexOf("IsSharedDeviceInfo=1"), -1);
+}
+
 } // namespace
