@@ -85,6 +85,29 @@ TEST(RemoteServerExpiry, ARecordHeardAgainBeforeItsRemovalStays)
     EXPECT_TRUE(registry.removeIfSilent("p", 20000, 45001));
 }
 
+// A datagram that arrives while the pass runs keeps the server and its devices.
+TEST(RemoteServerExpiry, AServerHeardDuringThePassKeepsItsDevices)
+{
+    const std::uint64_t now = 1000000;
+    RemoteServerInfoManager* registry = nullptr;
+    TestServer server("self", {"127.0.0.2"}, 9, [&](InterConnectionEnvironment& env) {
+        env.remoteServerTimeout = 20000;
+        env.clock = [&registry, now] {
+            INTER_ST::PemoServerInfo heard = serverRecord("p", {"127.0.0.5"}, "");
+            heard.nReserved = now;
+            registry->addNewRemoteServerInfo(heard, "127.0.0.5");
+            return now;
+        };
+    });
+    registry = &server.registry;
+    INTER_ST::PemoServerInfo info = serverRecord("p", {"127.0.0.5"}, "");
+    info.nReserved = now - 30000;
+    server.registry.addNewRemoteServerInfo(info, "127.0.0.5");
+    CheckRemoteServerConnection(server.facade).subRun();
+    EXPECT_TRUE(server.knows("p"));
+    EXPECT_TRUE(server.adapter.calls(6).empty());
+}
+
 TEST(RemoteServerExpiry, ThreadStartsWithAPassAndStopsPromptly)
 {
     TestServer server("self", {"127.0.0.2"}, 9);
