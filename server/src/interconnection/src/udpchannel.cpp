@@ -22,6 +22,12 @@ bool UdpChannel::open(const udp::endpoint& bindTo, bool broadcast, std::string& 
         socket->set_option(boost::asio::socket_base::reuse_address(true), ec);
     if (!ec && broadcast)
         socket->set_option(boost::asio::socket_base::broadcast(true), ec);
+    // A newcomer gets one datagram per device of every peer at once: room for bursts (the
+    // system may grant less; that is no error).
+    if (!ec) {
+        boost::system::error_code ignored;
+        socket->set_option(boost::asio::socket_base::receive_buffer_size(kReceiveBuffer), ignored);
+    }
     if (!ec)
         socket->bind(bindTo, ec);
     // Waits are made with poll, so no call on the socket blocks without a bound.

@@ -17,6 +17,7 @@ class PEMOINTERCONNECTIONWORK_EXPORT UdpChannel
 {
 public:
     static constexpr std::size_t kMaxDatagram = 65536;
+    static constexpr int kReceiveBuffer = 4 * 1024 * 1024;
     enum class Received { Datagram, TimedOut, Failed };
 
     UdpChannel() = default;
