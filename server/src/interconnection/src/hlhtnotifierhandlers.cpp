@@ -71,21 +71,55 @@ int HLHTNotifierTool::addNewRemoteServerInfo(PemoServerInfo& remote, const std::
     return 0;
 }
 
+namespace {
+
+const char kSearchFailed[] = "findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.";
+
+} // namespace
+
+int HLHTNotifierTool::placeRegisteredSender(const char* message, const std::string& serverKey, const std::string& recvIp,
+                                            const PemoServerInfo& local, int notKnown, bool searchFailureIsOne,
+                                            const char* searchMessage, PemoServerInfo& found, std::string& localIp)
+{
+    if (!m_env.remoteServers().findRemoteServerinfo(serverKey, found)) {
+        PEMO_LOG(3, "Remote PemoServer [%s] %s Payload data decode failed! Remote PemoServer's ServerKey [%s] not in local\n",
+                 recvIp.c_str(), message, serverKey.c_str());
+        return notKnown;
+    }
+    const int result = findLocalIpAddressByRemoteServerInfo(found, recvIp, local, localIp);
+    if (result != 0) {
+        const int code = searchFailureIsOne ? 1 : result;
+        PemoSpdLog::getLoger().addLogtoPemoSpdLog(3, __PRETTY_FUNCTION__, __LINE__, searchMessage, code);
+        return code;
+    }
+    if (!registerRemote(found, recvIp))
+        return notKnown;
+    found.strLocalIp = recvIp;
+    return 0;
+}
+
+int HLHTNotifierTool::registerAnnouncedServer(const std::string& body, const PemoServerInfo& local,
+                                              const std::string& recvIp, std::string& localIp)
+{
+    PemoServerInfo remote;
+    int result = decodePemoServerInfo(body, remote);
+    if (result != 0) {
+        PEMO_LOG(3, "decodePemoServerInfo failed !!! result is : %d.", result);
+        return result;
+    }
+    result = addNewRemoteServerInfo(remote, recvIp, local, localIp);
+    if (result != 0)
+        PEMO_LOG(3, "addNewRemoteServerInfo failed !!! result is : %d.", result);
+    return result;
+}
+
 int HLHTNotifierTool::decodePemoServerOnline(const std::string& body, const PemoServerInfo& local, const std::string& recvIp)
 {
     try {
-        PemoServerInfo remote;
-        int result = decodePemoServerInfo(body, remote);
-        if (result != 0) {
-            PEMO_LOG(3, "decodePemoServerInfo failed !!! result is : %d.", result);
-            return result;
-        }
         std::string localIp;
-        result = addNewRemoteServerInfo(remote, recvIp, local, localIp);
-        if (result != 0) {
-            PEMO_LOG(3, "addNewRemoteServerInfo failed !!! result is : %d.", result);
+        const int result = registerAnnouncedServer(body, local, recvIp, localIp);
+        if (result != 0)
             return result;
-        }
         sendLocalServerSurvive();
         DeviceDataMap devices;
         if (const auto facade = stub())
@@ -137,19 +171,8 @@ int HLHTNotifierTool::decodePemoServerOffline(const std::string& body, const Pem
 int HLHTNotifierTool::decodePemoServerSurvive(const std::string& body, const PemoServerInfo& local, const std::string& recvIp)
 {
     try {
-        PemoServerInfo remote;
-        int result = decodePemoServerInfo(body, remote);
-        if (result != 0) {
-            PEMO_LOG(3, "decodePemoServerInfo failed !!! result is : %d.", result);
-            return result;
-        }
         std::string localIp;
-        result = addNewRemoteServerInfo(remote, recvIp, local, localIp);
-        if (result != 0) {
-            PEMO_LOG(3, "addNewRemoteServerInfo failed !!! result is : %d.", result);
-            return result;
-        }
-        return 0;
+        return registerAnnouncedServer(body, local, recvIp, localIp);
     } catch (const std::exception& e) {
         PEMO_LOG(3, "Remote PemoServer [%s] PemoServerSurvive Payload data decode failed! %s\n%s\n", recvIp.c_str(), e.what(),
                  body.c_str());
@@ -167,22 +190,11 @@ int HLHTNotifierTool::decodeDeviceOnline(const std::string& body, const PemoServ
             return result;
         }
         PemoServerInfo found;
-        if (!m_env.remoteServers().findRemoteServerinfo(device.serverKey, found)) {
-            PEMO_LOG(3,
-                     "Remote PemoServer [%s] DeviceOnline Payload data decode failed! Remote PemoServer's ServerKey [%s] not "
-                     "in local\n",
-                     recvIp.c_str(), device.serverKey.c_str());
-            return 225;
-        }
         std::string localIp;
-        result = findLocalIpAddressByRemoteServerInfo(found, recvIp, local, localIp);
-        if (result != 0) {
-            PEMO_LOG(3, "findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", result);
+        result = placeRegisteredSender("DeviceOnline", device.serverKey, recvIp, local, 225, false, kSearchFailed, found,
+                                       localIp);
+        if (result != 0)
             return result;
-        }
-        if (!registerRemote(found, recvIp))
-            return 225;
-        found.strLocalIp = recvIp;
         device.devChangeType = 0;
         device.strLocalNetCardIp = localIp;
         device.serverInfo = found;
@@ -213,20 +225,11 @@ int HLHTNotifierTool::decodeDeviceOffline(const std::string& body, const PemoSer
             return 227;
         }
         PemoServerInfo found;
-        if (!m_env.remoteServers().findRemoteServerinfo(record.serverKey, found)) {
-            PEMO_LOG(3,
-                     "Remote PemoServer [%s] DeviceOffline Payload data decode failed! Remote PemoServer's ServerKey [%s] not "
-                     "in local\n",
-                     recvIp.c_str(), record.serverKey.c_str());
-            return 227;
-        }
         std::string localIp;
-        if (findLocalIpAddressByRemoteServerInfo(found, recvIp, local, localIp) != 0) {
-            PEMO_LOG(3, "findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", 1);
-            return 1;
-        }
-        if (!registerRemote(found, recvIp))
-            return 227;
+        const int result =
+            placeRegisteredSender("DeviceOffline", record.serverKey, recvIp, local, 227, true, kSearchFailed, found, localIp);
+        if (result != 0)
+            return result;
         if (const auto facade = stub()) {
             PEMO_LOG(0, "***************************************  remove Device key is : %s ", record.deviceKey.c_str());
             facade->removeRemoteDevice_HLHTCallBack(record.deviceKey);
@@ -250,20 +253,11 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceRequest(const std::string& body
             return 229;
         }
         PemoServerInfo found;
-        if (!m_env.remoteServers().findRemoteServerinfo(record.serverKey, found)) {
-            PEMO_LOG(3,
-                     "Remote PemoServer [%s] ReconnectSingleDeviceRequest Payload data decode failed! Remote PemoServer's "
-                     "ServerKey [%s] not in local\n",
-                     recvIp.c_str(), record.serverKey.c_str());
-            return 229;
-        }
         std::string localIp;
-        if (findLocalIpAddressByRemoteServerInfo(found, recvIp, local, localIp) != 0) {
-            PEMO_LOG(3, "findLocalIpAddressByRemoteServerInfo failed !!! result is : %d.", 1);
-            return 1;
-        }
-        if (!registerRemote(found, recvIp))
-            return 229;
+        const int result = placeRegisteredSender("ReconnectSingleDeviceRequest", record.serverKey, recvIp, local, 229, true,
+                                                 kSearchFailed, found, localIp);
+        if (result != 0)
+            return result;
         if (record.serverKey == local.serverKey) {
             PEMO_LOG(3, "Not Local Server request do nothing. localhost:[%s], remote requesthost:[%s] ",
                      local.serverKey.c_str(), record.serverKey.c_str());
@@ -291,20 +285,11 @@ int HLHTNotifierTool::decodeReconnectSingleDeviceResponse(const std::string& bod
         if (!decodeJsonBody(body, record, error))
             return 231;
         PemoServerInfo found;
-        if (!m_env.remoteServers().findRemoteServerinfo(record.serverKey, found)) {
-            PEMO_LOG(3,
-                     "Remote PemoServer [%s] ReconnectSingleDeviceResponse Payload data decode failed! Remote PemoServer's "
-                     "ServerKey [%s] not in local\n",
-                     recvIp.c_str(), record.serverKey.c_str());
-            return 231;
-        }
         std::string localIp;
-        if (findLocalIpAddressByRemoteServerInfo(found, recvIp, local, localIp) != 0) {
-            PEMO_LOG(3, "findLocalIpAddressByRemoteServerInfo failed . result is : %d", 1);
-            return 1;
-        }
-        if (!registerRemote(found, recvIp))
-            return 231;
+        const int result = placeRegisteredSender("ReconnectSingleDeviceResponse", record.serverKey, recvIp, local, 231, true,
+                                                 "findLocalIpAddressByRemoteServerInfo failed . result is : %d", found, localIp);
+        if (result != 0)
+            return result;
         if (const auto facade = stub())
             facade->updateSingleReconnectServerUI_CallBack(record.deviceKey, static_cast<char>(record.deviceOnlineStatus));
         return 0;

@@ -185,16 +185,27 @@ int HLHTNotifierTool::encodePemoServerInfo(std::string& body, const std::string&
     }
 }
 
+namespace {
+
+// A JSON body read; false with the reader's error (or the exception's text).
+template <class Record>
+bool readJsonBody(const std::string& body, Record& record, std::string& error)
+{
+    try {
+        return decodeJsonBody(body, record, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
 int HLHTNotifierTool::decodePemoServerInfo(const std::string& body, PemoServerInfo& info)
 {
     std::string error;
-    try {
-        if (decodeJsonBody(body, info, error))
-            return 0;
-    } catch (const std::exception& e) {
-        PEMO_LOG(3, "Decode PemoServer info failed! %s\n%s\n", e.what(), body.c_str());
-        return 219;
-    }
+    if (readJsonBody(body, info, error))
+        return 0;
     PEMO_LOG(3, "Decode PemoServer info failed! %s\n%s\n", body.c_str(), error.c_str());
     return 219;
 }
@@ -213,13 +224,8 @@ int HLHTNotifierTool::encodeDevice(std::string& body, const DevicePortData& devi
 int HLHTNotifierTool::decodeDevice(const std::string& body, DevicePortData& device)
 {
     std::string error;
-    try {
-        if (decodeJsonBody(body, device, error))
-            return 0;
-    } catch (const std::exception& e) {
-        PEMO_LOG(3, "Decode Device info failed! %s\n%s\n", e.what(), body.c_str());
-        return 221;
-    }
+    if (readJsonBody(body, device, error))
+        return 0;
     PEMO_LOG(3, "Decode Device info failed! %s", error.c_str());
     return 221;
 }

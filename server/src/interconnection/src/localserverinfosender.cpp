@@ -220,12 +220,8 @@ void LocalServerInfoSender::recvDataThreadFunc()
                 PEMO_LOG(3, "m_pSendDevDataUdpSocket is not open ,localIp:%s\n", cardText().c_str());
                 break;
             }
-            std::string error;
-            const UdpChannel::Received got = channel->receive(data, from, kReceiveWaitMs, error);
-            if (got == UdpChannel::Received::TimedOut)
+            if (!channel->receiveOne(data, from, kReceiveWaitMs))
                 continue;
-            if (got == UdpChannel::Received::Failed)
-                throw std::runtime_error(error);
             if (m_bStopRecv)
                 break;
             const std::string recvIp = from.address().to_string();

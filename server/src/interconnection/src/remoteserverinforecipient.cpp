@@ -70,12 +70,8 @@ void RemoteServerInfoRecipient::recvDataThreadFunc()
                 PEMO_LOG(3, "RemoteServerInfoRecipient's m_pSocket is nullptr,will reOpen!");
                 break;
             }
-            std::string error;
-            const UdpChannel::Received got = channel->receive(data, from, kReceiveWaitMs, error);
-            if (got == UdpChannel::Received::TimedOut)
+            if (!channel->receiveOne(data, from, kReceiveWaitMs))
                 continue;
-            if (got == UdpChannel::Received::Failed)
-                throw std::runtime_error(error);
             if (m_bStop)
                 break;
             if (data.empty())

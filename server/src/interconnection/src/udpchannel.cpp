@@ -3,6 +3,7 @@
 #include <boost/asio/socket_base.hpp>
 
 #include <cerrno>
+#include <stdexcept>
 #include <poll.h>
 
 using boost::asio::ip::udp;
@@ -89,6 +90,15 @@ UdpChannel::Received UdpChannel::receive(std::string& data, udp::endpoint& from,
     }
     data.resize(length);
     return Received::Datagram;
+}
+
+bool UdpChannel::receiveOne(std::string& data, udp::endpoint& from, int timeoutMs)
+{
+    std::string error;
+    const Received got = receive(data, from, timeoutMs, error);
+    if (got == Received::Failed)
+        throw std::runtime_error(error);
+    return got == Received::Datagram;
 }
 
 std::size_t UdpChannel::send(const std::string& data, const udp::endpoint& to, boost::system::error_code& ec)

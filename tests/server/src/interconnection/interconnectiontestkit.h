@@ -95,9 +95,10 @@ class RecordingAdapter : public IInterConnectionWork_Stub_Adapter
 public:
     struct Call
     {
+        Call(int s, std::string k, std::string t) : slot(s), key(std::move(k)), text(std::move(t)) {}
         int slot;
-        std::string key;   // device or server key, or the card address (slot 7)
-        std::string text;  // second text argument
+        std::string key;  // device or server key, or the card address (slot 7)
+        std::string text; // second text argument
         DeviceDataMap devices;
         INTER_ST::DevicePortData device;
         int result = 0;
@@ -149,17 +150,17 @@ public:
     }
     void updateRemoteDevice_HLHTCallBack(std::vector<std::string>, const std::string& serverKey) override
     {
-        record({3, serverKey, ""});
+        record(Call(3, serverKey, ""));
     }
-    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) override { record({4, deviceKey, ""}); }
+    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) override { record(Call(4, deviceKey, "")); }
     void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& result) override
     {
         Call call{5, deviceKey, ""};
         call.result = static_cast<signed char>(result);
         record(call);
     }
-    void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey) override { record({6, serverKey, ""}); }
-    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp) override { record({7, localIp, ""}); }
+    void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey) override { record(Call(6, serverKey, "")); }
+    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp) override { record(Call(7, localIp, "")); }
 
 private:
     void record(Call call)

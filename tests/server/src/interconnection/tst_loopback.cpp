@@ -45,16 +45,28 @@ auto slotWithKey(int slot, const std::string& key)
     return [slot, key](const Call& call) { return call.slot == slot && call.key == key; };
 }
 
+// A with device d1 on its card, then B, both sharing.
+struct SharingPair
+{
+    SharingPair()
+    {
+        a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
+        started = a.start() && b.start();
+    }
+    std::uint16_t port = freePort();
+    TestServer a{"srvA", {"127.0.0.2"}, port, sharing};
+    TestServer b{"srvB", {"127.0.0.3"}, port, sharing};
+    bool started = false;
+};
+
 } // namespace
 
 TEST(InterconnectionLoopback, NewcomerGetsTheDevicesAndLosesThemWhenTheirServerStops)
 {
-    const std::uint16_t port = freePort();
-    TestServer a("srvA", {"127.0.0.2"}, port, sharing);
-    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
-    TestServer b("srvB", {"127.0.0.3"}, port, sharing);
-    ASSERT_TRUE(a.start());
-    ASSERT_TRUE(b.start());
+    SharingPair pair;
+    ASSERT_TRUE(pair.started);
+    TestServer& a = pair.a;
+    TestServer& b = pair.b;
 
     // B's online packet makes A answer with its survive and its devices.
     ASSERT_TRUE(b.adapter.waitFor(slotWithKey(2, "d1")));
@@ -174,12 +186,10 @@ TEST(InterconnectionLoopback, PeerRuleDropsStrangersAndOtherSecrets)
 
 TEST(InterconnectionLoopback, SingleDeviceReconnectTravelsFramedToTheCards)
 {
-    const std::uint16_t port = freePort();
-    TestServer a("srvA", {"127.0.0.2"}, port, sharing);
-    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
-    TestServer b("srvB", {"127.0.0.3"}, port, sharing);
-    ASSERT_TRUE(a.start());
-    ASSERT_TRUE(b.start());
+    SharingPair pair;
+    ASSERT_TRUE(pair.started);
+    TestServer& a = pair.a;
+    TestServer& b = pair.b;
     ASSERT_TRUE(eventually([&] { return b.knows("srvA") && a.knows("srvB"); }));
     b.facade->reconnectSingleDevice("d1", "127.0.0.2", 221);
     b.facade->reconnectSingleDevice("nosuch", "127.0.0.2", 221);

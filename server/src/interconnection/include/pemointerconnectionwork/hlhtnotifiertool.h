@@ -126,6 +126,15 @@ private:
     bool registerRemote(INTER_ST::PemoServerInfo remote, const std::string& recvIp);
     // True when the server with that key is registered with this source address.
     bool isRegisteredSource(const std::string& serverKey, const std::string& recvIp);
+    // Types 1 and 3: reads the server record of the body and registers the server.
+    int registerAnnouncedServer(const std::string& body, const INTER_ST::PemoServerInfo& local, const std::string& recvIp,
+                                std::string& localIp);
+    // Types 4 to 8: the registered server a body names, placed on a local card and
+    // registered again with a fresh time. 0; notKnown for a server that is not
+    // registered (or whose key another source holds); the card search's code, or 1.
+    int placeRegisteredSender(const char* message, const std::string& serverKey, const std::string& recvIp,
+                              const INTER_ST::PemoServerInfo& local, int notKnown, bool searchFailureIsOne,
+                              const char* searchMessage, INTER_ST::PemoServerInfo& found, std::string& localIp);
     std::vector<std::shared_ptr<LocalServerInfoSender>> senders();
     static std::string toText(const Packet& packet) { return std::string(packet.begin(), packet.end()); }
 

@@ -28,6 +28,8 @@ public:
     bool open(const boost::asio::ip::udp::endpoint& bindTo, bool broadcast, std::string& error);
     bool isOpen() const;
     Received receive(std::string& data, boost::asio::ip::udp::endpoint& from, int timeoutMs, std::string& error);
+    // As receive: true with a datagram, false on time-out; a failed receive throws.
+    bool receiveOne(std::string& data, boost::asio::ip::udp::endpoint& from, int timeoutMs);
     // Bytes sent; an error in ec.
     std::size_t send(const std::string& data, const boost::asio::ip::udp::endpoint& to, boost::system::error_code& ec);
     // Shuts down (ENOTCONN of an unconnected socket is no error) and closes; false with
