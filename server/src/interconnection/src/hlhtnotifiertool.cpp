@@ -521,13 +521,8 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack_Recv(const std::string& da
                      local.serverKey.c_str(), remoteKey.c_str());
             break;
         }
-        UdpDataInfo reply;
-        reply.deviceKey = d.m_udpDataInfo.deviceKey;
         DeviceDataMap devices;
-        if (const auto facade = stub())
-            facade->getLocalDevMap_HLHTCallBack(devices, localIp);
-        if (devices.count(reply.deviceKey))
-            reply.requestResultType = 0;
+        const UdpDataInfo reply = reconnectAnswer(d, localIp, devices);
         std::string datagram;
         const int result = packagePemoDeviceData(datagram, devices, reply, server_singlePortReconnectResponse, localIp);
         if (result != 0) {
@@ -539,16 +534,8 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack_Recv(const std::string& da
                  endpointText(from).c_str(), datagram.c_str(), static_cast<int>(datagram.size()), static_cast<int>(sent));
         break;
     }
-    case server_singlePortReconnectResponse:
-        PEMO_LOG(1, "recv server_singlePortReconnectResponse msg\n");
-        if (const auto facade = stub())
-            facade->updateSingleReconnectServerUI_CallBack(d.m_udpDataInfo.deviceKey,
-                                                           static_cast<char>(d.m_udpDataInfo.requestResultType));
-        break;
-    case 6:
-        break;
     default:
-        PEMO_LOG(3, "recv a unknown_remoteServerCmdType :%d!", d.m_remoteServerCmdType);
+        handleOtherCommand(d);
         break;
     }
 }
@@ -640,13 +627,8 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string& data, c
         PEMO_LOG(1, "recv server_singlePortReconnectRequest msg");
         if (own)
             break;
-        UdpDataInfo reply;
-        reply.deviceKey = d.m_udpDataInfo.deviceKey;
         DeviceDataMap devices;
-        if (const auto facade = stub())
-            facade->getLocalDevMap_HLHTCallBack(devices, cardIp);
-        if (devices.count(reply.deviceKey))
-            reply.requestResultType = 0;
+        const UdpDataInfo reply = reconnectAnswer(d, cardIp, devices);
         std::string datagram;
         if (packagePemoDeviceData(datagram, DeviceDataMap(), reply, server_singlePortReconnectResponse, cardIp) != 0) {
             PEMO_LOG(3, "packagePemoDeviceData error!");
@@ -657,6 +639,15 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string& data, c
                  static_cast<int>(datagram.size()));
         break;
     }
+    default:
+        handleOtherCommand(d);
+        break;
+    }
+}
+
+void HLHTNotifierTool::handleOtherCommand(const PemoDeviceData& d)
+{
+    switch (d.m_remoteServerCmdType) {
     case server_singlePortReconnectResponse:
         PEMO_LOG(1, "recv server_singlePortReconnectResponse msg");
         if (const auto facade = stub())
@@ -669,6 +660,17 @@ void HLHTNotifierTool::recv_remoteServerData_CallBack(const std::string& data, c
         PEMO_LOG(3, "recv a unknown_remoteServerCmdType :%d!", d.m_remoteServerCmdType);
         break;
     }
+}
+
+UdpDataInfo HLHTNotifierTool::reconnectAnswer(const PemoDeviceData& d, const std::string& cardIp, DeviceDataMap& devices)
+{
+    UdpDataInfo reply;
+    reply.deviceKey = d.m_udpDataInfo.deviceKey;
+    if (const auto facade = stub())
+        facade->getLocalDevMap_HLHTCallBack(devices, cardIp);
+    if (devices.count(reply.deviceKey))
+        reply.requestResultType = 0;
+    return reply;
 }
 
 bool HLHTNotifierTool::registerRemote(PemoServerInfo remote, const std::string& recvIp)

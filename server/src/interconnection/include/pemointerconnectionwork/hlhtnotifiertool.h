@@ -126,6 +126,10 @@ private:
     bool registerRemote(INTER_ST::PemoServerInfo remote, const std::string& recvIp);
     // True when the server with that key is registered with this source address.
     bool isRegisteredSource(const std::string& serverKey, const std::string& recvIp);
+    // Text-archive commands both paths handle alike: the reconnect response, 6 and unknown ones.
+    void handleOtherCommand(const PemoDeviceData& d);
+    // The answer to a reconnect request: 0 when the card's devices hold the device.
+    UdpDataInfo reconnectAnswer(const PemoDeviceData& d, const std::string& cardIp, DeviceDataMap& devices);
     // Types 1 and 3: reads the server record of the body and registers the server.
     int registerAnnouncedServer(const std::string& body, const INTER_ST::PemoServerInfo& local, const std::string& recvIp,
                                 std::string& localIp);
