@@ -445,11 +445,14 @@ TEST(ServerIdentity, descriptionAndFallbackIdentifier)
 
 TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
 {
-    const std::string path = write({{kShare, "IsConnectDeviceOfRemotePemoServer", "1"}});
+    const std::string path =
+        write({{kShare, "IsConnectDeviceOfRemotePemoServer", "1"}, {kShare, "PeerSharedSecret", "sesame"}});
     ASSERT_TRUE(load(path).first);
     EXPECT_FALSE(m_cfg->isConnectDeviceOfRemotePemoServer());
     LogCapture capture;
     ASSERT_TRUE(m_cfg->setHLHTEnabled(true));
+    EXPECT_TRUE(capture.contains("[PeerSharedSecret=******]", 0));
+    EXPECT_FALSE(capture.contains("sesame"));
     EXPECT_TRUE(m_cfg->isSharedDeviceInfo());
     EXPECT_TRUE(m_cfg->isConnectDeviceOfRemotePemoServer());
     const std::string text = readText(path);
@@ -471,13 +474,33 @@ TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
 
 TEST_F(ServerCfgTest, sharingSwitchRefusesSettingsThatTheLoadWouldRefuse)
 {
-    const std::string path = write({{kShare, "SupportLinkMode_HLHT", ""}});
+    const std::string path = write({{kShare, "SupportLinkMode_HLHT", ""}, {kShare, "AllowedPeerServers", "10.0.0.0/8"}});
     ASSERT_TRUE(load(path).first);
     LogCapture capture;
     EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
     EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
     EXPECT_TRUE(capture.contains(kSharingMessage, 3));
     EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+}
+
+// Sharing trusts only listed peers or holders of the shared secret; with neither the
+// switch stays off.
+TEST_F(ServerCfgTest, sharingSwitchNeedsAPeerRule)
+{
+    const std::string path = write({});
+    ASSERT_TRUE(load(path).first);
+    EXPECT_FALSE(m_cfg->hasPeerServerRule());
+    LogCapture capture;
+    EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
+    EXPECT_TRUE(capture.contains("device sharing needs AllowedPeerServers or PeerSharedSecret", 3));
+    EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+
+    const std::string listed = write({{kShare, "AllowedPeerServers", "10.0.0.7|10.1.0.0/16"}});
+    ASSERT_TRUE(load(listed).first);
+    EXPECT_TRUE(m_cfg->hasPeerServerRule());
+    EXPECT_EQ(m_cfg->getAllowedPeerServers(), "10.0.0.7|10.1.0.0/16");
+    EXPECT_TRUE(m_cfg->getPeerSharedSecret().empty());
 }
 
 TEST_F(ServerCfgTest, serverVersionNeedsANumberAndAText)
