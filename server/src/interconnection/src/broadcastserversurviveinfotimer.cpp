@@ -1,3 +1,4 @@
+#include <zelkbreakpad/threadcrashstack.h>
 #include "pemointerconnectionwork/broadcastserversurviveinfotimer.h"
 
 #include "pemointerconnectionwork/hlhtnotifiertool.h"
@@ -28,6 +29,7 @@ bool BroadcastServerSurviveInfoTimer::init()
 
 void BroadcastServerSurviveInfoTimer::broadcastServerSurviveThread()
 {
+    ZelkBreakpad::installThreadCrashStack();
     const auto interval = std::chrono::milliseconds(m_nBroadcastInterval);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {

@@ -1,3 +1,4 @@
+#include <zelkbreakpad/threadcrashstack.h>
 #include "pemointerconnectionwork/checkremoteserverconnection.h"
 
 #include "pemointerconnectionwork/interconnectionwork_stub.h"
@@ -31,6 +32,7 @@ bool CheckRemoteServerConnection::init()
 
 void CheckRemoteServerConnection::checkRemoteServerConnectionThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     const auto interval = std::chrono::milliseconds(m_nRemoteServerConnectCheckInterval);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {

@@ -1,3 +1,4 @@
+#include <zelkbreakpad/threadcrashstack.h>
 #include "pemointerconnectionwork/localserverinfosender.h"
 
 #include "pemointerconnectionwork/hlhtnotifiertool.h"
@@ -178,6 +179,7 @@ int LocalServerInfoSender::sendData(const std::string& data, const Endpoint& to)
 
 void LocalServerInfoSender::sendUDPDataThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     while (!m_bStopSend) {
         std::list<std::pair<std::string, Endpoint>> batch;
         {
@@ -203,6 +205,7 @@ void LocalServerInfoSender::sendUDPDataThreadFunc()
 
 void LocalServerInfoSender::recvDataThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     const std::string& ip = m_localNetCardInfo.localIP;
     PEMO_LOG(1, "LocalServerInfoSender::recvDataThreadFunc begin running... ,localIp:%s ", ip.c_str());
     std::shared_ptr<UdpChannel> channel;

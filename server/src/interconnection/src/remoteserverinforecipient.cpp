@@ -1,3 +1,4 @@
+#include <zelkbreakpad/threadcrashstack.h>
 #include "pemointerconnectionwork/remoteserverinforecipient.h"
 
 #include "pemointerconnectionwork/hlhtnotifiertool.h"
@@ -59,6 +60,7 @@ std::uint64_t RemoteServerInfoRecipient::sendData(std::string data, Endpoint to)
 
 void RemoteServerInfoRecipient::recvDataThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     PEMO_LOG(1, "RemoteServerInfoRecipient recvDataThreadFunc...running...!");
     const std::shared_ptr<UdpChannel> channel = m_pSocket;
     std::string data;

@@ -289,7 +289,7 @@ void TamsuProxyClientHandler::applyEntry(PendingEntry entry, bool final, const A
             auto it = range.first;
             while (it != range.second && it->second.package != entry.package)
                 ++it;
-            if (it == range.second || (!final && it->second.finalQueued))
+            if (it == range.second)
                 return;
             if (!it->second.sink)
                 it->second.sink = std::make_shared<TransferSink>();
