@@ -285,10 +285,7 @@ void EdidSupplement::slot_edidDataChanged()
 void EdidSupplement::slot_selectedFreshRate()
 {
     if (!m_popup) {
-        m_popup = new FreshRateSelectedWidget(this);
-        m_popup->setFixedSize(255, 410);
-        for (float rate : standardRefreshRates())
-            m_popup->addPresetResolutionRatioData(rate);
+        m_popup = FreshRateSelectedWidget::createStandard(this);
         connect(m_popup, &FreshRateSelectedWidget::signal_freshRateChanged, this,
                 &EdidSupplement::slot_freshRateChanged);
     }

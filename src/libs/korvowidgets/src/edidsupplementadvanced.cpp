@@ -460,10 +460,7 @@ void EdidSupplementAdvanced::slot_ButtonApply()
 void EdidSupplementAdvanced::slot_RefreshButtonChange(double)
 {
     if (!m_popup) {
-        m_popup = new FreshRateSelectedWidget(this);
-        m_popup->setFixedSize(255, 410);
-        for (float rate : standardRefreshRates())
-            m_popup->addPresetResolutionRatioData(rate);
+        m_popup = FreshRateSelectedWidget::createStandard(this);
         connect(m_popup, &FreshRateSelectedWidget::signal_freshRateChanged, this,
                 &EdidSupplementAdvanced::slot_freshRateButtonChanged);
     }

@@ -2,6 +2,8 @@
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
+#include "stripparts.h"
+
 #include <zelkutils/flowlayout.h>
 
 #include <QButtonGroup>
@@ -18,17 +20,6 @@
 
 namespace Korvo {
 namespace Widgets {
-
-namespace {
-
-void repolish(QWidget* w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
-}
-
-} // namespace
 
 TestPictureFrames::TestPictureFrames(QWidget* parent) : QWidget(parent)
 {
@@ -187,6 +178,16 @@ void TestPictureFrames::markSelected(int id)
     }
 }
 
+void TestPictureFrames::showEditorsFor(const TestMeta& meta)
+{
+    m_grid->setVisible(meta.pattern.gridAdjustable);
+    m_gridLabel->setVisible(meta.pattern.gridAdjustable);
+    m_speed->setVisible(meta.pattern.speedAdjustable);
+    m_speedLabel->setVisible(meta.pattern.speedAdjustable);
+    m_bright->setVisible(meta.pattern.brightnessAdjustable);
+    m_brightLabel->setVisible(meta.pattern.brightnessAdjustable);
+}
+
 void TestPictureFrames::setCurSelTestMode(int id)
 {
     markSelected(id);
@@ -195,12 +196,7 @@ void TestPictureFrames::setCurSelTestMode(int id)
     if (!meta)
         return;
     m_current = b;
-    m_grid->setVisible(meta->pattern.gridAdjustable);
-    m_gridLabel->setVisible(meta->pattern.gridAdjustable);
-    m_speed->setVisible(meta->pattern.speedAdjustable);
-    m_speedLabel->setVisible(meta->pattern.speedAdjustable);
-    m_bright->setVisible(meta->pattern.brightnessAdjustable);
-    m_brightLabel->setVisible(meta->pattern.brightnessAdjustable);
+    showEditorsFor(*meta);
 }
 
 void TestPictureFrames::setCurGridValue(int value)
@@ -241,12 +237,7 @@ void TestPictureFrames::slot_TestButton(QAbstractButton* button)
     meta->grid = m_grid->getCurValueBox();
     meta->speed = m_speed->getCurValueBox();
     meta->brightness = m_bright->getCurValueBox();
-    m_grid->setVisible(meta->pattern.gridAdjustable);
-    m_gridLabel->setVisible(meta->pattern.gridAdjustable);
-    m_speed->setVisible(meta->pattern.speedAdjustable);
-    m_speedLabel->setVisible(meta->pattern.speedAdjustable);
-    m_bright->setVisible(meta->pattern.brightnessAdjustable);
-    m_brightLabel->setVisible(meta->pattern.brightnessAdjustable);
+    showEditorsFor(*meta);
     emit sig_TestButtonClicked(button);
 }
 

@@ -46,30 +46,13 @@ using namespace Korvo::Widgets;
 
 namespace {
 
-const char* const kHostSheet = "QWidget#GalleryHost{background-color:#1d1e21;} QLabel{color:#adadad;}";
-
 class Gallery : public widgettest::WidgetFixture
 {
 protected:
-    // Puts the widget on a dark host of the given size, shows it and saves the picture.
     void shoot(QWidget* widget, const QString& name, QSize size = QSize())
     {
-        QWidget host;
-        host.setObjectName("GalleryHost");
-        host.setAttribute(Qt::WA_StyledBackground);
-        host.setStyleSheet(kHostSheet);
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(widget);
-        if (size.isValid())
-            host.resize(size);
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        QApplication::processEvents();
-        const QString path = widgettest::savePng(&host, name);
-        EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
-        layout->removeWidget(widget);
-        widget->setParent(nullptr);
+        const QString path = widgettest::shootOnHost(widget, name, size);
+        EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
     }
 
     static QPixmap testFrame(QSize size)

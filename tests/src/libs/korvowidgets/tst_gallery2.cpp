@@ -43,22 +43,8 @@ class Gallery2 : public widgettest::WidgetFixture
 protected:
     void shoot(QWidget* widget, const QString& name, QSize size = QSize())
     {
-        QWidget host;
-        host.setObjectName("GalleryHost");
-        host.setAttribute(Qt::WA_StyledBackground);
-        host.setStyleSheet("QWidget#GalleryHost{background-color:#1d1e21;} QLabel,QCheckBox,QRadioButton{color:#adadad;}");
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(widget);
-        if (size.isValid())
-            host.resize(size);
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        QApplication::processEvents();
-        const QString path = widgettest::savePng(&host, name);
+        const QString path = widgettest::shootOnHost(widget, name, size);
         EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
-        layout->removeWidget(widget);
-        widget->setParent(nullptr);
     }
 
     static std::shared_ptr<QImage> picture(QSize size)
@@ -150,6 +136,8 @@ TEST_F(Gallery2, FaderSwitchAndPickers)
         fader->setFixedSize(100, 258);
         fader->setTbarDirection(dir);
         fader->setCurValue(0.5);
+        fader->setStyleSheet("QToolButton[tbar=\"true\"]{background:#3a3d44;border:none;}"
+                             "QToolButton[tbar=\"true\"]:checked{background:#06af2e;}");
         shoot(fader.get(), dir == tbar::FromBottom ? "tbar-0.5-frombottom" : "tbar-0.5-fromtop");
     }
     auto sw = std::make_unique<SwitchControl>();

@@ -130,6 +130,7 @@ TEST(TestPatterns, FlagsShowEditorsAndClicksReport)
     picker.addTestModel(pattern(1, true, false, true));
     picker.addTestModel(pattern(2, false, true, false), QIcon(":/utils/images/icon_checkbox_on.png"),
                         QIcon(":/utils/images/icon_checkbox_off.png"));
+    qRegisterMetaType<QAbstractButton*>();
     QSignalSpy clicked(&picker, &TestPictureFrames::sig_TestButtonClicked);
     picker.speedEditor()->getSlider()->setValue(2000);
     EXPECT_EQ(clicked.count(), 0) << "no current pattern yet";

@@ -88,6 +88,7 @@ protected:
 private:
     QAbstractButton* addButton(const Model::IOProperty::s_TestPatternMeta& meta);
     void markSelected(int id);
+    void showEditorsFor(const TestMeta& meta);
     void connectEditors(bool on);
 
     QButtonGroup* m_group;
