@@ -29,6 +29,7 @@
 #include <korvoutils/icon.h>
 #include <model/objectbrige.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -206,6 +207,17 @@ TEST_F(Gallery, PreviewsAndThumbnail)
     shoot(&frameHolder, "framesupplementdisplaywidget-300");
 }
 
+// A translucent window drawn over the host's colour, as a compositor shows it.
+void saveTranslucent(QWidget* widget, const QString& name)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(29, 30, 33));
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + "/" + name + ".png"));
+}
+
 TEST_F(Gallery, WaitingDialog)
 {
     QWidget host;
@@ -219,11 +231,11 @@ TEST_F(Gallery, WaitingDialog)
     dialog.setButtonText("Cancel");
     dialog.setCanelVisible(true);
     QApplication::processEvents();
-    widgettest::savePng(&dialog, "waitingdialog-cancel");
+    saveTranslucent(&dialog, "waitingdialog-cancel");
     dialog.setCanelVisible(false);
     dialog.setInformativeText("Synchronisation failed, reading again", WaitingDialog::WarningLevel);
     QApplication::processEvents();
-    widgettest::savePng(&dialog, "waitingdialog-warning");
+    saveTranslucent(&dialog, "waitingdialog-warning");
     dialog.hideWaitingDialog();
     WaitingDialog::DEFAULT_SHADOW_COLOR = QColor(Qt::black);
 }
