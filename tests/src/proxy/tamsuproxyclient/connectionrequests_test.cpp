@@ -1,0 +1,443 @@
+// Connection-level and server-level requests against a Thrift server of the test's own
+// that plays the device server: registration (accepted and refused), UnRegister, ping,
+// handshake, baud rate, exclusive use, the sharing switch and special packages. A stand-in
+// process at the server path passes the client's process and version checks.
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/thriftserverthread.h>
+
+#include <tamsuproxypackage/specialpackagerequest.h>
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/server/TServer.h>
+#include <thrift/transport/TTransport.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+using namespace Tamsu::Proxy::Comm::Interface;
+using apache::thrift::TApplicationException;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+ST_Package_Response_Header header(int label, int ack)
+{
+    ST_Package_Response_Header h;
+    h.m_label = label;
+    h.m_commResult = 1;
+    h.m_packageResult = 0;
+    h.m_ackResult = ack;
+    return h;
+}
+
+// The device server's side: records what arrives, fails a call when told to, and
+// answers through the client's callback service.
+class FakeServer : public ProxyForServerIf
+{
+public:
+    // What a handler throws reaches the client as an application exception.
+    enum class Failure { None, Application };
+
+    std::mutex mutex;
+    std::map<std::string, Failure> failures;
+    std::map<std::string, int> calls;
+    int loginAck = 0;
+    std::uint16_t callbackPort = 0;
+    std::vector<int> handshakeLabels;
+    std::string handshakeText;
+    std::string logoutClientKey;
+    ST_ModifyComBaudRate_Request baudRate;
+    ST_MakeDeviceExclusive_Request exclusive;
+    ST_EnabledLocalServerHLHT sharing;
+    std::vector<ST_ProtolDataStartOrEnd_Request> specials;
+
+    int count(const std::string &name)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls[name];
+    }
+    void failNext(const std::string &name, Failure failure)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        failures[name] = failure;
+    }
+
+    // One callback connection for the whole test, reused.
+    template <class Call>
+    void callBack(Call call)
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        if (!m_callback) {
+            auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", callbackPort);
+            protocol->getTransport()->open();
+            m_callback = std::make_unique<ProxyForClientClient>(protocol);
+        }
+        call(*m_callback);
+    }
+    void closeCallback()
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_callback.reset();
+    }
+
+    void ping() override { enter("ping"); }
+    bool send_Login_Request(const ST_Register_Request &pack) override
+    {
+        enter("login");
+        int ack = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            callbackPort = static_cast<std::uint16_t>(pack.m_client_port);
+            ack = loginAck;
+        }
+        ST_Register_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, ack);
+        reply.m_strConnectionKey = pack.m_strConnectionKey;
+        reply.m_strServerVersion = "V4.2.0.21";
+        callBack([&](ProxyForClientClient &c) { c.send_Login_Response(reply); });
+        return true;
+    }
+    bool send_Logout_Request(const ST_UnRegister_Request &pack) override
+    {
+        enter("logout");
+        std::lock_guard<std::mutex> lock(mutex);
+        logoutClientKey = pack.m_requstHeader.m_strClientKey;
+        return true;
+    }
+    bool send_HandShake_Request(const ST_HandShake_Request &pack) override
+    {
+        enter("handshake");
+        std::lock_guard<std::mutex> lock(mutex);
+        handshakeLabels.push_back(pack.m_requstHeader.m_label);
+        handshakeText = pack.m_handshake;
+        return true;
+    }
+    bool send_Reconnect_SingleDevice_Request(const ST_ReConnectSingle_Request &) override { return enter("single"); }
+    // Answers with one device, "dev1", reached through this machine.
+    bool send_Reconnect_AllDevices_Request(const ST_ReConnectAll_Request &pack) override
+    {
+        enter("all");
+        ST_ReconnectAllDevicesComplete_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, 0);
+        ST_OneDeviceInfoPort_Data port;
+        port.m_strDeviceKey = "dev1";
+        port.m_strLinkPortDesc = "COM3";
+        port.m_netCardList = {"127.0.0.1"};
+        ST_Cascade_Data cascade;
+        cascade.m_strCascadeDevKey = "dev1";
+        cascade.m_strLinkPortDesc = "COM3";
+        cascade.m_linkType = static_cast<EN_LinkType::type>(2);
+        port.m_cascadelist.push_back(cascade);
+        reply.m_deviceDataList.m_list_deviceData.push_back(port);
+        callBack([&](ProxyForClientClient &c) { c.send_Reconnect_AllDevicesComplete_Response(reply); });
+        return true;
+    }
+    bool send_ProtoData_Request(const ST_ProtolData_Request &) override { return enter("data"); }
+    bool send_ProtoDataFile_Request(const ST_ProtolDataFile_Request &) override { return enter("file"); }
+    bool send_SpecialProtoDataStarOrEnd_Request(const ST_ProtolDataStartOrEnd_Request &pack) override
+    {
+        enter("special");
+        std::lock_guard<std::mutex> lock(mutex);
+        specials.push_back(pack);
+        return true;
+    }
+    bool send_ModifyDeviceIp_Request(const ST_ModifyDeviceIP_Request &) override { return enter("ip"); }
+    bool send_CancelOnePortMsgRequst_Request(const ST_CancelOnePortMsg_Request &) override { return enter("cancel"); }
+    bool send_CancelAllPortMsg_Request(const ST_CancelAllPortMsg_Request &) override { return enter("cancelAll"); }
+    bool send_CombinationPackage_Request(const ST_CombinationPackage_Request &) override { return enter("combination"); }
+    bool send_ModifyComBaudRate_Request(const ST_ModifyComBaudRate_Request &pack) override
+    {
+        enter("baud");
+        std::lock_guard<std::mutex> lock(mutex);
+        baudRate = pack;
+        return true;
+    }
+    bool send_MakeDeviceExclusive_Request(const ST_MakeDeviceExclusive_Request &pack) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            exclusive = pack;
+        }
+        return enter("exclusive");
+    }
+    bool send_EnabledLocalServerHLHT_Request(const ST_EnabledLocalServerHLHT &pack) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            sharing = pack;
+        }
+        return enter("sharing");
+    }
+    bool send_ExitPemoServer_Request(const ST_ExitPemoServer &) override { return enter("exit"); }
+    bool send_protoDataImage_Request(const ST_ProtolDataImage_Request &) override { return enter("image"); }
+
+private:
+    // Counts the call, then fails it once when a failure is set for it.
+    bool enter(const std::string &name)
+    {
+        Failure failure = Failure::None;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++calls[name];
+            std::swap(failure, failures[name]);
+        }
+        if (failure == Failure::Application)
+            throw TApplicationException(TApplicationException::INTERNAL_ERROR, "broken");
+        return true;
+    }
+
+    std::mutex m_callbackMutex;
+    std::unique_ptr<ProxyForClientClient> m_callback;
+};
+
+struct NoEvents : apache::thrift::server::TServerEventHandler
+{
+};
+
+class ServerRequests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_fake = std::make_shared<FakeServer>();
+        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
+            std::make_shared<ProxyForServerProcessor>(m_fake),
+            std::make_shared<NoEvents>());
+        m_server = std::make_unique<Tamsu::ServerThread>(state, false);
+        std::uint16_t port = 0;
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(port));
+        m_server->setPort(port);
+        m_server->start();
+
+        // The stand-in server process at a path of this test.
+        const QString path = m_dir.filePath(QStringLiteral("KorvoServer"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE), path));
+        QFile::setPermissions(path, QFile::permissions(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE)));
+        m_process.start(path, QStringList());
+        ASSERT_TRUE(m_process.waitForStarted(5000));
+
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = m_server->getPort();
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ASSERT_TRUE(m_client->startServer(path)) << m_client->getErrorCode();
+        m_localKey = m_client->localConnectionKey();
+    }
+    void TearDown() override
+    {
+        m_fake->closeCallback();
+        m_client.reset();
+        m_server->stop();
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    bool registerClient()
+    {
+        QString version;
+        return m_client->Register(QString(), &version, QStringLiteral("Tiven"));
+    }
+
+    // Registered, and "dev1" known through the local server.
+    void withDevice()
+    {
+        ASSERT_TRUE(registerClient());
+        ASSERT_TRUE(m_client->ConnectController());
+        ASSERT_TRUE(waitFor([&] { return m_client->equipmentTable().contains(QStringLiteral("dev1")); }));
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    std::shared_ptr<FakeServer> m_fake;
+    std::unique_ptr<Tamsu::ServerThread> m_server;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+    std::string m_localKey;
+};
+
+TEST_F(ServerRequests, aRefusedRegistrationEndsTheWaitAtOnceAndAnAcceptedOneHandsOutTheVersion)
+{
+    m_fake->loginAck = 1;
+    QElapsedTimer clock;
+    clock.start();
+    QString version;
+    EXPECT_FALSE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
+    EXPECT_LT(clock.elapsed(), PemoServerMessageProxy::kRegisterWaitMs / 2);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_REGISTER_REFUSED);
+    EXPECT_FALSE(m_client->isRegisted());
+
+    // A later registration that the server accepts goes through.
+    m_fake->loginAck = 0;
+    EXPECT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven"))) << m_client->getErrorCode();
+    EXPECT_EQ(version, QStringLiteral("V4.2.0.21"));
+    EXPECT_TRUE(m_client->isRegisted());
+    EXPECT_EQ(m_fake->count("login"), 2);
+}
+
+TEST_F(ServerRequests, unRegisterLogsOutOnEveryConnectionAndAFailedCallDropsTheLocalServer)
+{
+    ASSERT_TRUE(registerClient());
+    EXPECT_TRUE(m_client->UnRegister());
+    EXPECT_EQ(m_fake->count("logout"), 1);
+    EXPECT_EQ(m_fake->logoutClientKey, m_client->clientKey());
+    EXPECT_TRUE(m_client->isConnectedServer());
+
+    m_fake->failNext("logout", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->UnRegister());
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    // Nothing left to log out of.
+    EXPECT_TRUE(m_client->UnRegister());
+    EXPECT_EQ(m_fake->count("logout"), 2);
+}
+
+TEST_F(ServerRequests, pingAndHandshakeReachTheNamedConnectionOnly)
+{
+    EXPECT_FALSE(m_client->sendPingCmd(std::string()));
+    EXPECT_FALSE(m_client->sendPingCmd("127.0.0.9_18951"));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SUCCESS);
+    EXPECT_TRUE(m_client->sendPingCmd(m_localKey));
+    EXPECT_EQ(m_fake->count("ping"), 1);
+
+    EXPECT_FALSE(m_client->sendHandShake(std::string()));
+    EXPECT_TRUE(m_client->sendHandShake(m_localKey));
+    EXPECT_TRUE(m_client->sendHandShake(m_localKey));
+    ASSERT_EQ(m_fake->handshakeLabels.size(), 2u);
+    EXPECT_EQ(m_fake->handshakeLabels[1], m_fake->handshakeLabels[0] + 1);
+    EXPECT_EQ(m_fake->handshakeText, "handshake");
+    // A call that fails is reported, and the connection stays for the next one.
+    m_fake->failNext("handshake", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->sendHandShake(m_localKey));
+
+    m_fake->failNext("ping", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->sendPingCmd(m_localKey));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+}
+
+TEST_F(ServerRequests, baudRateAndExclusiveGoToTheDevicesServerAndTheAnswerIsSuccessOnAcknowledgeZero)
+{
+    withDevice();
+    const quint64 rate = (quint64(1) << 32) + 9600;
+    EXPECT_TRUE(m_client->changebaudRate(QStringLiteral("dev1"), rate));
+    EXPECT_EQ(m_fake->baudRate.m_strDeviceKey, "dev1");
+    EXPECT_EQ(m_fake->baudRate.m_nNewBaudRate, 9600);
+    EXPECT_EQ(m_fake->baudRate.m_requstHeader.m_timeout, 0);
+    EXPECT_EQ(m_fake->baudRate.m_requstHeader.m_strClientKey, m_client->clientKey());
+    EXPECT_FALSE(m_client->changebaudRate(QStringLiteral("unknown"), 9600));
+
+    QSignalSpy answers(m_client.get(), &IPemoServerBaseProxy::signal_makeDeviceExclusive);
+    bool on = true;
+    EXPECT_TRUE(m_client->makeDeviceExclusive(QStringLiteral("dev1"), 3000, on));
+    EXPECT_TRUE(m_fake->exclusive.m_bMakeDeviceExclusive);
+    EXPECT_EQ(m_fake->exclusive.m_requstHeader.m_timeout, 3000);
+    for (int ack : {0, 5}) {
+        ST_MakeDeviceExclusive_Response reply;
+        reply.m_rspHeader = header(1, ack);
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_MakeDeviceExclusive_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(0).at(1).toBool());
+    EXPECT_FALSE(answers.at(1).at(1).toBool());
+
+    m_fake->failNext("exclusive", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->makeDeviceExclusive(QStringLiteral("dev1"), 3000, on));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->changebaudRate(QStringLiteral("dev1"), 9600));
+    EXPECT_EQ(m_fake->count("baud"), 1);
+}
+
+TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccessOnAcknowledgeZero)
+{
+    QSignalSpy answers(m_client.get(), &IPemoServerBaseProxy::signal_enableLocalServerHLHT);
+    EXPECT_TRUE(m_client->enable_LocalServerHLHT(2000, true));
+    EXPECT_TRUE(m_fake->sharing.m_bIsEnabledHLHT);
+    EXPECT_EQ(m_fake->sharing.m_requstHeader.m_timeout, 2000);
+    ASSERT_TRUE(registerClient()); // the callback port is known to the fake from here on
+    for (int ack : {0, 1}) {
+        ST_EnableLocalServerHLHT_Response reply;
+        reply.m_rspHeader = header(1, ack);
+        reply.m_bIsEnabled = true;
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_EnableLocalServerHLHT_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(0).at(1).toBool());
+    EXPECT_FALSE(answers.at(1).at(1).toBool());
+}
+
+TEST_F(ServerRequests, specialPackagesForAllPortsAndForOneDeviceCompleteFromTheirReply)
+{
+    withDevice();
+    SpecialPackageRequest all(7, 60000);
+    all.setEnabledSpecialPackForAllPort(true);
+    all.setIsEnabledDeviceHeartBeat(true);
+    SpecialPackageRequest one(8, 60000, QStringLiteral("dev1"), false);
+    int completions = 0;
+    for (SpecialPackageRequest *p : {&all, &one})
+        QObject::connect(p, &PackageBase::CompleteRequestEvent, p, [&](void *, PackageBase *) { ++completions; });
+
+    int sent = -1;
+    EXPECT_TRUE(m_client->SendStartRequestSpecialPacke(&all, &sent));
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(m_client->SendEndRequestSpecialPacke(&one, &sent));
+    EXPECT_EQ(sent, 1);
+    ASSERT_EQ(m_fake->specials.size(), 2u);
+    const ST_ProtolDataStartOrEnd_Request &start = m_fake->specials[0];
+    EXPECT_EQ(start.m_nStartOrEndFlag, 0);
+    EXPECT_TRUE(start.m_bIsEnabledSpecialPackForAllPort);
+    EXPECT_TRUE(start.__isset.m_isEnabledDeviceHeartBeat && start.m_isEnabledDeviceHeartBeat);
+    EXPECT_EQ(start.m_nSpecailMsgId, 7);
+    const ST_ProtolDataStartOrEnd_Request &end = m_fake->specials[1];
+    EXPECT_EQ(end.m_nStartOrEndFlag, 1);
+    EXPECT_EQ(end.m_strDeviceKey, "dev1");
+    EXPECT_FALSE(end.__isset.m_isEnabledDeviceHeartBeat);
+
+    for (const ST_ProtolDataStartOrEnd_Request &request : m_fake->specials) {
+        ST_ProtolDataStartOrEnd_Response reply;
+        reply.m_rspHeader = header(request.m_requstHeader.m_label, 0);
+        reply.m_strDeviceKey = request.m_strDeviceKey;
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_SpecialProtoDataStarOrEnd_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return completions == 2; }));
+    EXPECT_TRUE(all.isPackageSuccess());
+    EXPECT_TRUE(one.isPackageSuccess());
+
+    // A call that fails is not sent: no completion follows, the owner keeps the package.
+    SpecialPackageRequest failing(9, 60000, QStringLiteral("dev1"), false);
+    m_fake->failNext("special", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->SendStartRequestSpecialPacke(&failing, &sent));
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&failing));
+}
+
+} // namespace
