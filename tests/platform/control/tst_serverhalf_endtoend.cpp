@@ -72,7 +72,7 @@ protected:
         m_install = std::make_unique<ServerInstall>(QString::fromLatin1(executable), QStringLiteral("bin/PemoServer"));
         ASSERT_TRUE(m_install->isReady());
         const QProcessEnvironment env = m_install->environment();
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME"})
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
             qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
         ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
         ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
