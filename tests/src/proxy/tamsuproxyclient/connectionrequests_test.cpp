@@ -2,6 +2,8 @@
 // that plays the device server: registration (accepted and refused), UnRegister, ping,
 // handshake, baud rate, exclusive use, the sharing switch and special packages. A stand-in
 // process at the server path passes the client's process and version checks.
+#include "waituntil.h"
+
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
@@ -36,16 +38,9 @@ using apache::thrift::TApplicationException;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+bool waitFor(const std::function<bool()> &condition)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
+    return testhelpers::waitUntil(condition, 5000);
 }
 
 ST_Package_Response_Header header(int label, int ack)
