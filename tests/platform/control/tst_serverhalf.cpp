@@ -2,6 +2,8 @@
 // test's own: the device map from the equipment table, online flags following the
 // table, the reports of the client's events, and failed starts.
 
+#include "fakedeviceserver.h"
+
 #include <modelfixture.h>
 
 #include <control/controlconfig.h>
@@ -188,6 +190,49 @@ TEST_F(ServerHalf, aStartWithoutExecutableReportsAMissingServerAndNothingIsConne
     EXPECT_EQ(OperationAdapter::instance()->updateOnlineDeviceGeneral([&] { ++callbacks; }),
               ControlEnum::EC_ServerNotConnected);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersionAndDeviceList)
+{
+    testhelpers::StandInServer standIn;
+    const std::string failed = standIn.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = standIn.port;
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    ControlConfig::instance()->setServerProxy(client.get());
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
+
+    standIn.fake->loginAck = 1;
+    EXPECT_FALSE(middle->startServer(false));
+    ASSERT_TRUE(reports.wait(5000));
+    auto report = reports.takeFirst().at(0).value<ST_OperationRes>();
+    EXPECT_EQ(report.m_nOperType, 2);
+    EXPECT_EQ(report.m_nResType, 3);
+    EXPECT_EQ(report.m_nErrorCode, 9074);
+    EXPECT_EQ(standIn.fake->count("all"), 0);
+
+    standIn.fake->loginAck = 0;
+    EXPECT_TRUE(middle->startServer(false));
+    EXPECT_EQ(middle->getServerVersion(), QStringLiteral("V4.2.0.21"));
+    EXPECT_TRUE(middle->isConnectHW());
+    ASSERT_TRUE(completed.wait(5000));
+    QCoreApplication::processEvents();
+    report = reports.takeFirst().at(0).value<ST_OperationRes>();
+    EXPECT_EQ(report.m_nOperType, 2);
+    EXPECT_EQ(report.m_nResType, 2);
+    EXPECT_EQ(report.m_nErrorCode, 0);
+    // The fake's one device sits on a serial link: its address is the link description.
+    ControlStruct::ST_DeviceBaseInfo record;
+    EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), record));
+    EXPECT_EQ(record.m_strDeviceString, QStringLiteral("dev1"));
+    EXPECT_TRUE(middle->requestDeviceList());
+    ControlConfig::instance()->setServerProxy(nullptr);
 }
 
 } // namespace
