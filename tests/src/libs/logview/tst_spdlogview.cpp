@@ -18,7 +18,7 @@ public:
 
 void saveShot(QWidget& widget, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::tempPath()) + "/test-output/logview";
+    const QString dir = QStringLiteral(TIVEN_TEST_BUILD_DIR "/test-output/logview");
     QDir().mkpath(dir);
     widget.grab().save(dir + "/" + name + ".png");
 }
