@@ -1,6 +1,8 @@
 #include <korvoechovideo/echoframes.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Korvo {
 namespace EchoVideo {
@@ -87,24 +89,38 @@ QImage decodeStreamFrame(const QByteArray& data)
     return QImage();
 }
 
-int StreamParser::takeFrame(QByteArray* frame)
+int StreamParser::lineEndBefore(int from, int limit) const
 {
-    // The buffer starts with "Content-Length".
-    const int lineEnd = m_buffer.indexOf(kLineEnd, kHeader.size());
-    if (lineEnd < 0)
-        return m_buffer.size() > kMaxHeaderBytes ? -1 : 0;
-    const int bodyLine = m_buffer.indexOf(kLineEnd, lineEnd + 2);
+    const char* data = m_buffer.constData();
+    while (from < limit - 1) {
+        const void* cr = std::memchr(data + from, '\r', size_t(limit - 1 - from));
+        if (!cr)
+            return -1;
+        const int at = int(static_cast<const char*>(cr) - data);
+        if (data[at + 1] == '\n')
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+int StreamParser::takeFrame(int& pos, QByteArray* frame)
+{
+    // The buffer holds "Content-Length" at pos; both line ends lie within the header limit.
+    const int limit = std::min(m_buffer.size(), pos + kMaxHeaderBytes);
+    const int lineEnd = lineEndBefore(pos + kHeader.size(), limit);
+    const int bodyLine = lineEnd < 0 ? -1 : lineEndBefore(lineEnd + 2, limit);
     if (bodyLine < 0)
-        return m_buffer.size() > kMaxHeaderBytes ? -1 : 0;
+        return m_buffer.size() >= pos + kMaxHeaderBytes ? -1 : 0;
 
     // "Content-Length:", optional blanks, the decimal length, the line end.
-    int pos = kHeader.size();
-    if (m_buffer.at(pos) != ':')
+    int at = pos + kHeader.size();
+    if (m_buffer.at(at) != ':')
         return -1;
-    ++pos;
-    while (pos < lineEnd && (m_buffer.at(pos) == ' ' || m_buffer.at(pos) == '\t'))
-        ++pos;
-    const QByteArray digits = m_buffer.mid(pos, lineEnd - pos);
+    ++at;
+    while (at < lineEnd && (m_buffer.at(at) == ' ' || m_buffer.at(at) == '\t'))
+        ++at;
+    const QByteArray digits = m_buffer.mid(at, lineEnd - at);
     bool ok = false;
     const qlonglong n = digits.toLongLong(&ok, 10);
     if (!ok || digits.isEmpty() || !(digits.at(0) >= '0' && digits.at(0) <= '9') || n <= 0 || n > kMaxStreamFrame)
@@ -114,7 +130,7 @@ int StreamParser::takeFrame(QByteArray* frame)
     if (m_buffer.size() < bodyStart + n)
         return 0;
     *frame = m_buffer.mid(int(bodyStart), int(n));
-    m_buffer.remove(0, int(bodyStart + n));
+    pos = int(bodyStart + n);
     return 1;
 }
 
@@ -122,29 +138,30 @@ bool StreamParser::append(const char* data, int size, QByteArray* newest)
 {
     m_buffer.append(data, size);
     bool taken = false;
+    int pos = 0;
     for (;;) {
-        const int header = m_buffer.indexOf(kHeader);
+        const int header = m_buffer.indexOf(kHeader, pos);
         if (header < 0) {
             // Keep what could be the start of a header split across reads.
-            if (m_buffer.size() > kKeepWithoutHeader)
-                m_buffer.remove(0, m_buffer.size() - kKeepWithoutHeader);
+            pos = std::max(pos, m_buffer.size() - kKeepWithoutHeader);
             break;
         }
-        if (header > 0)
-            m_buffer.remove(0, header);
+        pos = header;
         QByteArray frame;
-        const int result = takeFrame(&frame);
+        const int result = takeFrame(pos, &frame);
         if (result == 0)
             break;
         if (result < 0) {
             ++m_refused;
-            m_buffer.remove(0, 1);
+            pos += kHeader.size();
             continue;
         }
         taken = true;
         if (newest)
             *newest = frame;
     }
+    if (pos > 0)
+        m_buffer.remove(0, pos);
     if (m_buffer.size() > kMaxBuffer) {
         ++m_resets;
         m_buffer.clear();

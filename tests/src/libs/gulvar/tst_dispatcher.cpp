@@ -89,6 +89,7 @@ TEST(ConsoleDispatch, FiltersFoldingAndOrder)
         manager->setJumpInterfaceEnable(true);
 
         // Codes from the console reach the commands on the GUI thread.
+        ASSERT_TRUE(waitUntil([&] { return console.connected(); }, 3000));
         keyLog().clear();
         console.sendRaw(QByteArray("\x01\x00\x00\x00\x01\x01\x00\x00", 8));
         ASSERT_TRUE(waitUntil([] { return keyLog().size() == 2; }, 3000));

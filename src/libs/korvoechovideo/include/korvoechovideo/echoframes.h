@@ -51,8 +51,11 @@ public:
     void clear() { m_buffer.clear(); }
 
 private:
-    // Takes the frame at the start of the buffer: 1 taken, 0 incomplete, -1 refused.
-    int takeFrame(QByteArray* frame);
+    // Takes the frame whose header starts at pos: 1 taken (pos moves past it), 0
+    // incomplete, -1 refused.
+    int takeFrame(int& pos, QByteArray* frame);
+    // The first CR LF that starts at or after from and ends before limit, or -1.
+    int lineEndBefore(int from, int limit) const;
 
     QByteArray m_buffer;
     int m_refused = 0;
