@@ -12,6 +12,8 @@ set(TIVEN_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins/Tiven)
 set(TIVEN_SHARE_DIR  ${CMAKE_BINARY_DIR}/share)
 set(TIVEN_SERVER_DIR ${TIVEN_BIN_DIR}/PemoServer)
 set(TIVEN_TEST_BIN_DIR  ${CMAKE_BINARY_DIR}/tests/bin)
+# Pictures that tests draw: <build>/test-output/<library>/<name>.png.
+set(TIVEN_TEST_OUTPUT_DIR ${CMAKE_BINARY_DIR}/test-output)
 set(TIVEN_BENCH_BIN_DIR ${CMAKE_BINARY_DIR}/bench/bin)
 set(TIVEN_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
 
@@ -124,6 +126,7 @@ function(tiven_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+  target_compile_definitions(${name} PRIVATE TIVEN_TEST_OUTPUT_DIR="${TIVEN_TEST_OUTPUT_DIR}")
   if(A_NO_MAIN)
     target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   elseif(A_QT)
@@ -136,7 +139,7 @@ function(tiven_add_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TIVEN_TEST_BIN_DIR}
     BUILD_RPATH "${TIVEN_LIB_DIR}")
-  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TIVEN_BUILD_DIR=${CMAKE_BINARY_DIR};TIVEN_SOURCE_DIR=${CMAKE_SOURCE_DIR};${A_ENVIRONMENT}" TIMEOUT ${A_TIMEOUT})
+  set(props TIMEOUT ${A_TIMEOUT})
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
@@ -147,7 +150,23 @@ function(tiven_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_PREFIX "${name}."
+    TEST_LIST ${name}_TESTS
     PROPERTIES ${props})
+  # The environment is a list, which gtest_discover_tests would flatten into its property
+  # pairs (only the first variable would survive). It is set on the discovered cases by a
+  # script that CTest reads after the discovery's own.
+  set(environment
+    "QT_QPA_PLATFORM=offscreen"
+    "TIVEN_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    "TIVEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "TIVEN_TEST_OUTPUT=${TIVEN_TEST_OUTPUT_DIR}"
+    ${A_ENVIRONMENT})
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # tiven_add_benchmark(<name> SOURCES ... LIBS ... [QT])

@@ -65,6 +65,26 @@ void CallRecorder::resetHandler()
     setHandler(Handler());
 }
 
+CallRecord CallRecorder::kept(const CallRecord& record) const
+{
+    CallRecord r = record;
+    if (!m_fullRecord)
+        for (auto& v : r.values)
+            v.value = any();
+    return r;
+}
+
+bool CallRecorder::setFullRecord(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    const bool before = m_fullRecord;
+    m_fullRecord = on;
+    if (!on)
+        for (auto& r : m_calls)
+            r = kept(r);
+    return before;
+}
+
 void CallRecorder::store(std::vector<CallRecord>& records)
 {
     QMutexLocker lock(&m_mutex);
@@ -72,7 +92,7 @@ void CallRecorder::store(std::vector<CallRecord>& records)
     for (auto& r : records) {
         r.seq = m_nextSeq++;
         r.batchId = batch;
-        m_calls.push_back(r);
+        m_calls.push_back(kept(r));
     }
     while (int(m_calls.size()) > m_capacity)
         m_calls.pop_front();
@@ -84,9 +104,18 @@ void CallRecorder::update(const std::vector<CallRecord>& records)
     for (const auto& r : records)
         for (auto it = m_calls.rbegin(); it != m_calls.rend(); ++it)
             if (it->seq == r.seq) {
-                *it = r;
+                *it = kept(r);
                 break;
             }
+}
+
+void CallRecorder::cancel(std::vector<std::vector<CallRecord>>& held)
+{
+    for (auto& records : held) {
+        for (auto& r : records)
+            r.cancelled = true;
+        update(records);
+    }
 }
 
 // The handler runs without the lock, so it may itself make device calls.
@@ -113,19 +142,24 @@ bool CallRecorder::answer(std::vector<CallRecord>& records, QString& error)
 
 bool CallRecorder::submit(std::vector<CallRecord>& records, QString& error)
 {
+    bool held = false;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_transaction != 0) {
+        const auto it = m_transactions.find(std::this_thread::get_id());
+        if (it != m_transactions.end()) {
             for (auto& r : records) {
-                r.transactionId = m_transaction;
+                r.transactionId = it->second.id;
                 r.held = true;
             }
+            held = true;
         }
     }
     store(records);
-    if (!records.empty() && records.front().held) {
+    if (held) {
         QMutexLocker lock(&m_mutex);
-        m_held.push_back(records);
+        const auto it = m_transactions.find(std::this_thread::get_id());
+        if (it != m_transactions.end())
+            it->second.held.push_back(records);
         return true;
     }
     return answer(records, error);
@@ -138,9 +172,10 @@ void CallRecorder::openTransaction()
     records[0].iface = Interface::Proxy;
     {
         QMutexLocker lock(&m_mutex);
-        m_transaction = m_nextTransaction++;
-        m_held.clear();
-        records[0].transactionId = m_transaction;
+        Transaction& t = m_transactions[std::this_thread::get_id()];
+        t.id = m_nextTransaction++;
+        t.held.clear();
+        records[0].transactionId = t.id;
     }
     store(records);
 }
@@ -148,7 +183,7 @@ void CallRecorder::openTransaction()
 bool CallRecorder::isOpenTransaction() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_transaction != 0;
+    return m_transactions.count(std::this_thread::get_id()) != 0;
 }
 
 bool CallRecorder::execTransaction(QString& error)
@@ -159,28 +194,29 @@ bool CallRecorder::execTransaction(QString& error)
     exec[0].iface = Interface::Proxy;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_transaction == 0) {
+        const auto it = m_transactions.find(std::this_thread::get_id());
+        if (it == m_transactions.end()) {
             error = QStringLiteral("No open transaction");
             return false;
         }
-        exec[0].transactionId = m_transaction;
-        held.swap(m_held);
-        m_transaction = 0;
+        exec[0].transactionId = it->second.id;
+        held.swap(it->second.held);
+        m_transactions.erase(it);
     }
     store(exec);
     if (!answer(exec, error)) {
-        for (auto& records : held)
-            for (auto& r : records)
-                r.cancelled = true;
-        for (const auto& records : held)
-            update(records);
+        cancel(held);
         return false;
     }
-    for (auto& records : held) {
-        for (auto& r : records)
+    for (size_t i = 0; i < held.size(); ++i) {
+        for (auto& r : held[i])
             r.held = false;
-        if (!answer(records, error))
+        if (!answer(held[i], error)) {
+            // What follows the refused call is not sent.
+            std::vector<std::vector<CallRecord>> rest(held.begin() + long(i) + 1, held.end());
+            cancel(rest);
             return false;
+        }
     }
     return true;
 }
@@ -193,15 +229,14 @@ void CallRecorder::cancelTransaction()
     records[0].iface = Interface::Proxy;
     {
         QMutexLocker lock(&m_mutex);
-        records[0].transactionId = m_transaction;
-        held.swap(m_held);
-        m_transaction = 0;
+        const auto it = m_transactions.find(std::this_thread::get_id());
+        if (it != m_transactions.end()) {
+            records[0].transactionId = it->second.id;
+            held.swap(it->second.held);
+            m_transactions.erase(it);
+        }
     }
-    for (auto& batch : held) {
-        for (auto& r : batch)
-            r.cancelled = true;
-        update(batch);
-    }
+    cancel(held);
     store(records);
 }
 

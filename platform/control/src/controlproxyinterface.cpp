@@ -1,27 +1,24 @@
 #include <control/callrecorder.h>
+
+#include "instanceholder.h"
 #include <control/controlproxyinterface.h>
 
 namespace {
-ControlProxyInterface*& proxyInterface()
+control::detail::InstanceHolder<ControlProxyInterface>& holder()
 {
-    static ControlProxyInterface* object = nullptr;
+    static control::detail::InstanceHolder<ControlProxyInterface> object;
     return object;
 }
 } // namespace
 
 ControlProxyInterface* ControlProxyInterface::instance()
 {
-    ControlProxyInterface*& object = proxyInterface();
-    if (!object)
-        object = new ControlProxyInterface;
-    return object;
+    return holder().get([] { return new ControlProxyInterface; });
 }
 
 void ControlProxyInterface::deleteInstance()
 {
-    ControlProxyInterface*& object = proxyInterface();
-    delete object;
-    object = nullptr;
+    holder().reset();
 }
 
 void ControlProxyInterface::openTransaction()

@@ -1,5 +1,7 @@
 #include "deviceinfostore.h"
 
+#include "instanceholder.h"
+
 #include <control/operationadapter.h>
 
 #include "reports.h"
@@ -7,26 +9,21 @@
 #include <QMetaObject>
 
 namespace {
-OperationAdapter*& adapterObject()
+control::detail::InstanceHolder<OperationAdapter>& holder()
 {
-    static OperationAdapter* object = nullptr;
+    static control::detail::InstanceHolder<OperationAdapter> object;
     return object;
 }
 } // namespace
 
 OperationAdapter* OperationAdapter::instance()
 {
-    OperationAdapter*& object = adapterObject();
-    if (!object)
-        object = new OperationAdapter;
-    return object;
+    return holder().get([] { return new OperationAdapter; });
 }
 
 void OperationAdapter::deleteInstance()
 {
-    OperationAdapter*& object = adapterObject();
-    delete object;
-    object = nullptr;
+    holder().reset();
 }
 
 void OperationAdapter::report(int operation, int result, int error)

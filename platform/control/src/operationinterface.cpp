@@ -1,24 +1,21 @@
 #include <control/operationinterface.h>
 
+#include "instanceholder.h"
+
 namespace {
-OperationInterface*& operationInterface()
+control::detail::InstanceHolder<OperationInterface>& holder()
 {
-    static OperationInterface* object = nullptr;
+    static control::detail::InstanceHolder<OperationInterface> object;
     return object;
 }
 } // namespace
 
 OperationInterface* OperationInterface::instance()
 {
-    OperationInterface*& object = operationInterface();
-    if (!object)
-        object = new OperationInterface;
-    return object;
+    return holder().get([] { return new OperationInterface; });
 }
 
 void OperationInterface::deleteInstance()
 {
-    OperationInterface*& object = operationInterface();
-    delete object;
-    object = nullptr;
+    holder().reset();
 }

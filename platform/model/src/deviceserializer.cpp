@@ -8,6 +8,7 @@
 #include <model/connector.h>
 #include <model/device.h>
 
+#include <QDebug>
 #include <QReadLocker>
 
 namespace Model {
@@ -30,16 +31,46 @@ QJsonArray connectorRefs(const IOProperty& io)
     return list;
 }
 
-void restoreConnectors(IOProperty& io, const QJsonValue& v, const Device& device)
+void restoreConnectors(IOProperty& io, const In& list, const Device& device)
 {
     io.clearConnectors();
-    for (const QJsonValue& e : v.toArray()) {
-        const QJsonArray pair = e.toArray();
-        const auto slot = device.getSlot(pair.at(0).toInt());
-        const auto connector = slot ? slot->getConnector(pair.at(1).toInt()) : nullptr;
+    const int n = list.count();
+    for (int i = 0; i < n; ++i) {
+        const In pair = list[i];
+        pair.requireEntries(2);
+        const auto slot = device.getSlot(pair[0].toByte());
+        const auto connector = slot ? slot->getConnector(pair[1].toByte()) : nullptr;
         if (connector)
             io.addConnector(slot, connector);
     }
+}
+
+// The console binding of an object: (page, key) pairs, LED and display text.
+void readCommandItem(ECCommandItem& item, const In& o)
+{
+    const In pages = o["keyPages"];
+    if (pages.present()) {
+        item.clearECKeyPageNo();
+        const int n = pages.count(1024);
+        for (int i = 0; i < n; ++i) {
+            pages[i].requireEntries(2);
+            item.setECKeyPageNo(qMakePair(unsigned(pages[i][0].toUInt()), unsigned(pages[i][1].toUInt())));
+        }
+    }
+    if (o["ledBlink"].present())
+        item.setIsLedBlink(o["ledBlink"].toBool());
+    if (o["ledColor"].present())
+        item.setLedColor(o["ledColor"].toEnum(Led_Red, Led_Purple, Led_Red));
+    if (o["oledText"].present())
+        item.setOledText(o["oledText"].toText());
+}
+
+CapacityMode toCapacity(const In& v)
+{
+    const int mode = v.toByte(SL);
+    if (mode > K4 && mode != InvalidCapacity)
+        v.fail(QStringLiteral("%1 is not a capacity mode").arg(mode));
+    return CapacityMode(mode);
 }
 
 QJsonObject ioToJson(const IOProperty& io)
@@ -67,32 +98,34 @@ QJsonObject ioToJson(const IOProperty& io)
     return o;
 }
 
-void ioFromJson(IOProperty& io, const QJsonObject& o, const Device& device)
+void ioFromJson(IOProperty& io, const In& o, const Device& device)
 {
-    io.setKeyNo(uchar(o.value(k("keyNo")).toInt()));
-    io.setName(o.value(k("name")).toString());
-    io.setIndex(o.value(k("index")).toInt());
-    restoreConnectors(io, o.value(k("connectors")), device);
-    io.setFrameTiming(toTiming(o.value(k("timing"))));
-    io.setMixType(IOProperty::MixType(o.value(k("mixType")).toInt()));
-    io.setIntercept(toRect(o.value(k("intercept"))));
-    io.setInterceptRatio(toRect(o.value(k("interceptRatio"))));
-    io.setInterceptEnable(o.value(k("interceptEnable")).toBool());
-    io.setLockEnable(o.value(k("lockEnable")).toBool());
-    toColorProperty(o.value(k("color")), io.getColorProperty());
-    io.setColorSpace(IOProperty::ColorSpace(o.value(k("colorSpace")).toInt()));
-    io.setBitDepth(IOProperty::BitDepth(o.value(k("bitDepth")).toInt(IOProperty::Depth8)));
-    const QJsonArray dvi = o.value(k("dvi")).toArray();
-    io.getDvi().setColorSpaceBit(DVIOpt::ColorSpaceBit(dvi.at(0).toInt()));
-    io.getDvi().setColorRange(DVIOpt::ColorRange(dvi.at(1).toInt()));
-    io.getDvi().setConnectorCapacity(DVIOpt::ConnectorCapacity(dvi.at(2).toInt()));
-    io.setHDCPEncrypted(o.value(k("hdcp")).toBool());
-    const QJsonArray tp = o.value(k("testPattern")).toArray();
-    io.setTestPattern(tp.isEmpty() ? IOProperty::kNoTestPattern : quint32(tp.at(0).toDouble()));
-    io.setTestPatternGrid(tp.at(1).toInt());
-    io.setTestPatternSpeed(tp.at(2).toInt());
-    io.setTestPatternBright(tp.at(3).toInt());
-    io.setCustomTestImageName(o.value(k("customImageName")).toString());
+    io.setKeyNo(o["keyNo"].toByte());
+    io.setName(o["name"].toText());
+    io.setIndex(o["index"].toInt());
+    restoreConnectors(io, o["connectors"], device);
+    io.setFrameTiming(o["timing"].toTiming());
+    io.setMixType(o["mixType"].toEnum(IOProperty::Mix1x1, IOProperty::MixUnknown, IOProperty::Mix1x1));
+    io.setIntercept(o["intercept"].toRect());
+    io.setInterceptRatio(o["interceptRatio"].toRect());
+    io.setInterceptEnable(o["interceptEnable"].toBool());
+    io.setLockEnable(o["lockEnable"].toBool());
+    o["color"].toColorProperty(io.getColorProperty());
+    io.setColorSpace(o["colorSpace"].toEnum(IOProperty::RGBFull, IOProperty::SMPTEReduced, IOProperty::RGBFull));
+    io.setBitDepth(o["bitDepth"].toEnum(IOProperty::Depth12, IOProperty::Depth8, IOProperty::Depth8));
+    const In dvi = o["dvi"];
+    dvi.hasEntries(3);
+    io.getDvi().setColorSpaceBit(dvi[0].toEnum(DVIOpt::Bit8, DVIOpt::Bit12, DVIOpt::Bit8));
+    io.getDvi().setColorRange(dvi[1].toEnum(DVIOpt::Full, DVIOpt::Limited, DVIOpt::Full));
+    io.getDvi().setConnectorCapacity(dvi[2].toEnum(DVIOpt::SingleLink, DVIOpt::DualLink, DVIOpt::SingleLink));
+    io.setHDCPEncrypted(o["hdcp"].toBool());
+    const In tp = o["testPattern"];
+    tp.hasEntries(4);
+    io.setTestPattern(tp[0].toUInt(IOProperty::kNoTestPattern));
+    io.setTestPatternGrid(tp[1].toInt());
+    io.setTestPatternSpeed(tp[2].toInt());
+    io.setTestPatternBright(tp[3].toInt());
+    io.setCustomTestImageName(o["customImageName"].toText());
 }
 
 QJsonObject inputToJson(const Input& in)
@@ -110,12 +143,12 @@ QJsonObject inputToJson(const Input& in)
     return o;
 }
 
-void inputFromJson(Input& in, const QJsonObject& o, const Device& device)
+void inputFromJson(Input& in, const In& o, const Device& device)
 {
     ioFromJson(in, o, device);
-    in.setIsInterlacing(o.value(k("interlacing")).toBool());
-    const QJsonArray a = o.value(k("matting")).toArray();
-    if (a.size() == 12) {
+    in.setIsInterlacing(o["interlacing"].toBool());
+    const In a = o["matting"];
+    if (a.hasEntries(12)) {
         MattingParamer m;
         m.brightnessThreshold = a[0].toInt();
         m.brightnessGain = a[1].toInt();
@@ -128,13 +161,13 @@ void inputFromJson(Input& in, const QJsonObject& o, const Device& device)
         m.keyGreen = a[8].toInt();
         m.keyBlue = a[9].toInt();
         m.reserved2 = a[10].toInt();
-        m.type = MattingParamer::EnMattingType(a[11].toInt());
+        m.type = a[11].toEnum(MattingParamer::Brightness, MattingParamer::Colour, MattingParamer::Brightness);
         in.setMattingParam(m);
     }
-    in.setEnableMatting(o.value(k("mattingEnable")).toBool());
-    in.setColorMattingEnable(o.value(k("colorMatting")).toBool());
-    in.setLightMattingEnable(o.value(k("lightMatting")).toBool());
-    in.ECCommandItem::unserailize(o.value(k("ecCommandItem")).toObject());
+    in.setEnableMatting(o["mattingEnable"].toBool());
+    in.setColorMattingEnable(o["colorMatting"].toBool());
+    in.setLightMattingEnable(o["lightMatting"].toBool());
+    readCommandItem(in, o["ecCommandItem"]);
 }
 
 QJsonObject outputToJson(const Output& out)
@@ -156,26 +189,29 @@ QJsonObject outputToJson(const Output& out)
     return o;
 }
 
-void outputFromJson(Output& out, const QJsonObject& o, const Device& device)
+void outputFromJson(Output& out, const In& o, const Device& device)
 {
     ioFromJson(out, o, device);
-    out.setOutputType(Output::OutputType(o.value(k("outputType")).toInt()));
-    out.setOrgPoint(toPoint(o.value(k("orgPoint"))));
-    out.setOrder(toPair(o.value(k("order")), qMakePair(-1, -1)));
-    out.setZOrder(o.value(k("zOrder")).toInt());
-    out.setColorSpace(Output::enumColorSpace(o.value(k("outColorSpace")).toInt()));
-    out.setSampleRate(Output::enumSampleRate(o.value(k("sampleRate")).toInt()));
-    out.setSDIType(Output::SDIType(o.value(k("sdiType")).toInt()));
-    out.setFeatherWidth(o.value(k("featherWidth")).toInt());
-    out.setFeatherGamma(o.value(k("featherGamma")).toDouble(2.2));
-    if (o.contains(k("borderFuse"))) {
+    out.setOutputType(o["outputType"].toEnum(Output::ScreenOutput, Output::AuxOutput, Output::ScreenOutput));
+    out.setOrgPoint(o["orgPoint"].toPoint());
+    out.setOrder(o["order"].toPair(qMakePair(-1, -1)));
+    out.setZOrder(o["zOrder"].toInt());
+    out.setColorSpace(o["outColorSpace"].toEnum(Output::RGB, Output::YCbCr, Output::RGB));
+    out.setSampleRate(o["sampleRate"].toEnum(Output::Sample444, Output::Sample422, Output::Sample444));
+    out.setSDIType(o["sdiType"].toEnum(Output::SDI3GA, Output::SDISD, Output::SDI3GA));
+    out.setFeatherWidth(o["featherWidth"].toInt());
+    out.setFeatherGamma(o["featherGamma"].toDouble(2.2));
+    const In fuse = o["borderFuse"];
+    if (fuse.present()) {
         std::vector<BorderFuse> list;
-        for (const QJsonValue& v : o.value(k("borderFuse")).toArray()) {
-            const QJsonArray a = v.toArray();
-            BorderFuse f(BorderFuse::BorderType(a.at(0).toInt()));
-            f.setEnable(a.at(1).toBool());
-            f.setWidth(a.at(2).toInt());
-            f.setGamma(a.at(3).toDouble());
+        const int n = fuse.count(4);
+        for (int i = 0; i < n; ++i) {
+            const In a = fuse[i];
+            a.requireEntries(4);
+            BorderFuse f(a[0].toEnum(BorderFuse::Top, BorderFuse::Right, BorderFuse::Top));
+            f.setEnable(a[1].toBool());
+            f.setWidth(a[2].toInt());
+            f.setGamma(a[3].toDouble());
             list.push_back(f);
         }
         out.setBorderFuse(list);
@@ -240,83 +276,90 @@ QJsonObject layerToJson(const Layer& l)
 }
 
 // Reads every value; the source handle is rebuilt from the device when it has one.
-void layerFromJson(Layer& l, const QJsonObject& o, const Device* device)
+void layerFromJson(Layer& l, const In& o, const Device* device)
 {
-    l.setKeyNo(uchar(o.value(k("keyNo")).toInt(255)));
-    l.setSceneType(Layer::SceneType(o.value(k("scene")).toInt()));
-    l.setEnumType(Layer::Type(o.value(k("type")).toInt()));
-    l.setTakeFlag(o.value(k("takeFlag")).toBool());
-    l.setCapacity(CapacityMode(o.value(k("capacity")).toInt()));
-    l.setName(o.value(k("name")).toString());
-    l.setZOrder(o.value(k("zOrder")).toInt());
-    l.setDefaultColor(toColor(o.value(k("defaultColor"))));
-    l.setUpdateKeyPadEnable(o.value(k("updateKeyPad")).toBool(true));
-    l.setWindowRect(toRect(o.value(k("windowRect"))));
-    l.setOrgPoint(toPointF(o.value(k("orgPoint"))));
-    l.setOriginalWindowRect(toRect(o.value(k("originalWindowRect"))));
-    l.setFullScreen(o.value(k("fullScreen")).toBool());
-    l.setMaskEnable(o.value(k("maskEnable")).toBool());
-    l.setMaskRect(toRect(o.value(k("maskRect"))));
-    l.setLock(o.value(k("lock")).toBool());
-    l.setZoom(o.value(k("zoom")).toDouble());
-    const QJsonArray border = o.value(k("border")).toArray();
-    l.setBorderType(Layer::BorderType(border.at(0).toInt()));
-    l.setBorderUnitType(Layer::BorderUnitType(border.at(1).toInt()));
-    l.setBorderWidth(border.at(2).toInt());
-    l.setBorderHeight(border.at(3).toInt());
-    l.setBorderColor(toColor(border.at(4)));
-    l.setBorderLock(border.at(5).toBool());
-    l.setBorderZoom(border.at(6).toDouble());
-    const QJsonArray shadow = o.value(k("shadow")).toArray();
-    l.setShadowEnable(shadow.at(0).toBool());
-    l.setshadowColor(toColor(shadow.at(1)));
-    l.setShadowRect(toRect(shadow.at(2)));
-    l.setShadowFeather(shadow.at(3).toInt());
-    l.setBackgroundEnable(o.value(k("backgroundEnable")).toBool());
-    l.setFrozenEnable(o.value(k("frozenEnable")).toBool());
-    l.setShapeEnable(o.value(k("shapeEnable")).toBool());
-    l.setShape(o.value(k("shape")).toInt());
-    l.setLayerColor(toColor(o.value(k("layerColor"))));
-    l.setLayerTrans(o.value(k("layerTrans")).toInt());
-    l.setColorBasic(o.value(k("colorBasic")).toBool());
-    l.setColorHue(o.value(k("colorHue")).toInt());
-    l.setColorSaturation(o.value(k("colorSaturation")).toInt(50));
-    l.setColorBrightnessRgb(toRgb(o.value(k("colorBrightness"))));
-    l.setColorContrastRgb(toRgb(o.value(k("colorContrast"))));
-    l.setFlipType(Layer::FlipType(o.value(k("flip")).toInt()));
-    l.setAspectRatio(Layer::AspectRatioType(o.value(k("aspectRatio")).toInt(Layer::Ratio16_9)));
-    const QJsonArray image = o.value(k("image")).toArray();
-    l.setMonoEnabled(image.at(0).toBool());
-    l.setReverseEnabled(image.at(1).toBool());
-    l.setHorImageEnabled(image.at(2).toBool());
-    l.setVertImageEnabled(image.at(3).toBool());
-    l.setCutoutColor(toColor(o.value(k("cutoutColor"))));
-    for (const QJsonValue& v : o.value(k("crops")).toArray()) {
-        const QJsonArray c = v.toArray();
+    l.setKeyNo(o["keyNo"].toByte(255));
+    l.setSceneType(o["scene"].toEnum(Layer::NoScene, Layer::PVWScene, Layer::NoScene));
+    l.setEnumType(o["type"].toEnum(Layer::MixLayer, Layer::SingleLayer, Layer::MixLayer));
+    l.setTakeFlag(o["takeFlag"].toBool());
+    l.setCapacity(toCapacity(o["capacity"]));
+    l.setName(o["name"].toText());
+    l.setZOrder(o["zOrder"].toInt());
+    l.setDefaultColor(o["defaultColor"].toColor());
+    l.setUpdateKeyPadEnable(o["updateKeyPad"].toBool(true));
+    l.setWindowRect(o["windowRect"].toRect());
+    l.setOrgPoint(o["orgPoint"].toPointF());
+    l.setOriginalWindowRect(o["originalWindowRect"].toRect());
+    l.setFullScreen(o["fullScreen"].toBool());
+    l.setMaskEnable(o["maskEnable"].toBool());
+    l.setMaskRect(o["maskRect"].toRect());
+    l.setLock(o["lock"].toBool());
+    l.setZoom(o["zoom"].toDouble());
+    const In border = o["border"];
+    border.hasEntries(7);
+    l.setBorderType(border[0].toEnum(Layer::BorderNone, Layer::BorderHaloIn, Layer::BorderNone));
+    l.setBorderUnitType(border[1].toEnum(Layer::BorderPixel, Layer::BorderPercent, Layer::BorderPixel));
+    l.setBorderWidth(border[2].toInt());
+    l.setBorderHeight(border[3].toInt());
+    l.setBorderColor(border[4].toColor());
+    l.setBorderLock(border[5].toBool());
+    l.setBorderZoom(border[6].toDouble());
+    const In shadow = o["shadow"];
+    shadow.hasEntries(4);
+    l.setShadowEnable(shadow[0].toBool());
+    l.setshadowColor(shadow[1].toColor());
+    l.setShadowRect(shadow[2].toRect());
+    l.setShadowFeather(shadow[3].toInt());
+    l.setBackgroundEnable(o["backgroundEnable"].toBool());
+    l.setFrozenEnable(o["frozenEnable"].toBool());
+    l.setShapeEnable(o["shapeEnable"].toBool());
+    l.setShape(o["shape"].toInt());
+    l.setLayerColor(o["layerColor"].toColor());
+    l.setLayerTrans(o["layerTrans"].toInt());
+    l.setColorBasic(o["colorBasic"].toBool());
+    l.setColorHue(o["colorHue"].toInt());
+    l.setColorSaturation(o["colorSaturation"].toInt(50));
+    l.setColorBrightnessRgb(o["colorBrightness"].toRgb());
+    l.setColorContrastRgb(o["colorContrast"].toRgb());
+    l.setFlipType(o["flip"].toEnum(Layer::FlipNone, Layer::FlipDiagonal, Layer::FlipNone));
+    l.setAspectRatio(o["aspectRatio"].toEnum(Layer::Ratio1_1, Layer::RatioCustom, Layer::Ratio16_9));
+    const In image = o["image"];
+    image.hasEntries(4);
+    l.setMonoEnabled(image[0].toBool());
+    l.setReverseEnabled(image[1].toBool());
+    l.setHorImageEnabled(image[2].toBool());
+    l.setVertImageEnabled(image[3].toBool());
+    l.setCutoutColor(o["cutoutColor"].toColor());
+    const In crops = o["crops"];
+    const int cropCount = crops.count();
+    for (int i = 0; i < cropCount; ++i) {
+        const In c = crops[i];
+        c.requireEntries(4);
         Layer::LayerInputCrop crop;
-        crop.inputKeyNo = quint8(c.at(0).toInt());
-        crop.enabled = quint8(c.at(1).toInt());
-        crop.crop = toRect(c.at(2));
-        crop.ratio = toRect(c.at(3));
+        crop.inputKeyNo = c[0].toByte();
+        crop.enabled = c[1].toByte();
+        crop.crop = c[2].toRect();
+        crop.ratio = c[3].toRect();
         l.setLayerSource(Layer::PassiveSource, crop.inputKeyNo, crop);
     }
-    const QJsonArray source = o.value(k("source")).toArray();
-    const auto type = Layer::LayerSourceType(source.at(0).toInt());
-    const uchar key = uchar(source.at(1).toInt());
+    const In source = o["source"];
+    source.hasEntries(2);
+    const auto type = source[0].toEnum(Layer::PassiveSource, Layer::InputSource, Layer::PassiveSource);
+    const uchar key = source[1].toByte();
     l.setLayerSource(type, key);
     if (type == Layer::InputSource && device)
         l.setLayerSourceRefrence(device->findInput(key));
-    const QJsonArray kf = o.value(k("keyFrame")).toArray();
-    if (kf.size() == 2) {
+    const In kf = o["keyFrame"];
+    if (kf.hasEntries(2)) {
         KeyFrame frame;
-        frame.setTiming(KeyFrame::timing(kf.at(0).toInt()));
-        frame.setSpeed(kf.at(1).toDouble());
+        frame.setTiming(kf[0].toEnum(KeyFrame::Timing0, KeyFrame::Timing3, KeyFrame::Timing0));
+        frame.setSpeed(kf[1].toDouble());
         l.setKeyframe(frame);
     } else {
         l.clearKeyframe();
     }
     l.clearECKeyPageNo();
-    l.ECCommandItem::unserailize(o.value(k("ecCommandItem")).toObject());
+    readCommandItem(l, o["ecCommandItem"]);
 }
 
 QJsonObject screenBaseToJson(const ScreenBase& s)
@@ -344,26 +387,29 @@ QJsonObject screenBaseToJson(const ScreenBase& s)
     return o;
 }
 
-void screenBaseFromJson(ScreenBase& s, const QJsonObject& o, const Device& device)
+void screenBaseFromJson(ScreenBase& s, const In& o, const Device& device)
 {
-    s.setScreenType(ScreenBase::ScreenType(o.value(k("screenType")).toInt(s.getScreenType())));
-    s.setRect(toRect(o.value(k("rect"))));
-    s.setScreenMosaicRect(toRect(o.value(k("mosaicRect"))));
-    s.setWindowPos(toPoint(o.value(k("windowPos"))));
-    s.setFrameRate(toSize(o.value(k("frame"))));
-    s.setRefreshRate(float(o.value(k("refreshRate")).toDouble(60.0)));
-    toColorProperty(o.value(k("color")), s.getColorProperty());
-    const QJsonArray tp = o.value(k("testPattern")).toArray();
-    s.setTestPattern(tp.isEmpty() ? IOProperty::kNoTestPattern : quint32(tp.at(0).toDouble()));
-    s.setTestPatternGrid(tp.at(1).toInt());
-    s.setTestPatternSpeed(tp.at(2).toInt());
-    s.setTestPatternBright(tp.at(3).toInt());
-    s.setOperationTarget(ScreenBase::OperationTarget(o.value(k("operationTarget")).toInt(ScreenBase::TargetPVW)));
-    s.setFollowedPreset(o.value(k("followedPreset")).toBool());
-    for (const QJsonValue& v : o.value(k("outputs")).toArray())
-        s.addOutput(device.findOutput(uchar(v.toInt())));
+    s.setScreenType(o["screenType"].toEnum(ScreenBase::NormalScreen, ScreenBase::SuperScreen, s.getScreenType()));
+    s.setRect(o["rect"].toRect());
+    s.setScreenMosaicRect(o["mosaicRect"].toRect());
+    s.setWindowPos(o["windowPos"].toPoint());
+    s.setFrameRate(o["frame"].toSize());
+    s.setRefreshRate(float(o["refreshRate"].toDouble(60.0)));
+    o["color"].toColorProperty(s.getColorProperty());
+    const In tp = o["testPattern"];
+    tp.hasEntries(4);
+    s.setTestPattern(tp[0].toUInt(IOProperty::kNoTestPattern));
+    s.setTestPatternGrid(tp[1].toInt());
+    s.setTestPatternSpeed(tp[2].toInt());
+    s.setTestPatternBright(tp[3].toInt());
+    s.setOperationTarget(o["operationTarget"].toEnum(ScreenBase::TargetPGM, ScreenBase::TargetNone, ScreenBase::TargetPVW));
+    s.setFollowedPreset(o["followedPreset"].toBool());
+    const In outputs = o["outputs"];
+    const int n = outputs.count();
+    for (int i = 0; i < n; ++i)
+        s.addOutput(device.findOutput(outputs[i].toByte()));
     s.clearECKeyPageNo();
-    s.ECCommandItem::unserailize(o.value(k("ecCommandItem")).toObject());
+    readCommandItem(s, o["ecCommandItem"]);
 }
 
 int materialKey(const weak_materail& m)
@@ -383,20 +429,20 @@ QJsonObject auxLayerToJson(const AuxLayer& l)
     return o;
 }
 
-void auxLayerFromJson(AuxLayer& l, const QJsonObject& o, const Device* device)
+void auxLayerFromJson(AuxLayer& l, const In& o, const Device* device)
 {
-    l.setKeyNo(uchar(o.value(k("keyNo")).toInt(255)));
-    l.setName(o.value(k("name")).toString());
-    l.setWindowRect(toRect(o.value(k("windowRect"))));
-    const auto type = AuxLayer::SourceType(o.value(k("sourceType")).toInt());
-    const uchar id = uchar(o.value(k("sourceId")).toInt(255));
+    l.setKeyNo(o["keyNo"].toByte(255));
+    l.setName(o["name"].toText());
+    l.setWindowRect(o["windowRect"].toRect());
+    const auto type = o["sourceType"].toEnum(AuxLayer::InputSource, AuxLayer::ScreenPVWSource, AuxLayer::InputSource);
+    const uchar id = o["sourceId"].toByte(255);
     if (device && type == AuxLayer::InputSource)
         l.setLayerSourceRefrence(device->findInput(id));
     else if (device)
         l.setLayerSourceRefrence(device->findScreen(id), type);
     l.setSourceType(type);
     l.setSourceId(id);
-    l.setSceneType(AuxLayer::SceneType(o.value(k("scene")).toInt()));
+    l.setSceneType(o["scene"].toEnum(AuxLayer::NoScene, AuxLayer::PVWScene, AuxLayer::NoScene));
 }
 
 } // namespace
@@ -434,52 +480,76 @@ public:
         return o;
     }
 
-    static void fromJson(Screen& s, const QJsonObject& o, const Device& device)
+    static void fromJson(Screen& s, const In& o, const Device& device)
     {
         screenBaseFromJson(s, o, device);
-        const auto grid = toPair(o.value(k("grid")), qMakePair(1, 1));
+        const auto grid = o["grid"].toPair(qMakePair(1, 1));
+        if (grid.first < 0 || grid.second < 0 || grid.first > kMaxList || grid.second > kMaxList)
+            o["grid"].fail(QStringLiteral("%1 x %2 is not a grid").arg(grid.first).arg(grid.second));
         s.setGrid(grid.first, grid.second);
-        const QJsonArray e = o.value(k("effect")).toArray();
-        s.setSwitchEffect(ScreenswitchEffect(ScreenswitchEffect::Type(e.at(0).toInt()), e.at(1).toDouble(0.5),
-                                             ScreenswitchEffect::TimeLine(e.at(2).toInt())));
-        s.setZOrder(o.value(k("zOrder")).toInt());
-        const QJsonArray flags = o.value(k("flags")).toArray();
-        s.setFtbEnable(flags.at(0).toBool());
-        s.setPGMFrozen(flags.at(1).toBool());
-        s.setFrozen(flags.at(2).toBool());
-        s.setPGMEditEnable(flags.at(3).toBool());
-        const QJsonArray physical = o.value(k("physical")).toArray();
-        s.setPhysicalScreenSize(toSize(physical.at(0)));
-        s.setPhysicalScreenUnit(ScreenBase::UnitType(physical.at(1).toInt()));
-        s.setPhysicalScreenEnable(physical.at(2).toBool());
-        for (const QJsonValue& v : o.value(k("layers")).toArray()) {
-            const QJsonObject lo = v.toObject();
+        const In e = o["effect"];
+        e.hasEntries(3);
+        s.setSwitchEffect(ScreenswitchEffect(e[0].toEnum(ScreenswitchEffect::Cut, ScreenswitchEffect::ZoomIn, ScreenswitchEffect::Cut),
+                                             e[1].toDouble(0.5),
+                                             e[2].toEnum(ScreenswitchEffect::Linear, ScreenswitchEffect::Linear, ScreenswitchEffect::Linear)));
+        s.setZOrder(o["zOrder"].toInt());
+        const In flags = o["flags"];
+        flags.hasEntries(4);
+        s.setFtbEnable(flags[0].toBool());
+        s.setPGMFrozen(flags[1].toBool());
+        s.setFrozen(flags[2].toBool());
+        s.setPGMEditEnable(flags[3].toBool());
+        const In physical = o["physical"];
+        physical.hasEntries(3);
+        s.setPhysicalScreenSize(physical[0].toSize());
+        s.setPhysicalScreenUnit(physical[1].toEnum(ScreenBase::Pixel, ScreenBase::Metre, ScreenBase::Pixel));
+        s.setPhysicalScreenEnable(physical[2].toBool());
+        const In layers = o["layers"];
+        const int layerCount = layers.count();
+        for (int i = 0; i < layerCount; ++i) {
+            const In lo = layers[i];
+            const uint unique = lo["uniqueNo"].toUInt();
+            if (s.findLayerByUniqueNo(unique))
+                lo["uniqueNo"].fail(QStringLiteral("a second layer with unique number %1").arg(unique));
             auto layer = s.addLayer();
             layerFromJson(*layer, lo, &device);
             layer->setSceneType(Layer::NoScene);
-            layer->setUniqueNo(uint(lo.value(k("uniqueNo")).toDouble()));
+            layer->setUniqueNo(unique);
         }
-        for (const QJsonValue& v : o.value(k("pvw")).toArray())
-            s.bind2PVW(s.findLayerByUniqueNo(uint(v.toDouble())));
-        for (const QJsonValue& v : o.value(k("pgm")).toArray()) {
-            const QJsonArray p = v.toArray();
-            auto layer = s.findLayerByUniqueNo(uint(p.at(0).toDouble()));
+        const In pvw = o["pvw"];
+        const int pvwCount = pvw.count();
+        for (int i = 0; i < pvwCount; ++i) {
+            const auto layer = s.findLayerByUniqueNo(pvw[i].toUInt());
+            if (!layer)
+                pvw[i].fail(QStringLiteral("no layer with unique number %1").arg(pvw[i].toUInt()));
+            s.bind2PVW(layer);
+        }
+        const In pgm = o["pgm"];
+        const int pgmCount = pgm.count();
+        for (int i = 0; i < pgmCount; ++i) {
+            const In p = pgm[i];
+            p.requireEntries(2);
+            auto layer = s.findLayerByUniqueNo(p[0].toUInt());
+            const uchar sourceKey = p[1].toByte();
             if (!layer)
                 continue;
             s.bind2PGM(layer);
-            s.m_pgm.back().second = uchar(p.at(1).toInt());
+            s.m_pgm.back().second = sourceKey;
         }
-        s.m_nextUniqueNo = std::max<uint>(s.m_nextUniqueNo, uint(o.value(k("nextUniqueNo")).toDouble()));
-        const QJsonArray m = o.value(k("materials")).toArray();
-        const auto bkg = [&](int i) { return m.at(i).toInt(-1) < 0 ? weak_materail() : device.findBKG(uchar(m.at(i).toInt())); };
-        const auto logo = [&](int i) { return m.at(i).toInt(-1) < 0 ? weak_materail() : device.findLogo(uchar(m.at(i).toInt())); };
+        s.m_nextUniqueNo = std::max<uint>(s.m_nextUniqueNo, o["nextUniqueNo"].toUInt());
+        const In m = o["materials"];
+        m.hasEntries(4);
+        const auto key = [&](int i) { return m[i].toInt(-1, 255, -1); };
+        const auto bkg = [&](int i) { return key(i) < 0 ? weak_materail() : device.findBKG(uchar(key(i))); };
+        const auto logo = [&](int i) { return key(i) < 0 ? weak_materail() : device.findLogo(uchar(key(i))); };
         s.bindBKG2PVW(bkg(0));
         s.bindBKG2PGM(bkg(1));
         s.bindLogo2PVW(logo(2));
         s.bindLogo2PGM(logo(3));
-        const QJsonArray pos = o.value(k("logoPos")).toArray();
-        s.setPVWLogoPos(toPoint(pos.at(0)));
-        s.setPGMLogoPos(toPoint(pos.at(1)));
+        const In pos = o["logoPos"];
+        pos.hasEntries(2);
+        s.setPVWLogoPos(pos[0].toPoint());
+        s.setPGMLogoPos(pos[1].toPoint());
     }
 };
 
@@ -504,22 +574,25 @@ QJsonObject auxScreenToJson(const AuxScreen& s)
     return o;
 }
 
-void auxScreenFromJson(AuxScreen& s, const QJsonObject& o, const Device& device)
+void auxScreenFromJson(AuxScreen& s, const In& o, const Device& device)
 {
     screenBaseFromJson(s, o, device);
     std::vector<std::shared_ptr<AuxLayer>> layers;
-    for (const QJsonValue& v : o.value(k("layers")).toArray()) {
+    const In list = o["layers"];
+    const int n = list.count();
+    for (int i = 0; i < n; ++i) {
         auto layer = s.addLayer();
-        auxLayerFromJson(*layer, v.toObject(), &device);
+        auxLayerFromJson(*layer, list[i], &device);
         layer->setSceneType(AuxLayer::NoScene);
         layers.push_back(layer);
     }
-    for (const QJsonValue& v : o.value(k("pvw")).toArray())
-        if (v.toInt() >= 0 && v.toInt() < int(layers.size()))
-            s.bind2PVW(layers[size_t(v.toInt())]);
-    for (const QJsonValue& v : o.value(k("pgm")).toArray())
-        if (v.toInt() >= 0 && v.toInt() < int(layers.size()))
-            s.bind2PGM(layers[size_t(v.toInt())]);
+    const auto bind = [&](const In& indexes, void (AuxScreen::*bindTo)(const std::shared_ptr<AuxLayer>&)) {
+        const int count = indexes.count();
+        for (int i = 0; i < count; ++i)
+            (s.*bindTo)(layers[size_t(indexes[i].toInt(0, int(layers.size()) - 1, 0))]);
+    };
+    bind(o["pvw"], &AuxScreen::bind2PVW);
+    bind(o["pgm"], &AuxScreen::bind2PGM);
 }
 
 QJsonObject materialToJson(const Materail& m)
@@ -533,12 +606,12 @@ QJsonObject materialToJson(const Materail& m)
     return o;
 }
 
-void materialFromJson(Materail& m, const QJsonObject& o)
+void materialFromJson(Materail& m, const In& o)
 {
-    m.setName(o.value(k("name")).toString());
-    m.setSize(toSize(o.value(k("size"))));
-    m.setThumbKey(o.value(k("thumbKey")).toString());
-    m.setImageKey(o.value(k("imageKey")).toString());
+    m.setName(o["name"].toText());
+    m.setSize(o["size"].toSize());
+    m.setThumbKey(o["thumbKey"].toText());
+    m.setImageKey(o["imageKey"].toText());
 }
 
 QJsonObject presetToJson(const Preset& p)
@@ -578,51 +651,59 @@ QJsonObject presetToJson(const Preset& p)
     return o;
 }
 
-void presetFromJson(Preset& p, const QJsonObject& o, const Device& device)
+void presetFromJson(Preset& p, const In& o, const Device& device)
 {
-    p.setPresetName(o.value(k("name")).toString());
-    p.setStartTime(o.value(k("startTime")).toString());
+    p.setPresetName(o["name"].toText());
+    p.setStartTime(o["startTime"].toText());
     QList<PresetScreenElement> screens;
-    for (const QJsonValue& v : o.value(k("screens")).toArray()) {
-        const QJsonObject so = v.toObject();
+    const In screenList = o["screens"];
+    const int screenCount = screenList.count();
+    for (int i = 0; i < screenCount; ++i) {
+        const In so = screenList[i];
         PresetScreenElement e;
-        e.m_keyNo = uchar(so.value(k("keyNo")).toInt());
-        e.m_frame = toSize(so.value(k("frame")));
-        e.m_rows = so.value(k("rows")).toInt();
-        e.m_cols = so.value(k("cols")).toInt();
-        for (const QJsonValue& lv : so.value(k("layers")).toArray()) {
+        e.m_keyNo = so["keyNo"].toByte();
+        e.m_frame = so["frame"].toSize();
+        e.m_rows = so["rows"].toInt(0, kMaxList, 0);
+        e.m_cols = so["cols"].toInt(0, kMaxList, 0);
+        const In layers = so["layers"];
+        const int layerCount = layers.count();
+        for (int j = 0; j < layerCount; ++j) {
             auto layer = std::make_shared<Layer>();
-            layerFromJson(*layer, lv.toObject(), &device);
-            layer->setUniqueNo(uint(lv.toObject().value(k("uniqueNo")).toDouble()));
+            layerFromJson(*layer, layers[j], &device);
+            layer->setUniqueNo(layers[j]["uniqueNo"].toUInt());
             e.m_layers.push_back(layer);
         }
-        e.m_bkgKey = so.value(k("bkgKey")).toInt(255);
-        e.m_logoKey = so.value(k("logoKey")).toInt(255);
+        e.m_bkgKey = so["bkgKey"].toByte(255);
+        e.m_logoKey = so["logoKey"].toByte(255);
         if (e.m_bkgKey != 255)
             e.m_bkg = device.findBKG(uchar(e.m_bkgKey));
         if (e.m_logoKey != 255)
             e.m_logo = device.findLogo(uchar(e.m_logoKey));
-        e.m_pvwLogoPos = toPoint(so.value(k("pvwLogoPos")));
-        e.m_pgmLogoPos = toPoint(so.value(k("pgmLogoPos")));
+        e.m_pvwLogoPos = so["pvwLogoPos"].toPoint();
+        e.m_pgmLogoPos = so["pgmLogoPos"].toPoint();
         screens.append(e);
     }
     p.initPreset(screens);
     QList<PresetAuxScreenElement> aux;
-    for (const QJsonValue& v : o.value(k("auxScreens")).toArray()) {
-        const QJsonObject ao = v.toObject();
+    const In auxList = o["auxScreens"];
+    const int auxCount = auxList.count();
+    for (int i = 0; i < auxCount; ++i) {
+        const In ao = auxList[i];
         PresetAuxScreenElement e;
-        e.m_keyNo = uchar(ao.value(k("keyNo")).toInt());
-        e.m_outputCount = uchar(ao.value(k("outputCount")).toInt());
-        for (const QJsonValue& lv : ao.value(k("layers")).toArray()) {
+        e.m_keyNo = ao["keyNo"].toByte();
+        e.m_outputCount = ao["outputCount"].toByte();
+        const In layers = ao["layers"];
+        const int layerCount = layers.count();
+        for (int j = 0; j < layerCount; ++j) {
             auto layer = std::make_shared<AuxLayer>();
-            auxLayerFromJson(*layer, lv.toObject(), &device);
+            auxLayerFromJson(*layer, layers[j], &device);
             e.m_layers.push_back(layer);
         }
         aux.append(e);
     }
     p.initAuxParameter(aux);
     p.clearECKeyPageNo();
-    p.ECCommandItem::unserailize(o.value(k("ecCommandItem")).toObject());
+    readCommandItem(p, o["ecCommandItem"]);
 }
 
 QJsonObject mvrToJson(const MVR& mvr)
@@ -654,36 +735,40 @@ QJsonObject mvrToJson(const MVR& mvr)
     return o;
 }
 
-void mvrFromJson(MVR& mvr, const QJsonObject& o, const Device& device)
+void mvrFromJson(MVR& mvr, const In& o, const Device& device)
 {
     outputFromJson(mvr, o, device);
-    mvr.setMVRRowColSpan(o.contains(k("span")) ? toSize(o.value(k("span"))) : QSize(6, 6));
-    mvr.setBackgroundColor(toColor(o.value(k("background"))));
-    for (const QJsonValue& v : o.value(k("items")).toArray()) {
-        const QJsonObject io = v.toObject();
+    mvr.setMVRRowColSpan(o["span"].present() ? o["span"].toSize() : QSize(6, 6));
+    mvr.setBackgroundColor(o["background"].toColor());
+    const In items = o["items"];
+    const int n = items.count();
+    for (int i = 0; i < n; ++i) {
+        const In io = items[i];
+        const auto type = io["type"].toEnum(MVRItem::InputWindow, MVRItem::InvalidWindow, MVRItem::InvalidWindow);
+        const int sourceKey = io["sourceKey"].toInt(-1, 255, -1);
         auto item = mvr.add();
-        const auto type = MVRItem::Type(io.value(k("type")).toInt(MVRItem::InvalidWindow));
-        const int sourceKey = io.value(k("sourceKey")).toInt(-1);
         if (type == MVRItem::InputWindow && sourceKey >= 0)
             item->setPtr(device.findInput(uchar(sourceKey)));
         else if ((type == MVRItem::PGMWindow || type == MVRItem::PVWWindow) && sourceKey >= 0)
             item->setPtr(device.findScreen(uchar(sourceKey)), type);
         item->setType(type);
-        item->setWindowKeyNo(uchar(io.value(k("windowKey")).toInt()));
-        item->setWindowRect(toRect(io.value(k("rect"))));
-        item->setOrgPoint(toPoint(io.value(k("orgPoint"))));
-        item->setWindowSizeMode(MVRItem::WindowSizeMode(io.value(k("sizeMode")).toInt()));
-        item->setSelectEnable(io.value(k("selectEnable")).toBool(true));
-        const QJsonArray border = io.value(k("border")).toArray();
-        item->setBorderColor(toColor(border.at(0)));
-        item->setBorderWidth(border.at(1).toInt());
-        item->setBorderHeight(border.at(2).toInt());
-        const QJsonArray umd = io.value(k("umd")).toArray();
-        item->setUMD(umd.at(0).toString());
-        item->setUMDEnable(umd.at(1).toBool());
-        item->setUMDColor(toColor(umd.at(2)));
-        item->setUMDWindowRect(toRect(umd.at(3)));
-        item->setMinimalUMDSize(toSize(umd.at(4)));
+        item->setWindowKeyNo(io["windowKey"].toByte());
+        item->setWindowRect(io["rect"].toRect());
+        item->setOrgPoint(io["orgPoint"].toPoint());
+        item->setWindowSizeMode(io["sizeMode"].toEnum(MVRItem::FreeSize, MVRItem::FixedRatio, MVRItem::FreeSize));
+        item->setSelectEnable(io["selectEnable"].toBool(true));
+        const In border = io["border"];
+        border.hasEntries(3);
+        item->setBorderColor(border[0].toColor());
+        item->setBorderWidth(border[1].toInt());
+        item->setBorderHeight(border[2].toInt());
+        const In umd = io["umd"];
+        umd.hasEntries(5);
+        item->setUMD(umd[0].toText());
+        item->setUMDEnable(umd[1].toBool());
+        item->setUMDColor(umd[2].toColor());
+        item->setUMDWindowRect(umd[3].toRect());
+        item->setMinimalUMDSize(umd[4].toSize());
     }
 }
 
@@ -779,108 +864,173 @@ QJsonObject Device::serailize() const
     return o;
 }
 
+std::shared_ptr<Device> Device::fromDescription(const QJsonObject& object, QString& error)
+{
+    auto device = std::make_shared<Device>();
+    try {
+        device->readChecked(In(object));
+    } catch (const BadValue& bad) {
+        error = bad.text();
+        return nullptr;
+    }
+    return device;
+}
+
+bool Device::readDescription(const QJsonObject& object, QString* error)
+{
+    // A scratch device takes the description first: a refused one leaves this device as
+    // it was, and one that passed cannot fail on the second reading.
+    QString reason;
+    if (!fromDescription(object, reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    try {
+        readChecked(In(object));
+    } catch (const BadValue& bad) {
+        qCritical().noquote() << "device description changed while it was read:" << bad.text();
+        if (error)
+            *error = bad.text();
+        return false;
+    }
+    return true;
+}
+
+void Device::unserailize(const QJsonObject& object)
+{
+    QString error;
+    if (!readDescription(object, &error))
+        qWarning().noquote() << "device description refused, device" << getIPAddress() << "left as it was:" << error;
+}
+
 // Each structural change takes the write lock itself: a thread that holds the write
 // lock cannot take the read lock the list getters use.
-void Device::unserailize(const QJsonObject& o)
+void Device::readChecked(const In& o)
 {
     clearAll(false);
-    setModelID(quint16(o.value(k("modelId")).toInt()));
-    setId(uchar(o.value(k("id")).toInt()));
-    setName(o.value(k("name")).toString());
-    setSN(o.value(k("sn")).toString());
-    setIPAddress(o.value(k("ip")).toString());
-    setNetMask(o.value(k("mask")).toString());
-    setGateWay(o.value(k("gateway")).toString());
-    setMAC(o.value(k("mac")).toString());
-    setCommunicationProtocol(o.value(k("protocol")).toDouble(1.0));
-    const QJsonObject genlock = o.value(k("genlock")).toObject();
-    setGenlockEnabled(genlock.value(k("enabled")).toBool());
-    setGenLockValue(GenLockEnum(genlock.value(k("value")).toInt()));
-    setSyncInpurID(uchar(genlock.value(k("syncInput")).toInt()));
-    setGenlockOnEnum(genlock.value(k("state")).toInt());
-    setSwapPgmPvw(o.value(k("swapPgmPvw")).toBool());
-    setMVREnabled(o.value(k("mvrEnabled")).toBool());
-    setDeviceResetOrder(DevicResetOrder(o.value(k("resetOrder")).toInt(NoReset)));
+    setModelID(o["modelId"].toWord());
+    setId(o["id"].toByte());
+    setName(o["name"].toText());
+    setSN(o["sn"].toText());
+    setIPAddress(o["ip"].toText());
+    setNetMask(o["mask"].toText());
+    setGateWay(o["gateway"].toText());
+    setMAC(o["mac"].toText());
+    setCommunicationProtocol(o["protocol"].toDouble(1.0));
+    const In genlock = o["genlock"];
+    setGenlockEnabled(genlock["enabled"].toBool());
+    setGenLockValue(genlock["value"].toEnum(GenLock, SyncInput, GenLock));
+    setSyncInpurID(genlock["syncInput"].toByte());
+    setGenlockOnEnum(genlock["state"].toInt());
+    setSwapPgmPvw(o["swapPgmPvw"].toBool());
+    setMVREnabled(o["mvrEnabled"].toBool());
+    setDeviceResetOrder(o["resetOrder"].toEnum(NoReset, FactoryReset, NoReset));
 
-    const QJsonArray slotList = o.value(k("slots")).toArray();
-    for (const QJsonValue& v : slotList) {
-        const QJsonObject so = v.toObject();
-        auto slot = addSlot(so.value(k("pos")).toInt(), Slot::Type(so.value(k("type")).toInt()),
-                            quint16(so.value(k("modelId")).toInt()));
-        slot->setOnline(Slot::SlotStatusType(so.value(k("online")).toInt()));
-        slot->setSlotCapacityEnum(quint8(so.value(k("capacity")).toInt()));
-        slot->setVPU(so.value(k("isVPU")).toBool());
-        for (const QJsonValue& cv : so.value(k("connectors")).toArray()) {
-            const QJsonObject co = cv.toObject();
+    const In slotList = o["slots"];
+    const int slotCount = slotList.count();
+    for (int i = 0; i < slotCount; ++i) {
+        const In so = slotList[i];
+        const uchar pos = so["pos"].toByte();
+        if (getSlot(pos))
+            so["pos"].fail(QStringLiteral("a second slot at position %1").arg(pos));
+        auto slot = addSlot(pos, so["type"].toEnum(Slot::None, Slot::AuxOutputCard, Slot::None), so["modelId"].toWord());
+        slot->setOnline(so["online"].toEnum(Slot::Offline, Slot::Normal, Slot::Offline));
+        slot->setSlotCapacityEnum(so["capacity"].toByte());
+        slot->setVPU(so["isVPU"].toBool());
+        const In connectors = so["connectors"];
+        const int connectorCount = connectors.count();
+        for (int j = 0; j < connectorCount; ++j) {
+            const In co = connectors[j];
             auto c = slot->addConnector();
-            c->setPosition(uchar(co.value(k("position")).toInt()));
-            c->setNumber(uchar(co.value(k("number")).toInt()));
-            c->setType(ConnectorType(co.value(k("type")).toInt()));
-            c->setInterfaceId(uchar(co.value(k("interfaceId")).toInt()));
-            c->setCapacityMode(CapacityMode(co.value(k("capacity")).toInt()));
-            c->setWorkMode(WorkMode(co.value(k("workMode")).toInt()));
-            c->setMargin(uint(co.value(k("margin")).toDouble()));
-            c->setPrintKeyNo(co.value(k("printKeyNo")).toInt());
-            c->setVisible(co.value(k("visible")).toBool(true));
-            c->setEnabled(co.value(k("enabled")).toBool(true));
-            if (co.value(k("used")).toBool())
+            c->setPosition(co["position"].toByte());
+            c->setNumber(co["number"].toByte());
+            // The catalogues number connector kinds beyond the named ones.
+            c->setType(ConnectorType(co["type"].toByte()));
+            c->setInterfaceId(co["interfaceId"].toByte());
+            c->setCapacityMode(toCapacity(co["capacity"]));
+            c->setWorkMode(co["workMode"].toEnum(WM_Default, WM_NoOutput, WM_Default));
+            c->setMargin(co["margin"].toUInt());
+            c->setPrintKeyNo(co["printKeyNo"].toInt());
+            c->setVisible(co["visible"].toBool(true));
+            c->setEnabled(co["enabled"].toBool(true));
+            if (co["used"].toBool())
                 c->tryUse();
-            c->setFrameRate(toSize(co.value(k("frame"))));
-            c->setRefreshRate(float(co.value(k("refreshRate")).toDouble()));
-            const QJsonArray actual = co.value(k("actual")).toArray();
-            c->setActualFrameRate(toSize(actual.at(0)));
-            c->setActualRefresh(float(actual.at(1).toDouble()));
-            c->setActived(actual.at(2).toBool());
-            c->setStatus(co.value(k("status")).toInt());
+            c->setFrameRate(co["frame"].toSize());
+            c->setRefreshRate(float(co["refreshRate"].toDouble()));
+            const In actual = co["actual"];
+            actual.hasEntries(3);
+            c->setActualFrameRate(actual[0].toSize());
+            c->setActualRefresh(float(actual[1].toDouble()));
+            c->setActived(actual[2].toBool());
+            c->setStatus(co["status"].toInt());
         }
     }
-    for (const QJsonValue& v : slotList) {
-        const QJsonObject so = v.toObject();
-        auto slot = getSlot(so.value(k("pos")).toInt());
-        for (const QJsonValue& p : so.value(k("vpus")).toArray())
-            slot->addVPU(getSlot(p.toInt()));
+    for (int i = 0; i < slotCount; ++i) {
+        const In so = slotList[i];
+        const auto slot = getSlot(so["pos"].toByte());
+        const In vpus = so["vpus"];
+        const int vpuCount = vpus.count();
+        for (int j = 0; j < vpuCount; ++j) {
+            const auto vpu = getSlot(vpus[j].toByte());
+            if (!vpu)
+                vpus[j].fail(QStringLiteral("no slot at position %1").arg(vpus[j].toByte()));
+            slot->addVPU(vpu);
+        }
     }
 
-    for (const QJsonValue& v : o.value(k("inputs")).toArray()) {
+    const In inputs = o["inputs"];
+    const int inputCount = inputs.count();
+    for (int i = 0; i < inputCount; ++i) {
         auto in = Strell::object_container<Input>::create();
-        inputFromJson(*in.get(), v.toObject(), *this);
+        inputFromJson(*in.get(), inputs[i], *this);
         addInput(in);
     }
-    for (const QJsonValue& v : o.value(k("outputs")).toArray()) {
+    const In outputs = o["outputs"];
+    const int outputCount = outputs.count();
+    for (int i = 0; i < outputCount; ++i) {
         auto out = Strell::object_container<Output>::create();
-        outputFromJson(*out.get(), v.toObject(), *this);
+        outputFromJson(*out.get(), outputs[i], *this);
         addOutput(out);
     }
-    for (const QJsonValue& v : o.value(k("bkgs")).toArray()) {
-        const auto m = addBKG(uchar(v.toObject().value(k("keyNo")).toInt()));
-        if (m.data())
-            materialFromJson(*m.data(), v.toObject());
-    }
-    for (const QJsonValue& v : o.value(k("logos")).toArray()) {
-        const auto m = addLogo(uchar(v.toObject().value(k("keyNo")).toInt()));
-        if (m.data())
-            materialFromJson(*m.data(), v.toObject());
-    }
-    for (const QJsonValue& v : o.value(k("screens")).toArray()) {
-        const QJsonObject so = v.toObject();
-        auto screen = addScreen(true, uchar(so.value(k("keyNo")).toInt()), so.value(k("name")).toString());
+    const auto materials = [this](const In& list, bool bkg) {
+        const int n = list.count();
+        for (int i = 0; i < n; ++i) {
+            const uchar key = list[i]["keyNo"].toByte();
+            const auto m = bkg ? addBKG(key) : addLogo(key);
+            if (m.data())
+                materialFromJson(*m.data(), list[i]);
+        }
+    };
+    materials(o["bkgs"], true);
+    materials(o["logos"], false);
+    const In screens = o["screens"];
+    const int screenCount = screens.count();
+    for (int i = 0; i < screenCount; ++i) {
+        const In so = screens[i];
+        auto screen = addScreen(true, so["keyNo"].toByte(), so["name"].toText());
         if (screen)
             ScreenSerializer::fromJson(*screen, so, *this);
     }
-    for (const QJsonValue& v : o.value(k("auxScreens")).toArray()) {
-        const QJsonObject so = v.toObject();
-        auto screen = addAuxScreen(true, uchar(so.value(k("keyNo")).toInt()), so.value(k("name")).toString());
+    const In auxScreens = o["auxScreens"];
+    const int auxCount = auxScreens.count();
+    for (int i = 0; i < auxCount; ++i) {
+        const In so = auxScreens[i];
+        auto screen = addAuxScreen(true, so["keyNo"].toByte(), so["name"].toText());
         if (screen)
             auxScreenFromJson(*screen, so, *this);
     }
-    for (const QJsonValue& v : o.value(k("presets")).toArray()) {
-        const QJsonObject po = v.toObject();
-        auto preset = addPreset(quint16(po.value(k("keyNo")).toInt()), Preset::PresetType(po.value(k("type")).toInt()));
+    const In presets = o["presets"];
+    const int presetCount = presets.count(kMaxPresets);
+    for (int i = 0; i < presetCount; ++i) {
+        const In po = presets[i];
+        auto preset = addPreset(po["keyNo"].toWord(), po["type"].toEnum(Preset::FromPVW, Preset::FromPGM, Preset::FromPVW));
         presetFromJson(*preset, po, *this);
     }
-    const QJsonArray mvrs = o.value(k("mvrs")).toArray();
-    for (int i = 0; i < 2 && i < mvrs.size(); ++i)
-        mvrFromJson(*m_mvrs[i].get(), mvrs.at(i).toObject(), *this);
+    const In mvrs = o["mvrs"];
+    const int mvrCount = mvrs.count(2);
+    for (int i = 0; i < mvrCount; ++i)
+        mvrFromJson(*m_mvrs[i].get(), mvrs[i], *this);
 }
 
 } // namespace Model

@@ -1,9 +1,12 @@
 #include <model/devicelist.h>
 #include <model/serailizer.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QSaveFile>
 #include <QSet>
@@ -14,6 +17,36 @@ namespace {
 QString descriptionPath(const QString& root, const QString& ip)
 {
     return root + QLatin1Char('/') + ip + QLatin1Char('/') + ip + QStringLiteral(".json");
+}
+
+// Descriptions refused while loading. A later save keeps them on disk (unless a listed
+// device of that address writes its own), so a damaged file can still be looked at or
+// mended instead of vanishing with the next auto-save.
+QSet<QString>& refusedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+QMutex& refusedFilesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+bool isRefused(const QString& path)
+{
+    QMutexLocker lock(&refusedFilesMutex());
+    return refusedFiles().contains(path);
+}
+
+void markRefused(const QString& path, bool refused)
+{
+    QMutexLocker lock(&refusedFilesMutex());
+    if (refused)
+        refusedFiles().insert(path);
+    else
+        refusedFiles().remove(path);
 }
 
 // An IP address names a folder; anything that could leave the root is refused.
@@ -41,12 +74,15 @@ bool Serailizer::serailize()
         QSaveFile file(descriptionPath(m_root, ip));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             return false;
+        markRefused(descriptionPath(m_root, ip), false);
         written.insert(ip);
     }
     const QDir root(m_root);
-    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (!written.contains(folder))
-            QFile::remove(descriptionPath(m_root, folder));
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = descriptionPath(m_root, folder);
+        if (!written.contains(folder) && !isRefused(path))
+            QFile::remove(path);
+    }
     return true;
 }
 
@@ -72,13 +108,17 @@ bool Serailizer::unserailize(QString& err)
             else if (!document.isObject())
                 reason = QStringLiteral("not a device description");
         }
-        if (!reason.isEmpty()) {
+        std::shared_ptr<Device> device;
+        if (reason.isEmpty())
+            device = Device::fromDescription(document.object(), reason);
+        if (!device) {
+            qWarning().noquote() << "device description" << file.fileName() << "refused, file left as it is:" << reason;
             err += QStringLiteral("read device infomation [%1] failed,reason:%2\n").arg(file.fileName(), reason);
+            markRefused(file.fileName(), true);
             ok = false;
             continue;
         }
-        auto device = std::make_shared<Device>();
-        device->unserailize(document.object());
+        markRefused(file.fileName(), false);
         device->setDeviceOnlineFlag(false);
         device->setDeviceStatus(0);
         DeviceList::instance()->append(device);

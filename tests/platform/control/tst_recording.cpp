@@ -7,11 +7,16 @@
 #include <control/controlunit.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
+#include <control/testing/fullrecord.h>
 #include <control/testing/script.h>
 
 #include <publicfiles/parameter.h>
 
 #include <QSignalSpy>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +224,113 @@ TEST_F(Recording, withoutADeviceServerReadsReportNotConnected)
     EXPECT_EQ(reports.first().first().value<ControlStruct::ST_OperationRes>().m_nOperType, 14);
     EXPECT_EQ(ControlUnit::errorCodeToPairString(code), QStringLiteral("[9074] Server not connected"));
     EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("192.168.0.10"), QString()));
+}
+
+TEST_F(Recording, productRecordKeepsNoModelObjectsOrPicturesAlive)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    control::testing::FullRecord productRecord(false);
+    std::weak_ptr<Layer> dropped;
+    QString err;
+    {
+        auto layer = std::make_shared<Layer>();
+        dropped = layer;
+        QImage picture(640, 360, QImage::Format_RGB32);
+        std::map<Screen::ParameterType, any> map{{Screen::SelectLayers, any(std::vector<std::shared_ptr<Layer>>{layer})},
+                                                 {Screen::PGMCapture, any(picture)}};
+        ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(map, *screen, err));
+    }
+    EXPECT_TRUE(dropped.expired()) << "the record keeps the layer alive";
+    const CallRecord call = CallRecorder::instance()->lastCall();
+    ASSERT_TRUE(call.hasKey(Screen::SelectLayers));
+    EXPECT_TRUE(call.valueOf(Screen::SelectLayers)->value.empty());
+    EXPECT_TRUE(call.valueOf(Screen::PGMCapture)->value.empty());
+    EXPECT_EQ(call.valueOf(Screen::SelectLayers)->text, QStringLiteral("1 entries"));
+    EXPECT_EQ(call.valueOf(Screen::PGMCapture)->typeName, QStringLiteral("QImage"));
+    EXPECT_EQ(call.object.identity, QStringLiteral("Screen 0 'Screen 1'"));
+}
+
+TEST_F(Recording, aTransactionHoldsOnlyTheCallsOfItsOwnThread)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    std::atomic<int> answered{0};
+    control::testing::Script script;
+    script.when(control::testing::Match().api(Api::Update)).run([&](CallRecord&) { ++answered; });
+    const std::map<Screen::ParameterType, any> map{{Screen::Name, any(QString("n"))}};
+    auto* proxy = ControlProxyInterface::instance();
+    QString err;
+
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(map, screen, err));
+    bool otherResult = false;
+    bool otherSeesTransaction = true;
+    std::thread other([&] {
+        QString otherError;
+        otherSeesTransaction = proxy->isOpenTransaction();
+        otherResult = OperationInterface::instance()->execUpdateTask(map, *screen, otherError);
+    });
+    other.join();
+    EXPECT_FALSE(otherSeesTransaction);
+    EXPECT_TRUE(otherResult);
+    EXPECT_EQ(answered, 1) << "the other thread's call went through at once";
+    EXPECT_TRUE(proxy->isOpenTransaction());
+    proxy->cancelTransaction();
+
+    const auto updates = CallRecorder::instance()->calls(Api::Update);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_TRUE(updates[0].cancelled);
+    EXPECT_FALSE(updates[1].held);
+    EXPECT_FALSE(updates[1].cancelled);
+    EXPECT_EQ(updates[1].transactionId, 0u);
+    EXPECT_TRUE(updates[1].result);
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(Recording, aRefusedCallInATransactionCancelsTheCallsAfterIt)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    control::testing::Script script;
+    script.when(control::testing::Match().hasKey(Screen::Grid)).refuse(QStringLiteral("no"));
+    auto* proxy = ControlProxyInterface::instance();
+    QString err;
+    proxy->openTransaction();
+    proxy->execUpdateTask(std::map<Screen::ParameterType, any>{{Screen::Name, any(QString("a"))}}, screen, err);
+    proxy->execUpdateTask(std::map<Screen::ParameterType, any>{{Screen::Grid, any(qMakePair(1, 2))}}, screen, err);
+    proxy->execUpdateTask(std::map<Screen::ParameterType, any>{{Screen::Name, any(QString("c"))}}, screen, err);
+    EXPECT_FALSE(proxy->execTransaction(err));
+    const auto updates = CallRecorder::instance()->calls(Api::Update);
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_TRUE(updates[0].result);
+    EXPECT_FALSE(updates[0].cancelled);
+    EXPECT_FALSE(updates[1].result);
+    EXPECT_TRUE(updates[2].cancelled);
+}
+
+TEST_F(Recording, singletonsAreMadeOnceWhenManyThreadsAskAtOnce)
+{
+    for (int round = 0; round < 20; ++round) {
+        OperationInterface::deleteInstance();
+        ControlProxyInterface::deleteInstance();
+        std::atomic<bool> go{false};
+        std::vector<const void*> seen(16);
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&, i] {
+                while (!go)
+                    std::this_thread::yield();
+                seen[i] = i % 2 ? static_cast<const void*>(OperationInterface::instance())
+                                : static_cast<const void*>(ControlProxyInterface::instance());
+            });
+        go = true;
+        for (auto& t : threads)
+            t.join();
+        EXPECT_EQ(std::set<const void*>(seen.begin(), seen.end()).size(), 2u);
+        EXPECT_EQ(seen[1], OperationInterface::instance());
+        EXPECT_EQ(seen[0], ControlProxyInterface::instance());
+    }
 }
 
 } // namespace

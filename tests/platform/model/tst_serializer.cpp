@@ -1,6 +1,7 @@
 // The device description: round trip, rebuilt references, the folder layout and
 // damaged files.
 
+#include <messagecapture.h>
 #include <modelfixture.h>
 
 #include <model/devicelist.h>
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -30,6 +32,13 @@ QByteArray bytesOf(const Device& device)
 TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
 {
     const auto original = Model::testing::makeDemoDevice();
+    // Neighbouring screen flags differ, so a swap on reading changes the bytes.
+    const auto frozenScreen = original->findScreen(0);
+    ASSERT_TRUE(frozenScreen);
+    frozenScreen->setFtbEnable(false);
+    frozenScreen->setPGMFrozen(true);
+    frozenScreen->setFrozen(false);
+    frozenScreen->setPGMEditEnable(true);
     auto copy = std::make_shared<Device>();
     copy->unserailize(original->serailize());
     EXPECT_EQ(bytesOf(*copy), bytesOf(*original));
@@ -43,6 +52,8 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     EXPECT_EQ(screen->getOutputs().size(), 4);
     EXPECT_EQ(screen->getOutputs().front().data(), copy->findOutput(0).data());
     EXPECT_EQ(screen->getPGMLayers().front().second, 0);
+    EXPECT_TRUE(screen->isPGMFrozen());
+    EXPECT_FALSE(screen->isFrozen());
     const auto window = copy->getMVR1()->getItems().at(2);
     EXPECT_EQ(window->getSourceScreen(), screen);
     EXPECT_EQ(window->getName(), QStringLiteral("Screen 1-PGM"));
@@ -98,6 +109,25 @@ TEST_F(Serializer, savesOneFolderPerDeviceAndDropsRemovedDescriptions)
     EXPECT_EQ(bytesOf(*loaded), bytesOf(*first));
 }
 
+// An IP address becomes a folder and file name: one that could leave the root is not
+// written at all, and the other devices are still saved.
+TEST_F(Serializer, unusableAddressesAreNotWritten)
+{
+    QTemporaryDir base;
+    const QString root = base.filePath(QStringLiteral("root"));
+    const QStringList unusable{QStringLiteral("../escaped"), QStringLiteral(".."), QStringLiteral("."),
+                               QStringLiteral("a/b"), QStringLiteral("a\\b"), QString()};
+    for (const QString& ip : unusable) {
+        const auto device = Model::testing::makeDemoDevice();
+        device->setIPAddress(ip);
+        DeviceList::instance()->append(device);
+    }
+    DeviceList::instance()->append(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(Serailizer(root).serailize());
+    EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("root")});
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("192.168.0.10")});
+}
+
 TEST_F(Serializer, damagedFileIsReportedAndTheOthersStillLoad)
 {
     QTemporaryDir root;
@@ -119,6 +149,153 @@ TEST_F(Serializer, damagedFileIsReportedAndTheOthersStillLoad)
     QString none;
     EXPECT_TRUE(Serailizer(root.filePath(QStringLiteral("missing"))).unserailize(none));
     EXPECT_TRUE(none.isEmpty());
+}
+
+// Replaces the value at a path of object members and list indexes ("slots", "0", "pos").
+void setAt(QJsonValue& node, QStringList path, const QJsonValue& value)
+{
+    if (path.isEmpty()) {
+        node = value;
+        return;
+    }
+    const QString step = path.takeFirst();
+    bool isIndex = false;
+    const int index = step.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray a = node.toArray();
+        ASSERT_LT(index, a.size()) << step.toStdString();
+        QJsonValue child = a.at(index);
+        setAt(child, path, value);
+        a[index] = child;
+        node = a;
+    } else {
+        QJsonObject o = node.toObject();
+        QJsonValue child = o.value(step);
+        setAt(child, path, value);
+        o[step] = child;
+        node = o;
+    }
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
+{
+    const QJsonObject demo = Model::testing::makeDemoDevice()->serailize();
+    const QString longText(5000, QLatin1Char('x'));
+    QJsonArray manyInputs;
+    for (int i = 0; i < 300; ++i)
+        manyInputs.append(QJsonObject{{QStringLiteral("keyNo"), 0}});
+
+    struct Row
+    {
+        const char* name;
+        QStringList path; // into the demo description; empty: `bytes` is the whole file
+        QJsonValue value;
+        QByteArray bytes;
+        const char* logged; // fragment of the refusal line
+    };
+    const auto at = [](const char* path) { return QString::fromLatin1(path).split(QLatin1Char('/')); };
+    const Row rows[] = {
+        {"slot position above a byte", at("slots/0/pos"), 300, {}, "slots[0].pos: 300 is out of range"},
+        {"negative slot position", at("slots/0/pos"), -1, {}, "slots[0].pos: -1 is out of range"},
+        {"slot position as text", at("slots/0/pos"), QStringLiteral("0"), {}, "expected a whole number"},
+        {"second slot at one position", at("slots/1/pos"), 0, {}, "a second slot at position 0"},
+        {"empty connector reference", at("inputs/0/connectors"), QJsonArray{QJsonArray()}, {}, "inputs[0].connectors[0]: 0 entries, 2 expected"},
+        {"VPU in no slot", at("slots/0/vpus"), QJsonArray{44}, {}, "no slot at position 44"},
+        {"issue file: slot 300 with VPU 44", {}, {}, R"({"slots":[{"pos":300,"type":2,"vpus":[44]}]})", "slots[0].pos"},
+        {"issue file: slot -1", {}, {}, R"({"slots":[{"pos":-1,"type":2,"vpus":[44]}]})", "slots[0].pos"},
+        {"fractional key number", at("inputs/0/keyNo"), 1.5, {}, "inputs[0].keyNo: 1.5 is not a whole number"},
+        {"huge number", at("outputs/0/index"), 1e300, {}, "outputs[0].index"},
+        {"too many inputs", at("inputs"), manyInputs, {}, "inputs: 300 entries"},
+        {"slot type out of its enumeration", at("slots/0/type"), 99, {}, "slots[0].type"},
+        {"layer type out of its enumeration", at("screens/0/layers/0/type"), 7, {}, "screens[0].layers[0].type"},
+        {"capacity that is no mode", at("screens/0/layers/0/capacity"), 9, {}, "not a capacity mode"},
+        {"negative frame size", at("screens/0/frame"), QJsonArray{-5, 1080}, {}, "screens[0].frame[0]"},
+        {"timing of the wrong length", at("inputs/0/timing"), QJsonArray{1, 2, 3}, {}, "3 entries, 18 expected"},
+        {"rectangle far outside", at("screens/0/rect"), QJsonArray{0, 0, 1e9, 10}, {}, "screens[0].rect[2]"},
+        {"grid of negative rows", at("screens/0/grid"), QJsonArray{-1, 2}, {}, "is not a grid"},
+        {"PVW layer that does not exist", at("screens/0/pvw/0"), 987654, {}, "no layer with unique number 987654"},
+        {"AUX PVW index out of the list", at("auxScreens/0/pvw"), QJsonArray{12}, {}, "auxScreens[0].pvw[0]"},
+        {"name too long", at("name"), longText, {}, "name: text of 5000 characters"},
+        {"name as a number", at("inputs/0/name"), 12, {}, "inputs[0].name: expected a text"},
+        {"colour that is no colour", at("screens/0/layers/0/defaultColor"), QStringLiteral("notacolour"), {}, "is not a colour"},
+        {"flag as a number", at("swapPgmPvw"), 1, {}, "swapPgmPvw: expected true or false"},
+        {"list where an object belongs", at("genlock"), QJsonArray{1}, {}, "expected an object"},
+        {"LED colour out of range", at("screens/0/ecCommandItem/ledColor"), 42, {}, "ledColor"},
+        {"third multiviewer", at("mvrs"), QJsonArray{QJsonObject(), QJsonObject(), QJsonObject()}, {}, "mvrs: 3 entries"},
+        {"truncated file", {}, {}, QJsonDocument(demo).toJson(QJsonDocument::Compact).left(200), "read device infomation"},
+        {"not JSON", {}, {}, QByteArray("\x89PNG\r\n\x1a\n garbage", 17), "read device infomation"},
+        {"list at the top", {}, {}, "[1,2,3]", "not a device description"},
+    };
+
+    QTemporaryDir root;
+    const auto good = Model::testing::makeDemoDevice();
+    good->setIPAddress(QStringLiteral("192.168.0.20"));
+    const QString goodFile = root.filePath(QStringLiteral("192.168.0.20/192.168.0.20.json"));
+    writeFile(goodFile, QJsonDocument(good->serailize()).toJson(QJsonDocument::Compact));
+    const QString badFile = root.filePath(QStringLiteral("10.0.0.9/10.0.0.9.json"));
+    const auto existing = Model::testing::makeDemoDevice();
+    const QByteArray existingBytes = bytesOf(*existing);
+    const auto target = Model::testing::makeDemoDevice();
+    const QByteArray targetBytes = bytesOf(*target);
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes = row.bytes;
+        if (!row.path.isEmpty()) {
+            QJsonValue description = demo;
+            setAt(description, row.path, row.value);
+            QJsonObject object = description.toObject();
+            object[QStringLiteral("ip")] = QStringLiteral("10.0.0.9");
+            bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        }
+        writeFile(badFile, bytes);
+
+        // The device list already holds a device; loading adds only the good file's.
+        DeviceList::instance()->clear();
+        DeviceList::instance()->append(existing);
+        Model::testing::MessageCapture log;
+        QString err;
+        EXPECT_FALSE(Serailizer(root.path()).unserailize(err));
+        EXPECT_TRUE(err.contains(QStringLiteral("read device infomation [") + badFile)) << err.toStdString();
+        EXPECT_EQ(log.countContaining(QtWarningMsg, badFile + QStringLiteral(" refused")), 1);
+        EXPECT_TRUE(log.countContaining(QtWarningMsg, QString::fromUtf8(row.logged)) == 1 ||
+                    err.contains(QString::fromUtf8(row.logged)))
+            << err.toStdString();
+        ASSERT_EQ(DeviceList::instance()->count(), 2);
+        EXPECT_FALSE(DeviceList::instance()->findDevice(QStringLiteral("10.0.0.9")));
+        EXPECT_TRUE(DeviceList::instance()->findDevice(QStringLiteral("192.168.0.20")));
+        EXPECT_EQ(bytesOf(*existing), existingBytes);
+        EXPECT_EQ(readAll(badFile), bytes);
+
+        // The next save keeps the refused file; the devices of the list are written.
+        DeviceList::instance()->remove(existing);
+        ASSERT_TRUE(Serailizer(root.path()).serailize());
+        EXPECT_EQ(readAll(badFile), bytes);
+
+        // Read into an existing device, the description leaves it as it was.
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (document.isObject()) {
+            QString reason;
+            EXPECT_FALSE(target->readDescription(document.object(), &reason));
+            EXPECT_FALSE(reason.isEmpty());
+            target->unserailize(document.object());
+            EXPECT_EQ(bytesOf(*target), targetBytes);
+        }
+    }
 }
 
 } // namespace

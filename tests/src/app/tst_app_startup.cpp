@@ -41,6 +41,8 @@ TEST(AppArguments, walkTable)
         {{"Tiven", "-test", "-block"}, {"Tiven", "-test", "-block"}, "", {}, true},
         {{"Tiven", "-test", "-settingspath", "/s"}, {"Tiven", "-test"}, "/s", {}, true},
         {{"Tiven", "-pluginpath", "-test"}, {"Tiven"}, "", {"-test"}, false},
+        // A backslash is a file-name character here, not a separator.
+        {{"Tiven", "-settingspath", "/s/a\\b", "-pluginpath", "/p\\q"}, {"Tiven"}, "/s/a\\b", {"/p\\q"}, false},
     };
     for (const Case &c : cases) {
         const ArgumentWalk walk = walkArguments(c.in);

@@ -14,7 +14,11 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -200,4 +204,55 @@ TEST(MessageReceiver, peerOfAnotherUserIsRecognised)
     QLocalSocket *peer = server.nextPendingConnection();
     ASSERT_TRUE(peer);
     EXPECT_TRUE(QtLocalPeer::isSameUserPeer(peer->socketDescriptor()));
+}
+
+// A hand-over message from another user's process is refused: no message, no
+// acknowledgement, the connection is closed. The peer keeps root's capabilities while its
+// effective user changes, so it can open our private socket; the peer check must stop it.
+TEST(MessageReceiver, handOverFromAnotherUsersProcessIsRefused)
+{
+    const QByteArray native = QFile::encodeName(
+        QtLocalPeer::serverPath(app()->applicationId(), QCoreApplication::applicationPid()));
+    // The socket itself is closed to other users.
+    struct stat info;
+    ASSERT_EQ(::lstat(native.constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a peer as another user";
+    sockaddr_un address;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const QByteArray message = frame("-stranger");
+
+    QSignalSpy received(app(), &QtSingleApplication::messageReceived);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only plain system calls between fork and _exit.
+        if (::prctl(PR_SET_SECUREBITS, SECBIT_NO_SETUID_FIXUP) != 0)
+            ::_exit(10);
+        if (::setresgid(-1, 65534, -1) != 0 || ::setresuid(-1, 65534, -1) != 0)
+            ::_exit(11);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(12);
+        timeval limit{20, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (::write(fd, message.constData(), size_t(message.size())) != message.size())
+            ::_exit(0); // refused before the message was taken
+        char byte = 0;
+        const ssize_t got = ::read(fd, &byte, 1);
+        ::_exit(got == 1 ? 1 : got == 0 || errno == ECONNRESET ? 0 : 13);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 2 * WaitMs));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == 10 || WEXITSTATUS(status) == 11 || WEXITSTATUS(status) == 12)
+        GTEST_SKIP() << "cannot act as another user here (step " << WEXITSTATUS(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the stranger's message was acknowledged";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
 }

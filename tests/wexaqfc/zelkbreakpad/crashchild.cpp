@@ -1,5 +1,6 @@
 #include "crashchild.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
 #include <zelkbreakpad/zelkexceptionhandler.h>
 
 #include <QCoreApplication>
@@ -85,6 +86,15 @@ void crash(const std::string &mode)
         recurse(0);
     } else if (mode == "thread") {
         std::thread worker(nullWrite);
+        worker.join();
+    } else if (mode == "thread-overflow") {
+        // A thread of ours overflows its stack: the handler runs on the thread's own
+        // alternate stack.
+        std::thread worker([] {
+            if (!ZelkBreakpad::installThreadCrashStack())
+                std::_Exit(5);
+            recurse(0);
+        });
         worker.join();
     } else if (mode.rfind("raise:", 0) == 0) {
         ::raise(std::atoi(mode.c_str() + 6));

@@ -397,6 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CrashCase{"segv", SIGSEGV, false}, CrashCase{"abort", SIGABRT, false},
                       CrashCase{"late", SIGABRT, false}, CrashCase{"throw", SIGABRT, false},
                       CrashCase{"overflow", SIGSEGV, false}, CrashCase{"thread", SIGSEGV, false},
+                      CrashCase{"thread-overflow", SIGSEGV, false},
                       CrashCase{"raise:7", SIGBUS, false}, CrashCase{"raise:8", SIGFPE, false},
                       CrashCase{"raise:4", SIGILL, false}, CrashCase{"reporter", SIGSEGV, true},
                       // The callback faults after an abort: the second entry ends the process at once.

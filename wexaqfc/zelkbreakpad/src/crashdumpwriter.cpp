@@ -22,8 +22,6 @@ namespace ZelkBreakpad {
 namespace {
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-// Room for the callback too, which formats log lines and writes files on this stack.
-constexpr std::size_t kStackSize = 1024 * 1024;
 constexpr unsigned kWatchdogSeconds = 10;
 constexpr int kMaxFrames = 128;
 
@@ -209,21 +207,8 @@ CrashDumpWriter::~CrashDumpWriter()
 
 void CrashDumpWriter::installStack()
 {
-    stack_t current{};
-    if (::sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE) && current.ss_size >= kStackSize)
-        return; // the thread already has a large enough one
-    void *memory = ::mmap(nullptr, kStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return; // handlers still work, only not after a stack overflow
-    stack_t stack{};
-    stack.ss_sp = memory;
-    stack.ss_size = kStackSize;
-    if (::sigaltstack(&stack, &m_previousStack) != 0) {
-        ::munmap(memory, kStackSize);
-        return;
-    }
-    m_stack = memory;
-    m_stackInstalled = true;
+    m_stack = mapCrashStack(&m_previousStack);
+    m_stackInstalled = m_stack != nullptr;
 }
 
 void CrashDumpWriter::removeStack()
@@ -240,7 +225,7 @@ void CrashDumpWriter::removeStack()
         } else {
             ::sigaltstack(&m_previousStack, nullptr);
         }
-        ::munmap(m_stack, kStackSize);
+        ::munmap(m_stack, kCrashStackSize);
     }
     // A stack still installed on another thread is left mapped: freeing it would turn a later
     // crash there into a fault on the handler's own stack.

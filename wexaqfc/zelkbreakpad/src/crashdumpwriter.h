@@ -1,10 +1,19 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 #include <exception>
 #include <string>
 
 namespace ZelkBreakpad {
+
+// Room for the crash callback too, which formats log lines and writes files on the stack.
+constexpr std::size_t kCrashStackSize = 1024 * 1024;
+
+// Gives the calling thread an alternate signal stack of kCrashStackSize, the former one
+// going to `previous`. Null when the thread already has a large enough one or none could
+// be made; otherwise the memory, which the caller unmaps once the thread stops using it.
+void *mapCrashStack(stack_t *previous);
 
 // Writes a crash dump on a fatal signal and hands over to a callback.
 //

@@ -3,6 +3,14 @@
 // refuses it, accepted; nothing here writes the model. A handler (installed by tests,
 // or later by the device protocol) sees the records of one call (several for a batch)
 // and may refuse with an error text or supply what a device would answer.
+//
+// The kept history holds what describes a call (classes, identities, keys, held types,
+// printable values, result) but no map values: those may own model objects or pictures,
+// which must not outlive their owners because of a log. Tests keep the values too
+// (control::testing::FullRecord).
+//
+// A transaction belongs to the thread that opened it: that thread's calls are held until
+// it executes or cancels; calls from other threads pass through as usual.
 
 #include <control/callrecord.h>
 
@@ -10,8 +18,14 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <thread>
 
 namespace control {
+
+namespace testing {
+class FullRecord;
+}
 
 class CONTROL_EXPORT CallRecorder
 {
@@ -32,23 +46,38 @@ public:
     void setHandler(Handler handler);
     void resetHandler();
 
-    // Records the records of one call and answers them. Inside an open transaction a
-    // call is held: recorded and answered true, its handler run at execution.
+    // Records the records of one call and answers them. Inside a transaction of the
+    // calling thread a call is held: recorded and answered true, its handler run at
+    // execution.
     bool submit(std::vector<CallRecord>& records, QString& error);
 
+    // The transaction calls act on the calling thread's transaction.
     void openTransaction();
     bool isOpenTransaction() const;
     // Answers the transaction itself, then every held call in order; false at the
-    // first refusal. The transaction is closed either way.
+    // first refusal, the calls not answered then marked cancelled. The transaction is
+    // closed either way.
     bool execTransaction(QString& error);
     // Drops the held calls (marked cancelled) and closes the transaction.
     void cancelTransaction();
 
 private:
+    friend class testing::FullRecord;
+
+    struct Transaction
+    {
+        quint64 id = 0;
+        std::vector<std::vector<CallRecord>> held;
+    };
+
     CallRecorder() = default;
     bool answer(std::vector<CallRecord>& records, QString& error);
     void store(std::vector<CallRecord>& records);
     void update(const std::vector<CallRecord>& records);
+    void cancel(std::vector<std::vector<CallRecord>>& held);
+    // What the history keeps of a record.
+    CallRecord kept(const CallRecord& record) const;
+    bool setFullRecord(bool on);
 
     mutable QMutex m_mutex;
     std::deque<CallRecord> m_calls;
@@ -56,8 +85,8 @@ private:
     quint64 m_nextSeq = 1;
     quint64 m_nextBatch = 1;
     quint64 m_nextTransaction = 1;
-    quint64 m_transaction = 0;
-    std::vector<std::vector<CallRecord>> m_held;
+    std::map<std::thread::id, Transaction> m_transactions;
+    bool m_fullRecord = false;
     Handler m_handler;
 };
 

@@ -27,6 +27,10 @@
 
 namespace Model {
 
+namespace Json {
+class In;
+}
+
 class MODEL_EXPORT Device : public QObject, public Serailizable, public std::enable_shared_from_this<Device>
 {
     Q_OBJECT
@@ -107,6 +111,9 @@ public:
     void startTake() { m_taking.store(true); }
     void endTake() { m_taking.store(false); }
     bool isSwapPgmPvw() const { return m_swap; }
+    // Several screens are selected and operated together.
+    bool isMultiScreens() const { return m_multiScreens; }
+    void setMultiScreens(bool multi) { change(m_multiScreens, multi); }
     void setSwapPgmPvw(bool swap);
     // While a program upgrade runs, console keys are dropped.
     bool getIsDeviceUpgrading() const { return m_upgrading.load(); }
@@ -210,7 +217,15 @@ public:
     void clearAll(bool keepSlots);
 
     QJsonObject serailize() const override;
+    // Reads a description; one that is refused (see readDescription) is logged and the
+    // device stays as it was.
     void unserailize(const QJsonObject& object) override;
+    // Every value of a description is checked against its field's type and range before
+    // the device takes any of it. A refused description gives false with the place and
+    // the reason in `error`, and leaves the device as it was.
+    bool readDescription(const QJsonObject& object, QString* error = nullptr);
+    // A new device read from a description; null, with the reason, when it is refused.
+    static std::shared_ptr<Device> fromDescription(const QJsonObject& object, QString& error);
 
 signals:
     void signal_ModelChanged();
@@ -236,6 +251,9 @@ signals:
     void signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> slot);
 
 private:
+    // Reads the description into this device; throws Json::BadValue at the first value
+    // that does not fit.
+    void readChecked(const Json::In& o);
     template<class T>
     void change(T& field, const T& value)
     {
@@ -264,6 +282,7 @@ private:
     quint8 m_progress = 0;
     std::atomic<bool> m_taking{false};
     std::atomic<bool> m_upgrading{false};
+    bool m_multiScreens = false;
     bool m_swap = false;
     bool m_genlockEnabled = false;
     GenLockEnum m_genlockValue = GenLock;

@@ -14,10 +14,13 @@ public:
     explicit Serailizer(const QString& rootPath);
 
     // Writes every listed device atomically, then deletes the description of any
-    // folder whose device is no longer listed. False on the first write error.
+    // folder whose device is no longer listed, except one that loading refused. False
+    // on the first write error.
     bool serailize();
     // Appends every stored device to the list, offline and not ready. A missing root
-    // is no error; an unreadable file adds a line to err and makes the result false.
+    // is no error. A file that cannot be read, or whose description is refused (a value
+    // of the wrong type or out of range), is logged, adds a line to err and makes the
+    // result false; the list does not take it and the file stays as it is.
     bool unserailize(QString& err);
 
 private:

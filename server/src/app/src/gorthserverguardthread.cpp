@@ -1,5 +1,7 @@
 #include "gorthserverguardthread.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include <pemologger/pemospdlog.h>
 
 #include <QCoreApplication>
@@ -45,6 +47,7 @@ GorthServerGuardThread::~GorthServerGuardThread()
 
 void GorthServerGuardThread::run()
 {
+    ZelkBreakpad::installThreadCrashStack();
     PEMO_LOG(1, " Start GorthServerProvider guard thread ");
     // A copy left over from an earlier run goes first; the first pass starts a fresh one.
     killAllGorthServerProvider();

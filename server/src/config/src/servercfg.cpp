@@ -207,6 +207,8 @@ bool ServerCfg::loadCfg(const std::string& path)
             m_bIsCheckRemoteServerConnection = s.flag("IsCheckRemoteServerConnection", false);
             m_nBoradCastLocalServerInfoPort = static_cast<std::uint16_t>(s.number("BroadCastLocalServerInfoPort", 9999) & 0xFFFF);
             m_vecSupportLinkMode_HLHT = s.list("SupportLinkMode_HLHT");
+            m_strAllowedPeerServers = s.text("AllowedPeerServers", "");
+            m_strPeerSharedSecret = s.text("PeerSharedSecret", "");
         }
         {
             const SectionReader s(tree.get_child("DeviceCommunicationPort"));
@@ -341,6 +343,10 @@ bool ServerCfg::setHLHTEnabled(bool enabled)
     std::lock_guard<std::mutex> lock(m_hlhtMutex);
     if (enabled) {
         std::string message;
+        if (!hasPeerServerRule()) {
+            PEMO_LOG(3, "device sharing needs AllowedPeerServers or PeerSharedSecret, not switched on!");
+            return false;
+        }
         if (!checkSharingValues(message)) {
             PEMO_LOG(3, "%s", message.c_str());
             return false;
@@ -352,7 +358,7 @@ bool ServerCfg::setHLHTEnabled(bool enabled)
         pt::read_ini(m_strSettingsPath, tree);
         const pt::ptree section = tree.get_child("InterConnect_InterWorkCFG", pt::ptree());
         for (const auto& item : section)
-            before += "[" + item.first + "=" + item.second.data() + "],";
+            before += "[" + item.first + "=" + (item.first == "PeerSharedSecret" ? "******" : item.second.data()) + "],";
         tree.put(pt::ptree::path_type("InterConnect_InterWorkCFG.IsSharedDeviceInfo", '.'), enabled ? "1" : "0");
         pt::write_ini(m_strSettingsPath, tree);
     } catch (const pt::file_parser_error& e) {

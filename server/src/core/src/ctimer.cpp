@@ -1,5 +1,7 @@
 #include "pemoservercore/ctimer.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include <pemologger/pemospdlog.h>
 
 #include <cerrno>
@@ -185,6 +187,7 @@ std::unique_ptr<CTimer::Entry> CTimer::removeAt(int index)
 
 void CTimer::runThread()
 {
+    ZelkBreakpad::installThreadCrashStack();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {
         if (m_count == 0) {

@@ -1,5 +1,7 @@
 #include "pemodeviceaccess/normalcomcontroller.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemologger/pemospdlog.h>
 
@@ -142,6 +144,7 @@ bool NormalComController::startReadDataThread()
         return false;
     d->threadRunning = true;
     d->ioThread = std::thread([p = d, this] {
+        ZelkBreakpad::installThreadCrashStack();
         try {
             p->ios.run();
         } catch (const boost::system::system_error& e) {

@@ -1,5 +1,7 @@
 #include "pemodeviceaccess/usbcontroller.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "pemodeviceaccess/usbcommandblock.h"
 
 #include <pemologger/pemospdlog.h>
@@ -214,7 +216,10 @@ bool USBController::startReadDataThread()
         d->readThread.join();
     d->stop = false;
     d->threadRunning = true;
-    d->readThread = std::thread([this] { readDataThreadFunc(); });
+    d->readThread = std::thread([this] {
+        ZelkBreakpad::installThreadCrashStack();
+        readDataThreadFunc();
+    });
     return true;
 }
 

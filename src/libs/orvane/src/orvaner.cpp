@@ -107,14 +107,14 @@ QString Orvaner::storeEncoded(const QByteArray& png)
         return QString::fromLatin1(kInvalidPicture);
     const QString key = sha1Hex(png);
     const QString target = m_path + QLatin1Char('/') + key;
-    qDebug() << target;
+    qDebug().noquote() << target;
     if (checkKeyExsits(key) && checkHashCode(key))
         return key;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         if (checkKeyExsits(key) && checkHashCode(key))
             return key; // another writer stored the same picture meanwhile
-        qDebug() << "unable to save file " + key;
+        qDebug().noquote() << "unable to save file " + key;
         return QString::fromLatin1(kInvalidPicture);
     }
     return key;
@@ -142,7 +142,7 @@ QPixmap Orvaner::load(const QString& key, QImage::Format imageFormat)
     if (key.isEmpty())
         return QPixmap();
     if (!isValidKey(key)) {
-        qDebug() << key << "is not a picture key.";
+        qDebug().noquote() << key + " is not a picture key.";
         return QPixmap();
     }
     const QString path = m_path + QLatin1Char('/') + key;
@@ -152,7 +152,7 @@ QPixmap Orvaner::load(const QString& key, QImage::Format imageFormat)
     QFile file(path);
     QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!file.isOpen() || sha1Hex(bytes) != key) {
-        qDebug() << key + " checksum is incorrect.";
+        qDebug().noquote() << key + " checksum is incorrect.";
         return QPixmap();
     }
     QBuffer buffer(&bytes);
@@ -168,7 +168,7 @@ QPixmap Orvaner::load(const QString& key, QImage::Format imageFormat)
 bool Orvaner::remove(const QString& key)
 {
     if (!isValidKey(key) || !QFileInfo(m_path + QLatin1Char('/') + key).isFile()) {
-        qDebug() << key + " file not exsits.";
+        qDebug().noquote() << key + " file not exsits.";
         return false;
     }
     return QFile::remove(m_path + QLatin1Char('/') + key);

@@ -228,4 +228,19 @@ Model::CapacityMode InputControl::getLayerCapacity(Model::weak_RInput input)
     return capacity == 1 || capacity == 2 ? Model::CapacityMode(capacity) : Model::CapacityMode(0);
 }
 
+std::shared_ptr<Model::LayerInput> InputControl::appendLayerInput(Model::Input*)
+{
+    return nullptr;
+}
+
+bool InputControl::isLayerInputExist(const QString&) const
+{
+    return false;
+}
+
+bool InputControl::isLayerInputExist(Model::LayerInput*) const
+{
+    return false;
+}
+
 } // namespace Tarvik

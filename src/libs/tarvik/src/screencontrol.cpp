@@ -4,6 +4,8 @@
 #include <tarvik/modeldatamanager.h>
 #include <tarvik/outputcontrol.h>
 
+#include "screenbaseparts.h"
+
 #include <control/controlproxyinterface.h>
 #include <control/operationinterface.h>
 #include <model/device.h>
@@ -63,6 +65,12 @@ LayerList layersOf(const Pairs& pairs)
     return layers;
 }
 
+bool isOnPGMOf(const Model::Screen& screen, const std::shared_ptr<Model::Layer>& layer)
+{
+    const auto pgm = screen.getPGMLayers();
+    return std::any_of(pgm.begin(), pgm.end(), [&](const auto& entry) { return entry.first == layer; });
+}
+
 bool sameSize(const QSizeF& a, const QSizeF& b)
 {
     return qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
@@ -74,18 +82,7 @@ void markKeyLed(Layer& layer, bool onlyWhenDifferent)
         layer.setLedColor(Model::Led_Yellow);
 }
 
-template<class T, class Apply>
-void applyToScreenAndOutputs(const ScreenParameters& map, Screen::ParameterType key, Screen& screen, Apply apply)
-{
-    if (!hasParameter(map, key))
-        return;
-    const T value = getParameter<T>(key, map);
-    apply(screen, value);
-    for (const auto& output : screen.getOutputs()) {
-        if (output.data())
-            apply(*output.data(), value);
-    }
-}
+using Internal::applyToScreenAndOutputs;
 
 // One device call for a batch of screen maps; a refusal is logged with the details.
 bool sendScreenBatch(const std::vector<std::pair<ScreenParameters, Screen*>>& batch, const QString& details = QString())
@@ -413,11 +410,15 @@ bool ScreenControl::addLayerToBus(const std::shared_ptr<Model::Layer>& layer, Mo
         }
     }
 
+    // A single layer with the take flag is shared by both buses: one object, one entry on
+    // each. Its scene is the bus it was put on, so the bus renumbers it with the others.
+    const bool onPGM = isOnPGMOf(*m_pScreenInfo, layer);
     if (toPVW) {
         m_pScreenInfo->bind2PVW(layer);
-        if (layer->getEnumType() == Layer::SingleLayer && layer->takeFlag())
+        if (layer->getEnumType() == Layer::SingleLayer && layer->takeFlag() && !onPGM)
             m_pScreenInfo->bind2PGM(layer, layer);
-    } else {
+        layer->setSceneType(Layer::PVWScene);
+    } else if (!onPGM) {
         m_pScreenInfo->bind2PGM(layer, nullptr);
     }
 
@@ -770,18 +771,7 @@ bool ScreenControl::addOutput(Model::weak_ROutput output)
     }
     pushPhysicalSize();
 
-    o.setTestPattern(m_pScreenInfo->getTestPattern());
-    o.setTestPatternBright(m_pScreenInfo->getTestPatternBright());
-    o.setTestPatternGrid(m_pScreenInfo->getTestPatternGrid());
-    o.setTestPatternSpeed(m_pScreenInfo->getTestPatternSpeed());
-    o.getColorProperty() = m_pScreenInfo->getColorProperty();
-
-    const auto outputs = m_pScreenInfo->getOutputs();
-    const auto first = outputs.isEmpty() ? Model::weak_ROutput() : outputs.first();
-    if (first.data() && first.data() != &o) {
-        o.setColorSpace(first->getColorSpace());
-        o.setSampleRate(first->getSampleRate());
-    }
+    Internal::inheritScreenSettings(*m_pScreenInfo, o);
     return true;
 }
 
@@ -1086,7 +1076,9 @@ void ScreenControl::removeDuplicateLayers(Model::Layer::SceneType scene)
         if (removed[i])
             continue;
         for (size_t j = i + 1; j < snapshot.size(); ++j) {
-            if (removed[j] || snapshot[j]->getKeyNo() != snapshot[i]->getKeyNo())
+            // Another layer with the same number; a second entry of the same object is
+            // not one (removing it would take the layer off both buses).
+            if (removed[j] || snapshot[j] == snapshot[i] || snapshot[j]->getKeyNo() != snapshot[i]->getKeyNo())
                 continue;
             qCritical().noquote() << "[ScreenControl] remove same layer:"
                                   << QString::number(snapshot[i]->getKeyNo()) + QStringLiteral("  ") +
@@ -1265,6 +1257,9 @@ bool ScreenControl::syncPGM()
     for (const auto& entry : pgm) {
         qDebug() << "copy mode remove all PGM Layer, cur PGMLayer" << entry.first->getName() << entry.first->getKeyNo();
         s.removeFromPGM(entry.first);
+        // A layer shared with PVW stays: PVW is left as it was.
+        if (std::find(pvw.begin(), pvw.end(), entry.first) != pvw.end())
+            continue;
         s.removeLayer(entry.first);
         hub->removeSelectedLayer(entry.first, m_pScreenInfo);
     }

@@ -73,6 +73,7 @@ void TamsuProxyClientHandler::pushSendPackage(PackageBase *package)
         return;
     PendingEntry entry;
     entry.package = package;
+    entry.serial = package->getSerialNum();
     entry.connectionKey = package->getSeverConnectionKey().toStdString();
     entry.host = TamsuProxyTools::connectionKeyHost(entry.connectionKey);
     entry.timeoutMs = package->getTimeout();
@@ -247,6 +248,8 @@ bool TamsuProxyClientHandler::dispatchReply(quint64 serial, const std::string &h
         auto match = range.second;
         bool otherHost = false;
         for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.finalQueued)
+                continue;
             if (it->second.host == host) {
                 match = it;
                 break;
@@ -262,34 +265,37 @@ bool TamsuProxyClientHandler::dispatchReply(quint64 serial, const std::string &h
                                       << " recv serialNum is : " << serial << " (" << what << ")";
             return false;
         }
-        entry = match->second;
+        // A final reply leaves the package on the list until the reply thread takes it
+        // off: progress replies queued before it must still find the package (and its
+        // transfer sink), and an owner that removes the package meanwhile wins.
         if (final)
-            m_sendPackageList.erase(match);
+            match->second.finalQueued = true;
         else
             match->second.deadline = deadlineAfter(match->second.timeoutMs);
+        entry = match->second;
     }
-    post([this, entry, final, apply = std::move(apply)]() mutable { applyEntry(entry, final, apply); });
+    post([this, entry, final, apply = std::move(apply)]() mutable { applyEntry(entry, final, apply, true); });
     return true;
 }
 
-void TamsuProxyClientHandler::applyEntry(PendingEntry entry, bool final, const Apply &apply)
+void TamsuProxyClientHandler::applyEntry(PendingEntry entry, bool final, const Apply &apply, bool onList)
 {
     {
         std::lock_guard<std::mutex> lock(m_sendListMutex);
-        if (!final) {
-            // A progress reply whose package has been cancelled or completed meanwhile.
-            bool stillPending = false;
-            auto range = m_sendPackageList.equal_range(entry.package->getSerialNum());
-            for (auto it = range.first; it != range.second; ++it) {
-                if (it->second.package == entry.package) {
-                    stillPending = true;
-                    if (!it->second.sink)
-                        it->second.sink = std::make_shared<TransferSink>();
-                    entry.sink = it->second.sink;
-                }
-            }
-            if (!stillPending)
+        if (onList) {
+            // A reply whose package has been cancelled, removed or completed meanwhile
+            // is dropped: its owner may already have deleted it.
+            auto range = m_sendPackageList.equal_range(entry.serial);
+            auto it = range.first;
+            while (it != range.second && it->second.package != entry.package)
+                ++it;
+            if (it == range.second)
                 return;
+            if (!it->second.sink)
+                it->second.sink = std::make_shared<TransferSink>();
+            entry.sink = it->second.sink;
+            if (final)
+                m_sendPackageList.erase(it);
         }
         m_applying = entry.package;
     }
@@ -310,7 +316,7 @@ void TamsuProxyClientHandler::sweepDeadlines()
     {
         std::lock_guard<std::mutex> lock(m_sendListMutex);
         for (auto it = m_sendPackageList.begin(); it != m_sendPackageList.end();) {
-            if (it->second.deadline <= now) {
+            if (!it->second.finalQueued && it->second.deadline <= now) {
                 expired.push_back(it->second);
                 it = m_sendPackageList.erase(it);
             } else {

@@ -12,6 +12,8 @@
 #include <thrift/transport/TServerSocket.h>
 #include <thrift/transport/TSocket.h>
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 using apache::thrift::TConfiguration;
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::protocol::TBinaryProtocolFactory;
@@ -62,6 +64,34 @@ private:
     std::shared_ptr<TConfiguration> m_config;
 };
 
+
+// Runs a connection of the RPC server with the crash handler's stack in place, as every
+// thread that the program starts has it.
+class CrashStackRunnable : public apache::thrift::concurrency::Runnable
+{
+public:
+    explicit CrashStackRunnable(std::shared_ptr<apache::thrift::concurrency::Runnable> inner) : m_inner(std::move(inner)) {}
+    void run() override
+    {
+        ZelkBreakpad::installThreadCrashStack();
+        m_inner->run();
+    }
+
+private:
+    std::shared_ptr<apache::thrift::concurrency::Runnable> m_inner;
+};
+
+class CrashStackThreadFactory : public apache::thrift::concurrency::ThreadFactory
+{
+public:
+    CrashStackThreadFactory() : ThreadFactory(false) {}
+    std::shared_ptr<apache::thrift::concurrency::Thread>
+    newThread(std::shared_ptr<apache::thrift::concurrency::Runnable> runnable) const override
+    {
+        return ThreadFactory::newThread(std::make_shared<CrashStackRunnable>(std::move(runnable)));
+    }
+};
+
 } // namespace
 
 ServerState::~ServerState() = default;
@@ -98,7 +128,7 @@ std::shared_ptr<apache::thrift::server::TServer> MonitorServerState::createServe
 
     auto server = std::make_shared<apache::thrift::server::TThreadedServer>(
         multiplexed, serverSocket, transportFactory, protocolFactory,
-        std::make_shared<apache::thrift::concurrency::ThreadFactory>(false));
+        std::make_shared<CrashStackThreadFactory>());
     server->setConcurrentClientLimit(RpcLimits::kMaxConnections);
     Internal::clientLog(Internal::FrameworkLogLevel::Debug,
                         " thrift server was created...  port is:" + std::to_string(port));

@@ -1,5 +1,7 @@
 #include "tamsuproxycomminterface/thriftserverthread.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "frameworklog.h"
 #include "tamsuproxycomminterface/monitorserverstate.h"
 
@@ -13,6 +15,7 @@ namespace Tamsu {
 
 void ServerThread::Helper::run()
 {
+    ZelkBreakpad::installThreadCrashStack();
     m_owner->run();
 }
 

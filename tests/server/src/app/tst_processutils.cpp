@@ -3,14 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace testhelpers;
 
 namespace {
+
+// Whether the process has SIGTERM in its ignored-signal mask.
+bool ignoresSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
 
 class ProcessUtilsTest : public ::testing::Test
 {
@@ -69,6 +84,8 @@ TEST_F(ProcessUtilsTest, terminateEndsTheProcess)
 {
     QProcess process;
     start(process);
+    // A pid beyond pid_t is refused; cut to 32 bits it would name this very process.
+    EXPECT_FALSE(m_utils.terminateProcess((qint64(1) << 32) + process.processId()));
     EXPECT_TRUE(m_utils.terminateProcess(process.processId()));
     EXPECT_TRUE(process.waitForFinished(kWaitMs));
 }
@@ -77,9 +94,12 @@ TEST_F(ProcessUtilsTest, terminateForcesAProcessThatIgnoresSigterm)
 {
     QProcess process;
     start(process, {QStringLiteral("--ignore-term")});
+    // Until the companion ignores SIGTERM, SIGTERM alone would end it.
+    ASSERT_TRUE(waitUntil([&] { return ignoresSigterm(process.processId()); }));
     EXPECT_TRUE(m_utils.terminateProcess(process.processId()));
     ASSERT_TRUE(process.waitForFinished(kWaitMs));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), SIGKILL);
 }
 
 TEST(ProcessUtils, unknownOrOwnProcessesAreRefused)

@@ -233,6 +233,8 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
         {"five retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3|4|5"}}, "cfg file string item has error!"},
         {"a zero retry wait", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "3000|0|5000|6000"}}, "cfg file string item has error!"},
         {"short poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "2000|6000|6000"}}, kPollMessage},
+        {"short USB poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|2999|6000"}}, kPollMessage},
+        {"short COM poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|6000|2999"}}, kPollMessage},
         {"short remote wait", {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "2999"}}, kWaitMessage},
         {"report port 0", {{"DeviceAutoReport", "AutoReportAccepter", "1"}, {"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
          "cfg file int item has error-DeviceAutoReport!"},
@@ -342,8 +344,12 @@ TEST_F(ServerCfgTest, valuesThatLoad)
          {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "8000|9000|10000|1"}},
          [](const ServerCfg& c) {
              EXPECT_EQ(c.getLAN_PortPoll_InterVal(), 8000u);
+             EXPECT_EQ(c.getUSB_PortPoll_InterVal(), 9000u);
              EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 10000u);
          }},
+        {"poll periods of exactly 3000 ms",
+         {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "3000|3000|3000"}},
+         [](const ServerCfg& c) { EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 3000u); }},
         {"hexadecimal function cards",
          {{"FunctionCardCFG", "FunctionCardModelId", "5A|1B20| 0x7f|1FFFF"}},
          [](const ServerCfg& c) {
@@ -439,11 +445,14 @@ TEST(ServerIdentity, descriptionAndFallbackIdentifier)
 
 TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
 {
-    const std::string path = write({{kShare, "IsConnectDeviceOfRemotePemoServer", "1"}});
+    const std::string path =
+        write({{kShare, "IsConnectDeviceOfRemotePemoServer", "1"}, {kShare, "PeerSharedSecret", "sesame"}});
     ASSERT_TRUE(load(path).first);
     EXPECT_FALSE(m_cfg->isConnectDeviceOfRemotePemoServer());
     LogCapture capture;
     ASSERT_TRUE(m_cfg->setHLHTEnabled(true));
+    EXPECT_TRUE(capture.contains("[PeerSharedSecret=******]", 0));
+    EXPECT_FALSE(capture.contains("sesame"));
     EXPECT_TRUE(m_cfg->isSharedDeviceInfo());
     EXPECT_TRUE(m_cfg->isConnectDeviceOfRemotePemoServer());
     const std::string text = readText(path);
@@ -465,13 +474,33 @@ TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
 
 TEST_F(ServerCfgTest, sharingSwitchRefusesSettingsThatTheLoadWouldRefuse)
 {
-    const std::string path = write({{kShare, "SupportLinkMode_HLHT", ""}});
+    const std::string path = write({{kShare, "SupportLinkMode_HLHT", ""}, {kShare, "AllowedPeerServers", "10.0.0.0/8"}});
     ASSERT_TRUE(load(path).first);
     LogCapture capture;
     EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
     EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
     EXPECT_TRUE(capture.contains(kSharingMessage, 3));
     EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+}
+
+// Sharing trusts only listed peers or holders of the shared secret; with neither the
+// switch stays off.
+TEST_F(ServerCfgTest, sharingSwitchNeedsAPeerRule)
+{
+    const std::string path = write({});
+    ASSERT_TRUE(load(path).first);
+    EXPECT_FALSE(m_cfg->hasPeerServerRule());
+    LogCapture capture;
+    EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
+    EXPECT_TRUE(capture.contains("device sharing needs AllowedPeerServers or PeerSharedSecret", 3));
+    EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+
+    const std::string listed = write({{kShare, "AllowedPeerServers", "10.0.0.7|10.1.0.0/16"}});
+    ASSERT_TRUE(load(listed).first);
+    EXPECT_TRUE(m_cfg->hasPeerServerRule());
+    EXPECT_EQ(m_cfg->getAllowedPeerServers(), "10.0.0.7|10.1.0.0/16");
+    EXPECT_TRUE(m_cfg->getPeerSharedSecret().empty());
 }
 
 TEST_F(ServerCfgTest, serverVersionNeedsANumberAndAText)

@@ -154,9 +154,19 @@ TEST(CTimer, callbackMayCancelAndAddEntries)
                        record(id, user);
                    },
                    nullptr);
+    // A due entry has left the timer before its callback runs: cancelling it there
+    // finds nothing (and never destroys the running callback).
+    bool ownCancelled = true;
+    timer.addTimer(0, 1,
+                   [&](int id, void* user) {
+                       ownCancelled = timer.removeTimer(id);
+                       record(id, user);
+                   },
+                   nullptr);
     ASSERT_TRUE(timer.Init());
-    ASSERT_TRUE(recorder.waitForCount(3));
+    ASSERT_TRUE(recorder.waitForCount(4));
     timer.unInit();
+    EXPECT_FALSE(ownCancelled);
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(victimRecorder.fired().empty());
     EXPECT_EQ(added, victim) << "the cancelled entry's id is the next one handed out";

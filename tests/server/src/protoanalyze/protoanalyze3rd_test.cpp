@@ -247,6 +247,12 @@ TEST_F(ProtoAnalyze3rdTest, localFileReadWritesTheRepliesInOrderAndStartsEachFil
               PROTO_ANALYZE_OK);
     readFile600(path, true, content);
     EXPECT_EQ(readFile(path), content);
+
+    // A file that appears between the request and its first reply is started afresh too.
+    ASSERT_EQ(split(request, kind, 256, false, path.toStdString()), PROTO_ANALYZE_OK);
+    writeFile(path, "appeared meanwhile");
+    answerAll([&](std::uint8_t label, std::size_t i) { return readReply(label, content.substr(i * 256, 256)); });
+    EXPECT_EQ(readFile(path), content);
 }
 
 TEST_F(ProtoAnalyze3rdTest, remoteFileReadKeepsTheBytesInTheReplyOnly)

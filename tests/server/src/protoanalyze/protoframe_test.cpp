@@ -56,6 +56,8 @@ TEST(ProtoFrame, cutterTakesOnlyWholeFramesAndNeverReadsPastTheBuffer)
         // A head this close to the end has no length field inside the buffer yet.
         {"head 10 bytes before the end", junk + reply.substr(0, 10), {}, ProtoFrame::CutStop::Incomplete},
         {"second frame cut off", reply + second.substr(0, 100), {22}, ProtoFrame::CutStop::Incomplete},
+        {"reply one byte short", reply.substr(0, 21), {}, ProtoFrame::CutStop::Incomplete},
+        {"second frame one byte short", reply + second.substr(0, 319), {22}, ProtoFrame::CutStop::Incomplete},
         {"junk behind a frame", reply + "\x07\x07\x07", {22}, ProtoFrame::CutStop::NoHead},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // The picture store: storing, loading, verification, keys and concurrent writers.
 
+#include <messagecapture.h>
 #include <modelfixture.h>
 
 #include <model/materail.h>
@@ -84,9 +85,29 @@ TEST_F(PictureStore, refusesEmptyMissingTamperedAndMalformedKeys)
     }
     EXPECT_TRUE(QFile::exists(folder() + QLatin1Char('/') + key));
     EXPECT_FALSE(Orvaner::instance()->remove(QStringLiteral("../") + key));
+    Model::testing::MessageCapture log;
+    EXPECT_TRUE(Orvaner::instance()->load(key, QImage::Format_ARGB32).isNull());
     EXPECT_FALSE(Orvaner::instance()->remove(QString(40, QLatin1Char('1'))));
+    // The texts come out as written, without quotes around the key.
+    EXPECT_EQ(log.count(QtDebugMsg, key + QStringLiteral(" checksum is incorrect.")), 1);
+    EXPECT_EQ(log.count(QtDebugMsg, QString(40, QLatin1Char('1')) + QStringLiteral(" file not exsits.")), 1);
     EXPECT_TRUE(Orvaner::instance()->remove(key));
     EXPECT_EQ(Orvaner::instance()->store(QPixmap()), QStringLiteral("Invalid picture"));
+
+    // Keys are exactly 40 lower-case hex digits; nothing else names a file, so a key can
+    // never reach outside the store.
+    const QString hexDigits = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+    EXPECT_TRUE(Orvaner::isValidKey(hexDigits));
+    for (const QString& bad : {hexDigits.left(39), hexDigits + QLatin1Char('8'), hexDigits.toUpper(),
+                               hexDigits.left(39) + QLatin1Char('g'), QStringLiteral("../") + hexDigits.left(37)})
+        EXPECT_FALSE(Orvaner::isValidKey(bad)) << bad.toStdString();
+    const QString outside = homeFolder() + QLatin1Char('/') + hexDigits.left(37);
+    QFile outsideFile(outside);
+    ASSERT_TRUE(outsideFile.open(QIODevice::WriteOnly));
+    outsideFile.write("not a picture");
+    outsideFile.close();
+    EXPECT_FALSE(Orvaner::instance()->remove(QStringLiteral("../") + hexDigits.left(37)));
+    EXPECT_TRUE(QFile::remove(outside));
     EXPECT_TRUE(Orvaner::instance()->store(folder() + QStringLiteral("/nothing.png")).isNull());
 }
 
@@ -99,6 +120,13 @@ TEST_F(PictureStore, emptyFileCountsAsAbsent)
     file.close();
     EXPECT_EQ(Orvaner::instance()->store(source), key);
     EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_FALSE(Orvaner::instance()->load(key, QImage::Format_ARGB32).isNull());
+
+    // A damaged file under the key is written again as well.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("damaged");
+    file.close();
+    EXPECT_EQ(Orvaner::instance()->store(source), key);
     EXPECT_FALSE(Orvaner::instance()->load(key, QImage::Format_ARGB32).isNull());
 }
 
@@ -152,6 +180,11 @@ TEST_F(PictureStore, byteChunksRoundTripRowByRow)
     EXPECT_EQ(small.pixel(3, 0), image.pixel(3, 0));
     Orvaner::instance()->convertByteToImage(small, 4, 1, QByteArray(8, '\xff'), 2);
     EXPECT_EQ(small.pixel(0, 0), image.pixel(0, 0));
+    // A trailing partial pixel is skipped, not completed from bytes past the chunk.
+    small.fill(0x12345678);
+    Orvaner::instance()->convertByteToImage(small, 4, 1, QByteArray(7, '\xaa'), 0);
+    EXPECT_EQ(small.pixel(0, 0), 0xaaaaaaaau);
+    EXPECT_EQ(small.pixel(1, 0), 0x12345678u);
 }
 
 } // namespace

@@ -63,10 +63,12 @@ TEST_F(LayerControlTest, maskFollowsTheWindowOnlyAfterTheDeviceAccepted)
     EXPECT_EQ(mask.bottom(), 300);
 
     // A window without area gives no scale: the mask stays.
-    layer->setWindowRect(QRect(0, 0, 0, 0));
     const QRect before = layer->getMaskRect();
-    LayerControl(layer).updateLayerData({{Layer::WindowRect, any(QRect(0, 0, 400, 400))}});
-    EXPECT_EQ(layer->getMaskRect(), before);
+    for (const QRect& empty : {QRect(0, 0, 0, 0), QRect(0, 0, 400, 0), QRect(0, 0, 0, 400)}) {
+        layer->setWindowRect(empty);
+        LayerControl(layer).updateLayerData({{Layer::WindowRect, any(QRect(0, 0, 400, 400))}});
+        EXPECT_EQ(layer->getMaskRect(), before) << empty.width() << "x" << empty.height();
+    }
 }
 
 TEST_F(LayerControlTest, oneMapForSeveralLayersIsNormalisedPerLayer)

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <testoutput.h>
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -223,7 +225,8 @@ TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
         EXPECT_EQ(inner, QRectF(0, 0, 3840 * row.rate.first, 2160 * row.rate.second));
         EXPECT_EQ(control.screenInnerRect2MosaicRect(inner), mosaic);
     }
-    // No mosaic area: no division by zero.
+    // No mosaic area: no division by zero, whatever the physical size.
+    screen->setPhysicalScreenSize(QSize(1920, 1080));
     screen->setScreenMosaicRect(QRect());
     EXPECT_EQ(control.getPhysicalMosaicSizeRate(), qMakePair(1.0, 1.0));
 }
@@ -534,6 +537,86 @@ TEST_F(ScreenControlTest, syncInSwapModeExchangesTheBuses)
     EXPECT_TRUE(calls().empty());
 }
 
+// A single layer with the take flag is one object on both buses of the demo's first
+// screen (its second PVW layer, taken to PGM as itself).
+TEST_F(ScreenControlTest, singleLayerSharedByPvwAndPgmStaysOnBoth)
+{
+    using LayerPtr = std::shared_ptr<Layer>;
+    const auto pgmEntries = [](const Screen& s, const LayerPtr& layer) {
+        const auto pgm = s.getPGMLayers();
+        return std::count_if(pgm.begin(), pgm.end(), [&](const auto& e) { return e.first == layer; });
+    };
+    const auto pvwEntries = [](const Screen& s, const LayerPtr& layer) {
+        const auto pvw = s.getPVWLayers();
+        return std::count(pvw.begin(), pvw.end(), layer);
+    };
+    const auto inScreen = [](const Screen& s, const LayerPtr& layer) {
+        const auto all = s.getLayers();
+        return std::find(all.begin(), all.end(), layer) != all.end();
+    };
+
+    struct Row
+    {
+        const char* name;
+        std::function<void(ScreenControl&, const LayerPtr&)> act;
+        long pvw; // entries of the shared layer on each bus afterwards
+        long pgm;
+        bool pvwUnchanged;
+    };
+    const Row rows[] = {
+        {"consistency pass", [](ScreenControl& c, const LayerPtr&) { c.refreshModelInfo(); }, 1, 1, true},
+        {"consistency pass over a second PGM entry of the same object",
+         [&](ScreenControl& c, const LayerPtr& shared) {
+             screen->bind2PGM(shared, shared);
+             c.refreshModelInfo();
+         },
+         1, 2, true},
+        {"copy-mode take leaves PVW as it was",
+         [](ScreenControl& c, const LayerPtr&) { ASSERT_TRUE(c.syncPGM()); }, 1, 0, true},
+        {"swap-mode take, then the consistency pass",
+         [&](ScreenControl& c, const LayerPtr&) {
+             device->setSwapPgmPvw(true);
+             ASSERT_TRUE(c.syncPGM());
+             c.refreshModelInfo();
+         },
+         1, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        const auto shared = screen->getPVWLayers().at(1);
+        shared->setEnumType(Layer::SingleLayer);
+        shared->setTakeFlag(true);
+        ScreenControl control(screen);
+        ASSERT_TRUE(control.copyLayer2PGM(shared));
+        const auto pvwBefore = screen->getPVWLayers();
+        row.act(control, shared);
+        EXPECT_EQ(pvwEntries(*screen, shared), row.pvw);
+        EXPECT_EQ(pgmEntries(*screen, shared), row.pgm);
+        EXPECT_TRUE(inScreen(*screen, shared));
+        if (row.pvwUnchanged)
+            EXPECT_EQ(screen->getPVWLayers(), pvwBefore);
+        TearDown();
+    }
+
+    // Put on PVW, the shared layer takes the PVW scene and is renumbered with the others.
+    SetUp();
+    auto s = emptyScreen();
+    ScreenControl control(s);
+    auto a = pvwLayer(*s, 0, 5);
+    auto shared = s->addLayer();
+    shared->setEnumType(Layer::SingleLayer);
+    shared->setTakeFlag(true);
+    shared->setZOrder(9);
+    ASSERT_TRUE(control.addLayer2PVW(shared, false, true, false, 255));
+    EXPECT_EQ(shared->getSceneType(), Layer::PVWScene);
+    EXPECT_EQ(pvwEntries(*s, shared), 1);
+    EXPECT_EQ(pgmEntries(*s, shared), 1);
+    control.reorderPVW();
+    EXPECT_EQ(a->getZOrder(), 0);
+    EXPECT_EQ(shared->getZOrder(), 1);
+}
+
 TEST_F(ScreenControlTest, matchAndClearing)
 {
     ScreenControl control(screen);
@@ -591,12 +674,6 @@ TEST_F(ScreenControlTest, releasingBackgroundLayersGivesThemTheirDefaultSize)
 
 // ---- Pictures --------------------------------------------------------------------
 
-QString outputFolder()
-{
-    const QString dir = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/test-output/tarvik");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
 {
@@ -614,7 +691,11 @@ TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(848, 296));
     const QImage image = picture.toImage();
-    EXPECT_TRUE(image.save(outputFolder() + QStringLiteral("/wide-screen-pvw.png")));
+    const QString file = tiventest::testOutputFolder(QStringLiteral("tarvik")) + QStringLiteral("/wide-screen-pvw.png");
+    EXPECT_TRUE(image.save(file));
+    // CTest hands every case the build's folders, so the picture lands in this build.
+    EXPECT_TRUE(file.startsWith(qEnvironmentVariable("TIVEN_BUILD_DIR") + QStringLiteral("/test-output/")))
+        << file.toStdString();
     EXPECT_GT(image.pixelColor(40, 40).lightness(), 200) << "screen outline under the output shade";
     EXPECT_LT(image.pixelColor(39, 40).lightness(), 40) << "margin left of the outline";
     EXPECT_EQ(image.pixelColor(5, 5), QColor(23, 24, 26)) << "background";

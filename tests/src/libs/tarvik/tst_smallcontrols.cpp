@@ -68,6 +68,16 @@ TEST_F(SmallControls, inputLayerCapacity)
     }
 }
 
+TEST_F(SmallControls, layerInputsAreNeitherMadeNorFound)
+{
+    Tarvik::InputControl control(device->findInput(0).data());
+    EXPECT_EQ(control.appendLayerInput(device->findInput(0).data()), nullptr);
+    EXPECT_EQ(Tarvik::InputControl(nullptr).appendLayerInput(nullptr), nullptr);
+    EXPECT_FALSE(control.isLayerInputExist(device->findInput(0)->getName()));
+    EXPECT_FALSE(control.isLayerInputExist(static_cast<Model::LayerInput*>(nullptr)));
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(SmallControls, outputTimingAndBatchEdits)
 {
     Output* output = device->findOutput(0).data();
@@ -117,6 +127,16 @@ TEST_F(SmallControls, materialEditsPerType)
     EXPECT_TRUE(Tarvik::MaterialControl(device->getBKGs().front()).queryMaterailData({}));
     EXPECT_EQ(calls().back().materialType, 0);
     EXPECT_FALSE(Tarvik::MaterialControl(weak_materail()).updateMaterialFullDetail());
+
+    // A material of a type the device does not know is neither sent nor changed.
+    const auto unknown = device->getBKGs().front();
+    const QString unknownName = unknown->getName();
+    unknown->setType(Materail::Type(7));
+    const auto sentBefore = calls().size();
+    EXPECT_FALSE(Tarvik::MaterialControl(unknown).updateGeneralProperty({{Materail::Name, any(QStringLiteral("Z"))}}));
+    EXPECT_EQ(unknown->getName(), unknownName);
+    EXPECT_EQ(calls().size(), sentBefore);
+    unknown->setType(Materail::BKG);
 
     Script script;
     script.when(Match()).refuse(QStringLiteral("no"));

@@ -76,6 +76,11 @@ public:
     bool isCheckRemoteServerConnection() const { return isSharedDeviceInfo() && m_bIsCheckRemoteServerConnection; }
     std::uint16_t getBroadCastLocalServerInfoPort() const { return m_nBoradCastLocalServerInfoPort; }
     std::vector<std::uint64_t> getSupportLinkModeVector_HLHT() const { return m_vecSupportLinkMode_HLHT; }
+    // The peers sharing listens to ("|"-separated addresses or a.b.c.d/n) and the secret
+    // that signs every datagram; with neither, sharing does not run. Never logged.
+    std::string getAllowedPeerServers() const { return m_strAllowedPeerServers; }
+    std::string getPeerSharedSecret() const { return m_strPeerSharedSecret; }
+    bool hasPeerServerRule() const { return !m_strAllowedPeerServers.empty() || !m_strPeerSharedSecret.empty(); }
     // DeviceCommunicationPort
     std::uint16_t getBroadcastPort() const { return m_nBroadCastPort; }
     std::uint16_t getConnectToDevicePort() const { return m_nConnectToDevicePort; }
@@ -145,6 +150,8 @@ private:
     bool m_bIsCheckRemoteServerConnection = false;
     std::uint16_t m_nBoradCastLocalServerInfoPort = 9999;
     std::vector<std::uint64_t> m_vecSupportLinkMode_HLHT;
+    std::string m_strAllowedPeerServers;
+    std::string m_strPeerSharedSecret;
     std::uint16_t m_nBroadCastPort = 3800;
     std::uint16_t m_nConnectToDevicePort = 5200;
 };

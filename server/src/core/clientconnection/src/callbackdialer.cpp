@@ -1,5 +1,7 @@
 #include "callbackdialer.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 CallbackDialer::CallbackDialer() : m_thread([this] { run(); })
 {
 }
@@ -36,6 +38,7 @@ void CallbackDialer::stop()
 
 void CallbackDialer::run()
 {
+    ZelkBreakpad::installThreadCrashStack();
     for (;;) {
         std::function<void()> task;
         {

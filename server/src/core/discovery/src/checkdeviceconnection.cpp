@@ -1,5 +1,7 @@
 #include "pemoserverdiscovery/checkdeviceconnection.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "pemoserverdiscovery/devicefindcore.h"
 #include "pemoserverdiscovery/devmapmgr.h"
 
@@ -65,6 +67,7 @@ bool CheckDeviceConnection::pause(std::uint64_t ms)
 
 void CheckDeviceConnection::CheckDevConnectionFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     while (!m_bStop) {
         subRun();
         if (m_bStop || !pause(m_nPassPeriod))

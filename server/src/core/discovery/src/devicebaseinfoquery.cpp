@@ -1,5 +1,7 @@
 #include "pemoserverdiscovery/devicebaseinfoquery.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "pemoserverdiscovery/devicecontrollersub.h"
 #include "pemoserverdiscovery/devicefactroy.h"
 #include "pemoserverdiscovery/devicefindcore.h"
@@ -143,6 +145,7 @@ void DeviceBaseInfoQuery::pushItem(Item item)
 
 void DeviceBaseInfoQuery::deviceChangeThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     while (!m_bStop) {
         std::list<Item> batch;
         if (!takeBatch(m_queueMutex, m_condNotEmpty, m_queue, batch, [this] { return m_bStop.load(); }, [this] {

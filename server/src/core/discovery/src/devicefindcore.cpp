@@ -1,5 +1,7 @@
 #include "pemoserverdiscovery/devicefindcore.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "batchqueue.h"
 #include "pemoserverdiscovery/devicebaseinfoquery.h"
 #include "pemoserverdiscovery/devicelistadapter.h"
@@ -211,6 +213,7 @@ void DeviceFindCore::insertDeviceInfoRspList(std::shared_ptr<ST_MSGToClient> rep
 
 void DeviceFindCore::deviceInfoRspThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     while (!m_bStop) {
         std::list<std::shared_ptr<ST_MSGToClient>> batch;
         if (!takeBatch(m_rspMutex, m_condNotEmpty, m_rspList, batch, [this] { return m_bStop.load(); },

@@ -1,5 +1,7 @@
 #include "pemoserverenumerators/lanportenumeratorbroadcaster.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "pemoserverenumerators/deviceportchangesink.h"
 
 #include <pemocommontoolsinterface/pemo_tools.h>
@@ -49,7 +51,10 @@ bool LanPortEnumeratorBroadcaster::init()
 {
     if (initLocalSocket() != 0)
         return false;
-    m_thread = std::make_shared<std::thread>([this] { recvUdpData(); });
+    m_thread = std::make_shared<std::thread>([this] {
+        ZelkBreakpad::installThreadCrashStack();
+        recvUdpData();
+    });
     return true;
 }
 

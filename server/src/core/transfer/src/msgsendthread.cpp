@@ -1,5 +1,7 @@
 #include "pemoservertransfer/msgsendthread.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include "pemoservertransfer/devicetransfercontroller.h"
 #include "pemoservertransfer/itransferdevicemap.h"
 #include "pemoservertransfer/transferenvironment.h"
@@ -131,6 +133,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
 
 void MsgSendThread::sendThreadFunc()
 {
+    ZelkBreakpad::installThreadCrashStack();
     while (!m_bIsThreadExitCmd) {
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);

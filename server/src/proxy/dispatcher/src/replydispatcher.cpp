@@ -1,5 +1,7 @@
 #include "tamsumsgdispatcher/replydispatcher.h"
 
+#include <zelkbreakpad/threadcrashstack.h>
+
 #include <pemologger/pemospdlog.h>
 
 #include <atomic>
@@ -77,6 +79,7 @@ void ReplyDispatcher::pushPackage(std::shared_ptr<INTER_ST::InterProtocolBase> m
 
 void ReplyDispatcher::runThread()
 {
+    ZelkBreakpad::installThreadCrashStack();
     const std::shared_ptr<State> state = m_state; // from here on the worker uses only its own reference
     while (!state->m_bStop) {
         std::list<std::shared_ptr<INTER_ST::InterProtocolBase>> batch;

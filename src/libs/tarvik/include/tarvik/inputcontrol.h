@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+namespace Model {
+class LayerInput;
+}
+
 namespace Tarvik {
 
 using InputParameters = std::map<Model::Input::ParameterType, any>;
@@ -39,6 +43,11 @@ public:
 
     static Model::CapacityMode getLayerCapacity(const std::vector<std::shared_ptr<Model::Connector>>& connectors);
     static Model::CapacityMode getLayerCapacity(Model::weak_RInput input);
+
+    // Layer inputs are not kept by this controller: no layer input is made or found.
+    std::shared_ptr<Model::LayerInput> appendLayerInput(Model::Input* input);
+    bool isLayerInputExist(const QString& name) const;
+    bool isLayerInputExist(Model::LayerInput* layerInput) const;
 
 private:
     enum class Sent { Nothing, Refused, Accepted };

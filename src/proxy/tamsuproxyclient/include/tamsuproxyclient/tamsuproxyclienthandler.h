@@ -139,6 +139,8 @@ private:
         int timeoutMs = 0;
         std::chrono::steady_clock::time_point deadline;
         std::shared_ptr<TransferSink> sink;
+        quint64 serial = 0;       // the key it is pending under
+        bool finalQueued = false; // its final reply waits on the reply thread
     };
     using PendingMap = std::multimap<quint64, PendingEntry>;
     using Apply = std::function<void(PendingEntry &)>;
@@ -149,7 +151,7 @@ private:
     // the reply thread; a final reply takes the package off the list. False when
     // nothing pending matches.
     bool dispatchReply(quint64 serial, const std::string &host, bool final, const char *what, Apply apply);
-    void applyEntry(PendingEntry entry, bool final, const Apply &apply);
+    void applyEntry(PendingEntry entry, bool final, const Apply &apply, bool onList = false);
     void cancelEntries(std::vector<PendingEntry> entries, int comm, int packageResult, int ack, const QString &message);
     void runThread();
     void sweepDeadlines();

@@ -153,6 +153,8 @@ TEST_F(DiscoveryOnLoopback, reconnectOfAllPortsIsAnsweredOnceBothFindsReported)
     inFresh([&] {
         startAll(2, deviceConfig());
         findAll();
+        // The second device answers late, so its find ends well after the first one's.
+        devices.device(1).delayReplies(300);
         const int findsBefore = log.count(kFound);
         ASSERT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("clientA"), 1), 0);
         ASSERT_TRUE(log.waitFor(answerTo("clientA")));

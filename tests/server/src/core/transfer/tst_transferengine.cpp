@@ -62,7 +62,7 @@ TEST_F(TransferEngineTest, timeOutZeroIsForSingleFrames)
         std::size_t length;
         Triple triple;
         std::size_t writes;
-    } cases[] = {{8, {0, 1, 0}, 1}, {40, {6, 7, 255}, 0}};
+    } cases[] = {{8, {0, 1, 0}, 1}, {16, {0, 1, 0}, 1}, {17, {6, 7, 255}, 0}, {40, {6, 7, 255}, 0}};
     std::uint64_t label = 10;
     std::size_t writes = 0;
     for (const auto& c : cases) {
@@ -78,10 +78,10 @@ TEST_F(TransferEngineTest, timeOutZeroIsForSingleFrames)
     }
     // A late device answer to the time-out-0 frame changes nothing.
     m_link->answer(0);
-    ASSERT_EQ(distribute(dataRequest("clientA", 12, kDevice, 0, 4, 3000)), 0);
-    ASSERT_TRUE(m_link->waitForWrites(2));
-    m_link->answer(1);
-    EXPECT_EQ(tripleOf(finalOf(12)), (Triple{0, 1, 0}));
+    ASSERT_EQ(distribute(dataRequest("clientA", 20, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(writes + 1));
+    m_link->answer(writes);
+    EXPECT_EQ(tripleOf(finalOf(20)), (Triple{0, 1, 0}));
     EXPECT_EQ(ReplyRecorder::count(m_replies.replies(), MSG_PROTOL_DATA_RESPONSE, 10), 1u);
 }
 
@@ -102,11 +102,13 @@ TEST_F(TransferEngineTest, pushedReportInTheReplysReadGoesOutFirstAndIsAcknowled
 
 TEST_F(TransferEngineTest, addressChangeDropsThePortOnlyWhenTheDeviceConfirmed)
 {
+    // Silent, refusing (acknowledge 5) and confirming device; removals count up.
     const struct {
         bool answer;
+        int ack;
         std::size_t removals;
         Triple triple;
-    } cases[] = {{false, 0, {252, 5, 255}}, {true, 1, {0, 1, 0}}};
+    } cases[] = {{false, 0, 0, {252, 5, 255}}, {true, 5, 0, {0, 1, 5}}, {true, 0, 1, {0, 1, 0}}};
     std::uint64_t label = 30;
     for (const auto& c : cases) {
         auto request = std::make_shared<ModifyDeviceIp_Request>();
@@ -122,12 +124,29 @@ TEST_F(TransferEngineTest, addressChangeDropsThePortOnlyWhenTheDeviceConfirmed)
         ASSERT_EQ(distribute(request), 0);
         ASSERT_TRUE(m_link->waitForWrites(before + 1));
         if (c.answer)
-            m_link->answer(before);
+            m_link->answer(before, c.ack);
         ASSERT_TRUE(m_replies.waitForCount(MSG_MODIFY_DEVICE_IP_RESPONSE, label, 1));
         EXPECT_EQ(tripleOf(m_replies.of(MSG_MODIFY_DEVICE_IP_RESPONSE, label).front()), c.triple);
         EXPECT_EQ(m_table->removalRequests().size(), c.removals);
         ++label;
     }
+}
+
+// A request that fails after one that got data carries none of that data.
+TEST_F(TransferEngineTest, aFailedRequestNeverCarriesTheDataOfTheOneBefore)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 80, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->answer(0);
+    const Message first = finalOf(80);
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(static_cast<const ProtolData_Response&>(*first).m_response.data.empty());
+
+    ASSERT_EQ(distribute(dataRequest("clientA", 81, kDevice, 0, 4, 50)), 0); // never answered
+    const Message second = finalOf(81);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(tripleOf(second), (Triple{252, 5, 255}));
+    EXPECT_TRUE(static_cast<const ProtolData_Response&>(*second).m_response.data.empty());
 }
 
 TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
@@ -194,6 +213,30 @@ TEST_F(TransferEngineTest, cancelAnswersTheClientsRequestsAndLeavesOthers)
     m_link->answer(1);
     EXPECT_EQ(tripleOf(finalOf(62)), (Triple{0, 1, 0}));
     EXPECT_EQ(m_link->written().size(), 2u);
+}
+
+// The end of a request is matched by client key and queue id: a late end of another
+// request of the same client leaves the one in service (and those behind it) queued.
+TEST_F(TransferEngineTest, endOfAnotherRequestOfTheSameClientLeavesTheHeadQueued)
+{
+    const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
+    ASSERT_EQ(distribute(dataRequest("clientA", 65, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientA", 66, kDevice, 0, 4, 30000)), 0);
+    ASSERT_EQ(thread->queueSize(), 2u);
+
+    MSG_Client stray;
+    stray.m_strClientKey = "clientA";
+    stray.m_nMsgId = 0; // no queued request has id 0
+    thread->notifyMSGResponseAchieved(stray, true);
+    EXPECT_EQ(thread->queueSize(), 2u);
+    EXPECT_EQ(m_link->written().size(), 1u);
+
+    m_link->answer(0);
+    EXPECT_EQ(tripleOf(finalOf(65)), (Triple{0, 1, 0}));
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(66)), (Triple{0, 1, 0}));
 }
 
 TEST_F(TransferEngineTest, specialModeEndsByItsHolderOrByItsTimeOut)

@@ -141,6 +141,26 @@ TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)
     request->msgtype_ = INTER_ST::MSG_PROTOL_DATA_REQUEST;
     handler.update(request);
     EXPECT_EQ(log.count(" Unknown message type : 3001 ."), 1u);
+    // A reply whose class is not the one its type code names is dropped with a line.
+    auto mismatched = reply<INTER_ST::Handshake_Response>("A", 4);
+    mismatched->msgtype_ = INTER_ST::MSG_PROTOL_DATA_RESPONSE;
+    handler.update(mismatched);
+    EXPECT_EQ(log.count(" reply class does not match message type : 3004 ."), 1u);
+}
+
+// Registering a key again replaces its callback connection: replies go to the new one.
+TEST(RpcReplies, reRegisteredKeyUsesItsNewCallbackConnection)
+{
+    CallbackServer old;
+    CallbackServer renewed;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", old.port(), "A"));
+    ASSERT_TRUE(handler.createClient("127.0.0.1", renewed.port(), "A"));
+    handler.update(reply<INTER_ST::Handshake_Response>("A", 3));
+    const auto calls = renewed.callbacks->waitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().name, "send_HandShake_Response");
+    EXPECT_EQ(old.callbacks->count(), 0u);
 }
 
 TEST(RpcReplies, createClientRefusesEmptyKeysAndUnreachablePeers)

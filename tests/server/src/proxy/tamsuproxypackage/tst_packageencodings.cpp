@@ -79,6 +79,10 @@ TEST(PackageBinaryForm, malformedRequestsNeverReadPastTheInput)
     const Case cases[] = {
         {"key longer than input", hex("00 0500 6B"), 0, false, 0},
         {"tag longer than input", hex("00 0100 6B 0900 61"), 0, false, 0},
+        {"key one byte past the input", hex("00 0200 6B"), 0, false, 0},
+        {"tag one byte past the input", hex("00 0100 6B 0200 61"), 0, false, 0},
+        {"key ends with the input", hex("00 0100 6B"), 0, true, 4},
+        {"tag ends with the input", hex("00 0100 6B 0100 61"), 0, true, 7},
         {"negative start", full, -1, false, 0},
         // Missing numbers read as 0 and are not counted.
         {"numbers cut off", full.left(10), 0, true, 10},

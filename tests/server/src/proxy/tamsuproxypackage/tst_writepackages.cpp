@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using BexEnum::ClientPackageType;
 using BexEnum::CommResults;
 using BexEnum::ReadWriteCode;
@@ -113,6 +115,10 @@ TEST(WritePackages, fileAndImageLengthIsTheFileSize)
     EXPECT_EQ(file.getDataLength(), 5096);
     EXPECT_EQ(image.getPackageDataLength(), 5096);
     EXPECT_EQ(writeFile(files.missing(), 0).getPackageDataLength(), 0);
+    // Sparse files: one of 2 GiB does not fit the 32-bit length and is refused as empty.
+    const qint64 largest = std::numeric_limits<int>::max();
+    EXPECT_EQ(writeFile(files.make(QStringLiteral("largest.bin"), largest), 0).getPackageDataLength(), largest);
+    EXPECT_EQ(writeFile(files.make(QStringLiteral("huge.bin"), largest + 1), 0).getPackageDataLength(), 0);
     EXPECT_EQ(writeImage(QString(), 0).getDataLength(), 0);
 }
 

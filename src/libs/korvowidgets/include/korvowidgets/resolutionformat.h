@@ -1,0 +1,17 @@
+#pragma once
+// The resolution label of inputs, screens and editors: "%1x%2@%3Hz", or "%1x%2i@%3Hz"
+// when interlaced; the rate with 0 decimals when whole, else 2.
+
+#include <korvowidgets/korvowidgets_global.h>
+
+#include <QSize>
+#include <QString>
+
+namespace Korvo {
+namespace Widgets {
+
+KORVOWIDGETS_EXPORT QString refreshRateText(double rate);
+KORVOWIDGETS_EXPORT QString resolutionText(const QSize& size, double rate, bool interlaced = false);
+
+} // namespace Widgets
+} // namespace Korvo

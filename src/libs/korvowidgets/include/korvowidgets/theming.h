@@ -1,0 +1,30 @@
+#pragma once
+// Replaces the theme placeholders of a style sheet with the current theme's values:
+// "tivenTheme.color.NAME;" (the semicolon stays) and "tivenTheme.image.NAME".
+
+#include <korvowidgets/korvowidgets_global.h>
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace Korvo {
+namespace Widgets {
+
+class KORVOWIDGETS_EXPORT Theming
+{
+public:
+    Theming() = default;
+    Theming& operator=(const Theming&) { return *this; }
+    Theming& operator=(Theming&&) { return *this; }
+
+    // The theme's value map, copied once; fetched again while it is still empty.
+    static const QMap<QString, QVariant>& theme();
+    static QString replaceCssColors(const QString& sheet);
+    static QString replaceCssImages(const QString& sheet);
+    // Fetches, decodes, and themes a style-sheet resource.
+    static QString themedStyleSheet(const QString& resourcePath);
+};
+
+} // namespace Widgets
+} // namespace Korvo

@@ -1,0 +1,84 @@
+#include <korvowidgets/theming.h>
+
+#include <korvoutils/icon.h>
+#include <korvoutils/theme.h>
+#include <zelkutils/filereader.h>
+
+#include <QFileInfo>
+#include <QRegExp>
+#include <QtDebug>
+
+namespace Korvo {
+namespace Widgets {
+
+namespace {
+
+QMap<QString, QVariant>& cache()
+{
+    static QMap<QString, QVariant> map;
+    return map;
+}
+
+// One pass over the sheet: the text between matches is copied, each match is replaced
+// by the value of its name, and the search goes on in the sheet after the replaced span.
+template<class Value>
+QString replaceAll(const QString& sheet, const QRegExp& pattern, int prefixLength, bool keepTail, Value value)
+{
+    QString out;
+    out.reserve(sheet.size());
+    QRegExp rx(pattern);
+    int pos = 0;
+    int copied = 0;
+    while ((pos = rx.indexIn(sheet, pos)) != -1) {
+        const QString name = rx.cap(1);
+        const int span = keepTail ? prefixLength + name.size() : rx.matchedLength();
+        out.append(sheet.midRef(copied, pos - copied));
+        out.append(value(name));
+        copied = pos + span;
+        pos = copied;
+    }
+    out.append(sheet.midRef(copied));
+    return out;
+}
+
+} // namespace
+
+const QMap<QString, QVariant>& Theming::theme()
+{
+    QMap<QString, QVariant>& map = cache();
+    if (map.isEmpty()) {
+        if (Utils::Theme* t = Utils::Theme::instance())
+            map = t->values();
+    }
+    return map;
+}
+
+QString Theming::replaceCssColors(const QString& sheet)
+{
+    static const QRegExp pattern(QStringLiteral("tivenTheme.color\\.(\\w+);"));
+    static const int prefix = QStringLiteral("tivenTheme.color.").size();
+    const auto& map = theme();
+    return replaceAll(sheet, pattern, prefix, true, [&map](const QString& name) { return map.value(name).toString(); });
+}
+
+QString Theming::replaceCssImages(const QString& sheet)
+{
+    static const QRegExp pattern(QStringLiteral("tivenTheme\\.image\\.(\\w+)"));
+    static const int prefix = QStringLiteral("tivenTheme.image.").size();
+    const auto& map = theme();
+    return replaceAll(sheet, pattern, prefix, false, [&map](const QString& name) {
+        const QString path = Utils::StyleHelper::dpiSpecificImageFile(map.value(name).toString());
+        if (!QFileInfo::exists(path))
+            qDebug() << name << "\t" << path << " is not exist!";
+        return path;
+    });
+}
+
+QString Theming::themedStyleSheet(const QString& resourcePath)
+{
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(resourcePath));
+    return replaceCssImages(replaceCssColors(sheet));
+}
+
+} // namespace Widgets
+} // namespace Korvo

@@ -1,0 +1,209 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/nspinboxpushbutton.h>
+#include <korvowidgets/numbertipwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+TEST(SliderControl, PlainScaleAndSignal)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 100);
+    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    control.getSlider()->setValue(37);
+    EXPECT_EQ(control.getSpinBox()->value(), 37.0);
+    ASSERT_GE(ints.count(), 1);
+    EXPECT_EQ(ints.last().at(0).toInt(), 37);
+}
+
+TEST(SliderControl, DoubleModeShowsHundredths)
+{
+    ZelkSliderLineEditWidget control;
+    control.setDoubleFlag(true);
+    control.setDecimalsValue(2);
+    control.setRange(0, 400);
+    control.setDoubleRange(0.0, 4.0);
+    int min = 0, max = 0;
+    control.getRange(min, max);
+    EXPECT_EQ(min, 10);
+    EXPECT_EQ(max, 400);
+    control.setRange(5, 400);
+    control.getRange(min, max);
+    EXPECT_EQ(min, 10) << "double mode raises a minimum below 10";
+    control.setDoubleRange(0.0, 4.0);
+
+    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    QSignalSpy doubles(&control, qOverload<double>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    control.getSlider()->setValue(125);
+    EXPECT_DOUBLE_EQ(control.getSpinBox()->value(), 1.25);
+    ASSERT_GE(ints.count(), 1);
+    EXPECT_EQ(ints.last().at(0).toInt(), 125);
+    ASSERT_GE(doubles.count(), 1);
+    EXPECT_DOUBLE_EQ(doubles.last().at(0).toDouble(), 1.25);
+
+    control.getSpinBox()->findChild<QLineEdit*>()->setText("2.5");
+    emit control.getSpinBox()->editingFinished();
+    EXPECT_EQ(control.getCurValue(), 250);
+}
+
+TEST(SliderControl, DoubleModeWithoutDecimalsCarriesZero)
+{
+    ZelkSliderLineEditWidget control;
+    control.setDoubleFlag(true);
+    control.setRange(0, 400);
+    QSignalSpy doubles(&control, qOverload<double>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    control.getSlider()->setValue(125);
+    ASSERT_GE(doubles.count(), 1);
+    EXPECT_EQ(doubles.last().at(0).toDouble(), 0.0);
+}
+
+TEST(SliderControl, ProgrammaticSetWidensAndSteps)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 100);
+    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    control.setCurValue(500);
+    EXPECT_EQ(control.maximum(), 500);
+    EXPECT_EQ(control.getSpinBox()->value(), 500.0);
+    EXPECT_GE(ints.count(), 1) << "a programmatic set is reported as well";
+
+    QSignalSpy edited(&control, &ZelkSliderLineEditWidget::signal_lineEditValueVChanged);
+    QTest::mousePress(control.plusButton(), Qt::LeftButton);
+    EXPECT_EQ(edited.count(), 1) << "plus at the maximum still reports";
+    control.setCurValue(0);
+    edited.clear();
+    QTest::mousePress(control.minusButton(), Qt::LeftButton);
+    EXPECT_EQ(edited.count(), 0) << "minus at the minimum reports nothing";
+}
+
+TEST(SliderControl, ScaleZeroIsRefused)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 1000);
+    control.setEvenCharacteristic(4);
+    control.setEvenCharacteristic(0);
+    EXPECT_EQ(control.evenCharacteristic(), 4);
+    control.setCurValue(100);
+    EXPECT_EQ(control.getSpinBox()->value(), 400.0);
+    control.getSpinBox()->findChild<QLineEdit*>()->setText("800");
+    emit control.getSpinBox()->editingFinished();
+    EXPECT_EQ(control.getCurValue(), 200);
+}
+
+TEST(SliderControl, WheelChangesNothing)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 100);
+    control.setCurValue(50);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control.getSlider(), &wheel);
+    QApplication::sendEvent(control.getSpinBox(), &wheel);
+    EXPECT_EQ(control.getCurValue(), 50);
+    EXPECT_EQ(control.getSpinBox()->value(), 50.0);
+}
+
+TEST(SmallControls, NumberTipAndSpinBoxPushbutton)
+{
+    NumberTipWidget tip;
+    tip.setNumber(7);
+    EXPECT_EQ(tip.text(), QString("07"));
+    tip.setNumber(12);
+    EXPECT_EQ(tip.text(), QString("12"));
+
+    NSpinBoxPushbutton spin;
+    spin.setRange(0, 10);
+    QSignalSpy changed(&spin, &NSpinBoxPushbutton::sig_ValueChange);
+    spin.setCurValue(10, false);
+    EXPECT_EQ(changed.count(), 0);
+    QTest::mousePress(spin.plusButton(), Qt::LeftButton);
+    ASSERT_EQ(changed.count(), 1) << "plus reports even at the maximum";
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 10);
+    spin.setCurValue(4, true);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+struct BudgetCase
+{
+    QString typed;
+    QString kept;
+};
+
+TEST(NameEdit, UnitBudgetAndCharacterLimit)
+{
+    const QString cjk7 = QString(7, QChar(0x4e2d));
+    const BudgetCase cases[] = {
+        {QString(15, 'a'), QString(15, 'a')},
+        {cjk7, cjk7},
+        {cjk7 + QChar(0x4e2d), cjk7},
+        {cjk7 + "a", cjk7 + "a"},
+        {cjk7 + QChar(0x4e2d) + "a", cjk7},
+    };
+    for (const BudgetCase& c : cases) {
+        FixedBitLineEditEx edit;
+        edit.setEditText(c.typed);
+        EXPECT_EQ(edit.text(), c.kept) << c.typed.toStdString();
+    }
+    FixedBitLineEditEx edit;
+    edit.show();
+    edit.setFocus();
+    QTest::keyClicks(&edit, QString(16, 'b'));
+    EXPECT_EQ(edit.text(), QString(15, 'b')) << "the 15-character limit";
+    edit.setMaxBitLength(0);
+    EXPECT_EQ(edit.getMaxBitLength(), 15);
+    edit.setMaxBitLength(20);
+    EXPECT_EQ(edit.maxLength(), 15) << "the budget does not raise the character limit";
+}
+
+TEST(NameEdit, RefusedCharacters)
+{
+    FixedBitLineEditEx edit;
+    edit.show();
+    edit.setFocus();
+    QTest::keyClicks(&edit, "ab,c.d");
+    EXPECT_EQ(edit.text(), QString("abcd"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x00e9)));
+    QApplication::sendEvent(&edit, &accented);
+    EXPECT_EQ(edit.text(), QString("abcd"));
+    QTest::keyClicks(&edit, " _-");
+    EXPECT_EQ(edit.text(), QString("abcd _-"));
+}
+
+TEST(NameEdit, LeavingTrimsAndFinishesOnce)
+{
+    QWidget window;
+    auto* edit = new FixedBitLineEditEx(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClicks(edit, "  Name  ");
+    QSignalSpy finished(edit, &QLineEdit::editingFinished);
+    other->setFocus();
+    EXPECT_EQ(edit->text(), QString("Name"));
+    EXPECT_EQ(finished.count(), 1);
+
+    edit->setFocus();
+    edit->clear();
+    finished.clear();
+    other->setFocus();
+    EXPECT_EQ(finished.count(), 1) << "an empty field also finishes once";
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// Renders every widget of the library with the dark theme into test-output/korvowidgets.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/adaptbutton.h>
+#include <korvowidgets/checkboxdelegate.h>
+#include <korvowidgets/checkboxheaderview.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/framesupplementdisplaywidget.h>
+#include <korvowidgets/freshrateselectedwidget.h>
+#include <korvowidgets/groupwidget.h>
+#include <korvowidgets/inputlistwidget.h>
+#include <korvowidgets/labelex.h>
+#include <korvowidgets/ndoubleradiobutton.h>
+#include <korvowidgets/npushbuttonicon.h>
+#include <korvowidgets/nspinboxpushbutton.h>
+#include <korvowidgets/numbertipwidget.h>
+#include <korvowidgets/qwraplabel.h>
+#include <korvowidgets/screenheaderlistwidget.h>
+#include <korvowidgets/screenlistwidget.h>
+#include <korvowidgets/textbesideicon.h>
+#include <korvowidgets/textticker.h>
+#include <korvowidgets/textundericon.h>
+#include <korvowidgets/theming.h>
+#include <korvowidgets/thumbnailwidget.h>
+#include <korvowidgets/touchcheckbox.h>
+#include <korvowidgets/waitingdialog.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <korvoutils/icon.h>
+#include <model/objectbrige.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+const char* const kHostSheet = "QWidget#GalleryHost{background-color:#1d1e21;} QLabel{color:#adadad;}";
+
+class Gallery : public widgettest::WidgetFixture
+{
+protected:
+    // Puts the widget on a dark host of the given size, shows it and saves the picture.
+    void shoot(QWidget* widget, const QString& name, QSize size = QSize())
+    {
+        QWidget host;
+        host.setObjectName("GalleryHost");
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.setStyleSheet(kHostSheet);
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(8, 8, 8, 8);
+        layout->addWidget(widget);
+        if (size.isValid())
+            host.resize(size);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QApplication::processEvents();
+        const QString path = widgettest::savePng(&host, name);
+        EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
+        layout->removeWidget(widget);
+        widget->setParent(nullptr);
+    }
+
+    static QPixmap testFrame(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter p(&image);
+        QLinearGradient g(0, 0, size.width(), size.height());
+        g.setColorAt(0, QColor(20, 60, 160));
+        g.setColorAt(1, QColor(200, 90, 40));
+        p.fillRect(image.rect(), g);
+        p.setPen(Qt::white);
+        p.drawEllipse(image.rect().adjusted(size.width() / 4, size.height() / 4, -size.width() / 4, -size.height() / 4));
+        return QPixmap::fromImage(image);
+    }
+};
+
+TEST_F(Gallery, ValueControlsAndLabels)
+{
+    auto slider = std::make_unique<ZelkSliderLineEditWidget>();
+    slider->setTitle("Brightness");
+    slider->setRange(0, 100);
+    slider->setCurValue(40);
+    shoot(slider.get(), "zelkslidereditwidget-40", QSize(500, 60));
+
+    auto spin = std::make_unique<NSpinBoxPushbutton>();
+    spin->setTitle("H Sync");
+    spin->setRange(0, 200);
+    spin->setCurValue(44, false);
+    shoot(spin.get(), "nspinboxpushbutton-44");
+
+    auto tip = std::make_unique<NumberTipWidget>();
+    tip->setFixedSize(30, 20);
+    tip->setNumber(7);
+    shoot(tip.get(), "numbertipwidget-07");
+
+    auto edit = std::make_unique<FixedBitLineEditEx>();
+    edit->setEditText("Screen 1");
+    shoot(edit.get(), "fixedbitlineeditex-name", QSize(200, 50));
+
+    auto wrap = std::make_unique<QWrapLabel>();
+    wrap->setFixedWidth(90);
+    wrap->setText("A very long input name");
+    shoot(wrap.get(), "qwraplabel-elided");
+
+    auto group = std::make_unique<GroupWidget>();
+    group->setTitle("Timing");
+    group->setTip("  set the output timing");
+    shoot(group.get(), "groupwidget-titletip", QSize(300, 40));
+
+    auto radio = std::make_unique<NDoubleRadioButton>();
+    radio->setTitle("H Polarity");
+    radio->setValue(1);
+    shoot(radio.get(), "ndoubleradiobutton-minus");
+
+    auto ticker = std::make_unique<TextTicker>();
+    ticker->setFixedSize(120, 40);
+    ticker->setText("Preset 12");
+    shoot(ticker.get(), "textticker-centred");
+
+    auto labelEx = std::make_unique<LabelEx>();
+    labelEx->setText("www.example.invalid");
+    shoot(labelEx.get(), "labelex-text");
+}
+
+TEST_F(Gallery, ButtonsAndSmallControls)
+{
+    const QIcon icon = Korvo::Utils::Icon::fromTheme("icon_null_input_2x");
+    auto beside = std::make_unique<TextBesideIcon>();
+    beside->setIcon(icon);
+    beside->setText("Input");
+    beside->setFixedSize(180, 48);
+    shoot(beside.get(), "textbesideicon-normal");
+
+    auto under = std::make_unique<TextUnderIcon>();
+    under->setIcon(icon);
+    under->setIconSize(QSize(36, 36));
+    under->setText("Take");
+    under->setFixedSize(90, 100);
+    shoot(under.get(), "textundericon-normal");
+
+    auto adapt = std::make_unique<AdaptButton>();
+    adapt->setButtonText("Add offline device");
+    shoot(adapt.get(), "adaptbutton-text");
+
+    auto pushIcon = std::make_unique<NPushButtonIcon>();
+    pushIcon->setProperty("normal", ":/utils/images/icon_checkbox_off.png");
+    pushIcon->setProperty("checked-pressed", ":/utils/images/icon_checkbox_on.png");
+    pushIcon->setText("Ageing test");
+    pushIcon->setCurPressed();
+    pushIcon->setFixedSize(220, 44);
+    shoot(pushIcon.get(), "npushbuttonicon-current");
+
+    auto touch = std::make_unique<TouchCheckBox>();
+    touch->setStyleSheet(Theming::themedStyleSheet(":/darkstyle/navisliderframe.css"));
+    touch->setText("MultiSelect");
+    touch->setChecked(true);
+    shoot(touch.get(), "touchcheckbox-checked");
+
+    auto popup = std::make_unique<FreshRateSelectedWidget>();
+    for (float rate : standardRefreshRates())
+        popup->addPresetResolutionRatioData(rate);
+    popup->setCurrentFreshRate(59.94f);
+    popup->setWindowFlags(Qt::Widget);
+    popup->setFixedSize(420, 200);
+    shoot(popup.get(), "freshrateselectedwidget-5994");
+}
+
+TEST_F(Gallery, CheckBoxTable)
+{
+    QStandardItemModel model(3, 3);
+    const bool states[3][2] = {{true, false}, {false, false}, {false, true}};
+    for (int r = 0; r < 3; ++r) {
+        model.setData(model.index(r, 0), states[r][0], Qt::UserRole);
+        model.setData(model.index(r, 0), states[r][1], Qt::UserRole + 1);
+        model.setData(model.index(r, 1), QString("Device %1").arg(r + 1));
+        model.setData(model.index(r, 2), QString("192.168.0.%1").arg(10 + r));
+    }
+    auto view = std::make_unique<QTableView>();
+    CheckBoxDelegate delegate;
+    view->setItemDelegate(&delegate);
+    view->setHorizontalHeader(new CheckBoxHeaderView(Qt::Horizontal, view.get()));
+    view->setModel(&model);
+    static_cast<CheckBoxHeaderView*>(view->horizontalHeader())->onStateChanged(Qt::PartiallyChecked);
+    shoot(view.get(), "checkboxtable-partial", QSize(360, 160));
+}
+
+TEST_F(Gallery, PreviewsAndThumbnail)
+{
+    auto preview = std::make_unique<VideoPreviewWidget>();
+    preview->setFixedSize(160, 96);
+    preview->setVideoFrame(testFrame(QSize(1920, 1080)));
+    shoot(preview.get(), "videopreviewwidget-frame");
+
+    QWidget holder;
+    holder.setFixedSize(520, 320);
+    auto* thumb = new ThumbnailWidget(&holder);
+    thumb->setVideoFrame(testFrame(QSize(1920, 1080)));
+    thumb->resize(10, 300);
+    thumb->setThumbnailTolSize(QSize(1920, 1080));
+    thumb->setThumbnailRect(QRect(240, 135, 1200, 700));
+    shoot(&holder, "thumbnailwidget-selection");
+    thumb->setMattingEnalbe(true);
+    thumb->setPickUpPoint(QPoint(900, 500));
+    shoot(&holder, "thumbnailwidget-matting");
+
+    QWidget frameHolder;
+    frameHolder.setFixedSize(300, 200);
+    auto* five = new FrameSupplementDisplayWidget(&frameHolder);
+    five->setStyleSheet("background-color:#26282c;border:1px solid #06af2e;");
+    five->resize(10, 150);
+    shoot(&frameHolder, "framesupplementdisplaywidget-300");
+}
+
+TEST_F(Gallery, WaitingDialog)
+{
+    QWidget host;
+    host.resize(400, 260);
+    host.setStyleSheet("background-color:#1d1e21;");
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    WaitingDialog dialog(&host);
+    WaitingDialog::DEFAULT_SHADOW_COLOR = QColor(56, 58, 63);
+    dialog.showWaitingDialog("Please wait,canceling...");
+    dialog.setButtonText("Cancel");
+    dialog.setCanelVisible(true);
+    QApplication::processEvents();
+    widgettest::savePng(&dialog, "waitingdialog-cancel");
+    dialog.setCanelVisible(false);
+    dialog.setInformativeText("Synchronisation failed, reading again", WaitingDialog::WarningLevel);
+    QApplication::processEvents();
+    widgettest::savePng(&dialog, "waitingdialog-warning");
+    dialog.hideWaitingDialog();
+    WaitingDialog::DEFAULT_SHADOW_COLOR = QColor(Qt::black);
+}
+
+TEST_F(Gallery, SourceStripsOnTheDemoDevice)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::object_brige::instance()->setActiveDevice(device);
+    auto inputs = std::make_unique<InputListWidget>(nullptr);
+    inputs->initListWidgetItem([](Model::weak_RInput input, QPixmap& frame) {
+        if (input.data() && input->isActive())
+            frame = testFrame(QSize(320, 180));
+        return true;
+    });
+    shoot(inputs.get(), "inputlistwidget-demo", QSize(280, 420));
+
+    auto screens = std::make_unique<ScreenListWidget>(nullptr);
+    screens->setSupportScreenTypeFlag(ScreenListWidget::PVWType, true);
+    screens->initListWidgetItem();
+    shoot(screens.get(), "screenlistwidget-demo", QSize(280, 420));
+
+    for (int i = 0; i < 2; ++i)
+        device->addAuxScreen()->setName(QString("AUX %1").arg(i + 2));
+    auto headers = std::make_unique<ScreenHeaderListWidget>();
+    headers->initListWidgetItem();
+    shoot(headers.get(), "screenheaderlistwidget-threeaux", QSize(520, 60));
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    auto empty = std::make_unique<InputListWidget>(nullptr);
+    empty->initListWidgetItem(nullptr);
+    shoot(empty.get(), "inputlistwidget-empty", QSize(280, 300));
+}
+
+} // namespace

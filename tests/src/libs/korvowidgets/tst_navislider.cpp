@@ -1,0 +1,168 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/navisliderframe.h>
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+NaviSliderContentButton* makeButton(const QString& text)
+{
+    auto* b = new NaviSliderContentButton;
+    b->setCheckable(true);
+    b->setText(text);
+    b->setFixedSize(100, 40);
+    return b;
+}
+
+class Strip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        strip.setOrientation(Qt::Horizontal);
+        strip.resize(400, 100);
+        strip.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    }
+
+    QList<NaviSliderContentButton*> add(int n)
+    {
+        QList<NaviSliderContentButton*> list;
+        for (int i = 0; i < n; ++i) {
+            list << makeButton(QString::number(i));
+            strip.addContentButton(list.last());
+        }
+        QApplication::processEvents();
+        return list;
+    }
+
+    std::vector<int> ids() const
+    {
+        std::vector<int> v;
+        for (QAbstractButton* b : strip.getContentButtons())
+            v.push_back(strip.getContentButtonID(b));
+        return v;
+    }
+
+    NaviSliderFrame strip;
+};
+
+TEST_F(Strip, EmptyStripShowsTips)
+{
+    EXPECT_FALSE(strip.tipsFrame()->isHidden());
+    EXPECT_GE(strip.contentFrame()->width(), strip.contentScrollArea()->viewport()->width());
+    add(1);
+    EXPECT_TRUE(strip.tipsFrame()->isHidden());
+    EXPECT_EQ(strip.getPredefinedNaviButton(NaviSliderFrame::NaviContent), nullptr);
+    EXPECT_EQ(strip.getPredefinedNaviButton(NaviSliderFrame::NaviNext), strip.nextButton());
+}
+
+TEST_F(Strip, IdsStayUniqueAfterRemoval)
+{
+    auto buttons = add(3);
+    EXPECT_EQ(ids(), (std::vector<int>{0, 1, 2}));
+    strip.removeItem(buttons.at(1));
+    strip.addContentButton(makeButton("new"));
+    const std::vector<int> now = ids();
+    EXPECT_EQ(std::set<int>(now.begin(), now.end()).size(), now.size());
+    EXPECT_EQ(now, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(Strip, NeighbourIsCheckedAfterRemoval)
+{
+    auto buttons = add(3);
+    buttons.at(1)->setChecked(true);
+    strip.removeItem(buttons.at(1));
+    EXPECT_TRUE(buttons.at(2)->isChecked()) << "the button moving into its place";
+    buttons.at(2)->setChecked(true);
+    strip.removeItem(buttons.at(2));
+    EXPECT_TRUE(buttons.at(0)->isChecked()) << "the new last one";
+    strip.removeItem(buttons.at(0));
+    EXPECT_EQ(strip.itemCount(), 0);
+    EXPECT_FALSE(strip.tipsFrame()->isHidden());
+}
+
+TEST_F(Strip, HiddenPoolAndActivation)
+{
+    auto buttons = add(3);
+    strip.setActivatedItem(3);
+    strip.setActivatedItem(-1);
+    EXPECT_EQ(strip.buttonGroup()->checkedButton(), nullptr);
+    QSignalSpy toggled(&strip, &NaviSliderFrame::itemToggled);
+    strip.setActivatedItem(buttons.at(1), false);
+    EXPECT_TRUE(buttons.at(1)->isChecked());
+    EXPECT_EQ(toggled.count(), 0);
+    strip.contentButtonsHide();
+    EXPECT_EQ(strip.itemCount(), 0);
+    EXPECT_EQ(strip.hiddenButtonCount(), 3);
+    EXPECT_FALSE(buttons.at(1)->isChecked());
+}
+
+TEST_F(Strip, ArrowsFollowTheScrollValue)
+{
+    add(8);
+    QScrollBar* bar = strip.alongScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    EXPECT_FALSE(strip.prevButton()->isEnabled());
+    EXPECT_TRUE(strip.nextButton()->isEnabled());
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(strip.prevButton()->isEnabled());
+    EXPECT_FALSE(strip.nextButton()->isEnabled());
+}
+
+TEST_F(Strip, NextAndPreviousStepOneButton)
+{
+    auto buttons = add(8);
+    QScrollBar* bar = strip.alongScrollBar();
+    bar->setValue(0);
+    strip.nextButton()->click();
+    EXPECT_EQ(bar->value(), buttons.at(1)->x());
+    strip.nextButton()->click();
+    EXPECT_EQ(bar->value(), buttons.at(2)->x());
+    strip.prevButton()->click();
+    EXPECT_LT(bar->value(), buttons.at(2)->x());
+    for (int i = 0; i < 10; ++i)
+        strip.prevButton()->click();
+    EXPECT_EQ(bar->value(), 0) << "the previous arrow stops at the first button";
+}
+
+TEST_F(Strip, CheckingScrollsHiddenButtonsIntoView)
+{
+    auto buttons = add(8);
+    QScrollBar* bar = strip.alongScrollBar();
+    bar->setValue(0);
+    buttons.at(0)->setChecked(true);
+    EXPECT_EQ(bar->value(), 0);
+    buttons.at(5)->setChecked(true);
+    EXPECT_EQ(bar->value(), buttons.at(5)->x());
+    buttons.at(7)->setChecked(true);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST(StripSmall, NextAndPreviousNeedTwoButtons)
+{
+    NaviSliderFrame strip;
+    strip.setOrientation(Qt::Vertical);
+    auto* only = makeButton("x");
+    strip.addContentButton(only);
+    const int before = strip.alongScrollBar()->value();
+    strip.nextButton()->click();
+    strip.prevButton()->click();
+    EXPECT_EQ(strip.alongScrollBar()->value(), before);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "widgettestsupport.h"
+
+#include <freshprocess.h>
+
+#include <korvowidgets/theming.h>
+#include <korvoutils/theme.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegExp>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using Korvo::Widgets::Theming;
+
+namespace {
+
+class ThemingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { widgettest::installDarkTheme(); }
+};
+
+struct ColourCase
+{
+    const char* sheet;
+    const char* expected;
+};
+
+TEST_F(ThemingTest, ColourPlaceholders)
+{
+    const ColourCase cases[] = {
+        // A colour string replaces the placeholder; its semicolon stays.
+        {"color: tivenTheme.color.TextColorNormal; x", "color: #adadad; x"},
+        // Adjacent placeholders with values shorter and longer than the placeholder.
+        {"tivenTheme.color.TextColorNormal;tivenTheme.color.DialogBackground;", "#adadad;#383a3f;"},
+        // Without the semicolon nothing is replaced.
+        {"color: tivenTheme.color.TextColorNormal", "color: tivenTheme.color.TextColorNormal"},
+        // Case sensitive prefix.
+        {"color: TivenTheme.color.TextColorNormal;", "color: TivenTheme.color.TextColorNormal;"},
+        // A name the theme lacks leaves an empty value.
+        {"color: tivenTheme.color.NoSuchColour;", "color: ;"},
+        // The first dot matches any character.
+        {"tivenThemeXcolor.TextColorNormal;", "#adadad;"},
+        {"no placeholders at all", "no placeholders at all"},
+    };
+    for (const ColourCase& c : cases)
+        EXPECT_EQ(Theming::replaceCssColors(QString::fromUtf8(c.sheet)).toStdString(), std::string(c.expected))
+            << c.sheet;
+}
+
+TEST_F(ThemingTest, ImagePlaceholderEndsAtTheNameAndFollowsColours)
+{
+    EXPECT_EQ(Theming::replaceCssImages("image: url(tivenTheme.image.icon_arrow_up_normal);"),
+              QString("image: url(:/utils/images/icon_arrow_up_normal.png);"));
+    EXPECT_EQ(Theming::replaceCssImages("url(tivenTheme.image.icon_null_input_2x)"),
+              QString("url(:/utils/images/icon_null_input_2x.png)"));
+    // Colours first, then images, as the callers apply them.
+    const QString sheet = "a{color:tivenTheme.color.TextColorBright;image:url(tivenTheme.image.icon_checkbox_on)}";
+    EXPECT_EQ(Theming::replaceCssImages(Theming::replaceCssColors(sheet)),
+              QString("a{color:#ffffff;image:url(:/utils/images/icon_checkbox_on.png)}"));
+}
+
+TEST(ThemingFresh, EmptyThemeMapIsFetchedAgain)
+{
+    TivenTest::inFreshProcess([] {
+        Korvo::Utils::Theme::setKorvoTheme(nullptr);
+        EXPECT_TRUE(Theming::theme().isEmpty());
+        EXPECT_EQ(Theming::replaceCssColors("c:tivenTheme.color.TextColorNormal;"), QString("c:;"));
+        widgettest::installDarkTheme();
+        EXPECT_FALSE(Theming::theme().isEmpty());
+        EXPECT_EQ(Theming::replaceCssColors("c:tivenTheme.color.TextColorNormal;"), QString("c:#adadad;"));
+    });
+}
+
+// Every colour and image a shipped sheet names exists in the shipped theme.
+TEST_F(ThemingTest, ShippedSheetsNameOnlyThemeValues)
+{
+    const QMap<QString, QVariant> values = Korvo::Utils::Theme::instance()->values();
+    QRegExp colour("tivenTheme.color\\.(\\w+);");
+    QRegExp image("tivenTheme\\.image\\.(\\w+)");
+    int sheets = 0;
+    QDirIterator it(":/darkstyle", {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        ++sheets;
+        for (QRegExp* rx : {&colour, &image}) {
+            for (int pos = 0; (pos = rx->indexIn(text, pos)) != -1; pos += rx->matchedLength()) {
+                EXPECT_TRUE(values.contains(rx->cap(1))) << it.filePath().toStdString() << " names "
+                                                          << rx->cap(0).toStdString();
+                if (rx == &image) {
+                    EXPECT_TRUE(QFile::exists(values.value(rx->cap(1)).toString())) << rx->cap(1).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GE(sheets, 1);
+}
+
+TEST_F(ThemingTest, ThemeRolesAndIcons)
+{
+    auto* theme = Korvo::Utils::Theme::instance();
+    EXPECT_EQ(theme->color(Korvo::Utils::Theme::DialogBackground), QColor("#383a3f"));
+    EXPECT_FALSE(theme->color(12345).isValid());
+    EXPECT_EQ(theme->displayName(), QString("dark"));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/thumbnailwidget.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+class Thumbnail : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        parent.resize(600, 400);
+        thumb = new ThumbnailWidget(&parent);
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        thumb->resize(10, 272);
+        thumb->setThumbnailTolSize(QSize(1920, 1080));
+        // A widget that is never shown keeps the size it is given: picture area 480 x 270.
+        exact.resize(482, 272);
+        exact.setThumbnailTolSize(QSize(1920, 1080));
+        exact.setDragEable(true);
+    }
+    QWidget parent;
+    ThumbnailWidget* thumb = nullptr;
+    ThumbnailWidget exact;
+};
+
+TEST_F(Thumbnail, ResizeKeepsFiveToThreeCentred)
+{
+    thumb->resize(10, 300);
+    EXPECT_EQ(thumb->size(), QSize(500, 300));
+    EXPECT_EQ(thumb->pos(), QPoint(50, 50));
+}
+
+TEST_F(Thumbnail, ScalesAndSelectionInWidgetPixels)
+{
+    EXPECT_EQ(exact.pictureArea(), QRect(1, 1, 480, 270));
+    EXPECT_DOUBLE_EQ(exact.scaleX(), 4.0);
+    EXPECT_DOUBLE_EQ(exact.scaleY(), 4.0);
+    exact.setThumbnailRect(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(exact.selection(), QRect(1, 1, 480, 270));
+}
+
+TEST_F(Thumbnail, PressAndReleaseWithoutMovementKeepTheRectangle)
+{
+    const QRect source(400, 200, 800, 480);
+    exact.setThumbnailRect(source);
+    QSignalSpy rect(&exact, &ThumbnailWidget::signal_ThumbnailRect);
+    const QPoint inside = exact.selection().center();
+    for (int round = 1; round <= 2; ++round) {
+        QTest::mousePress(&exact, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(&exact, Qt::LeftButton, {}, inside);
+        ASSERT_EQ(rect.count(), round);
+        EXPECT_EQ(rect.last().at(0).toRect(), source) << "round " << round;
+    }
+}
+
+TEST_F(Thumbnail, SelectionAtTheOriginReportsZero)
+{
+    exact.setThumbnailRect(QRect(0, 0, 1920, 1080));
+    QSignalSpy rect(&exact, &ThumbnailWidget::signal_ThumbnailRect);
+    const QPoint inside = exact.selection().center();
+    QTest::mousePress(&exact, Qt::LeftButton, {}, inside);
+    QMouseEvent move(QEvent::MouseMove, inside + QPoint(-50, -50), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&exact, &move);
+    QTest::mouseRelease(&exact, Qt::LeftButton, {}, inside + QPoint(-50, -50));
+    ASSERT_EQ(rect.count(), 1);
+    EXPECT_EQ(rect.at(0).at(0).toRect().topLeft(), QPoint(0, 0));
+}
+
+TEST_F(Thumbnail, EdgeGripsAreReachable)
+{
+    thumb->setThumbnailRect(QRect(480, 270, 960, 540));
+    thumb->grab();
+    const QRect s = thumb->selection();
+    EXPECT_EQ(thumb->hitTest(QPoint(s.center().x(), s.top() + 2)), DragTop);
+    EXPECT_EQ(thumb->hitTest(QPoint(s.center().x(), s.bottom() - 1)), DragBottom);
+    EXPECT_EQ(thumb->hitTest(QPoint(s.left() + 2, s.center().y())), DragLeft);
+    EXPECT_EQ(thumb->hitTest(QPoint(s.right() - 1, s.center().y())), DragRight);
+    EXPECT_EQ(thumb->hitTest(QPoint(s.right() - 1, s.bottom() - 1)), DragBottomRight);
+    EXPECT_EQ(thumb->hitTest(s.center() + QPoint(20, 20)), DragMove);
+}
+
+TEST_F(Thumbnail, MattingPickUpOnlyInsideSelection)
+{
+    thumb->setThumbnailRect(QRect(480, 270, 960, 540));
+    thumb->setMattingEnalbe(true);
+    thumb->grab();
+    QSignalSpy pick(thumb, &ThumbnailWidget::signal_PickUpPoint);
+    QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(pick.count(), 0);
+    QTest::mouseClick(thumb, Qt::LeftButton, {}, thumb->selection().center());
+    ASSERT_EQ(pick.count(), 1);
+    EXPECT_EQ(thumb->getPickUpPoint(), pick.at(0).at(0).toPoint());
+}
+
+TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
+{
+    ThumbnailWidget thumb;
+    thumb.setThumbnailTolSize(QSize(0, 0));
+    thumb.setThumbnailRect(QRect(0, 0, 100, 100));
+    thumb.setPickUpPoint(QPoint(10, 10));
+    EXPECT_EQ(thumb.scaleX(), 1.0);
+    EXPECT_EQ(thumb.selection().size(), QSize(100, 100));
+}
+
+} // namespace
