@@ -6,6 +6,7 @@
 #include <gulvar/led.h>
 
 #include <model/objectbrige.h>
+#include <tarvik/screencontrol.h>
 
 #include <QApplication>
 #include <QDebug>
@@ -155,7 +156,7 @@ void QzObject::tbarStart()
     const auto screens = hub->selectedScreen();
     for (const auto& screen : screens) {
         if (screen && !screen->isPGMFrozen())
-            Gulvar::Internal::startTBarStandIn(*screen);
+            Tarvik::ScreenControl(screen).startTBar();
     }
     if (screens.empty() && hub->selectedAuxScreen().empty()) {
         qWarning() << "T-Bar Error: Operation TBar failed because there is no selected screen!";
@@ -194,7 +195,7 @@ void QzObject::setTBarProcess(double position)
         qDebug() << "T-Bar operator begin: send T-Bar 100%.";
         device->startTake();
     }
-    if (!Gulvar::Internal::setTBarProcessStandIn(screens, position))
+    if (!Tarvik::ScreenControl::setTBarProcess(screens, position))
         qWarning() << "T-Bar Error: set tbar process error" << position;
     if (end) {
         qDebug() << "T-Bar operator end: send T-Bar 100%.";
@@ -217,7 +218,7 @@ void QzObject::tbarStop(bool reachedEnd)
     auto device = hub->activeDevice();
     if (device) {
         for (const auto& screen : device->getScreens())
-            Gulvar::Internal::endTBarStandIn(*screen);
+            Tarvik::ScreenControl(screen).endTBar();
     }
     if (m_bTbarLedOffAtStop)
         turnOffTbarLed();
@@ -257,7 +258,7 @@ void QzObject::setLockTbar(bool lock, bool checkPosition)
         if (!nearly(x, 0.0) && !nearly(x, 1.0)) {
             setTBarProcess(0.0);
             for (const auto& screen : Model::object_brige::instance()->selectedScreen())
-                Gulvar::Internal::endTBarStandIn(*screen);
+                Tarvik::ScreenControl(screen).endTBar();
             setPixmapReaderEnable(true);
         }
         turnOffTbarLed();
@@ -320,10 +321,10 @@ void QzObject::slot_tbarTimerOut()
         if (screen && !screen->isPGMFrozen())
             screens.push_back(screen);
     }
-    if (!screens.empty() && !Gulvar::Internal::setTBarProcessStandIn(screens, 0.0))
+    if (!screens.empty() && !Tarvik::ScreenControl::setTBarProcess(screens, 0.0))
         qWarning() << "T-Bar Error: set tbar process error" << 0.0;
     for (const auto& screen : screens)
-        Gulvar::Internal::endTBarStandIn(*screen);
+        Tarvik::ScreenControl(screen).endTBar();
     setPixmapReaderEnable(true);
     m_bTbarStarted = false;
 }
