@@ -551,14 +551,8 @@ unsigned CommandManager::timer(const std::function<void()>& fn, unsigned ms)
         t->setSingleShot(true);
         connect(t, &QTimer::timeout, this, [this, id, fn] {
             QTimer* fired = nullptr;
-            {
-                std::lock_guard<std::mutex> guard(m_timerLock);
-                auto found = m_timers.find(id);
-                if (found == m_timers.end())
-                    return;
-                fired = found->second;
-                m_timers.erase(found);
-            }
+            if (!takeTimer(id, &fired))
+                return;
             if (fired)
                 fired->deleteLater();
             if (fn)
@@ -574,18 +568,21 @@ unsigned CommandManager::timer(const std::function<void()>& fn, unsigned ms)
     return id;
 }
 
+bool CommandManager::takeTimer(unsigned id, QTimer** timer)
+{
+    std::lock_guard<std::mutex> guard(m_timerLock);
+    auto it = m_timers.find(id);
+    if (it == m_timers.end())
+        return false;
+    *timer = it->second;
+    m_timers.erase(it);
+    return true;
+}
+
 void CommandManager::cancelTimer(unsigned id)
 {
     QTimer* t = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_timerLock);
-        auto it = m_timers.find(id);
-        if (it == m_timers.end())
-            return;
-        t = it->second;
-        m_timers.erase(it);
-    }
-    if (!t)
+    if (!takeTimer(id, &t) || !t)
         return;
     if (QThread::currentThread() == thread()) {
         t->stop();

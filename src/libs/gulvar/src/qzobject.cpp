@@ -26,13 +26,40 @@ QWidget* activeModal()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
 }
 
-template<class T>
-void mergeInto(std::vector<std::shared_ptr<T>>& pending, const std::vector<std::shared_ptr<T>>& screens)
+// Adds the screens to the pending ones and restarts the 200 ms timer; when it fires,
+// `timeout` gets every screen handed in since the last announcement.
+template<class T, class Timeout>
+void debounce(std::mutex& lock, int& timerId, std::vector<std::shared_ptr<T>>& pending,
+              const std::vector<std::shared_ptr<T>>& screens, Timeout timeout)
 {
+    if (screens.empty())
+        return;
+    auto* manager = Gulvar::CommandManager::instance();
+    std::lock_guard<std::mutex> guard(lock);
+    if (timerId != -1)
+        manager->cancelTimer(unsigned(timerId));
     for (const auto& screen : screens) {
         if (screen && std::find(pending.begin(), pending.end(), screen) == pending.end())
             pending.push_back(screen);
     }
+    timerId = int(manager->timer(
+        [&lock, &pending, timeout] {
+            std::vector<std::shared_ptr<T>> all;
+            {
+                std::lock_guard<std::mutex> inner(lock);
+                all.swap(pending);
+            }
+            timeout(all);
+        },
+        200));
+}
+
+void forgetTimer(std::mutex& lock, int& timerId)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (timerId != -1)
+        Gulvar::CommandManager::instance()->cancelTimer(unsigned(timerId));
+    timerId = -1;
 }
 
 } // namespace
@@ -331,66 +358,26 @@ void QzObject::slot_tbarTimerOut()
 
 void QzObject::notifyUpdateLayerWidget(const std::vector<std::shared_ptr<Model::Screen>>& screens)
 {
-    if (screens.empty())
-        return;
-    auto* manager = Gulvar::CommandManager::instance();
-    std::lock_guard<std::mutex> guard(m_notifyLock);
-    if (m_layerNotifyTimerId != -1)
-        manager->cancelTimer(unsigned(m_layerNotifyTimerId));
-    mergeInto(m_pendingScreens, screens);
-    m_layerNotifyTimerId = int(manager->timer(
-        [this] {
-            std::vector<std::shared_ptr<Model::Screen>> pending;
-            {
-                std::lock_guard<std::mutex> lock(m_notifyLock);
-                pending.swap(m_pendingScreens);
-            }
-            layerNotifyTimeout(pending);
-        },
-        200));
+    debounce(m_notifyLock, m_layerNotifyTimerId, m_pendingScreens, screens,
+             [this](const std::vector<std::shared_ptr<Model::Screen>>& all) { layerNotifyTimeout(all); });
 }
 
 void QzObject::notifyUpdateAuxLayerWidget(const std::vector<std::shared_ptr<Model::AuxScreen>>& screens)
 {
-    if (screens.empty())
-        return;
-    auto* manager = Gulvar::CommandManager::instance();
-    std::lock_guard<std::mutex> guard(m_notifyLock);
-    if (m_auxLayerNotifyTimerId != -1)
-        manager->cancelTimer(unsigned(m_auxLayerNotifyTimerId));
-    mergeInto(m_pendingAuxScreens, screens);
-    m_auxLayerNotifyTimerId = int(manager->timer(
-        [this] {
-            std::vector<std::shared_ptr<Model::AuxScreen>> pending;
-            {
-                std::lock_guard<std::mutex> lock(m_notifyLock);
-                pending.swap(m_pendingAuxScreens);
-            }
-            auxLayerNotifyTimeout(pending);
-        },
-        200));
+    debounce(m_notifyLock, m_auxLayerNotifyTimerId, m_pendingAuxScreens, screens,
+             [this](const std::vector<std::shared_ptr<Model::AuxScreen>>& all) { auxLayerNotifyTimeout(all); });
 }
 
 void QzObject::layerNotifyTimeout(const std::vector<std::shared_ptr<Model::Screen>>& screens)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_notifyLock);
-        if (m_layerNotifyTimerId != -1)
-            Gulvar::CommandManager::instance()->cancelTimer(unsigned(m_layerNotifyTimerId));
-        m_layerNotifyTimerId = -1;
-    }
+    forgetTimer(m_notifyLock, m_layerNotifyTimerId);
     if (!screens.empty())
         Model::object_brige::instance()->emitUpdateLayerWidget(screens);
 }
 
 void QzObject::auxLayerNotifyTimeout(const std::vector<std::shared_ptr<Model::AuxScreen>>& screens)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_notifyLock);
-        if (m_auxLayerNotifyTimerId != -1)
-            Gulvar::CommandManager::instance()->cancelTimer(unsigned(m_auxLayerNotifyTimerId));
-        m_auxLayerNotifyTimerId = -1;
-    }
+    forgetTimer(m_notifyLock, m_auxLayerNotifyTimerId);
     if (!screens.empty())
         Model::object_brige::instance()->emitUpdateAuxLayerWidget(screens);
 }

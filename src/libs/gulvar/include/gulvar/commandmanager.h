@@ -158,6 +158,8 @@ private:
     void updateOLedContent(const Model::ECCommandItem* item, unsigned key);
     void registerBuiltIns();
     void consoleReconnected();
+    // Removes a timer from the table; false when it is not there (fired or cancelled).
+    bool takeTimer(unsigned id, QTimer** timer);
     static QString deviceText();
 
     std::map<std::string, int> m_pages;
