@@ -9,10 +9,12 @@
 #include <gulvar/led.h>
 
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,19 @@ inline std::vector<KeyEvent>& keyLog()
     return log;
 }
 
+// Key handlers that ran off the GUI thread.
+inline std::atomic<int>& offGuiThreadCalls()
+{
+    static std::atomic<int> calls{0};
+    return calls;
+}
+
+inline void noteThread()
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        ++offGuiThreadCalls();
+}
+
 class RecordingCommand : public Gulvar::Command
 {
 public:
@@ -53,11 +68,13 @@ public:
     QString entry() override { return m_name; }
     bool keyPressed(unsigned key, unsigned page) override
     {
+        noteThread();
         keyLog().push_back({m_name.toStdString(), key, page, true});
         return true;
     }
     bool keyReleased(unsigned key, unsigned page) override
     {
+        noteThread();
         keyLog().push_back({m_name.toStdString(), key, page, false});
         return true;
     }

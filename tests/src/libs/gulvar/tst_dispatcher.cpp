@@ -94,6 +94,7 @@ TEST(ConsoleDispatch, FiltersFoldingAndOrder)
         console.sendRaw(QByteArray("\x01\x00\x00\x00\x01\x01\x00\x00", 8));
         ASSERT_TRUE(waitUntil([] { return keyLog().size() == 2; }, 3000));
         EXPECT_EQ(keyLog(), (std::vector<KeyEvent>{rec(1, true), rec(1, false)}));
+        EXPECT_EQ(offGuiThreadCalls().load(), 0) << "console keys are handled on the GUI thread";
 
         // An upgrading device drops every key.
         auto device = std::make_shared<Model::Device>();
