@@ -31,14 +31,15 @@ TEST(ConsoleWire, CommandBytes)
 
 TEST(ConsoleWire, LongLabelsAreCutAtACharacterBoundary)
 {
-    // 60 two-byte characters: 120 bytes of label, more than the block holds.
+    // 60 two-byte characters: 120 bytes of label, more than the block holds; with
+    // "oled|5|" the room left is odd, so a byte cut would split a character.
     const QString label(60, QChar(0x00E9));
-    const QByteArray block = oledTextCommand(52, label);
+    const QByteArray block = oledTextCommand(5, label);
     ASSERT_EQ(block.size(), 128);
     const int hash = block.indexOf('#');
     ASSERT_GT(hash, 0);
     EXPECT_EQ(block.at(127), '\0') << "a terminating zero byte stays";
-    const QByteArray text = block.mid(8, hash - 8);
+    const QByteArray text = block.mid(7, hash - 7);
     EXPECT_EQ(text.size() % 2, 0) << "no character is split";
     EXPECT_EQ(QString::fromUtf8(text), QString(text.size() / 2, QChar(0x00E9)));
 
