@@ -193,5 +193,14 @@ TEST(ConsoleDispatch, KeyPadMapsPerDevice)
         hub->setActiveDevice(device);
         EXPECT_EQ(manager->findMap(c.pager).at({1, 18}), 6u);
         hub->setActiveDevice(std::weak_ptr<Model::Device>());
+
+        // The hub asks for a command's keys to be restated.
+        QSignalSpy panels(manager, &Gulvar::CommandManager::signal_updateKeyPanel);
+        emit hub->signal_updateKeyPad("pager");
+        emit hub->signal_updateKeyPad("nobody");
+        ASSERT_EQ(panels.size(), 1);
+        EXPECT_EQ(panels.first().at(0).toString(), "pager");
+        EXPECT_EQ(LED::getLedColor(17), Model::Led_Red) << "page 0 binds key 17 red";
+        EXPECT_EQ(LED::getOLEDText(17), "A");
     });
 }

@@ -114,13 +114,13 @@ TEST_F(QzObjectTest, RangeLocksAndReaderFlag)
         EXPECT_EQ(qz->tbarPreValue(), 0u) << "0 is in range";
         qz->tbarValueChanged(65, QzObject::Forward);
         EXPECT_EQ(qz->tbarPreValue(), 0u) << "65 is refused";
-        qz->tbarValueChanged(40, QzObject::Forward);
+        qz->tbarValueChanged(39, QzObject::Forward);
         EXPECT_TRUE(sentPositions().empty());
         EXPECT_FALSE(qz->isTbarStarted());
         qz->setLockPanle(false);
 
-        // Locking mid-travel resets the transition to 0 and resumes the reader.
-        qz->tbarValueChanged(30, QzObject::Forward);
+        // Locking mid-travel (at 40) resets the transition to 0 and resumes the reader.
+        qz->tbarValueChanged(40, QzObject::Forward);
         EXPECT_TRUE(qz->isTbarStarted());
         EXPECT_EQ(screen->getState(), Model::Screen::TBar);
         EXPECT_FALSE(qz->getPixmapReaderEnable());
@@ -135,8 +135,8 @@ TEST_F(QzObjectTest, RangeLocksAndReaderFlag)
         qz->setLockTbar(false, true);
         EXPECT_FALSE(qz->isLockTbarEnable());
         control::CallRecorder::instance()->clear();
-        qz->tbarValueChanged(31, QzObject::Forward);
-        EXPECT_EQ(qz->tbarPreValue(), 30u);
+        qz->tbarValueChanged(41, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 40u);
         qz->tbarValueChanged(64, QzObject::Forward);
         EXPECT_EQ(qz->tbarPreValue(), 64u);
         EXPECT_TRUE(qz->isLockTbarEnable());
