@@ -5,6 +5,7 @@
 
 #include <zelkutils/id.h>
 
+#include <QAction>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
