@@ -195,8 +195,13 @@ public:
         data->titlePressed = false;
         data->pressed = EdgeHitState();
         if (data->rubberBand && data->rubberBand->isVisible()) {
+            // The band shows the frame rectangle; the widget's own geometry excludes the frame.
+            QWidget* w = data->widget;
+            const QRect band = data->rubberBand->geometry();
+            const QSize frameExtra = w->frameGeometry().size() - w->geometry().size();
             data->rubberBand->hide();
-            data->widget->setGeometry(data->rubberBand->geometry());
+            w->move(band.topLeft());
+            w->resize(band.size() - frameExtra);
         }
     }
 
