@@ -160,6 +160,8 @@ bool ServerCfg::loadCfg(const std::string& path)
             // Optional: a missing key means no user name or password is required.
             m_strClientUserName = s.text("ClientUserName", "");
             m_strClientPassword = s.text("ClientPassword", "");
+            m_nIdleConnectionTimeOut = s.number("IdleConnectionTimeOut", 30000);
+            m_nMaxConnectionsPerAddress = s.number("MaxConnectionsPerAddress", 16);
         }
         {
             const SectionReader s(tree.get_child("LocalDeviceHeartBeatCFG"));

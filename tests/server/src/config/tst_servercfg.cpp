@@ -279,7 +279,9 @@ TEST_F(ServerCfgTest, unreadableFilesFailBeforeTheLogExists)
          [this] {
              return write({{"ClientCommunicationCFG", "ListenPort", std::nullopt},
                            {"ClientCommunicationCFG", "ClientUserName", std::nullopt},
-                           {"ClientCommunicationCFG", "ClientPassword", std::nullopt}});
+                           {"ClientCommunicationCFG", "ClientPassword", std::nullopt},
+                           {"ClientCommunicationCFG", "IdleConnectionTimeOut", std::nullopt},
+                           {"ClientCommunicationCFG", "MaxConnectionsPerAddress", std::nullopt}});
          },
          "load cfg file error -No such node (ClientCommunicationCFG)!\n"},
         {"bad function card id", [this] { return write({{"FunctionCardCFG", "FunctionCardModelId", "5A|zz"}}); },

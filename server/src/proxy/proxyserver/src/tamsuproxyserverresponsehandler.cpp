@@ -3,6 +3,7 @@
 #include "tamsuproxyserver/tamsuproxyservereventhandler.h"
 #include "tamsuproxyserver/tamsuproxyserverprocessor.h"
 #include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
+#include "tamsuproxyserver/replyconversions.h"
 
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_responses.h>
@@ -39,7 +40,7 @@ bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDi
 {
     try {
         auto requestHandler = std::make_shared<TamsuProxyServerRequestHandler>();
-        m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler);
+        m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler, m_connectionLimits);
         auto processor = std::make_shared<Tamsu::Proxy::Server::Processor>(requestHandler);
         // The dispatcher is in place before the server listens, so no early call is lost.
         requestHandler->setDispatcher(std::move(dispatcher));
@@ -52,6 +53,11 @@ bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDi
         PEMO_LOG(3, "initServerProxy has transportException,errInfo:%s", e.what());
         return false;
     }
+}
+
+void TamsuProxyServerResponseHandler::setConnectionLimits(RpcConnectionLimits limits)
+{
+    m_connectionLimits = std::move(limits);
 }
 
 void TamsuProxyServerResponseHandler::uninitServerProxy()
@@ -115,6 +121,29 @@ void TamsuProxyServerResponseHandler::removeClient(const std::string& clientKey)
     }
     PEMO_LOG(0, " begin to erease client proxy object from client .  packageClient is : %s .", clientKey.c_str());
     m_ClientDec.erase(found);
+}
+
+bool TamsuProxyServerResponseHandler::answerRefusedLogin(const std::string& clientIp, std::uint64_t clientPort,
+                                                         const Message& reply)
+{
+    if (!reply) {
+        return false;
+    }
+    try {
+        const auto response = Tamsu::Proxy::Server::toRegisterResponse(*reply);
+        auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
+        Tamsu::Proxy::Comm::Interface::ProxyForClientClient client(protocol);
+        protocol->getTransport()->open();
+        client.send_Login_Response(response);
+        protocol->getTransport()->close();
+        PEMO_LOG(1, " refused login answered to %s:%d , packageKey[%s] .", clientIp.c_str(), static_cast<int>(clientPort),
+                 reply->packagekey_.c_str());
+        return true;
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, " refused login of packageKey[%s] could not be answered to %s:%d : %s", reply->packagekey_.c_str(),
+                 clientIp.c_str(), static_cast<int>(clientPort), e.what());
+        return false;
+    }
 }
 
 void TamsuProxyServerResponseHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const

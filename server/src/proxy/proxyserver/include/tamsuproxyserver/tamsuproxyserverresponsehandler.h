@@ -14,6 +14,7 @@
 // reverse, and nothing under it enters a dispatcher.
 
 #include "tamsuproxyserver_global.h"
+#include "tamsuproxyservereventhandler.h"
 
 #include <tamsumsgdispatcher/iobserver.h>
 
@@ -33,6 +34,8 @@ class TamsuProxyServerEventHandler;
 class TAMSUPROXYSERVER_EXPORT TamsuProxyServerResponseHandler : public Tamsu::NOTIFY::IObserver
 {
 public:
+    using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
+
     TamsuProxyServerResponseHandler();
     ~TamsuProxyServerResponseHandler() override;
     TamsuProxyServerResponseHandler(const TamsuProxyServerResponseHandler&) = delete;
@@ -43,6 +46,8 @@ public:
     // True when the RPC server listens on the port (or one of the nine above it),
     // false when none could be bound. Only the low 16 bits of the port are used.
     bool initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort);
+    // The connection limits of the next initServerProxy.
+    void setConnectionLimits(RpcConnectionLimits limits);
     void uninitServerProxy();
 
     // Opens the callback connection to ip:port and keeps it under the client key; false
@@ -50,13 +55,16 @@ public:
     // attempt runs without the table mutex.
     bool createClient(const std::string& clientIp, std::uint64_t clientPort, const std::string& clientKey);
     void removeClient(const std::string& clientKey);
+    // Answers a refused registration: opens a connection to ip:port for this one call,
+    // sends the login response (a Register_Response) and closes it. Nothing is kept.
+    // False (logged) when it cannot be delivered.
+    bool answerRefusedLogin(const std::string& clientIp, std::uint64_t clientPort, const Message& reply);
     // The peer address of the connection served by that thread; unchanged before
     // initServerProxy.
     void getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const;
 
 private:
     using ClientPtr = std::shared_ptr<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>;
-    using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
 
     int getClientCount();
     void sendReplyPack(Message message);
@@ -99,4 +107,5 @@ private:
     std::map<std::string, ClientPtr> m_ClientDec;
     std::mutex m_tableMutex;
     std::shared_ptr<TamsuProxyServerEventHandler> m_eventHandler;
+    RpcConnectionLimits m_connectionLimits;
 };
