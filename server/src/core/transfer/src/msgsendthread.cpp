@@ -9,7 +9,9 @@
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_requests.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -320,7 +322,7 @@ void MsgSendThread::setSpecialFlagStart(const std::string& clientKey, std::uint6
         const std::uint64_t generation = ++m_nSpecialTimerGeneration;
         // The timer is stopped first thing in the destructor, so this stays valid.
         m_nSpecialEndTimerId = m_timer.addTimer(
-            static_cast<unsigned int>(endTimeOut), 1,
+            static_cast<unsigned int>(std::min<std::uint64_t>(endTimeOut, std::numeric_limits<unsigned int>::max())), 1,
             [this, generation](int id, void* user) {
                 {
                     // An entry of an earlier start that fell due meanwhile changes nothing.
