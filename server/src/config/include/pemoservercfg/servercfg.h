@@ -113,6 +113,11 @@ private:
     int m_nInterServerVersion = 0;
     std::string m_strSettingsPath;
     std::mutex m_hlhtMutex;
+    // Problems the reader found (negative numbers, malformed list fields); they fail
+    // the check under the message of their group.
+    bool m_bStringItemProblem = false;
+    bool m_bIntItemProblem = false;
+    bool m_bPollListProblem = false;
 
     std::string m_strProgramName;
     std::string m_strCompanyName;
