@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct USBController::Private
     std::atomic<bool> stop{false};
     std::atomic<bool> threadRunning{false};
     std::thread readThread;
+    // Held by every write (its command block, data and zero-length packet belong
+    // together) and by open and close around the handle: the handle is never freed or
+    // replaced under a write. The read thread is joined before close frees it.
+    std::recursive_mutex handleMutex;
     std::uint8_t inEndPoint = 0;
     std::uint8_t outEndPoint = 0;
 };
@@ -56,6 +61,7 @@ USBController::~USBController()
 
 void USBController::open()
 {
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     const std::string desc = getLinkPortDesc();
     if (isOpen()) {
         PEMO_LOG(0, "%s,is opened already!", desc.c_str());
@@ -291,6 +297,7 @@ int USBController::sendCmd(std::uint32_t dataLength)
 
 int USBController::write(const std::string& data, std::uint64_t offset, std::uint64_t length)
 {
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     if (!isOpen() || !d->handle) {
         PEMO_LOG(3, "USB Write error, usb is not open!");
         return 202;
@@ -354,6 +361,7 @@ void USBController::close()
         else
             d->readThread.join();
     }
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     releaseUsbInterface();
     if (d->libusbStarted) {
         libusb_exit(nullptr);
