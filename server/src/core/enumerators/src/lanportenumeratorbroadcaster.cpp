@@ -336,6 +336,21 @@ void LanPortEnumeratorBroadcaster::closeLocalSocket()
              m_card.localIP.c_str(), fd);
 }
 
+bool LanPortEnumeratorBroadcaster::reopenSocket()
+{
+    if (m_bStop)
+        return false;
+    if (PEMO_TOOLS::isValidSocket(m_socket.load()))
+        return true;
+    // The receive thread ends by itself once the socket is gone.
+    if (m_thread && m_thread->joinable())
+        m_thread->join();
+    if (initLocalSocket() != 0)
+        return false;
+    m_thread = std::make_shared<std::thread>([this] { recvUdpData(); });
+    return true;
+}
+
 bool LanPortEnumeratorBroadcaster::unInit()
 {
     m_bStop = true;
