@@ -48,35 +48,12 @@ public:
     int count() const;
 
 private:
-    struct Entry
-    {
-        int id = 0;
-        int mode = 1;
-        Clock::time_point deadline;
-        unsigned int interval = 0;
-        Callback callback;
-        void* user = nullptr;
-    };
+    // Everything the worker thread touches. The worker holds it too, so a CTimer
+    // destroyed from inside its own callback leaves the worker a live state to find
+    // the stop flag in.
+    struct State;
 
-    void runThread();
-    void grow();
-    void place(std::unique_ptr<Entry> entry, int index);
-    void siftUp(int index);
-    void siftDown(int index);
-    std::unique_ptr<Entry> removeAt(int index);
-    void freeId(int id);
-
+    std::shared_ptr<State> m_state;
     std::unique_ptr<std::thread> m_thread;
     unsigned int m_nThreadId = 0;
-    std::atomic<bool> m_bStop{false};
-
-    // The heap: entries in binary-heap order (index 0 due first); id slots hold the
-    // entry's index for a live id and the negated next free id for a free one.
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    int m_capacity = 64;
-    int m_count = 0;
-    std::vector<std::unique_ptr<Entry>> m_entries;
-    std::vector<int> m_idSlots;
-    int m_freeHead = 1;
 };
