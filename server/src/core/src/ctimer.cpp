@@ -9,6 +9,12 @@
 
 namespace {
 constexpr int kGrowth = 64;
+std::atomic<bool> g_failForTesting{false};
+}
+
+void CTimer::setFailureForTesting(bool fail)
+{
+    g_failForTesting = fail;
 }
 
 struct CTimer::State
@@ -61,6 +67,10 @@ CTimer::~CTimer()
 bool CTimer::Init()
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (g_failForTesting) {
+        errno = EAGAIN;
+        return false;
+    }
     if (m_thread)
         return true;
     m_state->stop = false;
@@ -112,7 +122,7 @@ int CTimer::addTimer(unsigned int intervalMs, int mode, Callback callback, void*
 {
     State& st = *m_state;
     std::unique_lock<std::mutex> lock(st.mutex);
-    std::unique_ptr<State::Entry> entry(new (std::nothrow) State::Entry);
+    std::unique_ptr<State::Entry> entry(g_failForTesting ? nullptr : new (std::nothrow) State::Entry);
     if (!entry)
         return -1;
     const int id = st.freeHead;

@@ -47,6 +47,10 @@ public:
     int capacity() const;
     int count() const;
 
+    // Test seam: while set, Init and addTimer fail as when no thread or entry can be
+    // made, so that the owners' handling of it can be tested.
+    static void setFailureForTesting(bool fail);
+
 private:
     // Everything the worker thread touches. The worker holds it too, so a CTimer
     // destroyed from inside its own callback leaves the worker a live state to find

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -57,9 +58,19 @@ bool MsgSendThread::init()
     }
     if (m_environment && m_environment->deviceMap)
         m_environment->deviceMap->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
-    m_timer.Init();
+    if (!m_timer.Init()) {
+        PEMO_LOG(3, "MsgSendThread::init, no timer thread,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+        return false;
+    }
     m_pController = std::make_shared<DeviceTransferController>(shared_from_this(), m_environment);
-    m_thread = std::make_shared<std::thread>(&MsgSendThread::sendThreadFunc, this);
+    try {
+        m_thread = std::make_shared<std::thread>(&MsgSendThread::sendThreadFunc, this);
+    } catch (const std::system_error& e) {
+        PEMO_LOG(3, "MsgSendThread::init, no send thread (%s),linkPortDesc:%s", e.what(), m_strLinkPortDesc.c_str());
+        m_timer.unInit();
+        m_pController.reset();
+        return false;
+    }
     PEMO_LOG(0, "MsgSendThread::init ok!,linkPortDesc:%s", m_strLinkPortDesc.c_str());
     return true;
 }
