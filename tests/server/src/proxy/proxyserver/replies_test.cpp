@@ -81,7 +81,8 @@ TEST(RpcReplies, eachReplyTypeReachesItsCallback)
     } cases[] = {
         {data, second.callbacks.get(), "send_ProtoData_Response",
          {"m_label=7,", "m_packageResult=4464,", "m_ackResult=255,", "m_msg=0)", std::string("m_data=\x01\x02\x03"),
-          "m_bIsSubPackageOfCombination=\0"}},
+          // The i8 flag prints as a character: the NUL byte must be part of the text.
+          std::string("m_bIsSubPackageOfCombination=") + '\0' + ")"}},
         {handshake, first.callbacks.get(), "send_HandShake_Response",
          {"m_label=3,", "m_packageResult=0, m_commResult=0, m_ackResult=0, m_msg=<null>", "m_server_HandShake=handshake"}},
         {status, first.callbacks.get(), "send_ServerConnectStatus_Response", {"m_clientKey=A,", "m_serverStatus=1)"}},
