@@ -4,6 +4,7 @@
 #include "tamsuproxyserver/tamsuproxyserverprocessor.h"
 #include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
 #include "tamsuproxyserver/replyconversions.h"
+#include "clientslot.h"
 
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_responses.h>
@@ -22,17 +23,55 @@ TamsuProxyServerResponseHandler::TamsuProxyServerResponseHandler() = default;
 TamsuProxyServerResponseHandler::~TamsuProxyServerResponseHandler()
 {
     PEMO_LOG(1, " ~TamsuProxyServerResponseHandler ");
-    std::map<std::string, ClientPtr> clients;
+    std::map<std::string, SlotPtr> clients;
     {
         std::lock_guard<std::mutex> lock(m_tableMutex);
         clients.swap(m_ClientDec);
     }
+    for (auto& entry : clients)
+        entry.second->stop();
     clients.clear();
     m_eventHandler.reset();
 }
 
+TamsuProxyServerResponseHandler::SlotPtr TamsuProxyServerResponseHandler::slotOf(const std::string& clientKey)
+{
+    std::lock_guard<std::mutex> lock(m_tableMutex);
+    auto found = m_ClientDec.find(clientKey);
+    return found == m_ClientDec.end() ? nullptr : found->second;
+}
+
 void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)
 {
+    if (!message) {
+        sendReplyPack(std::move(message));
+        return;
+    }
+    if (message->msgtype_ == INTER_ST::MSG_DEVICE_AUTO_REPORT_RESPONSE) {
+        // The one broadcast: every registered client, each on its own writer.
+        std::vector<std::pair<std::string, SlotPtr>> slots;
+        {
+            std::lock_guard<std::mutex> lock(m_tableMutex);
+            slots.assign(m_ClientDec.begin(), m_ClientDec.end());
+        }
+        PEMO_LOG(1, "send DeviceAutoReport response to client proxy start.... packageKey[%s], ProxyLabelNo[%d] ",
+                 message->packagekey_.c_str(), static_cast<int>(message->proxyLabelNo));
+        for (auto& [key, slot] : slots) {
+            slot->post([this, key = key, slot = slot, message] { sendAutoReportTo(key, slot, message); });
+        }
+        return;
+    }
+    std::string addressee = message->packagekey_;
+    if (message->msgtype_ == INTER_ST::MSG_SERVER_CONNECT_STATUS_RESPONSE) {
+        if (const auto* status = dynamic_cast<const INTER_ST::ServerConnectStatus_Response*>(message.get()))
+            addressee = status->m_clientKey;
+    }
+    if (SlotPtr slot = slotOf(addressee)) {
+        slot->post([this, message] { sendReplyPack(message); });
+        return;
+    }
+    // No callback connection: nothing can be sent; the reply is handled (and logged)
+    // here.
     sendReplyPack(std::move(message));
 }
 
@@ -92,35 +131,46 @@ bool TamsuProxyServerResponseHandler::createClient(const std::string& clientIp, 
     }
     PEMO_LOG(0, " begin to add client proxy object from client .  packageClient is : %s . m_ClientDec.size is %d .",
              clientKey.c_str(), getClientCount());
-    ClientPtr replaced;
+    SlotPtr replaced;
     {
         std::lock_guard<std::mutex> lock(m_tableMutex);
-        ClientPtr& slot = m_ClientDec[clientKey];
+        SlotPtr& slot = m_ClientDec[clientKey];
         replaced = std::move(slot);
-        slot = std::move(client);
+        slot = std::make_shared<ClientSlot>(std::move(client));
     }
-    // The replaced client's connection closes here, outside the lock.
+    // The replaced client's writer ends and its connection closes here, outside the lock.
+    if (replaced)
+        replaced->stop();
     replaced.reset();
     return true;
 }
 
 void TamsuProxyServerResponseHandler::removeClient(const std::string& clientKey)
 {
-    std::lock_guard<std::mutex> lock(m_tableMutex);
-    auto found = m_ClientDec.find(clientKey);
-    if (found == m_ClientDec.end()) {
-        return;
-    }
-    try {
-        auto transport = found->second->getInputProtocol()->getTransport();
-        if (transport->isOpen()) {
-            transport->close();
+    SlotPtr slot;
+    {
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        auto found = m_ClientDec.find(clientKey);
+        if (found == m_ClientDec.end()) {
+            return;
         }
-    } catch (const std::exception& e) {
-        PEMO_LOG(3, " removeClient failed , transport close failed ,errMsg:%s", e.what());
+        slot = std::move(found->second);
+        m_ClientDec.erase(found);
+    }
+    // Its writer ends after the call it makes (at once when this is that writer).
+    slot->stop();
+    {
+        std::lock_guard<std::mutex> lock(slot->callMutex);
+        try {
+            auto transport = slot->client->getInputProtocol()->getTransport();
+            if (transport->isOpen()) {
+                transport->close();
+            }
+        } catch (const std::exception& e) {
+            PEMO_LOG(3, " removeClient failed , transport close failed ,errMsg:%s", e.what());
+        }
     }
     PEMO_LOG(0, " begin to erease client proxy object from client .  packageClient is : %s .", clientKey.c_str());
-    m_ClientDec.erase(found);
 }
 
 bool TamsuProxyServerResponseHandler::answerRefusedLogin(const std::string& clientIp, std::uint64_t clientPort,
