@@ -133,6 +133,30 @@ TEST_F(DiscoveryOnLoopback, aFoundCascadeBecomesALinkAndATrayRow)
     });
 }
 
+TEST_F(DiscoveryOnLoopback, linkingAndUnlinkingDevicesLeavesNoThreadsBehind)
+{
+    inFresh([&] {
+        startAll(50, deviceConfig(1));
+        const std::size_t start = threadCount();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            SCOPED_TRACE("cycle " + std::to_string(cycle));
+            findAll();
+            EXPECT_GT(threadCount(), start + 50) << "each linked device has threads of its own";
+            for (std::size_t i = 0; i < devices.size(); ++i)
+                postLanPort(devices.device(i).portText(), DEV_PORT_CHANGE_REMOVE);
+            ASSERT_TRUE(eventually([] { return DevMapMgr::instance()->isDeviceMapEmpty(); }, std::chrono::seconds(60)));
+            // The ports' query objects and their threads end with the ports.
+            EXPECT_TRUE(eventually([] { return DeviceFindCore::instance()->queryObjectCount() == 0; }, std::chrono::seconds(60)));
+            EXPECT_TRUE(eventually([&] { return threadCount() <= start + 3; }, std::chrono::seconds(60)))
+                << threadCount() << " threads, " << start << " before";
+        }
+        // A port seen before is still known after its object is gone.
+        INTER_ST::emLinkType linkType = INTER_ST::LINK_TYPE_NONE;
+        EXPECT_TRUE(DeviceFindCore::instance()->isKnownPort(port(0), linkType));
+        EXPECT_EQ(linkType, INTER_ST::LINK_TYPE_LAN);
+    });
+}
+
 TEST_F(DiscoveryOnLoopback, aPortWithoutDeviceIsDroppedAndForgottenByItsEnumerator)
 {
     inFresh([&] {
