@@ -1,5 +1,7 @@
 #include "lantcpclient.h"
 
+#include <pthread.h>
+
 #include "pemodeviceaccess/lancontroller.h"
 
 #include <pemocommontoolsinterface/pemo_tools.h>
@@ -180,7 +182,10 @@ int LanTcpClient::connectLanDevice(int timeoutMs)
     PEMO_LOG(1, "device [%s:%d] ,m_socket [%d],startRecvThread...", m_strDevIpAddr.c_str(), m_nDevicePort, fd);
     m_bThreadRunning = true;
     std::shared_ptr<LanTcpClient> self = shared_from_this();
-    m_recvThread = std::thread([self] { self->recvDataThreadFunc(); });
+    m_recvThread = std::thread([self] {
+        pthread_setname_np(pthread_self(), "link-recv");
+        self->recvDataThreadFunc();
+    });
     return Ok;
 }
 

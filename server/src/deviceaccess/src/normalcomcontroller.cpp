@@ -1,5 +1,7 @@
 #include "pemodeviceaccess/normalcomcontroller.h"
 
+#include <pthread.h>
+
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemologger/pemospdlog.h>
 
@@ -165,6 +167,7 @@ bool NormalComController::startReadDataThread()
         return false;
     d->threadRunning = true;
     d->ioThread = std::thread([p = d, this] {
+        pthread_setname_np(pthread_self(), "serial-io");
         try {
             p->ios.run();
         } catch (const boost::system::system_error& e) {

@@ -1,5 +1,7 @@
 #include "pemodeviceaccess/usbcontroller.h"
 
+#include <pthread.h>
+
 #include "pemodeviceaccess/usbcommandblock.h"
 
 #include <pemologger/pemospdlog.h>
@@ -220,7 +222,10 @@ bool USBController::startReadDataThread()
         d->readThread.join();
     d->stop = false;
     d->threadRunning = true;
-    d->readThread = std::thread([this] { readDataThreadFunc(); });
+    d->readThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "usb-read");
+        readDataThreadFunc();
+    });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "pemoserverclientconn/checkthriftconnection.h"
 
+#include <pthread.h>
+
 #include "pemoserverclientconn/tcpconnectionclient.h"
 
 #include <pemologger/pemospdlog.h>
@@ -35,7 +37,10 @@ CheckThriftConnection::~CheckThriftConnection()
 
 bool CheckThriftConnection::init()
 {
-    m_thread = std::make_shared<std::thread>([this] { CheckThriftConnectionFunc(); });
+    m_thread = std::make_shared<std::thread>([this] {
+        pthread_setname_np(pthread_self(), "rpc-listen");
+        CheckThriftConnectionFunc();
+    });
     PEMO_LOG(1, "CheckThriftConnection is start ok!");
     return true;
 }

@@ -1,5 +1,7 @@
 #include "pemoserverdiscovery/autoreportaccepter.h"
 
+#include <pthread.h>
+
 #include "pemoserverdiscovery/portchange.h"
 #include "pemoserverdiscovery/devmapmgr.h"
 
@@ -84,6 +86,7 @@ bool AutoReportAccepter::init()
     d->stop = false;
     d->receiveNext();
     m_thread = std::make_shared<std::thread>([this] {
+        pthread_setname_np(pthread_self(), "auto-report");
         while (!d->stop) {
             try {
                 d->io.run();

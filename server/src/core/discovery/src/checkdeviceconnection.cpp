@@ -1,5 +1,7 @@
 #include "pemoserverdiscovery/checkdeviceconnection.h"
 
+#include <pthread.h>
+
 #include "pemoserverdiscovery/devicefindcore.h"
 #include "pemoserverdiscovery/devmapmgr.h"
 
@@ -65,6 +67,7 @@ bool CheckDeviceConnection::pause(std::uint64_t ms)
 
 void CheckDeviceConnection::CheckDevConnectionFunc()
 {
+    pthread_setname_np(pthread_self(), "heartbeat");
     while (!m_bStop) {
         subRun();
         if (m_bStop || !pause(m_nPassPeriod))

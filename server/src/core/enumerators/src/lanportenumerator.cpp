@@ -1,5 +1,7 @@
 #include "pemoserverenumerators/lanportenumerator.h"
 
+#include <pthread.h>
+
 #include "pemoserverenumerators/deviceportchangesink.h"
 
 #include <pemocommontoolsinterface/pemo_tools.h>
@@ -49,7 +51,10 @@ bool LanPortEnumerator::init(const EnumeratorSettings& settings)
     m_settings = settings;
     if (!(m_thread && m_thread->joinable())) {
         m_bRunning = true;
-        m_thread = std::make_shared<std::thread>([this] { findLanDeviceThreadFunc(); });
+        m_thread = std::make_shared<std::thread>([this] {
+            pthread_setname_np(pthread_self(), "lan-enum");
+            findLanDeviceThreadFunc();
+        });
     }
     PEMO_LOG(1, "LanPortEnumerator init ok! Enumerator interval is %d ", static_cast<int>(m_settings.lanPollIntervalMs));
     return true;

@@ -1,5 +1,7 @@
 #include "pemoserverenumerators/lanportenumeratorbroadcaster.h"
 
+#include <pthread.h>
+
 #include "pemoserverenumerators/deviceportchangesink.h"
 
 #include <pemocommontoolsinterface/pemo_tools.h>
@@ -172,6 +174,7 @@ void LanPortEnumeratorBroadcaster::recvUdpData()
 {
     PEMO_LOG(1, "LanPortEnumeratorBroadcaster recvUdpData thread is started!-%s", m_card.localIP.c_str());
     char buffer[kReplyBufferSize];
+    pthread_setname_np(pthread_self(), "lan-find");
     while (!m_bStop) {
         const int fd = m_socket;
         if (!PEMO_TOOLS::isValidSocket(fd))

@@ -1,5 +1,7 @@
 #include "pemoserverenumerators/polledportenumerator.h"
 
+#include <pthread.h>
+
 #include "pemoserverenumerators/deviceportchangesink.h"
 
 #include <pemologger/pemospdlog.h>
@@ -42,7 +44,10 @@ bool PolledPortEnumerator::init(const EnumeratorSettings& settings)
     if (!startUp())
         return false;
     m_bRunning = true;
-    m_thread = std::make_shared<std::thread>([this] { threadFunc(); });
+    m_thread = std::make_shared<std::thread>([this] {
+        pthread_setname_np(pthread_self(), "port-poll");
+        threadFunc();
+    });
     PEMO_LOG(1, "%s", m_texts.initOk);
     return true;
 }

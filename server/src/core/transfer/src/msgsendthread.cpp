@@ -1,5 +1,7 @@
 #include "pemoservertransfer/msgsendthread.h"
 
+#include <pthread.h>
+
 #include "pemoservertransfer/devicetransfercontroller.h"
 #include "pemoservertransfer/itransferdevicemap.h"
 #include "pemoservertransfer/transferenvironment.h"
@@ -144,6 +146,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
 
 void MsgSendThread::sendThreadFunc()
 {
+    pthread_setname_np(pthread_self(), "port-send");
     while (!m_bIsThreadExitCmd) {
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);

@@ -9,6 +9,7 @@
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
+#include <pthread.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -46,6 +47,7 @@ TamsuProxyServerEventHandler::~TamsuProxyServerEventHandler() = default;
 void* TamsuProxyServerEventHandler::createContext(std::shared_ptr<apache::thrift::protocol::TProtocol> input,
                                                   std::shared_ptr<apache::thrift::protocol::TProtocol>)
 {
+    pthread_setname_np(pthread_self(), "rpc-conn");
     const std::string peer = peerAddressOf(input);
     const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
     std::size_t fromPeer = 0;
