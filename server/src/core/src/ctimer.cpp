@@ -71,9 +71,17 @@ bool CTimer::Init()
         errno = EAGAIN;
         return false;
     }
+    m_state->stop = false;
+    m_bEnabled = true;
+    // The worker starts with the first entry: a timer that is never used (a port that
+    // never enters special mode) costs no thread.
+    return m_state->count == 0 || startWorkerLocked();
+}
+
+bool CTimer::startWorkerLocked()
+{
     if (m_thread)
         return true;
-    m_state->stop = false;
     try {
         m_thread = std::make_unique<std::thread>(&State::run, m_state);
     } catch (const std::system_error& e) {
@@ -91,6 +99,7 @@ void CTimer::unInit()
     {
         std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->stop = true;
+        m_bEnabled = false;
         worker.swap(m_thread);
     }
     m_state->wake.notify_all();
@@ -124,6 +133,9 @@ int CTimer::addTimer(unsigned int intervalMs, int mode, Callback callback, void*
     std::unique_lock<std::mutex> lock(st.mutex);
     std::unique_ptr<State::Entry> entry(g_failForTesting ? nullptr : new (std::nothrow) State::Entry);
     if (!entry)
+        return -1;
+    // A started timer gets its worker now; without it the entry would never fire.
+    if (m_bEnabled && !st.stop && !startWorkerLocked())
         return -1;
     const int id = st.freeHead;
     st.freeHead = -st.idSlots[static_cast<std::size_t>(id)];

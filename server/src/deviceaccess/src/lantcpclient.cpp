@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int kRecvBlockSize = 65536;
-constexpr int kPollTimeoutMs = 100;
+// A backstop only: the owner wakes the thread by shutting the socket down.
+constexpr int kPollTimeoutMs = 5000;
 // A frame that the socket cannot take within this time fails the write.
 constexpr int kSendTimeoutMs = 5000;
 

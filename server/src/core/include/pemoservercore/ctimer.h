@@ -33,7 +33,8 @@ public:
     CTimer(const CTimer&) = delete;
     CTimer& operator=(const CTimer&) = delete;
 
-    // Starts the worker; false (with errno set) when the thread cannot be created.
+    // Starts the timer; its worker thread is created with the first entry (at once when
+    // entries wait already). False (with errno set) when the thread cannot be created.
     bool Init();
     // New entry due intervalMs from now; its id, or -1 when no entry could be made.
     // Mode 1 is one-shot, the only mode there is.
@@ -57,7 +58,11 @@ private:
     // the stop flag in.
     struct State;
 
+    bool startWorkerLocked();
+
     std::shared_ptr<State> m_state;
+    // Init was called (and no unInit since): entries start the worker.
+    bool m_bEnabled = false;
     std::unique_ptr<std::thread> m_thread;
     unsigned int m_nThreadId = 0;
 };
