@@ -17,6 +17,7 @@
 // measured in the same process run (the benchmarks run in order, 1 client first).
 
 #include "discoverytestsupport.h"
+#include "countingcallbacks.h"
 #include "rpctestsupport.h"
 
 #include <deviceemu/deviceemulator.h>
@@ -49,71 +50,6 @@ constexpr std::size_t kClients = 16;
 constexpr std::size_t kDevices = 8;
 constexpr char kFound[] = "find is done,query cascade ok!";
 
-// A desktop's callback service that only counts the data replies (no printing, so the
-// road pays nothing its baselines do not).
-class CountingCallbacks : public Tamsu::Proxy::Comm::Interface::ProxyForClientNull
-{
-public:
-    bool send_Login_Response(const Tamsu::Proxy::Comm::Interface::ST_Register_Response& pack) override
-    {
-        bump(m_logins);
-        return pack.m_rspHeader.m_ackResult == 0;
-    }
-    bool send_ProtoData_Response(const Tamsu::Proxy::Comm::Interface::ST_ProtolData_Response& pack) override
-    {
-        if (pack.m_rspHeader.m_packageResult != 0)
-            ++m_failures;
-        bump(m_replies);
-        return true;
-    }
-    bool waitReplies(std::uint64_t count) { return waitFor(m_replies, count); }
-    bool waitLogins(std::uint64_t count) { return waitFor(m_logins, count); }
-    std::uint64_t replies()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_replies;
-    }
-    std::atomic<int> m_failures{0};
-
-private:
-    void bump(std::uint64_t& counter)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++counter;
-        }
-        m_cond.notify_all();
-    }
-    bool waitFor(std::uint64_t& counter, std::uint64_t count)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, std::chrono::seconds(20), [&] { return counter >= count; });
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::uint64_t m_logins = 0;
-    std::uint64_t m_replies = 0;
-};
-
-class CallbackService
-{
-public:
-    CallbackService()
-    {
-        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
-            std::make_shared<Tamsu::Proxy::Comm::Interface::ProxyForClientProcessor>(callbacks), nullptr);
-        m_thread = std::make_unique<Tamsu::ServerThread>(state, false);
-        m_thread->setPort(freeTcpPort());
-        m_thread->start();
-    }
-    ~CallbackService() { m_thread->stop(); }
-    std::uint16_t port() const { return m_thread->getPort(); }
-    std::shared_ptr<CountingCallbacks> callbacks = std::make_shared<CountingCallbacks>();
-
-private:
-    std::unique_ptr<Tamsu::ServerThread> m_thread;
-};
-
 class EchoHandler : public Tamsu::Proxy::Comm::Interface::ProxyForServerNull
 {
 public:
@@ -142,7 +78,7 @@ struct Road
 {
     struct Client
     {
-        std::unique_ptr<CallbackService> callback;
+        std::unique_ptr<RpcTest::CallbackService> callback;
         std::unique_ptr<RpcTest::ServerConnection> connection;
         std::string key;
     };
@@ -170,7 +106,7 @@ struct Road
         const auto port = static_cast<std::uint16_t>(ServerCfg::instance().getListenPort());
         for (std::size_t i = 0; i < kClients; ++i) {
             Client client;
-            client.callback = std::make_unique<CallbackService>();
+            client.callback = std::make_unique<RpcTest::CallbackService>();
             client.connection = std::make_unique<RpcTest::ServerConnection>(port);
             client.key = "ClientProxy_{road-" + std::to_string(i) + "}";
             Tamsu::Proxy::Comm::Interface::ST_Register_Request login;
