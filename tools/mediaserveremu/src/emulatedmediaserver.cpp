@@ -309,7 +309,9 @@ bool EmulatedMediaServer::programsCleared()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_config.programs.clear();
     }
-    return notify(Constants::eDwProgramCleared, QByteArray());
+    // The client drops datagrams that end with the item head, so the notice carries a
+    // value it does not read.
+    return notify(Constants::eDwProgramCleared, QByteArray(4, '\0'));
 }
 
 bool EmulatedMediaServer::sendRaw(const QByteArray& bytes)

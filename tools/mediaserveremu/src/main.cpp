@@ -12,10 +12,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
-#include <poll.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -139,54 +140,52 @@ int main(int argc, char** argv)
                   << " programs " << c.programs.size() << std::endl;
     }
 
-    std::string line;
-    bool input = true;
-    while (!g_stop) {
-        if (!input) {
-            pause();
-            continue;
+    // Commands come in on a thread of their own, so a signal ends the program even while
+    // standard input stays open and silent.
+    std::atomic<bool> quit{false};
+    std::thread reader([&] {
+        std::string line;
+        while (!quit && std::getline(std::cin, line)) {
+            std::istringstream in(line);
+            std::string command;
+            std::size_t index = 0;
+            in >> command >> index;
+            if (command == "quit") {
+                quit = true;
+                break;
+            }
+            if (command.empty() || index >= emulator.size())
+                continue;
+            auto& server = emulator.server(index);
+            MediaServerEmu::Program program;
+            bool ok = false;
+            if (command == "online")
+                ok = server.announceOnline();
+            else if (command == "offline")
+                ok = server.announceOffline();
+            else if (command == "add" || command == "update") {
+                std::string name;
+                in >> program.id;
+                std::getline(in >> std::ws, name);
+                program.name = QString::fromStdString(name);
+                const auto known = server.config().programs;
+                program.index = std::uint32_t(known.size());
+                for (const auto& k : known)
+                    if (k.id == program.id)
+                        program.index = k.index;
+                ok = command == "add" ? server.programAdded(program) : server.programUpdated(program);
+            } else if (command == "remove") {
+                in >> program.id;
+                ok = server.programRemoved(program.id);
+            } else if (command == "clear")
+                ok = server.programsCleared();
+            std::lock_guard<std::mutex> lock(g_out);
+            std::cout << (ok ? "sent " : "not sent ") << command << std::endl;
         }
-        pollfd p{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&p, 1, 200) <= 0)
-            continue;
-        if (!std::getline(std::cin, line)) {
-            input = false; // no more commands; run until a signal
-            continue;
-        }
-        std::istringstream in(line);
-        std::string command;
-        std::size_t index = 0;
-        in >> command >> index;
-        if (command == "quit")
-            break;
-        if (command.empty() || index >= emulator.size())
-            continue;
-        auto& server = emulator.server(index);
-        MediaServerEmu::Program program;
-        bool ok = false;
-        if (command == "online")
-            ok = server.announceOnline();
-        else if (command == "offline")
-            ok = server.announceOffline();
-        else if (command == "add" || command == "update") {
-            std::string name;
-            in >> program.id;
-            std::getline(in >> std::ws, name);
-            program.name = QString::fromStdString(name);
-            const auto known = server.config().programs;
-            program.index = std::uint32_t(known.size());
-            for (const auto& k : known)
-                if (k.id == program.id)
-                    program.index = k.index;
-            ok = command == "add" ? server.programAdded(program) : server.programUpdated(program);
-        } else if (command == "remove") {
-            in >> program.id;
-            ok = server.programRemoved(program.id);
-        } else if (command == "clear")
-            ok = server.programsCleared();
-        std::lock_guard<std::mutex> lock(g_out);
-        std::cout << (ok ? "sent " : "not sent ") << command << std::endl;
-    }
+    });
+    reader.detach();
+    while (!g_stop && !quit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     emulator.stop();
     return 0;
 }

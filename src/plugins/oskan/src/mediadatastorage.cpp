@@ -55,6 +55,12 @@ void MediadataStorage::setSaveInterval(int ms)
     m_interval = ms;
 }
 
+int MediadataStorage::saveStartCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_saveStarts;
+}
+
 int MediadataStorage::saveCount() const
 {
     QMutexLocker lock(&m_mutex);
@@ -84,6 +90,10 @@ void MediadataStorage::saveMediaInfoToDevice()
     const QString folder = getMediaServerJsonPath();
     if (folder.isEmpty())
         return;
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_saveStarts;
+    }
     const QJsonDocument document(MediaServerList::instance()->toJson());
     QMutexLocker fileLock(&m_fileMutex);
     QSaveFile file(folder + QLatin1String(FileName));

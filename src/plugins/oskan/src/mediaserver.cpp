@@ -119,8 +119,10 @@ bool MediaServer::addMediaProgram(std::shared_ptr<MediaProgram> program)
                 p->setProgIndex(p->progIndex() + 1);
         m_programs.append(program);
     }
-    connect(program.get(), &MediaProgram::signalProgNameUpdated, MediaServerList::instance(),
-            &MediaServerList::slotProgNameUpdated, Qt::DirectConnection);
+    const std::weak_ptr<MediaProgram> weak = program;
+    auto* list = MediaServerList::instance();
+    connect(program.get(), &MediaProgram::signalProgNameUpdated, list, [list, weak] { list->slotProgNameUpdated(weak); },
+            Qt::DirectConnection);
     emit signalMediaProgramAdded(program);
     return true;
 }

@@ -84,17 +84,18 @@ bool MediaServerList::addMediaServer(std::shared_ptr<MediaServer> server)
         count = m_servers.size();
     }
     MediaServer* s = server.get();
-    connect(s, &MediaServer::signalOnlineStatusChanged, this, &MediaServerList::slotMediaServerOnlineStatusChanged,
+    const std::weak_ptr<MediaServer> weak = server;
+    connect(s, &MediaServer::signalOnlineStatusChanged, this, [this, weak] { slotMediaServerOnlineStatusChanged(weak); },
             Qt::DirectConnection);
-    connect(s, &MediaServer::signalMediaProgramAdded, this, &MediaServerList::slotMediaProgramAdded,
+    connect(s, &MediaServer::signalMediaProgramAdded, this,
+            [this, weak](std::shared_ptr<MediaProgram> p) { slotMediaProgramAdded(weak, p); }, Qt::DirectConnection);
+    connect(s, &MediaServer::signalMediaProgramRemoved, this,
+            [this, weak](std::shared_ptr<MediaProgram> p) { slotMediaProgramRemoved(weak, p); }, Qt::DirectConnection);
+    connect(s, &MediaServer::signalMediaProgramCleared, this, [this, weak] { slotMediaProgramCleared(weak); },
             Qt::DirectConnection);
-    connect(s, &MediaServer::signalMediaProgramRemoved, this, &MediaServerList::slotMediaProgramRemoved,
-            Qt::DirectConnection);
-    connect(s, &MediaServer::signalMediaProgramCleared, this, &MediaServerList::slotMediaProgramCleared,
-            Qt::DirectConnection);
-    connect(s, &MediaServer::signalMediaProgramUpdated, this, &MediaServerList::slotMediaProgramUpdated,
-            Qt::DirectConnection);
-    connect(s, &MediaServer::signalMediaProgramActived, this, &MediaServerList::slotMediaProgramActived,
+    connect(s, &MediaServer::signalMediaProgramUpdated, this,
+            [this, weak](std::shared_ptr<MediaProgram> p) { slotMediaProgramUpdated(weak, p); }, Qt::DirectConnection);
+    connect(s, &MediaServer::signalMediaProgramActived, this, [this, weak] { slotMediaProgramActived(weak); },
             Qt::DirectConnection);
     emit signalMediaServerAdded(server);
     if (count == 1)
@@ -235,60 +236,51 @@ void MediaServerList::requestKeyPadUpdate(bool notify)
     emit signalKeyPadUpdateRequested(notify);
 }
 
-std::shared_ptr<MediaServer> MediaServerList::senderServer() const
+void MediaServerList::slotProgNameUpdated(std::weak_ptr<MediaProgram> program)
 {
-    auto* s = qobject_cast<MediaServer*>(sender());
-    if (!s)
-        return {};
-    return s->weak_from_this().lock();
-}
-
-void MediaServerList::slotProgNameUpdated()
-{
-    auto* p = qobject_cast<MediaProgram*>(sender());
-    if (!p)
+    if (program.expired())
         return;
     requestKeyPadUpdate(false);
-    emit signalUpdatePanelText(p->weak_from_this());
+    emit signalUpdatePanelText(program);
 }
 
-void MediaServerList::slotMediaServerOnlineStatusChanged()
+void MediaServerList::slotMediaServerOnlineStatusChanged(std::weak_ptr<MediaServer> server)
 {
-    const auto server = senderServer();
-    if (!server)
+    const auto s = server.lock();
+    if (!s)
         return;
-    if (server->onlineStatus())
-        requestProgramList(server);
-    emit signalMediaServerOnlineStatusChanged(server);
+    if (s->onlineStatus())
+        requestProgramList(s);
+    emit signalMediaServerOnlineStatusChanged(s);
 }
 
-void MediaServerList::slotMediaProgramAdded(std::shared_ptr<MediaProgram> program)
+void MediaServerList::slotMediaProgramAdded(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program)
 {
-    if (const auto server = senderServer())
+    if (!server.expired())
         emit signalMediaProgramAdded(server, program);
 }
 
-void MediaServerList::slotMediaProgramRemoved(std::shared_ptr<MediaProgram> program)
+void MediaServerList::slotMediaProgramRemoved(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program)
 {
-    if (const auto server = senderServer())
+    if (!server.expired())
         emit signalMediaProgramRemoved(server, program);
 }
 
-void MediaServerList::slotMediaProgramCleared()
+void MediaServerList::slotMediaProgramCleared(std::weak_ptr<MediaServer> server)
 {
-    if (const auto server = senderServer())
+    if (!server.expired())
         emit signalMediaProgramCleared(server);
 }
 
-void MediaServerList::slotMediaProgramUpdated(std::shared_ptr<MediaProgram> program)
+void MediaServerList::slotMediaProgramUpdated(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program)
 {
-    if (const auto server = senderServer())
+    if (!server.expired())
         emit signalMediaProgramUpdated(server, program);
 }
 
-void MediaServerList::slotMediaProgramActived()
+void MediaServerList::slotMediaProgramActived(std::weak_ptr<MediaServer> server)
 {
-    if (const auto server = senderServer())
+    if (!server.expired())
         emit signalMediaProgramActived(server);
 }
 

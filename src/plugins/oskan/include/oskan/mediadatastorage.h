@@ -37,7 +37,8 @@ public:
     bool start();
     bool stop();
 
-    // Completed writes since the process started (tests, benchmarks).
+    // Writes begun and completed since the process started (tests, benchmarks).
+    int saveStartCount() const;
     int saveCount() const;
 
 protected:
@@ -52,6 +53,7 @@ private:
     bool m_savePending = false;
     int m_interval = 10000;
     int m_saves = 0;
+    int m_saveStarts = 0;
     QString m_resourcePath;
     QMutex m_fileMutex;
 };

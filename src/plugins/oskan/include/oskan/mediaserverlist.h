@@ -68,17 +68,21 @@ signals:
     void signalKeyPadUpdateRequested(bool notify);
 
 public slots:
-    void slotProgNameUpdated();
-    void slotMediaServerOnlineStatusChanged();
-    void slotMediaProgramAdded(std::shared_ptr<Oskan::MediaProgram> program);
-    void slotMediaProgramRemoved(std::shared_ptr<Oskan::MediaProgram> program);
-    void slotMediaProgramCleared();
-    void slotMediaProgramUpdated(std::shared_ptr<Oskan::MediaProgram> program);
-    void slotMediaProgramActived();
+    // What servers and programs tell the registry, re-emitted as the registry's signals.
+    // The registry connects them itself when a server or program is added; they are
+    // called on the thread that made the change, so they name their sender explicitly.
+    void slotProgNameUpdated(std::weak_ptr<Oskan::MediaProgram> program);
+    void slotMediaServerOnlineStatusChanged(std::weak_ptr<Oskan::MediaServer> server);
+    void slotMediaProgramAdded(std::weak_ptr<Oskan::MediaServer> server, std::shared_ptr<Oskan::MediaProgram> program);
+    void slotMediaProgramRemoved(std::weak_ptr<Oskan::MediaServer> server,
+                                 std::shared_ptr<Oskan::MediaProgram> program);
+    void slotMediaProgramCleared(std::weak_ptr<Oskan::MediaServer> server);
+    void slotMediaProgramUpdated(std::weak_ptr<Oskan::MediaServer> server,
+                                 std::shared_ptr<Oskan::MediaProgram> program);
+    void slotMediaProgramActived(std::weak_ptr<Oskan::MediaServer> server);
 
 private:
     MediaServerList();
-    std::shared_ptr<MediaServer> senderServer() const;
 
     mutable QMutex m_mutex;
     QList<std::shared_ptr<MediaServer>> m_servers;
