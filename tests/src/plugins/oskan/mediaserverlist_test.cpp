@@ -2,7 +2,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <thread>
 
 using namespace Oskan;
 using namespace oskantest;
@@ -213,4 +217,25 @@ TEST_F(MediaServerListTest, requestsWhileTheSenderIsStoppedAreDropped)
     apply();
     EXPECT_FALSE(DwMediaServerSender::instance()->addDatagram(
         QNetworkDatagram(QByteArray(84, '\0'), QHostAddress::LocalHost, media.port())));
+}
+
+TEST_F(MediaServerListTest, concurrentAddsOfTheSameProgramsKeepIdsUnique)
+{
+    // The decoder and a load may add the same ids at once: each id must end up once.
+    const auto s = makeServer(QStringLiteral("10.0.0.1"), 18960);
+    constexpr int count = 400;
+    std::atomic<int> accepted{0};
+    auto adder = [&] {
+        for (int id = 0; id < count; ++id)
+            if (s->addMediaProgram(makeProgram(id, id)))
+                ++accepted;
+    };
+    std::thread a(adder);
+    std::thread b(adder);
+    a.join();
+    b.join();
+    EXPECT_EQ(accepted.load(), count);
+    const QList<unsigned> ids = programIds(s);
+    EXPECT_EQ(ids.size(), count);
+    EXPECT_EQ(QSet<unsigned>(ids.begin(), ids.end()).size(), count);
 }
