@@ -68,30 +68,6 @@ int DwMediaServerDecoder::pendingCount() const
     return m_queue.size();
 }
 
-bool DwMediaServerDecoder::start()
-{
-    if (isRunning())
-        return true;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = false;
-    }
-    QThread::start(QThread::InheritPriority);
-    return true;
-}
-
-bool DwMediaServerDecoder::stop()
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_wait.wakeAll();
-    }
-    if (isRunning())
-        wait();
-    return true;
-}
-
 void DwMediaServerDecoder::run()
 {
     qInfo() << "MediaServerDecoder start decode";
@@ -157,6 +133,31 @@ QString ipText(const QHostAddress& address)
     return ok ? QHostAddress(v4).toString() : address.toString();
 }
 
+// The registered server that sent a program message; none when its port is not one of
+// the servers' ports or it is not registered (only discovery replies add servers).
+std::shared_ptr<MediaServer> knownServer(const QHostAddress& address, quint16 port)
+{
+    if (!DwTransportSettings::acceptedServerPorts().contains(port))
+        return {};
+    return MediaServerList::instance()->findMediaServer(ipText(address), port);
+}
+
+// A known program takes the record's values under its server's program lock; the
+// signals follow once the lock is released.
+void updateProgram(const std::shared_ptr<MediaServer>& server, const std::shared_ptr<MediaProgram>& program,
+                   const DwWire::ProgramRecord& record, bool refreshed)
+{
+    bool nameChanged = false;
+    server->withProgramsLocked([&](const QList<std::shared_ptr<MediaProgram>>&) {
+        nameChanged = program->applyUpdate(record.name, record.id, record.index, record.isEmpty);
+        if (refreshed)
+            program->setRefreshed(true);
+    });
+    if (nameChanged)
+        emit program->signalProgNameUpdated();
+    emit server->signalMediaProgramUpdated(program);
+}
+
 } // namespace
 
 bool DwMediaServerDecoder::handleDiscoveryReply(const DwProtocolTL&, const QByteArray& value,
@@ -199,7 +200,7 @@ bool DwMediaServerDecoder::handleServerOffline(const DwProtocolTL&, const QByteA
 {
     if (!acceptedPort(port))
         return false;
-    const auto server = MediaServerList::instance()->findMediaServer(ipText(address), port);
+    const auto server = knownServer(address, port);
     if (server)
         server->resetProgramListCounter();
     if (value.size() < DwServerInfoSize)
@@ -214,9 +215,7 @@ bool DwMediaServerDecoder::handleServerOffline(const DwProtocolTL&, const QByteA
 bool DwMediaServerDecoder::applyProgramRecord(const QByteArray& value, const QHostAddress& address, quint16 port,
                                               bool listEntry)
 {
-    if (!acceptedPort(port))
-        return false;
-    const auto server = MediaServerList::instance()->findMediaServer(ipText(address), port);
+    const auto server = knownServer(address, port);
     DwWire::ProgramRecord record;
     if (!server || !DwWire::readProgramRecord(value, record))
         return false;
@@ -224,14 +223,7 @@ bool DwMediaServerDecoder::applyProgramRecord(const QByteArray& value, const QHo
     server->setProgramCount(record.total);
     const int counted = listEntry ? server->countProgramListEntry() : 0;
     if (program) {
-        bool nameChanged = false;
-        server->withProgramsLocked([&](const QList<std::shared_ptr<MediaProgram>>&) {
-            nameChanged = program->applyUpdate(record.name, record.id, record.index, record.isEmpty);
-            program->setRefreshed(true);
-        });
-        if (nameChanged)
-            emit program->signalProgNameUpdated();
-        emit server->signalMediaProgramUpdated(program);
+        updateProgram(server, program, record, true);
     } else {
         program = std::make_shared<MediaProgram>(record.name, int(record.id), int(record.index), record.isEmpty);
         program->setRefreshed(true);
@@ -262,22 +254,14 @@ bool DwMediaServerDecoder::handleProgramAdded(const DwProtocolTL&, const QByteAr
 bool DwMediaServerDecoder::handleProgramUpdated(const DwProtocolTL&, const QByteArray& value,
                                                 const QHostAddress& address, const quint16& port)
 {
-    if (!acceptedPort(port))
-        return false;
-    const auto server = MediaServerList::instance()->findMediaServer(ipText(address), port);
+    const auto server = knownServer(address, port);
     DwWire::ProgramRecord record;
     if (!server || !DwWire::readProgramRecord(value, record))
         return false;
     const auto program = server->findMediaProgram(int(record.id)).lock();
     if (!program)
         return false;
-    bool nameChanged = false;
-    server->withProgramsLocked([&](const QList<std::shared_ptr<MediaProgram>>&) {
-        nameChanged = program->applyUpdate(record.name, record.id, record.index, record.isEmpty);
-    });
-    if (nameChanged)
-        emit program->signalProgNameUpdated();
-    emit server->signalMediaProgramUpdated(program);
+    updateProgram(server, program, record, false);
     server->updateLastSeenTime();
     return true;
 }
@@ -285,9 +269,7 @@ bool DwMediaServerDecoder::handleProgramUpdated(const DwProtocolTL&, const QByte
 bool DwMediaServerDecoder::handleProgramRemoved(const DwProtocolTL&, const QByteArray& value,
                                                 const QHostAddress& address, const quint16& port)
 {
-    if (!acceptedPort(port))
-        return false;
-    const auto server = MediaServerList::instance()->findMediaServer(ipText(address), port);
+    const auto server = knownServer(address, port);
     if (!server || value.size() < DwProgramIdSize)
         return false;
     const quint32 id = DwWire::readU32(value.constData());
@@ -302,9 +284,7 @@ bool DwMediaServerDecoder::handleProgramRemoved(const DwProtocolTL&, const QByte
 bool DwMediaServerDecoder::handleProgramCleared(const DwProtocolTL&, const QByteArray&, const QHostAddress& address,
                                                 const quint16& port)
 {
-    if (!acceptedPort(port))
-        return false;
-    const auto server = MediaServerList::instance()->findMediaServer(ipText(address), port);
+    const auto server = knownServer(address, port);
     if (!server)
         return false;
     server->clearMediaProgram();

@@ -84,30 +84,6 @@ void DwMediaServerProber::checkOfflineServers(const QDateTime& now)
     }
 }
 
-bool DwMediaServerProber::start()
-{
-    if (isRunning())
-        return true;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = false;
-    }
-    QThread::start(QThread::InheritPriority);
-    return true;
-}
-
-bool DwMediaServerProber::stop()
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_wait.wakeAll();
-    }
-    if (isRunning())
-        wait();
-    return true;
-}
-
 void DwMediaServerProber::run()
 {
     qInfo() << "MediaServerProber start probe";

@@ -34,7 +34,7 @@ bool DwMediaServerSender::addDatagram(const QNetworkDatagram& datagram)
     const int limit = DwTransportSettings::current().senderQueueLimit;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_running || m_stop) {
+        if (m_stop || !isRunning()) {
             qWarning() << "MediaServerSender is not running, request dropped:" << datagram.data().toHex(' ');
             return false;
         }
@@ -54,34 +54,6 @@ int DwMediaServerSender::pendingCount() const
 {
     QMutexLocker lock(&m_mutex);
     return m_queue.size();
-}
-
-bool DwMediaServerSender::start()
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_running)
-        return true;
-    m_stop = false;
-    m_running = true;
-    m_queue.clear();
-    lock.unlock();
-    QThread::start(QThread::InheritPriority);
-    return true;
-}
-
-bool DwMediaServerSender::stop()
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_wait.wakeAll();
-    }
-    if (isRunning())
-        wait();
-    QMutexLocker lock(&m_mutex);
-    m_running = false;
-    m_queue.clear();
-    return true;
 }
 
 void DwMediaServerSender::run()

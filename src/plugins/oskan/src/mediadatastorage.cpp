@@ -151,30 +151,6 @@ void MediadataStorage::requestSave()
     m_wait.wakeAll();
 }
 
-bool MediadataStorage::start()
-{
-    if (isRunning())
-        return true;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = false;
-    }
-    QThread::start(QThread::InheritPriority);
-    return true;
-}
-
-bool MediadataStorage::stop()
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_wait.wakeAll();
-    }
-    if (isRunning())
-        wait();
-    return true;
-}
-
 void MediadataStorage::run()
 {
     qInfo() << "MediadataStorage start storage";

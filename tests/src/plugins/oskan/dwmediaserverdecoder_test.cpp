@@ -44,6 +44,8 @@ TEST_F(DwMediaServerDecoderTest, refusedDatagramsLeaveTheRegistryAsItWas)
         {"tag 6 of an unknown program", DwWire::buildReply(1, 6, QByteArray::fromHex("09000000")), 18960, true},
         {"tag 3 of an unknown program", programReply(3, 1, 9, 0, QStringLiteral("x")), 18960, true},
         {"tag 7 from an unknown server", DwWire::buildReply(1, 7, QByteArray(1, '\0')), 18959, true},
+        {"tag 2 from source port 18961",
+         discoveryReply(QStringLiteral("host"), {}, {}, Constants::eDwServerOffline), 18961, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,8 +55,12 @@ TEST_F(DwMediaServerDecoderTest, refusedDatagramsLeaveTheRegistryAsItWas)
             ASSERT_TRUE(decode(programReply(5, 1, 1, 0, QStringLiteral("one")), 18960));
         }
         const QJsonObject before = MediaServerList::instance()->toJson();
+        const bool online = c.withServer && server(18960)->onlineStatus();
         EXPECT_FALSE(decode(c.bytes, c.port));
         EXPECT_EQ(MediaServerList::instance()->toJson(), before);
+        if (c.withServer) {
+            EXPECT_EQ(server(18960)->onlineStatus(), online);
+        }
     }
 }
 

@@ -5,21 +5,19 @@
 // field is read, and only the source ports of the settings are accepted.
 
 #include <oskan/dwprotocol.h>
+#include <oskan/dwworkerthread.h>
 
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QNetworkDatagram>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT DwMediaServerDecoder : public QThread,
+class OSKANMEDIA_EXPORT DwMediaServerDecoder : public DwWorkerThread,
                                               public std::enable_shared_from_this<DwMediaServerDecoder>
 {
     Q_OBJECT
@@ -28,8 +26,6 @@ public:
     ~DwMediaServerDecoder() override;
 
     bool addDatagram(const QNetworkDatagram& datagram);
-    bool start();
-    bool stop();
 
     // Decodes one datagram from address:port; false when it was dropped or refused.
     bool decode(const QByteArray& datagram, const QHostAddress& address, quint16 port);
@@ -64,10 +60,7 @@ private:
                               const quint16& port);
     bool applyProgramRecord(const QByteArray& value, const QHostAddress& address, quint16 port, bool listEntry);
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wait;
     QList<QNetworkDatagram> m_queue;
-    bool m_stop = false;
     bool m_overflowLogged = false;
     QMap<int, Handler> m_handlers;
 };

@@ -3,20 +3,17 @@
 // ports of every local IPv4 network, and marks servers offline that have been silent for
 // longer than the offline limit.
 
-#include <oskan/oskanmedia_global.h>
+#include <oskan/dwworkerthread.h>
 
 #include <QDateTime>
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <memory>
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT DwMediaServerProber : public QThread,
+class OSKANMEDIA_EXPORT DwMediaServerProber : public DwWorkerThread,
                                              public std::enable_shared_from_this<DwMediaServerProber>
 {
     Q_OBJECT
@@ -31,18 +28,11 @@ public:
     // Marks offline every server whose last-seen time is more than the limit from now.
     void checkOfflineServers(const QDateTime& now);
 
-    bool start();
-    bool stop();
-
 protected:
     void run() override;
 
 private:
     DwMediaServerProber();
-
-    QMutex m_mutex;
-    QWaitCondition m_wait;
-    bool m_stop = false;
 };
 
 } // namespace Oskan

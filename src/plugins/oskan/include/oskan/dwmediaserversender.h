@@ -3,13 +3,10 @@
 // while the thread does not run are dropped and logged (a take played minutes later
 // would be wrong), and the queue is bounded.
 
-#include <oskan/oskanmedia_global.h>
+#include <oskan/dwworkerthread.h>
 
 #include <QList>
-#include <QMutex>
 #include <QNetworkDatagram>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <memory>
 
@@ -17,7 +14,7 @@ class QUdpSocket;
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT DwMediaServerSender : public QThread,
+class OSKANMEDIA_EXPORT DwMediaServerSender : public DwWorkerThread,
                                              public std::enable_shared_from_this<DwMediaServerSender>
 {
     Q_OBJECT
@@ -27,23 +24,19 @@ public:
 
     // Queues a copy and wakes the thread; false when the datagram was dropped.
     bool addDatagram(const QNetworkDatagram& datagram);
-    bool start();
-    bool stop();
 
     // Datagrams queued and not yet taken by the thread.
     int pendingCount() const;
 
 protected:
     void run() override;
+    void onStarted() override { m_queue.clear(); }
+    void onStopped() override { m_queue.clear(); }
 
 private:
     DwMediaServerSender();
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wait;
     QList<QNetworkDatagram> m_queue;
-    bool m_stop = true;
-    bool m_running = false;
     bool m_overflowLogged = false;
 };
 

@@ -6,18 +6,15 @@
 // whole (QSaveFile); a file that is no JSON object is kept aside as
 // "mediaSeverInfo.json.invalid" and leaves the registry as it was.
 
-#include <oskan/oskanmedia_global.h>
+#include <oskan/dwworkerthread.h>
 
-#include <QMutex>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <memory>
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT MediadataStorage : public QThread, public std::enable_shared_from_this<MediadataStorage>
+class OSKANMEDIA_EXPORT MediadataStorage : public DwWorkerThread, public std::enable_shared_from_this<MediadataStorage>
 {
     Q_OBJECT
 public:
@@ -34,8 +31,6 @@ public:
     void saveMediaInfoToDevice();
     bool loadMediaInfoFromDevice();
     void requestSave();
-    bool start();
-    bool stop();
 
     // Writes begun and completed since the process started (tests, benchmarks).
     int saveStartCount() const;
@@ -47,9 +42,6 @@ protected:
 private:
     MediadataStorage();
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wait;
-    bool m_stop = false;
     bool m_savePending = false;
     int m_interval = 10000;
     int m_saves = 0;
