@@ -143,3 +143,59 @@ TEST_F(TransportTest, theEmulatorProgramServesTheRoad)
     EXPECT_TRUE(emulator.waitForFinished(5000));
     EXPECT_EQ(emulator.exitCode(), 0);
 }
+
+// The protocol's own ports and the real interface list, in a network namespace of the
+// test's own with one veth pair: discovery must leave as a broadcast on 10.9.0.255 (not on
+// loopback) and the emulated servers' replies must come back to the receiver.
+TEST_F(TransportTest, defaultPortsAndInterfacesFindServersByBroadcast)
+{
+    if (qEnvironmentVariableIsEmpty("OSKAN_NETNS_INNER")) {
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString script = QStringLiteral(
+                                   "ip link add v0 type veth peer name v1 && ip link set lo up && "
+                                   "ip addr add 10.9.0.1/24 brd + dev v0 && ip link set v0 up && ip link set v1 up "
+                                   "|| exit 77; exec \"$0\" --gtest_filter=%1")
+                                   .arg(QStringLiteral("TransportTest.defaultPortsAndInterfacesFindServersByBroadcast"));
+        QProcess inner;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OSKAN_NETNS_INNER"), QStringLiteral("1"));
+        inner.setProcessEnvironment(environment);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        inner.start(QStringLiteral("unshare"), {QStringLiteral("-rn"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                                self});
+        if (!inner.waitForStarted(5000))
+            GTEST_SKIP() << "unshare is not available";
+        ASSERT_TRUE(inner.waitForFinished(30000));
+        const QByteArray output = inner.readAll();
+        if (!output.contains("[ RUN      ]"))
+            GTEST_SKIP() << "no network namespace with a veth pair may be made here: " << output.trimmed().constData();
+        EXPECT_EQ(inner.exitCode(), 0) << output.constData();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+        return;
+    }
+
+    settings = DwTransportSettings(); // 18961, discovery to 18960 and 18959, every interface
+    apply();
+    const QList<QHostAddress> targets = DwMediaServerProber::instance()->getBroadcastAddresses();
+    EXPECT_EQ(targets, QList<QHostAddress>{QHostAddress(QStringLiteral("10.9.0.255"))});
+
+    MediaServerEmu::ServerConfig config; // 0.0.0.0, from 18960 down
+    MediaServerEmu::MediaServerEmulator emulator;
+    ASSERT_TRUE(emulator.start(2, config, 4)) << emulator.error();
+    DwMediaServerSender::instance()->start();
+    DwMediaServerDecoder::instance()->start();
+    receiver.start();
+    ASSERT_TRUE(waitUntil([&] { return receiver.isReady(); }));
+    DwMediaServerProber::instance()->start();
+
+    auto* list = MediaServerList::instance();
+    const auto found = [&](quint16 port) {
+        const auto s = list->findMediaServer(QStringLiteral("10.9.0.1"), port);
+        return s && s->onlineStatus() && s->mediaProgramList().size() == 4;
+    };
+    ASSERT_TRUE(waitUntil([&] { return found(18960) && found(18959); }))
+        << "servers " << list->mediaServerCount() << ", discovery requests " << emulator.server(0).requestCount(128);
+    const auto request = emulator.server(0).requests().at(0);
+    EXPECT_EQ(request.fromPort, 18961);
+    EXPECT_EQ(request.fromAddress, "10.9.0.1");
+}
