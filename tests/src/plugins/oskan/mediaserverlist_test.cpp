@@ -239,3 +239,16 @@ TEST_F(MediaServerListTest, concurrentAddsOfTheSameProgramsKeepIdsUnique)
     EXPECT_EQ(ids.size(), count);
     EXPECT_EQ(QSet<unsigned>(ids.begin(), ids.end()).size(), count);
 }
+
+TEST_F(MediaServerListTest, aFailedWriteDoesNotHoldUpTheNextRequest)
+{
+    CaptureSocket media;
+    startSender();
+    auto sender = DwMediaServerSender::instance();
+    // Port 0 cannot be written to; the request behind it must still leave.
+    EXPECT_TRUE(sender->addDatagram(QNetworkDatagram(QByteArray(84, 'x'), QHostAddress::LocalHost, 0)));
+    EXPECT_TRUE(sender->addDatagram(QNetworkDatagram(QByteArray(84, 'y'), QHostAddress::LocalHost, media.port())));
+    const QList<QNetworkDatagram> got = media.take(1);
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got.at(0).data(), QByteArray(84, 'y'));
+}
