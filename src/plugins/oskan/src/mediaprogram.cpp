@@ -1,6 +1,7 @@
 #include <oskan/mediaprogram.h>
 
 #include <QJsonObject>
+#include <QMutexLocker>
 
 namespace Oskan {
 
@@ -37,6 +38,7 @@ MediaProgram::~MediaProgram() = default;
 
 bool MediaProgram::applyUpdate(const QString& name, unsigned id, unsigned index, bool isEmpty)
 {
+    QMutexLocker lock(&m_mutex);
     const bool nameChanged = name != m_progName;
     m_progName = name;
     setOledText(name);
@@ -48,13 +50,50 @@ bool MediaProgram::applyUpdate(const QString& name, unsigned id, unsigned index,
 
 void MediaProgram::update(const QString& name, const unsigned& id, const int& index, bool isEmpty)
 {
-    if (name != m_progName)
+    if (name != progName())
         emit signalProgNameUpdated();
     applyUpdate(name, id, unsigned(index), isEmpty);
 }
 
+#define OSKAN_PROGRAM_FIELD(type, getter, setter, field) \
+    type MediaProgram::getter() const                    \
+    {                                                    \
+        QMutexLocker lock(&m_mutex);                     \
+        return field;                                    \
+    }                                                    \
+    void MediaProgram::setter(type value)                \
+    {                                                    \
+        QMutexLocker lock(&m_mutex);                     \
+        field = value;                                   \
+    }
+OSKAN_PROGRAM_FIELD(unsigned int, progId, setProgId, m_progId)
+OSKAN_PROGRAM_FIELD(unsigned int, progIndex, setProgIndex, m_progIndex)
+OSKAN_PROGRAM_FIELD(bool, isEmpty, setIsEmpty, m_isEmpty)
+OSKAN_PROGRAM_FIELD(quint16, serverPort, setServerPort, m_serverPort)
+OSKAN_PROGRAM_FIELD(bool, isRefreshed, setRefreshed, m_refreshed)
+#undef OSKAN_PROGRAM_FIELD
+
+QString MediaProgram::progName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_progName;
+}
+
+QString MediaProgram::strServerIp() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_strServerIp;
+}
+
+QString MediaProgram::getOledText() const
+{
+    QMutexLocker lock(&m_mutex);
+    return Model::ECCommandItem::getOledText();
+}
+
 void MediaProgram::setProgName(const QString& name)
 {
+    QMutexLocker lock(&m_mutex);
     if (name == m_progName)
         return;
     m_progName = name;
@@ -63,6 +102,7 @@ void MediaProgram::setProgName(const QString& name)
 
 void MediaProgram::setStrServerIp(const QString& ip)
 {
+    QMutexLocker lock(&m_mutex);
     if (ip != m_strServerIp)
         m_strServerIp = ip;
 }
@@ -70,6 +110,7 @@ void MediaProgram::setStrServerIp(const QString& ip)
 QJsonObject MediaProgram::serailize() const
 {
     QJsonObject o;
+    QMutexLocker lock(&m_mutex);
     o.insert(QStringLiteral("progName"), m_progName);
     o.insert(QStringLiteral("progId"), QString::number(m_progId));
     o.insert(QStringLiteral("progIndex"), QString::number(m_progIndex));
@@ -82,11 +123,12 @@ QJsonObject MediaProgram::serailize() const
 
 void MediaProgram::unserailize(const QJsonObject& o)
 {
-    setProgName(o.value(QStringLiteral("progName")).toString());
+    QMutexLocker lock(&m_mutex);
+    m_progName = o.value(QStringLiteral("progName")).toString();
     m_progId = readDecimal(o.value(QStringLiteral("progId")));
     m_progIndex = readDecimal(o.value(QStringLiteral("progIndex")));
     m_isEmpty = o.value(QStringLiteral("isEmpty")).toBool(false);
-    setStrServerIp(o.value(QStringLiteral("strServerIp")).toString());
+    m_strServerIp = o.value(QStringLiteral("strServerIp")).toString();
     m_serverPort = quint16(o.value(QStringLiteral("ServerPort")).toInt(0));
     Model::ECCommandItem::unserailize(o.value(QStringLiteral("ECCommandItem")).toObject());
     // The OLED text is the name, whatever the stored item says.

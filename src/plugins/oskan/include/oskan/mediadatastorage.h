@@ -5,6 +5,9 @@
 // during a write gives one more write) and last when it stops. Writes replace the file
 // whole (QSaveFile); a file that is no JSON object is kept aside as
 // "mediaSeverInfo.json.invalid" and leaves the registry as it was.
+//
+// Load before this thread and the transport threads start: loading empties the registry
+// first, and the first write follows the start at once.
 
 #include <oskan/dwworkerthread.h>
 

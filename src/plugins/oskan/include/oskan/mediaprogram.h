@@ -3,15 +3,17 @@
 // a command item whose (page, key) pairs bind it to preset keys and whose OLED text is
 // its name. Its LED colour is blue from construction on.
 //
-// Fields that the decoder, the pages and storage share are changed under the owning
-// server's program mutex (MediaServer::withProgramsLocked); the setters themselves do not
-// lock.
+// The program's own fields are guarded by its own mutex, so any thread may read them.
+// The command item part (bindings, colour, OLED text, copies of the item) is edited and
+// read under the owning server's program mutex (MediaServer::withProgramsLocked), which
+// storage holds while it writes.
 
 #include <oskan/oskanmedia_global.h>
 
 #include <model/eccommanditem.h>
 
 #include <QMetaType>
+#include <QMutex>
 #include <QObject>
 
 #include <memory>
@@ -33,21 +35,22 @@ public:
     // The same without the signal; true when the name changed.
     bool applyUpdate(const QString& name, unsigned id, unsigned index, bool isEmpty);
 
-    QString progName() const { return m_progName; }
-    unsigned int progId() const { return m_progId; }
-    unsigned int progIndex() const { return m_progIndex; }
-    bool isEmpty() const { return m_isEmpty; }
-    QString strServerIp() const { return m_strServerIp; }
-    quint16 serverPort() const { return m_serverPort; }
-    bool isRefreshed() const { return m_refreshed; }
+    QString progName() const;
+    unsigned int progId() const;
+    unsigned int progIndex() const;
+    bool isEmpty() const;
+    QString strServerIp() const;
+    quint16 serverPort() const;
+    bool isRefreshed() const;
+    QString getOledText() const override;
 
     void setProgName(const QString& name);
     void setStrServerIp(const QString& ip);
-    void setProgId(unsigned int id) { m_progId = id; }
-    void setProgIndex(unsigned int index) { m_progIndex = index; }
-    void setIsEmpty(bool isEmpty) { m_isEmpty = isEmpty; }
-    void setServerPort(quint16 port) { m_serverPort = port; }
-    void setRefreshed(bool refreshed) { m_refreshed = refreshed; }
+    void setProgId(unsigned int id);
+    void setProgIndex(unsigned int index);
+    void setIsEmpty(bool isEmpty);
+    void setServerPort(quint16 port);
+    void setRefreshed(bool refreshed);
 
     QJsonObject serailize() const override;
     void unserailize(const QJsonObject& object) override;
@@ -56,6 +59,7 @@ signals:
     void signalProgNameUpdated();
 
 private:
+    mutable QMutex m_mutex;
     QString m_progName;
     unsigned int m_progId = 0;
     unsigned int m_progIndex = 0;
