@@ -1,6 +1,8 @@
 #include <control/calldescription.h>
 #include <control/callrecorder.h>
 
+#include "takeend_p.h"
+
 #include <model/auxscreen.h>
 #include <model/connector.h>
 #include <model/device.h>
@@ -258,7 +260,10 @@ ValueRecord describeValue(int key, const any& value)
 
 bool submit(std::vector<CallRecord>& records, QString& error)
 {
-    return CallRecorder::instance()->submit(records, error);
+    const bool ok = CallRecorder::instance()->submit(records, error);
+    if (ok)
+        postTakeEnd(records);
+    return ok;
 }
 
 } // namespace detail

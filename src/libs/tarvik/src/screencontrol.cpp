@@ -4,6 +4,8 @@
 #include <tarvik/modeldatamanager.h>
 #include <tarvik/outputcontrol.h>
 
+#include "screenbaseparts.h"
+
 #include <control/controlproxyinterface.h>
 #include <control/operationinterface.h>
 #include <model/device.h>
@@ -80,18 +82,7 @@ void markKeyLed(Layer& layer, bool onlyWhenDifferent)
         layer.setLedColor(Model::Led_Yellow);
 }
 
-template<class T, class Apply>
-void applyToScreenAndOutputs(const ScreenParameters& map, Screen::ParameterType key, Screen& screen, Apply apply)
-{
-    if (!hasParameter(map, key))
-        return;
-    const T value = getParameter<T>(key, map);
-    apply(screen, value);
-    for (const auto& output : screen.getOutputs()) {
-        if (output.data())
-            apply(*output.data(), value);
-    }
-}
+using Internal::applyToScreenAndOutputs;
 
 // One device call for a batch of screen maps; a refusal is logged with the details.
 bool sendScreenBatch(const std::vector<std::pair<ScreenParameters, Screen*>>& batch, const QString& details = QString())
@@ -780,18 +771,7 @@ bool ScreenControl::addOutput(Model::weak_ROutput output)
     }
     pushPhysicalSize();
 
-    o.setTestPattern(m_pScreenInfo->getTestPattern());
-    o.setTestPatternBright(m_pScreenInfo->getTestPatternBright());
-    o.setTestPatternGrid(m_pScreenInfo->getTestPatternGrid());
-    o.setTestPatternSpeed(m_pScreenInfo->getTestPatternSpeed());
-    o.getColorProperty() = m_pScreenInfo->getColorProperty();
-
-    const auto outputs = m_pScreenInfo->getOutputs();
-    const auto first = outputs.isEmpty() ? Model::weak_ROutput() : outputs.first();
-    if (first.data() && first.data() != &o) {
-        o.setColorSpace(first->getColorSpace());
-        o.setSampleRate(first->getSampleRate());
-    }
+    Internal::inheritScreenSettings(*m_pScreenInfo, o);
     return true;
 }
 

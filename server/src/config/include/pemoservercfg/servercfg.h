@@ -44,6 +44,11 @@ public:
     // empty when missing (then empty credentials are accepted).
     std::string getClientUserName() const { return m_strClientUserName; }
     std::string getClientPassword() const { return m_strClientPassword; }
+    // How long (ms) a client connection that has registered no client key may stay
+    // without a message before it is closed, and how many connections one peer address
+    // may hold; optional keys, 0 switches either off.
+    std::uint64_t getIdleConnectionTimeOut() const { return m_nIdleConnectionTimeOut; }
+    std::uint64_t getMaxConnectionsPerAddress() const { return m_nMaxConnectionsPerAddress; }
     // LocalDeviceHeartBeatCFG
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     std::uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -76,6 +81,11 @@ public:
     bool isCheckRemoteServerConnection() const { return isSharedDeviceInfo() && m_bIsCheckRemoteServerConnection; }
     std::uint16_t getBroadCastLocalServerInfoPort() const { return m_nBoradCastLocalServerInfoPort; }
     std::vector<std::uint64_t> getSupportLinkModeVector_HLHT() const { return m_vecSupportLinkMode_HLHT; }
+    // The peers sharing listens to ("|"-separated addresses or a.b.c.d/n) and the secret
+    // that signs every datagram; with neither, sharing does not run. Never logged.
+    std::string getAllowedPeerServers() const { return m_strAllowedPeerServers; }
+    std::string getPeerSharedSecret() const { return m_strPeerSharedSecret; }
+    bool hasPeerServerRule() const { return !m_strAllowedPeerServers.empty() || !m_strPeerSharedSecret.empty(); }
     // DeviceCommunicationPort
     std::uint16_t getBroadcastPort() const { return m_nBroadCastPort; }
     std::uint16_t getConnectToDevicePort() const { return m_nConnectToDevicePort; }
@@ -108,6 +118,11 @@ private:
     int m_nInterServerVersion = 0;
     std::string m_strSettingsPath;
     std::mutex m_hlhtMutex;
+    // Problems the reader found (negative numbers, malformed list fields); they fail
+    // the check under the message of their group.
+    bool m_bStringItemProblem = false;
+    bool m_bIntItemProblem = false;
+    bool m_bPollListProblem = false;
 
     std::string m_strProgramName;
     std::string m_strCompanyName;
@@ -119,6 +134,8 @@ private:
     std::uint64_t m_nListenPort = 15200;
     std::string m_strClientUserName;
     std::string m_strClientPassword;
+    std::uint64_t m_nIdleConnectionTimeOut = 30000;
+    std::uint64_t m_nMaxConnectionsPerAddress = 16;
     bool m_bIsConnectCheckAliveOn = true;
     std::uint64_t m_nTryCheckConnectCount = 3;
     std::uint64_t m_nOnLineCheckInterval = 5000;
@@ -145,6 +162,8 @@ private:
     bool m_bIsCheckRemoteServerConnection = false;
     std::uint16_t m_nBoradCastLocalServerInfoPort = 9999;
     std::vector<std::uint64_t> m_vecSupportLinkMode_HLHT;
+    std::string m_strAllowedPeerServers;
+    std::string m_strPeerSharedSecret;
     std::uint16_t m_nBroadCastPort = 3800;
     std::uint16_t m_nConnectToDevicePort = 5200;
 };

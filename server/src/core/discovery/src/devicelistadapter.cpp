@@ -7,6 +7,7 @@
 #include "pemoserverdiscovery/updateserverui.h"
 
 #include <pemodeviceaccess/devicebase.h>
+#include <pemointerconnectionwork/interconnectionwork_stub.h>
 #include <pemologger/pemospdlog.h>
 #include <pemoserverclientconn/tcpconnectionclient.h>
 #include <pemoservercfg/servercfg.h>
@@ -14,6 +15,9 @@
 #include <pemoservercore/inter_st_requests.h>
 #include <pemoservercore/inter_st_responses.h>
 
+#include <pemointerconnectionwork/peerpolicy.h>
+
+#include <algorithm>
 #include <set>
 
 using namespace INTER_ST;
@@ -71,6 +75,8 @@ int DeviceListAdapter::distribute_ClientRequest(std::shared_ptr<InterProtocolBas
         return request_reconnectAllPort(request);
     if (request && request->msgtype_ == MSG_SINGLE_RECONNECT_DEVICE_REQUEST)
         return request_reconnectOnePort(request);
+    if (request && request->msgtype_ == MSG_ENABLED_LOCAL_SERVER_HLHT_REQUEST)
+        return request_EnableLocalServerHLHT(request);
     return TransferAccess::distribute(std::move(request), priority);
 }
 
@@ -198,9 +204,25 @@ void DeviceListAdapter::reconnectKnownPort(const std::string& port, emLinkType l
             makeDeviceChange(port, device->getLinkType(), DEV_PORT_CHANGE_FIND, find));
         return;
     }
-    // A device that another server announced is taken over by this server.
-    if (!map->hasDevice(port))
-        map->removeRemoteDeviceMapByDeviceKey(map->getDeviceKeyByPortName(port));
+    // A device that another server announced is taken over by this server, only when
+    // this server may use other servers' devices and that server is an allowed peer.
+    if (!map->hasDevice(port)) {
+        const std::string remoteKey = map->getDeviceKeyByPortName(port);
+        DevicePortData remote;
+        if (!remoteKey.empty() && map->getOneDeviceData(remoteKey, remote, true) && !map->hasDevice(remote.linkPortDesc)) {
+            const ServerCfg& cfg = ServerCfg::instance();
+            const PeerPolicy peers(cfg.getAllowedPeerServers(), std::string());
+            const auto& addresses = remote.serverInfo.ipAddresses;
+            const bool allowed = addresses.empty() ? peers.isAllowedAddress(std::string()) : std::any_of(addresses.begin(), addresses.end(),
+                                             [&](const std::string& address) { return peers.isAllowedAddress(address); });
+            if (!cfg.isConnectDeviceOfRemotePemoServer() || !allowed) {
+                PEMO_LOG(3, "device [%s] of server [%s] is not taken over: remote devices are not allowed here!",
+                         port.c_str(), remote.serverKey.c_str());
+                return;
+            }
+        }
+        map->removeRemoteDeviceMapByDeviceKey(remoteKey);
+    }
     std::string ownPort;
     makeLinkPortDesc(ownPort, enumerationPortOf(port));
     std::shared_ptr<DeviceChangeMsgData> change;
@@ -307,26 +329,72 @@ void DeviceListAdapter::autoPush__DeviceListToClient()
     DeviceDataMap changed;
     DevMapMgr::findChangeDevMapOfLocalServer(m_devDataMap, devices, changed);
     m_devDataMap = devices;
-    // Announcing these changes to other servers is the server interconnection's,
-    // which does not run in this server (device sharing off).
-    if (!changed.empty())
-        PEMO_LOG(0, "local device list changed in %d records", static_cast<int>(changed.size()));
+    if (!changed.empty()) {
+        if (const std::shared_ptr<InterConnectionWork_Stub> stub = interConnectionWorkStub()) {
+            PEMO_LOG(0, "HLHT-local deviceinfo has change,will broadcast to client!");
+            stub->sendCurrentLocalChangedDeviceList(changed);
+        }
+    }
+}
+
+void DeviceListAdapter::setInterConnectionWorkStub(std::shared_ptr<InterConnectionWork_Stub> stub)
+{
+    std::lock_guard<std::mutex> lock(m_stubMutex);
+    m_pInterConnectionWorkStub = std::move(stub);
+}
+
+std::shared_ptr<InterConnectionWork_Stub> DeviceListAdapter::interConnectionWorkStub()
+{
+    std::lock_guard<std::mutex> lock(m_stubMutex);
+    return m_pInterConnectionWorkStub;
 }
 
 void DeviceListAdapter::setHLHTEnabled(bool enabled)
 {
-    PEMO_LOG(2, "setHLHTEnabled(%d) ignored, the server interconnection is not running!", enabled ? 1 : 0);
+    const std::shared_ptr<InterConnectionWork_Stub> stub = interConnectionWorkStub();
+    if (!stub) {
+        PEMO_LOG(2, "setHLHTEnabled(%d) ignored, the server interconnection is not running!", enabled ? 1 : 0);
+        return;
+    }
+    if (enabled) {
+        // The setting refuses when no peer rule is configured; then sharing stays off.
+        if (!ServerCfg::instance().setHLHTEnabled(true))
+            return;
+        stub->init();
+        return;
+    }
+    stub->unInit();
+    DeviceFindCore::instance()->refreshPortDevice();
+    ServerCfg::instance().setHLHTEnabled(false);
+}
+
+int DeviceListAdapter::request_EnableLocalServerHLHT(const std::shared_ptr<InterProtocolBase>& request)
+{
+    const auto& enable = static_cast<const EnabledLocalServerHLHTRequest&>(*request);
+    auto reply = replyTo<EnabledLocalServerHLHTResponse>(enable);
+    if (!enable.isValid()) {
+        PEMO_LOG(3, "checkParaVaild error!");
+        reply->setErrorCode(6, 7, 255);
+        sendToClient(std::string(), reply);
+        return kInvalid;
+    }
+    setHLHTEnabled(enable.m_bIsEnabledHLHT);
+    reply->setErrorCode(0, 1, 0);
+    sendToClient(std::string(), reply);
+    return kOk;
 }
 
 bool DeviceListAdapter::dealLocalNetCardOnline(const LocalNetCardInfo& card)
 {
-    PEMO_LOG(0, "no server interconnection, net card %s online not forwarded", card.localIP.c_str());
+    if (const std::shared_ptr<InterConnectionWork_Stub> stub = interConnectionWorkStub())
+        return stub->dealLocalNetCardOnline(card);
     return false;
 }
 
 bool DeviceListAdapter::dealLocalNetCardOffline(const std::string& localIp)
 {
-    PEMO_LOG(0, "no server interconnection, net card %s offline not forwarded", localIp.c_str());
+    if (const std::shared_ptr<InterConnectionWork_Stub> stub = interConnectionWorkStub())
+        return stub->dealLocalNetCardOffline(localIp);
     return false;
 }
 
@@ -346,10 +414,10 @@ void DeviceListAdapter::getLocalDevMap_HLHTCallBack(DeviceDataMap& devMap, const
     DevMapMgr::instance()->getAllDeviceDataMapByLocalIp(devMap, localIp);
 }
 
-void DeviceListAdapter::updatePemoServerCoreDevMap_CallBack(const DeviceDataMap& devMap, std::string& text,
-                                                            const std::string& localIp)
+void DeviceListAdapter::updatePemoServerCoreDevMap_CallBack(const DeviceDataMap& devMap, std::string& localIp,
+                                                            const std::string& remoteIp)
 {
-    DevMapMgr::instance()->updateDeviceMap_HLHTCallBack(devMap, localIp, text);
+    DevMapMgr::instance()->updateDeviceMap_HLHTCallBack(devMap, localIp, remoteIp);
     automaticRoundEnd();
 }
 

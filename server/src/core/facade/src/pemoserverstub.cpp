@@ -3,6 +3,7 @@
 #include <zelkbreakpad/threadcrashstack.h>
 
 #include <pemocommontoolsinterface/pemo_tools.h>
+#include <pemointerconnectionwork/interconnectionwork_stub.h>
 #include <pemologger/pemospdlog.h>
 #include <pemoserverclientconn/checkthriftconnection.h>
 #include <pemoserverclientconn/iservercontrol.h>
@@ -94,8 +95,17 @@ bool PemoServerStub::startServer()
     DeviceListAdapter::instance()->reset();
     DeviceListAdapter::instance()->attach();
 
-    if (cfg.isSharedDeviceInfo())
-        PEMO_LOG(2, "device sharing is configured, but this server has no server interconnection: sharing stays off!");
+    if (cfg.isSharedDeviceInfo() && !cfg.hasPeerServerRule()) {
+        PEMO_LOG(3, "device sharing needs AllowedPeerServers or PeerSharedSecret in InterConnect_InterWorkCFG: "
+                    "sharing stays off!");
+    } else if (cfg.isSharedDeviceInfo()) {
+        m_pInterConnectionWorkStub = std::make_shared<InterConnectionWork_Stub>(DeviceListAdapter::instance());
+        if (!m_pInterConnectionWorkStub->init()) {
+            stopComponents();
+            return false;
+        }
+        DeviceListAdapter::instance()->setInterConnectionWorkStub(m_pInterConnectionWorkStub);
+    }
 
     DeviceFindCore::instance()->setPemoServerStub(self);
     if (!DeviceFindCore::instance()->init()) {
@@ -128,7 +138,12 @@ void PemoServerStub::stopComponents()
     const bool checkDevices = cfg.isCheckDeviceConnection();
     const bool autoReport = cfg.isSupportDeviceAutoReport();
     // The components stop in parallel; every one of them may be stopped at any time.
+    const std::shared_ptr<InterConnectionWork_Stub> sharing = m_pInterConnectionWorkStub;
     const std::vector<std::function<void()>> steps{
+        [sharing] {
+            if (sharing)
+                sharing->unInit();
+        },
         [checkDevices] {
             if (checkDevices)
                 CheckDeviceConnection::instance()->unInit();
@@ -208,8 +223,8 @@ void PemoServerStub::getLocalDevMap_HLHTCallBack(DeviceDataMap& devMap, const st
 void PemoServerStub::updatePemoServerCoreDeviceMap(const DeviceDataMap& devMap, const std::string& strLocalIp,
                                                    const std::string& strText)
 {
-    std::string text = strText;
-    DeviceListAdapter::instance()->updatePemoServerCoreDevMap_CallBack(devMap, text, strLocalIp);
+    std::string localIp = strLocalIp;
+    DeviceListAdapter::instance()->updatePemoServerCoreDevMap_CallBack(devMap, localIp, strText);
 }
 
 void PemoServerStub::removeRemoteServerDevMapByServerKey_CallBack(const std::string& strServerKey)

@@ -115,6 +115,22 @@ public:
     bool clearPVW(bool withFrozen);
     bool clearScreenInfo();
 
+    // Switching: the state machine of the screen and the batch operations over lists
+    // of screens, which may hold AUX stand-ins (screen type 1).
+    bool startTake(bool unused);
+    bool endTake();
+    bool startCut();
+    bool endCut();
+    bool startTBar();
+    bool endTBar();
+    static bool take(std::vector<std::shared_ptr<Model::Screen>> screens, Model::ScreenswitchEffect effect);
+    static bool Cut(std::vector<std::shared_ptr<Model::Screen>> screens);
+    static bool setScreenState(const std::vector<std::shared_ptr<Model::Screen>>& screens, Model::Screen::state state,
+                               Model::ScreenswitchEffect effect);
+    static bool setTBarProcess(std::vector<std::shared_ptr<Model::Screen>> screens, double position);
+    void setTBarProcess(double position);
+    void enableFTB(bool on);
+
     // Pictures.
     QPixmap generatePixmap(Model::ScreenBase::OperationTarget target) const;
     bool capturePGM(QString& error);

@@ -10,6 +10,7 @@
 #include <pemoservercore/inter_st_requests.h>
 #include <pemoserverdiscovery/devicebaseinfoquery.h>
 #include <pemoserverdiscovery/devicefactroy.h>
+#include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devmapmgr.h>
 #include <pemoserverdiscovery/remotedevicetable.h>
 #include <pemoserverdiscovery/updateserverui.h>
@@ -357,6 +358,26 @@ TEST_F(DeviceMap, anotherServersClaimNeverHidesALinkedDevice)
     EXPECT_TRUE(map->isDeviceOfRemoteServer("10.0.0.2:5200@mine"));
     link("10.0.0.2:5200@mine");
     EXPECT_FALSE(map->isDeviceOfRemoteServer("10.0.0.2:5200@mine"));
+}
+
+// A device another server announced is taken over only while this server may use other
+// servers' devices and that server is an allowed peer; otherwise nothing is dialled.
+TEST_F(DeviceMap, anAnnouncedDeviceIsTakenOverOnlyFromAnAllowedPeer)
+{
+    const std::vector<std::vector<Setting>> refusing{
+        {},
+        {{"InterConnect_InterWorkCFG", "IsSharedDeviceInfo", "1"},
+         {"InterConnect_InterWorkCFG", "IsConnectDeviceOfRemotePemoServer", "1"},
+         {"InterConnect_InterWorkCFG", "AllowedPeerServers", "192.168.0.0/16"}},
+    };
+    for (const auto& edits : refusing) {
+        ASSERT_TRUE(loadSettings(baseSettings(edits)));
+        map->appendRemoteDevice(remoteRecord("RK", "10.0.0.2:5200@other", "S-other"), "");
+        ASSERT_TRUE(DeviceListAdapter::instance()->reConnectOnePortByKey("10.0.0.2:5200@other"));
+        DevicePortData record;
+        EXPECT_TRUE(map->getOneDeviceData("RK", record, true)) << edits.size();
+        map->clearRemoteDeviceMap();
+    }
 }
 
 TEST_F(DeviceMap, localListsWithAndWithoutIncompleteLinks)

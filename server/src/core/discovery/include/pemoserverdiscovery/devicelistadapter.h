@@ -17,6 +17,7 @@
 #include "portchange.h"
 
 #include <pemocommontoolsinterface/localnetcardinfo.h>
+#include <pemointerconnectionwork/iinterconnectionwork_stub_adapter.h>
 #include <pemoserverclientconn/iclientrequestdistributor.h>
 #include <pemoservercore/deviceportdata.h>
 
@@ -28,7 +29,10 @@
 #include <string>
 #include <vector>
 
-class PEMOSERVERDISCOVERY_EXPORT DeviceListAdapter : public IClientRequestDistributor
+class InterConnectionWork_Stub;
+
+class PEMOSERVERDISCOVERY_EXPORT DeviceListAdapter : public IClientRequestDistributor,
+                                                     public IInterConnectionWork_Stub_Adapter
 {
 public:
     using DeviceDataMap = std::map<std::string, INTER_ST::DevicePortData>;
@@ -62,19 +66,23 @@ public:
     // Device sharing is switched and network cards are handed on only through the
     // server interconnection, which runs only when sharing was on at start; without
     // it these change nothing (false).
+    void setInterConnectionWorkStub(std::shared_ptr<InterConnectionWork_Stub> stub);
+    std::shared_ptr<InterConnectionWork_Stub> interConnectionWorkStub();
     void setHLHTEnabled(bool enabled);
+    int request_EnableLocalServerHLHT(const std::shared_ptr<INTER_ST::InterProtocolBase>& request);
     bool dealLocalNetCardOnline(const LocalNetCardInfo& card);
     bool dealLocalNetCardOffline(const std::string& localIp);
 
     // Callbacks of the server interconnection, in its slot order.
-    void getLocalDevMap_HLHTCallBack(DeviceDataMap& devMap, const std::string& localIp);
-    void updatePemoServerCoreDevMap_CallBack(const DeviceDataMap& devMap, std::string& text, const std::string& localIp);
-    void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData& record, const std::string& text);
-    void updateRemoteDevice_HLHTCallBack(std::vector<std::string> deviceKeys, const std::string& serverKey);
-    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey);
-    void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& flag);
-    void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey);
-    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp);
+    void getLocalDevMap_HLHTCallBack(DeviceDataMap& devMap, const std::string& localIp) override;
+    void updatePemoServerCoreDevMap_CallBack(const DeviceDataMap& devMap, std::string& localIp,
+                                             const std::string& remoteIp) override;
+    void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData& record, const std::string& text) override;
+    void updateRemoteDevice_HLHTCallBack(std::vector<std::string> deviceKeys, const std::string& serverKey) override;
+    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) override;
+    void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& flag) override;
+    void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey) override;
+    void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp) override;
 
     // The list of the last push attempt and the waiting reconnect-all requests.
     DeviceDataMap lastPushedMap();
@@ -101,4 +109,6 @@ private:
     std::int32_t m_nPushLabel = 0;
     std::list<FindDeviceRequestData> m_findRequestList;
     std::recursive_mutex m_findRequestMutex;
+    std::shared_ptr<InterConnectionWork_Stub> m_pInterConnectionWorkStub;
+    std::mutex m_stubMutex;
 };
