@@ -49,41 +49,15 @@ void DwMediaServerDecoder::initHandlers()
 
 bool DwMediaServerDecoder::addDatagram(const QNetworkDatagram& datagram)
 {
-    const int limit = DwTransportSettings::current().decoderQueueLimit;
-    QMutexLocker lock(&m_mutex);
-    if (m_queue.size() >= limit) {
-        if (!m_overflowLogged)
-            qWarning() << "MediaServerDecoder queue is full, datagrams dropped";
-        m_overflowLogged = true;
-        return false;
-    }
-    m_queue.append(datagram);
-    m_wait.wakeAll();
-    return true;
-}
-
-int DwMediaServerDecoder::pendingCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_queue.size();
+    return enqueue(datagram, DwTransportSettings::current().decoderQueueLimit);
 }
 
 void DwMediaServerDecoder::run()
 {
     qInfo() << "MediaServerDecoder start decode";
     QList<QNetworkDatagram> local;
-    for (;;) {
-        {
-            QMutexLocker lock(&m_mutex);
-            if (m_queue.isEmpty() && !m_stop)
-                m_wait.wait(&m_mutex, 1000);
-            if (m_stop)
-                break;
-            if (m_queue.isEmpty())
-                continue;
-            local.swap(m_queue);
-            m_overflowLogged = false;
-        }
+    // The timed wait looks at the stop flag at least once a second.
+    while (takeAll(local, 1000)) {
         for (const QNetworkDatagram& d : local)
             decode(d.data(), d.senderAddress(), quint16(d.senderPort()));
         local.clear();

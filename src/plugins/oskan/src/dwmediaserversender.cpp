@@ -31,29 +31,14 @@ DwMediaServerSender::~DwMediaServerSender()
 
 bool DwMediaServerSender::addDatagram(const QNetworkDatagram& datagram)
 {
-    const int limit = DwTransportSettings::current().senderQueueLimit;
     {
         QMutexLocker lock(&m_mutex);
         if (m_stop || !isRunning()) {
             qWarning() << "MediaServerSender is not running, request dropped:" << datagram.data().toHex(' ');
             return false;
         }
-        if (m_queue.size() >= limit) {
-            if (!m_overflowLogged)
-                qWarning() << "MediaServerSender queue is full, requests dropped";
-            m_overflowLogged = true;
-            return false;
-        }
-        m_queue.append(datagram);
-        m_wait.wakeAll();
     }
-    return true;
-}
-
-int DwMediaServerSender::pendingCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_queue.size();
+    return enqueue(datagram, DwTransportSettings::current().senderQueueLimit);
 }
 
 void DwMediaServerSender::run()
@@ -68,16 +53,7 @@ void DwMediaServerSender::run()
         qWarning() << "MediaServerSender open has filed : " << socket->errorString();
 
     QList<QNetworkDatagram> local;
-    for (;;) {
-        {
-            QMutexLocker lock(&m_mutex);
-            while (m_queue.isEmpty() && !m_stop)
-                m_wait.wait(&m_mutex);
-            if (m_stop)
-                break;
-            local.swap(m_queue);
-            m_overflowLogged = false;
-        }
+    while (takeAll(local, -1)) {
         for (const QNetworkDatagram& d : local) {
             if (socket->writeDatagram(d) <= 0)
                 qDebug() << "send data failed:" << d.data().toHex();

@@ -17,7 +17,7 @@
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT DwMediaServerDecoder : public DwWorkerThread,
+class OSKANMEDIA_EXPORT DwMediaServerDecoder : public DwDatagramWorkerThread,
                                               public std::enable_shared_from_this<DwMediaServerDecoder>
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ public:
 
     // Decodes one datagram from address:port; false when it was dropped or refused.
     bool decode(const QByteArray& datagram, const QHostAddress& address, quint16 port);
-
-    int pendingCount() const;
 
 protected:
     void run() override;
@@ -60,8 +58,6 @@ private:
                               const quint16& port);
     bool applyProgramRecord(const QByteArray& value, const QHostAddress& address, quint16 port, bool listEntry);
 
-    QList<QNetworkDatagram> m_queue;
-    bool m_overflowLogged = false;
     QMap<int, Handler> m_handlers;
 };
 

@@ -14,7 +14,7 @@ class QUdpSocket;
 
 namespace Oskan {
 
-class OSKANMEDIA_EXPORT DwMediaServerSender : public DwWorkerThread,
+class OSKANMEDIA_EXPORT DwMediaServerSender : public DwDatagramWorkerThread,
                                              public std::enable_shared_from_this<DwMediaServerSender>
 {
     Q_OBJECT
@@ -25,9 +25,6 @@ public:
     // Queues a copy and wakes the thread; false when the datagram was dropped.
     bool addDatagram(const QNetworkDatagram& datagram);
 
-    // Datagrams queued and not yet taken by the thread.
-    int pendingCount() const;
-
 protected:
     void run() override;
     void onStarted() override { m_queue.clear(); }
@@ -36,8 +33,6 @@ protected:
 private:
     DwMediaServerSender();
 
-    QList<QNetworkDatagram> m_queue;
-    bool m_overflowLogged = false;
 };
 
 } // namespace Oskan
