@@ -1,0 +1,83 @@
+#include "oskantestsupport.h"
+
+#include <oskan/dwmediaserverencoder.h>
+
+using namespace Oskan;
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+} // namespace
+
+TEST(DwMediaServerEncoder, requestsHaveTheirExactBytes)
+{
+    auto encoder = DwMediaServerEncoder::instance();
+    encoder->setSequenceNumber(0x0102);
+    QByteArray discovery;
+    ASSERT_TRUE(encoder->getMediaServerDiscoveryRequest(discovery));
+    QByteArray expected = hex("CC55CC55 01000001 0301 4800 FF004000") + QByteArray("Qz") + QByteArray(62, '\0') +
+                          hex("80000000");
+    EXPECT_EQ(discovery.size(), 84);
+    EXPECT_EQ(discovery.toHex(), expected.toHex());
+
+    QByteArray list;
+    encoder->getMediaServerProgramListRequest(list);
+    EXPECT_EQ(list.size(), 84);
+    EXPECT_EQ(list.mid(80).toHex(), QByteArray("81000000"));
+    EXPECT_EQ(DwWire::readU16(list.constData() + 8), 0x0104);
+
+    QByteArray take;
+    encoder->getMediaProgramCmdRequest(take, Constants::eDwProgramTake, 7);
+    EXPECT_EQ(take.size(), 88);
+    EXPECT_EQ(take.mid(10, 2).toHex(), QByteArray("4c00"));
+    EXPECT_EQ(take.right(8).toHex(), QByteArray("8300040007000000"));
+}
+
+TEST(DwMediaServerEncoder, sequenceStartsAtOneAndSkipsFFFF)
+{
+    auto encoder = DwMediaServerEncoder::instance();
+    QByteArray out;
+    encoder->setSequenceNumber(0);
+    encoder->getMediaServerDiscoveryRequest(out);
+    EXPECT_EQ(DwWire::readU16(out.constData() + 8), 1);
+    encoder->setSequenceNumber(0xFFFD);
+    encoder->getMediaServerDiscoveryRequest(out);
+    EXPECT_EQ(DwWire::readU16(out.constData() + 8), 0xFFFE);
+    encoder->getMediaServerDiscoveryRequest(out);
+    EXPECT_EQ(DwWire::readU16(out.constData() + 8), 0);
+}
+
+TEST(DwWire, recordsAreReadOnlyWhenWhole)
+{
+    DwWire::ServerInfo info;
+    EXPECT_FALSE(DwWire::readServerInfo(QByteArray(143, 'a'), info));
+    DwWire::ProgramRecord record;
+    EXPECT_FALSE(DwWire::readProgramRecord(QByteArray(140, 'a'), record));
+
+    // A host name that fills its 80 bytes without a zero stays within its field.
+    QByteArray value(144, '\0');
+    value.replace(0, 80, QByteArray(80, 'h'));
+    value.replace(80, 4, "Soft");
+    value.replace(112, 3, "2.1");
+    ASSERT_TRUE(DwWire::readServerInfo(value + "trailing", info));
+    EXPECT_EQ(info.hostName, QString(80, QLatin1Char('h')));
+    EXPECT_EQ(info.softName, QStringLiteral("Soft"));
+    EXPECT_EQ(info.softVersion, QStringLiteral("2.1"));
+
+    QByteArray program(141, '\0');
+    DwWire::writeU32(program.data(), 3);
+    DwWire::writeU32(program.data() + 4, 0xFFFFFFF0u);
+    DwWire::writeU32(program.data() + 8, 2);
+    program.replace(12, 128, QByteArray(128, 'n'));
+    program[140] = 7;
+    ASSERT_TRUE(DwWire::readProgramRecord(program, record));
+    EXPECT_EQ(record.total, 3);
+    EXPECT_EQ(record.id, 0xFFFFFFF0u);
+    EXPECT_EQ(record.index, 2u);
+    EXPECT_EQ(record.name.size(), 128);
+    EXPECT_TRUE(record.isEmpty);
+}
