@@ -16,6 +16,7 @@
 #include <model/screen.h>
 #include <model/serailizable.h>
 #include <model/slot.h>
+#include <model/userkey.h>
 
 #include <QList>
 #include <QObject>
@@ -115,6 +116,9 @@ public:
     bool isMultiScreens() const { return m_multiScreens; }
     void setMultiScreens(bool multi) { change(m_multiScreens, multi); }
     void setSwapPgmPvw(bool swap);
+    // A recalled preset is taken to PGM at once.
+    bool getPresetAutoTakeFlag() const { return m_presetAutoTake; }
+    void setPresetAutoTakeFlag(bool on) { change(m_presetAutoTake, on); }
 
     bool getGenlockEnabled() const { return m_genlockEnabled; }
     void setGenlockEnabled(bool enabled) { change(m_genlockEnabled, enabled); }
@@ -199,6 +203,12 @@ public:
     bool removeLogo(const weak_materail& material);
     void clearMaterial();
 
+    // User keys; the device keeps its own copies (model only).
+    UserKey* addUserKey(const UserKey& key);
+    bool removeUserKey(UserKey* key);
+    bool isUserKeyExsits(const QString& name) const;
+    QList<UserKey*> getUserKeys() const;
+
     std::shared_ptr<MVR> getMVR1() const { return getMVR(0); }
     std::shared_ptr<MVR> getMVR2() const { return getMVR(1); }
     std::shared_ptr<MVR> getMVR(int index) const;
@@ -280,6 +290,7 @@ private:
     std::atomic<bool> m_taking{false};
     bool m_multiScreens = false;
     bool m_swap = false;
+    bool m_presetAutoTake = false;
     bool m_genlockEnabled = false;
     GenLockEnum m_genlockValue = GenLock;
     uchar m_syncInput = 0;
@@ -296,6 +307,7 @@ private:
     QList<Strell::object_container<Materail>> m_bkgs;
     QList<Strell::object_container<Materail>> m_logos;
     Strell::object_container<MVR> m_mvrs[2];
+    std::vector<std::unique_ptr<UserKey>> m_userKeys;
 };
 
 } // namespace Model
