@@ -67,6 +67,8 @@ Device& Device::operator=(const Device& other)
     const QJsonObject data = other.serailize();
     object_brige::instance()->forgetDevice(self());
     unserailize(data);
+    m_powers = other.m_powers;
+    m_processDetails = other.m_processDetails;
     return *this;
 }
 

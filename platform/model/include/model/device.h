@@ -28,6 +28,31 @@
 
 namespace Model {
 
+// One step of a long device task: [2] is the progress in percent, [3] and [4] the
+// parts done and expected.
+struct DeviceProcessDetail
+{
+    int values[5] = {0, 0, 0, 0, 0};
+    int& operator[](int i) { return values[i]; }
+    int operator[](int i) const { return values[i]; }
+};
+
+// A power supply of the chassis.
+class Power
+{
+public:
+    Power() = default;
+    Power(int pos, bool present = true, bool ok = true) : m_pos(pos), m_present(present), m_ok(ok) {}
+    int getPos() const { return m_pos; }
+    bool isPresent() const { return m_present; }
+    bool isOk() const { return m_ok; }
+
+private:
+    int m_pos = 0;
+    bool m_present = false;
+    bool m_ok = false;
+};
+
 namespace Json {
 class In;
 }
@@ -106,6 +131,10 @@ public:
     void setDeviceOnlineFlag(bool online);
     int getDeviceStatus() const { return m_status; }
     void setDeviceStatus(int status);
+    QList<DeviceProcessDetail> getDeviceProcessDetail() const { return m_processDetails; }
+    void setDeviceProcessDetail(const QList<DeviceProcessDetail>& details) { m_processDetails = details; }
+    QList<Power> powers() const { return m_powers; }
+    void setPowers(const QList<Power>& powers) { m_powers = powers; }
     quint8 getDeivceTotalProgress() const { return m_progress; }
     void setDeivceTotalProgress(quint8 percent) { change(m_progress, percent); }
     bool isTaking() const { return m_taking.load(); }
@@ -308,6 +337,8 @@ private:
     QList<Strell::object_container<Materail>> m_logos;
     Strell::object_container<MVR> m_mvrs[2];
     std::vector<std::unique_ptr<UserKey>> m_userKeys;
+    QList<DeviceProcessDetail> m_processDetails;
+    QList<Power> m_powers;
 };
 
 } // namespace Model

@@ -21,7 +21,9 @@
 #include <model/mvritem.h>
 #include <model/output.h>
 #include <model/preset.h>
+#include <model/presetelement.h>
 #include <model/screen.h>
+#include <model/screenswitcheffect.h>
 #include <model/slot.h>
 #include <model/userkey.h>
 #include <publicfiles/parameter.h>
@@ -29,10 +31,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QImage>
 #include <QObject>
 #include <QPair>
+#include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -186,6 +191,86 @@ public:
     bool isScreenUsedInAux(std::shared_ptr<Model::Screen> screen);
     bool isScreenUsedInLayer(std::shared_ptr<Model::Screen> screen);
 
+    // Presets and the screens a take acts on.
+    QList<Model::PresetScreenElement> buildPresetInfo(std::vector<std::shared_ptr<Model::Screen>> screens,
+                                                      Model::Preset::PresetType type);
+    QList<Model::PresetAuxScreenElement> createAuxScreenElement(std::vector<std::shared_ptr<Model::AuxScreen>> screens,
+                                                                Model::Preset::PresetType type);
+    std::shared_ptr<Model::Preset> createPreset(std::vector<std::shared_ptr<Model::Screen>> screens,
+                                                std::vector<std::shared_ptr<Model::AuxScreen>> auxScreens,
+                                                Model::Preset::PresetType type, unsigned char number, QString& error);
+    bool isPresetExist(const QString& name);
+    // The selected screens of the active device that a take, cut or T-bar move may act
+    // on, followed by stand-ins (screen type 1, never added to the device) for the
+    // selected AUX screens.
+    static std::vector<std::shared_ptr<Model::Screen>> getTakeScreens(Model::ScreenswitchEffect effect, bool tbar);
+
+    // Materials.
+    // The picture is stored by a worker the call waits for (events keep running, at most
+    // kMaterialStoreTimeoutMs); false-like empty reference on any refusal, also while
+    // another material is being created.
+    Model::weak_materail createMaterailFromImage(const QImage& image, Model::Materail::Type type, QString& error,
+                                                 int source, QSize size, QString name, unsigned char keyNo);
+    void createMaterail(bool flag, Model::weak_materail material, bool keep);
+    QString createBKGName();
+    QString createLOGOName();
+    bool isBKGExist(const QString& name);
+    bool isLOGOExist(const QString& name);
+    int getBKGsCount();
+    bool addBkgMaterailEnabled(quint64 bytes);
+    static int getThumbSize(const QSize& size);
+    int calLogoMaterailCapacity(Model::weak_materail except, Model::Materail::Type type);
+    bool addLogoMaterailEnabled(const QImage& image, Model::Materail::Type type);
+    bool isMaterailCapacityFull(Model::Materail::Type type);
+    QPixmap generateScreenCapture(Model::ScreenBase::OperationTarget target);
+    // The thumbnail a file picture of that size gets (each side at least 1).
+    static QSize thumbnailSize(const QSize& picture);
+    // How long createMaterailFromImage waits for the stored picture.
+    static int kMaterialStoreTimeoutMs;
+    // How a picture is stored and its key made (the picture store by default; an empty
+    // function restores it). Tests put a slow or failing store here.
+    static void setPictureStore(std::function<QString(const QImage&)> store);
+
+    // Copying a model to the device, and saving.
+    bool copyModelToDevice();
+    bool copyDeviceAttributeToDevice();
+    bool copyInputDataToDevice(QList<Model::weak_RInput>& inputs);
+    bool copyOutputDataToDevice(QList<Model::weak_ROutput>& outputs);
+    bool copyScreenDataToDevice();
+    bool copyAUXDataToDevice();
+    bool copyLayerDataToDevice();
+    bool copyLogoAndBkgDataToDevice();
+    bool copyPresetDataToDevice();
+    bool copySlotDataToDevice(std::weak_ptr<Model::Device> source);
+    bool copyMVRItemDataToDevice();
+    // False when the device is not ready or refused; waits about 3 s with events running
+    // for an online device; false while another save runs.
+    bool deviceSave();
+    static bool compareDevice(std::weak_ptr<Model::Device> a, std::weak_ptr<Model::Device> b);
+    static bool cancelCurrentTask();
+    void cancelOperator(std::vector<unsigned char> codes);
+    int getCurrentProcess();
+    int getCurrentIndexOfFile();
+
+    // Reading device state back, and the consistency pass after a load.
+    bool readDeviceGenlockInfo();
+    bool readDevicePowerInfo();
+    bool readDeviceConnectorInfo(std::vector<std::shared_ptr<Model::Connector>> connectors);
+    bool readDeviceInterfaceInfo();
+    bool readInputConnectorInfo(std::vector<Model::weak_RInput> inputs);
+    bool readAllInput();
+    bool readAllOutput();
+    bool refreshModelInfo();
+
+    // Screen order and name propagation.
+    void topScreenZorder(std::weak_ptr<Model::Screen> screen);
+    void reorderScreens();
+    bool updateAuxInputName(Model::weak_RInput input);
+    bool updateAuxScreenName(std::weak_ptr<Model::ScreenBase> screen);
+    bool updateMvrInputName(Model::weak_RInput input);
+    bool updateMvrScreenName(std::weak_ptr<Model::ScreenBase> screen);
+    bool updateMvrScreenAoi(std::weak_ptr<Model::ScreenBase> screen);
+
 private:
     friend class DeviceControlerTest;
 
@@ -200,6 +285,12 @@ private:
     bool auxOutputSortName();
     bool addAllInputOutputWork();
     bool removePresetWork(const std::weak_ptr<Model::Preset>& preset);
+    Model::weak_materail createMaterailWork(const QImage& image, Model::Materail::Type type, QString& error,
+                                            int source, QSize size, QString name, unsigned char keyNo);
+    bool deviceSaveWork();
+    bool queryDevice(const DeviceParameters& map);
+    bool renameAuxLayers(const std::vector<std::pair<std::shared_ptr<Model::AuxLayer>, QString>>& renames);
+    void dropMaterial(const Model::weak_materail& material);
     void releaseConnectors(const std::vector<SlotConnector>& connectors);
     QList<SlotConnector> roberConnectors(const std::vector<QPair<int, int>>& connectors);
     template<class IO>
