@@ -39,17 +39,22 @@ using Model::Device;
 namespace {
 
 // The screen whose PGM or PVW an AUX layer or a window shows, from its source reference.
-std::shared_ptr<Model::Screen> busScreen(const any& source, int type)
+// A screen the copy has replaced is found again by its key number, so nothing is left
+// pointing at a screen that is no longer the device's.
+std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any& source, int type)
 {
+    std::shared_ptr<Model::Screen> screen;
     if (type == 1 && source.holds<Model::weak_RPGM>()) {
         const auto pgm = source.cast<Model::weak_RPGM>();
-        return pgm ? pgm->parent() : nullptr;
-    }
-    if (type == 2 && source.holds<Model::weak_RPVW>()) {
+        screen = pgm ? pgm->parent() : nullptr;
+    } else if (type == 2 && source.holds<Model::weak_RPVW>()) {
         const auto pvw = source.cast<Model::weak_RPVW>();
-        return pvw ? pvw->parent() : nullptr;
+        screen = pvw ? pvw->parent() : nullptr;
     }
-    return nullptr;
+    if (!screen)
+        return nullptr;
+    const auto current = device.findScreen(screen->getKeyNo());
+    return current ? current : screen;
 }
 
 } // namespace
@@ -116,11 +121,20 @@ bool DeviceControler::copyScreenDataToDevice()
             if (!targetControl.addOutput(output))
                 return false;
         sourceControl.updateScreenFullDatail();
+        // The new screen owns its layers (a layer that sits on both buses stays one
+        // object), so everything that walks a screen's layers later finds them.
+        std::map<std::shared_ptr<Model::Layer>, std::shared_ptr<Model::Layer>> owned;
+        const auto ownedCopy = [&owned, &target](const std::shared_ptr<Model::Layer>& layer) {
+            auto& copy = owned[layer];
+            if (!copy)
+                copy = target->addLayer(layer);
+            return copy;
+        };
         for (const auto& layer : source->getPVWLayers())
-            if (!targetControl.addLayer2PVW(layer, true, true, true, layer->getKeyNo()))
+            if (!targetControl.addLayer2PVW(ownedCopy(layer), true, true, true, layer->getKeyNo()))
                 return false;
         for (const auto& entry : source->getPGMLayers())
-            if (!targetControl.addLayer2PGM(entry.first, true, true, true, entry.first->getKeyNo()))
+            if (!targetControl.addLayer2PGM(ownedCopy(entry.first), true, true, true, entry.first->getKeyNo()))
                 return false;
         if (const auto bkg = source->getPVWBKG())
             targetControl.bindPVWBKG(m_pDevice->findBKG(bkg->getKeyNo()));
@@ -157,7 +171,7 @@ bool DeviceControler::copyAUXDataToDevice()
         for (const auto& output : source->getOutputs())
             if (!control.addOutput(output))
                 return false;
-        const auto replay = [&control](const std::vector<std::shared_ptr<Model::AuxLayer>>& layers,
+        const auto replay = [this, &control](const std::vector<std::shared_ptr<Model::AuxLayer>>& layers,
                                        Model::AuxLayer::SceneType scene) {
             for (const auto& layer : layers) {
                 const any reference = layer->getLayerSourceRefrence();
@@ -171,7 +185,7 @@ bool DeviceControler::copyAUXDataToDevice()
                     if (!control.addLayer(input, layer->getWindowRect(), scene))
                         return false;
                 } else if (type == Model::AuxLayer::ScreenPGMSource || type == Model::AuxLayer::ScreenPVWSource) {
-                    const auto screen = busScreen(reference, type);
+                    const auto screen = busScreen(*m_pDevice, reference, type);
                     if (!control.addLayer(screen, Model::AuxLayer::SourceType(type), layer->getWindowRect(), scene))
                         return false;
                 } else {
@@ -241,10 +255,14 @@ bool DeviceControler::copyMVRItemDataToDevice()
             const QRectF rect(window->getWindowRect());
             const auto type = window->getType();
             if (type == Model::MVRItem::PGMWindow || type == Model::MVRItem::PVWWindow) {
-                const auto screen = busScreen(window->getPtr(), type);
+                const auto screen = busScreen(*m_pDevice, window->getPtr(), type);
                 if (!screen)
                     continue;
                 created = control.addItem(screen, type, rect, true, window->getWindowKeyNo());
+                // An existing window of that screen is kept; it now shows the screen the
+                // device holds.
+                if (created && created->getSourceScreen() != screen)
+                    created->setPtr(screen, type);
             } else if (type == Model::MVRItem::InputWindow) {
                 auto input = window->getPtr().cast<Model::weak_RInput>();
                 if (!input)
