@@ -43,7 +43,8 @@ void removeDuplicates(const List& snapshot, Alive alive, Number number, const ch
         if (!alive(*a))
             continue;
         for (auto b = std::next(a); b != snapshot.end(); ++b) {
-            if (*b == *a || !alive(*b) || number(*b) != number(*a))
+            // A removed input's handle no longer reaches it: test that before reading it.
+            if (*b == *a || !*b || number(*b) != number(*a) || !alive(*b))
                 continue;
             qCritical().noquote() << text << number(*a) << "" << name(*a) << " and " << number(*b) << ""
                                   << name(*b);

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -580,11 +581,14 @@ class RefreshTest : public ControlFixture
 
 TEST_F(RefreshTest, theConsistencyPassKeepsTheFirstOfEachNumber)
 {
-    // Inputs numbered 1, 2, 1: the first stays, the third goes.
+    // Inputs numbered 1, 2, 1, 2: the first two stay, the later copies go (and the
+    // removed third is passed over safely when the second looks for its copy).
     const auto in1 = device->findInput(1);
     const auto in2 = device->findInput(2);
     const auto third = device->findInput(3);
+    const auto fourth = device->findInput(4);
     third->setKeyNo(1);
+    fourth->setKeyNo(2);
     const auto preset = device->findPreset(2);
     preset->setKeyNo(1);
     MessageCapture log;
@@ -593,11 +597,12 @@ TEST_F(RefreshTest, theConsistencyPassKeepsTheFirstOfEachNumber)
     EXPECT_TRUE(device->getInputs().contains(in1));
     EXPECT_TRUE(device->getInputs().contains(in2));
     EXPECT_FALSE(device->getInputs().contains(third));
+    EXPECT_FALSE(device->getInputs().contains(fourth));
     EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove same input: 1")), 1);
     EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove same preset: 1")), 1);
     EXPECT_EQ(device->getPresets().size(), 1);
     EXPECT_EQ(device->getPresets().front()->getPresetName(), QStringLiteral("Preset 1"));
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 1);
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 2);
     EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Preset")), 1);
     EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check slot:")), 0);
     EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check screen:")), 0);
@@ -812,8 +817,15 @@ protected:
 TEST_F(ResyncTest, aFreshCopyOfTheSameUnitKeepsTheLayoutChoices)
 {
     const Device* identity = known.get();
+    // The merge changes the model on the GUI thread only, whoever announced the device.
+    bool offGuiThread = false;
+    QObject context;
+    QObject::connect(known.get(), &Device::signal_ModelChanged, &context,
+                     [&] { offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread(); },
+                     Qt::DirectConnection);
     control::testing::emitRefreshDeviceInfoFromThread(fresh(known->getSN()));
     ASSERT_TRUE(waitFor([this] { return known->getName() == QStringLiteral("Fresh"); }));
+    EXPECT_FALSE(offGuiThread);
     EXPECT_EQ(known.get(), identity);
     EXPECT_EQ(DeviceList::instance()->count(), 1);
     EXPECT_EQ(known->getMVR1()->getMVRRowColSpan(), QSize(3, 2));
