@@ -655,6 +655,13 @@ TEST_F(ControlFixture, deviceSettingsAreWrittenBackInTheirOrder)
     // Keys 3, 2, 5, 4, 7, 8, 9, 10, 18.
     EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(device->getName(), QStringLiteral("Stage"));
+
+    QString error;
+    ASSERT_TRUE(c.updateDeviceSelfChecking(error));
+    EXPECT_TRUE(calls().back().hasKey(Device::SelfCheck));
+    EXPECT_TRUE(calls().back().hasKey(Device::SelfCheckArgument));
+    EXPECT_FALSE(DeviceControler(nullptr).updateDeviceFirwareVersion(error));
+    EXPECT_EQ(error, QStringLiteral("Invalid device object"));
 }
 
 TEST_F(ControlFixture, usedBackgroundCapacityRoundsRowsAndDoesNotWrap)

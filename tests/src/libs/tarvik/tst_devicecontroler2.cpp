@@ -591,6 +591,8 @@ TEST_F(RefreshTest, theConsistencyPassKeepsTheFirstOfEachNumber)
     fourth->setKeyNo(2);
     const auto preset = device->findPreset(2);
     preset->setKeyNo(1);
+    const auto broken = device->findOutput(7);
+    broken->setKeyNo(255); // fails its own check
     MessageCapture log;
     clearCalls();
     ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
@@ -603,6 +605,8 @@ TEST_F(RefreshTest, theConsistencyPassKeepsTheFirstOfEachNumber)
     EXPECT_EQ(device->getPresets().size(), 1);
     EXPECT_EQ(device->getPresets().front()->getPresetName(), QStringLiteral("Preset 1"));
     EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 2);
+    EXPECT_FALSE(device->getOutputs().contains(broken));
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove output: 255")), 1);
     EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Preset")), 1);
     EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check slot:")), 0);
     EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check screen:")), 0);
