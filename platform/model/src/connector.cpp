@@ -6,6 +6,21 @@ Connector::Connector(QObject* parent) : QObject(parent) {}
 
 Connector::~Connector() = default;
 
+s_CardConnector Connector::getCardConnector() const
+{
+    s_CardConnector card;
+    card.connectorType = qint32(m_type);
+    card.number = m_number;
+    card.position = m_position;
+    card.capacityMode = quint8(m_capacityMode);
+    card.workMode = quint8(m_workMode);
+    card.enabled = m_enabled;
+    card.margin = m_margin;
+    card.printKeyNo = m_printKeyNo;
+    card.visible = m_visible;
+    return card;
+}
+
 bool Connector::tryUse()
 {
     if (m_used || !m_enabled)

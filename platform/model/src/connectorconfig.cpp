@@ -57,10 +57,55 @@ void ConnectorConfig::registerConnectorInfo(const s_ConnectorInfo& info)
     m_infos.append(info);
 }
 
+QList<s_SubCardEntry> ConnectorConfig::subCards(SubCardKind kind) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_subCards[int(kind) & 3];
+}
+
+void ConnectorConfig::registerSubCard(SubCardKind kind, const s_SubCardEntry& card)
+{
+    QMutexLocker lock(&m_mutex);
+    m_subCards[int(kind) & 3].append(card);
+}
+
+std::vector<s_CapacityGroup> ConnectorConfig::getCapacityGroup(quint16 modelId) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_capacityGroups.find(modelId);
+    return it == m_capacityGroups.end() ? std::vector<s_CapacityGroup>() : it->second;
+}
+
+QMap<uchar, s_CardConnector> ConnectorConfig::getSubCardCardConnectors(quint16 modelId, quint8 groupId,
+                                                                       quint8 slotCapacity,
+                                                                       quint8 currentConnectorGroup) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_cardConnectors.find(std::make_tuple(modelId, groupId, slotCapacity, currentConnectorGroup));
+    return it == m_cardConnectors.end() ? QMap<uchar, s_CardConnector>() : it->second;
+}
+
+void ConnectorConfig::registerCapacityGroup(quint16 modelId, const s_CapacityGroup& group)
+{
+    QMutexLocker lock(&m_mutex);
+    m_capacityGroups[modelId].push_back(group);
+}
+
+void ConnectorConfig::registerCardConnectors(quint16 modelId, quint8 groupId, quint8 slotCapacity,
+                                             quint8 connectorGroup, const QMap<uchar, s_CardConnector>& connectors)
+{
+    QMutexLocker lock(&m_mutex);
+    m_cardConnectors[std::make_tuple(modelId, groupId, slotCapacity, connectorGroup)] = connectors;
+}
+
 void ConnectorConfig::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_infos.clear();
+    for (auto& list : m_subCards)
+        list.clear();
+    m_capacityGroups.clear();
+    m_cardConnectors.clear();
 }
 
 } // namespace Model

@@ -67,6 +67,8 @@ Device& Device::operator=(const Device& other)
     const QJsonObject data = other.serailize();
     object_brige::instance()->forgetDevice(self());
     unserailize(data);
+    m_powers = other.m_powers;
+    m_processDetails = other.m_processDetails;
     return *this;
 }
 
@@ -797,6 +799,48 @@ void Device::resetMVRs(bool resetNames)
             m_mvrs[i]->setName(QStringLiteral("MVR %1").arg(i + 1));
     }
     emit signal_ModelChanged();
+}
+
+UserKey* Device::addUserKey(const UserKey& key)
+{
+    UserKey* copy = nullptr;
+    {
+        QWriteLocker locker(&m_lock);
+        m_userKeys.push_back(std::make_unique<UserKey>(key));
+        copy = m_userKeys.back().get();
+    }
+    emit signal_ModelChanged();
+    return copy;
+}
+
+bool Device::removeUserKey(UserKey* key)
+{
+    {
+        QWriteLocker locker(&m_lock);
+        const auto it = std::find_if(m_userKeys.begin(), m_userKeys.end(),
+                                     [key](const std::unique_ptr<UserKey>& k) { return k.get() == key; });
+        if (!key || it == m_userKeys.end())
+            return false;
+        m_userKeys.erase(it);
+    }
+    emit signal_ModelChanged();
+    return true;
+}
+
+bool Device::isUserKeyExsits(const QString& name) const
+{
+    QReadLocker locker(&m_lock);
+    return std::any_of(m_userKeys.begin(), m_userKeys.end(),
+                       [&name](const std::unique_ptr<UserKey>& k) { return k->getName() == name; });
+}
+
+QList<UserKey*> Device::getUserKeys() const
+{
+    QReadLocker locker(&m_lock);
+    QList<UserKey*> keys;
+    for (const auto& k : m_userKeys)
+        keys.append(k.get());
+    return keys;
 }
 
 void Device::clearAll(bool keepSlots)

@@ -100,3 +100,17 @@ QString Input::getOledText() const
 }
 
 } // namespace Model
+
+namespace Model {
+
+void Input::updateFromConnectors()
+{
+    static const MixType byCount[] = {Mix1x1, Mix1x1, Mix2x1, Mix3x1, Mix4x1};
+    const int n = getConnectors().size();
+    if (n >= 1 && n <= 4)
+        setMixType(byCount[n]);
+    emit signal_stateChanged(isActive());
+    emit signal_ModelChanged();
+}
+
+} // namespace Model

@@ -3,6 +3,7 @@
 // configured for, the frame it currently receives, and whether an input or output
 // claims it.
 
+#include <model/cardconnector.h>
 #include <model/modelenums.h>
 
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     void setPrintKeyNo(int keyNo) { change(m_printKeyNo, keyNo); }
     bool getVisible() const { return m_visible; }
     void setVisible(bool visible) { change(m_visible, visible); }
+
+    // The connector's current values in the card's record form.
+    s_CardConnector getCardConnector() const;
 
     bool IsEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { change(m_enabled, enabled); }

@@ -2,14 +2,20 @@
 // The catalogue of connector kinds per card kind: default frames, size ranges and the
 // source size a window on such a connector starts from.
 
+#include <model/cardconnector.h>
 #include <model/model_global.h>
 #include <model/modelenums.h>
 
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QPair>
 #include <QSize>
 #include <QString>
+
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace Model {
 
@@ -49,6 +55,23 @@ struct s_ResolutionRangeInfo
     QSize maxSize;
 };
 
+// One sub-card of a catalogue.
+struct s_SubCardEntry
+{
+    quint16 modelId = 0;
+    bool enabled = true;
+};
+using s_InputCard = s_SubCardEntry;
+using s_OutputCard = s_SubCardEntry;
+using s_AuxCard = s_SubCardEntry;
+
+// A capacity group of a device model; byte 0 is the group id.
+struct s_CapacityGroup
+{
+    quint8 id = 0;
+    quint16 position = 0;
+};
+
 class MODEL_EXPORT ConnectorConfig
 {
 public:
@@ -59,6 +82,24 @@ public:
     bool findResolutionRangeInfo(ConnectorType type, s_ResolutionRangeInfo& out, bool isInput) const;
     QList<s_ConnectorInfo> connectorInfos() const;
 
+    // The four sub-card catalogues.
+    enum SubCardKind { InputSubCards = 0, OutputSubCards = 1, ExpansionSubCards = 2, AuxSubCards = 3 };
+    QList<s_SubCardEntry> inputSubCards() const { return subCards(InputSubCards); }
+    QList<s_SubCardEntry> outputSubCards() const { return subCards(OutputSubCards); }
+    QList<s_SubCardEntry> expansionSubCards() const { return subCards(ExpansionSubCards); }
+    QList<s_SubCardEntry> auxCards() const { return subCards(AuxSubCards); }
+    QList<s_SubCardEntry> subCards(SubCardKind kind) const;
+    void registerSubCard(SubCardKind kind, const s_SubCardEntry& card);
+
+    // Capacity groups and the card connectors of a device model per capacity group, slot
+    // capacity and connector group; empty when the catalogue has none.
+    std::vector<s_CapacityGroup> getCapacityGroup(quint16 modelId) const;
+    QMap<uchar, s_CardConnector> getSubCardCardConnectors(quint16 modelId, quint8 groupId, quint8 slotCapacity,
+                                                          quint8 currentConnectorGroup) const;
+    void registerCapacityGroup(quint16 modelId, const s_CapacityGroup& group);
+    void registerCardConnectors(quint16 modelId, quint8 groupId, quint8 slotCapacity, quint8 connectorGroup,
+                                const QMap<uchar, s_CardConnector>& connectors);
+
     // A record of the same card kind and connector type is replaced.
     void registerConnectorInfo(const s_ConnectorInfo& info);
     void clear();
@@ -67,6 +108,9 @@ private:
     ConnectorConfig() = default;
     mutable QMutex m_mutex;
     QList<s_ConnectorInfo> m_infos;
+    QList<s_SubCardEntry> m_subCards[4];
+    std::map<quint16, std::vector<s_CapacityGroup>> m_capacityGroups;
+    std::map<std::tuple<quint16, quint8, quint8, quint8>, QMap<uchar, s_CardConnector>> m_cardConnectors;
 };
 
 } // namespace Model

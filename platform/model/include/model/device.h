@@ -16,6 +16,7 @@
 #include <model/screen.h>
 #include <model/serailizable.h>
 #include <model/slot.h>
+#include <model/userkey.h>
 
 #include <QList>
 #include <QObject>
@@ -26,6 +27,31 @@
 #include <vector>
 
 namespace Model {
+
+// One step of a long device task: [2] is the progress in percent, [3] and [4] the
+// parts done and expected.
+struct DeviceProcessDetail
+{
+    int values[5] = {0, 0, 0, 0, 0};
+    int& operator[](int i) { return values[i]; }
+    int operator[](int i) const { return values[i]; }
+};
+
+// A power supply of the chassis.
+class Power
+{
+public:
+    Power() = default;
+    Power(int pos, bool present = true, bool ok = true) : m_pos(pos), m_present(present), m_ok(ok) {}
+    int getPos() const { return m_pos; }
+    bool isPresent() const { return m_present; }
+    bool isOk() const { return m_ok; }
+
+private:
+    int m_pos = 0;
+    bool m_present = false;
+    bool m_ok = false;
+};
 
 namespace Json {
 class In;
@@ -105,6 +131,10 @@ public:
     void setDeviceOnlineFlag(bool online);
     int getDeviceStatus() const { return m_status; }
     void setDeviceStatus(int status);
+    QList<DeviceProcessDetail> getDeviceProcessDetail() const { return m_processDetails; }
+    void setDeviceProcessDetail(const QList<DeviceProcessDetail>& details) { m_processDetails = details; }
+    QList<Power> powers() const { return m_powers; }
+    void setPowers(const QList<Power>& powers) { m_powers = powers; }
     quint8 getDeivceTotalProgress() const { return m_progress; }
     void setDeivceTotalProgress(quint8 percent) { change(m_progress, percent); }
     bool isTaking() const { return m_taking.load(); }
@@ -118,6 +148,9 @@ public:
     // While a program upgrade runs, console keys are dropped.
     bool getIsDeviceUpgrading() const { return m_upgrading.load(); }
     void setIsDeviceUpgrading(bool upgrading) { m_upgrading.store(upgrading); }
+    // A recalled preset is taken to PGM at once.
+    bool getPresetAutoTakeFlag() const { return m_presetAutoTake; }
+    void setPresetAutoTakeFlag(bool on) { change(m_presetAutoTake, on); }
 
     bool getGenlockEnabled() const { return m_genlockEnabled; }
     void setGenlockEnabled(bool enabled) { change(m_genlockEnabled, enabled); }
@@ -202,6 +235,12 @@ public:
     bool removeLogo(const weak_materail& material);
     void clearMaterial();
 
+    // User keys; the device keeps its own copies (model only).
+    UserKey* addUserKey(const UserKey& key);
+    bool removeUserKey(UserKey* key);
+    bool isUserKeyExsits(const QString& name) const;
+    QList<UserKey*> getUserKeys() const;
+
     std::shared_ptr<MVR> getMVR1() const { return getMVR(0); }
     std::shared_ptr<MVR> getMVR2() const { return getMVR(1); }
     std::shared_ptr<MVR> getMVR(int index) const;
@@ -284,6 +323,7 @@ private:
     std::atomic<bool> m_upgrading{false};
     bool m_multiScreens = false;
     bool m_swap = false;
+    bool m_presetAutoTake = false;
     bool m_genlockEnabled = false;
     GenLockEnum m_genlockValue = GenLock;
     uchar m_syncInput = 0;
@@ -300,6 +340,9 @@ private:
     QList<Strell::object_container<Materail>> m_bkgs;
     QList<Strell::object_container<Materail>> m_logos;
     Strell::object_container<MVR> m_mvrs[2];
+    std::vector<std::unique_ptr<UserKey>> m_userKeys;
+    QList<DeviceProcessDetail> m_processDetails;
+    QList<Power> m_powers;
 };
 
 } // namespace Model

@@ -55,6 +55,9 @@ public:
     // The received frame size: the first actived connector's actual size, else the
     // configured size.
     QSize getActualFrameRate() const;
+    // Re-derives what the input shows from its connectors after they were read again
+    // (mix type from their number, signal state), and announces the change.
+    virtual void updateFromConnectors();
     float getActualRefreshRate() const;
     QSize getActualConnectorFrameRate() const;
     QRect getRealAvailableRect() const;

@@ -3,6 +3,7 @@
 
 #include <model/modelenums.h>
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -67,6 +68,10 @@ public:
     void addVPU(const std::weak_ptr<Slot>& slot);
     void removeVPU(const std::weak_ptr<Slot>& slot);
 
+    // The connector group chosen for one capacity group of the card (0 when none was).
+    quint8 getCurrentConnectorGroup(quint8 groupId) const { return m_connectorGroups.value(groupId, 0); }
+    void setCurrentConnectorGroup(quint8 groupId, quint8 group) { m_connectorGroups.insert(groupId, group); }
+
     quint8 getSlotCapacityEnum() const { return m_capacityEnum; }
     void setSlotCapacityEnum(quint8 value) { change(m_capacityEnum, value); }
 
@@ -96,6 +101,7 @@ private:
     bool m_isVPU = false;
     std::vector<std::weak_ptr<Slot>> m_vpus;
     quint8 m_capacityEnum = 0;
+    QHash<quint8, quint8> m_connectorGroups;
 };
 
 } // namespace Model

@@ -1,0 +1,837 @@
+// The device controller: its guards, creating inputs, outputs, screens and user keys,
+// the multiviewer switch, queries, removals, device settings, connector information and
+// clearing screens.
+
+#include "controlfixture.h"
+
+#include <devicerig.h>
+#include <messagecapture.h>
+
+#include <tarvik/devicecontroler.h>
+
+#include <model/connector.h>
+#include <model/connectorconfig.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace Tarvik {
+
+// Reaches the controller's private checks.
+class DeviceControlerTest
+{
+public:
+    static bool checkAuxData(DeviceControler& c) { return c.checkAuxData(); }
+    static bool checkMvrData(DeviceControler& c) { return c.checkMvrData(); }
+};
+
+} // namespace Tarvik
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::CallRecord;
+using control::testing::Match;
+using control::testing::Script;
+using Model::testing::MessageCapture;
+using Tarvik::DeviceControler;
+using Tarvik::DeviceParameters;
+using tarviktest::ControlFixture;
+
+int countCalls(Api api, const QString& modelClass)
+{
+    int n = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        n += call.api == api && call.modelClass == modelClass;
+    return n;
+}
+
+// Runs `reenter` from the event loop while the device is answering a matching call, as
+// a click handled during a device operation would.
+void reenterDuring(Script& script, const Match& match, std::function<void()> reenter)
+{
+    script.when(match).times(1).run([reenter](CallRecord&) {
+        QMetaObject::invokeMethod(qApp, reenter, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    });
+}
+
+// ------------------------------------------------------------------ the rig device
+
+class RigTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Model::testing::installRigCatalogue(auxOnMvrCard());
+        device = Model::testing::makeRigDevice(mvrCardConnectors());
+        control::CallRecorder::instance()->clear();
+    }
+    virtual int mvrCardConnectors() const { return 4; }
+    virtual bool auxOnMvrCard() const { return false; }
+
+    // A free input card with `n` connectors at position 5.
+    std::shared_ptr<Slot> freeInputCard(int n)
+    {
+        DeviceControler c(device);
+        auto slot = c.addSlot(5, Slot::InputCard, 0x202);
+        slot->setOnline(Slot::Normal);
+        for (int i = 0; i < n; ++i)
+            c.addConnector(5, i, 40 + i, CT_HDMI14, SL, WM_Default, 0, i + 1, true);
+        return slot;
+    }
+
+    std::shared_ptr<Device> device;
+};
+
+TEST_F(RigTest, inputMixTypeFollowsTheNumberOfConnectors)
+{
+    freeInputCard(11);
+    DeviceControler c(device);
+    MessageCapture log;
+    const auto two = c.addInput({{5, 0}, {5, 1}});
+    const auto four = c.addInput({{5, 2}, {5, 3}, {5, 4}, {5, 5}});
+    const auto five = c.addInput({{5, 6}, {5, 7}, {5, 8}, {5, 9}, {5, 10}});
+    ASSERT_TRUE(two && four && five);
+    EXPECT_EQ(two->getMixType(), IOProperty::Mix2x1);
+    EXPECT_EQ(four->getMixType(), IOProperty::Mix4x1);
+    EXPECT_EQ(five->getMixType(), IOProperty::MixUnknown);
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("unknown cons.size: 5")), 1);
+    EXPECT_EQ(two->getName(), QStringLiteral("Input 6-1"));
+    EXPECT_EQ(two->getIntercept(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(two->getFrameTiming().hActive, 1920u);
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Input")), 3);
+}
+
+TEST_F(RigTest, outputsAreNamedByTheirCard)
+{
+    DeviceControler c(device);
+    auto out = c.addSlot(6, Slot::OutputCard, 0x203);
+    out->setOnline(Slot::Normal);
+    c.addConnector(6, 0, 50, CT_HDMI14, SL, WM_Default, 0, 3, true);
+    c.addConnector(6, 1, 51, CT_HDMI14, SL, WM_Default, 0, 7, true);
+    const auto pair = c.addOutput({{6, 0}, {6, 1}});
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->getOutputType(), Output::ScreenOutput);
+    EXPECT_EQ(pair->getName(), QStringLiteral("Output 6-7")); // slot 6 - first output slot 1 + 1, last print key
+
+    auto aux = c.addSlot(7, Slot::AuxOutputCard, 0x206);
+    aux->setOnline(Slot::Normal);
+    c.addConnector(7, 0, 60, CT_HDMI14, SL, WM_Default, 0, 1, true);
+    const auto auxOutput = c.addOutput({{7, 0}});
+    ASSERT_TRUE(auxOutput);
+    EXPECT_EQ(auxOutput->getOutputType(), Output::AuxOutput);
+    EXPECT_EQ(auxOutput->getName(), QStringLiteral("AUX 1"));
+}
+
+TEST_F(RigTest, perConnectorCreationRefusesWithReasonsAndNoDeviceCall)
+{
+    freeInputCard(3);
+    DeviceControler c(device);
+    device->getSlot(5)->getConnector(1)->setCapacityMode(InvalidCapacity);
+    auto offline = c.addSlot(8, Slot::InputCard, 0x202);
+    c.addConnector(8, 0, 70, CT_HDMI14, SL, WM_Default, 0, 1, true);
+    auto out = c.addSlot(6, Slot::OutputCard, 0x203);
+    out->setOnline(Slot::Normal);
+    c.addConnector(6, 0, 50, CT_HDMI14, SL, WM_NoOutput, 0, 1, true);
+    c.addConnector(6, 1, 51, CT_HDMI14, SL, WM_Default, 0, 2, true);
+    device->getSlot(6)->getConnector(1)->setEnabled(false);
+    struct Case
+    {
+        bool input;
+        int slot;
+        int connector;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {true, 9, 0, "cannot find slot,slot pos: 9"},
+        {true, 1, 0, "slot type is not input,slot type: 3"},
+        {true, 8, 0, "slot is abnormal,slot pos: 8 ;error type is 0"},
+        {true, 5, 7, "cannot find pConnector,slot pos: 5 ;connector pos: 7"},
+        {true, 0, 0, "connector has been used,slot pos: 0 ;connector pos: 0"},
+        {true, 5, 1, "connector capacityMode is invaild,slot pos: 5 ;connector pos: 1"},
+        {false, 0, 0, "slot type is not right,slot type: 2"},
+        {false, 1, 0, "connector has been used,slot pos: 1 ;connector pos: 0"},
+        {false, 6, 1, "connector has been used,slot pos: 6 ;connector pos: 1"},
+        {false, 6, 0, "connector capacityMode is invaild,slot pos: 6 ;connector pos: 0"},
+    };
+    for (const auto& k : cases) {
+        MessageCapture log;
+        const bool created = k.input ? c.addInputForConnector(k.slot, k.connector)
+                                     : c.addOutputputForConnector(k.slot, k.connector);
+        EXPECT_FALSE(created) << k.text.toStdString();
+        EXPECT_EQ(log.countContaining(QtWarningMsg, k.text), 1) << k.text.toStdString();
+    }
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    EXPECT_TRUE(c.addInputForConnector(5, 0));
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Input")), 1);
+    EXPECT_TRUE(device->getSlot(5)->getConnector(0)->used());
+}
+
+TEST_F(RigTest, aRefusedCreationReportsFalseAndFreesTheConnector)
+{
+    freeInputCard(1);
+    Script script;
+    script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::Input"))).refuse("busy");
+    DeviceControler c(device);
+    const int before = device->getInputs().size();
+    EXPECT_FALSE(c.addInputForConnector(5, 0));
+    EXPECT_EQ(device->getInputs().size(), before);
+    EXPECT_FALSE(device->getSlot(5)->getConnector(0)->used());
+}
+
+TEST_F(RigTest, addAllInputOutputSetsTheListFlagsOnlyWhenSomethingWasCreated)
+{
+    DeviceList::instance()->setIsAddInput(false);
+    DeviceList::instance()->setIsAddOutput(false);
+    DeviceControler c(device);
+    EXPECT_FALSE(c.addAllInputOutput());
+    EXPECT_FALSE(DeviceList::instance()->getIsAddInput());
+    EXPECT_FALSE(DeviceList::instance()->getIsAddOutput());
+
+    freeInputCard(2);
+    EXPECT_TRUE(c.needAddInputOutput());
+    EXPECT_TRUE(c.addAllInputOutput());
+    EXPECT_TRUE(DeviceList::instance()->getIsAddInput());
+    EXPECT_FALSE(DeviceList::instance()->getIsAddOutput());
+    EXPECT_FALSE(c.needAddInputOutput());
+}
+
+TEST_F(RigTest, addConnectorOfAnUnknownTypeIsKeptButFalse)
+{
+    DeviceControler c(device);
+    auto slot = c.addSlot(5, Slot::InputCard, 0x202);
+    EXPECT_EQ(slot->parent(), device);
+    EXPECT_FALSE(c.addConnector(5, 0, 9, CT_SDI, DL, WM_Default, 12, 4, false));
+    ASSERT_EQ(slot->getConnectors().size(), 1);
+    const auto connector = slot->getConnector(0);
+    EXPECT_EQ(connector->getType(), CT_SDI);
+    EXPECT_EQ(connector->getInterfaceId(), 9);
+    EXPECT_EQ(connector->getMargin(), 12u);
+    EXPECT_FALSE(connector->getVisible());
+    EXPECT_TRUE(c.addConnector(5, 1, 10, CT_HDMI14, SL, WM_Default, 0, 5, true));
+    EXPECT_EQ(slot->getConnector(1)->getFrameRate(), QSize(1920, 1080));
+    EXPECT_FALSE(c.addConnector(9, 0, 1, CT_HDMI14, SL, WM_Default, 0, 1, true)); // no slot 9
+}
+
+TEST_F(RigTest, guardsTurnAwayACallReenteredDuringTheDeviceOperation)
+{
+    freeInputCard(1);
+    auto other = Model::testing::makeDemoDevice();
+    Script script;
+    bool nested = true;
+    bool ran = false;
+    reenterDuring(script, Match().api(Api::Create).modelClass(QStringLiteral("Model::Input")), [&] {
+        ran = true;
+        nested = DeviceControler(other).addAllInputOutput(); // another device, the same flag
+    });
+    EXPECT_TRUE(DeviceControler(device).addAllInputOutput());
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(nested);
+}
+
+// ------------------------------------------------------------------ multiviewer
+
+class RigMvrAuxTest : public RigTest
+{
+protected:
+    bool auxOnMvrCard() const override { return true; }
+};
+
+TEST_F(RigMvrAuxTest, switchingOnSendsTimingDeletesOutputsAndBindsTheMultiviewers)
+{
+    auto first = device->findOutput(4);
+    ASSERT_TRUE(first);
+    auto timing = first->getFrameTiming();
+    timing.hActive = 3840;
+    timing.vActive = 2160;
+    first->setFrameTiming(timing);
+    control::testing::FullRecord full;
+    DeviceControler c(device);
+    QString error;
+    ASSERT_TRUE(c.enableMVR(true, error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+
+    const auto all = control::CallRecorder::instance()->calls();
+    std::vector<QString> steps;
+    for (const auto& call : all)
+        steps.push_back(apiName(call.api) + " " + call.modelClass);
+    ASSERT_GE(all.size(), 9u);
+    EXPECT_EQ(steps[0], QStringLiteral("Update Model::Output"));
+    ASSERT_TRUE(all[0].hasKey(Output::FrameTiming));
+    const auto sent = all[0].valueOf(Output::FrameTiming)->value.cast<Zelk::VESA::s_DMTSchemaData>();
+    EXPECT_EQ(sent.hActive, 1920u);
+    EXPECT_EQ(sent.vActive, 1080u);
+    EXPECT_FLOAT_EQ(sent.refreshRate, 60.0f);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(steps[size_t(i)], QStringLiteral("Remove Model::Output")) << i;
+    EXPECT_EQ(steps[5], QStringLiteral("Update Model::Device"));
+    EXPECT_TRUE(all[5].hasKey(Device::MVREnable));
+    EXPECT_EQ(steps[6], QStringLiteral("Create Model::Output")); // the AUX output on connector 2
+    EXPECT_EQ(steps[7], QStringLiteral("Update Model::MVR"));
+    EXPECT_EQ(steps[8], QStringLiteral("Update Model::MVR"));
+    EXPECT_TRUE(all[7].hasKey(MVR::BackgroundColor));
+
+    const auto slot = device->getSlot(2);
+    EXPECT_EQ(slot->getType(), Slot::MVRCard);
+    EXPECT_TRUE(device->getMVREnabled());
+    EXPECT_EQ(device->getMVR1()->getName(), QStringLiteral("MVR 1"));
+    EXPECT_EQ(device->getMVR2()->getName(), QStringLiteral("MVR 2"));
+    EXPECT_EQ(device->getMVR1()->getKeyNo(), 8);
+    EXPECT_EQ(device->getMVR2()->getKeyNo(), 9);
+    EXPECT_FALSE(slot->getConnector(3)->IsEnabled());
+    EXPECT_TRUE(slot->getConnector(2)->IsEnabled());
+    const auto aux = device->findOutput(QStringLiteral("AUX 1"));
+    ASSERT_TRUE(aux);
+    EXPECT_EQ(aux->getOutputType(), Output::AuxOutput);
+    EXPECT_TRUE(c.isMvrExist(QStringLiteral("MVR 2")));
+    EXPECT_FALSE(c.isMvrExist(QStringLiteral("Main")));
+
+    // And off again: connectors free and enabled, outputs back on every connector.
+    ASSERT_TRUE(c.enableMVR(false, error)) << error.toStdString();
+    EXPECT_EQ(slot->getType(), Slot::OutputCard);
+    EXPECT_FALSE(device->getMVREnabled());
+    for (const auto& connector : slot->getConnectors()) {
+        EXPECT_TRUE(connector->IsEnabled());
+        EXPECT_TRUE(connector->used()) << int(connector->getPosition()); // re-created outputs claim them
+    }
+    EXPECT_EQ(device->findOutputs(slot).size(), 4);
+}
+
+TEST_F(RigTest, aRefusedSwitchKeepsTheOutputs)
+{
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Device")).hasKey(Device::MVREnable))
+        .refuse("no");
+    DeviceControler c(device);
+    QString error;
+    EXPECT_FALSE(c.enableMVR(true, error));
+    EXPECT_EQ(error, QStringLiteral("Command execution failed, while enable or  disable mvr ."));
+    const auto slot = device->getSlot(2);
+    EXPECT_EQ(slot->getType(), Slot::OutputCard);
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_EQ(device->findOutputs(slot).size(), 4);
+    for (const auto& connector : slot->getConnectors())
+        EXPECT_TRUE(connector->used());
+}
+
+TEST_F(RigTest, theMultiviewerSwitchIsGuarded)
+{
+    Script script;
+    bool nested = true;
+    QString nestedError;
+    reenterDuring(script, Match().api(Api::Update).hasKey(Device::MVREnable), [&] {
+        nested = DeviceControler(device).enableMVR(false, nestedError);
+    });
+    QString error;
+    EXPECT_TRUE(DeviceControler(device).enableMVR(true, error)) << error.toStdString();
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(nestedError.isEmpty());
+}
+
+TEST_F(RigTest, onlyTheBoundMultiviewerConnectorsAreClaimed)
+{
+    // A third listed connector has no multiviewer to go to: it must stay free.
+    s_DeviceConfig cfg = *DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kRigModelId);
+    cfg.mvrConnectors.append(qMakePair(quint8(2), quint8(2)));
+    DeviceConfigManager::instance()->registerDeviceConfig(cfg);
+    QString error;
+    ASSERT_TRUE(DeviceControler(device).enableMVR(true, error)) << error.toStdString();
+    const auto slot = device->getSlot(2);
+    EXPECT_TRUE(slot->getConnector(0)->used());
+    EXPECT_TRUE(slot->getConnector(1)->used());
+    EXPECT_FALSE(slot->getConnector(2)->used());
+}
+
+class RigThreeConnectorTest : public RigTest
+{
+protected:
+    int mvrCardConnectors() const override { return 3; }
+};
+
+TEST_F(RigThreeConnectorTest, aThreeConnectorCardCannotCarryTheMultiviewer)
+{
+    DeviceControler c(device);
+    const auto can = c.canMVEEnable();
+    EXPECT_FALSE(can.first);
+    EXPECT_EQ(can.second, QStringLiteral("OUTPUT card must be 4 connectors,MVR can not be enabled."));
+    QString error;
+    EXPECT_FALSE(c.enableMVR(false, error));
+    EXPECT_EQ(error, can.second);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    MessageCapture log;
+    EXPECT_FALSE(Tarvik::DeviceControlerTest::checkAuxData(c));
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("aux Connectors size is not equal 4, it is  3")), 1);
+}
+
+TEST_F(RigTest, aCardUsedByAScreenCannotCarryTheMultiviewer)
+{
+    auto screen = device->addScreen();
+    screen->addOutput(device->findOutput(5));
+    EXPECT_EQ(DeviceControler(device).canMVEEnable().second,
+              QStringLiteral("The card  is used for screens,MVR can not be enabled."));
+}
+
+// ------------------------------------------------------------------ screens and user keys
+
+TEST_F(RigTest, createScreenFillsTheGridInOrder)
+{
+    QList<weak_ROutput> outputs;
+    for (uchar k = 0; k < 5; ++k)
+        outputs.append(device->findOutput(k));
+    DeviceControler(device).createScreen(outputs, 2, 2);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    const auto screen = device->getScreens().front();
+    EXPECT_EQ(screen->getGrid(), qMakePair(2, 2));
+    ASSERT_EQ(screen->getOutputs().size(), 4);
+    const QList<QPair<int, int>> cells = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(outputs[i]->getOrder(), cells[i]) << i;
+    EXPECT_FALSE(screen->getOutputs().contains(outputs[4]));
+    auto* hub = object_brige::instance();
+    EXPECT_EQ(hub->activeScreen(), screen);
+    ASSERT_EQ(hub->selectedScreen().size(), 1u);
+    EXPECT_EQ(hub->selectedScreen().front(), screen);
+}
+
+TEST_F(RigTest, aRefusedScreenOrAuxScreenLeavesTheListsAsTheyWere)
+{
+    Script script;
+    script.when(Match().api(Api::Create)).refuse("full");
+    DeviceControler c(device);
+    EXPECT_FALSE(c.addScreen(false, 255, QString(), 255, 255));
+    EXPECT_TRUE(device->getScreens().empty());
+    EXPECT_FALSE(c.addAuxScreen(std::weak_ptr<AuxScreen>()));
+    EXPECT_FALSE(c.addAuxScreen(true, 3, QStringLiteral("A")));
+    EXPECT_TRUE(device->getAuxScreens().empty());
+}
+
+TEST_F(RigTest, userKeysGetTheFirstFreeDefaultName)
+{
+    DeviceControler c(device);
+    EXPECT_EQ(c.newUserKeyName(), QStringLiteral("UserKey1"));
+    UserKey one;
+    one.setName(QStringLiteral("UserKey1"));
+    UserKey three;
+    three.setName(QStringLiteral("UserKey3"));
+    device->addUserKey(one);
+    device->addUserKey(three);
+    EXPECT_EQ(c.newUserKeyName(), QStringLiteral("UserKey2"));
+    UserKey* created = c.createUserKey();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->getName(), QStringLiteral("UserKey2"));
+    EXPECT_TRUE(device->getUserKeys().contains(created));
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_TRUE(c.removeUserKey(created));
+    EXPECT_FALSE(device->isUserKeyExsits(QStringLiteral("UserKey2")));
+    EXPECT_EQ(c.getNextScreenName(ScreenBase::ScreenType(2)), QStringLiteral("N/A"));
+    EXPECT_EQ(c.getNextScreenName(ScreenBase::NormalScreen), device->getNextScreenName());
+}
+
+// ------------------------------------------------------------------ queries
+
+TEST_F(RigTest, screenInterfacesShrinkWhileTheMultiviewerIsOn)
+{
+    DeviceControler c(device);
+    EXPECT_EQ(c.getOutputInterfaceCount(Output::ScreenOutput, CT_None, false), 8);
+    for (int i = 0; i < 4; ++i)
+        device->addScreen();
+    EXPECT_FALSE(c.isScreenLimited());
+    device->setMVREnabled(true);
+    EXPECT_EQ(c.getOutputInterfaceCount(Output::ScreenOutput, CT_None, false), 4);
+    EXPECT_TRUE(c.isScreenLimited());
+
+    // A configuration that reserves a card it does not have gives no interface at all.
+    s_DeviceConfig cfg = *DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kRigModelId);
+    cfg.outputSlotNumber = 0;
+    cfg.mvrSupported = 1;
+    cfg.mvrOpenStatus = 1;
+    DeviceConfigManager::instance()->registerDeviceConfig(cfg);
+    device->setMVREnabled(false);
+    EXPECT_EQ(c.getOutputInterfaceCount(Output::ScreenOutput, CT_None, false), 0);
+    EXPECT_TRUE(c.isScreenLimited());
+}
+
+TEST_F(RigTest, theLayerLimitCountsEveryScreensLayersOfTheBus)
+{
+    auto a = device->addScreen();
+    auto b = device->addScreen();
+    for (int i = 0; i < 7; ++i) {
+        const auto& s = i % 2 ? a : b;
+        s->bind2PGM(s->addLayer());
+    }
+    DeviceControler c(device);
+    EXPECT_EQ(c.getLayerCounts(Layer::PGMScene), 7);
+    EXPECT_FALSE(c.isLayerLimited(Layer::PGMScene));
+    b->bind2PGM(b->addLayer());
+    EXPECT_TRUE(c.isLayerLimited(Layer::PGMScene));
+    EXPECT_FALSE(c.isLayerLimited(Layer::PVWScene));
+    EXPECT_EQ(DeviceControler(nullptr).getLayerCounts(), -1);
+    EXPECT_TRUE(DeviceControler(nullptr).isLayerLimited());
+}
+
+TEST_F(ControlFixture, freeOutputSearchesFollowTheReferenceType)
+{
+    DeviceControler c(device);
+    const auto screenOutput = device->findOutput(7); // on no screen
+    const auto aux = device->findOutput(8);
+    ASSERT_TRUE(screenOutput && aux);
+    device->getAuxScreens().front()->removeOutput(aux);
+    QList<uchar> keys;
+    for (const auto& o : c.findOutputsNoBusy(screenOutput))
+        keys.append(o->getKeyNo());
+    EXPECT_EQ(keys, (QList<uchar>{6, 7, 8}));
+    keys.clear();
+    for (const auto& o : c.findOutputsNoBusy(aux))
+        keys.append(o->getKeyNo());
+    EXPECT_EQ(keys, QList<uchar>{8});
+    EXPECT_EQ(c.findOutputfirstNoBusy(false)->getKeyNo(), 6);
+    EXPECT_EQ(c.findOutputCompare(screenOutput)->getKeyNo(), 6);
+    EXPECT_TRUE(c.findOutputsNoBusy(weak_ROutput()).isEmpty());
+}
+
+TEST_F(ControlFixture, smallQueries)
+{
+    DeviceControler c(device);
+    EXPECT_EQ(c.getValidLayerCount(), int(screen->getLayerCount() + device->findScreen(1)->getLayerCount()) + 1);
+    EXPECT_TRUE(c.isInputExist(device->findInput(0)->getName()));
+    EXPECT_FALSE(c.isInputExist(device->findInput(0)->getName().toUpper()));
+    EXPECT_TRUE(c.isScreenExist(screen));
+    const auto layer = device->findScreen(1)->getLayers().front();
+    layer->setLayerSource(Layer::InputSource, 5, Layer::LayerInputCrop());
+    ASSERT_EQ(c.findInpurLayers(device->findInput(5)).size(), 1);
+    EXPECT_EQ(c.findInpurLayers(device->findInput(5)).front(), layer);
+    EXPECT_TRUE(c.interceptEnabled(device->findInput(5)));
+    layer->setShapeEnable(true);
+    EXPECT_FALSE(c.interceptEnabled(device->findInput(5)));
+    ConnectorConfig::instance()->registerSubCard(ConnectorConfig::AuxSubCards, {0x500, true});
+    EXPECT_EQ(DeviceControler::getSubcardType(0x500), Slot::AuxOutputCard);
+    EXPECT_EQ(DeviceControler::getSubcardType(0x501), Slot::None);
+    const auto setting = c.createReadDeviceRequest(5);
+    EXPECT_EQ(setting, c.createReadDeviceRequest(0));
+    EXPECT_EQ(setting.m_vecOperCodes, (std::vector<unsigned char>{0, 1}));
+    EXPECT_EQ(setting.m_vecDeviceIds, std::vector<unsigned char>{device->getId()});
+}
+
+// ------------------------------------------------------------------ removals
+
+TEST_F(RigTest, aClaimThatCannotBeCompletedClaimsNothing)
+{
+    freeInputCard(2);
+    DeviceControler c(device);
+    // The third connector is used by input 0.
+    EXPECT_FALSE(c.addInput({{5, 0}, {5, 1}, {0, 0}}));
+    EXPECT_FALSE(device->getSlot(5)->getConnector(0)->used());
+    EXPECT_FALSE(device->getSlot(5)->getConnector(1)->used());
+    // A connector the device does not have.
+    EXPECT_FALSE(c.addInput({{5, 0}, {5, 9}}));
+    EXPECT_FALSE(device->getSlot(5)->getConnector(0)->used());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+TEST_F(RigTest, removingAnInputReleasesItsConnectorsAfterTheDeviceAccepted)
+{
+    DeviceControler c(device);
+    const auto input = device->findInput(0);
+    const auto connector = device->getSlot(0)->getConnector(0);
+    {
+        Script script;
+        script.when(Match().api(Api::Remove)).refuse("no");
+        MessageCapture log;
+        EXPECT_FALSE(c.removeInput(input));
+        EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("remove input failed: no")), 1);
+        EXPECT_TRUE(connector->used());
+    }
+    EXPECT_TRUE(c.removeInput(input));
+    EXPECT_FALSE(connector->used());
+    EXPECT_TRUE(device->findInput(0).isNull());
+    // The card's connector can carry a new input at once.
+    EXPECT_TRUE(c.addInputForConnector(0, 0));
+}
+
+TEST_F(ControlFixture, removingMaterialsAndPresets)
+{
+    DeviceControler c(device);
+    const auto logo = device->findLogo(0);
+    logo->setType(Materail::Type(2));
+    MessageCapture log;
+    EXPECT_FALSE(c.removeMaterail(logo));
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("Invalid Materail type: 2")), 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    EXPECT_TRUE(c.removeMaterail(device->findBKG(0)));
+    EXPECT_TRUE(device->getBKGs().empty());
+
+    const auto preset1 = device->findPreset(1);
+    const auto preset2 = device->findPreset(2);
+    Script script;
+    bool nested = true;
+    reenterDuring(script, Match().api(Api::Remove).modelClass(QStringLiteral("Model::Preset")),
+                  [&] { nested = DeviceControler(device).removePreset(preset2); });
+    clearCalls();
+    EXPECT_TRUE(c.removePreset(preset1));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Preset")), 1);
+    EXPECT_FALSE(device->findPreset(1));
+    EXPECT_TRUE(device->findPreset(2));
+    EXPECT_FALSE(c.removePreset(std::weak_ptr<Preset>()));
+}
+
+TEST_F(ControlFixture, removingTheActiveScreenClearsTheHub)
+{
+    auto* hub = object_brige::instance();
+    hub->setActiveDevice(device);
+    const auto screen2 = device->findScreen(1);
+    hub->setActivedScreen(screen2);
+    hub->appendSelectedScreen(screen2);
+    hub->appendSelectedOutput(device->findOutput(7));
+    DeviceControler c(device);
+    EXPECT_TRUE(c.removeScreen(std::static_pointer_cast<ScreenBase>(screen2)));
+    EXPECT_FALSE(hub->activeScreen());
+    EXPECT_TRUE(hub->selectedScreen().empty());
+    EXPECT_TRUE(hub->selectedOutputs().empty());
+    EXPECT_FALSE(device->findScreen(1));
+    EXPECT_EQ(device->findOutput(4)->getOrder(), qMakePair(-1, -1));
+
+    // A screen of another device is not touched.
+    auto other = Model::testing::makeDemoDevice();
+    const auto foreign = other->findScreen(0);
+    const size_t layers = foreign->getLayers().size();
+    clearCalls();
+    EXPECT_FALSE(c.removeScreen(std::static_pointer_cast<ScreenBase>(foreign)));
+    EXPECT_EQ(foreign->getLayers().size(), layers);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+// ------------------------------------------------------------------ settings
+
+TEST_F(ControlFixture, deviceSettingsAreWrittenBackInTheirOrder)
+{
+    DeviceControler c(device);
+    DeviceParameters unchanged;
+    unchanged[Device::Name] = device->getName();
+    EXPECT_FALSE(c.updateDeviceInfo(unchanged));
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    const auto snapshot = [this] {
+        return QStringList{device->getName(),
+                           device->getIPAddress(),
+                           device->getGateWay(),
+                           device->getNetMask(),
+                           QString::number(device->getGenlockEnabled()),
+                           QString::number(device->getGenLockValue()),
+                           QString::number(device->getSyncInputID()),
+                           QString::number(device->getDeviceResetOrder()),
+                           QString::number(device->isSwapPgmPvw())};
+    };
+    QStringList last = snapshot();
+    QList<int> order;
+    QObject context;
+    QObject::connect(device.get(), &Device::signal_ModelChanged, &context, [&] {
+        const QStringList now = snapshot();
+        for (int i = 0; i < now.size(); ++i)
+            if (now[i] != last[i])
+                order.append(i);
+        last = now;
+    });
+    DeviceParameters map;
+    map[Device::SwapPgmPvw] = true;
+    map[Device::ResetOrder] = Device::KeepIP;
+    map[Device::SyncInputKey] = (unsigned char)3;
+    map[Device::GenlockValue] = Device::SyncInput;
+    map[Device::GenlockEnable] = true;
+    map[Device::NetMask] = QStringLiteral("255.255.0.0");
+    map[Device::GateWay] = QStringLiteral("192.168.0.1");
+    map[Device::IPAddress] = QStringLiteral("192.168.0.11");
+    map[Device::Name] = QStringLiteral("Stage");
+    ASSERT_TRUE(c.updateDeviceInfo(map));
+    // Keys 3, 2, 5, 4, 7, 8, 9, 10, 18.
+    EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(device->getName(), QStringLiteral("Stage"));
+
+    QString error;
+    ASSERT_TRUE(c.updateDeviceSelfChecking(error));
+    EXPECT_TRUE(calls().back().hasKey(Device::SelfCheck));
+    EXPECT_TRUE(calls().back().hasKey(Device::SelfCheckArgument));
+    EXPECT_FALSE(DeviceControler(nullptr).updateDeviceFirwareVersion(error));
+    EXPECT_EQ(error, QStringLiteral("Invalid device object"));
+}
+
+TEST_F(ControlFixture, usedBackgroundCapacityRoundsRowsAndDoesNotWrap)
+{
+    DeviceControler c(device);
+    EXPECT_EQ(c.usedCapacity(), 8294400u); // the demo BKG, 1920x1080
+    device->findBKG(0)->setSize(QSize(1921, 1080));
+    EXPECT_EQ(c.usedCapacity(), 8363520u);
+    EXPECT_EQ(c.getBkgLeftCap(), DeviceControler::kBkgStoreBytes - 8363520u);
+    device->findBKG(0)->setSize(QSize(32768, 32768));
+    EXPECT_EQ(c.usedCapacity(), 4294967296ull);
+    EXPECT_EQ(c.getBkgLeftCap(), 0u); // over-full leaves nothing, not a wrapped figure
+    device->removeBKG(device->findBKG(0));
+    EXPECT_EQ(c.usedCapacity(), 0u);
+    EXPECT_EQ(c.getBkgLeftCap(), DeviceControler::kBkgStoreBytes);
+}
+
+TEST_F(RigTest, connectorInformationComesFromTheCardRecords)
+{
+    DeviceControler c(device);
+    const auto slot = device->getSlot(1);
+    QMap<unsigned char, s_ConnectorInfo> infos;
+    s_ConnectorInfo hdmi;
+    hdmi.connectorType = CT_HDMI14;
+    infos.insert(0, hdmi);
+    infos.insert(1, hdmi);
+    infos.insert(6, hdmi);
+    QMap<unsigned char, s_CardConnector> cards;
+    s_CardConnector card;
+    card.connectorType = CT_HDMI14;
+    card.number = 0;
+    card.capacityMode = DL;
+    card.workMode = WM_NoOutput;
+    card.printKeyNo = 9;
+    cards.insert(0, card);
+    c.setConnectorInfo(1, infos, cards);
+    EXPECT_EQ(slot->getConnector(0)->getCapacityMode(), DL);
+    EXPECT_EQ(slot->getConnector(0)->getPrintKeyNo(), 9);
+    EXPECT_EQ(slot->getConnector(1)->getCardConnector().capacityMode, 255); // not in the card map
+    EXPECT_EQ(slot->getConnector(1)->getCardConnector().workMode, 0);
+    ASSERT_TRUE(slot->getConnector(6)); // a connector the slot did not have
+    EXPECT_EQ(slot->getConnectors().size(), 5);
+    c.setConnectorInfo(9, infos, cards); // no slot 9: nothing happens
+    EXPECT_TRUE(c.slotContainsOutput(1));
+    EXPECT_FALSE(c.slotContainsOutput(0));
+}
+
+TEST_F(RigTest, outputTypeAndNameFollowTheAuxRules)
+{
+    s_DeviceConfig cfg = *DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kRigModelId);
+    cfg.auxSlotStart = 5;
+    cfg.auxSlotCount = 1;
+    cfg.auxMvrEnabled = 1;
+    DeviceConfigManager::instance()->registerDeviceConfig(cfg);
+    DeviceControler c(device);
+    const auto output = device->findOutput(0);
+    struct Case
+    {
+        int slot;
+        int connector;
+        QString name;
+        Output::OutputType type;
+    };
+    const std::vector<Case> cases = {{3, 0, "Output 3-1", Output::ScreenOutput},
+                                     {5, 1, "AUX 5-2", Output::AuxOutput},
+                                     {6, 0, "AUX 6-1", Output::AuxOutput}, // first position + span
+                                     {7, 0, "Output 7-1", Output::ScreenOutput},
+                                     {2, 2, "AUX 2-3", Output::AuxOutput}}; // the AUX-output entry
+    for (const auto& k : cases) {
+        c.setOutputType(output, k.slot, k.connector);
+        EXPECT_EQ(output->getName(), k.name);
+        EXPECT_EQ(output->getOutputType(), k.type) << k.name.toStdString();
+    }
+}
+
+TEST(DeviceControlerRefreshRate, derivedFromClockAndTotalsWhenNoneIsGiven)
+{
+    Zelk::VESA::s_DMTSchemaData t;
+    t.pixelClock = 148.5f;
+    t.hActive = 1920;
+    t.hFrontPorch = 88;
+    t.hSync = 44;
+    t.hBackPorch = 148;
+    t.vActive = 1080;
+    t.vFrontPorch = 4;
+    t.vSync = 5;
+    t.vBackPorch = 36;
+    DeviceControler::setTimingRefreshRate(t, 0.0f);
+    EXPECT_FLOAT_EQ(t.refreshRate, 60.0f);
+    DeviceControler::setTimingRefreshRate(t, 50.0f);
+    EXPECT_FLOAT_EQ(t.refreshRate, 50.0f);
+    Zelk::VESA::s_DMTSchemaData empty;
+    empty.pixelClock = 148.5f;
+    DeviceControler::setTimingRefreshRate(empty, 0.0f); // zero totals: no infinity
+    EXPECT_FLOAT_EQ(empty.refreshRate, 0.0f);
+}
+
+// ------------------------------------------------------------------ clearing
+
+TEST_F(ControlFixture, clearingTipsNameWhatUsesTheScreen)
+{
+    DeviceControler c(device);
+    QString text;
+    auto logoOnly = emptyScreen();
+    logoOnly->bindLogo2PVW(device->findLogo(0));
+    ASSERT_TRUE(c.getClearScreenContentTips(logoOnly, text));
+    EXPECT_EQ(text, QStringLiteral("Screen is used in Layer. Are you sure to delete it?"));
+    EXPECT_TRUE(c.isScreenUsedInLayer(logoOnly));
+
+    ASSERT_TRUE(c.getClearScreenContentTips(screen, text));
+    EXPECT_EQ(text, QStringLiteral("Screen is used in Layer,MVR. Are you sure to delete it?"));
+    device->setMVREnabled(false);
+    ASSERT_TRUE(c.getClearScreenContentTips(screen, text));
+    EXPECT_EQ(text, QStringLiteral("Screen is used in Layer. Are you sure to delete it?"));
+    EXPECT_FALSE(c.isScreenUsedInMvr(screen));
+
+    device->setMVREnabled(true);
+    auto empty = emptyScreen();
+    ASSERT_TRUE(c.getClearScreenContentTips(empty, text));
+    EXPECT_EQ(text, QStringLiteral("Are you sure to remove %1?").arg(empty->getName()));
+    const auto aux = device->getAuxScreens().front();
+    ASSERT_TRUE(c.getClearScreenContentTips(aux, text));
+    EXPECT_EQ(text, QStringLiteral("Are you sure to remove %1?").arg(aux->getName()));
+    EXPECT_FALSE(c.getClearScreenContentTips(std::shared_ptr<ScreenBase>(), text));
+    EXPECT_TRUE(text.isNull());
+}
+
+TEST_F(ControlFixture, clearingAScreenRemovesItsWindowsAndAuxLayers)
+{
+    const auto mvr2 = device->getMVR2();
+    auto window = mvr2->add();
+    window->setPtr(screen, MVRItem::PVWWindow);
+    device->setMVREnabled(false); // windows go whatever the switch says
+    const auto aux = device->getAuxScreens().front();
+    ASSERT_EQ(aux->getPGMLayers().size(), 1u); // shows screen 0's PGM
+    DeviceControler c(device);
+    EXPECT_TRUE(c.isScreenUsedInAux(screen));
+    ASSERT_TRUE(c.clearScreenContents(screen));
+    EXPECT_TRUE(screen->getLayers().empty());
+    EXPECT_TRUE(mvr2->getItems().isEmpty());
+    EXPECT_EQ(device->getMVR1()->getItems().size(), 2); // the two input windows stay
+    EXPECT_TRUE(aux->getPGMLayers().empty());
+    EXPECT_EQ(aux->getPVWLayers().size(), 1u); // an input layer is not the screen's
+    EXPECT_FALSE(c.isScreenUsedInAux(screen));
+}
+
+TEST_F(ControlFixture, clearingAllScreensLeavesNoWindowOnEitherMultiviewer)
+{
+    object_brige::instance()->setActiveDevice(device);
+    auto window = device->getMVR2()->add();
+    window->setPtr(device->findScreen(1), MVRItem::PGMWindow);
+    DeviceControler c(device);
+    c.cleanAllSCreen();
+    EXPECT_TRUE(device->getScreens().empty());
+    EXPECT_EQ(device->getMVR1()->getItems().size(), 2);
+    EXPECT_TRUE(device->getMVR2()->getItems().isEmpty());
+    EXPECT_FALSE(object_brige::instance()->activeScreen());
+    c.clearAllAuxScreen();
+    EXPECT_TRUE(device->getAuxScreens().empty());
+}
+
+TEST_F(ControlFixture, inputUseIsCheckedOnBothMultiviewers)
+{
+    DeviceControler c(device);
+    EXPECT_TRUE(c.checkInputUsed(200)); // no such input
+    EXPECT_TRUE(c.checkInputUsed(0));   // a layer shows it
+    EXPECT_FALSE(c.checkInputUsed(7));
+    device->getMVR2()->addItem(device->findInput(7));
+    EXPECT_TRUE(c.checkInputUsed(7));
+    EXPECT_EQ(c.getMVRItems(device->getMVR2(), device->findInput(7)).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,867 @@
+// The device controller's presets and take screens, materials, copying a model to its
+// device and saving, the read-back and consistency pass, screen order and name
+// propagation; the online device list controller; the re-synchronisation of fresh
+// device data.
+
+#include "controlfixture.h"
+
+#include <devicerig.h>
+#include <messagecapture.h>
+
+#include <tarvik/devicecontroler.h>
+#include <tarvik/devicelistcontroler.h>
+#include <tarvik/modeldatacheck.h>
+
+#include <control/controlnotify.h>
+#include <control/controlunit.h>
+#include <control/operationadapter.h>
+#include <control/testing/refreshemitter.h>
+#include <model/connector.h>
+#include <model/connectorconfig.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/pgm.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::CallRecord;
+using control::testing::Match;
+using control::testing::Script;
+using Model::testing::MessageCapture;
+using Tarvik::DeviceControler;
+using Tarvik::DeviceListControler;
+using Tarvik::DeviceParameters;
+using tarviktest::ControlFixture;
+
+std::vector<CallRecord> allCalls()
+{
+    return control::CallRecorder::instance()->calls();
+}
+
+int countCalls(Api api, const QString& modelClass)
+{
+    int n = 0;
+    for (const auto& call : allCalls())
+        n += call.api == api && call.modelClass == modelClass;
+    return n;
+}
+
+// Waits, with events running, until the condition holds or two seconds have passed.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// ------------------------------------------------------------------ presets and takes
+
+class PresetTakeTest : public ControlFixture
+{
+};
+
+TEST_F(PresetTakeTest, presetElementsCaptureOneBusWithCopiedLayers)
+{
+    DeviceControler c(device);
+    const auto pvw = c.buildPresetInfo({screen}, Preset::FromPVW);
+    ASSERT_EQ(pvw.size(), 1);
+    EXPECT_EQ(pvw[0].m_keyNo, screen->getKeyNo());
+    EXPECT_EQ(pvw[0].m_frame, QSize(3840, 2160));
+    EXPECT_EQ(pvw[0].m_layers.size(), screen->getPVWLayers().size());
+    for (size_t i = 0; i < pvw[0].m_layers.size(); ++i)
+        EXPECT_NE(pvw[0].m_layers[i], screen->getPVWLayers()[i]); // copies, not the live layers
+    EXPECT_EQ(pvw[0].m_bkgKey, 0);
+    EXPECT_EQ(pvw[0].m_logoKey, 255);
+    EXPECT_EQ(pvw[0].m_pvwLogoPos, QPoint());
+    EXPECT_EQ(pvw[0].m_pgmLogoPos, QPoint());
+
+    const auto pgm = c.buildPresetInfo({screen}, Preset::FromPGM);
+    EXPECT_EQ(pgm[0].m_bkgKey, 255);
+    EXPECT_EQ(pgm[0].m_logoKey, 0);
+    EXPECT_EQ(pgm[0].m_pgmLogoPos, QPoint(100, 100));
+    EXPECT_EQ(pgm[0].m_layers.size(), 1u);
+    EXPECT_EQ(pgm[0].m_rows, 2);
+    EXPECT_EQ(pgm[0].m_cols, 2);
+
+    const auto geometry = c.buildPresetInfo({screen}, Preset::PresetType(2));
+    EXPECT_TRUE(geometry[0].m_layers.empty());
+    EXPECT_EQ(geometry[0].m_bkgKey, 255);
+    const auto aux = c.createAuxScreenElement(device->getAuxScreens(), Preset::PresetType(2));
+    ASSERT_EQ(aux.size(), 1);
+    EXPECT_EQ(aux[0].m_outputCount, 1);
+    EXPECT_TRUE(aux[0].m_layers.empty());
+    EXPECT_EQ(c.createAuxScreenElement(device->getAuxScreens(), Preset::FromPGM)[0].m_layers.size(), 1u);
+
+    device->deviceConfig().freeOutputPlacement = true;
+    const auto free = c.buildPresetInfo({screen}, Preset::FromPVW);
+    EXPECT_EQ(free[0].m_rows, 1);
+    EXPECT_EQ(free[0].m_cols, 4);
+}
+
+TEST_F(PresetTakeTest, createPresetIsModelFirstAndUndoneOnRefusal)
+{
+    DeviceControler c(device);
+    QString error;
+    auto preset = c.createPreset({screen}, device->getAuxScreens(), Preset::FromPVW, 7, error);
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(device->findPreset(7), preset);
+    const auto last = allCalls().back();
+    EXPECT_EQ(last.api, Api::Create);
+    EXPECT_TRUE(last.hasKey(5) && last.hasKey(6) && last.hasKey(12));
+    EXPECT_EQ(preset->getScreenElements().size(), 1);
+
+    Script script;
+    script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::Preset"))).refuse("full");
+    EXPECT_FALSE(c.createPreset({screen}, {}, Preset::FromPGM, 8, error));
+    EXPECT_EQ(error, QStringLiteral("full"));
+    EXPECT_FALSE(device->findPreset(8));
+    EXPECT_TRUE(c.isPresetExist(QStringLiteral("Preset 1")));
+}
+
+TEST_F(PresetTakeTest, takeScreensFollowTheSelectionAndTheStates)
+{
+    auto* hub = object_brige::instance();
+    MessageCapture log;
+    EXPECT_TRUE(DeviceControler::getTakeScreens(ScreenswitchEffect(), false).empty());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("Take operator ERROR: The device is empty.")), 1);
+    hub->setActiveDevice(device);
+    EXPECT_TRUE(DeviceControler::getTakeScreens(ScreenswitchEffect(), false).empty());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("Take operator ERROR: The selected screens is empty.")), 1);
+
+    const auto idle = screen;
+    const auto moving = device->findScreen(1);
+    moving->setState(Screen::state(3));
+    auto frozen = emptyScreen();
+    frozen->addOutput(device->findOutput(6));
+    frozen->setPGMFrozen(true);
+    auto noOutputs = emptyScreen();
+    hub->appendSelectedScreen(std::vector<std::shared_ptr<Screen>>{idle, moving, frozen, noOutputs});
+    const auto aux = device->getAuxScreens().front();
+    hub->appendSelectedAuxScreen(aux);
+    const ScreenswitchEffect fade(ScreenswitchEffect::Fade, 1.0);
+
+    struct Case
+    {
+        bool tbar;
+        std::vector<std::shared_ptr<Screen>> screens;
+        bool withAux;
+    };
+    const std::vector<Case> cases = {{false, {idle}, false}, {true, {idle, moving}, true}};
+    for (const auto& k : cases) {
+        const auto result = DeviceControler::getTakeScreens(fade, k.tbar);
+        ASSERT_EQ(result.size(), k.screens.size() + (k.withAux ? 1 : 0)) << k.tbar;
+        for (size_t i = 0; i < k.screens.size(); ++i)
+            EXPECT_EQ(result[i], k.screens[i]);
+        if (k.withAux) {
+            const auto standIn = result.back();
+            EXPECT_EQ(standIn->getScreenType(), ScreenBase::AuxScreenType);
+            EXPECT_EQ(standIn->getKeyNo(), aux->getKeyNo());
+            EXPECT_EQ(standIn->getSwitchEffect().getType(), ScreenswitchEffect::Fade);
+            EXPECT_EQ(standIn->getParent(), device);
+            EXPECT_FALSE(device->findScreen(standIn->getKeyNo()) == standIn); // never in the device
+        }
+    }
+    EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("current operation:taking  forbidden")), 1);
+    device->startTake();
+    EXPECT_TRUE(DeviceControler::getTakeScreens(fade, true).empty());
+    device->endTake();
+}
+
+// ------------------------------------------------------------------ materials
+
+class MaterialTest : public ControlFixture
+{
+protected:
+    void TearDown() override
+    {
+        DeviceControler::setPictureStore({});
+        DeviceControler::kMaterialStoreTimeoutMs = 30000;
+        ControlFixture::TearDown();
+    }
+
+    // A picture written as PNG and read back, as the page loads one.
+    static QImage png(const QSize& size)
+    {
+        static QTemporaryDir folder;
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(qRgb(10, 120, 200));
+        const QString file = folder.filePath(QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height()));
+        EXPECT_TRUE(picture.save(file));
+        return QImage(file);
+    }
+};
+
+TEST(MaterialThumbnails, fileThumbnailsKeepAboutAQuarterMegapixel)
+{
+    const std::vector<std::pair<QSize, QSize>> cases = {{{1920, 1080}, {682, 384}}, {{300, 300}, {30, 30}},
+                                                        {{512, 512}, {512, 512}},   {{200, 200}, {200, 200}},
+                                                        {{70000, 2}, {7000, 1}}};
+    for (const auto& k : cases)
+        EXPECT_EQ(DeviceControler::thumbnailSize(k.first), k.second) << k.first.width() << "x" << k.first.height();
+}
+
+TEST_F(MaterialTest, aPngBecomesANamedBackground)
+{
+    device->setDeviceOnlineFlag(true);
+    DeviceControler c(device);
+    QString error;
+    const auto material = c.createMaterailFromImage(png(QSize(1920, 1080)), Materail::BKG, error, 0, QSize(), QString(), 255);
+    ASSERT_TRUE(material) << error.toStdString();
+    EXPECT_EQ(material->getName(), QStringLiteral("BKG-2"));
+    EXPECT_EQ(material->size(), QSize(1920, 1080));
+    EXPECT_EQ(material->getType(), Materail::BKG);
+    EXPECT_NE(material->imageKey(), QLatin1String(Materail::kInvalidPicture));
+    EXPECT_EQ(c.getBKGsCount(), 2);
+    const auto call = allCalls().back();
+    EXPECT_EQ(call.api, Api::Create);
+    EXPECT_EQ(call.materialType, 0);
+    EXPECT_EQ(call.valueOf(Materail::SourceKind)->typeName, QStringLiteral("int"));
+
+    // A capture keeps the given size; a thin file picture still gets a thumbnail.
+    const auto capture = c.createMaterailFromImage(png(QSize(640, 360)), Materail::LOGO, error, 1, QSize(1920, 1080),
+                                                   QString(), 255);
+    ASSERT_TRUE(capture) << error.toStdString();
+    EXPECT_EQ(capture->size(), QSize(1920, 1080));
+    EXPECT_EQ(capture->getName(), QStringLiteral("LOGO-2"));
+    EXPECT_TRUE(c.createMaterailFromImage(png(QSize(70000, 2)), Materail::BKG, error, 0, QSize(), QString(), 255))
+        << error.toStdString();
+}
+
+TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    DeviceControler::setPictureStore([&](const QImage&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
+        return QString(Materail::kInvalidPicture);
+    });
+    DeviceControler::kMaterialStoreTimeoutMs = 300;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    bool nestedRefused = false;
+    QTimer::singleShot(50, [&] {
+        QString nestedError;
+        nestedRefused = !DeviceControler(device).createMaterailFromImage(png(QSize(64, 64)), Materail::LOGO,
+                                                                          nestedError, 0, QSize(), QString(), 255)
+                        && !nestedError.isEmpty();
+    });
+    DeviceControler c(device);
+    QString error;
+    const size_t before = device->getBKGs().size();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_GT(ticks, 3);
+    EXPECT_TRUE(nestedRefused);
+    EXPECT_EQ(error, QStringLiteral("Image format error unable to read image."));
+    EXPECT_EQ(device->getBKGs().size(), before);
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Materail")), 0);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+
+    // A store that fails at once reports the same and leaves nothing behind.
+    DeviceControler::setPictureStore([](const QImage&) { return QString(Materail::kInvalidPicture); });
+    error.clear();
+    EXPECT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(device->getBKGs().size(), before);
+}
+
+TEST_F(MaterialTest, logoAndBackgroundCapacity)
+{
+    for (const auto& logo : device->getLogos())
+        device->removeLogo(logo);
+    DeviceControler c(device);
+    EXPECT_EQ(DeviceControler::getThumbSize(QSize(3840, 2160)), 4);
+    EXPECT_EQ(DeviceControler::getThumbSize(QSize(1920, 1080)), 1);
+    EXPECT_EQ(DeviceControler::getThumbSize(QSize(0, 1080)), 0);
+    for (int i = 0; i < 15; ++i)
+        device->addLogo()->setSize(QSize(1920, 1080));
+    EXPECT_FALSE(c.isMaterailCapacityFull(Materail::LOGO));
+    EXPECT_TRUE(c.addLogoMaterailEnabled(QImage(1920, 1080, QImage::Format_ARGB32), Materail::LOGO));
+    EXPECT_FALSE(c.addLogoMaterailEnabled(QImage(3840, 2160, QImage::Format_ARGB32), Materail::LOGO));
+    const auto last = device->addLogo();
+    last->setSize(QSize(1920, 1080));
+    EXPECT_TRUE(c.isMaterailCapacityFull(Materail::LOGO));
+    EXPECT_FALSE(c.addLogoMaterailEnabled(QImage(16, 16, QImage::Format_ARGB32), Materail::LOGO));
+    EXPECT_EQ(c.calLogoMaterailCapacity(last, Materail::LOGO), 15);
+    EXPECT_EQ(c.calLogoMaterailCapacity(weak_materail(), Materail::BKG), -1);
+
+    EXPECT_TRUE(c.addBkgMaterailEnabled(1920ull * 1080 * 4));
+    device->findBKG(0)->setSize(QSize(16384, 8193)); // just over 512 MiB
+    EXPECT_EQ(c.getBkgLeftCap(), 0u);
+    EXPECT_TRUE(c.isMaterailCapacityFull(Materail::BKG));
+    EXPECT_FALSE(c.addBkgMaterailEnabled(1));
+}
+
+TEST_F(MaterialTest, defaultNamesTakeTheFirstFreeNumber)
+{
+    DeviceControler c(device);
+    device->addBKG()->setName(QStringLiteral("BKG-3"));
+    EXPECT_EQ(c.createBKGName(), QStringLiteral("BKG-2"));
+    for (const auto& m : device->getBKGs())
+        device->removeBKG(m);
+    EXPECT_EQ(c.createBKGName(), QStringLiteral("BKG-1"));
+    EXPECT_EQ(c.createLOGOName(), QStringLiteral("LOGO-2"));
+    EXPECT_TRUE(c.isLOGOExist(QStringLiteral("LOGO-1")));
+    EXPECT_FALSE(c.isLOGOExist(QStringLiteral("logo-1")));
+
+    const auto extra = device->addLogo();
+    c.createMaterail(true, extra, false); // sent, then taken out of the model
+    EXPECT_EQ(allCalls().back().valueOf(Materail::SourceKind)->typeName, QStringLiteral("bool"));
+    EXPECT_EQ(device->getLogos().size(), 1u);
+}
+
+// ------------------------------------------------------------------ copying and saving
+
+class CopyTest : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        object_brige::instance()->setActiveDevice(device);
+        clearCalls();
+    }
+
+    // Which step of the copy a call belongs to.
+    static int stepOf(const CallRecord& call)
+    {
+        const QString& c = call.modelClass;
+        if (c == "Model::Device")
+            return 1;
+        if (c == "Model::Input")
+            return 2;
+        if (c == "Model::Output")
+            return 3;
+        if (c == "Model::Screen")
+            return 4;
+        if (c == "Model::AuxScreen" || c == "Model::AuxLayer")
+            return 5;
+        if (c == "Model::Layer")
+            return call.hasKey(57) ? 6 : 4; // the screen step puts layers on their buses
+        if (c == "Model::Materail")
+            return 7;
+        if (c == "Model::Preset")
+            return 8;
+        return 0;
+    }
+};
+
+TEST_F(CopyTest, theEightStepsRunInOrder)
+{
+    ASSERT_TRUE(DeviceControler(device).copyModelToDevice());
+    std::vector<int> steps;
+    for (const auto& call : allCalls()) {
+        const int step = stepOf(call);
+        ASSERT_NE(step, 0) << call.summary().toStdString();
+        if (steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(allCalls().front().hasKey(Device::FullDetail));
+}
+
+TEST_F(CopyTest, aFailedInputStopsEverythingAfterIt)
+{
+    int inputs = 0;
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Input")).where([&inputs](const CallRecord&) {
+        return ++inputs == 2;
+    })).refuse("gone");
+    MessageCapture log;
+    EXPECT_FALSE(DeviceControler(device).copyModelToDevice());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("fail to set input data to device.")), 1);
+    for (const auto& call : allCalls())
+        EXPECT_LE(stepOf(call), 2) << call.summary().toStdString();
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Input")), 2);
+}
+
+TEST_F(CopyTest, withoutAnActiveDeviceTheScreenStepFails)
+{
+    object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
+    MessageCapture log;
+    EXPECT_FALSE(DeviceControler(device).copyModelToDevice());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("fail to set screen data to device.")), 1);
+}
+
+TEST_F(CopyTest, logoPositionsAreSentFirstAloneThenTogether)
+{
+    screen->bindLogo2PVW(device->findLogo(0));
+    screen->setPVWLogoPos(QPoint(20, 30));
+    ASSERT_TRUE(DeviceControler(device).copyScreenDataToDevice());
+    std::vector<std::pair<bool, bool>> logoCalls;
+    for (const auto& call : allCalls())
+        if (call.modelClass == "Model::Screen" && (call.hasKey(Screen::PVWLogoPos) || call.hasKey(Screen::PGMLogoPos)))
+            logoCalls.emplace_back(call.hasKey(Screen::PVWLogoPos), call.hasKey(Screen::PGMLogoPos));
+    ASSERT_EQ(logoCalls.size(), 2u);
+    EXPECT_EQ(logoCalls[0], std::make_pair(true, false));
+    EXPECT_EQ(logoCalls[1], std::make_pair(true, true));
+}
+
+TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
+{
+    struct Shape
+    {
+        uchar key;
+        size_t pvw;
+        size_t pgm;
+        int outputs;
+    };
+    const auto shapes = [this] {
+        std::vector<Shape> s;
+        for (const auto& screen : device->getScreens())
+            s.push_back({screen->getKeyNo(), screen->getPVWLayers().size(), screen->getPGMLayers().size(),
+                         screen->getOutputs().size()});
+        return s;
+    };
+    const auto before = shapes();
+    const auto aux = device->getAuxScreens().front();
+    const size_t auxPvw = aux->getPVWLayers().size();
+    const size_t auxPgm = aux->getPGMLayers().size();
+    const int windows = device->getMVR1()->getItems().size();
+    DeviceControler c(device);
+    ASSERT_TRUE(c.copyModelToDevice());
+    ASSERT_TRUE(c.copyMVRItemDataToDevice());
+    const auto after = shapes();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].key, before[i].key);
+        EXPECT_EQ(after[i].pvw, before[i].pvw) << i;
+        EXPECT_EQ(after[i].pgm, before[i].pgm) << i;
+        EXPECT_EQ(after[i].outputs, before[i].outputs) << i;
+    }
+    ASSERT_EQ(device->getAuxScreens().size(), 1u);
+    EXPECT_EQ(device->getAuxScreens().front()->getPVWLayers().size(), auxPvw);
+    EXPECT_EQ(device->getAuxScreens().front()->getPGMLayers().size(), auxPgm);
+    EXPECT_EQ(device->getMVR1()->getItems().size(), windows);
+    EXPECT_EQ(device->getPresets().size(), 2);
+    // What shows a screen shows the device's screen, not the one the copy replaced.
+    const auto shown = device->getAuxScreens().front()->getPGMLayers().front()->getLayerSourceRefrence();
+    ASSERT_TRUE(shown.holds<weak_RPGM>());
+    EXPECT_EQ(shown.cast<weak_RPGM>()->parent(), device->findScreen(0));
+    for (const auto& window : device->getMVR1()->getItems())
+        if (window->getType() != MVRItem::InputWindow)
+            EXPECT_EQ(window->getSourceScreen(), device->findScreen(0));
+    for (const auto& s : device->getScreens())
+        EXPECT_EQ(s->getLayers().size(), s->getPVWLayers().size() + s->getPGMLayers().size());
+}
+
+TEST_F(CopyTest, savingWaitsWithEventsRunningAndRefusesADeviceThatIsNotReady)
+{
+    DeviceControler c(device);
+    device->setDeviceStatus(0);
+    MessageCapture log;
+    EXPECT_FALSE(c.deviceSave());
+    EXPECT_EQ(log.count(QtDebugMsg, QStringLiteral("device status is not ready")), 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    device->setDeviceStatus(1);
+    device->setDeviceOnlineFlag(true);
+    int ticks = 0;
+    bool nested = true;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            nested = DeviceControler(device).deviceSave(); // a click during the wait
+    });
+    timer.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(c.deviceSave());
+    EXPECT_GE(clock.elapsed(), 3000);
+    EXPECT_GT(ticks, 20);
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Device")), 1);
+    EXPECT_TRUE(allCalls().back().hasKey(Device::SaveCommand));
+}
+
+TEST(DeviceProgress, smallestProgressAndFinishedFiles)
+{
+    auto device = std::make_shared<Device>();
+    DeviceControler c(device);
+    EXPECT_EQ(c.getCurrentProcess(), 0);
+    EXPECT_EQ(c.getCurrentIndexOfFile(), 0);
+    DeviceProcessDetail a;
+    a[2] = 100;
+    a[3] = 5;
+    a[4] = 5;
+    DeviceProcessDetail b;
+    b[2] = 40;
+    b[3] = 2;
+    b[4] = 7;
+    device->setDeviceProcessDetail({a, b});
+    EXPECT_EQ(c.getCurrentIndexOfFile(), 2);
+    EXPECT_EQ(c.getCurrentProcess(), 40);
+}
+
+class RigCopyTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Model::testing::installRigCatalogue();
+    }
+};
+
+TEST_F(RigCopyTest, devicesCompareByModelAndSlotLayout)
+{
+    auto a = Model::testing::makeRigDevice();
+    auto b = Model::testing::makeRigDevice();
+    EXPECT_TRUE(DeviceControler::compareDevice(a, b));
+    EXPECT_TRUE(DeviceControler::compareDevice(b, a));
+    EXPECT_FALSE(DeviceControler::compareDevice(a, std::weak_ptr<Device>()));
+    b->getSlot(2)->setType(Slot::MVRCard);
+    EXPECT_FALSE(DeviceControler::compareDevice(a, b));
+    EXPECT_FALSE(DeviceControler::compareDevice(b, a));
+}
+
+TEST_F(RigCopyTest, slotDataIsCopiedFromTheCatalogueAndTheCardRebuilt)
+{
+    auto target = Model::testing::makeRigDevice();
+    auto source = Model::testing::makeRigDevice();
+    const auto from = source->getSlot(1);
+    from->setModelId(0x333);
+    from->setCurrentConnectorGroup(0, 2);
+    ConnectorConfig::instance()->registerCapacityGroup(0x333, {0, 0});
+    QMap<uchar, s_CardConnector> cards;
+    for (uchar i = 0; i < 2; ++i) {
+        s_CardConnector card;
+        card.connectorType = CT_HDMI14;
+        card.position = i;
+        card.number = i;
+        card.capacityMode = DL;
+        cards.insert(i, card);
+    }
+    ConnectorConfig::instance()->registerCardConnectors(0x333, 0, 0, 2, cards);
+    control::CallRecorder::instance()->clear();
+    ASSERT_TRUE(DeviceControler(target).copySlotDataToDevice(source));
+    const auto calls = allCalls();
+    const auto slotCall = std::find_if(calls.begin(), calls.end(), [](const CallRecord& r) {
+        return r.modelClass == "Model::Slot";
+    });
+    ASSERT_NE(slotCall, calls.end());
+    EXPECT_TRUE(slotCall->hasKey(Slot::SwitchInfos));
+    EXPECT_EQ(target->getSlot(1)->getConnector(0)->getCapacityMode(), DL);
+    // Connectors 0 and 1 lost their outputs and got new ones.
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Output")), 2);
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Output")), 2);
+    EXPECT_EQ(target->findOutputs(target->getSlot(1)).size(), 4);
+}
+
+// ------------------------------------------------------------------ read-back and consistency
+
+class RefreshTest : public ControlFixture
+{
+};
+
+TEST_F(RefreshTest, theConsistencyPassKeepsTheFirstOfEachNumber)
+{
+    // Inputs numbered 1, 2, 1, 2: the first two stay, the later copies go (and the
+    // removed third is passed over safely when the second looks for its copy).
+    const auto in1 = device->findInput(1);
+    const auto in2 = device->findInput(2);
+    const auto third = device->findInput(3);
+    const auto fourth = device->findInput(4);
+    third->setKeyNo(1);
+    fourth->setKeyNo(2);
+    const auto preset = device->findPreset(2);
+    preset->setKeyNo(1);
+    const auto broken = device->findOutput(7);
+    broken->setKeyNo(255); // fails its own check
+    MessageCapture log;
+    clearCalls();
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_TRUE(device->getInputs().contains(in1));
+    EXPECT_TRUE(device->getInputs().contains(in2));
+    EXPECT_FALSE(device->getInputs().contains(third));
+    EXPECT_FALSE(device->getInputs().contains(fourth));
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove same input: 1")), 1);
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove same preset: 1")), 1);
+    EXPECT_EQ(device->getPresets().size(), 1);
+    EXPECT_EQ(device->getPresets().front()->getPresetName(), QStringLiteral("Preset 1"));
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 2);
+    EXPECT_FALSE(device->getOutputs().contains(broken));
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove output: 255")), 1);
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Preset")), 1);
+    EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check slot:")), 0);
+    EXPECT_GT(log.countContaining(QtDebugMsg, QStringLiteral("[DeviceControler] check screen:")), 0);
+}
+
+TEST_F(RefreshTest, genlockGoesOffWhenTheSyncInputIsGone)
+{
+    device->setGenlockEnabled(true);
+    device->setGenLockValue(Device::SyncInput);
+    device->setSyncInpurID(200);
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_FALSE(device->getGenlockEnabled());
+    const auto calls = allCalls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const CallRecord& r) {
+        return r.modelClass == "Model::Device" && r.hasKey(Device::GenlockEnable);
+    }));
+}
+
+TEST_F(RefreshTest, aMultiviewerThatCannotBeSwitchedOffIsClearedInTheModel)
+{
+    // The demo's multiviewer card has two connectors, so the check fails.
+    Script script;
+    script.when(Match().api(Api::Update).hasKey(Device::MVREnable)).refuse("no");
+    MessageCapture log;
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("enableMVR error!")), 1);
+}
+
+TEST_F(RefreshTest, readsQueryEachPowerSupplyAndConnector)
+{
+    DeviceControler c(device);
+    EXPECT_TRUE(c.readDevicePowerInfo());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    device->setPowers({Power(0), Power(1)});
+    EXPECT_TRUE(c.readDevicePowerInfo());
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Device")), 2);
+    EXPECT_TRUE(c.readDeviceConnectorInfo({}));
+    clearCalls();
+    EXPECT_TRUE(c.readInputConnectorInfo({device->findInput(0), device->findInput(1)}));
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Device")), 2);
+    clearCalls();
+    EXPECT_TRUE(c.readAllInput());
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Input")), device->getInputs().size());
+    Script script;
+    script.when(Match().api(Api::Query)).refuse("offline");
+    EXPECT_FALSE(c.readDeviceGenlockInfo());
+    EXPECT_FALSE(c.readDeviceInterfaceInfo());
+}
+
+// ------------------------------------------------------------------ order, names, VPUs
+
+TEST_F(ControlFixture, screenOrderIsRenumberedStably)
+{
+    for (const auto& s : device->getScreens())
+        device->removeScreen(s);
+    std::vector<std::shared_ptr<Screen>> abcd;
+    for (int z : {5, 2, 2, 9}) {
+        abcd.push_back(device->addScreen());
+        abcd.back()->setZOrder(z);
+    }
+    DeviceControler c(device);
+    c.reorderScreens();
+    const auto zs = [&] {
+        std::vector<int> z;
+        for (const auto& s : abcd)
+            z.push_back(s->getZOrder());
+        return z;
+    };
+    EXPECT_EQ(zs(), (std::vector<int>{2, 0, 1, 3}));
+    c.topScreenZorder(abcd[1]);
+    EXPECT_EQ(zs(), (std::vector<int>{1, 3, 0, 2}));
+}
+
+TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
+{
+    const auto aux = device->getAuxScreens().front();
+    auto pvwOfScreen = aux->addLayer();
+    pvwOfScreen->setKeyNo(1);
+    pvwOfScreen->setLayerSourceRefrence(screen, AuxLayer::ScreenPVWSource);
+    aux->bind2PVW(pvwOfScreen);
+    screen->setName(QStringLiteral("Stage"));
+    DeviceControler c(device);
+    ASSERT_TRUE(c.updateAuxScreenName(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_EQ(pvwOfScreen->getName(), QStringLiteral("Stage-PVW"));
+    EXPECT_EQ(aux->getPGMLayers().front()->getName(), QStringLiteral("Stage-PGM"));
+    EXPECT_EQ(aux->getPVWLayers().front()->getName(), device->findInput(3)->getName()); // shows an input
+
+    device->findInput(3)->setName(QStringLiteral("Camera"));
+    ASSERT_TRUE(c.updateAuxInputName(device->findInput(3)));
+    EXPECT_EQ(aux->getPVWLayers().front()->getName(), QStringLiteral("Camera"));
+    EXPECT_TRUE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_TRUE(c.updateMvrInputName(device->findInput(0)));
+    EXPECT_FALSE(c.updateMvrInputName(device->findInput(7)));
+}
+
+TEST_F(ControlFixture, vpuBindingIsDeviceFirst)
+{
+    auto vpu = device->addSlot(9, Slot::Other);
+    const auto card = device->getSlot(2);
+    DeviceControler c(device);
+    {
+        Script script;
+        script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Slot"))).refuse("no");
+        EXPECT_FALSE(c.setVPU(vpu, card));
+        EXPECT_FALSE(vpu->isVPU());
+    }
+    ASSERT_TRUE(c.setVPU(vpu, card));
+    EXPECT_TRUE(vpu->isVPU());
+    EXPECT_TRUE(DeviceControler::isVPUBindTo(vpu, card));
+    ASSERT_TRUE(c.resetVPU(vpu, card));
+    EXPECT_FALSE(vpu->isVPU());
+    EXPECT_FALSE(DeviceControler::isVPUBindTo(vpu, card));
+}
+
+// ------------------------------------------------------------------ online device list
+
+TEST(DeviceListNetwork, masksAndGatewaysFromAddresses)
+{
+    DeviceListControler c;
+    const std::vector<std::pair<QString, QString>> masks = {
+        {"10.1.2.3", "255.0.0.0"},     {"172.16.0.1", "255.255.0.0"}, {"192.168.1.20", "255.255.255.0"},
+        {"127.0.0.1", "255.0.0.0"},    {"230.1.1.1", "255.255.255.0"}, {"0.1.2.3", ""},
+        {"", ""},                      {"300.1.1.1", ""},              {"abc.1.1.1", ""}};
+    for (const auto& k : masks)
+        EXPECT_EQ(c.getSubMask(k.first), k.second) << k.first.toStdString();
+    EXPECT_TRUE(c.getSubMask(QStringLiteral("300.1.1.1")).isNull());
+
+    struct Case
+    {
+        QString ip;
+        QString mask;
+        QString gateway; // null: none
+    };
+    const std::vector<Case> gateways = {{"192.168.1.20", "255.255.255.0", "192.168.1.1"},
+                                        {"10.20.30.40", "255.0.0.0", "10.0.0.1"},
+                                        {"192.168.1.20", "255.255.255", QString()},
+                                        {"192.168.1.255", "255.255.255.255", QString()},
+                                        {"192.168.1.256", "255.255.255.0", QString()},
+                                        {"192.168.x.1", "255.255.255.0", QString()}};
+    for (const auto& k : gateways) {
+        const QString g = c.getGateWay(k.ip, k.mask);
+        EXPECT_EQ(g, k.gateway) << k.ip.toStdString();
+        EXPECT_EQ(g.isNull(), k.gateway.isNull()) << k.ip.toStdString();
+    }
+}
+
+TEST_F(ControlFixture, onlineDevicesAreRefusedForAKnownAddressOrBadParameters)
+{
+    DeviceList::instance()->append(device);
+    DeviceListControler c;
+    EXPECT_TRUE(c.isDeviceIPExist(device->getIPAddress()));
+    EXPECT_TRUE(c.isDeviceNameExist(device->getName()));
+    EXPECT_FALSE(c.isDeviceNameExist(QStringLiteral("Other")));
+    int reports = 0;
+    QObject context;
+    QObject::connect(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply, &context,
+                     [&reports] { ++reports; });
+    std::map<DeviceListControler::ParameterType, any> map;
+    map[DeviceListControler::IPAddress] = device->getIPAddress();
+    map[DeviceListControler::IdentityString] = QStringLiteral("id");
+    QString error;
+    EXPECT_EQ(c.createOnlineDevice(map, error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("Device IP [192.168.0.10] exist."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 0); // the library was not asked
+
+    std::map<DeviceListControler::ParameterType, any> missing;
+    missing[DeviceListControler::IPAddress] = QStringLiteral("192.168.0.99");
+    EXPECT_EQ(c.createOnlineDevice(missing, error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("Parameter is invalid"));
+    std::map<DeviceListControler::ParameterType, any> wrongType = map;
+    wrongType[DeviceListControler::IPAddress] = 5;
+    EXPECT_EQ(c.createOnlineDevice(wrongType, error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("Error occurs when casting parameter"));
+
+    // Without a device server the library answers with its code text.
+    map[DeviceListControler::IPAddress] = QStringLiteral("192.168.0.99");
+    EXPECT_EQ(c.createOnlineDevice(map, error), nullptr);
+    EXPECT_EQ(error, ControlUnit::errorCodeToPairString(ControlEnum::EC_ServerNotConnected));
+}
+
+// ------------------------------------------------------------------ re-synchronisation
+
+class ResyncTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Model::testing::installRigCatalogue();
+        ModelDataCheck::instance();
+        known = Model::testing::makeRigDevice();
+        known->getMVR1()->setMVRRowColSpan(QSize(3, 2));
+        known->getMVR1()->appendSelectedLayer({0, 1, Layer::PVWScene});
+        known->getMVR1()->appendSelectedLayer({0, 2, Layer::PGMScene});
+        DeviceList::instance()->append(known);
+    }
+
+    std::shared_ptr<Device> fresh(const QString& sn)
+    {
+        auto d = Model::testing::makeRigDevice();
+        d->setSN(sn);
+        d->setName(QStringLiteral("Fresh"));
+        d->getMVR1()->setMVRRowColSpan(QSize(4, 4));
+        return d;
+    }
+
+    std::shared_ptr<Device> known;
+};
+
+TEST_F(ResyncTest, aFreshCopyOfTheSameUnitKeepsTheLayoutChoices)
+{
+    const Device* identity = known.get();
+    // The merge changes the model on the GUI thread only, whoever announced the device.
+    bool offGuiThread = false;
+    QObject context;
+    QObject::connect(known.get(), &Device::signal_ModelChanged, &context,
+                     [&] { offGuiThread = offGuiThread || QThread::currentThread() != qApp->thread(); },
+                     Qt::DirectConnection);
+    control::testing::emitRefreshDeviceInfoFromThread(fresh(known->getSN()));
+    ASSERT_TRUE(waitFor([this] { return known->getName() == QStringLiteral("Fresh"); }));
+    EXPECT_FALSE(offGuiThread);
+    EXPECT_EQ(known.get(), identity);
+    EXPECT_EQ(DeviceList::instance()->count(), 1);
+    EXPECT_EQ(known->getMVR1()->getMVRRowColSpan(), QSize(3, 2));
+    EXPECT_EQ(known->getMVR1()->getSelectedLayer().size(), 2u);
+    EXPECT_EQ(object_brige::instance()->activeDevice(), known);
+}
+
+TEST_F(ResyncTest, anotherUnitAtTheAddressCarriesNothingOver)
+{
+    MessageCapture log;
+    control::testing::emitRefreshDeviceInfoFromThread(fresh(QStringLiteral("OTHER01")));
+    ASSERT_TRUE(waitFor([this] { return known->getName() == QStringLiteral("Fresh"); }));
+    EXPECT_EQ(known->getSN(), QStringLiteral("OTHER01"));
+    EXPECT_EQ(known->getMVR1()->getMVRRowColSpan(), QSize(4, 4));
+    EXPECT_TRUE(known->getMVR1()->getSelectedLayer().empty());
+    EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("another device answers at")), 1);
+}
+
+TEST_F(ResyncTest, theOnlineDeviceOfTheListBecomesActive)
+{
+    auto second = Model::testing::makeRigDevice();
+    second->setIPAddress(QStringLiteral("192.168.0.21"));
+    auto third = Model::testing::makeRigDevice();
+    third->setIPAddress(QStringLiteral("192.168.0.22"));
+    third->setDeviceOnlineFlag(true);
+    DeviceList::instance()->append(second);
+    DeviceList::instance()->append(third);
+    auto newcomer = fresh(QStringLiteral("NEW0001"));
+    newcomer->setIPAddress(QStringLiteral("192.168.0.23"));
+    control::testing::emitRefreshDeviceInfoFromThread(newcomer);
+    ASSERT_TRUE(waitFor([] { return DeviceList::instance()->count() == 4; }));
+    EXPECT_EQ(object_brige::instance()->activeDevice(), third);
+}
+
+} // namespace
