@@ -45,13 +45,10 @@ protected:
         const QString skip = enterPrivateNetwork();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                         {QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"), kModel,
-                          QStringLiteral("--max-packet"), QStringLiteral("1024"), QStringLiteral("--restart-register"),
-                          QString::number(kRestartRegister), QStringLiteral("--restart-ms"), QString::number(kRestartMs)});
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return m_emulator.bytesAvailable() > 0; }, 10000));
+        ASSERT_TRUE(startEmulator(m_emulator, {QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"), kModel,
+                                               QStringLiteral("--max-packet"), QStringLiteral("1024"),
+                                               QStringLiteral("--restart-register"), QString::number(kRestartRegister),
+                                               QStringLiteral("--restart-ms"), QString::number(kRestartMs)}));
 
         m_install = std::make_unique<ServerInstall>(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
         ASSERT_TRUE(m_install->isReady());
@@ -60,15 +57,7 @@ protected:
                                               QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port)}));
         useInstallEnvironment(*m_install);
         m_client = makeClient(m_port);
-        QString version;
-        ASSERT_TRUE(m_client->startServer(m_install->executable())) << m_client->getErrorCode();
-        ASSERT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                m_client->ConnectController();
-                return waitUntil([&] { return m_client->equipmentTable().size() >= 1; }, 3000);
-            },
-            60000));
+        ASSERT_TRUE(connectWithDevices(*m_client, m_install->executable(), 1)) << m_client->getErrorCode();
     }
     void TearDown() override
     {

@@ -124,22 +124,10 @@ protected:
         const QString skip = enterPrivateNetwork();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {QStringLiteral("--count"), QStringLiteral("2")});
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return m_emulator.canReadLine() || m_emulator.bytesAvailable() > 0; }, 10000));
+        ASSERT_TRUE(startEmulator(m_emulator, {QStringLiteral("--count"), QStringLiteral("2")}));
         install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0")});
         m_client = makeClient(m_port);
-        ASSERT_TRUE(m_client->startServer(m_install->executable())) << m_client->getErrorCode();
-        QString version;
-        ASSERT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
-        // Until discovery has found both devices the list comes back shorter.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                m_client->ConnectController();
-                return waitUntil([&] { return m_client->equipmentTable().size() >= 2; }, 3000);
-            },
-            60000));
+        ASSERT_TRUE(connectWithDevices(*m_client, m_install->executable(), 2)) << m_client->getErrorCode();
     }
     void TearDown() override
     {

@@ -5,11 +5,14 @@
 // every server process of the install.
 
 #include "serverinstall.h"
+#include "waituntil.h"
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <korvoprocessutils/processutils.h>
+
+#include <QProcess>
 
 #include <csignal>
 #include <memory>
@@ -46,6 +49,30 @@ inline std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
     auto proxy = std::make_shared<PemoServerMessageProxy>(info);
     proxy->initHandle();
     return proxy;
+}
+
+// Starts the device emulator of the build and waits for its first line.
+inline bool startEmulator(QProcess &emulator, const QStringList &arguments)
+{
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), arguments);
+    return emulator.waitForStarted(10000)
+        && waitUntil([&] { return emulator.canReadLine() || emulator.bytesAvailable() > 0; }, 10000);
+}
+
+// Starts (or finds) the server, registers, and asks for the devices until the list
+// holds at least count: discovery takes a while to find them all.
+inline bool connectWithDevices(PemoServerMessageProxy &client, const QString &executable, int count)
+{
+    QString version;
+    if (!client.startServer(executable) || !client.Register(QString(), &version, QStringLiteral("Tiven")))
+        return false;
+    return waitUntil(
+        [&] {
+            client.ConnectController();
+            return waitUntil([&] { return client.equipmentTable().size() >= count; }, 3000);
+        },
+        60000);
 }
 
 } // namespace testhelpers
