@@ -123,12 +123,14 @@ TEST_F(UpgradeOverServer, upgradesTheDeviceThroughItsRestartAndRefusesASecondCli
     UpgradeFolder folder;
     const QByteArray program = patternBytes(kFileSize, 5);
     folder.addProgram(QStringLiteral("main.bin"), program);
+    // The restart step pauses 1.5 s: the server's list without the restarting device
+    // arrives meanwhile and must not end the upgrade.
     folder.writeDescriptor({File(QStringLiteral("main.bin"), QStringLiteral("FPGA"),
                                  {step("StartSpecialPack", 0, 30000),
                                   step("SendFileCount", kCountAddress, 3000),
                                   step("SendFileLength", kLengthAddress, 3000),
                                   step("SendFileData", kFileAddress, 3000),
-                                  step("SenderRestart", kRestartRegister, 2000, 0, 0, QStringLiteral("1")),
+                                  step("SenderRestart", kRestartRegister, 2000, 1500, 0, QStringLiteral("1")),
                                   step("SoftWareHandshake", 0, 3000, 500, 40),
                                   step("EndSpecialPack", 0, 3000)})},
                            {}, {}, kModel);
