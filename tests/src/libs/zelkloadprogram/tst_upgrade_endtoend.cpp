@@ -128,7 +128,7 @@ TEST_F(UpgradeOverServer, upgradesTheDeviceThroughItsRestartAndRefusesASecondCli
     folder.writeDescriptor({File(QStringLiteral("main.bin"), QStringLiteral("FPGA"),
                                  {step("StartSpecialPack", 0, 30000),
                                   step("SendFileCount", kCountAddress, 3000),
-                                  step("SendFileLength", kLengthAddress, 3000),
+                                  step("SendFileLength", kLengthAddress, 3000, 1000),
                                   step("SendFileData", kFileAddress, 3000),
                                   step("SenderRestart", kRestartRegister, 2000, 1500, 0, QStringLiteral("1")),
                                   step("SoftWareHandshake", 0, 3000, 500, 40),
@@ -163,22 +163,27 @@ TEST_F(UpgradeOverServer, upgradesTheDeviceThroughItsRestartAndRefusesASecondCli
                              connectsAtEnd = connects.count();
                          }
                      });
-    clock.start();
-    upgrade.setUpdataDevList({target});
-    ASSERT_EQ(upgrade.update(folder.path()), Zelk::Update_Started);
-
-    // Meanwhile a second client's upgrade of the device is refused: it is upgrading.
-    ASSERT_TRUE(waitUntil([&] { return steps.contains(QStringLiteral("SendFileData")) || !result.isEmpty(); }, 30000));
-    ASSERT_TRUE(result.isEmpty()) << "the first upgrade ended early";
+    // The second client registers first and starts its upgrade once the first client
+    // holds the device's special mode, well before the device restarts.
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(QStringLiteral(UPGRADECLIENT_EXECUTABLE),
                  {QString::number(m_port), m_install->executable(), key, QString::number(target.m_modelId), folder.path()});
     ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return second.canReadLine() || second.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_EQ(second.readLine(), QByteArray("ready\n"));
+
+    clock.start();
+    upgrade.setUpdataDevList({target});
+    ASSERT_EQ(upgrade.update(folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(waitUntil([&] { return steps.contains(QStringLiteral("SendFileCount")) || !result.isEmpty(); }, 30000));
+    ASSERT_TRUE(result.isEmpty()) << "the first upgrade ended early";
+    second.write("go\n");
     ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 70000));
     const QString answer = QString::fromUtf8(second.readAllStandardOutput());
     EXPECT_EQ(second.exitCode(), 0) << answer.toStdString();
     EXPECT_EQ(answer, QStringLiteral("refused  Upgrade\nresult 0\n"));
+    EXPECT_FALSE(steps.contains(QStringLiteral("SenderRestart"))) << "refused while the device was still online";
 
     ASSERT_TRUE(waitUntil([&] { return !result.isEmpty(); }, 120000)) << steps.join(',').toStdString();
     EXPECT_TRUE(result.first().at(0).toBool()) << steps.join(',').toStdString();

@@ -1,7 +1,8 @@
 // A second client process of the end-to-end upgrade test (one device-server client per
 // process): registers with the running server and upgrades one device from a folder.
 // Usage: upgradeclient <server port> <server executable> <device key> <model id> <folder>
-// Prints "refused <text>" for each refusal and "result <0|1>" at the end.
+// Prints "ready" once registered and the device is listed, then waits for a line on its input before it starts;
+// prints "refused <text>" for each refusal and "result <0|1>" at the end.
 
 #include "serverroad.h"
 
@@ -10,7 +11,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <QSocketNotifier>
+
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -19,10 +23,9 @@ int main(int argc, char **argv)
     if (args.size() != 6)
         return 2;
     auto client = testhelpers::makeClient(std::uint16_t(args.at(1).toUInt()));
-    QString version;
-    if (!client->startServer(args.at(2)) || !client->Register(QString(), &version, QStringLiteral("Tiven second")))
+    // Its own device list must hold the device before it can address it.
+    if (!testhelpers::connectWithDevices(*client, args.at(2), 1))
         return 3;
-    client->ConnectController();
 
     Zelk::Load::NLoadprogram upgrade(client.get());
     QObject::connect(&upgrade, &Zelk::Load::NLoadprogram::signal_specialPackeCommandFailed, &upgrade,
@@ -39,13 +42,20 @@ int main(int argc, char **argv)
     target.m_thirdAddr = 0;
     target.m_modelId = args.at(4).toInt();
     upgrade.setUpdataDevList({target});
-    QTimer::singleShot(0, &upgrade, [&] {
+    // The client keeps running its events while it waits for the line.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &upgrade, [&] {
+        input.setEnabled(false);
+        char line[16];
+        (void)!::read(STDIN_FILENO, line, sizeof line);
         if (upgrade.update(args.at(5)) != Zelk::Update_Started) {
             std::printf("not started\n");
             app.exit(4);
         }
     });
-    QTimer::singleShot(60000, &app, [&] { app.exit(5); });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QTimer::singleShot(90000, &app, [&] { app.exit(5); });
     const int code = app.exec();
     client->UnRegister();
     return code;
