@@ -93,6 +93,8 @@ struct EmulatedDevice::Private
     bool hostOverride = false;
     std::uint32_t connectedHost = 0;
     bool closeAllNow = false;
+    Clock::time_point silentUntil; // end of the silent time of a restart
+    std::size_t restarts = 0;
     std::vector<std::string> pushQueue;
 
     // Records.
@@ -304,6 +306,18 @@ std::size_t EmulatedDevice::acceptedLinkCount() const
     return d->accepted;
 }
 
+std::size_t EmulatedDevice::restartCount() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->restarts;
+}
+
+bool EmulatedDevice::isRestarting() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return Clock::now() < d->silentUntil;
+}
+
 std::vector<std::string> EmulatedDevice::linkAcks() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -439,7 +453,7 @@ void EmulatedDevice::run()
             const int fd = ::accept4(d->listenFd, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd >= 0) {
                 ++d->accepted;
-                if (d->refuse) {
+                if (d->refuse || Clock::now() < d->silentUntil) {
                     ::close(fd);
                 } else {
                     const int one = 1;
@@ -464,7 +478,7 @@ void EmulatedDevice::run()
                                              reinterpret_cast<sockaddr*>(&sender), &size);
             if (count > 0 && isDiscoveryRequest(block.data(), static_cast<std::size_t>(count))) {
                 ++d->discoveryRequests;
-                if (d->discover) {
+                if (d->discover && Clock::now() >= d->silentUntil) {
                     std::uint32_t host = d->hostOverride ? d->connectedHost : 0;
                     if (!d->hostOverride && m_config.reportConnectedHost && !d->links.empty())
                         host = d->links.front()->peerIp;
@@ -490,7 +504,8 @@ void EmulatedDevice::run()
                 }
                 std::string frame;
                 bool isAck = false;
-                while (link.reader.next(frame, isAck)) {
+                bool restarting = false;
+                while (!restarting && link.reader.next(frame, isAck)) {
                     if (isAck) {
                         d->linkAcks.push_back(frame);
                         continue;
@@ -500,6 +515,24 @@ void EmulatedDevice::run()
                     d->requests.push_back(record);
                     if (reply)
                         schedule(link, *reply, true);
+                    restarting = record.answered && record.code == 1 && m_config.restartRegister
+                        && record.registerAddress == *m_config.restartRegister;
+                }
+                if (restarting) {
+                    // The reply goes out, then this link closes; the others close now.
+                    ++d->restarts;
+                    d->silentUntil = Clock::now() + std::chrono::milliseconds(m_config.restartMs);
+                    if (link.queue.empty())
+                        closed = true;
+                    else
+                        link.queue.back().closeAfter = true;
+                    // Shut down, the other links read their end on the next turn and close.
+                    for (std::size_t other = 0; other < d->links.size(); ++other) {
+                        if (other == i)
+                            continue;
+                        d->links[other]->queue.clear();
+                        ::shutdown(d->links[other]->fd, SHUT_RDWR);
+                    }
                 }
             }
             const auto due = Clock::now();

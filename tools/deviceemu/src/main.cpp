@@ -28,7 +28,10 @@ void usage()
                  "  --cascade N          devices cascaded behind each port (1)\n"
                  "  --model HEX          model id (7506)\n"
                  "  --max-packet N       largest data length per frame (1024)\n"
-                 "  --report-every MS    send an auto-report every MS milliseconds\n";
+                 "  --report-every MS    send an auto-report every MS milliseconds\n"
+                 "  --restart-register R a write to register R (0x for hex) restarts the device:\n"
+                 "                       it answers, drops its links and stays silent --restart-ms\n"
+                 "  --restart-ms MS      silent time of a restart (3000)\n";
 }
 
 } // namespace
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
     std::size_t cascade = 1;
     int firstHost = 2;
     int reportEvery = 0;
+    config.restartMs = 3000;
     auto layout = DeviceEmu::DeviceEmulator::Layout::DistinctAddresses;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -75,6 +79,10 @@ int main(int argc, char** argv)
             identity.modelId = static_cast<std::uint16_t>(std::stoul(value(), nullptr, 16));
         else if (option == "--max-packet")
             identity.maxHugePacketLen = static_cast<std::uint16_t>(std::stoul(value()));
+        else if (option == "--restart-register")
+            config.restartRegister = static_cast<std::uint32_t>(std::stoul(value(), nullptr, 0));
+        else if (option == "--restart-ms")
+            config.restartMs = std::stoi(value());
         else if (option == "--report-every")
             reportEvery = std::stoi(value());
         else {

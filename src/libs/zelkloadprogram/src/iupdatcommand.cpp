@@ -176,8 +176,7 @@ void IupdatCommand::packageCompleted(const QString &tag, bool success)
         return;
     }
     qWarning().noquote() << "************** " << tag;
-    if (tag == m_tags.SenderForeReset_Tag || tag == m_tags.SenderNoForeReset_Tag || tag == m_tags.EndSpecialPack_Tag
-        || tag == m_tags.SenderMCURestart_Tag || tag == m_tags.SenderRestart_Tag) {
+    if (tag.endsWith(QLatin1String("_Tag")) && resetsDevice(tag.chopped(4))) {
         // The device resets and need not answer.
         QTimer::singleShot(wait, this, &IupdatCommand::slot_doNext);
     } else if (tag == m_tags.SenderMCUHandshake_Tag) {
@@ -192,6 +191,14 @@ void IupdatCommand::packageCompleted(const QString &tag, bool success)
         sendEndRequestNoWait(m_cmdcfg);
         finish(false, WexaDEFINE::LoadError_Failed);
     }
+}
+
+bool IupdatCommand::resetsDevice(const QString &cmdName)
+{
+    static const QStringList names = {QStringLiteral("SenderForeReset"), QStringLiteral("SenderNoForeReset"),
+                                      QStringLiteral("EndSpecialPack"), QStringLiteral("SenderMCURestart"),
+                                      QStringLiteral("SenderRestart")};
+    return names.contains(cmdName);
 }
 
 void IupdatCommand::slot_timeout_doThing()

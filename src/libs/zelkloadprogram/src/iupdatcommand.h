@@ -42,6 +42,9 @@ public:
     // meanwhile (the caller must return at once).
     bool delayTimeout(int ms);
     int retryCount() const { return m_retryCount; }
+    // Commands after which the device resets: it need not answer and may leave the
+    // device list until a handshake finds it again.
+    static bool resetsDevice(const QString &cmdName);
     bool hasEnded() const { return m_ended; }
     // How long a special-mode request waits for its answer (8000 ms by default).
     void setSpecialRequestTimeout(int ms) { m_specialTimeoutMs = ms; }

@@ -606,6 +606,9 @@ void LoadProgramAccessor::deviceStatusUpdated()
             }
             return;
         }
+        // A device told to reset leaves the list; the handshake that follows waits for it.
+        if (IupdatCommand::resetsDevice(current))
+            return;
         qDebug().noquote() << "************** " << "Is upgrading ,the device offline,ERROR";
         exitLoad(true);
         return;

@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 
 struct SentPackage
@@ -50,6 +51,8 @@ public:
     std::function<Outcome(const SentPackage &)> respond = [](const SentPackage &) { return Outcome{}; };
     // Devices the table holds after each ConnectController (empty: the table is left).
     std::function<void(FakeProxy &)> onConnect;
+    // How long the worker holds each completion back (a device's round trip).
+    std::atomic<int> latencyMs{0};
 
     QList<SentPackage> sent() const
     {
@@ -156,7 +159,9 @@ private:
             return true;
         QMetaObject::invokeMethod(
             &m_completer,
-            [package, outcome] {
+            [this, package, outcome] {
+                if (const int latency = latencyMs.load())
+                    QThread::msleep(static_cast<unsigned long>(latency));
                 if (outcome.kind == Outcome::Ok) {
                     package->setCommResult(BexEnum::CommResults::ok);
                     package->setPackResult(BexEnum::PackageResults::ok);

@@ -220,7 +220,7 @@ TEST(UpgradeFailure, deviceLostWhileRunningEndsTheRunButNotWhenIdle)
         return p.kind == QLatin1String("write") ? Outcome{Outcome::Silent, {}} : Outcome{};
     };
     run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(10));
-    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SenderRestart")}}}});
+    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileCount")}}}});
     run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
     run.upgrade->update(run.folder.path());
     processFor(20);
@@ -233,4 +233,37 @@ TEST(UpgradeFailure, deviceLostWhileRunningEndsTheRunButNotWhenIdle)
     EXPECT_FALSE(run.lastResult());
     emit run.proxy.CompleteConnectAllController(&token, EventArgs(11));
     EXPECT_EQ(run.result.size(), 1);
+}
+
+// The device list pushed while a restart step pauses lacks the restarting device: the
+// run goes on, and the handshake after it finds the device again.
+TEST(UpgradeFailure, aDeviceLeavingTheListAfterARestartCommandIsAwaitedByTheHandshake)
+{
+    for (const char *restart : {"SenderRestart", "SenderForeReset", "SenderMCURestart"}) {
+        SCOPED_TRACE(restart);
+        UpgradeRun run;
+        int token = 0;
+        run.proxy.respond = [&](const SentPackage &p) {
+            if (p.tag == QLatin1String(restart) + QLatin1String("_Tag")) {
+                run.proxy.clearEquipmentTable();
+                emit run.proxy.CompleteConnectAllController(&token, EventArgs(11));
+            }
+            return Outcome{};
+        };
+        int calls = 0;
+        run.proxy.onConnect = [&calls](FakeProxy &proxy) {
+            if (++calls == 2)
+                proxy.addDevice(QStringLiteral("dev-1"));
+        };
+        run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(20));
+        run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                     {{QString::fromLatin1(restart), {}, 0, 50, 100},
+                                      {QStringLiteral("SoftWareHandshake"), {}, 0, 10, 100, 5}}}});
+        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+        run.upgrade->update(run.folder.path());
+        ASSERT_TRUE(run.waitResult());
+        EXPECT_EQ(run.result.size(), 1);
+        EXPECT_TRUE(run.lastResult());
+        EXPECT_EQ(run.proxy.connectCalls(), 2);
+    }
 }

@@ -1,7 +1,7 @@
 // The client against the real KorvoServer of the build, started by the client itself
 // from a private install (copy of the executable and of its settings, free port).
 #include "privatenetwork.h"
-#include "serverinstall.h"
+#include "serverroad.h"
 #include "waituntil.h"
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
@@ -28,38 +28,6 @@
 using namespace testhelpers;
 
 namespace {
-
-// Points the server processes the client starts at the install's private folders.
-void useInstallEnvironment(const ServerInstall &install)
-{
-    const QProcessEnvironment env = install.environment();
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
-        qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-}
-
-void endServers(const QString &path)
-{
-    ProcessUtils utils;
-    for (qint64 pid : utils.findOwnProcessesByPath(path))
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-}
-
-std::uint16_t freePort()
-{
-    std::uint16_t port = 0;
-    TamsuProxyTools::getAvailableListenPort(port);
-    return port;
-}
-
-std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
-{
-    ClientConnectInfo info;
-    info.m_strServerIp = "127.0.0.1";
-    info.m_nServerPort = port;
-    auto proxy = std::make_shared<PemoServerMessageProxy>(info);
-    proxy->initHandle();
-    return proxy;
-}
 
 class RealServer : public ::testing::Test
 {
@@ -156,22 +124,10 @@ protected:
         const QString skip = enterPrivateNetwork();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {QStringLiteral("--count"), QStringLiteral("2")});
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return m_emulator.canReadLine() || m_emulator.bytesAvailable() > 0; }, 10000));
+        ASSERT_TRUE(startEmulator(m_emulator, {QStringLiteral("--count"), QStringLiteral("2")}));
         install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0")});
         m_client = makeClient(m_port);
-        ASSERT_TRUE(m_client->startServer(m_install->executable())) << m_client->getErrorCode();
-        QString version;
-        ASSERT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
-        // Until discovery has found both devices the list comes back shorter.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                m_client->ConnectController();
-                return waitUntil([&] { return m_client->equipmentTable().size() >= 2; }, 3000);
-            },
-            60000));
+        ASSERT_TRUE(connectWithDevices(*m_client, m_install->executable(), 2)) << m_client->getErrorCode();
     }
     void TearDown() override
     {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct DeviceConfig
     ProtocolMode protocol = ProtocolMode::Auto;
     // The discovery answer names the peer of the first open link as the connected host.
     bool reportConnectedHost = true;
+    // A write to this register restarts the device: it answers the write, drops every
+    // link and then answers nothing (links are closed at once, discovery is ignored)
+    // for restartMs milliseconds.
+    std::optional<std::uint32_t> restartRegister;
+    int restartMs = 0;
 };
 
 class EmulatedDevice
@@ -84,6 +90,8 @@ public:
     std::size_t discoveryRequestCount() const;
     std::size_t openLinkCount() const;
     std::size_t acceptedLinkCount() const;
+    std::size_t restartCount() const;            // restarts begun by the restart register
+    bool isRestarting() const;                   // within the silent time of a restart
     std::vector<std::string> linkAcks() const;   // acknowledgements received on links
     std::vector<std::string> reportAcks() const; // acknowledgements of UDP reports
     void clearRecords();
