@@ -5,12 +5,19 @@
 // codes (4 bytes, least significant first) and can drop the connection. One client at
 // a time; a new connection replaces the old one. Its own thread does the I/O, so it
 // works while the test's thread pumps Qt events.
+//
+// Only connections made from this process are served. Tests run side by side, and a
+// link in another test process that retries a port it once used may reach this double
+// when it got the same port; such a connection is closed at once and never replaces
+// this process's link.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -166,6 +173,35 @@ private:
         }
     }
 
+    // Whether the peer of `client` is a socket that this process holds: the peer's
+    // address is looked for among the local addresses of this process's descriptors.
+    static bool fromThisProcess(int client)
+    {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (::getpeername(client, reinterpret_cast<sockaddr*>(&peer), &len) != 0 || peer.sin_family != AF_INET)
+            return false;
+        DIR* dir = ::opendir("/proc/self/fd");
+        if (!dir)
+            return true;
+        bool found = false;
+        while (const dirent* entry = ::readdir(dir)) {
+            const int fd = std::atoi(entry->d_name);
+            if (entry->d_name[0] < '0' || entry->d_name[0] > '9' || fd == client)
+                continue;
+            sockaddr_in local{};
+            socklen_t localLen = sizeof local;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) == 0 &&
+                local.sin_family == AF_INET && local.sin_port == peer.sin_port &&
+                local.sin_addr.s_addr == peer.sin_addr.s_addr) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(dir);
+        return found;
+    }
+
     void loop()
     {
         while (!m_quit.load()) {
@@ -178,7 +214,7 @@ private:
                 continue;
             if (fds[0].revents & POLLIN) {
                 const int client = ::accept(m_listener, nullptr, nullptr);
-                if (client >= 0 && m_refuse.load()) {
+                if (client >= 0 && (m_refuse.load() || !fromThisProcess(client))) {
                     ::close(client);
                 } else if (client >= 0) {
                     closeClient();
