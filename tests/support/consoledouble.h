@@ -5,12 +5,19 @@
 // codes (4 bytes, least significant first) and can drop the connection. One client at
 // a time; a new connection replaces the old one. Its own thread does the I/O, so it
 // works while the test's thread pumps Qt events.
+//
+// Only connections made from this process are served. Tests run side by side, and a
+// link in another test process that retries a port it once used may reach this double
+// when it got the same port; such a connection is closed at once and never replaces
+// this process's link.
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -42,30 +49,43 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms)
 class ConsoleDouble
 {
 public:
-    // Port 0 takes a free port.
-    explicit ConsoleDouble(unsigned short port = 0)
+    // Port 0 takes a free port. Without `listenNow` the port is only held (bound, so no
+    // other socket can take it, and connections to it are refused) until
+    // startListening(): a console that appears later on a port known in advance.
+    explicit ConsoleDouble(unsigned short port = 0, bool listenNow = true)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (port != 0) {
+            int on = 1;
+            ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        }
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = htons(port);
         ::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(m_listener, 4);
         socklen_t len = sizeof addr;
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
         m_port = ntohs(addr.sin_port);
-        m_thread = std::thread([this] { loop(); });
+        if (listenNow)
+            startListening();
     }
 
     ~ConsoleDouble()
     {
         m_quit.store(true);
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
         closeClient();
         ::close(m_listener);
+    }
+
+    void startListening()
+    {
+        if (m_thread.joinable())
+            return;
+        ::listen(m_listener, 4);
+        m_thread = std::thread([this] { loop(); });
     }
 
     ConsoleDouble(const ConsoleDouble&) = delete;
@@ -73,6 +93,8 @@ public:
 
     unsigned short port() const { return m_port; }
     int connections() const { return m_connections.load(); }
+    // Connections from other processes, closed at once.
+    int foreignConnections() const { return m_foreign.load(); }
     bool connected() const
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -166,6 +188,35 @@ private:
         }
     }
 
+    // Whether the peer of `client` is a socket that this process holds: the peer's
+    // address is looked for among the local addresses of this process's descriptors.
+    static bool fromThisProcess(int client)
+    {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (::getpeername(client, reinterpret_cast<sockaddr*>(&peer), &len) != 0 || peer.sin_family != AF_INET)
+            return false;
+        DIR* dir = ::opendir("/proc/self/fd");
+        if (!dir)
+            return true;
+        bool found = false;
+        while (const dirent* entry = ::readdir(dir)) {
+            const int fd = std::atoi(entry->d_name);
+            if (entry->d_name[0] < '0' || entry->d_name[0] > '9' || fd == client)
+                continue;
+            sockaddr_in local{};
+            socklen_t localLen = sizeof local;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) == 0 &&
+                local.sin_family == AF_INET && local.sin_port == peer.sin_port &&
+                local.sin_addr.s_addr == peer.sin_addr.s_addr) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(dir);
+        return found;
+    }
+
     void loop()
     {
         while (!m_quit.load()) {
@@ -178,7 +229,10 @@ private:
                 continue;
             if (fds[0].revents & POLLIN) {
                 const int client = ::accept(m_listener, nullptr, nullptr);
-                if (client >= 0 && m_refuse.load()) {
+                const bool foreign = client >= 0 && !fromThisProcess(client);
+                if (foreign)
+                    m_foreign.fetch_add(1);
+                if (client >= 0 && (m_refuse.load() || foreign)) {
                     ::close(client);
                 } else if (client >= 0) {
                     closeClient();
@@ -208,6 +262,7 @@ private:
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_refuse{false};
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_foreign{0};
     mutable std::mutex m_lock;
     int m_client = -1;
     QByteArray m_received;

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -180,20 +182,24 @@ inline std::vector<QByteArray> startupCommands()
 }
 
 // The commands received after `from` up to and including the marker command, which is
-// sent last so that everything sent before it has arrived.
+// sent last so that everything sent before it has arrived. Marker OLED numbers lie above
+// every OLED the console layer uses (the start-up sequence clears OLED 128), so no
+// other command can pass for the marker; each is waited for past `from`.
 inline std::vector<QByteArray> sentUntilMarker(TivenTest::ConsoleDouble& console, size_t from = 0)
 {
-    static unsigned marker = 120;
+    static unsigned marker = 1000;
     const unsigned oled = marker++;
     Gulvar::CommandManager::instance()->turnoffOLED(oled);
     const QByteArray text = QByteArray("oled|") + QByteArray::number(oled) + "|#";
-    EXPECT_TRUE(console.waitForCommand(text, 5000));
-    auto all = console.commands();
-    std::vector<QByteArray> out(all.begin() + long(std::min(from, all.size())), all.end());
-    EXPECT_FALSE(out.empty());
-    if (!out.empty())
-        out.pop_back();
-    return out;
+    std::vector<QByteArray> all;
+    EXPECT_TRUE(TivenTest::waitUntil(
+        [&] {
+            all = console.commands();
+            return std::find(all.begin() + long(std::min(from, all.size())), all.end(), text) != all.end();
+        },
+        5000));
+    const auto begin = all.begin() + long(std::min(from, all.size()));
+    return std::vector<QByteArray>(begin, std::find(begin, all.end(), text));
 }
 
 } // namespace gulvartest

@@ -4,6 +4,12 @@
 
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -17,12 +23,6 @@ namespace {
 bool contains(const std::vector<QByteArray>& sent, const QByteArray& command)
 {
     return std::find(sent.begin(), sent.end(), command) != sent.end();
-}
-
-unsigned short unusedPort()
-{
-    ConsoleDouble probe;
-    return probe.port();
 }
 
 } // namespace
@@ -70,10 +70,54 @@ TEST(ConsoleReconnect, KeysAndTimersOutliveTheConsoleAndTheLampsAreRestated)
     });
 }
 
+// Test programs run side by side; a link in another one may reach this console double
+// when both use the same port one after the other. It must not take this link's place.
+TEST(ConsoleReconnect, AConnectionFromAnotherProcessLeavesTheLinkInPlace)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+
+        int hold[2];
+        ASSERT_EQ(::pipe(hold), 0);
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            // The other process connects and keeps its connection until the pipe closes.
+            ::close(hold[1]);
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            addr.sin_port = htons(console.port());
+            (void)!::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            char byte;
+            (void)!::read(hold[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(hold[0]);
+        EXPECT_TRUE(waitUntil([&] { return console.foreignConnections() == 1; }, 3000));
+        ::close(hold[1]);
+        ::waitpid(other, nullptr, 0);
+
+        const size_t from = console.commands().size();
+        LED::setLedRed(25, false, false);
+        EXPECT_EQ(sentUntilMarker(console, from), std::vector<QByteArray>{"led|25|0|1|0#"})
+            << "the same connection goes on; nothing is restated";
+        EXPECT_EQ(console.connections(), 1);
+        EXPECT_TRUE(Gulvar::CommandManager::instance()->isConsoleConnected());
+    });
+}
+
 TEST(ConsoleReconnect, NoConsoleAtStartLoadsAnywayAndConnectsLater)
 {
     inFreshProcess([] {
-        const unsigned short port = unusedPort();
+        // The port is held, not listened on, until the console appears: no test running
+        // beside this one can take it meanwhile.
+        ConsoleDouble console(0, false);
+        const unsigned short port = console.port();
         QTemporaryDir dir;
         const Commands c = startConsoleLayer(port, dir);
         auto* manager = Gulvar::CommandManager::instance();
@@ -83,7 +127,7 @@ TEST(ConsoleReconnect, NoConsoleAtStartLoadsAnywayAndConnectsLater)
         manager->dispatcher(4);
         EXPECT_EQ(keyLog().size(), 1u);
 
-        ConsoleDouble console(port);
+        console.startListening();
         ASSERT_TRUE(waitUntil([&] { return manager->isConsoleConnected(); }, 3000));
         ASSERT_TRUE(console.waitForCommand("oled|51|Page 1#", 5000));
         const auto sent = sentUntilMarker(console);
