@@ -118,6 +118,9 @@ void FileDialogExRightListModel::entryDirectory(const QString& path, QDir::Filte
         if (info.isDir()) {
             entry->isParentEntry = entry->name == QLatin1String("..");
             entry->icon = entry->isParentEntry ? m_returnIcon : m_folderIcon;
+            // Qt cleans "folder/.." to the parent; the entry keeps the listed folder's form.
+            if (entry->isParentEntry)
+                entry->path = m_dir.absolutePath() + QStringLiteral("/..");
         } else if (info.isFile()) {
             entry->icon = iconForFile(info);
         }
