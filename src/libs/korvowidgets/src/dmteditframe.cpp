@@ -23,7 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace Korvo {
 namespace Widgets {
@@ -289,12 +288,7 @@ void DMTEditFrame::setTotalTiming(Model::s_ConnectorInfo info)
 
 unsigned DMTEditFrame::getTatalTimingRange(quint32 bandwidth, float rate, int size)
 {
-    if (!(rate > 0.0f))
-        return 0;
-    const float q = float(bandwidth) / rate / float(size + 100);
-    if (!std::isfinite(q) || q <= 0.0f)
-        return 0;
-    return q >= 4294967295.0f ? 4294967295u : unsigned(q);
+    return EdidSupplementAdvanced::getTatalTimingRange(bandwidth, rate, unsigned(qMax(0, size)));
 }
 
 void DMTEditFrame::setTotalTimingRange()
