@@ -40,6 +40,8 @@ DMTEditFrame::DMTEditFrame(QWidget* parent) : QFrame(parent)
     createConnects();
     prependChildrenText(m_horizontal, tr("Horizontal "));
     prependChildrenText(m_vertical, tr("Vertical "));
+    // The labels now carry their direction: measure them again.
+    calcLabelDisplaySize(0);
 }
 
 DMTEditFrame::~DMTEditFrame()

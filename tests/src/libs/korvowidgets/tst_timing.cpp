@@ -4,6 +4,7 @@
 
 #include <korvowidgets/dmteditframe.h>
 #include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/elidedtext.h>
 #include <korvowidgets/presetresolutiondialog.h>
 #include <korvowidgets/resolutionwidget.h>
 #include <korvowidgets/sliderwithspinwidget.h>
@@ -410,6 +411,12 @@ TEST_F(TimingEditors, Gallery)
     frame.setSupportEDID(true);
     frame.showDetailDMTInfo(true);
     frame.setCurrentDMTData(timing(1920, 1080, 59.94f));
+    // Laid out first, so that the labels are elided to their real widths.
+    frame.resize(460, 900);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    elideChildrenText(&frame);
     widgettest::shootOnHost(&frame, "dmteditframe", QSize(460, 900));
 
     PresetResolutionDialog popup;
