@@ -1,0 +1,122 @@
+// Colour editors: slider with number box, the RGB trio and its panel, and ColorWidget.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/colorwidget.h>
+#include <korvowidgets/sliderwithspinwidget.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+class ColorWidgets : public widgettest::WidgetFixture
+{
+};
+
+TEST_F(ColorWidgets, SliderAndNumberBoxFollowEachOther)
+{
+    ColorSlider s(Qt::Vertical);
+    s.setRange(0, 255);
+    QSignalSpy spy(&s, &ColorSlider::signal_sliderValueChanged);
+    s.getSlider()->setValue(37);
+    EXPECT_EQ(s.getValue(), QStringLiteral("37"));
+    EXPECT_EQ(spy.count(), 1);
+    s.getLineEdit()->setText("12");
+    s.slot_lineEditValueChanged();
+    EXPECT_EQ(s.getSlider()->value(), 12);
+    EXPECT_EQ(spy.count(), 2);
+    s.getLineEdit()->setText("abc");
+    s.slot_lineEditValueChanged();
+    EXPECT_EQ(s.getSlider()->value(), 0);
+    s.setSliderLabel("Red");
+    EXPECT_EQ(s.caption()->maximumWidth(), s.fontMetrics().horizontalAdvance("Red") + 8);
+}
+
+TEST_F(ColorWidgets, PanelReportsTheTrioAsOneColour)
+{
+    ColorsWidget w;
+    w.getRColorsSlider()->setRange(0, 255);
+    w.getGColorsSlider()->setRange(0, 255);
+    w.getBColorsSlider()->setRange(0, 255);
+    QSignalSpy colour(&w, &ColorsWidget::signal_sliderValueChanged);
+    QSignalSpy reset(&w, &ColorsWidget::signal_resetColor);
+    w.getGColorsSlider()->getSlider()->setValue(20);
+    ASSERT_EQ(colour.count(), 1);
+    EXPECT_EQ(colour.at(0).at(0).value<QColor>(), QColor(0, 20, 0));
+    w.button()->click();
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(ColorWidgets, ColorWidgetSilentUntilInitialised)
+{
+    ColorWidget w;
+    QSignalSpy changed(&w, &ColorWidget::signal_colorDataChanged);
+    w.redRow()->getColorSlider()->setValue(5);
+    EXPECT_EQ(changed.count(), 0);
+    w.setColorData(QColor(10, 20, 30), 128);
+    EXPECT_EQ(changed.count(), 0);
+    w.redRow()->getColorSlider()->setValue(11);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QColor>(), QColor(11, 20, 30));
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 128);
+
+    struct Case
+    {
+        double alpha;
+        int opacity;
+    };
+    for (const Case c : {Case{0.5, 50}, Case{0.999, 99}, Case{1.0, 100}}) {
+        QColor colour(1, 2, 3);
+        colour.setAlphaF(c.alpha);
+        w.setColorData(colour, 0);
+        EXPECT_EQ(w.opacityRow()->getSpinBoxValue(), c.opacity) << c.alpha;
+    }
+
+    const QColor before = w.getColorData();
+    QSignalSpy reset(&w, &ColorWidget::signal_resetButClicked);
+    changed.clear();
+    w.resetButton()->click();
+    ASSERT_EQ(reset.count(), 1);
+    EXPECT_EQ(reset.at(0).at(0).value<QColor>(), QColor(50, 50, 50));
+    EXPECT_DOUBLE_EQ(reset.at(0).at(0).value<QColor>().alphaF(), 1.0);
+    EXPECT_EQ(reset.at(0).at(1).toInt(), 50);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(w.getColorData(), before);
+    EXPECT_EQ(w.redRow()->getSpinBoxValue(), 50);
+    EXPECT_EQ(w.opacityRow()->getSpinBoxValue(), 100);
+
+    const int longest = w.getMaxLengthLabelText();
+    w.setLabelMaxLength(longest - 5);
+    EXPECT_EQ(w.redRow()->getLabel()->maximumWidth(), qMax(20, longest));
+}
+
+TEST_F(ColorWidgets, Gallery)
+{
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* colour = new ColorWidget;
+    colour->setColorTitle("Contrast");
+    colour->setColorData(QColor(200, 120, 40), 180);
+    auto* trio = new ColorsWidget;
+    trio->setTitle("Colour");
+    trio->setButtonText("Reset");
+    for (ColorSlider* s : {trio->getRColorsSlider(), trio->getGColorsSlider(), trio->getBColorsSlider()})
+        s->setRange(0, 255);
+    trio->getRColorsSlider()->setValue(200);
+    trio->getGColorsSlider()->setValue(120);
+    trio->getBColorsSlider()->setValue(40);
+    layout->addWidget(colour);
+    layout->addWidget(trio);
+    widgettest::shootOnHost(&host, "colorwidgets", QSize(420, 560));
+}
+
+} // namespace
