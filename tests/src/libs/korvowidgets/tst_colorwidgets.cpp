@@ -2,7 +2,10 @@
 #include "widgettestsupport.h"
 
 #include <korvowidgets/colorwidget.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/sliderwithspinwidget.h>
+#include <korvowidgets/specialcolorwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +120,71 @@ TEST_F(ColorWidgets, Gallery)
     layout->addWidget(colour);
     layout->addWidget(trio);
     widgettest::shootOnHost(&host, "colorwidgets", QSize(420, 560));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, SpecialColourValuesResetAndMasks)
+{
+    SpecialColorWidget w;
+    QStringList got;
+    QObject::connect(&w, &SpecialColorWidget::signal_gammaSpinBoxValueChanged,
+                     [&](double v) { got << QStringLiteral("gamma %1").arg(v); });
+    QObject::connect(&w, &SpecialColorWidget::signal_toneSpinBoxValueChanged,
+                     [&](int v) { got << QStringLiteral("tone %1").arg(v); });
+    QObject::connect(&w, &SpecialColorWidget::signal_saturaSpinBoxValueChanged,
+                     [&](int v) { got << QStringLiteral("saturation %1").arg(v); });
+    w.hueRow()->getColorSlider()->setValue(5);
+    EXPECT_TRUE(got.isEmpty());
+    w.setSpecialColorPara(2.2, 10, 60);
+    EXPECT_TRUE(got.isEmpty());
+    double gamma = 0;
+    int hue = 0, saturation = 0;
+    w.getSpecialColorPara(gamma, hue, saturation);
+    EXPECT_DOUBLE_EQ(gamma, 2.2);
+    EXPECT_EQ(hue, 10);
+    EXPECT_EQ(saturation, 60);
+    w.hueRow()->getColorSlider()->setValue(11);
+    EXPECT_EQ(got, QStringList{"tone 11"});
+
+    w.setSpecialColorPara(0.125, 0, 0);
+    EXPECT_EQ(w.gammaRow()->getColorSlider()->value(), 13);
+    EXPECT_DOUBLE_EQ(w.gammaRow()->getSpinBoxValue(), 0.25);
+
+    got.clear();
+    w.resetButton()->click();
+    EXPECT_EQ(got, (QStringList{"gamma 1", "tone 0", "saturation 50"}));
+
+    w.setPropertyEnable(SpecialColorWidget::GammaPart | SpecialColorWidget::SaturationPart, true);
+    EXPECT_TRUE(w.gammaRow()->isEnabled());
+    EXPECT_TRUE(w.saturationRow()->isEnabled());
+    EXPECT_FALSE(w.hueRow()->isEnabled());
+    EXPECT_FALSE(w.titleFrame()->isEnabled());
+    w.setPropertyEnable(0x3C, false);
+    EXPECT_FALSE(w.gammaRow()->isEnabled());
+    EXPECT_FALSE(w.titleFrame()->isEnabled());
+    w.setPropertyVisible(0x20, true);
+    EXPECT_FALSE(w.titleFrame()->isHidden());
+    EXPECT_TRUE(w.gammaRow()->isHidden());
+    EXPECT_TRUE(w.saturationRow()->isHidden());
+}
+
+TEST_F(ColorWidgets, SpecialColoursPanelReemits)
+{
+    SpecialColorsWidget w;
+    w.seHueRange(-180, 180);
+    QSignalSpy hue(&w, &SpecialColorsWidget::signal_HueValueChanged);
+    QSignalSpy reset(&w, &SpecialColorsWidget::signal_resetSpecialColor);
+    w.getHue()->getSlider()->setValue(-30);
+    ASSERT_GE(hue.count(), 1);
+    EXPECT_EQ(hue.last().at(0).toInt(), -30);
+    w.button()->click();
+    EXPECT_EQ(reset.count(), 1);
+    SpecialColorWidget special;
+    special.setSpecialColorPara(1.8, 20, 70);
+    widgettest::shootOnHost(&special, "specialcolorwidget", QSize(420, 220));
 }
 
 } // namespace
