@@ -2,6 +2,8 @@
 #include "widgettestsupport.h"
 
 #include <korvowidgets/colorwidget.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/imagequalityframe.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/sliderwithspinwidget.h>
 #include <korvowidgets/specialcolorwidget.h>
@@ -185,6 +187,64 @@ TEST_F(ColorWidgets, SpecialColoursPanelReemits)
     SpecialColorWidget special;
     special.setSpecialColorPara(1.8, 20, 70);
     widgettest::shootOnHost(&special, "specialcolorwidget", QSize(420, 220));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, ImageQualityMasksAndValues)
+{
+    ImageQualityFrame frame;
+    frame.setPropertyEnable(1, true);
+    EXPECT_TRUE(frame.contrastWidget()->isEnabled());
+    EXPECT_FALSE(frame.brightnessWidget()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->gammaRow()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->titleFrame()->isEnabled());
+    frame.setPropertyVisible(63, false);
+    EXPECT_TRUE(frame.contrastWidget()->isHidden());
+    EXPECT_TRUE(frame.brightnessWidget()->isHidden());
+    EXPECT_TRUE(frame.specialColorWidget()->saturationRow()->isHidden());
+    EXPECT_TRUE(frame.specialColorWidget()->titleFrame()->isHidden());
+    EXPECT_EQ(frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(), 5);
+    for (QFrame* f : frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (f->height() == 1 || f->maximumHeight() == 1)
+            EXPECT_FALSE(f->isHidden());
+
+    QSignalSpy contrast(&frame, &ImageQualityFrame::signal_ContrastChanged);
+    frame.setImageQuality(Model::s_RGBAll(10, 20, 30, 40), Model::s_RGBAll(1, 2, 3, 4), 2.2f, 5, 60);
+    EXPECT_EQ(contrast.count(), 0);
+    Model::s_RGBAll c, b;
+    double gamma = 0;
+    int hue = 0, saturation = 0;
+    frame.getImageQuality(c, b, gamma, hue, saturation);
+    EXPECT_EQ(c.m1, 10);
+    EXPECT_EQ(c.m4, 40);
+    EXPECT_EQ(b.m3, 3);
+    EXPECT_NEAR(gamma, 2.2, 1e-6);
+    EXPECT_EQ(saturation, 60);
+    frame.contrastWidget()->redRow()->getColorSlider()->setValue(11);
+    ASSERT_EQ(contrast.count(), 1);
+    EXPECT_EQ(contrast.at(0).at(0).value<QColor>(), QColor(11, 20, 30));
+}
+
+TEST_F(ColorWidgets, CaptionWithValue)
+{
+    ILabel label;
+    label.setLabelText("Name");
+    label.setValueFixedWidth(60);
+    label.setLabelValueText("a rather long value text");
+    EXPECT_EQ(label.valueEdit()->toolTip(), QStringLiteral("a rather long value text"));
+    label.setLabelValueText("ab");
+    EXPECT_TRUE(label.valueEdit()->toolTip().isEmpty());
+    EXPECT_EQ(label.getLabelWidth(), 60);
+    QSignalSpy changed(&label, &ILabel::textChanged);
+    emit label.valueEdit()->editingFinished();
+    EXPECT_EQ(changed.count(), 1);
+
+    ImageQualityFrame frame;
+    frame.setImageQuality(Model::s_RGBAll(60, 50, 40, 55), Model::s_RGBAll(50, 50, 50, 50), 1.0f, 0, 50);
+    widgettest::shootOnHost(&frame, "imagequalityframe", QSize(420, 760));
 }
 
 } // namespace
