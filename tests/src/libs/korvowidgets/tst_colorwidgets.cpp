@@ -4,6 +4,7 @@
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/imagequalityframe.h>
+#include <korvowidgets/interceptwidget.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/sliderwithspinwidget.h>
 #include <korvowidgets/specialcolorwidget.h>
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -245,6 +247,65 @@ TEST_F(ColorWidgets, CaptionWithValue)
     ImageQualityFrame frame;
     frame.setImageQuality(Model::s_RGBAll(60, 50, 40, 55), Model::s_RGBAll(50, 50, 50, 50), 1.0f, 0, 50);
     widgettest::shootOnHost(&frame, "imagequalityframe", QSize(420, 760));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, CropRectangleSignalsAssociationAndLock)
+{
+    InterceptWidget w;
+    QSignalSpy changed(&w, &InterceptWidget::signal_interceptValueChanged);
+    w.xEditor()->getColorSlider()->setValue(10);
+    EXPECT_EQ(changed.count(), 0);
+    w.setParaAssociateValid(true);
+    w.setWidthValueRange(0, 1920);
+    w.setHeightValueRange(0, 1080);
+    w.setInterceptValue(QRect(0, 0, 800, 600));
+    int lo = 0, hi = 0;
+    w.widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 1920);
+    w.xEditor()->getColorSlider()->setValue(100);
+    w.widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 1820);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toRect(), QRect(100, 0, 800, 600));
+
+    w.yEditor()->getColorSlider()->setValue(600);
+    w.lockButton()->click();
+    EXPECT_TRUE(w.isLocked());
+    EXPECT_FALSE(w.heightEditor()->isEnabled());
+    w.widthEditor()->getColorSlider()->setValue(700);
+    EXPECT_EQ(w.heightEditor()->getSpinBoxValue(), 480);
+    w.widthEditor()->getColorSlider()->setValue(300);
+    EXPECT_EQ(w.heightEditor()->getSpinBoxValue(), 300);
+    w.yEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 780);
+
+    // Switching the enable box off and on again keeps the height disabled while locked.
+    w.setInterceptChecked(false);
+    EXPECT_FALSE(w.xEditor()->isEnabled());
+    EXPECT_FALSE(w.resetButton()->isEnabled());
+    w.setInterceptChecked(true);
+    EXPECT_TRUE(w.xEditor()->isEnabled());
+    EXPECT_FALSE(w.heightEditor()->isEnabled());
+    w.lockButton()->click();
+    EXPECT_TRUE(w.heightEditor()->isEnabled());
+
+    QSignalSpy reset(&w, &InterceptWidget::signal_resetButtonClicked);
+    changed.clear();
+    w.resetButton()->click();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    // Reset adjusts no range: the height stays inside what Y 600 left it (1080 - 600).
+    EXPECT_EQ(w.getCurValue(), QRect(0, 0, 800, 480));
+
+    const int widest = w.getMaxLengthLabelText();
+    w.setLabelMaxLength(1);
+    EXPECT_EQ(w.widthEditor()->getLabel()->maximumWidth(), qMax(20, widest));
+    widgettest::shootOnHost(&w, "interceptwidget", QSize(420, 330));
 }
 
 } // namespace
