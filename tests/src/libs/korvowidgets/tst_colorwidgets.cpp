@@ -1,6 +1,7 @@
 // Colour editors: slider with number box, the RGB trio and its panel, and ColorWidget.
 #include "widgettestsupport.h"
 
+#include <korvowidgets/attributesetwidget.h>
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/imagequalityframe.h>
@@ -10,11 +11,14 @@
 #include <korvowidgets/specialcolorwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QCheckBox>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -306,6 +310,56 @@ TEST_F(ColorWidgets, CropRectangleSignalsAssociationAndLock)
     w.setLabelMaxLength(1);
     EXPECT_EQ(w.widthEditor()->getLabel()->maximumWidth(), qMax(20, widest));
     widgettest::shootOnHost(&w, "interceptwidget", QSize(420, 330));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, AttributeRectangleStaysInsideTheArea)
+{
+    AttributeSetWidget w;
+    EXPECT_FALSE(w.slider(0)->isEnabled());
+    QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
+    w.setMaxValue(QRect(1920, 1080, 1920, 1080));
+    EXPECT_EQ(spy.count(), 0);
+    w.slider(0)->setValue(100);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toRect().x(), 100);
+    EXPECT_EQ(w.getCurMaxValue().width(), 1820);
+    w.slider(2)->setValue(1900);
+    EXPECT_EQ(w.slider(2)->value(), 1820);
+    // New maxima are applied against the new area, never the previous one.
+    spy.clear();
+    w.setMaxValue(QRect(1280, 720, 1280, 720));
+    EXPECT_EQ(w.getCurMaxValue(), QRect(1280, 720, 1280, 720));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toRect(), QRect(0, 0, 0, 0));
+
+    // Typing without confirming reports nothing; Return does.
+    w.checkBox()->click();
+    spy.clear();
+    w.spinBox(1)->setValue(300);
+    EXPECT_EQ(w.slider(1)->value(), 0);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.spinBox(1), &release);
+    EXPECT_EQ(w.slider(1)->value(), 300);
+    EXPECT_EQ(w.getCurMaxValue().height(), 420);
+
+    w.resetButton()->click();
+    EXPECT_EQ(spy.last().at(0).toRect(), QRect(0, 0, 0, 0));
+    w.setAttributeName({"a", "b", "c"});
+    EXPECT_EQ(w.label(0)->text(), QStringLiteral("X"));
+
+    AlignmentType align;
+    QSignalSpy fifth(&align, &AlignmentType::signal_FifthButtonClicked);
+    align.setVisiableButtonNum(5);
+    EXPECT_FALSE(align.buttons().at(4)->isHidden());
+    EXPECT_TRUE(align.buttons().at(5)->isHidden());
+    align.buttons().at(4)->click();
+    EXPECT_EQ(fifth.count(), 1);
+    align.setVisiableButtonNum(8);
+    EXPECT_FALSE(align.buttons().at(7)->isHidden());
 }
 
 } // namespace
