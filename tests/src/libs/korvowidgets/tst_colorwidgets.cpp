@@ -2,6 +2,7 @@
 #include "widgettestsupport.h"
 
 #include <korvowidgets/attributesetwidget.h>
+#include <korvowidgets/checkedoutputs.h>
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/imagequalityframe.h>
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -360,6 +363,53 @@ TEST_F(ColorWidgets, AttributeRectangleStaysInsideTheArea)
     EXPECT_EQ(fifth.count(), 1);
     align.setVisiableButtonNum(8);
     EXPECT_FALSE(align.buttons().at(7)->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, SmallWidgets)
+{
+    CheckedOutputs outputs;
+    outputs.setOutputsNameList({"A", "B"});
+    EXPECT_EQ(outputs.namesLabel()->text(), QStringLiteral("A,B"));
+    outputs.setOutputsNameList({});
+    EXPECT_TRUE(outputs.namesLabel()->text().isEmpty());
+    QSignalSpy all(&outputs, &CheckedOutputs::signal_AllOutputsChecked);
+    outputs.setAllOutputsChecked(true);
+    EXPECT_TRUE(outputs.getAllOutputsChecked());
+    outputs.checkBox()->click();
+    EXPECT_EQ(all.count(), 0); // queued: arrives after the click
+    QTRY_COMPARE(all.count(), 1);
+    EXPECT_FALSE(all.at(0).at(0).toBool());
+
+    QWidget host;
+    host.resize(300, 200);
+    auto* frame = new CloseableFrame(&host);
+    frame->setAcceptDrops(true); // the owner's part
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    frame->setGeometry(20, 30, 100, 50);
+    EXPECT_EQ(frame->closeButton()->pos(), QPoint(frame->mapToParent(frame->rect().topRight()) - QPoint(12, 12)));
+    frame->move(40, 60);
+    EXPECT_EQ(frame->closeButton()->pos(), QPoint(frame->mapToParent(frame->rect().topRight()) - QPoint(12, 12)));
+
+    QMimeData data;
+    data.setText("x");
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QObject::connect(frame, &CloseableFrame::dragEnter, [](const QMimeData* d) { return d->hasText(); });
+    QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+
+    SearchWidget search;
+    search.resize(200, 40);
+    search.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(search.searchField()->width(), 150);
 }
 
 } // namespace
