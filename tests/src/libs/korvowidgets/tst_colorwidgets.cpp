@@ -10,6 +10,7 @@
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/sliderwithspinwidget.h>
 #include <korvowidgets/specialcolorwidget.h>
+#include <korvowidgets/testpicturewidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -410,6 +412,54 @@ TEST_F(ColorWidgets, SmallWidgets)
     search.show();
     QCoreApplication::processEvents();
     EXPECT_GE(search.searchField()->width(), 150);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, TestPictureChoicesAndApply)
+{
+    TestPictureWidget w;
+    EXPECT_TRUE(w.row(1)->isHidden());
+    EXPECT_TRUE(w.row(3)->isHidden());
+    EXPECT_FALSE(w.row(2)->isHidden());
+    EXPECT_EQ(w.brightnessCombo()->itemText(2), QStringLiteral("50%"));
+    EXPECT_EQ(w.gridCombo()->count(), 7);
+
+    QSignalSpy apply(&w, &TestPictureWidget::signal_applyButtonClicked);
+    w.applyButton()->click();
+    ASSERT_EQ(apply.count(), 1);
+    EXPECT_EQ(apply.at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(apply.at(0).at(5).toBool());
+
+    QSignalSpy brightness(&w, &TestPictureWidget::signal_curBrightnessIndexChanged);
+    QSignalSpy grid(&w, &TestPictureWidget::signal_curGridIndexChanged);
+    w.setBrightnessIndex(2);
+    ASSERT_EQ(brightness.count(), 1);
+    EXPECT_EQ(brightness.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(grid.count(), 0);
+
+    w.setCustomRadioButChecked(true);
+    EXPECT_FALSE(w.row(3)->isHidden());
+    EXPECT_TRUE(w.row(2)->isHidden());
+    apply.clear();
+    w.applyButton()->click();
+    EXPECT_EQ(apply.count(), 0); // no picture chosen
+    w.setUploadPicPath("/tmp/picture.png");
+    w.applyButton()->click();
+    ASSERT_EQ(apply.count(), 1);
+    EXPECT_EQ(apply.at(0).at(1).toString(), QStringLiteral("/tmp/picture.png"));
+    EXPECT_TRUE(apply.at(0).at(5).toBool());
+
+    w.addTestModel(7, "Colour bars");
+    QSignalSpy mode(&w, &TestPictureWidget::signal_curTestModeIndexChanged);
+    w.setPresetRadioButChecked(true);
+    ASSERT_EQ(mode.count(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(w.getCurTestModeData().toInt(), 7);
+    w.setTestIcon(1, QIcon()); // beyond the items: nothing
+    widgettest::shootOnHost(&w, "testpicturewidget", QSize(380, 360));
 }
 
 } // namespace
