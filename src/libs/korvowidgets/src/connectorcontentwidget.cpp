@@ -79,9 +79,10 @@ template <typename T, typename F>
 void appendTypedList(QComboBox* combo, const QList<T>& types, F textOf)
 {
     const int first = combo->count();
+    const bool hadCurrent = combo->currentIndex() >= 0;
     for (T t : types)
         appendTyped(combo, textOf(t));
-    if (combo->currentIndex() < 0 && !types.isEmpty())
+    if (!hadCurrent && !types.isEmpty())
         combo->setCurrentIndex(first);
 }
 
