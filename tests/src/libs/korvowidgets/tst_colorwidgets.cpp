@@ -7,6 +7,7 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/imagequalityframe.h>
 #include <korvowidgets/interceptwidget.h>
+#include <korvowidgets/layerwidget.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/sliderwithspinwidget.h>
 #include <korvowidgets/specialcolorwidget.h>
@@ -24,6 +25,8 @@
 #include <QSlider>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -460,6 +463,61 @@ TEST_F(ColorWidgets, TestPictureChoicesAndApply)
     EXPECT_EQ(w.getCurTestModeData().toInt(), 7);
     w.setTestIcon(1, QIcon()); // beyond the items: nothing
     widgettest::shootOnHost(&w, "testpicturewidget", QSize(380, 360));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, LayerListHeightDeleteAndRename)
+{
+    LayerWidget w;
+    w.table()->verticalHeader()->setDefaultSectionSize(30);
+    QSignalSpy count(&w, &LayerWidget::signal_LayerCountChanged);
+    w.addLayerItem("L1", "1920x1080", "Video", false);
+    w.addLayerItem("L2", "1280x720", "Video", false);
+    w.addLayerItem("L3", "640x480", "Picture", true);
+    EXPECT_GE(w.getTabwidgetHeight(), 122);
+    EXPECT_EQ(w.getCurTableWidgetItem()->text(), QStringLiteral("L3"));
+    w.delOneLayer("L3");
+    EXPECT_EQ(w.getTabwidgetHeight(), 92);
+    EXPECT_EQ(w.getCurTableWidgetItem(), nullptr); // went with its row
+    w.delOneLayer("none");
+    EXPECT_EQ(count.last().at(0).toInt(), 2);
+
+    QList<QTableWidgetItem*> deleted;
+    QObject::connect(&w, &LayerWidget::signal_delOneLayer, [&](QTableWidgetItem* i) { deleted << i; });
+    w.table()->setCurrentCell(1, 1);
+    w.slot_delCurrentRow();
+    EXPECT_EQ(deleted.count(), 0);
+    w.table()->setCurrentCell(1, 3);
+    w.slot_delCurrentRow();
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0)->text(), QStringLiteral("L2"));
+
+    QList<QTableWidgetItem*> renamed;
+    QObject::connect(&w, &LayerWidget::signal_ModifyLayerName, [&](QTableWidgetItem* i) { renamed << i; });
+    w.slot_itemDoubleClicked(0, 0);
+    // A hover recolouring while the edit is open is no rename.
+    w.slot_CellEntered(1, 1);
+    w.slot_CellEntered(0, 2);
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(w.table()->item(1, 3)->text(), QString());
+    w.table()->item(0, 0)->setText("");
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("L1"));
+    ASSERT_EQ(renamed.count(), 1);
+    w.slot_itemDoubleClicked(0, 0);
+    w.table()->item(0, 0)->setText("L2");
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("L1"));
+    w.slot_itemDoubleClicked(0, 0);
+    w.table()->item(0, 0)->setText("Main");
+    ASSERT_EQ(renamed.count(), 3);
+    EXPECT_EQ(renamed.last()->text(), QStringLiteral("Main"));
+    // Double-clicking a size cell starts no rename.
+    w.slot_itemDoubleClicked(1, 1);
+    w.table()->item(1, 0)->setText("Other");
+    EXPECT_EQ(renamed.count(), 3);
+    widgettest::shootOnHost(&w, "layerwidget", QSize(420, 140));
 }
 
 } // namespace
