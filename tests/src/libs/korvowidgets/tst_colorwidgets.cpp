@@ -5,6 +5,10 @@
 #include <korvowidgets/checkedoutputs.h>
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/framelesssupplementwidget.h>
+
+#include <model/device.h>
+#include <model/objectbrige.h>
 #include <korvowidgets/imagequalityframe.h>
 #include <korvowidgets/interceptwidget.h>
 #include <korvowidgets/layerwidget.h>
@@ -518,6 +522,52 @@ TEST_F(ColorWidgets, LayerListHeightDeleteAndRename)
     w.table()->item(1, 0)->setText("Other");
     EXPECT_EQ(renamed.count(), 3);
     widgettest::shootOnHost(&w, "layerwidget", QSize(420, 140));
+}
+
+} // namespace
+
+namespace {
+
+class Supplement : public FramelessSupplementWidget
+{
+public:
+    using FramelessSupplementWidget::centralPart;
+    using FramelessSupplementWidget::createWidget;
+    using FramelessSupplementWidget::layout;
+    using FramelessSupplementWidget::setCentralVisible;
+    using FramelessSupplementWidget::setLayout;
+};
+
+TEST_F(ColorWidgets, SupplementWindowTitleScreensAndParts)
+{
+    EXPECT_EQ(FramelessSupplementWidget::placementFor({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}),
+              QRect(1920, 0, 1920, 1080));
+    // The second screen's own geometry, wherever it sits.
+    EXPECT_EQ(FramelessSupplementWidget::placementFor({QRect(0, 0, 2560, 1440), QRect(0, 1440, 1280, 720)}),
+              QRect(0, 1440, 1280, 720));
+    EXPECT_FALSE(FramelessSupplementWidget::placementFor({QRect(0, 0, 1920, 1080)}).isValid());
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    {
+        Supplement w;
+        EXPECT_TRUE(w.titleLabel()->text().isEmpty());
+        w.setCentralVisible(FramelessSupplementWidget::CentralLeft, false); // nothing built yet
+        w.createWidget();
+        QLayout* built = w.layout();
+        w.setLayout(nullptr);
+        EXPECT_EQ(w.layout(), built);
+        w.setCentralVisible(FramelessSupplementWidget::CentralRight, false);
+        EXPECT_TRUE(w.centralPart(FramelessSupplementWidget::CentralRight)->isHidden());
+        w.setCentralVisible(FramelessSupplementWidget::enCentralWidget(7), false);
+    }
+    {
+        auto device = Model::testing::makeDemoDevice();
+        Model::object_brige::instance()->setActiveDevice(device);
+        Supplement w;
+        EXPECT_EQ(w.titleLabel()->text(), QStringLiteral("%1 %2").arg(device->getName(), device->getIPAddress()));
+        EXPECT_EQ(FramelessSupplementWidget::m_pCurrentDevice.lock(), device);
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    }
 }
 
 } // namespace
