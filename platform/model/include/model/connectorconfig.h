@@ -40,6 +40,11 @@ struct s_ConnectorInfo
     QSize inputMaxSize;
     QSize outputMinSize;
     QSize outputMaxSize;
+    // The largest and smallest timing the connector carries, each with its rate.
+    QSize maxResolution;
+    float maxRate = 0.0f;
+    QSize minResolution;
+    float minRate = 0.0f;
     quint32 maxBand = 0;
     bool hdcpSupported = false;
     int widthStep = 1;

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Draws the widget library's icons (connector patterns, file-dialog icons) with the
+Canvas of platform/korvoutils/images/make-images.py. Run from this folder; the output
+is committed."""
+import importlib.util
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location(
+    "make_images", os.path.join(HERE, "../../../../platform/korvoutils/images/make-images.py"))
+mi = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(mi)
+Canvas = mi.Canvas
+
+GREY = (170, 172, 178)
+WHITE = (235, 235, 235)
+BLUE = (64, 148, 230)
+
+
+def pattern(rows, cols, path):  # 32x32 grid of cells
+    c = Canvas(32, 32)
+    w, h = 28.0 / cols, 28.0 / rows
+    for r in range(rows):
+        for k in range(cols):
+            c.frame(2 + k * w + 1, 2 + r * h + 1, w - 2, h - 2, 2, GREY)
+    c.save(path)
+
+
+def page(path, rgb, mark):  # 44x47 document with a coloured band and a mark
+    c = Canvas(44, 47)
+    c.frame(8, 3, 28, 41, 2, GREY)
+    c.rect(8, 30, 28, 10, rgb)
+    if mark == "img":
+        c.line(12, 24, 19, 15, 2, WHITE)
+        c.line(19, 15, 25, 22, 2, WHITE)
+        c.line(25, 22, 30, 17, 2, WHITE)
+    elif mark == "play":
+        for y in range(12, 25):
+            half = (6 - abs(y - 18)) * 0.9
+            c.rect(19, y, max(half * 1.6, 0.5), 1, WHITE)
+    elif mark == "lines":
+        for y in (10, 15, 20, 25):
+            c.rect(13, y, 18, 2, WHITE)
+    elif mark == "grid":
+        c.frame(13, 10, 18, 16, 2, WHITE)
+        c.rect(13, 17, 18, 2, WHITE)
+        c.rect(21, 10, 2, 16, WHITE)
+    elif mark == "bars":
+        c.rect(13, 18, 4, 8, WHITE)
+        c.rect(20, 12, 4, 14, WHITE)
+        c.rect(27, 15, 4, 11, WHITE)
+    elif mark == "zip":
+        for y in range(6, 28, 4):
+            c.rect(20, y, 4, 2, WHITE)
+    elif mark == "up":
+        c.line(22, 26, 22, 10, 3, WHITE)
+        c.line(22, 10, 15, 17, 3, WHITE)
+        c.line(22, 10, 29, 17, 3, WHITE)
+    elif mark == "k":
+        c.line(16, 10, 16, 26, 3, WHITE)
+        c.line(16, 19, 28, 10, 3, WHITE)
+        c.line(18, 18, 28, 26, 3, WHITE)
+    c.save(path)
+
+
+def folder(path, w=44, h=47):
+    c = Canvas(w, h)
+    c.rect(4, 10, 16, 6, (214, 170, 70))
+    c.rect(4, 14, 36, 26, (232, 190, 84))
+    c.save(path)
+
+
+def back(path):  # return arrow
+    c = Canvas(44, 47)
+    c.line(32, 34, 32, 20, 3, GREY)
+    c.line(32, 20, 12, 20, 3, GREY)
+    c.line(12, 20, 19, 13, 3, GREY)
+    c.line(12, 20, 19, 27, 3, GREY)
+    c.save(path)
+
+
+def path_icon(path):  # 20x17 small folder outline
+    c = Canvas(20, 17)
+    c.frame(1, 3, 18, 13, 2, GREY)
+    c.rect(1, 1, 8, 3, GREY)
+    c.save(path)
+
+
+if __name__ == "__main__":
+    out = HERE
+    for rows, cols in ((1, 2), (2, 1), (1, 3), (3, 1), (1, 4), (4, 1), (2, 2)):
+        pattern(rows, cols, os.path.join(out, "pattern_%dx%d.png" % (rows, cols)))
+    back(os.path.join(out, "icon_setting_u_return_normal_2x.png"))
+    folder(os.path.join(out, "icon_setting_u_file_normal.png"))
+    path_icon(os.path.join(out, "icon_setting_u_file_path.png"))
+    page(os.path.join(out, "icon_setting_u_image_normal_2x.png"), (46, 160, 90), "img")
+    page(os.path.join(out, "icon_setting_u_video_normal_2x.png"), (200, 80, 60), "play")
+    page(os.path.join(out, "icon_setting_u_word_normal_2x.png"), BLUE, "lines")
+    page(os.path.join(out, "icon_setting_u_execl_normal_2x.png"), (40, 140, 70), "grid")
+    page(os.path.join(out, "icon_setting_u_ppt_normal_2x.png"), (220, 110, 40), "bars")
+    page(os.path.join(out, "icon_setting_u_zip_normal_2x.png"), (150, 110, 200), "zip")
+    page(os.path.join(out, "icon_setting_u_up_2x.png"), (90, 120, 160), "up")
+    page(os.path.join(out, "icon_setting_u_orther_2x.png"), (110, 110, 116), "none")
+    page(os.path.join(out, "icon_setting_u_korvo_2x.png"), (30, 120, 200), "k")

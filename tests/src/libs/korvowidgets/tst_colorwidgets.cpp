@@ -1,0 +1,573 @@
+// Colour editors: slider with number box, the RGB trio and its panel, and ColorWidget.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/attributesetwidget.h>
+#include <korvowidgets/checkedoutputs.h>
+#include <korvowidgets/colorwidget.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/framelesssupplementwidget.h>
+
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <korvowidgets/imagequalityframe.h>
+#include <korvowidgets/interceptwidget.h>
+#include <korvowidgets/layerwidget.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/sliderwithspinwidget.h>
+#include <korvowidgets/specialcolorwidget.h>
+#include <korvowidgets/testpicturewidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+class ColorWidgets : public widgettest::WidgetFixture
+{
+};
+
+TEST_F(ColorWidgets, SliderAndNumberBoxFollowEachOther)
+{
+    ColorSlider s(Qt::Vertical);
+    s.setRange(0, 255);
+    QSignalSpy spy(&s, &ColorSlider::signal_sliderValueChanged);
+    s.getSlider()->setValue(37);
+    EXPECT_EQ(s.getValue(), QStringLiteral("37"));
+    EXPECT_EQ(spy.count(), 1);
+    s.getLineEdit()->setText("12");
+    s.slot_lineEditValueChanged();
+    EXPECT_EQ(s.getSlider()->value(), 12);
+    EXPECT_EQ(spy.count(), 2);
+    s.getLineEdit()->setText("abc");
+    s.slot_lineEditValueChanged();
+    EXPECT_EQ(s.getSlider()->value(), 0);
+    s.setSliderLabel("Red");
+    EXPECT_EQ(s.caption()->maximumWidth(), s.fontMetrics().horizontalAdvance("Red") + 8);
+}
+
+TEST_F(ColorWidgets, PanelReportsTheTrioAsOneColour)
+{
+    ColorsWidget w;
+    w.getRColorsSlider()->setRange(0, 255);
+    w.getGColorsSlider()->setRange(0, 255);
+    w.getBColorsSlider()->setRange(0, 255);
+    QSignalSpy colour(&w, &ColorsWidget::signal_sliderValueChanged);
+    QSignalSpy reset(&w, &ColorsWidget::signal_resetColor);
+    w.getGColorsSlider()->getSlider()->setValue(20);
+    ASSERT_EQ(colour.count(), 1);
+    EXPECT_EQ(colour.at(0).at(0).value<QColor>(), QColor(0, 20, 0));
+    w.button()->click();
+    EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(ColorWidgets, ColorWidgetSilentUntilInitialised)
+{
+    ColorWidget w;
+    QSignalSpy changed(&w, &ColorWidget::signal_colorDataChanged);
+    w.redRow()->getColorSlider()->setValue(5);
+    EXPECT_EQ(changed.count(), 0);
+    w.setColorData(QColor(10, 20, 30), 128);
+    EXPECT_EQ(changed.count(), 0);
+    w.redRow()->getColorSlider()->setValue(11);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QColor>(), QColor(11, 20, 30));
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 128);
+
+    struct Case
+    {
+        double alpha;
+        int opacity;
+    };
+    for (const Case c : {Case{0.5, 50}, Case{0.999, 99}, Case{1.0, 100}}) {
+        QColor colour(1, 2, 3);
+        colour.setAlphaF(c.alpha);
+        w.setColorData(colour, 0);
+        EXPECT_EQ(w.opacityRow()->getSpinBoxValue(), c.opacity) << c.alpha;
+    }
+
+    const QColor before = w.getColorData();
+    QSignalSpy reset(&w, &ColorWidget::signal_resetButClicked);
+    changed.clear();
+    w.resetButton()->click();
+    ASSERT_EQ(reset.count(), 1);
+    EXPECT_EQ(reset.at(0).at(0).value<QColor>(), QColor(50, 50, 50));
+    EXPECT_DOUBLE_EQ(reset.at(0).at(0).value<QColor>().alphaF(), 1.0);
+    EXPECT_EQ(reset.at(0).at(1).toInt(), 50);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(w.getColorData(), before);
+    EXPECT_EQ(w.redRow()->getSpinBoxValue(), 50);
+    EXPECT_EQ(w.opacityRow()->getSpinBoxValue(), 100);
+
+    const int longest = w.getMaxLengthLabelText();
+    w.setLabelMaxLength(longest - 5);
+    EXPECT_EQ(w.redRow()->getLabel()->maximumWidth(), qMax(20, longest));
+}
+
+TEST_F(ColorWidgets, Gallery)
+{
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* colour = new ColorWidget;
+    colour->setColorTitle("Contrast");
+    colour->setColorData(QColor(200, 120, 40), 180);
+    auto* trio = new ColorsWidget;
+    trio->setTitle("Colour");
+    trio->setButtonText("Reset");
+    for (ColorSlider* s : {trio->getRColorsSlider(), trio->getGColorsSlider(), trio->getBColorsSlider()})
+        s->setRange(0, 255);
+    trio->getRColorsSlider()->setValue(200);
+    trio->getGColorsSlider()->setValue(120);
+    trio->getBColorsSlider()->setValue(40);
+    layout->addWidget(colour);
+    layout->addWidget(trio);
+    widgettest::shootOnHost(&host, "colorwidgets", QSize(420, 560));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, SpecialColourValuesResetAndMasks)
+{
+    SpecialColorWidget w;
+    QStringList got;
+    QObject::connect(&w, &SpecialColorWidget::signal_gammaSpinBoxValueChanged,
+                     [&](double v) { got << QStringLiteral("gamma %1").arg(v); });
+    QObject::connect(&w, &SpecialColorWidget::signal_toneSpinBoxValueChanged,
+                     [&](int v) { got << QStringLiteral("tone %1").arg(v); });
+    QObject::connect(&w, &SpecialColorWidget::signal_saturaSpinBoxValueChanged,
+                     [&](int v) { got << QStringLiteral("saturation %1").arg(v); });
+    w.hueRow()->getColorSlider()->setValue(5);
+    EXPECT_TRUE(got.isEmpty());
+    w.setSpecialColorPara(2.2, 10, 60);
+    EXPECT_TRUE(got.isEmpty());
+    double gamma = 0;
+    int hue = 0, saturation = 0;
+    w.getSpecialColorPara(gamma, hue, saturation);
+    EXPECT_DOUBLE_EQ(gamma, 2.2);
+    EXPECT_EQ(hue, 10);
+    EXPECT_EQ(saturation, 60);
+    w.hueRow()->getColorSlider()->setValue(11);
+    EXPECT_EQ(got, QStringList{"tone 11"});
+
+    w.setSpecialColorPara(0.125, 0, 0);
+    EXPECT_EQ(w.gammaRow()->getColorSlider()->value(), 13);
+    EXPECT_DOUBLE_EQ(w.gammaRow()->getSpinBoxValue(), 0.25);
+
+    got.clear();
+    w.resetButton()->click();
+    EXPECT_EQ(got, (QStringList{"gamma 1", "tone 0", "saturation 50"}));
+
+    w.setPropertyEnable(SpecialColorWidget::GammaPart | SpecialColorWidget::SaturationPart, true);
+    EXPECT_TRUE(w.gammaRow()->isEnabled());
+    EXPECT_TRUE(w.saturationRow()->isEnabled());
+    EXPECT_FALSE(w.hueRow()->isEnabled());
+    EXPECT_FALSE(w.titleFrame()->isEnabled());
+    w.setPropertyEnable(0x3C, false);
+    EXPECT_FALSE(w.gammaRow()->isEnabled());
+    EXPECT_FALSE(w.titleFrame()->isEnabled());
+    w.setPropertyVisible(0x20, true);
+    EXPECT_FALSE(w.titleFrame()->isHidden());
+    EXPECT_TRUE(w.gammaRow()->isHidden());
+    EXPECT_TRUE(w.saturationRow()->isHidden());
+}
+
+TEST_F(ColorWidgets, SpecialColoursPanelReemits)
+{
+    SpecialColorsWidget w;
+    w.seHueRange(-180, 180);
+    QSignalSpy hue(&w, &SpecialColorsWidget::signal_HueValueChanged);
+    QSignalSpy reset(&w, &SpecialColorsWidget::signal_resetSpecialColor);
+    w.getHue()->getSlider()->setValue(-30);
+    ASSERT_GE(hue.count(), 1);
+    EXPECT_EQ(hue.last().at(0).toInt(), -30);
+    w.button()->click();
+    EXPECT_EQ(reset.count(), 1);
+    SpecialColorWidget special;
+    special.setSpecialColorPara(1.8, 20, 70);
+    widgettest::shootOnHost(&special, "specialcolorwidget", QSize(420, 220));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, ImageQualityMasksAndValues)
+{
+    ImageQualityFrame frame;
+    frame.setPropertyEnable(1, true);
+    EXPECT_TRUE(frame.contrastWidget()->isEnabled());
+    EXPECT_FALSE(frame.brightnessWidget()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->gammaRow()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->titleFrame()->isEnabled());
+    frame.setPropertyVisible(63, false);
+    EXPECT_TRUE(frame.contrastWidget()->isHidden());
+    EXPECT_TRUE(frame.brightnessWidget()->isHidden());
+    EXPECT_TRUE(frame.specialColorWidget()->saturationRow()->isHidden());
+    EXPECT_TRUE(frame.specialColorWidget()->titleFrame()->isHidden());
+    EXPECT_EQ(frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(), 5);
+    for (QFrame* f : frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (f->height() == 1 || f->maximumHeight() == 1)
+            EXPECT_FALSE(f->isHidden());
+
+    QSignalSpy contrast(&frame, &ImageQualityFrame::signal_ContrastChanged);
+    frame.setImageQuality(Model::s_RGBAll(10, 20, 30, 40), Model::s_RGBAll(1, 2, 3, 4), 2.2f, 5, 60);
+    EXPECT_EQ(contrast.count(), 0);
+    Model::s_RGBAll c, b;
+    double gamma = 0;
+    int hue = 0, saturation = 0;
+    frame.getImageQuality(c, b, gamma, hue, saturation);
+    EXPECT_EQ(c.m1, 10);
+    EXPECT_EQ(c.m4, 40);
+    EXPECT_EQ(b.m3, 3);
+    EXPECT_NEAR(gamma, 2.2, 1e-6);
+    EXPECT_EQ(saturation, 60);
+    frame.contrastWidget()->redRow()->getColorSlider()->setValue(11);
+    ASSERT_EQ(contrast.count(), 1);
+    EXPECT_EQ(contrast.at(0).at(0).value<QColor>(), QColor(11, 20, 30));
+}
+
+TEST_F(ColorWidgets, CaptionWithValue)
+{
+    ILabel label;
+    label.setLabelText("Name");
+    label.setValueFixedWidth(60);
+    label.setLabelValueText("a rather long value text");
+    EXPECT_EQ(label.valueEdit()->toolTip(), QStringLiteral("a rather long value text"));
+    label.setLabelValueText("ab");
+    EXPECT_TRUE(label.valueEdit()->toolTip().isEmpty());
+    EXPECT_EQ(label.getLabelWidth(), 60);
+    QSignalSpy changed(&label, &ILabel::textChanged);
+    emit label.valueEdit()->editingFinished();
+    EXPECT_EQ(changed.count(), 1);
+
+    ImageQualityFrame frame;
+    frame.setImageQuality(Model::s_RGBAll(60, 50, 40, 55), Model::s_RGBAll(50, 50, 50, 50), 1.0f, 0, 50);
+    widgettest::shootOnHost(&frame, "imagequalityframe", QSize(420, 760));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, CropRectangleSignalsAssociationAndLock)
+{
+    InterceptWidget w;
+    QSignalSpy changed(&w, &InterceptWidget::signal_interceptValueChanged);
+    w.xEditor()->getColorSlider()->setValue(10);
+    EXPECT_EQ(changed.count(), 0);
+    w.setParaAssociateValid(true);
+    w.setWidthValueRange(0, 1920);
+    w.setHeightValueRange(0, 1080);
+    w.setInterceptValue(QRect(0, 0, 800, 600));
+    int lo = 0, hi = 0;
+    w.widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 1920);
+    w.xEditor()->getColorSlider()->setValue(100);
+    w.widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 1820);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toRect(), QRect(100, 0, 800, 600));
+
+    w.yEditor()->getColorSlider()->setValue(600);
+    w.lockButton()->click();
+    EXPECT_TRUE(w.isLocked());
+    EXPECT_FALSE(w.heightEditor()->isEnabled());
+    w.widthEditor()->getColorSlider()->setValue(700);
+    EXPECT_EQ(w.heightEditor()->getSpinBoxValue(), 480);
+    w.widthEditor()->getColorSlider()->setValue(300);
+    EXPECT_EQ(w.heightEditor()->getSpinBoxValue(), 300);
+    w.yEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 780);
+
+    // Switching the enable box off and on again keeps the height disabled while locked.
+    w.setInterceptChecked(false);
+    EXPECT_FALSE(w.xEditor()->isEnabled());
+    EXPECT_FALSE(w.resetButton()->isEnabled());
+    w.setInterceptChecked(true);
+    EXPECT_TRUE(w.xEditor()->isEnabled());
+    EXPECT_FALSE(w.heightEditor()->isEnabled());
+    w.lockButton()->click();
+    EXPECT_TRUE(w.heightEditor()->isEnabled());
+
+    QSignalSpy reset(&w, &InterceptWidget::signal_resetButtonClicked);
+    changed.clear();
+    w.resetButton()->click();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    // Reset adjusts no range: the height stays inside what Y 600 left it (1080 - 600).
+    EXPECT_EQ(w.getCurValue(), QRect(0, 0, 800, 480));
+
+    const int widest = w.getMaxLengthLabelText();
+    w.setLabelMaxLength(1);
+    EXPECT_EQ(w.widthEditor()->getLabel()->maximumWidth(), qMax(20, widest));
+    widgettest::shootOnHost(&w, "interceptwidget", QSize(420, 330));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, AttributeRectangleStaysInsideTheArea)
+{
+    AttributeSetWidget w;
+    EXPECT_FALSE(w.slider(0)->isEnabled());
+    QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
+    w.setMaxValue(QRect(1920, 1080, 1920, 1080));
+    EXPECT_EQ(spy.count(), 0);
+    w.slider(0)->setValue(100);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toRect().x(), 100);
+    EXPECT_EQ(w.getCurMaxValue().width(), 1820);
+    w.slider(2)->setValue(1900);
+    EXPECT_EQ(w.slider(2)->value(), 1820);
+    // New maxima are applied against the new area, never the previous one.
+    spy.clear();
+    w.setMaxValue(QRect(1280, 720, 1280, 720));
+    EXPECT_EQ(w.getCurMaxValue(), QRect(1280, 720, 1280, 720));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toRect(), QRect(0, 0, 0, 0));
+
+    // Typing without confirming reports nothing; Return does.
+    w.checkBox()->click();
+    spy.clear();
+    w.spinBox(1)->setValue(300);
+    EXPECT_EQ(w.slider(1)->value(), 0);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.spinBox(1), &release);
+    EXPECT_EQ(w.slider(1)->value(), 300);
+    EXPECT_EQ(w.getCurMaxValue().height(), 420);
+
+    w.resetButton()->click();
+    EXPECT_EQ(spy.last().at(0).toRect(), QRect(0, 0, 0, 0));
+    w.setAttributeName({"a", "b", "c"});
+    EXPECT_EQ(w.label(0)->text(), QStringLiteral("X"));
+
+    AlignmentType align;
+    QSignalSpy fifth(&align, &AlignmentType::signal_FifthButtonClicked);
+    align.setVisiableButtonNum(5);
+    EXPECT_FALSE(align.buttons().at(4)->isHidden());
+    EXPECT_TRUE(align.buttons().at(5)->isHidden());
+    align.buttons().at(4)->click();
+    EXPECT_EQ(fifth.count(), 1);
+    align.setVisiableButtonNum(8);
+    EXPECT_FALSE(align.buttons().at(7)->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, SmallWidgets)
+{
+    CheckedOutputs outputs;
+    outputs.setOutputsNameList({"A", "B"});
+    EXPECT_EQ(outputs.namesLabel()->text(), QStringLiteral("A,B"));
+    outputs.setOutputsNameList({});
+    EXPECT_TRUE(outputs.namesLabel()->text().isEmpty());
+    QSignalSpy all(&outputs, &CheckedOutputs::signal_AllOutputsChecked);
+    outputs.setAllOutputsChecked(true);
+    EXPECT_TRUE(outputs.getAllOutputsChecked());
+    outputs.checkBox()->click();
+    EXPECT_EQ(all.count(), 0); // queued: arrives after the click
+    QTRY_COMPARE(all.count(), 1);
+    EXPECT_FALSE(all.at(0).at(0).toBool());
+
+    QWidget host;
+    host.resize(300, 200);
+    auto* frame = new CloseableFrame(&host);
+    frame->setAcceptDrops(true); // the owner's part
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    frame->setGeometry(20, 30, 100, 50);
+    EXPECT_EQ(frame->closeButton()->pos(), QPoint(frame->mapToParent(frame->rect().topRight()) - QPoint(12, 12)));
+    frame->move(40, 60);
+    EXPECT_EQ(frame->closeButton()->pos(), QPoint(frame->mapToParent(frame->rect().topRight()) - QPoint(12, 12)));
+
+    QMimeData data;
+    data.setText("x");
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QObject::connect(frame, &CloseableFrame::dragEnter, [](const QMimeData* d) { return d->hasText(); });
+    QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+
+    SearchWidget search;
+    search.resize(200, 40);
+    search.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(search.searchField()->width(), 150);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, TestPictureChoicesAndApply)
+{
+    TestPictureWidget w;
+    EXPECT_TRUE(w.row(1)->isHidden());
+    EXPECT_TRUE(w.row(3)->isHidden());
+    EXPECT_FALSE(w.row(2)->isHidden());
+    EXPECT_EQ(w.brightnessCombo()->itemText(2), QStringLiteral("50%"));
+    EXPECT_EQ(w.gridCombo()->count(), 7);
+
+    QSignalSpy apply(&w, &TestPictureWidget::signal_applyButtonClicked);
+    w.applyButton()->click();
+    ASSERT_EQ(apply.count(), 1);
+    EXPECT_EQ(apply.at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(apply.at(0).at(5).toBool());
+
+    QSignalSpy brightness(&w, &TestPictureWidget::signal_curBrightnessIndexChanged);
+    QSignalSpy grid(&w, &TestPictureWidget::signal_curGridIndexChanged);
+    w.setBrightnessIndex(2);
+    ASSERT_EQ(brightness.count(), 1);
+    EXPECT_EQ(brightness.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(grid.count(), 0);
+
+    w.setCustomRadioButChecked(true);
+    EXPECT_FALSE(w.row(3)->isHidden());
+    EXPECT_TRUE(w.row(2)->isHidden());
+    apply.clear();
+    w.applyButton()->click();
+    EXPECT_EQ(apply.count(), 0); // no picture chosen
+    w.setUploadPicPath("/tmp/picture.png");
+    w.applyButton()->click();
+    ASSERT_EQ(apply.count(), 1);
+    EXPECT_EQ(apply.at(0).at(1).toString(), QStringLiteral("/tmp/picture.png"));
+    EXPECT_TRUE(apply.at(0).at(5).toBool());
+
+    w.addTestModel(7, "Colour bars");
+    QSignalSpy mode(&w, &TestPictureWidget::signal_curTestModeIndexChanged);
+    w.setPresetRadioButChecked(true);
+    ASSERT_EQ(mode.count(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(w.getCurTestModeData().toInt(), 7);
+    w.setTestIcon(1, QIcon()); // beyond the items: nothing
+    widgettest::shootOnHost(&w, "testpicturewidget", QSize(380, 360));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColorWidgets, LayerListHeightDeleteAndRename)
+{
+    LayerWidget w;
+    w.table()->verticalHeader()->setDefaultSectionSize(30);
+    QSignalSpy count(&w, &LayerWidget::signal_LayerCountChanged);
+    w.addLayerItem("L1", "1920x1080", "Video", false);
+    w.addLayerItem("L2", "1280x720", "Video", false);
+    w.addLayerItem("L3", "640x480", "Picture", true);
+    EXPECT_GE(w.getTabwidgetHeight(), 122);
+    EXPECT_EQ(w.getCurTableWidgetItem()->text(), QStringLiteral("L3"));
+    w.delOneLayer("L3");
+    EXPECT_EQ(w.getTabwidgetHeight(), 92);
+    EXPECT_EQ(w.getCurTableWidgetItem(), nullptr); // went with its row
+    w.delOneLayer("none");
+    EXPECT_EQ(count.last().at(0).toInt(), 2);
+
+    QList<QTableWidgetItem*> deleted;
+    QObject::connect(&w, &LayerWidget::signal_delOneLayer, [&](QTableWidgetItem* i) { deleted << i; });
+    w.table()->setCurrentCell(1, 1);
+    w.slot_delCurrentRow();
+    EXPECT_EQ(deleted.count(), 0);
+    w.table()->setCurrentCell(1, 3);
+    w.slot_delCurrentRow();
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0)->text(), QStringLiteral("L2"));
+
+    QList<QTableWidgetItem*> renamed;
+    QObject::connect(&w, &LayerWidget::signal_ModifyLayerName, [&](QTableWidgetItem* i) { renamed << i; });
+    w.slot_itemDoubleClicked(0, 0);
+    // A hover recolouring while the edit is open is no rename.
+    w.slot_CellEntered(1, 1);
+    w.slot_CellEntered(0, 2);
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(w.table()->item(1, 3)->text(), QString());
+    w.table()->item(0, 0)->setText("");
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("L1"));
+    ASSERT_EQ(renamed.count(), 1);
+    w.slot_itemDoubleClicked(0, 0);
+    w.table()->item(0, 0)->setText("L2");
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("L1"));
+    w.slot_itemDoubleClicked(0, 0);
+    w.table()->item(0, 0)->setText("Main");
+    ASSERT_EQ(renamed.count(), 3);
+    EXPECT_EQ(renamed.last()->text(), QStringLiteral("Main"));
+    // Double-clicking a size cell starts no rename.
+    w.slot_itemDoubleClicked(1, 1);
+    w.table()->item(1, 0)->setText("Other");
+    EXPECT_EQ(renamed.count(), 3);
+    widgettest::shootOnHost(&w, "layerwidget", QSize(420, 140));
+}
+
+} // namespace
+
+namespace {
+
+class Supplement : public FramelessSupplementWidget
+{
+public:
+    using FramelessSupplementWidget::centralPart;
+    using FramelessSupplementWidget::createWidget;
+    using FramelessSupplementWidget::layout;
+    using FramelessSupplementWidget::setCentralVisible;
+    using FramelessSupplementWidget::setLayout;
+};
+
+TEST_F(ColorWidgets, SupplementWindowTitleScreensAndParts)
+{
+    EXPECT_EQ(FramelessSupplementWidget::placementFor({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}),
+              QRect(1920, 0, 1920, 1080));
+    // The second screen's own geometry, wherever it sits.
+    EXPECT_EQ(FramelessSupplementWidget::placementFor({QRect(0, 0, 2560, 1440), QRect(0, 1440, 1280, 720)}),
+              QRect(0, 1440, 1280, 720));
+    EXPECT_FALSE(FramelessSupplementWidget::placementFor({QRect(0, 0, 1920, 1080)}).isValid());
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    {
+        Supplement w;
+        EXPECT_TRUE(w.titleLabel()->text().isEmpty());
+        w.setCentralVisible(FramelessSupplementWidget::CentralLeft, false); // nothing built yet
+        w.createWidget();
+        QLayout* built = w.layout();
+        w.setLayout(nullptr);
+        EXPECT_EQ(w.layout(), built);
+        w.setCentralVisible(FramelessSupplementWidget::CentralRight, false);
+        EXPECT_TRUE(w.centralPart(FramelessSupplementWidget::CentralRight)->isHidden());
+        w.setCentralVisible(FramelessSupplementWidget::enCentralWidget(7), false);
+    }
+    {
+        auto device = Model::testing::makeDemoDevice();
+        Model::object_brige::instance()->setActiveDevice(device);
+        Supplement w;
+        EXPECT_EQ(w.titleLabel()->text(), QStringLiteral("%1 %2").arg(device->getName(), device->getIPAddress()));
+        EXPECT_EQ(FramelessSupplementWidget::m_pCurrentDevice.lock(), device);
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    }
+}
+
+} // namespace

@@ -1,0 +1,431 @@
+// The timing editors: resolution and polarity widgets, the preset pop-up, the timing
+// editor frame with its EDID rows, and the EDID helper underneath.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/dmteditframe.h>
+#include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/elidedtext.h>
+#include <korvowidgets/presetresolutiondialog.h>
+#include <korvowidgets/resolutionwidget.h>
+#include <korvowidgets/sliderwithspinwidget.h>
+
+#include <korvoutils/edidhelper.h>
+#include <zelkutils/pathchooser.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Korvo::Widgets;
+using Zelk::VESA::s_DMTSchemaData;
+using Zelk::VESA::s_FrameTiming;
+namespace zt = Zelk::Widgets::testing;
+
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+s_DMTSchemaData timing(int w, int h, float rate)
+{
+    s_DMTSchemaData d;
+    d.pixelClock = 148.5f;
+    d.horizontal = {2200, 148, 0, quint32(w), 0, 88, 44, 0};
+    d.vertical = {1125, 36, 0, quint32(h), 0, 4, 5, 0};
+    d.refreshRate = rate;
+    return d;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Counts the connections of a signal from outside the sender's class.
+struct Peek : QObject
+{
+    using QObject::receivers;
+};
+
+class TimingEditors : public widgettest::WidgetFixture
+{
+protected:
+    void TearDown() override
+    {
+        zt::setAutoAnswer(nullptr);
+        zt::clearRecordedBoxes();
+        widgettest::WidgetFixture::TearDown();
+    }
+};
+
+TEST_F(TimingEditors, EdidRoundTripAndRefusals)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.bin");
+    const s_DMTSchemaData t = timing(1920, 1080, 60.0f);
+    Korvo::Utils::EDIDHelper writer;
+    QString err;
+    ASSERT_TRUE(writer.writeEDID(path, err, t)) << err.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), 256);
+    Korvo::Utils::EDIDHelper reader;
+    ASSERT_TRUE(reader.readEDID(path, err)) << err.toStdString();
+    const s_DMTSchemaData back = reader.detailedTimingInfomation();
+    EXPECT_TRUE(back == t);
+    EXPECT_FLOAT_EQ(back.pixelClock, 148.5f);
+    EXPECT_EQ(back.horizontal.backPorch, 148u);
+    EXPECT_EQ(back.vertical.syncWidth, 5);
+
+    QByteArray bytes = Korvo::Utils::EDIDHelper::build(t);
+    bytes[200] = char(bytes[200] + 1);
+    writeBytes(dir.filePath("bad.bin"), bytes);
+    EXPECT_FALSE(reader.readEDID(dir.filePath("bad.bin"), err));
+    EXPECT_EQ(err, QStringLiteral("checksum error"));
+    writeBytes(dir.filePath("short.bin"), QByteArray(255, '\0'));
+    EXPECT_FALSE(reader.readEDID(dir.filePath("short.bin"), err));
+    EXPECT_EQ(err, QStringLiteral("not an EDID file"));
+    EXPECT_FALSE(writer.writeEDID(QString(), err, t));
+}
+
+TEST_F(TimingEditors, PresetListTextsAndSearch)
+{
+    ResolutionWidget w;
+    QSignalSpy current(&w, &ResolutionWidget::signal_curPresetResolutionRatioChanged);
+    w.appendPresetResolutionRatio(timing(1280, 720, 50.0f));
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.at(0).at(0).value<s_DMTSchemaData>().horizontal.active, 1280u);
+    w.appendPresetResolutionRatio(timing(1280, 720, 29.97f));
+    w.appendPresetResolutionRatio(timing(1920, 1080, 23.976f));
+    EXPECT_EQ(w.presetList()->itemText(0), QStringLiteral("1280x720@50Hz"));
+    EXPECT_EQ(w.presetList()->itemText(1), QStringLiteral("1280x720@29.97Hz"));
+    EXPECT_EQ(w.presetList()->itemText(2), QStringLiteral("1920x1080@23.98Hz"));
+
+    s_DMTSchemaData later = timing(1280, 720, 50.0f);
+    later.horizontal.frontPorch = 90;
+    w.appendPresetResolutionRatio(later);
+    s_DMTSchemaData out;
+    EXPECT_EQ(w.getDMTSchemaData(QSize(1280, 720), 50.0f, out), 3);
+    EXPECT_EQ(out.horizontal.frontPorch, 90);
+    w.appendPresetResolutionRatio(timing(1920, 1080, std::nextafter(59.94f, 0.0f)));
+    EXPECT_EQ(w.getDMTSchemaData(QSize(1920, 1080), 59.94f, out), -1);
+    w.setCurrentPresetResolutionRatio(QSize(1280, 720), 50.0f);
+    EXPECT_EQ(w.presetList()->currentIndex(), 3);
+
+    current.clear();
+    w.clearPresetResolutionRatio();
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_TRUE(current.at(0).at(0).value<s_DMTSchemaData>() == s_DMTSchemaData());
+}
+
+TEST_F(TimingEditors, ResolutionModesAndCustomValues)
+{
+    ResolutionWidget w;
+    EXPECT_TRUE(w.isCustomRadioButtonChecked());
+    QStringList order;
+    QObject::connect(&w, &ResolutionWidget::signal_customResolutionRatioSelected, [&] { order << "custom"; });
+    QObject::connect(&w, &ResolutionWidget::signal_presetResolutionRatioSelected, [&] { order << "preset"; });
+    w.setRadioButtonPresetChecked();
+    EXPECT_EQ(order, (QStringList{"custom", "preset"}));
+    EXPECT_FALSE(w.presetList()->isHidden());
+    EXPECT_TRUE(w.widthEditor()->isHidden());
+    w.setRadioButtonCustomChecked();
+
+    QSignalSpy changed(&w, &ResolutionWidget::signal_customResolutionRatioChanged);
+    w.setCustomResolutionRatio(QSize(1920, 1080), 60.0f);
+    EXPECT_EQ(changed.count(), 0);
+    QSize size;
+    float rate = 0;
+    w.getCustomResolutionRatio(size, rate);
+    EXPECT_EQ(size, QSize(1920, 1080));
+    EXPECT_FLOAT_EQ(rate, 60.0f);
+    w.widthEditor()->getColorSlider()->setValue(1280);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toSize(), QSize(1280, 1080));
+    EXPECT_FLOAT_EQ(changed.at(0).at(1).toFloat(), 60.0f);
+}
+
+TEST_F(TimingEditors, PolarityBackPorchRule)
+{
+    PolarityWidget p;
+    QSignalSpy spy(&p, &PolarityWidget::signal_polarityDataChanged);
+    s_FrameTiming t{2200, 0, 0, 1920, 0, 88, 44, 0};
+    p.setPolarityData(t);
+    EXPECT_EQ(spy.count(), 0);
+    s_FrameTiming out{};
+    p.getPolarityData(out);
+    EXPECT_EQ(out.backPorch, 148u);
+    int lo = 0, hi = 0;
+    p.syncEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 1);
+    EXPECT_EQ(hi, 192);
+    p.activeEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 2068);
+    p.frontPorchEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 236);
+
+    p.frontPorchEditor()->getColorSlider()->setValue(98);
+    p.getPolarityData(out);
+    EXPECT_EQ(out.backPorch, 138u);
+    EXPECT_EQ(out.total, 2200u);
+    EXPECT_EQ(spy.count(), 1);
+
+    QMetaObject::invokeMethod(&p, "slot_totalWidthValueChanged", Q_ARG(int, 0));
+    p.getPolarityData(out);
+    EXPECT_EQ(out.total, 2200u);
+
+    p.negativeButton()->setChecked(true);
+    s_FrameTiming odd = t;
+    odd.syncPolarity = 2;
+    p.setPolarityData(odd);
+    EXPECT_TRUE(p.negativeButton()->isChecked());
+}
+
+TEST_F(TimingEditors, PolarityClampsNegativeBackPorchAndLargeTotals)
+{
+    PolarityWidget p;
+    s_FrameTiming small{1900, 0, 0, 1920, 0, 88, 44, 0};
+    p.setPolarityData(small);
+    s_FrameTiming out{};
+    p.getPolarityData(out);
+    EXPECT_EQ(out.backPorch, 0u);
+    int lo = 0, hi = 0;
+    p.syncEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(hi, 44);
+    // A total above 16 bits is not cut: it is clamped to the editor range.
+    s_FrameTiming big{70000, 0, 0, 1920, 0, 88, 44, 0};
+    p.setPolarityData(big);
+    EXPECT_EQ(p.totalEditor()->getSpinBoxValue(), 10000);
+    p.getPolarityData(out);
+    EXPECT_EQ(out.total, 70000u);
+}
+
+TEST_F(TimingEditors, TotalRangeFromBandwidth)
+{
+    EXPECT_EQ(DMTEditFrame::getTatalTimingRange(165000000u, 60.0f, 1080), 2330u);
+    EXPECT_EQ(DMTEditFrame::getTatalTimingRange(165000000u, 0.0f, 1080), 0u);
+    EXPECT_EQ(DMTEditFrame::getTatalTimingRange(165000000u, -1.0f, 1080), 0u);
+
+    DMTEditFrame frame;
+    Model::s_ConnectorInfo info;
+    info.connectorType = 5;
+    info.maxBand = 165000000u;
+    info.maxRate = 60.0f;
+    info.maxResolution = QSize(1920, 1080);
+    info.minRate = 24.0f;
+    info.minResolution = QSize(640, 480);
+    frame.setTotalTiming(info);
+    int lo = 0, hi = 0;
+    frame.horizontalEditor()->totalEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 2330);
+    EXPECT_EQ(hi, 10000); // 165e6 / 24 / 580 = 11853, clamped
+    // A default connector (rate 0) sets no limit instead of dividing by zero.
+    frame.setTotalTiming(Model::s_ConnectorInfo());
+    frame.verticalEditor()->totalEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 100);
+    EXPECT_EQ(hi, 10000);
+    // Inverted bounds are swapped.
+    info.maxRate = 24.0f;
+    info.minRate = 60.0f;
+    info.maxResolution = QSize(640, 480);
+    info.minResolution = QSize(1920, 1080);
+    frame.setTotalTiming(info);
+    frame.horizontalEditor()->totalEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_LE(lo, hi);
+}
+
+TEST_F(TimingEditors, ConnectorAdaptation)
+{
+    DMTEditFrame frame;
+    Model::s_ConnectorInfo info;
+    info.connectorType = 6;
+    frame.setConnectInfo(info);
+    EXPECT_EQ(frame.resolutionWidget()->widthEditor()->getColorSlider()->singleStep(), 4);
+    int lo = 0, hi = 0;
+    frame.resolutionWidget()->widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 640);
+    EXPECT_EQ(hi, 3840);
+    info.connectorType = 9;
+    frame.setConnectInfo(info);
+    EXPECT_FALSE(frame.horizontalEditor()->isEnabled());
+    EXPECT_FALSE(frame.refreshEditor()->isEnabled());
+    frame.resolutionWidget()->widthEditor()->getSpinBoxRange(lo, hi);
+    EXPECT_EQ(lo, 640);
+    info.connectorType = 11;
+    frame.setConnectInfo(info);
+    EXPECT_FALSE(frame.horizontalEditor()->isEnabled());
+}
+
+TEST_F(TimingEditors, DetailsVisibility)
+{
+    DMTEditFrame frame;
+    EXPECT_FALSE(frame.isTimingDetailsShow());
+    QSignalSpy resized(&frame, &DMTEditFrame::signalContentResize);
+    frame.showDetailDMTInfo(true);
+    frame.showDetailDMTInfo(true);
+    EXPECT_TRUE(frame.isTimingDetailsShow());
+    EXPECT_EQ(resized.count(), 2);
+    EXPECT_FALSE(frame.horizontalEditor()->isHidden());
+    EXPECT_FALSE(frame.refreshEditor()->isHidden());
+    EXPECT_TRUE(frame.existingTemplateRow()->isHidden());
+    frame.setSupportEDID(true);
+    EXPECT_FALSE(frame.existingTemplateRow()->isHidden());
+    frame.resolutionWidget()->setRadioButtonPresetChecked();
+    EXPECT_TRUE(frame.existingTemplateRow()->isHidden());
+    frame.showDetailDMTInfo(false);
+    EXPECT_TRUE(frame.horizontalEditor()->isHidden());
+}
+
+TEST_F(TimingEditors, PresetsApplyAndCustomTimings)
+{
+    DMTEditFrame frame;
+    QSignalSpy applied(&frame, &DMTEditFrame::sig_ResolutionApply);
+    QList<s_DMTSchemaData> presets{timing(1920, 1080, 60.0f), timing(1280, 720, 50.0f)};
+    frame.initPresetResolutionRatioData(presets);
+    EXPECT_GE(applied.count(), 1);
+    EXPECT_TRUE(frame.getCurrentDMTData() == presets[0]);
+
+    s_DMTSchemaData other = presets[1];
+    other.pixelClock = 1.0f;
+    frame.setCurrentDMTData(other);
+    EXPECT_EQ(frame.getResolutionWidgetRadioBtnState(), ResolutionWidget::PresetChecked);
+    EXPECT_EQ(frame.resolutionWidget()->presetList()->currentIndex(), 1);
+
+    s_DMTSchemaData porch = presets[1];
+    porch.horizontal.frontPorch = 100;
+    porch.horizontal.backPorch = 136;
+    frame.setCurrentDMTData(porch);
+    EXPECT_EQ(frame.getResolutionWidgetRadioBtnState(), ResolutionWidget::CustomChecked);
+    EXPECT_EQ(frame.resolutionWidget()->presetList()->currentIndex(), 1);
+    EXPECT_EQ(frame.getCurrentDMTData().horizontal.frontPorch, 100);
+
+    // Selecting a preset leaves the refresh editor connected to the frame once.
+    frame.resolutionWidget()->setRadioButtonPresetChecked();
+    const int links = static_cast<Peek*>(static_cast<QObject*>(frame.refreshEditor()))
+                          ->receivers(SIGNAL(signal_spinboxValueChanged(double)));
+    EXPECT_EQ(links, 1);
+
+    // A user edit of a porch switches to custom and keeps the total.
+    frame.horizontalEditor()->frontPorchEditor()->getColorSlider()->setValue(90);
+    EXPECT_EQ(frame.getResolutionWidgetRadioBtnState(), ResolutionWidget::CustomChecked);
+    EXPECT_EQ(frame.getCurrentDMTData().horizontal.frontPorch, 90);
+    EXPECT_EQ(frame.getCurrentDMTData().horizontal.total, 2200u);
+}
+
+TEST_F(TimingEditors, EdidFilesLoadAndWarn)
+{
+    QTemporaryDir dir;
+    const s_DMTSchemaData t = timing(1920, 1080, 60.0f);
+    writeBytes(dir.filePath("good.bin"), Korvo::Utils::EDIDHelper::build(t));
+    writeBytes(dir.filePath("short.edid"), QByteArray(255, '\1'));
+    writeBytes(dir.filePath("long.bin"), QByteArray(257, '\1'));
+    writeBytes(dir.filePath("junk.bin"), QByteArray(256, '\1'));
+
+    DMTEditFrame frame;
+    frame.setEdidFolder(dir.path());
+    QStringList names;
+    for (int i = 0; i < frame.existingTemplateList()->count(); ++i)
+        names << frame.existingTemplateList()->itemText(i);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"", "good", "junk"}));
+
+    // Loading keeps the rate already in the current timing.
+    frame.setCurrentDMTData(timing(1280, 720, 50.0f));
+    const int good = frame.existingTemplateList()->findText("good");
+    frame.existingTemplateList()->setCurrentIndex(good);
+    EXPECT_EQ(frame.getCurrentDMTData().horizontal.active, 1920u);
+    EXPECT_EQ(frame.getCurrentDMTData().vertical.active, 1080u);
+    EXPECT_FLOAT_EQ(frame.getCurrentDMTData().refreshRate, 50.0f);
+
+    zt::setAutoAnswer([](const zt::BoxInfo&) { return QMessageBox::Ok; });
+    frame.customTemplateButton()->setChecked(true);
+    frame.fileChooser()->setPath(dir.filePath("short.edid"));
+    frame.fileChooser()->setPath(dir.filePath("long.bin"));
+    EXPECT_TRUE(zt::recordedBoxes().isEmpty());
+    frame.fileChooser()->setPath(dir.filePath("junk.bin"));
+    ASSERT_EQ(zt::recordedBoxes().size(), 1);
+    EXPECT_TRUE(zt::recordedBoxes().at(0).text.startsWith("Failed to read EDID file!\n" + dir.filePath("junk.bin")));
+    EXPECT_EQ(zt::recordedBoxes().at(0).title, QStringLiteral("Remind"));
+
+    // Writing goes to the chosen custom file.
+    const QString out = dir.filePath("written.bin");
+    frame.fileChooser()->lineEdit()->setText(out);
+    frame.slot_saveEDIDToFile(t);
+    Korvo::Utils::EDIDHelper reader;
+    QString err;
+    ASSERT_TRUE(reader.readEDID(out, err));
+    EXPECT_TRUE(reader.detailedTimingInfomation() == t);
+}
+
+TEST_F(TimingEditors, PresetPopupMarksFirstMatchInOrder)
+{
+    PresetResolutionDialog dialog;
+    s_DMTSchemaData a = timing(1920, 1080, 60.0f);
+    s_DMTSchemaData b = timing(1920, 1080, 60.0f);
+    b.horizontal.frontPorch = 10;
+    const s_DMTSchemaData c = timing(1280, 720, 50.0f);
+    dialog.addPresetResolutionRatioData(&b);
+    dialog.addPresetResolutionRatioData(&a);
+    dialog.addPresetResolutionRatioData(&c);
+    dialog.addPresetResolutionRatioData(nullptr);
+    dialog.addNoNameResolutionRatioData(timing(800, 600, 75.0f));
+    ASSERT_EQ(dialog.buttons().size(), 4);
+    EXPECT_EQ(dialog.buttons().at(0)->text(), QStringLiteral("1920x1080@60Hz"));
+    EXPECT_TRUE(dialog.buttons().at(3)->isHidden());
+    // Records are copied: changing the caller's record afterwards changes nothing.
+    b.refreshRate = 30.0f;
+    dialog.setCurSelResolution(a);
+    EXPECT_TRUE(dialog.buttons().at(0)->isFlat());
+    EXPECT_FALSE(dialog.buttons().at(1)->isFlat());
+    dialog.setCurSelResolution(timing(800, 600, 75.0f));
+    EXPECT_TRUE(dialog.buttons().at(3)->isFlat());
+    EXPECT_FALSE(dialog.buttons().at(0)->isFlat());
+
+    dialog.show();
+    QSignalSpy clicked(&dialog, &PresetResolutionDialog::sig_buttonClicked);
+    dialog.buttons().at(2)->click();
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.buttons().at(2)->isEnabled());
+    auto* user = static_cast<UserDataDMTSchemaData*>(dialog.buttons().at(2)->userData(0));
+    EXPECT_EQ(user->data()->horizontal.active, 1280u);
+}
+
+TEST_F(TimingEditors, Gallery)
+{
+    DMTEditFrame frame;
+    QList<s_DMTSchemaData> presets{timing(1920, 1080, 60.0f), timing(1280, 720, 50.0f)};
+    frame.initPresetResolutionRatioData(presets);
+    frame.setSupportEDID(true);
+    frame.showDetailDMTInfo(true);
+    frame.setCurrentDMTData(timing(1920, 1080, 59.94f));
+    // Laid out first, so that the labels are elided to their real widths.
+    frame.resize(460, 900);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    elideChildrenText(&frame);
+    widgettest::shootOnHost(&frame, "dmteditframe", QSize(460, 900));
+
+    PresetResolutionDialog popup;
+    const s_DMTSchemaData a = timing(1920, 1080, 60.0f), b = timing(1280, 720, 50.0f), c = timing(3840, 2160, 30.0f);
+    popup.addPresetResolutionRatioData(&a);
+    popup.addPresetResolutionRatioData(&b);
+    popup.addPresetResolutionRatioData(&c);
+    popup.setCurSelResolution(b);
+    widgettest::savePng(&popup, "presetresolutiondialog");
+}
+
+} // namespace
