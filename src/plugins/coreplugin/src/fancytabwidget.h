@@ -5,6 +5,8 @@
 
 #include <coreplugin/core_global.h>
 
+#include "loadingmask.h"
+
 #include <korvowidgets/textbesideicon.h>
 #include <zelkutils/id.h>
 
@@ -33,7 +35,6 @@ class IMode;
 
 namespace Internal {
 
-class LoadingMask;
 class FancyTabWidgetPrivate;
 
 class CORE_EXPORT FancyTabBar : public QWidget

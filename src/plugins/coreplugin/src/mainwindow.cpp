@@ -2,16 +2,24 @@
 
 #include "fancytabwidget.h"
 #include "versiondialog.h"
+#include "workthread.h"
 
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
+#include <control/controlconfig.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
+#include <gulvar/commandmanager.h>
+#include <korvoechovideo/pixmapreader.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/waitingdialog.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/layer.h>
 #include <model/objectbrige.h>
+#include <model/serailizer.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
@@ -21,6 +29,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,7 +39,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QThread>
 #include <QtDebug>
+
+#include <mutex>
 
 using Zelk::ActionMgr::ActionManager;
 using Zelk::ActionMgr::Command;
@@ -43,6 +56,9 @@ const char kGlobalContext[] = "Global Context";
 const char kMainWindowGroup[] = "MainWindow";
 const char kGeometryKey[] = "WindowGeometry";
 const char kStateKey[] = "WindowState";
+const char kServerRelativePath[] = "/PemoServer/KorvoServer";
+// The first device sync happens once per process, whatever starts the server.
+std::once_flag g_firstDeviceSync;
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -86,6 +102,8 @@ MainWindow::~MainWindow()
 {
     m_clockTimer->stop();
     PluginManager::removeObject(m_coreImpl);
+    delete m_autoSave;
+    m_autoSave = nullptr;
     PropertyPopupPlaceHolder::destroyInstance();
     delete m_modeManager;
     m_modeManager = nullptr;
@@ -93,10 +111,28 @@ MainWindow::~MainWindow()
     delete m_coreImpl;
 }
 
-// Seam: the console layer's command manager is created here once that layer exists;
-// until then the window runs without a console.
+// The console layer's signals. The console locks, the T-bar lock and the standard keys
+// have no handlers in the window yet; their signals stay unconnected.
 void MainWindow::createCommandManager()
 {
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    connect(console, &Gulvar::CommandManager::signalECKeyClicked, m_coreImpl, &ICore::signalECKeyClicked,
+            Qt::DirectConnection);
+    connect(console, &Gulvar::CommandManager::signal_PropertyPopupVisible, this, &MainWindow::setPropertyPopupVisible);
+    connect(console, &Gulvar::CommandManager::signal_PropertyPopupDisable, this, &MainWindow::setPropertyPopupDisable);
+    connect(console, &Gulvar::CommandManager::signalShowWaitingDialog, this, [this](const QString& text) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->metaObject() == &Korvo::Widgets::WaitingDialog::staticMetaObject) {
+            qDebug().noquote() << QStringLiteral("Has activeModalWidget, objectname is %1, classname is %2")
+                                      .arg(modal->objectName(), QLatin1String(modal->metaObject()->className()));
+            return;
+        }
+        m_waitingDialog->showWaitingDialog(text);
+    });
+    connect(console, &Gulvar::CommandManager::signalHideWaitingDialog, this, [this] {
+        m_waitingDialog->hideWaitingDialog();
+        setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::createActions()
@@ -202,6 +238,9 @@ void MainWindow::createConnects()
     connect(QApplication::desktop(), &QDesktopWidget::screenCountChanged, this, &MainWindow::fitToPrimaryScreen);
     if (OperationAdapter* adapter = OperationAdapter::instance())
         connect(adapter, &OperationAdapter::signal_transferProgress, m_coreImpl, &ICore::slot_transferProgress);
+    if (OperationMiddleAdapter* middle = OperationMiddleAdapter::instance())
+        connect(middle, &OperationMiddleAdapter::signal_ServerVersionDisable, this, &MainWindow::slot_ServerVersionDisable,
+                Qt::QueuedConnection);
     connect(m_coreImpl, &ICore::waitingDialogShowed, this,
             [this](const QString& text, QWidget*) { m_waitingDialog->showWaitingDialog(text); });
     connect(m_coreImpl, &ICore::mouseEffectChanged, this, [this](bool on) {
@@ -236,16 +275,21 @@ void MainWindow::extensionsInitialized()
     emit m_coreImpl->coreAboutToOpen();
     QTimer::singleShot(0, this, &MainWindow::restoreWindowState);
     QTimer::singleShot(0, m_coreImpl, [this] { emit m_coreImpl->coreOpened(); });
-    // Seam: the start-up configuration (device files, console, server hand-over) runs
-    // here once it exists; until then the window has no device.
-    QTimer::singleShot(50, this, [] {});
+    QTimer::singleShot(50, this, &MainWindow::initConfig);
 }
 
 void MainWindow::aboutToShutdown()
 {
     qDebug() << "[MainWindow] close ";
+    Korvo::EchoVideo::PixmapReader::instance()->stopThread();
     OperationInterface::deleteInstance();
     OperationAdapter::deleteInstance();
+    if (m_autoSave)
+        m_autoSave->stopRun();
+    saveDevicesInfor();
+    // The device server this window started ends with it.
+    if (m_controlInitialised)
+        OperationMiddleAdapter::instance()->closeServer();
     hide();
 }
 
@@ -322,9 +366,151 @@ void MainWindow::slot_PropertyPopup()
     popup->resetLayout();
 }
 
+void MainWindow::initConfig()
+{
+    // The connector, device-description, timing, EDID, alpha-map and layout readers of the
+    // model are not part of this build; start-up goes on with the built-in data.
+    Model::Layer::loadDefaultPixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default-1.png"));
+    Model::Layer::loadScalePixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default.png"));
+
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    console->setDeviceConfigFilePath(ICore::deviceConfigFilePath());
+    console->loadConfig(QStringLiteral("%1/%2").arg(ICore::configResourcePath(), QStringLiteral("keypad_config.xml")));
+    m_waitingDialog->showWaitingDialog(tr("Initializing the system,please wait..."));
+    console->run();
+    m_waitingDialog->hideWaitingDialog();
+
+    Korvo::EchoVideo::PixmapReader::instance()->start();
+
+    qDebug() << "[MainWindow] load device cache data begin";
+    loadDevicesInfor(ICore::deviceConfigFilePath());
+    qDebug() << "[MainWindow] load device cache data end";
+
+    qDebug() << "[MainWindow] init control begin";
+    initControl();
+    qDebug() << "[MainWindow] init control end";
+
+    if (!m_autoSave) {
+        m_autoSave = new WorkThread;
+        // The thread keeps time only: the save itself runs on the GUI thread, never
+        // beside an edit of the model.
+        m_autoSave->setCallback([this] { QMetaObject::invokeMethod(this, &MainWindow::slot_autoSaveModel, Qt::QueuedConnection); });
+        m_autoSave->start(QThread::InheritPriority);
+    }
+}
+
+QString MainWindow::serverExecutablePath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String(kServerRelativePath);
+}
+
+void MainWindow::initControl()
+{
+    QString path = serverExecutablePath();
+    if (!QFileInfo::exists(path)) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            this, tr("Remind"), tr("The path \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok);
+        path = QString();
+    }
+    OperationAdapter::instance();
+    OperationMiddleAdapter::instance();
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(path);
+    ControlConfig::instance()->setOnlineBraskelFilePath(ICore::onlineDeviceConfigFilePath());
+    startPemoServer(false);
+    m_controlInitialised = true;
+    int online = 0;
+    for (const auto& device : Model::DeviceList::instance()->getDevices())
+        online += device && device->getDeviceOnlineFlag();
+    m_initOnlineCount = online;
+    qDebug() << "[Mainwindow] init ok, online device count:" << online;
+}
+
+void MainWindow::startPemoServer(bool restart)
+{
+    qDebug() << "[MainWindow] start pemoserver begin";
+    m_startingServer = true;
+    retranslateUi();
+    m_waitingDialog->showWaitingDialog(tr("Starting server , please wait."));
+    OperationMiddleAdapter::instance()->startServer(restart);
+    // The server process gets this time to come up.
+    QThread::msleep(1000);
+    m_waitingDialog->hideWaitingDialog();
+    qDebug() << "[MainWindow] start pemoserver end";
+    std::call_once(g_firstDeviceSync, [this] {
+        OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        m_syncing = true;
+        OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        if (Model::object_brige::instance()->activeDevice()) {
+            // Seam: the active device's interface, genlock and power information and the
+            // cleared multiviewer selection are read here through the device controller
+            // once it is available.
+        }
+        m_syncing = false;
+        m_waitingDialog->hideWaitingDialog();
+    });
+    m_startingServer = false;
+}
+
 void MainWindow::slot_reconnectServer()
 {
-    // Seam: the device-server hand-over of the start-up configuration reconnects here.
+    m_reconnecting = true;
+    slot_startServer();
+    m_reconnecting = false;
+}
+
+void MainWindow::slot_startServer()
+{
+    qDebug() << "Restart Server";
+    startPemoServer(true);
+}
+
+void MainWindow::slot_requestDeviceList()
+{
+    qDebug() << "Request Server";
+    OperationMiddleAdapter::instance()->requestDeviceList();
+}
+
+void MainWindow::slot_ServerVersionDisable(const QString&, const QString&)
+{
+    const int answer = Zelk::Widgets::FramelessMessageBox::warning(
+        this, tr("Remind"),
+        tr("The service in the current system is incompatible with the software version, please click to confirm the "
+           "restart service, click Cancel will not operate the normal device, click close to exit the software."),
+        QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok) {
+        m_waitingDialog->showWaitingDialog(tr("Starting server , please wait."));
+        OperationMiddleAdapter::instance()->restartServer();
+        m_waitingDialog->hideWaitingDialog();
+    } else if (answer == QMessageBox::Close) {
+        QCoreApplication::exit(0);
+    }
+}
+
+void MainWindow::slot_autoSaveModel()
+{
+    saveDevicesInfor();
+}
+
+void MainWindow::saveDevicesInfor()
+{
+    Model::Serailizer serializer(ICore::deviceConfigFilePath());
+    const bool ok = serializer.serailize();
+    if (!ok)
+        qDebug() << "Fail to serailize model data.";
+    emit devicesSaved(ok);
+}
+
+void MainWindow::loadDevicesInfor(const QString& path)
+{
+    Model::DeviceList::instance()->clear();
+    Model::Serailizer serializer(path);
+    QString error;
+    if (!serializer.unserailize(error) || !error.isEmpty())
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), error, QMessageBox::Ok);
+    const auto devices = Model::DeviceList::instance()->getDevices();
+    if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
+        Model::object_brige::instance()->setActiveDevice(devices.first());
 }
 
 void MainWindow::showVersionDialog()

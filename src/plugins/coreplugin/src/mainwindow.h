@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <functional>
 
 class QAction;
@@ -36,6 +37,7 @@ namespace Internal {
 
 class FancyTabWidget;
 class VersionDialog;
+class WorkThread;
 
 class CORE_EXPORT MainWindow : public FramelessWindow
 {
@@ -70,7 +72,7 @@ public:
     void setSystemTimeType(int type);
     int systemTimeType() const { return m_clockType; }
     bool getReadDeviceDataStatus() const { return m_syncing; }
-    void restartPemoServer() {}
+    void restartPemoServer() { startPemoServer(false); }
     void savelockpanelStatus(bool) {}
     int notAddedDeviceNumber() const { return m_notAddedDevices; }
     void showVersionDialog();
@@ -78,12 +80,30 @@ public:
     int showHubMessageBox(int type, const QString& text);
     void showHubStatusBarMsg(int type, const QString& text, int ms);
 
+    // Start-up: configuration, console, echo reader, device cache, server hand-over and
+    // the auto-save thread. Run once, 50 ms after extensionsInitialized.
+    void initConfig();
+    void initControl();
+    void startPemoServer(bool restart);
+    // <application folder>/PemoServer/KorvoServer.
+    static QString serverExecutablePath();
+    void saveDevicesInfor();
+    void loadDevicesInfor(const QString& path);
+    WorkThread* autoSaveThread() const { return m_autoSave; }
+    bool isStartingServer() const { return m_startingServer; }
+
 signals:
     void inputVideoImageCopyFinished();
+    // After every device-file write, with its result.
+    void devicesSaved(bool ok);
 
 public slots:
     void slot_PropertyPopup();
     void slot_reconnectServer();
+    void slot_startServer();
+    void slot_requestDeviceList();
+    void slot_ServerVersionDisable(const QString& current, const QString& minimum);
+    void slot_autoSaveModel();
     void slot_ReadCurrentDeviceData() {}
     void slot_SaveCurrentDeviceData() {}
     void updateShowTime();
@@ -138,7 +158,12 @@ private:
     QPoint m_dragOffset;
     int m_clockType = 0;
     Korvo::Widgets::WaitingDialog* m_waitingDialog = nullptr;
-    bool m_syncing = false;
+    std::atomic<bool> m_syncing{false};
+    std::atomic<bool> m_startingServer{false};
+    std::atomic<bool> m_controlInitialised{false};
+    bool m_reconnecting = false;
+    int m_initOnlineCount = 0;
+    WorkThread* m_autoSave = nullptr;
     QString m_versionText;
 };
 
