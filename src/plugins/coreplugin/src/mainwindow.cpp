@@ -20,6 +20,8 @@
 #include <model/layer.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
+#include <tamsuproxyclient/clientconnectinfo.h>
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -102,6 +105,10 @@ MainWindow::~MainWindow()
 {
     m_clockTimer->stop();
     PluginManager::removeObject(m_coreImpl);
+    if (m_serverClient) {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        m_serverClient.reset();
+    }
     delete m_autoSave;
     m_autoSave = nullptr;
     PropertyPopupPlaceHolder::destroyInstance();
@@ -404,6 +411,17 @@ QString MainWindow::serverExecutablePath()
     return QCoreApplication::applicationDirPath() + QLatin1String(kServerRelativePath);
 }
 
+quint16 MainWindow::serverListenPort(const QString& serverPath)
+{
+    const QString file = QFileInfo(serverPath).absolutePath() + QLatin1String("/korvoserver.ini");
+    if (!QFileInfo::exists(file))
+        return 0;
+    QSettings settings(file, QSettings::IniFormat);
+    bool ok = false;
+    const uint port = settings.value(QStringLiteral("ClientCommunicationCFG/ListenPort")).toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : quint16(0);
+}
+
 void MainWindow::initControl()
 {
     QString path = serverExecutablePath();
@@ -414,6 +432,16 @@ void MainWindow::initControl()
     }
     OperationAdapter::instance();
     OperationMiddleAdapter::instance();
+    // A server set up on another port than the client's default is reached there.
+    const quint16 port = serverListenPort(serverExecutablePath());
+    if (port != 0 && port != PemoServerMessageProxy::kDefaultServerPort && !m_serverClient) {
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = port;
+        m_serverClient = std::make_shared<PemoServerMessageProxy>(info);
+        m_serverClient->initHandle();
+        ControlConfig::instance()->setServerProxy(m_serverClient.get());
+    }
     ControlConfig::instance()->setConfigureWindowsOrMacServer(path);
     ControlConfig::instance()->setOnlineBraskelFilePath(ICore::onlineDeviceConfigFilePath());
     startPemoServer(false);

@@ -16,12 +16,14 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
+class PemoServerMessageProxy;
 
 namespace Korvo {
 namespace Widgets {
@@ -87,6 +89,9 @@ public:
     void startPemoServer(bool restart);
     // <application folder>/PemoServer/KorvoServer.
     static QString serverExecutablePath();
+    // The port the server's own settings file beside the executable ("korvoserver.ini",
+    // "ClientCommunicationCFG/ListenPort") names; 0 when it names none.
+    static quint16 serverListenPort(const QString& serverPath);
     void saveDevicesInfor();
     void loadDevicesInfor(const QString& path);
     WorkThread* autoSaveThread() const { return m_autoSave; }
@@ -164,6 +169,8 @@ private:
     bool m_reconnecting = false;
     int m_initOnlineCount = 0;
     WorkThread* m_autoSave = nullptr;
+    // The device-server client when the server listens on a port of its own settings.
+    std::shared_ptr<PemoServerMessageProxy> m_serverClient;
     QString m_versionText;
 };
 

@@ -1,0 +1,105 @@
+// The real Tiven of the build in a private install: it starts the real KorvoServer of the
+// build through the device-server client on the port of the server's own settings file,
+// shows the start-up texts in order, and ends the server when it closes. A missing server
+// gives the path warning and the start is still tried.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include "testoutput.h"
+#include "tiveninstall.h"
+
+namespace {
+
+struct TivenRun
+{
+    int exitCode = -1;
+    bool finished = false;
+    QStringList report;
+    QString err;
+};
+
+TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, int waitMs)
+{
+    QDir().mkpath(out);
+    QFile::remove(out + "/report.txt");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_CORE_SERVER_DRIVE", out);
+    env.insert("TIVEN_CORE_SERVER_WAIT_MS", QString::number(waitMs));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(install.executable(),
+                  {"-settingspath", install.path("settings"), "-pluginpath", QStringLiteral(SERVERDRIVER_FOLDER)});
+    TivenRun run;
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitCode();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    QFile file(out + "/report.txt");
+    if (file.open(QIODevice::ReadOnly))
+        run.report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+QStringList waitTexts(const QStringList& report)
+{
+    QStringList texts;
+    for (const QString& line : report) {
+        if (line.startsWith("wait="))
+            texts << line.mid(5);
+    }
+    return texts;
+}
+
+bool waitUntilServerGone(const tiventest::TivenInstall& install)
+{
+    QDeadlineTimer deadline(10000);
+    while (install.serverRunning() && !deadline.hasExpired())
+        QThread::msleep(50);
+    return !install.serverRunning();
+}
+
+TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndEndsItAtClose)
+{
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputFolder("coreplugin") + "/server";
+    const TivenRun run = runTiven(install, out, 20000);
+    ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.report.contains("connected=1")) << report;
+    EXPECT_TRUE(run.report.contains("serverRunning=1")) << report;
+    EXPECT_FALSE(run.report.contains("version=")) << "a connected server reports its version: " << report;
+    EXPECT_EQ(waitTexts(run.report), (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
+                                                  "Sync device data , please wait."}))
+        << report;
+    EXPECT_FALSE(QImage(out + "/mainwindow-server.png").isNull());
+    EXPECT_TRUE(waitUntilServerGone(install)) << "the server outlived the window";
+}
+
+TEST(CoreServerHandOver, aMissingServerGivesThePathWarningAndTheStartIsStillTried)
+{
+    tiventest::TivenInstall install(false);
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputFolder("coreplugin") + "/noserver";
+    const TivenRun run = runTiven(install, out, 1500);
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    const QString missing = QDir::toNativeSeparators(install.path("bin/PemoServer/KorvoServer"));
+    EXPECT_TRUE(run.report.contains(QStringLiteral("box=The path \"%1\" does not exist.").arg(missing))) << report;
+    EXPECT_TRUE(waitTexts(run.report).contains("Starting server , please wait.")) << report;
+    EXPECT_TRUE(run.report.contains("connected=0")) << report;
+}
+
+} // namespace
