@@ -8,10 +8,13 @@
 #include <coreplugin/propertypopupplaceholder.h>
 
 #include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/controlunit.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
 #include <gulvar/commandmanager.h>
+#include <gulvar/qzobject.h>
 #include <korvoechovideo/pixmapreader.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/waitingdialog.h>
@@ -42,9 +45,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
 #include <mutex>
 
 using Zelk::ActionMgr::ActionManager;
@@ -62,6 +68,22 @@ const char kStateKey[] = "WindowState";
 const char kServerRelativePath[] = "/PemoServer/KorvoServer";
 // The first device sync happens once per process, whatever starts the server.
 std::once_flag g_firstDeviceSync;
+std::once_flag g_firstOnlineRead;
+// Device reads that pump events must not nest.
+std::atomic<bool> g_reading{false};
+QMutex g_readMutex;
+// The last operation result, for the status-bar message.
+ControlStruct::ST_OperationRes g_lastOperationResult;
+
+bool isSuccessCode(int code)
+{
+    return code == 0 || code == 9081;
+}
+
+QString errorText(int code)
+{
+    return ControlUnit::errorCodeToString(static_cast<ControlEnum::enum_ErrorCode>(code));
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -245,9 +267,14 @@ void MainWindow::createConnects()
     connect(QApplication::desktop(), &QDesktopWidget::screenCountChanged, this, &MainWindow::fitToPrimaryScreen);
     if (OperationAdapter* adapter = OperationAdapter::instance())
         connect(adapter, &OperationAdapter::signal_transferProgress, m_coreImpl, &ICore::slot_transferProgress);
-    if (OperationMiddleAdapter* middle = OperationMiddleAdapter::instance())
+    if (OperationAdapter* adapter = OperationAdapter::instance())
+        connect(adapter, &OperationAdapter::signal_NotifyCompletedApply, this, &MainWindow::slot_NotifyCompletedApply,
+                Qt::QueuedConnection);
+    if (OperationMiddleAdapter* middle = OperationMiddleAdapter::instance()) {
+        connect(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply, this, &MainWindow::slot_NotifyCompletedApply);
         connect(middle, &OperationMiddleAdapter::signal_ServerVersionDisable, this, &MainWindow::slot_ServerVersionDisable,
                 Qt::QueuedConnection);
+    }
     connect(m_coreImpl, &ICore::waitingDialogShowed, this,
             [this](const QString& text, QWidget*) { m_waitingDialog->showWaitingDialog(text); });
     connect(m_coreImpl, &ICore::mouseEffectChanged, this, [this](bool on) {
@@ -513,6 +540,229 @@ void MainWindow::slot_ServerVersionDisable(const QString&, const QString&)
     } else if (answer == QMessageBox::Close) {
         QCoreApplication::exit(0);
     }
+}
+
+void MainWindow::slot_ReadCurrentDeviceData()
+{
+    if (g_reading.exchange(true))
+        return;
+    QMutexLocker lock(&g_readMutex);
+    const auto clear = qScopeGuard([] { g_reading = false; });
+    if (m_startingServer)
+        return;
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    if (device->getDeviceStatus() != 1) {
+        qDebug() << "Test Sync Device: sync device failed as device is not ready.";
+        return;
+    }
+    if (!device->getDeviceOnlineFlag()) {
+        qDebug() << "Test Sync Device: sync device failed as device is offline.";
+        return;
+    }
+    m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+    qDebug() << "Test Sync Device: sync device begin";
+    m_syncing = true;
+    const ControlEnum::enum_ErrorCode code = OperationAdapter::instance()->updateOnlineDevice(
+        device->getIPAddress(), device->getSN(), std::function<void()>(ControlStruct::defaultCallBack));
+    if (code != 0) {
+        qCritical().noquote() << "Test Sync Device:" << ControlUnit::errorCodeToPairString(code);
+    } else {
+        qDebug() << "Test Sync Device: sync device interface genlock power info";
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        // Seam: the device's interface, genlock and power information and the cleared
+        // multiviewer selection are read here through the device controller once it is
+        // available.
+    }
+    if (!QzObject::instance()->getPixmapReaderEnable())
+        QzObject::instance()->setPixmapReaderEnable(true);
+    m_syncing = false;
+    qDebug() << "Test Sync Device: sync device hide dialog";
+    m_waitingDialog->hideWaitingDialog();
+    qDebug() << "Test Sync Device: sync device end";
+}
+
+void MainWindow::slot_SaveCurrentDeviceData()
+{
+    saveDevicesInfor();
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    if (device->getDeviceOnlineFlag() && device->getDeviceStatus() != 1) {
+        qDebug() << "device status is not ready";
+        return;
+    }
+    if (device->getDeviceOnlineFlag())
+        m_waitingDialog->showWaitingDialog(tr("Saving device data , please wait."));
+    // Seam: the device is asked to save its own data through the device controller once
+    // it is available; its answer then gives "save data successed" or "save data failure".
+    m_waitingDialog->hideWaitingDialog();
+}
+
+void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result)
+{
+    qDebug().noquote() << QStringLiteral("[MainWindow] exec [%1] [%2]")
+                              .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                   ControlUnit::optResTypeToString(result.m_nResType));
+    switch (result.m_nOperType) {
+    case 2:
+    case 5: {
+        QString text = tr("Services");
+        if (result.m_nResType == 2 && result.m_nErrorCode != 0) {
+            qCritical() << "Pemo Server:Unconnected";
+            m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+        } else if (result.m_nResType == 2) {
+            qInfo() << "Pemo Server:Connect";
+            const QString version = OperationMiddleAdapter::instance()->getServerVersion();
+            if (!version.isEmpty())
+                text = version;
+            m_serverButton->setToolTip(tr("Pemo Server:Connected,click the button to reconnect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_connected_normal"), QString()));
+        } else if (result.m_nResType == 3) {
+            qCritical() << "Pemo Server:Unconnected";
+            m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+        }
+        m_serverButton->setText(text);
+        break;
+    }
+    case 3:
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        break;
+    case 4:
+        qDebug() << "hideDialog";
+        m_waitingDialog->hideWaitingDialog();
+        break;
+    case 8:
+    case 9:
+        if (result.m_nResType == 2 && !isSuccessCode(result.m_nErrorCode)) {
+            qCritical() << "[MainWindow] Device list refresh error";
+        } else if (result.m_nResType == 2) {
+            qInfo() << "[MainWindow] Device list refresh";
+            changeDeviceOnlineStatus();
+            if (ControlDataManage::getDevicesCount() != 0 && m_controlInitialised && m_initOnlineCount == 0
+                && !m_firstOnlineRefreshDone.exchange(true)) {
+                std::call_once(g_firstOnlineRead, [this] {
+                    OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
+                    qInfo() << "[MainWindow] one device online, need refresh";
+                    slot_ReadCurrentDeviceData();
+                    qInfo() << "[MainWindow] one device online, refresh ok";
+                });
+            }
+            emit m_coreImpl->signal_deviceConnectedStateChanged();
+        } else {
+            qDebug().noquote() << "[MainWindow] DevicesUpdate/DevicesChangeAutoReport"
+                               << ControlUnit::optResTypeToString(result.m_nResType);
+        }
+        break;
+    case 223:
+        qDebug() << "Take operator: Receive device response, take end.";
+        if (const auto device = Model::object_brige::instance()->activeDevice())
+            device->endTake();
+        break;
+    default:
+        break;
+    }
+    g_lastOperationResult = result;
+    if (result.m_nOperType != 0) {
+        if (!isSuccessCode(result.m_nErrorCode))
+            qCritical().noquote() << QStringLiteral("%1, failure reason: device %2 %3 %4")
+                                         .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                              ControlUnit::optSpecialOperTypeToString(result.m_nSpecialOperType),
+                                              errorText(result.m_nErrorCode))
+                                         .arg(result.m_nErrorCode);
+        else
+            qInfo().noquote() << QStringLiteral("%1 : %2\n")
+                                     .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                          ControlUnit::optTypeToString(result.m_nSubOperType));
+    }
+    operationResRetranslate();
+}
+
+void MainWindow::operationResRetranslate()
+{
+    qDebug() << "MainWindow::operationResRetranslate";
+    const ControlStruct::ST_OperationRes& last = g_lastOperationResult;
+    const int type = last.m_nOperType;
+    const int sub = last.m_nSubOperType;
+    if (type == 0 || type == 3 || type == 4 || type == 8 || type == 9 || sub == 8 || sub == 9)
+        return;
+    const QString typeText = ControlUnit::optTypeToString(type);
+    const QString subText = ControlUnit::optTypeToString(sub);
+    if (isSuccessCode(last.m_nErrorCode)) {
+        QString text = tr("%1").arg(typeText);
+        if (sub != 0)
+            text += tr(":%1").arg(subText);
+        ICore::showNormalStatusBarMsg(text, 0);
+        qDebug().noquote() << text << "nCurClock: " << last.m_nCurClock;
+        return;
+    }
+    if (last.m_nErrorCode == 9005) {
+        QString text = QStringLiteral("%1,%2").arg(typeText, errorText(last.m_nErrorCode));
+        if (sub != 0)
+            text += tr("(%1)").arg(subText);
+        ICore::showNormalStatusBarMsg(text, 0);
+        qDebug().noquote() << text;
+        return;
+    }
+    QString text = last.m_nErrorCode == 3054
+                       ? tr("%1, failure reason: device %2 %3 %4")
+                             .arg(typeText, ControlUnit::optSpecialOperTypeToString(last.m_nSpecialOperType),
+                                  errorText(last.m_nErrorCode))
+                             .arg(last.m_nErrorCode)
+                       : tr("%1, failure reason: %2 %3").arg(typeText, errorText(last.m_nErrorCode)).arg(last.m_nErrorCode);
+    if (sub != 0 && sub != type)
+        text += tr("(%1)").arg(subText);
+    if (!(m_reconnecting && last.m_nErrorCode == 9074)) {
+        ICore::showErrorStatusBarMsg(text, 0);
+        if (type == 14) {
+            qDebug() << "Test Sync Device: show yellow font";
+            m_waitingDialog->setInformativeText(tr("Sync failed, updating synchronized device data, please wait ..."),
+                                                Korvo::Widgets::WaitingDialog::WarningLevel);
+        }
+    }
+    qCritical().noquote() << text << "nCurClock: " << last.m_nCurClock;
+}
+
+void MainWindow::changeDeviceOnlineStatus()
+{
+    m_devicesCount = 0;
+    m_notAddedDevices = 0;
+    if (OperationMiddleAdapter::instance()) {
+        m_devicesCount = ControlDataManage::getDevicesCount();
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const auto map = ControlDataManage::getDeviceInfoMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            for (const ControlStruct::ST_DeviceBaseInfo& info : it.value()) {
+                const bool added = std::any_of(devices.cbegin(), devices.cend(), [&](const std::shared_ptr<Model::Device>& d) {
+                    return d && d->getIPAddress() == info.deviceIPAddress();
+                });
+                m_notAddedDevices += !added;
+            }
+        }
+    }
+    qDebug() << "All online device count is" << m_devicesCount << "and online but not added device count is "
+             << m_notAddedDevices;
+}
+
+unsigned MainWindow::notAddedDeviceNumber()
+{
+    changeDeviceOnlineStatus();
+    return unsigned(m_notAddedDevices);
+}
+
+void MainWindow::slot_closeServer()
+{
+    ICore::showNormalStatusBarMsg(tr("The server is being closed."), 2000);
+    m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+    m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+}
+
+void MainWindow::slot_UpdateStatusBarMsg(const QString& text)
+{
+    ICore::showStatusBarMsg(text, Qt::green, 0);
 }
 
 void MainWindow::slot_autoSaveModel()

@@ -9,6 +9,8 @@
 #include <coreplugin/core_global.h>
 #include <coreplugin/icore.h>
 
+#include <control/controlstruct.h>
+
 #include <QDate>
 #include <QPointer>
 #include <QStringList>
@@ -76,7 +78,12 @@ public:
     bool getReadDeviceDataStatus() const { return m_syncing; }
     void restartPemoServer() { startPemoServer(false); }
     void savelockpanelStatus(bool) {}
-    int notAddedDeviceNumber() const { return m_notAddedDevices; }
+    // Recounts, then the online devices the model does not hold.
+    unsigned notAddedDeviceNumber();
+    void changeDeviceOnlineStatus();
+    // Shows the last operation result in the status bar.
+    void operationResRetranslate();
+    int knownDevicesCount() const { return m_devicesCount; }
     void showVersionDialog();
     // The answer of the hub's message-box request.
     int showHubMessageBox(int type, const QString& text);
@@ -109,8 +116,11 @@ public slots:
     void slot_requestDeviceList();
     void slot_ServerVersionDisable(const QString& current, const QString& minimum);
     void slot_autoSaveModel();
-    void slot_ReadCurrentDeviceData() {}
-    void slot_SaveCurrentDeviceData() {}
+    void slot_ReadCurrentDeviceData();
+    void slot_SaveCurrentDeviceData();
+    void slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result);
+    void slot_closeServer();
+    void slot_UpdateStatusBarMsg(const QString& text);
     void updateShowTime();
     void mouseStatusChanged();
     void slot_mousePlugin(const QString&) {}
@@ -167,6 +177,7 @@ private:
     std::atomic<bool> m_startingServer{false};
     std::atomic<bool> m_controlInitialised{false};
     bool m_reconnecting = false;
+    std::atomic<bool> m_firstOnlineRefreshDone{false};
     int m_initOnlineCount = 0;
     WorkThread* m_autoSave = nullptr;
     // The device-server client when the server listens on a port of its own settings.

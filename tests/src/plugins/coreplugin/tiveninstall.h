@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,6 +35,16 @@ inline quint16 freeLoopbackPort()
         ::close(fd);
     return port;
 }
+
+// One run of Tiven: its exit, its standard error and the lines of <out>/report.txt that
+// a test plug-in wrote.
+struct TivenRun
+{
+    int exitCode = -1;
+    bool finished = false;
+    QStringList report;
+    QString err;
+};
 
 class TivenInstall
 {
@@ -72,6 +83,30 @@ public:
         env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
         env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
         return env;
+    }
+
+    // Runs bin/Tiven with the install's settings and the test plug-ins of pluginFolder
+    // (bounded to 60 s); the report is read from out, which is emptied first.
+    TivenRun run(const QString& pluginFolder, const QString& out, QProcessEnvironment env) const
+    {
+        QDir().mkpath(out);
+        QFile::remove(out + QStringLiteral("/report.txt"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(executable(), {QStringLiteral("-settingspath"), path(QStringLiteral("settings")),
+                                     QStringLiteral("-pluginpath"), pluginFolder});
+        TivenRun result;
+        result.finished = process.waitForFinished(60000);
+        if (!result.finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        result.exitCode = process.exitCode();
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        QFile file(out + QStringLiteral("/report.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            result.report = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return result;
     }
 
     // True while a process runs the install's server executable.

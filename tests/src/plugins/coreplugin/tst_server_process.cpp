@@ -16,37 +16,17 @@
 
 namespace {
 
-struct TivenRun
-{
-    int exitCode = -1;
-    bool finished = false;
-    QStringList report;
-    QString err;
-};
+using tiventest::TivenRun;
 
-TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, int waitMs)
+TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, int waitMs,
+                  const QString& boxAnswer = QString())
 {
-    QDir().mkpath(out);
-    QFile::remove(out + "/report.txt");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_SERVER_DRIVE", out);
     env.insert("TIVEN_CORE_SERVER_WAIT_MS", QString::number(waitMs));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(install.executable(),
-                  {"-settingspath", install.path("settings"), "-pluginpath", QStringLiteral(SERVERDRIVER_FOLDER)});
-    TivenRun run;
-    run.finished = process.waitForFinished(60000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    QFile file(out + "/report.txt");
-    if (file.open(QIODevice::ReadOnly))
-        run.report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    return run;
+    if (!boxAnswer.isEmpty())
+        env.insert("TIVEN_CORE_BOX_ANSWER", boxAnswer);
+    return install.run(QStringLiteral(SERVERDRIVER_FOLDER), out, env);
 }
 
 QStringList waitTexts(const QStringList& report)

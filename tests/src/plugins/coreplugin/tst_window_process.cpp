@@ -14,35 +14,15 @@
 
 namespace {
 
-struct TivenRun
-{
-    int exitCode = -1;
-    QStringList report;
-    QString err;
-};
+using tiventest::TivenRun;
 
 TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, const QString& resize = QString())
 {
-    QDir().mkpath(out);
-    QFile::remove(out + "/report.txt");
-    QProcess process;
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_DRIVE", out);
     if (!resize.isEmpty())
         env.insert("TIVEN_CORE_RESIZE", resize);
-    process.setProcessEnvironment(env);
-    process.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", TESTMODES_FOLDER});
-    TivenRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    QFile file(out + "/report.txt");
-    if (file.open(QIODevice::ReadOnly))
-        run.report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    return run;
+    return install.run(QStringLiteral(TESTMODES_FOLDER), out, env);
 }
 
 TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)

@@ -1,0 +1,211 @@
+// The main window's behaviours in process: the auto-save pacer, the operation results
+// (server button, waiting dialog, status bar), the incompatible-server box and the
+// mask panel overlay.
+#include <coreplugin/icore.h>
+
+#include "loadingmask.h"
+#include "mainwindow.h"
+#include "workthread.h"
+
+#include <control/controlunit.h>
+#include <korvowidgets/waitingdialog.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+using namespace Core;
+using namespace Core::Internal;
+using Zelk::ExtensionSystem::PluginManager;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+// Counts the pacer's calls and lets the test wait for the next one without sleeping.
+struct Ticks
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+
+    void tick()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++count;
+        changed.notify_all();
+    }
+    bool waitFor(int wanted, int ms)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return count >= wanted; });
+    }
+};
+
+TEST(CoreAutoSave, callsAtOnceThenEveryTenSecondsAndStopsWithoutWaitingOutTheInterval)
+{
+    Ticks ticks;
+    WorkThread thread;
+    thread.setCallback([&] { ticks.tick(); });
+    QElapsedTimer clock;
+    clock.start();
+    thread.start();
+    ASSERT_TRUE(ticks.waitFor(1, 5000)) << "the first save comes as soon as the thread starts";
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(ticks.waitFor(2, 15000));
+    EXPECT_GE(clock.elapsed(), WorkThread::kIntervalMs - 500);
+
+    QElapsedTimer stopping;
+    stopping.start();
+    thread.stopRun();
+    EXPECT_FALSE(thread.isRunning());
+    EXPECT_LT(stopping.elapsed(), 3000) << "stopping wakes the wait";
+    EXPECT_EQ(ticks.count, 2);
+}
+
+TEST(CoreAutoSave, pausedThreadSkipsTheCallback)
+{
+    Ticks ticks;
+    WorkThread thread;
+    thread.setCallback([&] { ticks.tick(); });
+    thread.setPaused(true);
+    QSignalSpy started(&thread, &QThread::started);
+    thread.start();
+    ASSERT_TRUE(started.wait(5000) || !started.isEmpty());
+    EXPECT_FALSE(ticks.waitFor(1, 300));
+    thread.stopRun();
+    EXPECT_EQ(ticks.count, 0);
+}
+
+// A plug-in manager with settings in a temporary folder and a main window; boxes are
+// answered by m_answer and recorded.
+class CoreBehaviour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(m_settings);
+        ZW::testing::setAutoAnswer([this](const ZW::testing::BoxInfo&) { return m_answer; });
+        ZW::testing::clearRecordedBoxes();
+        m_window = new MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+    }
+    void TearDown() override
+    {
+        delete m_window;
+        ZW::testing::setAutoAnswer(nullptr);
+    }
+
+    static ControlStruct::ST_OperationRes result(int type, int resType, int error, int sub = 0)
+    {
+        ControlStruct::ST_OperationRes r;
+        r.m_nOperType = type;
+        r.m_nResType = resType;
+        r.m_nErrorCode = error;
+        r.m_nSubOperType = sub;
+        return r;
+    }
+
+    PluginManager m_manager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    MainWindow* m_window = nullptr;
+    int m_answer = QMessageBox::Ok;
+};
+
+TEST_F(CoreBehaviour, serverReportsSetTheButtonTextTooltipAndIcon)
+{
+    QToolButton* button = m_window->serverButton();
+    const QString connected = "Pemo Server:Connected,click the button to reconnect the server.";
+    const QString unconnected = "Pemo Server:Unconnected,click the button to connect the server.";
+    struct Case
+    {
+        int type, resType, error;
+        QString tooltip;
+    } cases[] = {{2, 2, 0, connected}, {5, 2, 7, unconnected}, {2, 2, 0, connected}, {5, 3, 0, unconnected}};
+    for (const Case& c : cases) {
+        m_window->slot_NotifyCompletedApply(result(c.type, c.resType, c.error));
+        EXPECT_EQ(button->toolTip(), c.tooltip) << c.type << " " << c.resType << " " << c.error;
+        // No server runs here, so the version is empty and the text stays "Services".
+        EXPECT_EQ(button->text(), "Services");
+    }
+    // Another result type leaves tooltip and icon alone.
+    m_window->slot_NotifyCompletedApply(result(2, 1, 0));
+    EXPECT_EQ(button->toolTip(), unconnected);
+}
+
+TEST_F(CoreBehaviour, listAndDialogReportsLeaveTheStatusBarAloneFailuresShowInRed)
+{
+    QStatusBar* bar = ICore::statusBar();
+    ICore::showNormalStatusBarMsg("keep", 0);
+    for (int type : {3, 4, 8, 9})
+        m_window->slot_NotifyCompletedApply(result(type, 2, 1));
+    m_window->slot_NotifyCompletedApply(result(21, 2, 0, 8));
+    EXPECT_EQ(bar->currentMessage(), "keep");
+
+    // Success: the operation's text, with the secondary type appended.
+    m_window->slot_NotifyCompletedApply(result(21, 2, 0, 22));
+    EXPECT_EQ(bar->currentMessage(), ControlUnit::optTypeToString(21) + ":" + ControlUnit::optTypeToString(22));
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    // Failure: red, and a secondary type equal to the operation type is not appended.
+    m_window->slot_NotifyCompletedApply(result(21, 2, 1, 21));
+    const QString failure = QStringLiteral("%1, failure reason: %2 %3")
+                                .arg(ControlUnit::optTypeToString(21),
+                                     ControlUnit::errorCodeToString(static_cast<ControlEnum::enum_ErrorCode>(1)))
+                                .arg(1);
+    EXPECT_EQ(bar->currentMessage(), failure);
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+TEST_F(CoreBehaviour, aFailedSyncTurnsTheWaitingTextIntoTheSyncFailedText)
+{
+    m_window->slot_NotifyCompletedApply(result(14, 2, 1));
+    EXPECT_EQ(m_window->waitingDialog()->informativeText(),
+              "Sync failed, updating synchronized device data, please wait ...");
+    m_window->slot_NotifyCompletedApply(result(3, 2, 0));
+    EXPECT_TRUE(m_window->waitingDialog()->isVisible());
+    m_window->slot_NotifyCompletedApply(result(4, 2, 0));
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+}
+
+TEST_F(CoreBehaviour, closeInTheIncompatibleServerBoxExitsWithZero)
+{
+    m_answer = QMessageBox::Close;
+    QTimer::singleShot(0, m_window, [this] { m_window->slot_ServerVersionDisable("4.0", "4.2"); });
+    // The safety exit only ends the loop should the box not end it.
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.startsWith("The service in the current system is incompatible"));
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel);
+}
+
+TEST(CoreMask, theLoadingMaskIsTheWidgetLibrarysMaskPanelAndStartsHidden)
+{
+    QWidget plain;
+    QFrame frame;
+    for (QWidget* parent : {&plain, static_cast<QWidget*>(&frame)}) {
+        LoadingMask* mask = createLoadingMask(parent);
+        EXPECT_TRUE(qobject_cast<Korvo::Widgets::MaskPanelWidget*>(mask));
+        EXPECT_EQ(mask->parentWidget(), parent);
+        EXPECT_FALSE(mask->isWindow());
+        EXPECT_TRUE(mask->isHidden());
+    }
+}
+
+} // namespace
