@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <netinet/in.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +68,13 @@ public:
         }
     }
 
+    // A server that outlived its test is ended with the install.
+    ~TivenInstall()
+    {
+        for (qint64 pid : serverProcesses())
+            ::kill(pid_t(pid), SIGKILL);
+    }
+
     bool isReady() const { return m_ready; }
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
@@ -110,17 +118,22 @@ public:
     }
 
     // True while a process runs the install's server executable.
-    bool serverRunning() const
+    bool serverRunning() const { return !serverProcesses().isEmpty(); }
+
+    QList<qint64> serverProcesses() const
     {
+        QList<qint64> found;
         const QString wanted = QFileInfo(serverExecutable()).canonicalFilePath();
+        if (wanted.isEmpty())
+            return found;
         for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
             if (!pid.at(0).isDigit())
                 continue;
             const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-            if (!exe.isEmpty() && exe == wanted)
-                return true;
+            if (exe == wanted)
+                found << pid.toLongLong();
         }
-        return false;
+        return found;
     }
 
 private:

@@ -60,6 +60,12 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
     EXPECT_TRUE(run.report.contains("connected=1")) << report;
     EXPECT_TRUE(run.report.contains("serverRunning=1")) << report;
     EXPECT_FALSE(run.report.contains("version=")) << "a connected server reports its version: " << report;
+    QString version;
+    for (const QString& line : run.report) {
+        if (line.startsWith("version="))
+            version = line.mid(8);
+    }
+    EXPECT_TRUE(run.report.contains("button=" + version)) << "the Services button shows the version: " << report;
     EXPECT_EQ(waitTexts(run.report), (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
                                                   "Sync device data , please wait."}))
         << report;

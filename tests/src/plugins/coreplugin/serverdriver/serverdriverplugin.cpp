@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 
 class ServerDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
@@ -88,6 +89,8 @@ private:
         m_done = true;
         report(QStringLiteral("connected=%1").arg(connected ? 1 : 0));
         report(QStringLiteral("version=%1").arg(OperationMiddleAdapter::instance()->getServerVersion()));
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("ServerButton"));
+        report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
         quint64 pid = 0;
         const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/PemoServer/KorvoServer");
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
