@@ -3,16 +3,25 @@
 // mask panel overlay.
 #include <coreplugin/icore.h>
 
+#include "fancytabwidget.h"
 #include "loadingmask.h"
 #include "mainwindow.h"
 #include "workthread.h"
 
 #include <control/controlunit.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
 #include <korvowidgets/waitingdialog.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -193,6 +202,72 @@ TEST_F(CoreBehaviour, closeInTheIncompatibleServerBoxExitsWithZero)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().text.startsWith("The service in the current system is incompatible"));
     EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel);
+}
+
+class ToolBarMode : public IMode
+{
+public:
+    ToolBarMode()
+    {
+        setId("ToolBarMode");
+        setDisplayName(QStringLiteral("tool bar mode"));
+        setPriority(500);
+    }
+};
+
+TEST_F(CoreBehaviour, deviceToolBarListsTheDevicesAndTheSaveButtonFollowsTheActiveDevice)
+{
+    ToolBarMode mode;
+    PluginManager::addObject(&mode);
+    FancyTabWidget* body = m_window->body();
+    Model::DeviceList* list = Model::DeviceList::instance();
+    list->clear();
+    QList<std::shared_ptr<Model::Device>> devices;
+    for (int i = 1; i <= 3; ++i) {
+        auto device = std::make_shared<Model::Device>();
+        device->setIPAddress(QStringLiteral("192.168.0.%1").arg(i));
+        device->setDeviceOnlineFlag(i != 2);
+        devices << list->append(device);
+    }
+    ModeManager::activateMode("ToolBarMode");
+    Model::object_brige::instance()->setActiveDevice(devices[0]);
+
+    for (int open = 0; open < 2; ++open) {
+        emit body->deviceMenu()->aboutToShow();
+        EXPECT_EQ(body->deviceMenu()->actions().size(), 3);
+        EXPECT_EQ(body->deviceActionGroup()->actions().size(), 3);
+    }
+    QAction* checked = body->deviceActionGroup()->checkedAction();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->data().toString(), "192.168.0.1");
+    EXPECT_EQ(body->deviceMenuButton()->text(), devices[0]->getDeviceInfo() + "      ");
+    EXPECT_FALSE(body->saveButton()->isHidden());
+
+    // Choosing the offline device makes it active and hides the save button.
+    body->deviceActionGroup()->actions().at(1)->trigger();
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), devices[1]);
+    EXPECT_TRUE(body->saveButton()->isHidden());
+    EXPECT_FALSE(body->deviceMenuButton()->property("isOnLineDeviceMenu").toBool());
+    // After switching back and forth, the online change of the active device shows the button.
+    Model::object_brige::instance()->setActiveDevice(devices[0]);
+    Model::object_brige::instance()->setActiveDevice(devices[1]);
+    devices[1]->setDeviceOnlineFlag(true);
+    EXPECT_FALSE(body->saveButton()->isHidden());
+
+    list->clear();
+    PluginManager::removeObject(&mode);
+}
+
+TEST_F(CoreBehaviour, closeQuestionAnsweredNoKeepsTheWindow)
+{
+    m_answer = QMessageBox::No;
+    EXPECT_FALSE(FancyTabWidget::confirmClose());
+    m_answer = QMessageBox::Yes;
+    EXPECT_TRUE(FancyTabWidget::confirmClose());
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.first().text, "Are you sure to close the main program?");
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
 TEST(CoreMask, theLoadingMaskIsTheWidgetLibrarysMaskPanelAndStartsHidden)
