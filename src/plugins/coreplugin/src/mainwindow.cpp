@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "coreplugin.h"
 #include "fancytabwidget.h"
 #include "versiondialog.h"
 #include "workthread.h"
@@ -26,11 +27,16 @@
 #include <tamsuproxyclient/clientconnectinfo.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
+#include <zelkextensionsystem/pluginspec.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/titlebar.h>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QLocale>
+#include <QReadLocker>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopWidget>
@@ -221,19 +227,16 @@ void MainWindow::createStatusBar()
     m_serverButton->setText(tr("Services"));
     connect(m_serverButton, &QToolButton::clicked, this, &MainWindow::slot_reconnectServer);
 
-    // The language menu and its entries come with the translations; until then it holds
-    // the running language alone.
-    m_languageMenu = new QMenu(this);
+    m_languageMenu = createLanguageMenu();
     m_languageMenu->setProperty("isLanguageMenu", true);
-    QAction* current = m_languageMenu->addAction(QStringLiteral("English"));
-    current->setCheckable(true);
-    current->setChecked(true);
+    QAction* current = m_languageGroup->checkedAction();
     m_languageButton = new QToolButton;
     m_languageButton->setObjectName(QStringLiteral("LanguageButton"));
     m_languageButton->setProperty("isStatusBarLanguageButton", true);
-    m_languageButton->setText(current->text());
+    m_languageButton->setText(current ? current->text() : QString());
     m_languageButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("languageBtn"), QString()));
     m_languageButton->setPopupMode(QToolButton::InstantPopup);
+    // With a single language there is nothing to choose.
     if (m_languageMenu->actions().size() > 1)
         m_languageButton->setMenu(m_languageMenu);
     m_languageButton->setProperty("isLanguageToolBut", true);
@@ -254,6 +257,77 @@ void MainWindow::createStatusBar()
     layout->addWidget(separator());
     layout->addWidget(m_clockLabel);
     m_body->statusBar()->addPermanentWidget(container, 1);
+}
+
+QMenu* MainWindow::createLanguageMenu()
+{
+    QString language = ICore::overrideLanguage();
+    if (language.isEmpty()) {
+        language = QStringLiteral("en");
+        ICore::setOverrideLanguage(language);
+    }
+    auto* menu = new QMenu(this);
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    connect(m_languageGroup, &QActionGroup::triggered, this, &MainWindow::languageChanged);
+    const QString folder = ICore::trPath();
+    const QStringList files = QDir(folder).entryList({QStringLiteral("%1*.qm").arg(QLatin1String("core"))}, QDir::Files);
+    for (const QString& file : files) {
+        const int first = file.indexOf(QLatin1Char('_'));
+        const int last = file.lastIndexOf(QLatin1Char('.'));
+        const QString locale = file.mid(first + 1, last - first - 1);
+        if (!QFileInfo::exists(folder + QStringLiteral("/%1_%2.qm").arg(QLatin1String("core"), locale)))
+            continue;
+        QString text = QLocale::languageToString(QLocale(locale).language());
+        if (locale == QLatin1String("zh_CN") && QLocale::system().uiLanguages().contains(QLatin1String("zh-CN")))
+            text = QStringLiteral("简体中文");
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setData(locale);
+        m_languageGroup->addAction(action);
+        action->setChecked(locale == language);
+    }
+    if (files.isEmpty()) {
+        const QString english = QStringLiteral("en");
+        ICore::setOverrideLanguage(english);
+        const QLocale en(english);
+        QAction* action = menu->addAction(QLocale::languageToString(en.language()) + QLatin1String(" (")
+                                          + QLocale::countryToString(en.country()) + QLatin1Char(')'));
+        action->setCheckable(true);
+        action->setData(english);
+        m_languageGroup->addAction(action);
+        action->setChecked(english == ICore::overrideLanguage());
+        qDebug() << english << ICore::overrideLanguage();
+    }
+    return menu;
+}
+
+void MainWindow::languageChanged(QAction* action)
+{
+    const QString language = action->data().toString();
+    if (language == ICore::overrideLanguage())
+        return;
+    if (CorePlugin* core = CorePlugin::instance())
+        core->installTranslator(language);
+    QVector<QObject*> pool;
+    {
+        QReadLocker lock(PluginManager::listLock());
+        pool = PluginManager::allObjects();
+    }
+    for (QObject* object : qAsConst(pool)) {
+        auto* plugin = qobject_cast<Zelk::ExtensionSystem::IPlugin*>(object);
+        if (plugin && !plugin->installTranslator(language))
+            qWarning().noquote() << QLatin1String("Load ")
+                                        + (plugin->pluginSpec() ? plugin->pluginSpec()->name() : QString())
+                                        + QLatin1String(" Language failed!");
+    }
+    ICore::setOverrideLanguage(language);
+    ICore::showNormalStatusBarMsg(tr("Application language switching completed."), 0);
+    for (QAction* entry : m_languageMenu->actions())
+        entry->setChecked(false);
+    action->setChecked(true);
+    qApp->setProperty("korvo_locale", language);
+    m_languageButton->setText(action->text());
 }
 
 void MainWindow::createConnects()
@@ -835,17 +909,24 @@ void MainWindow::fitToPrimaryScreen()
 
 void MainWindow::retranslateUi()
 {
-    m_reconnectAction->setText(tr("Reconnect Server"));
-    m_readAction->setText(tr("Read Device Data"));
-    m_saveAction->setText(tr("Save Device Data"));
-    m_propertyAction->setText(tr("Property"));
-    m_propertyAction->setToolTip(tr("Property (Ctrl+Q)"));
-    if (m_serverButton)
-        m_serverButton->setText(tr("Services"));
+    if (m_body)
+        m_body->updateDeviceMenuText();
     if (titleBar())
         titleBar()->retranslateUi();
+    Gulvar::CommandManager::instance()->retranslateUi();
     if (m_modeManager)
         m_modeManager->retranslateUi();
+    if (m_languageButton && m_languageButton->menu())
+        m_languageButton->menu()->setTitle(tr("Language"));
+    m_propertyAction->setText(QCoreApplication::translate("Core", "Properties"));
+    m_propertyAction->setToolTip(tr("Property (Ctrl+Q)"));
+    if (m_languageButton)
+        m_languageButton->setToolTip(tr("Switching the current language of software"));
+    m_readAction->setText(tr("Read Device Data"));
+    m_readAction->setToolTip(tr("Sync device data"));
+    m_saveAction->setText(tr("Save Device Data"));
+    m_saveAction->setToolTip(tr("Save device data"));
+    m_reconnectAction->setText(tr("Reconnect Server"));
 }
 
 void MainWindow::restoreWindowState()

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -65,6 +66,7 @@ public:
     VersionDialog* versionDialog() const { return m_versionDialog; }
     QToolButton* serverButton() const { return m_serverButton; }
     QToolButton* languageButton() const { return m_languageButton; }
+    QMenu* languageMenu() const { return m_languageMenu; }
     QLabel* clockLabel() const { return m_clockLabel; }
     void addPreCloseListener(const std::function<bool()>& listener) { m_preCloseListeners.append(listener); }
     void appendAboutInformation(const QString& line) { m_aboutInformation.append(line); }
@@ -121,6 +123,7 @@ public slots:
     void slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result);
     void slot_closeServer();
     void slot_UpdateStatusBarMsg(const QString& text);
+    void languageChanged(QAction* action);
     void updateShowTime();
     void mouseStatusChanged();
     void slot_mousePlugin(const QString&) {}
@@ -142,6 +145,7 @@ protected:
 private:
     void createActions();
     void createStatusBar();
+    QMenu* createLanguageMenu();
     void createConnects();
     void createCommandManager();
     void retranslateUi();
@@ -161,6 +165,7 @@ private:
     QToolButton* m_serverButton = nullptr;
     QToolButton* m_languageButton = nullptr;
     QMenu* m_languageMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
     QLabel* m_clockLabel = nullptr;
     QTimer* m_clockTimer = nullptr;
     QAction* m_saveAction = nullptr;

@@ -60,6 +60,13 @@ public:
         m_ready = m_root.isValid() && copyExecutable(QStringLiteral(TIVEN_EXECUTABLE), root.filePath(QStringLiteral("bin/Tiven")))
                   && QFile::link(QStringLiteral(TIVEN_PLUGINS_DIR), root.filePath(QStringLiteral("plugins")))
                   && QFile::link(QStringLiteral(TIVEN_SHARE_DIR), root.filePath(QStringLiteral("share")));
+        // English, whatever translations the build carries ("General/..." keys live in
+        // the INI section "%General").
+        if (m_ready) {
+            root.mkpath(QStringLiteral("settings/Bexwood"));
+            QFile settings(root.filePath(QStringLiteral("settings/Bexwood/Tiven.ini")));
+            m_ready = settings.open(QIODevice::WriteOnly) && settings.write("[%General]\nOverrideLanguage=en\n") > 0;
+        }
         if (m_ready && withServer) {
             root.mkpath(QStringLiteral("bin/PemoServer"));
             m_port = freeLoopbackPort();

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -70,6 +71,21 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
                                                   "Sync device data , please wait."}))
         << report;
     EXPECT_FALSE(QImage(out + "/mainwindow-server.png").isNull());
+
+    // Both built translations are offered; the switch to the other is announced, published
+    // and stored for the next start.
+    EXPECT_TRUE(run.report.contains("languages=en:English,zh_CN:Chinese")) << report;
+    EXPECT_TRUE(run.report.contains("languageButton=Chinese")) << report;
+    EXPECT_TRUE(run.report.contains("korvo_locale=zh_CN")) << report;
+    EXPECT_TRUE(run.report.contains(QString::fromUtf8("status=应用程序语言切换完成。"))) << report;
+    QString stored;
+    QDirIterator settings(install.path("settings"), {"*.ini"}, QDir::Files, QDirIterator::Subdirectories);
+    while (settings.hasNext()) {
+        QFile file(settings.next());
+        if (file.open(QIODevice::ReadOnly))
+            stored += QString::fromUtf8(file.readAll());
+    }
+    EXPECT_TRUE(stored.contains("OverrideLanguage=zh_CN")) << stored.toStdString();
     EXPECT_TRUE(waitUntilServerGone(install)) << "the server outlived the window";
 }
 

@@ -17,6 +17,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -96,6 +99,26 @@ private:
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
         report(QStringLiteral("serverPid=%1").arg(pid));
         window->grab().save(m_out + QStringLiteral("/mainwindow-server.png"));
+        // The language menu: its entries, then a switch to the first unchecked one.
+        if (auto* language = window->findChild<QToolButton*>(QStringLiteral("LanguageButton"))) {
+            QStringList entries;
+            QAction* other = nullptr;
+            if (QMenu* menu = language->menu()) {
+                for (QAction* action : menu->actions()) {
+                    entries << action->data().toString() + QLatin1Char(':') + action->text();
+                    if (!action->isChecked() && !other)
+                        other = action;
+                }
+            }
+            report(QStringLiteral("languages=%1").arg(entries.join(QLatin1Char(','))));
+            if (other) {
+                other->trigger();
+                report(QStringLiteral("languageButton=%1").arg(language->text()));
+                report(QStringLiteral("korvo_locale=%1").arg(qApp->property("korvo_locale").toString()));
+                if (QStatusBar* bar = Core::ICore::statusBar())
+                    report(QStringLiteral("status=%1").arg(bar->currentMessage()));
+            }
+        }
         report(QStringLiteral("done"));
         window->close();
     }
