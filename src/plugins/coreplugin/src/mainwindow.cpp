@@ -41,6 +41,7 @@
 #include <QCloseEvent>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -80,6 +81,20 @@ std::atomic<bool> g_reading{false};
 QMutex g_readMutex;
 // The last operation result, for the status-bar message.
 ControlStruct::ST_OperationRes g_lastOperationResult;
+
+// Replaces to with a copy of the folder from.
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    bool ok = QDir().mkpath(to);
+    while (ok && files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target);
+    }
+    return ok;
+}
 
 bool isSuccessCode(int code)
 {
@@ -858,8 +873,16 @@ void MainWindow::loadDevicesInfor(const QString& path)
     Model::DeviceList::instance()->clear();
     Model::Serailizer serializer(path);
     QString error;
-    if (!serializer.unserailize(error) || !error.isEmpty())
+    if (!serializer.unserailize(error) || !error.isEmpty()) {
+        // The next save rewrites the folder; what could not be read is kept aside first.
+        const QString backup = path + QLatin1String(".backup");
+        if (copyFolder(path, backup))
+            qWarning().noquote() << "The device data could not be read completely; kept as" << backup;
+        else
+            qWarning().noquote() << "The device data could not be read completely, and no backup could be written to"
+                                 << backup;
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), error, QMessageBox::Ok);
+    }
     const auto devices = Model::DeviceList::instance()->getDevices();
     if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
         Model::object_brige::instance()->setActiveDevice(devices.first());

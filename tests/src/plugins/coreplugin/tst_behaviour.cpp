@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -268,6 +270,39 @@ TEST_F(CoreBehaviour, closeQuestionAnsweredNoKeepsTheWindow)
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes.first().text, "Are you sure to close the main program?");
     EXPECT_EQ(boxes.first().buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST_F(CoreBehaviour, anUnreadableDeviceFileSurvivesAsItsBackupAndTheSave)
+{
+    const QString root = ICore::deviceConfigFilePath();
+    ASSERT_TRUE(QDir().mkpath(root + "/10.0.0.9"));
+    QFile broken(root + "/10.0.0.9/10.0.0.9.json");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not json");
+    broken.close();
+
+    m_window->loadDevicesInfor(root);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.first().text.isEmpty()) << "the box shows the reader's error text";
+    m_window->saveDevicesInfor();
+    for (const QString& path : {root + "/10.0.0.9/10.0.0.9.json", root + ".backup/10.0.0.9/10.0.0.9.json"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(file.readAll(), QByteArray("{ not json")) << path.toStdString();
+    }
+    EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
+}
+
+TEST_F(CoreBehaviour, choosingTheCurrentLanguageChangesNothing)
+{
+    ICore::setOverrideLanguage("en");
+    ICore::showNormalStatusBarMsg("keep", 0);
+    QAction current(QStringLiteral("English"));
+    current.setData(QStringLiteral("en"));
+    m_window->languageChanged(&current);
+    EXPECT_EQ(ICore::statusBar()->currentMessage(), "keep");
+    EXPECT_EQ(ICore::overrideLanguage(), "en");
 }
 
 TEST(CoreMask, theLoadingMaskIsTheWidgetLibrarysMaskPanelAndStartsHidden)
