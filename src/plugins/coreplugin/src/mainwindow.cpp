@@ -372,6 +372,7 @@ void MainWindow::createConnects()
     });
     connect(m_coreImpl, &ICore::waitingDialogHided, m_waitingDialog, &Korvo::Widgets::WaitingDialog::hideWaitingDialog);
     connect(this, &MainWindow::inputVideoImageCopyFinished, m_coreImpl, &ICore::inputVideoImageCopyFinished);
+    connect(m_coreImpl, &ICore::signal_OperatorChanged, this, &MainWindow::slotOperatorChanged, Qt::DirectConnection);
     mouseStatusChanged();
     slot_mousePlugin(QString());
     connect(PluginManager::instance(), &PluginManager::global_touchBegin, this, [](QPointF point) {
@@ -852,6 +853,14 @@ void MainWindow::slot_closeServer()
 void MainWindow::slot_UpdateStatusBarMsg(const QString& text)
 {
     ICore::showStatusBarMsg(text, Qt::green, 0);
+}
+
+void MainWindow::slotOperatorChanged(ICore::OperatorDeviceType type, const QString& content)
+{
+    m_coreImpl->setOperatorDeviceType(type);
+    m_coreImpl->setOperatContent(content);
+    if (m_autoSave)
+        m_autoSave->setPaused(type != ICore::NoOperation);
 }
 
 void MainWindow::slot_autoSaveModel()

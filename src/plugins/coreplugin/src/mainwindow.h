@@ -124,6 +124,9 @@ public slots:
     void slot_closeServer();
     void slot_UpdateStatusBarMsg(const QString& text);
     void languageChanged(QAction* action);
+    // Records the operator in the core services; auto-save pauses unless no operator
+    // holds the device data (type 2).
+    void slotOperatorChanged(Core::ICore::OperatorDeviceType type, const QString& content);
     void updateShowTime();
     void mouseStatusChanged();
     void slot_mousePlugin(const QString&) {}

@@ -294,6 +294,20 @@ TEST_F(CoreBehaviour, anUnreadableDeviceFileSurvivesAsItsBackupAndTheSave)
     EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
 }
 
+TEST_F(CoreBehaviour, anOperatorOtherThanTypeTwoPausesTheAutoSave)
+{
+    m_window->initConfig();
+    WorkThread* thread = m_window->autoSaveThread();
+    ASSERT_TRUE(thread);
+    for (ICore::OperatorDeviceType type : {ICore::ImportOperation, ICore::NoOperation, ICore::ExportOperation}) {
+        ICore::setOperatorType(type, "project");
+        EXPECT_EQ(thread->isPaused(), type != ICore::NoOperation) << type;
+        EXPECT_EQ(ICore::instance()->operatorDeviceType(), type);
+    }
+    m_window->aboutToShutdown();
+    EXPECT_FALSE(thread->isRunning());
+}
+
 TEST_F(CoreBehaviour, choosingTheCurrentLanguageChangesNothing)
 {
     ICore::setOverrideLanguage("en");
