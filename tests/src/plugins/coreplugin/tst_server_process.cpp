@@ -25,6 +25,7 @@ TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, in
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_SERVER_DRIVE", out);
     env.insert("TIVEN_CORE_SERVER_WAIT_MS", QString::number(waitMs));
+    env.insert("TIVEN_CORE_RECONNECT", "1");
     if (!boxAnswer.isEmpty())
         env.insert("TIVEN_CORE_BOX_ANSWER", boxAnswer);
     return install.run(QStringLiteral(SERVERDRIVER_FOLDER), out, env);
@@ -67,10 +68,16 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
             version = line.mid(8);
     }
     EXPECT_TRUE(run.report.contains("button=" + version)) << "the Services button shows the version: " << report;
-    EXPECT_EQ(waitTexts(run.report), (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
+    EXPECT_EQ(waitTexts(run.report.mid(0, run.report.indexOf("reconnect"))), (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
                                                   "Sync device data , please wait."}))
         << report;
     EXPECT_FALSE(QImage(out + "/mainwindow-server.png").isNull());
+
+    // The reconnect shows the server text again and no second sync text.
+    const int reconnect = run.report.indexOf("reconnect");
+    ASSERT_GE(reconnect, 0) << report;
+    EXPECT_EQ(waitTexts(run.report.mid(reconnect)), QStringList{"Starting server , please wait."}) << report;
+    EXPECT_TRUE(run.report.contains("reconnected=1")) << report;
 
     // Both built translations are offered; the switch to the other is announced, published
     // and stored for the next start.

@@ -2,8 +2,8 @@
 // set to an output folder it records every waiting-dialog text and message box (boxes
 // are answered Ok or Yes, or with the button TIVEN_CORE_BOX_ANSWER names: Close, Cancel, No),
 // waits until the device server is connected and the start-up is idle, reports the
-// server version and the server's process, writes the window's picture and closes the
-// window.
+// server version and the server's process, writes the window's picture, switches the
+// language, reconnects the server when TIVEN_CORE_RECONNECT is set, and closes the window.
 #include <coreplugin/icore.h>
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/waitingdialog.h>
@@ -99,6 +99,13 @@ private:
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
         report(QStringLiteral("serverPid=%1").arg(pid));
         window->grab().save(m_out + QStringLiteral("/mainwindow-server.png"));
+        // A reconnect through the server button starts the server again, without a
+        // second first-device sync.
+        if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
+            report(QStringLiteral("reconnect"));
+            button->click();
+            report(QStringLiteral("reconnected=%1").arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
+        }
         // The language menu: its entries, then a switch to the first unchecked one.
         if (auto* language = window->findChild<QToolButton*>(QStringLiteral("LanguageButton"))) {
             QStringList entries;
