@@ -24,6 +24,11 @@ bool OperationMiddleAdapter::startServer(bool restart)
     return ServerHalf::instance().startServer(restart);
 }
 
+bool OperationMiddleAdapter::closeServer()
+{
+    return ServerHalf::instance().closeServer();
+}
+
 bool OperationMiddleAdapter::requestDeviceList()
 {
     return ServerHalf::instance().requestDeviceList();

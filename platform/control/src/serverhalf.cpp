@@ -212,21 +212,8 @@ bool ServerHalf::startServer(bool restart)
         postReport(middle(), operation, ControlEnum::ORT_ServerUnconnected, ControlEnum::EC_ServerNotConnected);
         return false;
     }
-    if (restart) {
-        client->exitPemoServer();
-        // The client clears its flag once the server's connections are gone.
-        QDeadlineTimer deadline(kExitWaitMs);
-        while (client->isConnectedServer() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(10);
-        }
-        if (client->isConnectedServer()) {
-            QString ended;
-            client->terminateProcess(TamsuProxyTools::serverExecutableName(), ended);
-        }
-        QMutexLocker lock(&m_mutex);
-        m_version.clear();
-    }
+    if (restart)
+        endServer(client);
     const QString path = ControlConfig::instance()->serverPath();
     bool ok = client->startServer(path.isNull() ? QString(QLatin1String("")) : path);
     int error = ControlEnum::EC_Success;
@@ -249,6 +236,32 @@ bool ServerHalf::startServer(bool restart)
         client->ConnectController();
     postReport(middle(), operation, ok ? ControlEnum::ORT_Success : ControlEnum::ORT_ServerUnconnected, error);
     return ok;
+}
+
+void ServerHalf::endServer(PemoServerMessageProxy* client)
+{
+    client->exitPemoServer();
+    // The client clears its flag once the server's connections are gone.
+    QDeadlineTimer deadline(kExitWaitMs);
+    while (client->isConnectedServer() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    if (client->isConnectedServer()) {
+        QString ended;
+        client->terminateProcess(TamsuProxyTools::serverExecutableName(), ended);
+    }
+    QMutexLocker lock(&m_mutex);
+    m_version.clear();
+}
+
+bool ServerHalf::closeServer()
+{
+    PemoServerMessageProxy* client = proxy();
+    if (!client || !client->isConnectedServer())
+        return false;
+    endServer(client);
+    return true;
 }
 
 bool ServerHalf::isConnected()

@@ -40,6 +40,7 @@ public:
     void setProxy(PemoServerMessageProxy* proxy);
 
     bool startServer(bool restart);
+    bool closeServer();
     bool isConnected();
     QString version();
     QMap<QString, EquipmentInfo> equipmentTable();
@@ -54,6 +55,8 @@ public:
 private:
     ServerHalf() = default;
     PemoServerMessageProxy* proxy();
+    // Asks the server to exit and, when it is still connected after the wait, ends it.
+    void endServer(PemoServerMessageProxy* client);
     void connectProxy(PemoServerMessageProxy* proxy);
     // The map from the client's table, then the online flags of the model's devices.
     void rebuild();

@@ -18,6 +18,8 @@ public:
 
     bool startServer(bool restart);
     bool restartServer() { return startServer(true); }
+    // Asks the started device server to exit; false when no server is connected.
+    bool closeServer();
     bool requestDeviceList();
     bool requestDevice(const QString& linkPortDesc);
     bool isConnectHW() const;

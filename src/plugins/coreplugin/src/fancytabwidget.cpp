@@ -17,6 +17,15 @@
 #include <zelkwidgets/titlebar.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QSet>
+#include <QStyle>
+#include <model/devicelist.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+#include <coreplugin/icore.h>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -249,7 +258,18 @@ public:
     LoadingMask* m_loadMask = nullptr;
     QFrame* m_deviceToolBar = nullptr;
     QToolButton* m_saveButton = nullptr;
+    QMenu* m_deviceMenu = nullptr;
+    QToolButton* m_deviceMenuButton = nullptr;
+    QActionGroup* m_deviceActionGroup = nullptr;
+    QSet<Model::Device*> m_watchedDevices;
     bool m_emitTabChange = true;
+
+    static QString deviceText(const Model::Device& device) { return device.getDeviceInfo() + QLatin1String("      "); }
+    void rebuildDeviceMenu();
+    void refreshDeviceButton();
+    void checkActiveEntry(const QString& ip);
+    void repolishDeviceButton(bool online);
+    void followSaveButton(const std::shared_ptr<Model::Device>& device);
     FancyTabWidget* q = nullptr;
 
     template<class T>
@@ -348,6 +368,7 @@ FancyTabWidget::FancyTabWidget(QWidget* parent)
         d->m_titleBar->setProperty("isFancyTabBar", true);
         d->m_titleBar->setParent(d->m_titleFrame);
         d->m_cornerLayout->addWidget(d->m_titleBar);
+        d->m_titleBar->appendCloseEvent(&FancyTabWidget::confirmClose);
     }
     titleColumn->addLayout(d->m_cornerLayout);
     titleColumn->addStretch();
@@ -446,12 +467,60 @@ void FancyTabWidget::setupNavigationAndCenter()
     d->m_deviceToolBar->setObjectName(QStringLiteral("DeviceToolBarRow"));
     d->m_deviceToolBar->setFixedHeight(36);
     auto* row = new QHBoxLayout(d->m_deviceToolBar);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->addStretch();
+    row->setContentsMargins(24, 0, 24, 0);
+    d->m_deviceMenu = new QMenu(this);
+    d->m_deviceMenu->setTitle(tr("Device", "设备"));
+    d->m_deviceMenu->setProperty("isDeviceMenu", true);
+    d->m_deviceActionGroup = new QActionGroup(this);
+    d->m_deviceActionGroup->setExclusive(true);
+    d->m_deviceMenuButton = new QToolButton(this);
+    d->m_deviceMenuButton->setObjectName(QStringLiteral("DeviceMenuButton"));
+    d->m_deviceMenuButton->setFixedHeight(30);
+    d->m_deviceMenuButton->setProperty("isOnLineDeviceMenu", true);
+    d->m_deviceMenuButton->setPopupMode(QToolButton::InstantPopup);
+    d->m_deviceMenuButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    d->m_deviceMenuButton->setMenu(d->m_deviceMenu);
     d->m_saveButton = new QToolButton(d->m_deviceToolBar);
+    d->m_saveButton->setObjectName(QStringLiteral("SaveDeviceButton"));
+    d->m_saveButton->setIconSize(QSize(24, 24));
     d->m_saveButton->setProperty("saveDeviceData", true);
-    d->m_saveButton->setText(tr("Save"));
-    row->addWidget(d->m_saveButton);
+    if (Zelk::ActionMgr::ActionManager* actions = Zelk::ActionMgr::ActionManager::instance()) {
+        Zelk::ActionMgr::Command* save = actions->command(Id("Korvo.SaveData"));
+        if (save && save->action()) {
+            d->m_saveButton->setToolTip(save->action()->toolTip());
+            d->m_saveButton->setDefaultAction(save->action());
+        }
+    }
+    row->addStretch();
+    row->addWidget(d->m_deviceMenuButton);
+    row->addStretch();
+    row->addWidget(d->m_saveButton, 0, Qt::AlignVCenter);
+    connect(d->m_deviceMenu, &QMenu::aboutToShow, this, [this] { d->rebuildDeviceMenu(); });
+    connect(d->m_deviceActionGroup, &QActionGroup::triggered, this, [](QAction* action) {
+        const QString ip = action->data().toString();
+        Model::object_brige* hub = Model::object_brige::instance();
+        const std::shared_ptr<Model::Device> active = hub->activeDevice();
+        if (active && active->getIPAddress() == ip)
+            return;
+        hub->setActiveDevice(Model::DeviceList::instance()->findDevice(ip));
+    });
+    connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this,
+            [this] { d->refreshDeviceButton(); });
+    connect(Model::DeviceList::instance(), &Model::DeviceList::signalDeviceAppended, this,
+            [this](std::weak_ptr<Model::Device> weak) {
+                const std::shared_ptr<Model::Device> device = weak.lock();
+                if (!device)
+                    return;
+                Model::Device* raw = device.get();
+                connect(raw, &Model::Device::signal_ModelChanged, this, [this, raw] {
+                    const std::shared_ptr<Model::Device> active = Model::object_brige::instance()->activeDevice();
+                    if (active.get() != raw)
+                        return;
+                    d->m_deviceMenuButton->setText(FancyTabWidgetPrivate::deviceText(*raw));
+                    d->repolishDeviceButton(raw->getDeviceOnlineFlag());
+                    d->m_deviceMenuButton->setMaximumWidth(fontMetrics().horizontalAdvance(d->m_deviceMenuButton->text()) + 42);
+                });
+            });
     center->addWidget(d->m_deviceToolBar);
     auto* centerLine = new QHBoxLayout;
     d->m_centerSeparator = Korvo::Widgets::FrameLine::createHorizontalLine(centerLine, d->m_centerFrame, 1, 0);
@@ -647,6 +716,109 @@ void FancyTabWidget::toggleDeviceToolBarVisible(Id id)
 {
     IMode* mode = id.isValid() ? ModeManager::findMode(id) : nullptr;
     d->m_deviceToolBar->setVisible(mode && mode->hasDeviceToolBar());
+    if (!mode || !mode->hasDeviceToolBar()) {
+        d->m_deviceMenuButton->hide();
+        d->m_saveButton->hide();
+        d->m_centerSeparator->hide();
+        return;
+    }
+    d->m_deviceMenuButton->show();
+    if (const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice())
+        d->m_saveButton->setVisible(device->getDeviceOnlineFlag());
+    d->m_deviceMenuButton->setVisible(!Model::DeviceList::instance()->deviceList().isEmpty());
+    d->m_centerSeparator->show();
+}
+
+void FancyTabWidget::updateDeviceMenuText()
+{
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    d->m_deviceMenuButton->setText(FancyTabWidgetPrivate::deviceText(*device));
+    const int width = fontMetrics().horizontalAdvance(d->m_deviceMenuButton->text()) + 60;
+    d->m_deviceMenuButton->setMinimumWidth(width);
+    d->m_deviceMenuButton->setMaximumWidth(width);
+}
+
+bool FancyTabWidget::confirmClose()
+{
+    return Zelk::Widgets::FramelessMessageBox::question(ICore::dialogParent(), tr("Remind"),
+                                                        tr("Are you sure to close the main program?"),
+                                                        QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+QMenu* FancyTabWidget::deviceMenu() const { return d->m_deviceMenu; }
+QToolButton* FancyTabWidget::deviceMenuButton() const { return d->m_deviceMenuButton; }
+QToolButton* FancyTabWidget::saveButton() const { return d->m_saveButton; }
+QActionGroup* FancyTabWidget::deviceActionGroup() const { return d->m_deviceActionGroup; }
+
+void FancyTabWidgetPrivate::rebuildDeviceMenu()
+{
+    m_deviceMenu->clear();
+    for (QAction* old : m_deviceActionGroup->actions()) {
+        m_deviceActionGroup->removeAction(old);
+        delete old;
+    }
+    const auto devices = Model::DeviceList::instance()->getDevices();
+    if (devices.isEmpty())
+        return;
+    for (const auto& device : devices) {
+        auto* action = new QAction(deviceText(*device), q);
+        action->setCheckable(true);
+        action->setData(device->getIPAddress());
+        m_deviceActionGroup->addAction(action);
+        m_deviceMenu->addAction(action);
+    }
+    if (const auto active = Model::object_brige::instance()->activeDevice())
+        checkActiveEntry(active->getIPAddress());
+}
+
+void FancyTabWidgetPrivate::checkActiveEntry(const QString& ip)
+{
+    for (QAction* action : m_deviceActionGroup->actions())
+        action->setChecked(action->data().toString() == ip);
+}
+
+void FancyTabWidgetPrivate::repolishDeviceButton(bool online)
+{
+    m_deviceMenuButton->setProperty("isOnLineDeviceMenu", online);
+    m_deviceMenuButton->style()->unpolish(m_deviceMenuButton);
+    m_deviceMenuButton->style()->polish(m_deviceMenuButton);
+}
+
+void FancyTabWidgetPrivate::followSaveButton(const std::shared_ptr<Model::Device>& device)
+{
+    IMode* mode = ModeManager::findMode(ModeManager::currentMode());
+    m_saveButton->setVisible(device->getDeviceOnlineFlag() && mode && mode->hasDeviceToolBar());
+}
+
+void FancyTabWidgetPrivate::refreshDeviceButton()
+{
+    if (Model::DeviceList::instance()->getDevices().isEmpty())
+        return;
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    checkActiveEntry(device->getIPAddress());
+    m_deviceMenuButton->setText(deviceText(*device));
+    repolishDeviceButton(device->getDeviceOnlineFlag());
+    const int width = q->fontMetrics().horizontalAdvance(m_deviceMenuButton->text()) + 60;
+    m_deviceMenuButton->setMinimumWidth(width);
+    m_deviceMenuButton->setMaximumWidth(width);
+    followSaveButton(device);
+    // One connection per device, however often it becomes the active one.
+    Model::Device* raw = device.get();
+    if (m_watchedDevices.contains(raw))
+        return;
+    m_watchedDevices.insert(raw);
+    QObject::connect(raw, &QObject::destroyed, q, [this, raw] { m_watchedDevices.remove(raw); });
+    const std::weak_ptr<Model::Device> weak = device;
+    QObject::connect(raw, &Model::Device::signal_onlineChanged, q, [this, weak](bool) {
+        const std::shared_ptr<Model::Device> watched = weak.lock();
+        if (watched && watched == Model::object_brige::instance()->activeDevice())
+            followSaveButton(watched);
+    });
 }
 
 bool FancyTabWidget::isDeviceToolBarVisible() const

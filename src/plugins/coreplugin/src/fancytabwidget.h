@@ -5,6 +5,8 @@
 
 #include <coreplugin/core_global.h>
 
+#include "loadingmask.h"
+
 #include <korvowidgets/textbesideicon.h>
 #include <zelkutils/id.h>
 
@@ -14,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+class QActionGroup;
+class QMenu;
+class QToolButton;
 class QButtonGroup;
 class QAbstractButton;
 class QHBoxLayout;
@@ -33,7 +38,6 @@ class IMode;
 
 namespace Internal {
 
-class LoadingMask;
 class FancyTabWidgetPrivate;
 
 class CORE_EXPORT FancyTabBar : public QWidget
@@ -126,7 +130,7 @@ public:
 
     void toggleDeviceToolBarVisible(Zelk::Utils::Id id);
     bool isDeviceToolBarVisible() const;
-    void updateDeviceMenuText() {}
+    void updateDeviceMenuText();
     void updateDeviceLoadStatus();
     void updateDeviceBar() {}
     void updateForMode(Zelk::Utils::Id id);
@@ -141,6 +145,12 @@ public:
     void setVersionText(const QString& text);
     QString versionText() const;
     LoadingMask* loadingMask() const;
+    QMenu* deviceMenu() const;
+    QToolButton* deviceMenuButton() const;
+    QToolButton* saveButton() const;
+    QActionGroup* deviceActionGroup() const;
+    // The title bar's close check: true when the operator confirms closing.
+    static bool confirmClose();
 
 signals:
     void currentChanged(Zelk::Utils::Id modeId);

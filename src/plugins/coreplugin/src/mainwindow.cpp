@@ -1,35 +1,64 @@
 #include "mainwindow.h"
 
+#include "coreplugin.h"
 #include "fancytabwidget.h"
 #include "versiondialog.h"
+#include "workthread.h"
 
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
+#include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/controlunit.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
+#include <gulvar/commandmanager.h>
+#include <gulvar/qzobject.h>
+#include <korvoechovideo/pixmapreader.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/waitingdialog.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/layer.h>
 #include <model/objectbrige.h>
+#include <model/serailizer.h>
+#include <tamsuproxyclient/clientconnectinfo.h>
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
+#include <zelkextensionsystem/pluginspec.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/titlebar.h>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QLocale>
+#include <QReadLocker>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopWidget>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QThread>
 #include <QtDebug>
+
+#include <algorithm>
+#include <mutex>
 
 using Zelk::ActionMgr::ActionManager;
 using Zelk::ActionMgr::Command;
@@ -43,6 +72,39 @@ const char kGlobalContext[] = "Global Context";
 const char kMainWindowGroup[] = "MainWindow";
 const char kGeometryKey[] = "WindowGeometry";
 const char kStateKey[] = "WindowState";
+const char kServerRelativePath[] = "/PemoServer/KorvoServer";
+// The first device sync happens once per process, whatever starts the server.
+std::once_flag g_firstDeviceSync;
+std::once_flag g_firstOnlineRead;
+// Device reads that pump events must not nest.
+std::atomic<bool> g_reading{false};
+QMutex g_readMutex;
+// The last operation result, for the status-bar message.
+ControlStruct::ST_OperationRes g_lastOperationResult;
+
+// Replaces to with a copy of the folder from.
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    bool ok = QDir().mkpath(to);
+    while (ok && files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target);
+    }
+    return ok;
+}
+
+bool isSuccessCode(int code)
+{
+    return code == 0 || code == 9081;
+}
+
+QString errorText(int code)
+{
+    return ControlUnit::errorCodeToString(static_cast<ControlEnum::enum_ErrorCode>(code));
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -86,6 +148,12 @@ MainWindow::~MainWindow()
 {
     m_clockTimer->stop();
     PluginManager::removeObject(m_coreImpl);
+    if (m_serverClient) {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        m_serverClient.reset();
+    }
+    delete m_autoSave;
+    m_autoSave = nullptr;
     PropertyPopupPlaceHolder::destroyInstance();
     delete m_modeManager;
     m_modeManager = nullptr;
@@ -93,10 +161,28 @@ MainWindow::~MainWindow()
     delete m_coreImpl;
 }
 
-// Seam: the console layer's command manager is created here once that layer exists;
-// until then the window runs without a console.
+// The console layer's signals. The console locks, the T-bar lock and the standard keys
+// have no handlers in the window yet; their signals stay unconnected.
 void MainWindow::createCommandManager()
 {
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    connect(console, &Gulvar::CommandManager::signalECKeyClicked, m_coreImpl, &ICore::signalECKeyClicked,
+            Qt::DirectConnection);
+    connect(console, &Gulvar::CommandManager::signal_PropertyPopupVisible, this, &MainWindow::setPropertyPopupVisible);
+    connect(console, &Gulvar::CommandManager::signal_PropertyPopupDisable, this, &MainWindow::setPropertyPopupDisable);
+    connect(console, &Gulvar::CommandManager::signalShowWaitingDialog, this, [this](const QString& text) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->metaObject() == &Korvo::Widgets::WaitingDialog::staticMetaObject) {
+            qDebug().noquote() << QStringLiteral("Has activeModalWidget, objectname is %1, classname is %2")
+                                      .arg(modal->objectName(), QLatin1String(modal->metaObject()->className()));
+            return;
+        }
+        m_waitingDialog->showWaitingDialog(text);
+    });
+    connect(console, &Gulvar::CommandManager::signalHideWaitingDialog, this, [this] {
+        m_waitingDialog->hideWaitingDialog();
+        setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::createActions()
@@ -156,19 +242,16 @@ void MainWindow::createStatusBar()
     m_serverButton->setText(tr("Services"));
     connect(m_serverButton, &QToolButton::clicked, this, &MainWindow::slot_reconnectServer);
 
-    // The language menu and its entries come with the translations; until then it holds
-    // the running language alone.
-    m_languageMenu = new QMenu(this);
+    m_languageMenu = createLanguageMenu();
     m_languageMenu->setProperty("isLanguageMenu", true);
-    QAction* current = m_languageMenu->addAction(QStringLiteral("English"));
-    current->setCheckable(true);
-    current->setChecked(true);
+    QAction* current = m_languageGroup->checkedAction();
     m_languageButton = new QToolButton;
     m_languageButton->setObjectName(QStringLiteral("LanguageButton"));
     m_languageButton->setProperty("isStatusBarLanguageButton", true);
-    m_languageButton->setText(current->text());
+    m_languageButton->setText(current ? current->text() : QString());
     m_languageButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("languageBtn"), QString()));
     m_languageButton->setPopupMode(QToolButton::InstantPopup);
+    // With a single language there is nothing to choose.
     if (m_languageMenu->actions().size() > 1)
         m_languageButton->setMenu(m_languageMenu);
     m_languageButton->setProperty("isLanguageToolBut", true);
@@ -191,6 +274,77 @@ void MainWindow::createStatusBar()
     m_body->statusBar()->addPermanentWidget(container, 1);
 }
 
+QMenu* MainWindow::createLanguageMenu()
+{
+    QString language = ICore::overrideLanguage();
+    if (language.isEmpty()) {
+        language = QStringLiteral("en");
+        ICore::setOverrideLanguage(language);
+    }
+    auto* menu = new QMenu(this);
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    connect(m_languageGroup, &QActionGroup::triggered, this, &MainWindow::languageChanged);
+    const QString folder = ICore::trPath();
+    const QStringList files = QDir(folder).entryList({QStringLiteral("%1*.qm").arg(QLatin1String("core"))}, QDir::Files);
+    for (const QString& file : files) {
+        const int first = file.indexOf(QLatin1Char('_'));
+        const int last = file.lastIndexOf(QLatin1Char('.'));
+        const QString locale = file.mid(first + 1, last - first - 1);
+        if (!QFileInfo::exists(folder + QStringLiteral("/%1_%2.qm").arg(QLatin1String("core"), locale)))
+            continue;
+        QString text = QLocale::languageToString(QLocale(locale).language());
+        if (locale == QLatin1String("zh_CN") && QLocale::system().uiLanguages().contains(QLatin1String("zh-CN")))
+            text = QStringLiteral("简体中文");
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setData(locale);
+        m_languageGroup->addAction(action);
+        action->setChecked(locale == language);
+    }
+    if (files.isEmpty()) {
+        const QString english = QStringLiteral("en");
+        ICore::setOverrideLanguage(english);
+        const QLocale en(english);
+        QAction* action = menu->addAction(QLocale::languageToString(en.language()) + QLatin1String(" (")
+                                          + QLocale::countryToString(en.country()) + QLatin1Char(')'));
+        action->setCheckable(true);
+        action->setData(english);
+        m_languageGroup->addAction(action);
+        action->setChecked(english == ICore::overrideLanguage());
+        qDebug() << english << ICore::overrideLanguage();
+    }
+    return menu;
+}
+
+void MainWindow::languageChanged(QAction* action)
+{
+    const QString language = action->data().toString();
+    if (language == ICore::overrideLanguage())
+        return;
+    if (CorePlugin* core = CorePlugin::instance())
+        core->installTranslator(language);
+    QVector<QObject*> pool;
+    {
+        QReadLocker lock(PluginManager::listLock());
+        pool = PluginManager::allObjects();
+    }
+    for (QObject* object : qAsConst(pool)) {
+        auto* plugin = qobject_cast<Zelk::ExtensionSystem::IPlugin*>(object);
+        if (plugin && !plugin->installTranslator(language))
+            qWarning().noquote() << QLatin1String("Load ")
+                                        + (plugin->pluginSpec() ? plugin->pluginSpec()->name() : QString())
+                                        + QLatin1String(" Language failed!");
+    }
+    ICore::setOverrideLanguage(language);
+    ICore::showNormalStatusBarMsg(tr("Application language switching completed."), 0);
+    for (QAction* entry : m_languageMenu->actions())
+        entry->setChecked(false);
+    action->setChecked(true);
+    qApp->setProperty("korvo_locale", language);
+    m_languageButton->setText(action->text());
+}
+
 void MainWindow::createConnects()
 {
     if (Model::object_brige* hub = Model::object_brige::instance()) {
@@ -202,6 +356,14 @@ void MainWindow::createConnects()
     connect(QApplication::desktop(), &QDesktopWidget::screenCountChanged, this, &MainWindow::fitToPrimaryScreen);
     if (OperationAdapter* adapter = OperationAdapter::instance())
         connect(adapter, &OperationAdapter::signal_transferProgress, m_coreImpl, &ICore::slot_transferProgress);
+    if (OperationAdapter* adapter = OperationAdapter::instance())
+        connect(adapter, &OperationAdapter::signal_NotifyCompletedApply, this, &MainWindow::slot_NotifyCompletedApply,
+                Qt::QueuedConnection);
+    if (OperationMiddleAdapter* middle = OperationMiddleAdapter::instance()) {
+        connect(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply, this, &MainWindow::slot_NotifyCompletedApply);
+        connect(middle, &OperationMiddleAdapter::signal_ServerVersionDisable, this, &MainWindow::slot_ServerVersionDisable,
+                Qt::QueuedConnection);
+    }
     connect(m_coreImpl, &ICore::waitingDialogShowed, this,
             [this](const QString& text, QWidget*) { m_waitingDialog->showWaitingDialog(text); });
     connect(m_coreImpl, &ICore::mouseEffectChanged, this, [this](bool on) {
@@ -210,6 +372,7 @@ void MainWindow::createConnects()
     });
     connect(m_coreImpl, &ICore::waitingDialogHided, m_waitingDialog, &Korvo::Widgets::WaitingDialog::hideWaitingDialog);
     connect(this, &MainWindow::inputVideoImageCopyFinished, m_coreImpl, &ICore::inputVideoImageCopyFinished);
+    connect(m_coreImpl, &ICore::signal_OperatorChanged, this, &MainWindow::slotOperatorChanged, Qt::DirectConnection);
     mouseStatusChanged();
     slot_mousePlugin(QString());
     connect(PluginManager::instance(), &PluginManager::global_touchBegin, this, [](QPointF point) {
@@ -236,16 +399,21 @@ void MainWindow::extensionsInitialized()
     emit m_coreImpl->coreAboutToOpen();
     QTimer::singleShot(0, this, &MainWindow::restoreWindowState);
     QTimer::singleShot(0, m_coreImpl, [this] { emit m_coreImpl->coreOpened(); });
-    // Seam: the start-up configuration (device files, console, server hand-over) runs
-    // here once it exists; until then the window has no device.
-    QTimer::singleShot(50, this, [] {});
+    QTimer::singleShot(50, this, &MainWindow::initConfig);
 }
 
 void MainWindow::aboutToShutdown()
 {
     qDebug() << "[MainWindow] close ";
+    Korvo::EchoVideo::PixmapReader::instance()->stopThread();
     OperationInterface::deleteInstance();
     OperationAdapter::deleteInstance();
+    if (m_autoSave)
+        m_autoSave->stopRun();
+    saveDevicesInfor();
+    // The device server this window started ends with it.
+    if (m_controlInitialised)
+        OperationMiddleAdapter::instance()->closeServer();
     hide();
 }
 
@@ -322,9 +490,411 @@ void MainWindow::slot_PropertyPopup()
     popup->resetLayout();
 }
 
+void MainWindow::initConfig()
+{
+    // The connector, device-description, timing, EDID, alpha-map and layout readers of the
+    // model are not part of this build; start-up goes on with the built-in data.
+    Model::Layer::loadDefaultPixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default-1.png"));
+    Model::Layer::loadScalePixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default.png"));
+
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    console->setDeviceConfigFilePath(ICore::deviceConfigFilePath());
+    console->loadConfig(QStringLiteral("%1/%2").arg(ICore::configResourcePath(), QStringLiteral("keypad_config.xml")));
+    m_waitingDialog->showWaitingDialog(tr("Initializing the system,please wait..."));
+    console->run();
+    m_waitingDialog->hideWaitingDialog();
+
+    Korvo::EchoVideo::PixmapReader::instance()->start();
+
+    qDebug() << "[MainWindow] load device cache data begin";
+    loadDevicesInfor(ICore::deviceConfigFilePath());
+    qDebug() << "[MainWindow] load device cache data end";
+
+    qDebug() << "[MainWindow] init control begin";
+    initControl();
+    qDebug() << "[MainWindow] init control end";
+
+    if (!m_autoSave) {
+        m_autoSave = new WorkThread;
+        // The thread keeps time only: the save itself runs on the GUI thread, never
+        // beside an edit of the model.
+        m_autoSave->setCallback([this] { QMetaObject::invokeMethod(this, &MainWindow::slot_autoSaveModel, Qt::QueuedConnection); });
+        m_autoSave->start(QThread::InheritPriority);
+    }
+}
+
+QString MainWindow::serverExecutablePath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String(kServerRelativePath);
+}
+
+quint16 MainWindow::serverListenPort(const QString& serverPath)
+{
+    const QString file = QFileInfo(serverPath).absolutePath() + QLatin1String("/korvoserver.ini");
+    if (!QFileInfo::exists(file))
+        return 0;
+    QSettings settings(file, QSettings::IniFormat);
+    bool ok = false;
+    const uint port = settings.value(QStringLiteral("ClientCommunicationCFG/ListenPort")).toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : quint16(0);
+}
+
+void MainWindow::initControl()
+{
+    QString path = serverExecutablePath();
+    if (!QFileInfo::exists(path)) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            this, tr("Remind"), tr("The path \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok);
+        path = QString();
+    }
+    OperationAdapter::instance();
+    OperationMiddleAdapter::instance();
+    // A server set up on another port than the client's default is reached there.
+    const quint16 port = serverListenPort(serverExecutablePath());
+    if (port != 0 && port != PemoServerMessageProxy::kDefaultServerPort && !m_serverClient) {
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = port;
+        m_serverClient = std::make_shared<PemoServerMessageProxy>(info);
+        m_serverClient->initHandle();
+        ControlConfig::instance()->setServerProxy(m_serverClient.get());
+    }
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(path);
+    ControlConfig::instance()->setOnlineBraskelFilePath(ICore::onlineDeviceConfigFilePath());
+    startPemoServer(false);
+    m_controlInitialised = true;
+    int online = 0;
+    for (const auto& device : Model::DeviceList::instance()->getDevices())
+        online += device && device->getDeviceOnlineFlag();
+    m_initOnlineCount = online;
+    qDebug() << "[Mainwindow] init ok, online device count:" << online;
+}
+
+void MainWindow::startPemoServer(bool restart)
+{
+    qDebug() << "[MainWindow] start pemoserver begin";
+    m_startingServer = true;
+    retranslateUi();
+    m_waitingDialog->showWaitingDialog(tr("Starting server , please wait."));
+    OperationMiddleAdapter::instance()->startServer(restart);
+    // The server process gets this time to come up.
+    QThread::msleep(1000);
+    m_waitingDialog->hideWaitingDialog();
+    qDebug() << "[MainWindow] start pemoserver end";
+    std::call_once(g_firstDeviceSync, [this] {
+        OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        m_syncing = true;
+        OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        if (Model::object_brige::instance()->activeDevice()) {
+            // Seam: the active device's interface, genlock and power information and the
+            // cleared multiviewer selection are read here through the device controller
+            // once it is available.
+        }
+        m_syncing = false;
+        m_waitingDialog->hideWaitingDialog();
+    });
+    m_startingServer = false;
+}
+
 void MainWindow::slot_reconnectServer()
 {
-    // Seam: the device-server hand-over of the start-up configuration reconnects here.
+    m_reconnecting = true;
+    slot_startServer();
+    m_reconnecting = false;
+}
+
+void MainWindow::slot_startServer()
+{
+    qDebug() << "Restart Server";
+    startPemoServer(true);
+}
+
+void MainWindow::slot_requestDeviceList()
+{
+    qDebug() << "Request Server";
+    OperationMiddleAdapter::instance()->requestDeviceList();
+}
+
+void MainWindow::slot_ServerVersionDisable(const QString&, const QString&)
+{
+    const int answer = Zelk::Widgets::FramelessMessageBox::warning(
+        this, tr("Remind"),
+        tr("The service in the current system is incompatible with the software version, please click to confirm the "
+           "restart service, click Cancel will not operate the normal device, click close to exit the software."),
+        QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok) {
+        m_waitingDialog->showWaitingDialog(tr("Starting server , please wait."));
+        OperationMiddleAdapter::instance()->restartServer();
+        m_waitingDialog->hideWaitingDialog();
+    } else if (answer == QMessageBox::Close) {
+        QCoreApplication::exit(0);
+    }
+}
+
+void MainWindow::slot_ReadCurrentDeviceData()
+{
+    if (g_reading.exchange(true))
+        return;
+    QMutexLocker lock(&g_readMutex);
+    const auto clear = qScopeGuard([] { g_reading = false; });
+    if (m_startingServer)
+        return;
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    if (device->getDeviceStatus() != 1) {
+        qDebug() << "Test Sync Device: sync device failed as device is not ready.";
+        return;
+    }
+    if (!device->getDeviceOnlineFlag()) {
+        qDebug() << "Test Sync Device: sync device failed as device is offline.";
+        return;
+    }
+    m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+    qDebug() << "Test Sync Device: sync device begin";
+    m_syncing = true;
+    const ControlEnum::enum_ErrorCode code = OperationAdapter::instance()->updateOnlineDevice(
+        device->getIPAddress(), device->getSN(), std::function<void()>(ControlStruct::defaultCallBack));
+    if (code != 0) {
+        qCritical().noquote() << "Test Sync Device:" << ControlUnit::errorCodeToPairString(code);
+    } else {
+        qDebug() << "Test Sync Device: sync device interface genlock power info";
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        // Seam: the device's interface, genlock and power information and the cleared
+        // multiviewer selection are read here through the device controller once it is
+        // available.
+    }
+    if (!QzObject::instance()->getPixmapReaderEnable())
+        QzObject::instance()->setPixmapReaderEnable(true);
+    m_syncing = false;
+    qDebug() << "Test Sync Device: sync device hide dialog";
+    m_waitingDialog->hideWaitingDialog();
+    qDebug() << "Test Sync Device: sync device end";
+}
+
+void MainWindow::slot_SaveCurrentDeviceData()
+{
+    saveDevicesInfor();
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    if (device->getDeviceOnlineFlag() && device->getDeviceStatus() != 1) {
+        qDebug() << "device status is not ready";
+        return;
+    }
+    if (device->getDeviceOnlineFlag())
+        m_waitingDialog->showWaitingDialog(tr("Saving device data , please wait."));
+    // Seam: the device is asked to save its own data through the device controller once
+    // it is available; its answer then gives "save data successed" or "save data failure".
+    m_waitingDialog->hideWaitingDialog();
+}
+
+void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result)
+{
+    qDebug().noquote() << QStringLiteral("[MainWindow] exec [%1] [%2]")
+                              .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                   ControlUnit::optResTypeToString(result.m_nResType));
+    switch (result.m_nOperType) {
+    case 2:
+    case 5: {
+        QString text = tr("Services");
+        if (result.m_nResType == 2 && result.m_nErrorCode != 0) {
+            qCritical() << "Pemo Server:Unconnected";
+            m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+        } else if (result.m_nResType == 2) {
+            qInfo() << "Pemo Server:Connect";
+            const QString version = OperationMiddleAdapter::instance()->getServerVersion();
+            if (!version.isEmpty())
+                text = version;
+            m_serverButton->setToolTip(tr("Pemo Server:Connected,click the button to reconnect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_connected_normal"), QString()));
+        } else if (result.m_nResType == 3) {
+            qCritical() << "Pemo Server:Unconnected";
+            m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+            m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+        }
+        m_serverButton->setText(text);
+        break;
+    }
+    case 3:
+        m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+        break;
+    case 4:
+        qDebug() << "hideDialog";
+        m_waitingDialog->hideWaitingDialog();
+        break;
+    case 8:
+    case 9:
+        if (result.m_nResType == 2 && !isSuccessCode(result.m_nErrorCode)) {
+            qCritical() << "[MainWindow] Device list refresh error";
+        } else if (result.m_nResType == 2) {
+            qInfo() << "[MainWindow] Device list refresh";
+            changeDeviceOnlineStatus();
+            if (ControlDataManage::getDevicesCount() != 0 && m_controlInitialised && m_initOnlineCount == 0
+                && !m_firstOnlineRefreshDone.exchange(true)) {
+                std::call_once(g_firstOnlineRead, [this] {
+                    OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
+                    qInfo() << "[MainWindow] one device online, need refresh";
+                    slot_ReadCurrentDeviceData();
+                    qInfo() << "[MainWindow] one device online, refresh ok";
+                });
+            }
+            emit m_coreImpl->signal_deviceConnectedStateChanged();
+        } else {
+            qDebug().noquote() << "[MainWindow] DevicesUpdate/DevicesChangeAutoReport"
+                               << ControlUnit::optResTypeToString(result.m_nResType);
+        }
+        break;
+    case 223:
+        qDebug() << "Take operator: Receive device response, take end.";
+        if (const auto device = Model::object_brige::instance()->activeDevice())
+            device->endTake();
+        break;
+    default:
+        break;
+    }
+    g_lastOperationResult = result;
+    if (result.m_nOperType != 0) {
+        if (!isSuccessCode(result.m_nErrorCode))
+            qCritical().noquote() << QStringLiteral("%1, failure reason: device %2 %3 %4")
+                                         .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                              ControlUnit::optSpecialOperTypeToString(result.m_nSpecialOperType),
+                                              errorText(result.m_nErrorCode))
+                                         .arg(result.m_nErrorCode);
+        else
+            qInfo().noquote() << QStringLiteral("%1 : %2\n")
+                                     .arg(ControlUnit::optTypeToString(result.m_nOperType),
+                                          ControlUnit::optTypeToString(result.m_nSubOperType));
+    }
+    operationResRetranslate();
+}
+
+void MainWindow::operationResRetranslate()
+{
+    qDebug() << "MainWindow::operationResRetranslate";
+    const ControlStruct::ST_OperationRes& last = g_lastOperationResult;
+    const int type = last.m_nOperType;
+    const int sub = last.m_nSubOperType;
+    if (type == 0 || type == 3 || type == 4 || type == 8 || type == 9 || sub == 8 || sub == 9)
+        return;
+    const QString typeText = ControlUnit::optTypeToString(type);
+    const QString subText = ControlUnit::optTypeToString(sub);
+    if (isSuccessCode(last.m_nErrorCode)) {
+        QString text = tr("%1").arg(typeText);
+        if (sub != 0)
+            text += tr(":%1").arg(subText);
+        ICore::showNormalStatusBarMsg(text, 0);
+        qDebug().noquote() << text << "nCurClock: " << last.m_nCurClock;
+        return;
+    }
+    if (last.m_nErrorCode == 9005) {
+        QString text = QStringLiteral("%1,%2").arg(typeText, errorText(last.m_nErrorCode));
+        if (sub != 0)
+            text += tr("(%1)").arg(subText);
+        ICore::showNormalStatusBarMsg(text, 0);
+        qDebug().noquote() << text;
+        return;
+    }
+    QString text = last.m_nErrorCode == 3054
+                       ? tr("%1, failure reason: device %2 %3 %4")
+                             .arg(typeText, ControlUnit::optSpecialOperTypeToString(last.m_nSpecialOperType),
+                                  errorText(last.m_nErrorCode))
+                             .arg(last.m_nErrorCode)
+                       : tr("%1, failure reason: %2 %3").arg(typeText, errorText(last.m_nErrorCode)).arg(last.m_nErrorCode);
+    if (sub != 0 && sub != type)
+        text += tr("(%1)").arg(subText);
+    if (!(m_reconnecting && last.m_nErrorCode == 9074)) {
+        ICore::showErrorStatusBarMsg(text, 0);
+        if (type == 14) {
+            qDebug() << "Test Sync Device: show yellow font";
+            m_waitingDialog->setInformativeText(tr("Sync failed, updating synchronized device data, please wait ..."),
+                                                Korvo::Widgets::WaitingDialog::WarningLevel);
+        }
+    }
+    qCritical().noquote() << text << "nCurClock: " << last.m_nCurClock;
+}
+
+void MainWindow::changeDeviceOnlineStatus()
+{
+    m_devicesCount = 0;
+    m_notAddedDevices = 0;
+    if (OperationMiddleAdapter::instance()) {
+        m_devicesCount = ControlDataManage::getDevicesCount();
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const auto map = ControlDataManage::getDeviceInfoMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            for (const ControlStruct::ST_DeviceBaseInfo& info : it.value()) {
+                const bool added = std::any_of(devices.cbegin(), devices.cend(), [&](const std::shared_ptr<Model::Device>& d) {
+                    return d && d->getIPAddress() == info.deviceIPAddress();
+                });
+                m_notAddedDevices += !added;
+            }
+        }
+    }
+    qDebug() << "All online device count is" << m_devicesCount << "and online but not added device count is "
+             << m_notAddedDevices;
+}
+
+unsigned MainWindow::notAddedDeviceNumber()
+{
+    changeDeviceOnlineStatus();
+    return unsigned(m_notAddedDevices);
+}
+
+void MainWindow::slot_closeServer()
+{
+    ICore::showNormalStatusBarMsg(tr("The server is being closed."), 2000);
+    m_serverButton->setToolTip(tr("Pemo Server:Unconnected,click the button to connect the server."));
+    m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
+}
+
+void MainWindow::slot_UpdateStatusBarMsg(const QString& text)
+{
+    ICore::showStatusBarMsg(text, Qt::green, 0);
+}
+
+void MainWindow::slotOperatorChanged(ICore::OperatorDeviceType type, const QString& content)
+{
+    m_coreImpl->setOperatorDeviceType(type);
+    m_coreImpl->setOperatContent(content);
+    if (m_autoSave)
+        m_autoSave->setPaused(type != ICore::NoOperation);
+}
+
+void MainWindow::slot_autoSaveModel()
+{
+    saveDevicesInfor();
+}
+
+void MainWindow::saveDevicesInfor()
+{
+    Model::Serailizer serializer(ICore::deviceConfigFilePath());
+    const bool ok = serializer.serailize();
+    if (!ok)
+        qDebug() << "Fail to serailize model data.";
+    emit devicesSaved(ok);
+}
+
+void MainWindow::loadDevicesInfor(const QString& path)
+{
+    Model::DeviceList::instance()->clear();
+    Model::Serailizer serializer(path);
+    QString error;
+    if (!serializer.unserailize(error) || !error.isEmpty()) {
+        // The next save rewrites the folder; what could not be read is kept aside first.
+        const QString backup = path + QLatin1String(".backup");
+        if (copyFolder(path, backup))
+            qWarning().noquote() << "The device data could not be read completely; kept as" << backup;
+        else
+            qWarning().noquote() << "The device data could not be read completely, and no backup could be written to"
+                                 << backup;
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), error, QMessageBox::Ok);
+    }
+    const auto devices = Model::DeviceList::instance()->getDevices();
+    if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
+        Model::object_brige::instance()->setActiveDevice(devices.first());
 }
 
 void MainWindow::showVersionDialog()
@@ -371,17 +941,24 @@ void MainWindow::fitToPrimaryScreen()
 
 void MainWindow::retranslateUi()
 {
-    m_reconnectAction->setText(tr("Reconnect Server"));
-    m_readAction->setText(tr("Read Device Data"));
-    m_saveAction->setText(tr("Save Device Data"));
-    m_propertyAction->setText(tr("Property"));
-    m_propertyAction->setToolTip(tr("Property (Ctrl+Q)"));
-    if (m_serverButton)
-        m_serverButton->setText(tr("Services"));
+    if (m_body)
+        m_body->updateDeviceMenuText();
     if (titleBar())
         titleBar()->retranslateUi();
+    Gulvar::CommandManager::instance()->retranslateUi();
     if (m_modeManager)
         m_modeManager->retranslateUi();
+    if (m_languageButton && m_languageButton->menu())
+        m_languageButton->menu()->setTitle(tr("Language"));
+    m_propertyAction->setText(QCoreApplication::translate("Core", "Properties"));
+    m_propertyAction->setToolTip(tr("Property (Ctrl+Q)"));
+    if (m_languageButton)
+        m_languageButton->setToolTip(tr("Switching the current language of software"));
+    m_readAction->setText(tr("Read Device Data"));
+    m_readAction->setToolTip(tr("Sync device data"));
+    m_saveAction->setText(tr("Save Device Data"));
+    m_saveAction->setToolTip(tr("Save device data"));
+    m_reconnectAction->setText(tr("Reconnect Server"));
 }
 
 void MainWindow::restoreWindowState()

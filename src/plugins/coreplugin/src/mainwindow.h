@@ -9,18 +9,24 @@
 #include <coreplugin/core_global.h>
 #include <coreplugin/icore.h>
 
+#include <control/controlstruct.h>
+
 #include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolButton;
+class PemoServerMessageProxy;
 
 namespace Korvo {
 namespace Widgets {
@@ -36,6 +42,7 @@ namespace Internal {
 
 class FancyTabWidget;
 class VersionDialog;
+class WorkThread;
 
 class CORE_EXPORT MainWindow : public FramelessWindow
 {
@@ -59,6 +66,7 @@ public:
     VersionDialog* versionDialog() const { return m_versionDialog; }
     QToolButton* serverButton() const { return m_serverButton; }
     QToolButton* languageButton() const { return m_languageButton; }
+    QMenu* languageMenu() const { return m_languageMenu; }
     QLabel* clockLabel() const { return m_clockLabel; }
     void addPreCloseListener(const std::function<bool()>& listener) { m_preCloseListeners.append(listener); }
     void appendAboutInformation(const QString& line) { m_aboutInformation.append(line); }
@@ -70,22 +78,55 @@ public:
     void setSystemTimeType(int type);
     int systemTimeType() const { return m_clockType; }
     bool getReadDeviceDataStatus() const { return m_syncing; }
-    void restartPemoServer() {}
+    void restartPemoServer() { startPemoServer(false); }
     void savelockpanelStatus(bool) {}
-    int notAddedDeviceNumber() const { return m_notAddedDevices; }
+    // Recounts, then the online devices the model does not hold.
+    unsigned notAddedDeviceNumber();
+    void changeDeviceOnlineStatus();
+    // Shows the last operation result in the status bar.
+    void operationResRetranslate();
+    int knownDevicesCount() const { return m_devicesCount; }
     void showVersionDialog();
     // The answer of the hub's message-box request.
     int showHubMessageBox(int type, const QString& text);
     void showHubStatusBarMsg(int type, const QString& text, int ms);
 
+    // Start-up: configuration, console, echo reader, device cache, server hand-over and
+    // the auto-save thread. Run once, 50 ms after extensionsInitialized.
+    void initConfig();
+    void initControl();
+    void startPemoServer(bool restart);
+    // <application folder>/PemoServer/KorvoServer.
+    static QString serverExecutablePath();
+    // The port the server's own settings file beside the executable ("korvoserver.ini",
+    // "ClientCommunicationCFG/ListenPort") names; 0 when it names none.
+    static quint16 serverListenPort(const QString& serverPath);
+    void saveDevicesInfor();
+    void loadDevicesInfor(const QString& path);
+    WorkThread* autoSaveThread() const { return m_autoSave; }
+    bool isStartingServer() const { return m_startingServer; }
+
 signals:
     void inputVideoImageCopyFinished();
+    // After every device-file write, with its result.
+    void devicesSaved(bool ok);
 
 public slots:
     void slot_PropertyPopup();
     void slot_reconnectServer();
-    void slot_ReadCurrentDeviceData() {}
-    void slot_SaveCurrentDeviceData() {}
+    void slot_startServer();
+    void slot_requestDeviceList();
+    void slot_ServerVersionDisable(const QString& current, const QString& minimum);
+    void slot_autoSaveModel();
+    void slot_ReadCurrentDeviceData();
+    void slot_SaveCurrentDeviceData();
+    void slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result);
+    void slot_closeServer();
+    void slot_UpdateStatusBarMsg(const QString& text);
+    void languageChanged(QAction* action);
+    // Records the operator in the core services; auto-save pauses unless no operator
+    // holds the device data (type 2).
+    void slotOperatorChanged(Core::ICore::OperatorDeviceType type, const QString& content);
     void updateShowTime();
     void mouseStatusChanged();
     void slot_mousePlugin(const QString&) {}
@@ -107,6 +148,7 @@ protected:
 private:
     void createActions();
     void createStatusBar();
+    QMenu* createLanguageMenu();
     void createConnects();
     void createCommandManager();
     void retranslateUi();
@@ -126,6 +168,7 @@ private:
     QToolButton* m_serverButton = nullptr;
     QToolButton* m_languageButton = nullptr;
     QMenu* m_languageMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
     QLabel* m_clockLabel = nullptr;
     QTimer* m_clockTimer = nullptr;
     QAction* m_saveAction = nullptr;
@@ -138,7 +181,15 @@ private:
     QPoint m_dragOffset;
     int m_clockType = 0;
     Korvo::Widgets::WaitingDialog* m_waitingDialog = nullptr;
-    bool m_syncing = false;
+    std::atomic<bool> m_syncing{false};
+    std::atomic<bool> m_startingServer{false};
+    std::atomic<bool> m_controlInitialised{false};
+    bool m_reconnecting = false;
+    std::atomic<bool> m_firstOnlineRefreshDone{false};
+    int m_initOnlineCount = 0;
+    WorkThread* m_autoSave = nullptr;
+    // The device-server client when the server listens on a port of its own settings.
+    std::shared_ptr<PemoServerMessageProxy> m_serverClient;
     QString m_versionText;
 };
 

@@ -10,49 +10,26 @@
 #include <QTemporaryDir>
 
 #include "testoutput.h"
+#include "tiveninstall.h"
 
 namespace {
 
-struct TivenRun
-{
-    int exitCode = -1;
-    QStringList report;
-    QString err;
-};
+using tiventest::TivenRun;
 
-TivenRun runTiven(const QTemporaryDir& home, const QString& out, const QString& resize = QString())
+TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, const QString& resize = QString())
 {
-    QDir().mkpath(out);
-    QFile::remove(out + "/report.txt");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("HOME", home.path());
+    QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_DRIVE", out);
     if (!resize.isEmpty())
         env.insert("TIVEN_CORE_RESIZE", resize);
-    process.setProcessEnvironment(env);
-    process.start(TIVEN_EXECUTABLE, {"-settingspath", home.filePath("settings"), "-pluginpath", TESTMODES_FOLDER});
-    TivenRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    QFile file(out + "/report.txt");
-    if (file.open(QIODevice::ReadOnly))
-        run.report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    return run;
+    return install.run(QStringLiteral(TESTMODES_FOLDER), out, env);
 }
 
 TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    // A private install, so that the device server it starts listens on a free port.
+    tiventest::TivenInstall home;
+    ASSERT_TRUE(home.isReady());
     const QString out = tiventest::testOutputFolder("coreplugin");
     const TivenRun first = runTiven(home, out, "1000,640");
     ASSERT_TRUE(first.report.contains("done")) << first.err.right(3000).toStdString();

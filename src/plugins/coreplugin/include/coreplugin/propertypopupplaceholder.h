@@ -25,14 +25,17 @@ class FramelessHelper;
 } // namespace Widgets
 } // namespace Zelk
 
+namespace Korvo {
+namespace Widgets {
+class MaskPanelWidget;
+}
+} // namespace Korvo
+
 namespace Core {
 
 class IMode;
 class PropertyPopupSubWidget;
 class EmptyPropertyPopupSubWidget;
-namespace Internal {
-class LoadingMask;
-}
 
 class CORE_EXPORT PropertyPopupPlaceHolder : public QDialog
 {
@@ -109,7 +112,7 @@ private:
     QStackedLayout* m_contentStack = nullptr;
     QSplitter* m_mainSplitter = nullptr;
     Zelk::Widgets::FramelessHelper* m_helper = nullptr;
-    Internal::LoadingMask* m_mask = nullptr;
+    Korvo::Widgets::MaskPanelWidget* m_mask = nullptr;
     EmptyPropertyPopupSubWidget* m_emptyPage = nullptr;
     PropertyPopupSubWidget* m_page = nullptr;
 };

@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Core::Internal::MainWindow</name>
+    <message>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Application language switching completed.</source>
+        <translation>应用程序语言切换完成。</translation>
+    </message>
+    <message>
+        <source>Switching the current language of software</source>
+        <translation>切换软件当前语言</translation>
+    </message>
+    <message>
+        <source>Sync device data</source>
+        <translation>同步设备数据</translation>
+    </message>
+    <message>
+        <source>Save device data</source>
+        <translation>保存设备数据</translation>
+    </message>
+    <message>
+        <source>Reconnect Server</source>
+        <translation>重新连接服务</translation>
+    </message>
+    <message>
+        <source>Read Device Data</source>
+        <translation>读取设备数据</translation>
+    </message>
+    <message>
+        <source>Save Device Data</source>
+        <translation>保存设备数据</translation>
+    </message>
+    <message>
+        <source>Initializing the system,please wait...</source>
+        <translation>系统初始化中，请稍候...</translation>
+    </message>
+    <message>
+        <source>Starting server , please wait.</source>
+        <translation>正在启动服务，请稍候。</translation>
+    </message>
+    <message>
+        <source>Sync device data , please wait.</source>
+        <translation>正在同步设备数据，请稍候。</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,138 @@
+// Test plug-in for the real window's device-server hand-over. With TIVEN_CORE_SERVER_DRIVE
+// set to an output folder it records every waiting-dialog text and message box (boxes
+// are answered Ok or Yes, or with the button TIVEN_CORE_BOX_ANSWER names: Close, Cancel, No),
+// waits until the device server is connected and the start-up is idle, reports the
+// server version and the server's process, writes the window's picture, switches the
+// language, reconnects the server when TIVEN_CORE_RECONNECT is set, and closes the window.
+#include <coreplugin/icore.h>
+#include <control/operationmiddleadapter.h>
+#include <korvowidgets/waitingdialog.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+#include <zelkwidgets/framelessmessagebox.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+class ServerDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "serverdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        m_out = qEnvironmentVariable("TIVEN_CORE_SERVER_DRIVE");
+        if (m_out.isEmpty())
+            return true;
+        qApp->installEventFilter(this);
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.text));
+            const QString wanted = qEnvironmentVariable("TIVEN_CORE_BOX_ANSWER");
+            if (wanted == QLatin1String("Close"))
+                return int(QMessageBox::Close);
+            if (wanted == QLatin1String("Cancel"))
+                return int(QMessageBox::Cancel);
+            if (wanted == QLatin1String("No"))
+                return int(QMessageBox::No);
+            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        bool ok = false;
+        const int waitMs = qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_WAIT_MS", &ok);
+        m_deadline = QDeadlineTimer(ok ? waitMs : 20000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &ServerDriverPlugin::poll);
+        timer->start(100);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(watched))
+                report(QStringLiteral("wait=%1").arg(waiting->informativeText()));
+        }
+        return false;
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        const bool connected = OperationMiddleAdapter::instance()->isConnectHW();
+        const bool idle = !QApplication::activeModalWidget();
+        if (!window || !((connected && idle) || m_deadline.hasExpired()))
+            return;
+        if (m_done)
+            return;
+        m_done = true;
+        report(QStringLiteral("connected=%1").arg(connected ? 1 : 0));
+        report(QStringLiteral("version=%1").arg(OperationMiddleAdapter::instance()->getServerVersion()));
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("ServerButton"));
+        report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
+        quint64 pid = 0;
+        const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/PemoServer/KorvoServer");
+        report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
+        report(QStringLiteral("serverPid=%1").arg(pid));
+        window->grab().save(m_out + QStringLiteral("/mainwindow-server.png"));
+        // A reconnect through the server button starts the server again, without a
+        // second first-device sync.
+        if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
+            report(QStringLiteral("reconnect"));
+            button->click();
+            report(QStringLiteral("reconnected=%1").arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
+        }
+        // The language menu: its entries, then a switch to the first unchecked one.
+        if (auto* language = window->findChild<QToolButton*>(QStringLiteral("LanguageButton"))) {
+            QStringList entries;
+            QAction* other = nullptr;
+            if (QMenu* menu = language->menu()) {
+                for (QAction* action : menu->actions()) {
+                    entries << action->data().toString() + QLatin1Char(':') + action->text();
+                    if (!action->isChecked() && !other)
+                        other = action;
+                }
+            }
+            report(QStringLiteral("languages=%1").arg(entries.join(QLatin1Char(','))));
+            if (other) {
+                other->trigger();
+                report(QStringLiteral("languageButton=%1").arg(language->text()));
+                report(QStringLiteral("korvo_locale=%1").arg(qApp->property("korvo_locale").toString()));
+                if (QStatusBar* bar = Core::ICore::statusBar())
+                    report(QStringLiteral("status=%1").arg(bar->currentMessage()));
+            }
+        }
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    bool m_done = false;
+};
+
+#include "serverdriverplugin.moc"

@@ -1,0 +1,335 @@
+// The main window's behaviours in process: the auto-save pacer, the operation results
+// (server button, waiting dialog, status bar), the incompatible-server box and the
+// mask panel overlay.
+#include <coreplugin/icore.h>
+
+#include "fancytabwidget.h"
+#include "loadingmask.h"
+#include "mainwindow.h"
+#include "workthread.h"
+
+#include <control/controlunit.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <korvowidgets/waitingdialog.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+using namespace Core;
+using namespace Core::Internal;
+using Zelk::ExtensionSystem::PluginManager;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+// Counts the pacer's calls and lets the test wait for the next one without sleeping.
+struct Ticks
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+
+    void tick()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++count;
+        changed.notify_all();
+    }
+    bool waitFor(int wanted, int ms)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return count >= wanted; });
+    }
+};
+
+TEST(CoreAutoSave, callsAtOnceThenEveryTenSecondsAndStopsWithoutWaitingOutTheInterval)
+{
+    Ticks ticks;
+    WorkThread thread;
+    thread.setCallback([&] { ticks.tick(); });
+    QElapsedTimer clock;
+    clock.start();
+    thread.start();
+    ASSERT_TRUE(ticks.waitFor(1, 5000)) << "the first save comes as soon as the thread starts";
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(ticks.waitFor(2, 15000));
+    EXPECT_GE(clock.elapsed(), WorkThread::kIntervalMs - 500);
+
+    QElapsedTimer stopping;
+    stopping.start();
+    thread.stopRun();
+    EXPECT_FALSE(thread.isRunning());
+    EXPECT_LT(stopping.elapsed(), 3000) << "stopping wakes the wait";
+    EXPECT_EQ(ticks.count, 2);
+}
+
+TEST(CoreAutoSave, pausedThreadSkipsTheCallback)
+{
+    Ticks ticks;
+    WorkThread thread;
+    thread.setCallback([&] { ticks.tick(); });
+    thread.setPaused(true);
+    QSignalSpy started(&thread, &QThread::started);
+    thread.start();
+    ASSERT_TRUE(started.wait(5000) || !started.isEmpty());
+    EXPECT_FALSE(ticks.waitFor(1, 300));
+    thread.stopRun();
+    EXPECT_EQ(ticks.count, 0);
+}
+
+// A plug-in manager with settings in a temporary folder and a main window; boxes are
+// answered by m_answer and recorded.
+class CoreBehaviour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(m_settings);
+        ZW::testing::setAutoAnswer([this](const ZW::testing::BoxInfo&) { return m_answer; });
+        ZW::testing::clearRecordedBoxes();
+        m_window = new MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+    }
+    void TearDown() override
+    {
+        delete m_window;
+        ZW::testing::setAutoAnswer(nullptr);
+    }
+
+    static ControlStruct::ST_OperationRes result(int type, int resType, int error, int sub = 0)
+    {
+        ControlStruct::ST_OperationRes r;
+        r.m_nOperType = type;
+        r.m_nResType = resType;
+        r.m_nErrorCode = error;
+        r.m_nSubOperType = sub;
+        return r;
+    }
+
+    PluginManager m_manager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    MainWindow* m_window = nullptr;
+    int m_answer = QMessageBox::Ok;
+};
+
+TEST_F(CoreBehaviour, serverReportsSetTheButtonTextTooltipAndIcon)
+{
+    QToolButton* button = m_window->serverButton();
+    const QString connected = "Pemo Server:Connected,click the button to reconnect the server.";
+    const QString unconnected = "Pemo Server:Unconnected,click the button to connect the server.";
+    struct Case
+    {
+        int type, resType, error;
+        QString tooltip;
+    } cases[] = {{2, 2, 0, connected}, {5, 2, 7, unconnected}, {2, 2, 0, connected}, {5, 3, 0, unconnected}};
+    for (const Case& c : cases) {
+        m_window->slot_NotifyCompletedApply(result(c.type, c.resType, c.error));
+        EXPECT_EQ(button->toolTip(), c.tooltip) << c.type << " " << c.resType << " " << c.error;
+        // No server runs here, so the version is empty and the text stays "Services".
+        EXPECT_EQ(button->text(), "Services");
+    }
+    // Another result type leaves tooltip and icon alone.
+    m_window->slot_NotifyCompletedApply(result(2, 1, 0));
+    EXPECT_EQ(button->toolTip(), unconnected);
+}
+
+TEST_F(CoreBehaviour, listAndDialogReportsLeaveTheStatusBarAloneFailuresShowInRed)
+{
+    QStatusBar* bar = ICore::statusBar();
+    ICore::showNormalStatusBarMsg("keep", 0);
+    for (int type : {3, 4, 8, 9})
+        m_window->slot_NotifyCompletedApply(result(type, 2, 1));
+    m_window->slot_NotifyCompletedApply(result(21, 2, 0, 8));
+    EXPECT_EQ(bar->currentMessage(), "keep");
+
+    // Success: the operation's text, with the secondary type appended.
+    m_window->slot_NotifyCompletedApply(result(21, 2, 0, 22));
+    EXPECT_EQ(bar->currentMessage(), ControlUnit::optTypeToString(21) + ":" + ControlUnit::optTypeToString(22));
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    // Failure: red, and a secondary type equal to the operation type is not appended.
+    m_window->slot_NotifyCompletedApply(result(21, 2, 1, 21));
+    const QString failure = QStringLiteral("%1, failure reason: %2 %3")
+                                .arg(ControlUnit::optTypeToString(21),
+                                     ControlUnit::errorCodeToString(static_cast<ControlEnum::enum_ErrorCode>(1)))
+                                .arg(1);
+    EXPECT_EQ(bar->currentMessage(), failure);
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+TEST_F(CoreBehaviour, aFailedSyncTurnsTheWaitingTextIntoTheSyncFailedText)
+{
+    m_window->slot_NotifyCompletedApply(result(14, 2, 1));
+    EXPECT_EQ(m_window->waitingDialog()->informativeText(),
+              "Sync failed, updating synchronized device data, please wait ...");
+    m_window->slot_NotifyCompletedApply(result(3, 2, 0));
+    EXPECT_TRUE(m_window->waitingDialog()->isVisible());
+    m_window->slot_NotifyCompletedApply(result(4, 2, 0));
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+}
+
+TEST_F(CoreBehaviour, closeInTheIncompatibleServerBoxExitsWithZero)
+{
+    m_answer = QMessageBox::Close;
+    QTimer::singleShot(0, m_window, [this] { m_window->slot_ServerVersionDisable("4.0", "4.2"); });
+    // The safety exit only ends the loop should the box not end it.
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().text.startsWith("The service in the current system is incompatible"));
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok | QMessageBox::Close | QMessageBox::Cancel);
+}
+
+class ToolBarMode : public IMode
+{
+public:
+    ToolBarMode()
+    {
+        setId("ToolBarMode");
+        setDisplayName(QStringLiteral("tool bar mode"));
+        setPriority(500);
+    }
+};
+
+TEST_F(CoreBehaviour, deviceToolBarListsTheDevicesAndTheSaveButtonFollowsTheActiveDevice)
+{
+    ToolBarMode mode;
+    PluginManager::addObject(&mode);
+    FancyTabWidget* body = m_window->body();
+    Model::DeviceList* list = Model::DeviceList::instance();
+    list->clear();
+    QList<std::shared_ptr<Model::Device>> devices;
+    for (int i = 1; i <= 3; ++i) {
+        auto device = std::make_shared<Model::Device>();
+        device->setIPAddress(QStringLiteral("192.168.0.%1").arg(i));
+        device->setDeviceOnlineFlag(i != 2);
+        devices << list->append(device);
+    }
+    ModeManager::activateMode("ToolBarMode");
+    Model::object_brige::instance()->setActiveDevice(devices[0]);
+
+    for (int open = 0; open < 2; ++open) {
+        emit body->deviceMenu()->aboutToShow();
+        EXPECT_EQ(body->deviceMenu()->actions().size(), 3);
+        EXPECT_EQ(body->deviceActionGroup()->actions().size(), 3);
+    }
+    QAction* checked = body->deviceActionGroup()->checkedAction();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->data().toString(), "192.168.0.1");
+    EXPECT_EQ(body->deviceMenuButton()->text(), devices[0]->getDeviceInfo() + "      ");
+    EXPECT_FALSE(body->saveButton()->isHidden());
+
+    // Choosing the offline device makes it active and hides the save button.
+    body->deviceActionGroup()->actions().at(1)->trigger();
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), devices[1]);
+    EXPECT_TRUE(body->saveButton()->isHidden());
+    EXPECT_FALSE(body->deviceMenuButton()->property("isOnLineDeviceMenu").toBool());
+    // After switching back and forth, the online change of the active device shows the button.
+    Model::object_brige::instance()->setActiveDevice(devices[0]);
+    Model::object_brige::instance()->setActiveDevice(devices[1]);
+    devices[1]->setDeviceOnlineFlag(true);
+    EXPECT_FALSE(body->saveButton()->isHidden());
+
+    list->clear();
+    PluginManager::removeObject(&mode);
+}
+
+TEST_F(CoreBehaviour, closeQuestionAnsweredNoKeepsTheWindow)
+{
+    m_answer = QMessageBox::No;
+    EXPECT_FALSE(FancyTabWidget::confirmClose());
+    m_answer = QMessageBox::Yes;
+    EXPECT_TRUE(FancyTabWidget::confirmClose());
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.first().text, "Are you sure to close the main program?");
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST_F(CoreBehaviour, anUnreadableDeviceFileSurvivesAsItsBackupAndTheSave)
+{
+    const QString root = ICore::deviceConfigFilePath();
+    ASSERT_TRUE(QDir().mkpath(root + "/10.0.0.9"));
+    QFile broken(root + "/10.0.0.9/10.0.0.9.json");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not json");
+    broken.close();
+
+    m_window->loadDevicesInfor(root);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.first().text.isEmpty()) << "the box shows the reader's error text";
+    m_window->saveDevicesInfor();
+    for (const QString& path : {root + "/10.0.0.9/10.0.0.9.json", root + ".backup/10.0.0.9/10.0.0.9.json"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(file.readAll(), QByteArray("{ not json")) << path.toStdString();
+    }
+    EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
+}
+
+TEST_F(CoreBehaviour, anOperatorOtherThanTypeTwoPausesTheAutoSave)
+{
+    m_window->initConfig();
+    WorkThread* thread = m_window->autoSaveThread();
+    ASSERT_TRUE(thread);
+    for (ICore::OperatorDeviceType type : {ICore::ImportOperation, ICore::NoOperation, ICore::ExportOperation}) {
+        ICore::setOperatorType(type, "project");
+        EXPECT_EQ(thread->isPaused(), type != ICore::NoOperation) << type;
+        EXPECT_EQ(ICore::instance()->operatorDeviceType(), type);
+    }
+    m_window->aboutToShutdown();
+    EXPECT_FALSE(thread->isRunning());
+}
+
+TEST_F(CoreBehaviour, choosingTheCurrentLanguageChangesNothing)
+{
+    ICore::setOverrideLanguage("en");
+    ICore::showNormalStatusBarMsg("keep", 0);
+    QAction current(QStringLiteral("English"));
+    current.setData(QStringLiteral("en"));
+    m_window->languageChanged(&current);
+    EXPECT_EQ(ICore::statusBar()->currentMessage(), "keep");
+    EXPECT_EQ(ICore::overrideLanguage(), "en");
+}
+
+TEST(CoreMask, theLoadingMaskIsTheWidgetLibrarysMaskPanelAndStartsHidden)
+{
+    QWidget plain;
+    QFrame frame;
+    for (QWidget* parent : {&plain, static_cast<QWidget*>(&frame)}) {
+        LoadingMask* mask = createLoadingMask(parent);
+        EXPECT_TRUE(qobject_cast<Korvo::Widgets::MaskPanelWidget*>(mask));
+        EXPECT_EQ(mask->parentWidget(), parent);
+        EXPECT_FALSE(mask->isWindow());
+        EXPECT_TRUE(mask->isHidden());
+    }
+}
+
+} // namespace
