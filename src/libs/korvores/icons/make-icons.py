@@ -86,6 +86,41 @@ def path_icon(path):  # 20x17 small folder outline
     c.save(path)
 
 
+def more_arrow(path, down):  # 16x16 chevron showing or hiding details
+    c = Canvas(16, 16)
+    if down:
+        c.line(3, 6, 8, 11, 2, GREY)
+        c.line(8, 11, 13, 6, 2, GREY)
+    else:
+        c.line(6, 3, 11, 8, 2, GREY)
+        c.line(11, 8, 6, 13, 2, GREY)
+    c.save(path)
+
+
+def link(path, rgb):  # 16x16 two chain links (aspect lock)
+    c = Canvas(16, 16)
+    c.frame(1, 5, 8, 6, 2, rgb)
+    c.frame(7, 5, 8, 6, 2, rgb)
+    c.save(path)
+
+
+def trash(path):  # 16x16 bin
+    c = Canvas(16, 16)
+    c.rect(3, 3, 10, 2, GREY)
+    c.rect(6, 1, 4, 2, GREY)
+    c.frame(4, 5, 8, 10, 2, GREY)
+    c.line(8, 7, 8, 13, 1, GREY)
+    c.save(path)
+
+
+def close_mark(path):  # 12x12 cross on a round badge
+    c = Canvas(12, 12)
+    c.disc(6, 6, 6, (90, 92, 98))
+    c.line(3.5, 3.5, 8.5, 8.5, 1.6, WHITE)
+    c.line(8.5, 3.5, 3.5, 8.5, 1.6, WHITE)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = HERE
     for rows, cols in ((1, 2), (2, 1), (1, 3), (3, 1), (1, 4), (4, 1), (2, 2)):
@@ -102,3 +137,9 @@ if __name__ == "__main__":
     page(os.path.join(out, "icon_setting_u_up_2x.png"), (90, 120, 160), "up")
     page(os.path.join(out, "icon_setting_u_orther_2x.png"), (110, 110, 116), "none")
     page(os.path.join(out, "icon_setting_u_korvo_2x.png"), (30, 120, 200), "k")
+    more_arrow(os.path.join(out, "arrow_more_show.png"), True)
+    more_arrow(os.path.join(out, "arrow_more_hide.png"), False)
+    link(os.path.join(out, "link_normal.png"), GREY)
+    link(os.path.join(out, "link_pressed.png"), BLUE)
+    trash(os.path.join(out, "trash_normal.png"))
+    close_mark(os.path.join(out, "layer_choiced_close_normal.png"))
