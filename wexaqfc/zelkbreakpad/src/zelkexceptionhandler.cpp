@@ -12,6 +12,14 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
@@ -25,6 +33,12 @@ struct CrashSettings
     QString reporterPath;
     bool runReporter = false;
     ZelkCrashCallback callback = nullptr;
+    // The text file's fixed lines, encoded once by init: a crash may land on a thread that
+    // holds the allocator's or the time zone's lock, so the crash path formats nothing with
+    // Qt or the C library.
+    std::string fixedLines; // company, application name, version, executable path
+    std::string startLine;  // "StartTime:..."
+    long utcOffsetSeconds = 0;
 };
 
 CrashSettings &crashSettings()
@@ -42,25 +56,133 @@ bool ensureDumpFolder(const QString &dumpPath)
     return QDir().mkdir(dumpPath);
 }
 
-void writeCrashInformation(const QString &path, const QStringList &arguments, const QDateTime &startTime)
+void writeAll(int fd, const char *data, std::size_t size)
 {
-    if (path.isEmpty())
+    while (size > 0) {
+        const ssize_t done = ::write(fd, data, size);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        data += done;
+        size -= static_cast<std::size_t>(done);
+    }
+}
+
+void writeText(int fd, const char *text)
+{
+    writeAll(fd, text, std::strlen(text));
+}
+
+void writeDigits(int fd, long value, int width)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 || n < width);
+    char out[24];
+    for (int i = 0; i < n; ++i)
+        out[i] = digits[n - 1 - i];
+    writeAll(fd, out, static_cast<std::size_t>(n));
+}
+
+// "yyyy-MM-dd HH:mm:ss" of local seconds, by arithmetic only (no time zone lookup).
+void writeLocalTime(int fd, long long seconds)
+{
+    long long days = seconds / 86400;
+    long long rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    // Civil date of a day count since 1970-01-01.
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const long long day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    writeDigits(fd, static_cast<long>(year), 4);
+    writeText(fd, "-");
+    writeDigits(fd, static_cast<long>(month), 2);
+    writeText(fd, "-");
+    writeDigits(fd, static_cast<long>(day), 2);
+    writeText(fd, " ");
+    writeDigits(fd, static_cast<long>(rest / 3600), 2);
+    writeText(fd, ":");
+    writeDigits(fd, static_cast<long>(rest / 60 % 60), 2);
+    writeText(fd, ":");
+    writeDigits(fd, static_cast<long>(rest % 60), 2);
+}
+
+// Writes <folder>/<id>.txt with system calls only: safe inside the crash signal handler.
+void writeCrashInformation(const char *dumpFolder, const char *minidumpId)
+{
+    const CrashSettings &settings = crashSettings();
+    char base[4096];
+    const std::size_t folderLength = std::strlen(dumpFolder);
+    const std::size_t idLength = std::strlen(minidumpId);
+    if (folderLength + idLength + 6 >= sizeof(base))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
+    std::memcpy(base, dumpFolder, folderLength);
+    base[folderLength] = '/';
+    std::memcpy(base + folderLength + 1, minidumpId, idLength);
+    char *extension = base + folderLength + 1 + idLength;
+    std::memcpy(extension, ".txt", 5);
+    const int fd = ::open(base, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return;
-    QString text;
-    for (const QString &argument : arguments)
-        text += argument + QLatin1Char('\n');
-    text += QStringLiteral("StartTime:%1\n").arg(startTime.toString(QLatin1String(kTimeFormat)));
-    text += QStringLiteral("CurrentTime:%1\n").arg(QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat)));
-    file.write(text.toUtf8());
-    file.close();
+    std::memcpy(extension, ".dmp", 5);
+    writeText(fd, base);
+    writeText(fd, "\n");
+    writeAll(fd, settings.fixedLines.data(), settings.fixedLines.size());
+    writeAll(fd, settings.startLine.data(), settings.startLine.size());
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    writeText(fd, "CurrentTime:");
+    writeLocalTime(fd, static_cast<long long>(now.tv_sec) + settings.utcOffsetSeconds);
+    writeText(fd, "\n");
+    ::close(fd);
+}
+
+// What follows the text file: the application's callback and the reporter.
+bool finishCrash(const QStringList &reporterArguments)
+{
+    const CrashSettings &settings = crashSettings();
+    if (settings.callback)
+        settings.callback();
+
+    if (!settings.runReporter)
+        return true;
+    if (settings.reporterPath.isEmpty())
+        return false;
+    // Waiting for the reporter is intended, however long it takes.
+    ZelkBreakpad::CrashDumpWriter::stopWatchdog();
+    return QProcess::execute(settings.reporterPath, reporterArguments) == 0;
+}
+
+QStringList reporterArguments(const QString &dumpFolder, const QString &minidumpId)
+{
+    const CrashSettings &settings = crashSettings();
+    return {dumpFolder + QLatin1Char('/') + minidumpId + QStringLiteral(".dmp"), settings.company,
+            QCoreApplication::applicationName(), settings.appVersion, QCoreApplication::applicationFilePath()};
 }
 
 bool onDumpWritten(const char *dumpFolder, const char *minidumpId, void *, bool succeeded)
 {
-    return ZelkBreakpad::minidumpCallback(QFile::decodeName(dumpFolder), QString::fromLatin1(minidumpId), succeeded);
+    if (!succeeded)
+        return false;
+    // The dump and its text are on disk before anything that may block runs.
+    writeCrashInformation(dumpFolder, minidumpId);
+    const CrashSettings &settings = crashSettings();
+    if (settings.runReporter && !settings.reporterPath.isEmpty())
+        return finishCrash(reporterArguments(QFile::decodeName(dumpFolder), QString::fromLatin1(minidumpId)));
+    return finishCrash({});
 }
 
 } // namespace
@@ -71,22 +193,8 @@ bool minidumpCallback(const QString &dumpFolder, const QString &minidumpId, bool
 {
     if (!succeeded)
         return false;
-    const CrashSettings &settings = crashSettings();
-    const QString base = dumpFolder + QLatin1Char('/') + minidumpId;
-    const QStringList arguments{base + QStringLiteral(".dmp"), settings.company, QCoreApplication::applicationName(),
-                                settings.appVersion, QCoreApplication::applicationFilePath()};
-    writeCrashInformation(base + QStringLiteral(".txt"), arguments, settings.startTime);
-
-    if (settings.callback)
-        settings.callback();
-
-    if (!settings.runReporter)
-        return true;
-    if (settings.reporterPath.isEmpty())
-        return false;
-    // Waiting for the reporter is intended, however long it takes.
-    CrashDumpWriter::stopWatchdog();
-    return QProcess::execute(settings.reporterPath, arguments) == 0;
+    writeCrashInformation(QFile::encodeName(dumpFolder).constData(), minidumpId.toLatin1().constData());
+    return finishCrash(reporterArguments(dumpFolder, minidumpId));
 }
 
 } // namespace ZelkBreakpad
@@ -131,6 +239,12 @@ void ZelkExceptionHandler::init(const QString &dumpPath, const QString &appVersi
     settings.reporterPath = reporterPath;
     settings.runReporter = runReporter;
     settings.callback = callback;
+    const QString fixed = company + QLatin1Char('\n') + QCoreApplication::applicationName() + QLatin1Char('\n') +
+                          appVersion + QLatin1Char('\n') + QCoreApplication::applicationFilePath() + QLatin1Char('\n');
+    settings.fixedLines = fixed.toUtf8().toStdString();
+    settings.startLine =
+        QStringLiteral("StartTime:%1\n").arg(settings.startTime.toString(QLatin1String(kTimeFormat))).toUtf8().toStdString();
+    settings.utcOffsetSeconds = settings.startTime.offsetFromUtc();
 
     if (!ensureDumpFolder(dumpPath) || m_handler) {
         qDebug("ZelkExceptionHandler initialization failed!");

@@ -327,6 +327,11 @@ int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData& request)
     }
     if (m_bIsFinding) {
         PEMO_LOG(1, "Device :%s is Finding......, this request will wait...", m_strLinkPortDesc.c_str());
+        // The request runs after the current find; one that a reconnect round waits for
+        // is not replaced by a later plain one.
+        if (!m_bFindWaiting || request.nRound != 0 || m_waitingFind.nRound == 0)
+            m_waitingFind = request;
+        m_bFindWaiting = true;
         return 0;
     }
     m_findDevRst = request;
@@ -628,6 +633,12 @@ void DeviceBaseInfoQuery::setFindBusy(bool busy)
 {
     m_bIsFinding = busy;
     PEMO_LOG(0, "set m_bIsFinding(bool) = [%d].", busy ? 1 : 0);
+    if (!busy && m_bFindWaiting) {
+        m_bFindWaiting = false;
+        FindDeviceRequestData waiting = m_waitingFind;
+        waiting.strLinkPortDesc = m_strLinkPortDesc;
+        pushItem(Item{makeDeviceChange(m_strLinkPortDesc, m_emLinkType.load(), DEV_PORT_CHANGE_FIND, waiting), nullptr});
+    }
 }
 
 std::shared_ptr<ProtolData_Request>

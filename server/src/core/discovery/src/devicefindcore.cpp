@@ -302,7 +302,10 @@ void DeviceFindCore::onNotifyClientDeviceData(const FindDeviceRequestData& reque
     FindDeviceRequestData roundRequest;
     {
         std::lock_guard<std::mutex> lock(m_allPortMutex);
-        if (m_bAllPortReconnect && m_allPortPending.erase(request.strLinkPortDesc) > 0) {
+        // Only a find the round started counts: one that was already running when the
+        // round began reports what it saw before.
+        if (m_bAllPortReconnect && request.nRound == m_allPortRound &&
+            m_allPortPending.erase(request.strLinkPortDesc) > 0) {
             // A port of the running round: the round answers for it, unless the find
             // was started by someone else, who gets its own report as well.
             single = request.strClientKey != m_allPortRequest.strClientKey;
@@ -374,6 +377,7 @@ void DeviceFindCore::reConnectAllPort(const FindDeviceRequestData& request)
         PEMO_LOG(1, "no decice or deviceIndex has error m_nDeviceIndex =%d!", 0);
 
     bool answerNow = false;
+    std::uint64_t round = 0;
     {
         std::lock_guard<std::mutex> lock(m_allPortMutex);
         // A round that is still running merges with the new one; the tray's request
@@ -384,7 +388,9 @@ void DeviceFindCore::reConnectAllPort(const FindDeviceRequestData& request)
         if (!m_bAllPortReconnect) {
             m_allPortPending.clear();
             m_allPortClients.clear();
+            ++m_allPortRound;
         }
+        round = m_allPortRound;
         m_allPortClients.insert(request.strClientKey);
         for (const PortHeartbeatItem& port : searched)
             m_allPortPending.insert(port.linkPortDesc);
@@ -396,6 +402,7 @@ void DeviceFindCore::reConnectAllPort(const FindDeviceRequestData& request)
         find.strClientKey = request.strClientKey;
         find.nRequestType = 0;
         find.strLinkPortDesc = port.linkPortDesc;
+        find.nRound = round;
         onDealDeviceChange(makeDeviceChange(port.linkPortDesc, port.linkType, DEV_PORT_CHANGE_FIND, find));
     }
     if (answerNow) {

@@ -103,6 +103,8 @@ private:
     // The running reconnect of all ports: its request and the ports still to report.
     std::mutex m_allPortMutex;
     bool m_bAllPortReconnect = false;
+    // Number of the running round; only the finds it started (tagged with it) count.
+    std::uint64_t m_allPortRound = 0;
     FindDeviceRequestData m_allPortRequest;
     std::set<std::string> m_allPortClients;
     std::set<std::string> m_allPortPending;

@@ -24,6 +24,7 @@ struct FindDeviceRequestData
     std::string strClientKey = INTER_ST::AUTO_CONNECT_DEVICE_CLIENT_KEY;
     std::int32_t nRequestType = -1; // 0 single-port reconnect, 1 all ports, -1 neither
     std::string strLinkPortDesc;    // the port (or device key) the request is about
+    std::uint64_t nRound = 0;       // the reconnect-all round that asked for this find; 0 none
 
     bool operator==(const FindDeviceRequestData& other) const
     {
