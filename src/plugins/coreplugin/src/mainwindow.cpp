@@ -162,8 +162,8 @@ MainWindow::~MainWindow()
     delete m_coreImpl;
 }
 
-// The console layer's signals. The console locks, the T-bar lock and the standard keys
-// have no handlers in the window yet; their signals stay unconnected.
+// The console layer's signals. A panel lock shows the lock dialog; the T-bar lock and the
+// standard keys have no handlers in the window yet; their signals stay unconnected.
 void MainWindow::createCommandManager()
 {
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();

@@ -276,6 +276,8 @@ TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
     EXPECT_NE(qobject_cast<QLabel*>(dialog.tableView()->indexWidget(model->index(0, 0))), nullptr);
     EXPECT_EQ(dialog.tableView()->columnWidth(1), 138);
 
+    // The window's style sheet gives the table its dark background; stand in for it here.
+    dialog.tableView()->setStyleSheet(QStringLiteral("QTableView{background:#1d1e21;}"));
     dialog.show();
     savePicture(&dialog, "devicetableinfodialog");
 
