@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "lockscreendialog.h"
 
 #include "coreplugin.h"
 #include "fancytabwidget.h"
@@ -161,13 +162,14 @@ MainWindow::~MainWindow()
     delete m_coreImpl;
 }
 
-// The console layer's signals. The console locks, the T-bar lock and the standard keys
-// have no handlers in the window yet; their signals stay unconnected.
+// The console layer's signals. A panel lock shows the lock dialog; the T-bar lock and the
+// standard keys have no handlers in the window yet; their signals stay unconnected.
 void MainWindow::createCommandManager()
 {
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     connect(console, &Gulvar::CommandManager::signalECKeyClicked, m_coreImpl, &ICore::signalECKeyClicked,
             Qt::DirectConnection);
+    connect(console, &Gulvar::CommandManager::signalScreenLocked, this, &MainWindow::slotScreenLocked);
     connect(console, &Gulvar::CommandManager::signal_PropertyPopupVisible, this, &MainWindow::setPropertyPopupVisible);
     connect(console, &Gulvar::CommandManager::signal_PropertyPopupDisable, this, &MainWindow::setPropertyPopupDisable);
     connect(console, &Gulvar::CommandManager::signalShowWaitingDialog, this, [this](const QString& text) {
@@ -183,6 +185,22 @@ void MainWindow::createCommandManager()
         m_waitingDialog->hideWaitingDialog();
         setFocus(Qt::OtherFocusReason);
     });
+}
+
+void MainWindow::slotScreenLocked(bool locked)
+{
+    if (!locked)
+        return;
+    if (!m_lockDialog) {
+        m_lockDialog = new LockPrimaryScreenDialog(this);
+        m_lockDialog->setFixedSize(ICore::primaryScreenRect().size());
+    }
+    if (m_lockDialog->isHidden()) {
+        Gulvar::CommandManager::instance()->setResponseKey(false, 106);
+        m_lockDialog->setWindowModality(Qt::ApplicationModal);
+        m_lockDialog->show();
+    }
+    savelockpanelStatus(true);
 }
 
 void MainWindow::createActions()

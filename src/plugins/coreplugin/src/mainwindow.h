@@ -41,6 +41,7 @@ class ModeManager;
 namespace Internal {
 
 class FancyTabWidget;
+class LockPrimaryScreenDialog;
 class VersionDialog;
 class WorkThread;
 
@@ -112,6 +113,10 @@ signals:
     void devicesSaved(bool ok);
 
 public slots:
+    // The console locked or unlocked the panel: a lock covers the primary screen with the
+    // lock dialog, which unlocks by itself.
+    void slotScreenLocked(bool locked);
+    LockPrimaryScreenDialog* lockDialog() const { return m_lockDialog; }
     void slot_PropertyPopup();
     void slot_reconnectServer();
     void slot_startServer();
@@ -191,6 +196,7 @@ private:
     // The device-server client when the server listens on a port of its own settings.
     std::shared_ptr<PemoServerMessageProxy> m_serverClient;
     QString m_versionText;
+    LockPrimaryScreenDialog* m_lockDialog = nullptr;
 };
 
 } // namespace Internal

@@ -1,0 +1,79 @@
+#pragma once
+// The panel-lock dialogs: the primary-screen dialog with the unlock password field, and
+// the auxiliary-screen dialog that only points to the primary screen.
+
+#include <coreplugin/core_global.h>
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QSettings;
+class QToolButton;
+
+namespace Core {
+namespace Internal {
+
+class CORE_EXPORT LockAuxiliaryScreenDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LockAuxiliaryScreenDialog(QWidget* parent = nullptr);
+    ~LockAuxiliaryScreenDialog() override;
+
+    virtual void retranslateUi();
+    QLabel* messageLabel() const { return m_messageLabel; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_messageLabel;
+};
+
+class CORE_EXPORT LockPrimaryScreenDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LockPrimaryScreenDialog(QWidget* parent = nullptr);
+
+    virtual void retranslateUi();
+    void showLockAuxiliaryScreenDialog();
+
+    // The unlock passwords live in the installation's settings as salted SHA-256 digests
+    // of their lower-case form ("LockScreen/Salt", "LockScreen/UnlockDigest1" and
+    // "LockScreen/UnlockDigest2", hexadecimal). Missing keys take the built-in defaults,
+    // which are digests too. Neither the entry nor a password is ever logged.
+    static QByteArray unlockDigest(const QByteArray& salt, const QString& password);
+    static void storeUnlockPasswords(QSettings* settings, const QString& first, const QString& second);
+    static bool isUnlockPassword(const QString& entry, QSettings* settings);
+
+    QLineEdit* passwordEdit() const { return m_passwordEdit; }
+    QToolButton* lockButton() const { return m_lockButton; }
+    QToolButton* keyButton() const { return m_keyButton; }
+    QWidget* passwordFrame() const { return m_passwordFrame; }
+    LockAuxiliaryScreenDialog* auxiliaryDialog() const { return m_auxiliaryDialog; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void destroyAuxiliaryScreenDialog();
+    void slot_ButtonOk();
+    void slot_Action();
+
+private:
+    LockAuxiliaryScreenDialog* m_auxiliaryDialog = nullptr;
+    QLineEdit* m_passwordEdit;
+    QToolButton* m_lockButton;
+    QToolButton* m_keyButton;
+    QWidget* m_passwordFrame;
+};
+
+} // namespace Internal
+} // namespace Core
