@@ -1,7 +1,8 @@
 // The device-operation layer over the real road: the layer starts the KorvoServer of the
 // build through the device-server client, the server finds two emulated devices, the
 // model's device list is filled from the server's list, and the online flags follow a
-// device that goes away. LAN discovery needs a network of the test's own (root).
+// device that goes away; a found device connected by address joins the device list.
+// LAN discovery needs a network of the test's own (root).
 
 #include "privatenetwork.h"
 #include "serverinstall.h"
@@ -13,6 +14,8 @@
 #include <control/operationmiddleadapter.h>
 
 #include <model/devicelist.h>
+
+#include <tarvik/devicelistcontroler.h>
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
@@ -169,6 +172,58 @@ TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADevi
     // A restart ends the running server and starts a fresh one.
     ASSERT_TRUE(middle->restartServer()) << m_client->getErrorCode();
     EXPECT_TRUE(middle->isConnectHW());
+}
+
+// Connecting to a found device by address: the online-device controller asks the real
+// server for the emulated device and gets it into the model's device list.
+TEST_F(ControlOverServer, createOnlineDeviceMakesTheDeviceTheServerFound)
+{
+    const QString skip = enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    startEmulator(2, "7506");
+    install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0")});
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    ASSERT_TRUE(middle->startServer(false)) << m_client->getErrorCode();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (ControlDataManage::getDevicesCount() >= 1)
+                return true;
+            m_client->ConnectController();
+            return waitUntil([&] { return ControlDataManage::getDevicesCount() >= 1; }, 3000);
+        },
+        60000));
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("127.0.0.2"), QString(), record));
+    Model::DeviceList::instance()->clear();
+
+    using Tarvik::DeviceListControler;
+    DeviceListControler controler;
+    const std::map<DeviceListControler::ParameterType, any> found{
+        {DeviceListControler::IPAddress, any(QStringLiteral("127.0.0.2"))},
+        {DeviceListControler::IdentityString, any(record.m_strSN)}};
+    QString error;
+    Model::Device* device = controler.createOnlineDevice(found, error);
+    ASSERT_TRUE(device) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(device, Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.2")).get());
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_EQ(device->getSN(), record.m_strSN);
+    EXPECT_EQ(device->getModelID(), record.m_nModelId);
+
+    // The same address again is refused without a second device; an address that no
+    // device answers on gives the server's error.
+    EXPECT_FALSE(controler.createOnlineDevice(found, error));
+    EXPECT_EQ(error, QStringLiteral("Device IP [127.0.0.2] exist."));
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
+    error.clear();
+    const std::map<DeviceListControler::ParameterType, any> missing{
+        {DeviceListControler::IPAddress, any(QStringLiteral("127.0.0.9"))},
+        {DeviceListControler::IdentityString, any(QString())}};
+    EXPECT_FALSE(controler.createOnlineDevice(missing, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
 }
 
 TEST_F(ControlOverServer, aServerBelowTheMinimumVersionIsReportedAsTooOld)

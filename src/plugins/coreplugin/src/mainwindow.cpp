@@ -26,6 +26,7 @@
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
 #include <tamsuproxyclient/clientconnectinfo.h>
+#include <tarvik/devicecontroler.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/iplugin.h>
@@ -604,11 +605,8 @@ void MainWindow::startPemoServer(bool restart)
         m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
         m_syncing = true;
         OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
-        if (Model::object_brige::instance()->activeDevice()) {
-            // Seam: the active device's interface, genlock and power information and the
-            // cleared multiviewer selection are read here through the device controller
-            // once it is available.
-        }
+        if (const auto device = Model::object_brige::instance()->activeDevice())
+            readDeviceInformation(device);
         m_syncing = false;
         m_waitingDialog->hideWaitingDialog();
     });
@@ -679,9 +677,7 @@ void MainWindow::slot_ReadCurrentDeviceData()
     } else {
         qDebug() << "Test Sync Device: sync device interface genlock power info";
         m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
-        // Seam: the device's interface, genlock and power information and the cleared
-        // multiviewer selection are read here through the device controller once it is
-        // available.
+        readDeviceInformation(device);
     }
     if (!QzObject::instance()->getPixmapReaderEnable())
         QzObject::instance()->setPixmapReaderEnable(true);
@@ -703,9 +699,22 @@ void MainWindow::slot_SaveCurrentDeviceData()
     }
     if (device->getDeviceOnlineFlag())
         m_waitingDialog->showWaitingDialog(tr("Saving device data , please wait."));
-    // Seam: the device is asked to save its own data through the device controller once
-    // it is available; its answer then gives "save data successed" or "save data failure".
+    const bool saved = Tarvik::DeviceControler(device).deviceSave();
     m_waitingDialog->hideWaitingDialog();
+    if (device->getDeviceOnlineFlag())
+        Zelk::Widgets::FramelessMessageBox::information(
+            this, tr("Remind"), saved ? tr("save data successed") : tr("save data failure"), QMessageBox::Ok);
+}
+
+// Interface, genlock and power information of the device, and no multiviewer layer left
+// selected; each read stands alone, so their results are not looked at.
+void MainWindow::readDeviceInformation(const std::shared_ptr<Model::Device>& device)
+{
+    Tarvik::DeviceControler controler(device);
+    controler.readDeviceInterfaceInfo();
+    controler.readDeviceGenlockInfo();
+    controler.readDevicePowerInfo();
+    controler.clearMVRScreensLayerSelected();
 }
 
 void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result)

@@ -28,6 +28,10 @@ class QTimer;
 class QToolButton;
 class PemoServerMessageProxy;
 
+namespace Model {
+class Device;
+}
+
 namespace Korvo {
 namespace Widgets {
 class WaitingDialog;
@@ -161,6 +165,7 @@ private:
     void saveWindowState();
     void fitToPrimaryScreen();
     bool inDragArea(const QPoint& pos) const;
+    void readDeviceInformation(const std::shared_ptr<Model::Device>& device);
 
     ICore* m_coreImpl = nullptr;
     QStringList m_aboutInformation;

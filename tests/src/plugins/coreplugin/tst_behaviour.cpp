@@ -1,6 +1,6 @@
 // The main window's behaviours in process: the auto-save pacer, the operation results
 // (server button, waiting dialog, status bar), the incompatible-server box and the
-// mask panel overlay.
+// mask panel overlay, and what reading and saving ask of the active device.
 #include <coreplugin/icore.h>
 
 #include "fancytabwidget.h"
@@ -8,7 +8,9 @@
 #include "mainwindow.h"
 #include "workthread.h"
 
+#include <control/callrecorder.h>
 #include <control/controlunit.h>
+#include <control/testing/script.h>
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <model/device.h>
@@ -292,6 +294,94 @@ TEST_F(CoreBehaviour, anUnreadableDeviceFileSurvivesAsItsBackupAndTheSave)
         EXPECT_EQ(file.readAll(), QByteArray("{ not json")) << path.toStdString();
     }
     EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
+}
+
+// Device operations with the key, in the order sent.
+std::vector<control::CallRecord> callsWithKey(int key)
+{
+    std::vector<control::CallRecord> found;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (call.modelClass == QLatin1String("Model::Device") && call.hasKey(key))
+            found.push_back(call);
+    return found;
+}
+
+std::shared_ptr<Model::Device> activeOnlineDevice(bool online)
+{
+    Model::DeviceList::instance()->clear();
+    auto device = Model::DeviceList::instance()->append(std::make_shared<Model::Device>());
+    device->setIPAddress(QStringLiteral("10.0.0.7"));
+    device->setDeviceStatus(1);
+    device->setDeviceOnlineFlag(online);
+    Model::object_brige::instance()->setActiveDevice(device);
+    return device;
+}
+
+TEST_F(CoreBehaviour, savingAnOnlineDeviceAsksItAndTellsTheResultAnOfflineOneTellsNothing)
+{
+    struct Case
+    {
+        bool online;
+        bool refuse;
+        QString box; // empty: no box
+    } cases[] = {{true, false, "save data successed"}, {true, true, "save data failure"}, {false, false, QString()}};
+    for (const Case& c : cases) {
+        const auto device = activeOnlineDevice(c.online);
+        control::CallRecorder::instance()->clear();
+        ZW::testing::clearRecordedBoxes();
+        control::testing::Script script;
+        if (c.refuse)
+            script.when(control::testing::Match().hasKey(Model::Device::SaveCommand)).refuse("refused");
+        m_window->slot_SaveCurrentDeviceData();
+        EXPECT_EQ(callsWithKey(Model::Device::SaveCommand).size(), 1u) << c.online << c.refuse;
+        EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+        const auto boxes = ZW::testing::recordedBoxes();
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1) << c.online << c.refuse;
+        EXPECT_EQ(boxes.first().text, c.box);
+        EXPECT_EQ(boxes.first().title, "Remind");
+        EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok);
+    }
+    // An online device that is not ready is not asked at all.
+    const auto device = activeOnlineDevice(true);
+    device->setDeviceStatus(0);
+    control::CallRecorder::instance()->clear();
+    ZW::testing::clearRecordedBoxes();
+    m_window->slot_SaveCurrentDeviceData();
+    EXPECT_TRUE(callsWithKey(Model::Device::SaveCommand).empty());
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
+TEST_F(CoreBehaviour, readingADeviceTheServerCannotUpdateSkipsTheDeviceReads)
+{
+    activeOnlineDevice(true);
+    control::CallRecorder::instance()->clear();
+    m_window->slot_ReadCurrentDeviceData();
+    EXPECT_TRUE(callsWithKey(Model::Device::GenlockQuery).empty());
+    EXPECT_FALSE(ICore::instance()->getReadDeviceDataStatus());
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
+// Runs before any other start-up in this process: the first device sync happens once.
+// Start-up activates the first device of the device file, which is read then.
+TEST_F(CoreBehaviour, theFirstDeviceSyncReadsTheActiveDevice)
+{
+    activeOnlineDevice(true);
+    m_window->saveDevicesInfor();
+    control::CallRecorder::instance()->clear();
+    m_window->initConfig();
+    ASSERT_TRUE(Model::object_brige::instance()->activeDevice());
+    EXPECT_EQ(callsWithKey(Model::Device::GenlockQuery).size(), 1u);
+    m_window->aboutToShutdown();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
 }
 
 TEST_F(CoreBehaviour, anOperatorOtherThanTypeTwoPausesTheAutoSave)
