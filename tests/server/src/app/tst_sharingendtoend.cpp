@@ -101,14 +101,14 @@ protected:
                         {"--net", "--", "/bin/sh", "-c", script, m_installA.executable()});
         ASSERT_TRUE(m_serverA.waitForStarted(kWaitMs));
         const QString pid = QString::number(m_serverA.processId());
-        ASSERT_TRUE(waitUntil([&] { return ip({"link", "set", "kvshareA", "netns", pid}); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return ip({"link", "set", "kvshareA", "netns", pid}); }, 20000));
         ASSERT_TRUE(waitUntil(
             [&] {
                 QProcess probe;
                 probe.start(QStringLiteral("nsenter"), {"-t", pid, "-n", "ip", "-o", "addr", "show", "dev", "kvshareA"});
                 return probe.waitForFinished(5000) && probe.readAllStandardOutput().contains(kAddressA.toLatin1());
             },
-            5000));
+            20000)); // set-up only: a loaded machine may take long to start the namespace's shell
         m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_emulator.start(QStringLiteral("nsenter"), {"-t", pid, "-n", QStringLiteral(DEVICEEMULATOR_EXECUTABLE), "--count", "1"});
         ASSERT_TRUE(m_emulator.waitForStarted(kWaitMs));
