@@ -8,6 +8,7 @@
 #include <fenwald/panelscene.h>
 
 #include <QGraphicsObject>
+#include <QGraphicsView>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@
 
 class QBrush;
 class QColor;
-class QGraphicsView;
 class QImage;
 
 namespace Fenwald {
