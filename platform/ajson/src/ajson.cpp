@@ -1,6 +1,7 @@
 #include "ajson/ajson.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +40,10 @@ std::string formatDouble(double value)
 {
     if (!std::isfinite(value))
         return "0"; // JSON has no spelling for these
+    // to_chars writes as "%.8g" would in the C locale, whatever the process locale is.
     char text[40];
-    std::snprintf(text, sizeof text, "%.8g", value);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 8);
+    return std::string(text, written.ptr);
 }
 
 void append(std::string& out, const Json& value)
@@ -158,7 +160,9 @@ Json floatingValue(double value)
     const std::string text = formatDouble(value);
     if (text.find_first_of(".eEn") == std::string::npos)
         return Json(static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
-    return Json(std::strtod(text.c_str(), nullptr));
+    double parsed = 0;
+    std::from_chars(text.data(), text.data() + text.size(), parsed);
+    return Json(parsed);
 }
 
 bool booleanValue(const Json& value, bool& out)

@@ -37,6 +37,19 @@ bool DeviceInfoStore::current(ControlStruct::ST_DeviceBaseInfo& out) const
     return m_hasCurrent;
 }
 
+void DeviceInfoStore::setDevices(const QMap<QString, QList<ControlStruct::ST_DeviceBaseInfo>>& devices)
+{
+    QMutexLocker lock(&m_mutex);
+    m_devices = devices;
+}
+
+void DeviceInfoStore::setCurrent(const ControlStruct::ST_DeviceBaseInfo& info)
+{
+    QMutexLocker lock(&m_mutex);
+    m_current = info;
+    m_hasCurrent = true;
+}
+
 void DeviceInfoStore::resetCurrent()
 {
     QMutexLocker lock(&m_mutex);

@@ -1,6 +1,6 @@
 #pragma once
-// The devices the device server reports, filled by the server half once the
-// device-server client is linked; empty until then.
+// The devices the device server reports, kept by the server half from the client's
+// equipment table, and the device read last.
 
 #include <control/controlstruct.h>
 
@@ -19,6 +19,8 @@ public:
     QMap<QString, QList<ControlStruct::ST_DeviceBaseInfo>> devices() const;
     bool find(const QString& ip, const QString& sn, ControlStruct::ST_DeviceBaseInfo& out) const;
     bool current(ControlStruct::ST_DeviceBaseInfo& out) const;
+    void setDevices(const QMap<QString, QList<ControlStruct::ST_DeviceBaseInfo>>& devices);
+    void setCurrent(const ControlStruct::ST_DeviceBaseInfo& info);
     void resetCurrent();
 
 private:

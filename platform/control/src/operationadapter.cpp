@@ -5,6 +5,7 @@
 #include <control/operationadapter.h>
 
 #include "reports.h"
+#include "serverhalf.h"
 
 #include <QMetaObject>
 
@@ -28,15 +29,15 @@ void OperationAdapter::deleteInstance()
 
 void OperationAdapter::report(int operation, int result, int error)
 {
-    const ControlStruct::ST_OperationRes res = control::detail::makeReport(operation, result, error);
-    QMetaObject::invokeMethod(
-        this, [this, res] { emit signal_NotifyCompletedApply(res); }, Qt::QueuedConnection);
+    control::detail::postReport(this, operation, result, error);
 }
 
 ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDevice(std::function<void()> callback)
 {
     const auto devices = control::detail::DeviceInfoStore::instance().devices();
-    ControlEnum::enum_ErrorCode first = devices.isEmpty() ? ControlEnum::EC_ServerNotConnected : ControlEnum::EC_Success;
+    ControlEnum::enum_ErrorCode first = devices.isEmpty() && !control::detail::ServerHalf::instance().isConnected()
+                                            ? ControlEnum::EC_ServerNotConnected
+                                            : ControlEnum::EC_Success;
     for (const auto& list : devices)
         for (const auto& info : list) {
             const auto code = updateOnlineDevice(info.m_strIPAddress, info.m_strSN, {});
@@ -48,21 +49,22 @@ ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDevice(std::function<v
     return first;
 }
 
-// No device server is connected yet, so no device can be read.
-ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDevice(const QString&, const QString&,
+ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDevice(const QString& ip, const QString& idString,
                                                                  std::function<void()> callback)
 {
-    report(ControlEnum::OT_DeviceSync, ControlEnum::ORT_Success, ControlEnum::EC_ServerNotConnected);
+    const auto code = control::detail::ServerHalf::instance().updateOnlineDevice(ip, idString);
+    report(ControlEnum::OT_DeviceSync, ControlEnum::ORT_Success, code);
     if (callback)
         callback();
-    return ControlEnum::EC_ServerNotConnected;
+    return code;
 }
 
 ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDeviceGeneral(std::function<void()> callback)
 {
+    const auto code = control::detail::ServerHalf::instance().updateOnlineDeviceGeneral();
     if (callback)
         callback();
-    return ControlEnum::EC_ServerNotConnected;
+    return code;
 }
 
 void OperationAdapter::resetCurrentDevice()

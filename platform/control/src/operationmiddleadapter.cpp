@@ -2,8 +2,11 @@
 #include <control/operationmiddleadapter.h>
 
 #include "reports.h"
+#include "serverhalf.h"
 
 #include <QMetaObject>
+
+using control::detail::ServerHalf;
 
 OperationMiddleAdapter* OperationMiddleAdapter::instance()
 {
@@ -13,38 +16,42 @@ OperationMiddleAdapter* OperationMiddleAdapter::instance()
 
 void OperationMiddleAdapter::report(int operation, int result, int error)
 {
-    const ControlStruct::ST_OperationRes res = control::detail::makeReport(operation, result, error);
-    QMetaObject::invokeMethod(
-        this, [this, res] { emit signal_NotifyCompletedApply(res); }, Qt::QueuedConnection);
+    control::detail::postReport(this, operation, result, error);
 }
 
 bool OperationMiddleAdapter::startServer(bool restart)
 {
-    report(restart ? ControlEnum::OT_ReconnectServer : ControlEnum::OT_ConnectServer,
-           ControlEnum::ORT_ServerUnconnected, ControlEnum::EC_ServerNotConnected);
-    return false;
+    return ServerHalf::instance().startServer(restart);
 }
 
 bool OperationMiddleAdapter::requestDeviceList()
 {
-    return false;
+    return ServerHalf::instance().requestDeviceList();
 }
 
-bool OperationMiddleAdapter::requestDevice(const QString&)
+bool OperationMiddleAdapter::requestDevice(const QString& linkPortDesc)
 {
-    return false;
+    return ServerHalf::instance().requestDevice(linkPortDesc);
 }
 
 bool OperationMiddleAdapter::isConnectHW() const
 {
-    return false;
+    return ServerHalf::instance().isConnected();
 }
 
 QString OperationMiddleAdapter::getServerVersion() const
 {
-    return QString();
+    return ServerHalf::instance().version();
 }
 
-void OperationMiddleAdapter::deviceListResponse(QObject*, int)
+QMap<QString, EquipmentInfo> OperationMiddleAdapter::getDeviceInfoList() const
 {
+    return ServerHalf::instance().equipmentTable();
+}
+
+// 11: the reconnect of all devices has finished; other codes are only noted.
+void OperationMiddleAdapter::deviceListResponse(QObject*, int eventArg)
+{
+    if (eventArg == 11)
+        ServerHalf::instance().requestDeviceList();
 }

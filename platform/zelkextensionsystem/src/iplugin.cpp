@@ -4,6 +4,9 @@
 
 #include <zelkextensionsystem/pluginmanager.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace Zelk::ExtensionSystem {
 
 IPlugin::IPlugin()
@@ -24,6 +27,26 @@ IPlugin::~IPlugin()
 QObject *IPlugin::remoteCommand(const QStringList &, const QString &, const QStringList &)
 {
     return nullptr;
+}
+
+bool IPlugin::installTranslator(const QString &)
+{
+    return false;
+}
+
+bool IPlugin::installTranslator(const QString &path, const QString &name, const QString &language)
+{
+    if (language.isEmpty())
+        return false;
+    auto translator = std::make_unique<QTranslator>(this);
+    if (!translator->load(name + QLatin1Char('_') + language, path))
+        return false;
+    if (d->translator)
+        QCoreApplication::removeTranslator(d->translator);
+    delete d->translator;
+    d->translator = translator.release();
+    QCoreApplication::installTranslator(d->translator);
+    return true;
 }
 
 PluginSpec *IPlugin::pluginSpec() const

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QVector>
 
+class QTranslator;
+
 namespace Zelk::ExtensionSystem {
 
 class PluginSpec;
@@ -14,6 +16,7 @@ public:
     PluginSpec *pluginSpec = nullptr;
     // Newest first, so that release runs in reverse order of addition.
     QVector<QPointer<QObject>> autoReleasedObjects;
+    QTranslator *translator = nullptr; // child of the plug-in
 };
 
 } // namespace Zelk::ExtensionSystem

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -739,6 +740,13 @@ QString PluginManager::serializedArguments()
 {
     PluginManagerPrivate *data = PluginManagerPrivate::current();
     return data ? data->serializedArguments() : QString();
+}
+
+QString PluginManager::systemInformation()
+{
+    return QStringLiteral("Operating system: %1\nKernel: %2 %3\nQt: %4\n")
+        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+             QString::fromLatin1(qVersion()));
 }
 
 bool PluginManager::testRunRequested()

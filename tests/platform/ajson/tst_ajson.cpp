@@ -1,5 +1,7 @@
 #include <ajson/ajson.h>
 
+#include <commalocale.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,10 +53,28 @@ TEST(Ajson, floatingPointUsesEightSignificantDigits)
 {
     const std::pair<double, const char*> cases[] = {
         {0.0, "0"}, {1.5, "1.5"}, {3.0, "3"}, {-2.25, "-2.25"}, {0.123456789, "0.12345679"},
-        {123456789.0, "1.2345679e+08"}, {1e20, "1e+20"}, {1e-5, "1e-05"},
+        {123456789.0, "1.2345679e+08"}, {1e20, "1e+20"}, {1e-5, "1e-05"}, {1.3, "1.3"}, {1.5e-9, "1.5e-09"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ajson::dump(ajson::toJson(c.first)), c.second) << c.first;
+}
+
+TEST(Ajson, numbersIgnoreTheUsersLocale)
+{
+    CommaLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "no locale with a decimal comma could be made here";
+    const std::pair<double, const char*> cases[] = {{1.3, "1.3"}, {1.5e-9, "1.5e-09"}, {-2.25, "-2.25"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ajson::dump(ajson::toJson(c.first)), c.second) << c.first;
+    Sample sample;
+    sample.ratio = 1.3;
+    const std::string text = ajson::toText(sample);
+    Sample back;
+    std::string error;
+    ASSERT_TRUE(ajson::fromText(text, back, error)) << error;
+    EXPECT_DOUBLE_EQ(back.ratio, 1.3);
+    EXPECT_EQ(ajson::toText(back), text);
 }
 
 TEST(Ajson, stringsEscapeQuotesBackslashesAndControls)

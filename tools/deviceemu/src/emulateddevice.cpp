@@ -1,5 +1,7 @@
 #include "deviceemu/emulateddevice.h"
 
+#include <pthread.h>
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -161,7 +163,12 @@ bool EmulatedDevice::start()
         setNonBlocking(d->discoveryFd);
     }
     d->running = true;
-    d->thread = std::thread([this] { run(); });
+    d->thread = std::thread([this] {
+        // Named so that a process that runs emulated devices beside a server can tell
+        // their threads from the server's.
+        pthread_setname_np(pthread_self(), "emu-device");
+        run();
+    });
     return true;
 }
 

@@ -9,7 +9,7 @@
 // which need not be the order of the members in memory.
 //
 // Writing (toText): compact JSON without blanks or line breaks; every declared key is
-// always written; integers in decimal; floating-point values as printf's "%.8g";
+// always written; integers in decimal; floating-point values as printf's "%.8g" in the C locale;
 // booleans as the digits 1 and 0; strings escaped with \" \\ \b \t \n \f \r and \u00XX
 // for the other control characters (other bytes pass unchanged); vectors as arrays;
 // declared records as nested objects.

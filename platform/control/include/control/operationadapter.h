@@ -1,6 +1,6 @@
 #pragma once
-// Reading online devices into the model. Without a device server connection every
-// read answers "server not connected" and the model gains no online devices.
+// Reading online devices into the model from the device server's list. Without a
+// server connection every read answers "server not connected".
 
 #include <control/controlenum.h>
 #include <control/controlstruct.h>

@@ -1,10 +1,12 @@
 #pragma once
-// The device server: starting it and asking for its device list. The device-server
-// client is not linked yet, so the server counts as not connected: starts and
-// requests fail and report "server unconnected".
+// The device server: starting and restarting it through the device-server client, its
+// version and its device list. Reports are queued and arrive on this object's thread.
 
 #include <control/controlstruct.h>
 
+#include <tamsuproxyinterface/equipmentinfo.h>
+
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +22,8 @@ public:
     bool requestDevice(const QString& linkPortDesc);
     bool isConnectHW() const;
     QString getServerVersion() const;
+    // Device key -> the client's equipment record.
+    QMap<QString, EquipmentInfo> getDeviceInfoList() const;
     void deviceListResponse(QObject* sender, int eventArg);
 
 signals:

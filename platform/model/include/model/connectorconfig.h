@@ -13,6 +13,14 @@
 
 namespace Model {
 
+// One standard (VESA) resolution a connector offers.
+struct s_VESAResolutionRatio
+{
+    int width = 0;
+    int height = 0;
+    float rate = 0.0f;
+};
+
 struct s_ConnectorInfo
 {
     int cardType = 0;
@@ -29,6 +37,8 @@ struct s_ConnectorInfo
     quint32 maxBand = 0;
     bool hdcpSupported = false;
     int widthStep = 1;
+    // The standard resolutions offered for this card and connector kind.
+    QList<s_VESAResolutionRatio> standards;
 
     quint32 getMaxBand() const { return maxBand; }
 };

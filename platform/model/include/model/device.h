@@ -115,6 +115,9 @@ public:
     bool isMultiScreens() const { return m_multiScreens; }
     void setMultiScreens(bool multi) { change(m_multiScreens, multi); }
     void setSwapPgmPvw(bool swap);
+    // While a program upgrade runs, console keys are dropped.
+    bool getIsDeviceUpgrading() const { return m_upgrading.load(); }
+    void setIsDeviceUpgrading(bool upgrading) { m_upgrading.store(upgrading); }
 
     bool getGenlockEnabled() const { return m_genlockEnabled; }
     void setGenlockEnabled(bool enabled) { change(m_genlockEnabled, enabled); }
@@ -278,6 +281,7 @@ private:
     int m_status = 0;
     quint8 m_progress = 0;
     std::atomic<bool> m_taking{false};
+    std::atomic<bool> m_upgrading{false};
     bool m_multiScreens = false;
     bool m_swap = false;
     bool m_genlockEnabled = false;

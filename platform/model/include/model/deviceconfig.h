@@ -8,6 +8,16 @@
 
 namespace Model {
 
+// Where the echo video of the device's inputs comes from: source type 0 none, 1 test
+// file, 2 empty cycles, 3 TCP at 127.0.0.1, 4 TCP at the device's address, 5 local
+// capture; the text is the host or the test-file path.
+struct s_EchoVideoConfig
+{
+    quint16 port = 0;
+    qint32 sourceType = 0;
+    QString sourceText;
+};
+
 struct s_DeviceConfig
 {
     bool valid = false;
@@ -62,6 +72,9 @@ struct s_DeviceConfig
     bool vpuSupported = false;
 
     QList<QPair<quint8, quint8>> fixedSlotConnectors; // (connector number, slot position)
+
+    // Echo video.
+    s_EchoVideoConfig echo;
 };
 
 } // namespace Model

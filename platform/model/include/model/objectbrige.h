@@ -124,6 +124,8 @@ signals:
     int signal_framelessmessageboxShowMsg(int type, const QString& text);
     void signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> slot);
     void signal_connectorSignalChanged(std::weak_ptr<Model::Connector> connector);
+    // Asks the console layer to restate the keys of the named command.
+    void signal_updateKeyPad(const QString& entryName);
 
 private:
     object_brige() = default;

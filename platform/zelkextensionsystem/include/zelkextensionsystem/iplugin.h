@@ -44,6 +44,9 @@ public:
     virtual QObject *remoteCommand(const QStringList &options, const QString &workingDirectory,
                                    const QStringList &arguments);
 
+    // Loads "<name>_<language>.qm" from the translations folder of the plug-in.
+    virtual bool installTranslator(const QString &language);
+
     PluginSpec *pluginSpec() const;
 
     void addObject(QObject *obj);
@@ -52,6 +55,11 @@ public:
 
 signals:
     void asynchronousShutdownFinished();
+
+protected:
+    // Installs "<path>/<name>_<language>.qm" into the application; false when the file
+    // is missing or unreadable. A later call for the same plug-in replaces the earlier one.
+    virtual bool installTranslator(const QString &path, const QString &name, const QString &language);
 
 private:
     friend class PluginSpecPrivate;

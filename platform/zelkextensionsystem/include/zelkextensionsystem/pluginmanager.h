@@ -111,12 +111,16 @@ public:
     static void formatPluginVersions(QTextStream &str);
     static QString serializedArguments();
     static bool testRunRequested();
+    // Operating system, kernel and Qt version, one per line.
+    static QString systemInformation();
 
 signals:
     void objectAdded(QObject *obj);
     void aboutToRemoveObject(QObject *obj);
     void pluginsChanged();
     void initializationDone();
+    // End of a test run with the number of failed tests.
+    void testsFinished(int failedTests);
 
     void global_touchBegin(QPointF pos);
     void global_touchUpdate(QPointF pos);

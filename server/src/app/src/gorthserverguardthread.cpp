@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -26,6 +27,26 @@ QString resolvedPath(const QString &strPath)
 {
     const QString canonical = QFileInfo(strPath).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(strPath) : canonical;
+}
+
+// Field 22 of /proc/<pid>/stat (start time in clock ticks since boot); 0 when the
+// process is gone or a zombie.
+quint64 processStartTime(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = file.readAll();
+    // The command name (field 2) may hold blanks and parentheses: fields count from
+    // after its last ")".
+    const int close = text.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    // fields[0] is field 3 (the state), so field 22 is fields[19].
+    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
+        return 0;
+    return fields[19].toULongLong();
 }
 
 } // namespace
@@ -77,20 +98,36 @@ QList<qint64> GorthServerGuardThread::companionsAtProgramPath() const
     return lstAtPath;
 }
 
+bool GorthServerGuardThread::startedCopyRuns() const
+{
+    return m_startedPid > 0 && processStartTime(m_startedPid) == m_startedAt;
+}
+
 void GorthServerGuardThread::startGorthServerProvider()
 {
-    if (!companionsAtProgramPath().isEmpty())
+    if (startedCopyRuns() || !companionsAtProgramPath().isEmpty())
         return;
     PEMO_LOG(1, " GorthServerProvider is not running . Start !!!  ");
-    // Not checked: the next pass tries again.
-    QProcess::startDetached(m_strProgramPath, QStringList());
+    // A failed start is not reported: the next pass tries again.
+    qint64 pid = 0;
+    if (QProcess::startDetached(m_strProgramPath, QStringList(), QString(), &pid)) {
+        m_startedPid = pid;
+        m_startedAt = processStartTime(pid);
+    } else {
+        m_startedPid = 0;
+        m_startedAt = 0;
+    }
 }
 
 void GorthServerGuardThread::killAllGorthServerProvider()
 {
-    const QList<qint64> lstPid = companionsAtProgramPath();
-    for (qint64 pid : lstPid)
+    QList<qint64> lstPid = companionsAtProgramPath();
+    if (startedCopyRuns() && !lstPid.contains(m_startedPid))
+        lstPid.append(m_startedPid);
+    for (qint64 pid : qAsConst(lstPid))
         m_processUtils.terminateProcess(pid);
+    m_startedPid = 0;
+    m_startedAt = 0;
 }
 
 bool GorthServerGuardThread::stopGuard()

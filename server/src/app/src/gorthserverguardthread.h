@@ -4,7 +4,9 @@
 // (at once, then every 10 s) starts the companion from the server's folder when no copy
 // from there runs. Copies of the same name that run from elsewhere are left alone: only
 // the copy at the companion's own path is ever terminated, at the start of the thread
-// (a stale copy) and when the thread stops.
+// (a stale copy) and when the thread stops, together with the copy the thread started
+// itself (remembered by pid and start time, which also covers a companion that is a
+// wrapper script or a link).
 
 #include <korvoprocessutils/processutils.h>
 
@@ -43,7 +45,14 @@ protected:
 private:
     // Running processes of the companion's name that run from its path.
     QList<qint64> companionsAtProgramPath() const;
+    // True while the copy this thread started last still runs (same pid and the same
+    // start time, so a reused pid does not count). A companion that is a wrapper or a
+    // link does not run under its own name and path, so this is how it is recognised.
+    bool startedCopyRuns() const;
 
+    // The copy this thread started: pid (0 for none) and its start time in /proc.
+    qint64 m_startedPid = 0;
+    quint64 m_startedAt = 0;
     const QString m_strProgramPath;
     const int m_nPassIntervalMs;
     std::atomic<bool> m_bStop{false};

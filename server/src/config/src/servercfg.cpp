@@ -8,7 +8,12 @@
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -32,13 +37,55 @@ std::string format1(const char* format, const std::string& argument)
     return buffer;
 }
 
+// What the reader found wrong: a negative number or a malformed list field. These fail
+// the settings check (a malformed plain number still takes its default).
+struct ReadProblems
+{
+    bool intItem = false;    // a negative number, or a malformed field of another list
+    bool stringItem = false; // a malformed field of SupportLinkMode or ReconnnectDeviceTimeOut
+    bool pollList = false;   // a malformed field of Poll_Port_InterVal
+};
+
+// A list of decimal numbers separated by "|"; an empty text is an empty list. Blanks
+// around a field are allowed; an empty, negative, non-decimal or out-of-range field
+// sets malformed (the field is left out, which is why the caller must refuse the list:
+// the later fields would shift).
+std::vector<std::uint64_t> numberList(const std::string& text, bool& malformed)
+{
+    std::vector<std::uint64_t> numbers;
+    if (text.find_first_not_of(" \t") == std::string::npos)
+        return numbers;
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = text.find('|', start);
+        fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    for (const std::string& raw : fields) {
+        const auto first = raw.find_first_not_of(" \t");
+        const auto last = raw.find_last_not_of(" \t");
+        std::uint64_t value = 0;
+        const char* begin = first == std::string::npos ? raw.data() : raw.data() + first;
+        const char* end = first == std::string::npos ? raw.data() : raw.data() + last + 1;
+        const auto parsed = std::from_chars(begin, end, value);
+        if (begin == end || parsed.ec != std::errc() || parsed.ptr != end) {
+            malformed = true;
+            continue;
+        }
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
 // Reads the keys of one section; a key that is missing or does not convert gives the
-// default. Numbers are 32-bit signed in the file; a negative one does not convert to
-// the unsigned value it stands for.
+// default. Numbers are 32-bit signed in the file; a negative one gives the default and
+// is reported as a problem.
 class SectionReader
 {
 public:
-    explicit SectionReader(const pt::ptree& section) : m_section(section) {}
+    SectionReader(ReadProblems& problems, const pt::ptree& section) : m_section(section), m_problems(problems) {}
 
     std::string text(const char* key, const std::string& missing) const
     {
@@ -53,6 +100,8 @@ public:
     std::uint64_t number(const char* key, std::uint64_t missing) const
     {
         const auto value = m_section.get_optional<std::int32_t>(pt::ptree::path_type(key, '\0'));
+        if (value && *value < 0)
+            m_problems.intItem = true;
         if (!value || *value < 0)
             return missing;
         return static_cast<std::uint64_t>(*value);
@@ -61,18 +110,26 @@ public:
     std::uint16_t number16(const char* key, std::uint16_t missing) const
     {
         const auto value = m_section.get_optional<std::int32_t>(pt::ptree::path_type(key, '\0'));
+        if (value && *value < 0)
+            m_problems.intItem = true;
         if (!value || *value < 0 || *value > std::numeric_limits<std::uint16_t>::max())
             return missing;
         return static_cast<std::uint16_t>(*value);
     }
 
-    std::vector<std::uint64_t> list(const char* key) const
+    // malformedFlag: which problem a malformed field is.
+    std::vector<std::uint64_t> list(const char* key, bool ReadProblems::*malformedFlag = &ReadProblems::intItem) const
     {
-        return PEMO_TOOLS::split_to_number(text(key, std::string()), "|");
+        bool malformed = false;
+        std::vector<std::uint64_t> numbers = numberList(text(key, std::string()), malformed);
+        if (malformed)
+            m_problems.*malformedFlag = true;
+        return numbers;
     }
 
 private:
     const pt::ptree& m_section;
+    ReadProblems& m_problems;
 };
 
 // Hexadecimal model ids; throws for a field that does not start with a hexadecimal
@@ -87,6 +144,31 @@ std::vector<std::uint16_t> hexIdList(const std::string& text)
         ids.push_back(static_cast<std::uint16_t>(value & 0xFFFF));
     }
     return ids;
+}
+
+// Writes the file beside the old one and renames it over it: a crash mid-write leaves
+// the old file as it was.
+void writeFileAtomically(const std::string& path, const pt::ptree& tree)
+{
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::out | std::ios::trunc);
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary);
+        pt::write_ini(out, tree);
+        out.flush();
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary);
+    }
+    const int fd = ::open(temporary.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error("cannot replace " + path);
+    }
 }
 
 } // namespace
@@ -140,9 +222,10 @@ bool ServerCfg::loadCfg(const std::string& path)
         return false;
     }
 
+    ReadProblems problems;
     try {
         {
-            const SectionReader s(tree.get_child("GeneralCFG"));
+            const SectionReader s(problems, tree.get_child("GeneralCFG"));
             m_strProgramName = s.text("ProgramName", "MyProgram");
             m_strCompanyName = s.text("CompanyName", "Bexwood");
             m_bIsStartGorthServerGuard = s.flag("IsStartGorthServerGuard", false);
@@ -151,33 +234,35 @@ bool ServerCfg::loadCfg(const std::string& path)
             m_strSupport = s.text("Support", "");
         }
         {
-            const SectionReader s(tree.get_child("DumpCFG"));
+            const SectionReader s(problems, tree.get_child("DumpCFG"));
             m_nRetentionDumpDays = s.number("RetentionDumpDays", 30);
         }
         {
-            const SectionReader s(tree.get_child("ClientCommunicationCFG"));
+            const SectionReader s(problems, tree.get_child("ClientCommunicationCFG"));
             m_nListenPort = s.number("ListenPort", 0);
             // Optional: a missing key means no user name or password is required.
             m_strClientUserName = s.text("ClientUserName", "");
             m_strClientPassword = s.text("ClientPassword", "");
+            m_nIdleConnectionTimeOut = s.number("IdleConnectionTimeOut", 30000);
+            m_nMaxConnectionsPerAddress = s.number("MaxConnectionsPerAddress", 16);
         }
         {
-            const SectionReader s(tree.get_child("LocalDeviceHeartBeatCFG"));
+            const SectionReader s(problems, tree.get_child("LocalDeviceHeartBeatCFG"));
             m_bIsConnectCheckAliveOn = s.flag("IsConnectCheckAliveOn", true);
             m_nTryCheckConnectCount = s.number("TryCheckConnectCount", 1);
             m_nOnLineCheckInterval = s.number("OnLineCheckInterval", 5000);
         }
         {
-            const SectionReader s(tree.get_child("LocalClientHeartBeatCFG"));
+            const SectionReader s(problems, tree.get_child("LocalClientHeartBeatCFG"));
             m_bIsConnectCheckClientAliveOn = s.flag("IsConnectCheckClientAliveOn", true);
             m_nTryCheckClientConnectCount = s.number("TryCheckClientConnectCount", 1);
             m_nOnLineCheckClientInterval = s.number("OnLineCheckClientInterval", 20000);
         }
         {
-            const SectionReader s(tree.get_child("LinkDeviceModeCFG"));
-            m_vecSupportLinkMode = s.list("SupportLinkMode");
-            m_vecReconnnectDeviceTimeOut = s.list("ReconnnectDeviceTimeOut");
-            const std::vector<std::uint64_t> polls = s.list("Poll_Port_InterVal");
+            const SectionReader s(problems, tree.get_child("LinkDeviceModeCFG"));
+            m_vecSupportLinkMode = s.list("SupportLinkMode", &ReadProblems::stringItem);
+            m_vecReconnnectDeviceTimeOut = s.list("ReconnnectDeviceTimeOut", &ReadProblems::stringItem);
+            const std::vector<std::uint64_t> polls = s.list("Poll_Port_InterVal", &ReadProblems::pollList);
             if (polls.size() >= 3) {
                 m_nLANPortPollInterVal = polls[0];
                 m_nUSBPortPollInterVal = polls[1];
@@ -186,18 +271,18 @@ bool ServerCfg::loadCfg(const std::string& path)
             m_nWaitRemoteServerBroadcastMaxTime = s.number("WaitRemoteServerBroadcastMaxTime", 5000);
         }
         {
-            const SectionReader s(tree.get_child("FunctionCardCFG"));
+            const SectionReader s(problems, tree.get_child("FunctionCardCFG"));
             m_vecFunctionCardModelId = hexIdList(s.text("FunctionCardModelId", ""));
             m_nFunctionCardMaxDataLength = s.number16("FunctionCardMaxDataLength", 256);
             m_vecReadDeviceNameModelIdTypeArray = s.list("ReadDeviceNameModelIdTypeArray");
         }
         {
-            const SectionReader s(tree.get_child("DeviceAutoReport"));
+            const SectionReader s(problems, tree.get_child("DeviceAutoReport"));
             m_bAutoReportAccepter = s.flag("AutoReportAccepter", false);
             m_nDeviceAutoReportPort = s.number16("DeviceAutoReportPort", 5300);
         }
         {
-            const SectionReader s(tree.get_child("InterConnect_InterWorkCFG"));
+            const SectionReader s(problems, tree.get_child("InterConnect_InterWorkCFG"));
             m_bIsSharedDeviceInfo = s.flag("IsSharedDeviceInfo", false);
             m_bIsConnectDeviceOfRemotePemoServer = s.flag("IsConnectDeviceOfRemotePemoServer", false);
             m_bIsBoradCastDeviceList = s.flag("IsBoradCastDeviceList", false);
@@ -211,7 +296,7 @@ bool ServerCfg::loadCfg(const std::string& path)
             m_strPeerSharedSecret = s.text("PeerSharedSecret", "");
         }
         {
-            const SectionReader s(tree.get_child("DeviceCommunicationPort"));
+            const SectionReader s(problems, tree.get_child("DeviceCommunicationPort"));
             m_nBroadCastPort = s.number16("BroadCastPort", 3800);
             m_nConnectToDevicePort = s.number16("ConnectToDevicePort", 5200);
         }
@@ -234,6 +319,9 @@ bool ServerCfg::loadCfg(const std::string& path)
         PEMO_LOG(3, "createServerKeyAndServerDesc error !!! ");
         return false;
     }
+    m_bStringItemProblem = problems.stringItem;
+    m_bIntItemProblem = problems.intItem;
+    m_bPollListProblem = problems.pollList;
     return checkValueVaild();
 }
 
@@ -312,15 +400,15 @@ bool ServerCfg::checkValueVaild()
     for (const std::uint64_t wait : m_vecReconnnectDeviceTimeOut)
         timeOutsSet = timeOutsSet && wait > 0;
     if (m_strProgramName.empty() || m_strCompanyName.empty() || m_strCopyright.empty() || m_strWebSite.empty()
-        || m_strSupport.empty() || m_vecSupportLinkMode.empty() || !timeOutsSet)
+        || m_strSupport.empty() || m_vecSupportLinkMode.empty() || !timeOutsSet || m_bStringItemProblem)
         return fail("cfg file string item has error!");
 
     if (m_nConnectToDevicePort == 0 || m_nBroadCastPort == 0 || m_nOnLineCheckInterval == 0
         || m_nTryCheckConnectCount == 0 || m_nListenPort == 0 || m_nListenPort > 65535 || m_nRetentionDumpDays == 0
-        || m_nBoradCastInterval == 0)
+        || m_nBoradCastInterval == 0 || m_bIntItemProblem)
         return fail("cfg file int item has error!");
 
-    if (m_nLANPortPollInterVal < 3000 || m_nUSBPortPollInterVal < 3000 || m_nCOMPortPollInterVal < 3000)
+    if (m_nLANPortPollInterVal < 3000 || m_nUSBPortPollInterVal < 3000 || m_nCOMPortPollInterVal < 3000 || m_bPollListProblem)
         return fail("cfg file  Poll_Port_InterVal has error" PEMO_FULLWIDTH_COMMA "portPollInterVal is less 3000ms!");
 
     if (m_nWaitRemoteServerBroadcastMaxTime < 3000)
@@ -360,7 +448,7 @@ bool ServerCfg::setHLHTEnabled(bool enabled)
         for (const auto& item : section)
             before += "[" + item.first + "=" + (item.first == "PeerSharedSecret" ? "******" : item.second.data()) + "],";
         tree.put(pt::ptree::path_type("InterConnect_InterWorkCFG.IsSharedDeviceInfo", '.'), enabled ? "1" : "0");
-        pt::write_ini(m_strSettingsPath, tree);
+        writeFileAtomically(m_strSettingsPath, tree);
     } catch (const pt::file_parser_error& e) {
         PEMO_LOG(3, "boost write ini file error !!!  errMsg: %s ", e.message().c_str());
         return false;

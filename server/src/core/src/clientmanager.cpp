@@ -181,6 +181,45 @@ void ClientManager::addClientKey_specialMode(const std::string& clientKey, const
     PEMO_LOG(1, "current all specialModeClientKey:%s", specialModeListText().c_str());
 }
 
+int ClientManager::startSpecialMode(const std::string& clientKey, const std::string& deviceKey, std::uint64_t specialId,
+                                    bool heartbeatAllowed, std::string& holderText)
+{
+    int result = kSpecialStarted;
+    {
+        std::lock_guard<std::mutex> specialLock(m_specialModeMutex);
+        std::lock_guard<std::mutex> exclusiveLock(m_exclusiveMutex);
+        for (const auto& entry : m_specialModeClients) {
+            if (entry.second.m_strDeviceKey == deviceKey && entry.first != clientKey) {
+                holderText = std::to_string(entry.second.m_nSpecialId);
+                result = kSpecialHeld;
+                break;
+            }
+        }
+        for (const auto& pair : m_exclusiveDevices) {
+            if (result == kSpecialStarted && pair.second == deviceKey && pair.first != clientKey) {
+                result = kSpecialHeld;
+            }
+        }
+        const auto own = m_specialModeClients.find(clientKey);
+        if (result == kSpecialStarted && own != m_specialModeClients.end()) {
+            if (own->second.m_strDeviceKey != deviceKey) {
+                holderText = std::to_string(own->second.m_nSpecialId);
+                result = kSpecialOtherDevice;
+            } else {
+                result = kSpecialRenewed;
+            }
+        }
+        if (result == kSpecialStarted || result == kSpecialRenewed) {
+            SpecialModeEntry& entry = m_specialModeClients[clientKey];
+            entry.m_nSpecialId = specialId;
+            entry.m_strDeviceKey = deviceKey;
+            entry.m_bHeartbeatAllowed = heartbeatAllowed;
+        }
+    }
+    PEMO_LOG(1, "current all specialModeClientKey:%s", specialModeListText().c_str());
+    return result;
+}
+
 void ClientManager::removeClientKey_SpecialMode(const std::string& clientKey)
 {
     {

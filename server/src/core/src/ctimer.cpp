@@ -4,17 +4,61 @@
 
 #include <pemologger/pemospdlog.h>
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <system_error>
 
 namespace {
 constexpr int kGrowth = 64;
+std::atomic<bool> g_failForTesting{false};
 }
 
-CTimer::CTimer() : m_entries(static_cast<std::size_t>(m_capacity)), m_idSlots(static_cast<std::size_t>(m_capacity))
+void CTimer::setFailureForTesting(bool fail)
 {
-    for (int i = 0; i < m_capacity; ++i)
-        m_idSlots[static_cast<std::size_t>(i)] = -(i + 1);
+    g_failForTesting = fail;
+}
+
+struct CTimer::State
+{
+    struct Entry
+    {
+        int id = 0;
+        int mode = 1;
+        Clock::time_point deadline;
+        unsigned int interval = 0;
+        Callback callback;
+        void* user = nullptr;
+    };
+
+    State() : entries(static_cast<std::size_t>(capacity)), idSlots(static_cast<std::size_t>(capacity))
+    {
+        for (int i = 0; i < capacity; ++i)
+            idSlots[static_cast<std::size_t>(i)] = -(i + 1);
+    }
+
+    void grow();
+    void place(std::unique_ptr<Entry> entry, int index);
+    void siftUp(int index);
+    void siftDown(int index);
+    std::unique_ptr<Entry> removeAt(int index);
+    void freeId(int id);
+    static void run(const std::shared_ptr<State>& state);
+
+    std::atomic<bool> stop{false};
+    // The heap: entries in binary-heap order (index 0 due first); id slots hold the
+    // entry's index for a live id and the negated next free id for a free one.
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    int capacity = 64;
+    int count = 0;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<int> idSlots;
+    int freeHead = 1;
+};
+
+CTimer::CTimer() : m_state(std::make_shared<State>())
+{
 }
 
 CTimer::~CTimer()
@@ -24,12 +68,24 @@ CTimer::~CTimer()
 
 bool CTimer::Init()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (g_failForTesting) {
+        errno = EAGAIN;
+        return false;
+    }
+    m_state->stop = false;
+    m_bEnabled = true;
+    // The worker starts with the first entry: a timer that is never used (a port that
+    // never enters special mode) costs no thread.
+    return m_state->count == 0 || startWorkerLocked();
+}
+
+bool CTimer::startWorkerLocked()
+{
     if (m_thread)
         return true;
-    m_bStop = false;
     try {
-        m_thread = std::make_unique<std::thread>(&CTimer::runThread, this);
+        m_thread = std::make_unique<std::thread>(&State::run, m_state);
     } catch (const std::system_error& e) {
         errno = e.code().value();
         return false;
@@ -43,15 +99,17 @@ void CTimer::unInit()
 {
     std::unique_ptr<std::thread> worker;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->stop = true;
+        m_bEnabled = false;
         worker.swap(m_thread);
     }
-    m_wake.notify_all();
+    m_state->wake.notify_all();
     if (!worker)
         return;
     if (worker->get_id() == std::this_thread::get_id()) {
-        // From inside a callback: the worker sees the flag when the callback returns.
+        // From inside a callback: the worker sees the flag when the callback returns,
+        // in the state it shares, even when this timer is gone by then.
         worker->detach();
         return;
     }
@@ -61,24 +119,28 @@ void CTimer::unInit()
 
 int CTimer::capacity() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_capacity;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->capacity;
 }
 
 int CTimer::count() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_count;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->count;
 }
 
 int CTimer::addTimer(unsigned int intervalMs, int mode, Callback callback, void* user)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    std::unique_ptr<Entry> entry(new (std::nothrow) Entry);
+    State& st = *m_state;
+    std::unique_lock<std::mutex> lock(st.mutex);
+    std::unique_ptr<State::Entry> entry(g_failForTesting ? nullptr : new (std::nothrow) State::Entry);
     if (!entry)
         return -1;
-    const int id = m_freeHead;
-    m_freeHead = -m_idSlots[static_cast<std::size_t>(id)];
+    // A started timer gets its worker now; without it the entry would never fire.
+    if (m_bEnabled && !st.stop && !startWorkerLocked())
+        return -1;
+    const int id = st.freeHead;
+    st.freeHead = -st.idSlots[static_cast<std::size_t>(id)];
     entry->id = id;
     entry->mode = mode;
     entry->interval = intervalMs;
@@ -86,98 +148,99 @@ int CTimer::addTimer(unsigned int intervalMs, int mode, Callback callback, void*
     entry->user = user;
     entry->deadline = Clock::now() + std::chrono::milliseconds(intervalMs);
 
-    if (m_count + 2 >= m_capacity)
-        grow();
-    const int index = m_count++;
-    place(std::move(entry), index);
-    siftUp(index);
-    const bool earliest = m_entries[0]->id == id;
+    if (st.count + 2 >= st.capacity)
+        st.grow();
+    const int index = st.count++;
+    st.place(std::move(entry), index);
+    st.siftUp(index);
+    const bool earliest = st.entries[0]->id == id;
     lock.unlock();
     if (earliest)
-        m_wake.notify_all();
+        st.wake.notify_all();
     return id;
 }
 
 bool CTimer::removeTimer(int id)
 {
-    std::unique_ptr<Entry> removed;
+    State& st = *m_state;
+    std::unique_ptr<State::Entry> removed;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (id < 1 || id >= m_capacity)
+        std::lock_guard<std::mutex> lock(st.mutex);
+        if (id < 1 || id >= st.capacity)
             return false;
-        const int index = m_idSlots[static_cast<std::size_t>(id)];
-        if (index < 0 || index >= m_count || m_entries[static_cast<std::size_t>(index)]->id != id)
+        const int index = st.idSlots[static_cast<std::size_t>(id)];
+        if (index < 0 || index >= st.count || st.entries[static_cast<std::size_t>(index)]->id != id)
             return false;
-        removed = removeAt(index);
+        removed = st.removeAt(index);
     }
     return true;
 }
 
-void CTimer::grow()
+void CTimer::State::grow()
 {
-    const int oldCapacity = m_capacity;
-    m_capacity += kGrowth;
-    m_entries.resize(static_cast<std::size_t>(m_capacity));
-    m_idSlots.resize(static_cast<std::size_t>(m_capacity));
-    for (int i = oldCapacity; i < m_capacity; ++i)
-        m_idSlots[static_cast<std::size_t>(i)] = -(i + 1);
-    m_freeHead = oldCapacity;
+    const int oldCapacity = capacity;
+    capacity += kGrowth;
+    entries.resize(static_cast<std::size_t>(capacity));
+    idSlots.resize(static_cast<std::size_t>(capacity));
+    for (int i = oldCapacity; i < capacity; ++i)
+        idSlots[static_cast<std::size_t>(i)] = -(i + 1);
+    freeHead = oldCapacity;
 }
 
-void CTimer::place(std::unique_ptr<Entry> entry, int index)
+void CTimer::State::place(std::unique_ptr<Entry> entry, int index)
 {
-    m_idSlots[static_cast<std::size_t>(entry->id)] = index;
-    m_entries[static_cast<std::size_t>(index)] = std::move(entry);
+    idSlots[static_cast<std::size_t>(entry->id)] = index;
+    entries[static_cast<std::size_t>(index)] = std::move(entry);
 }
 
-void CTimer::siftUp(int index)
+void CTimer::State::siftUp(int index)
 {
-    std::unique_ptr<Entry> entry = std::move(m_entries[static_cast<std::size_t>(index)]);
+    std::unique_ptr<Entry> entry = std::move(entries[static_cast<std::size_t>(index)]);
     while (index > 0) {
         const int parent = (index - 1) / 2;
-        if (!(m_entries[static_cast<std::size_t>(parent)]->deadline > entry->deadline))
+        if (!(entries[static_cast<std::size_t>(parent)]->deadline > entry->deadline))
             break; // an equal deadline stays below its parent
-        place(std::move(m_entries[static_cast<std::size_t>(parent)]), index);
+        place(std::move(entries[static_cast<std::size_t>(parent)]), index);
         index = parent;
     }
     place(std::move(entry), index);
 }
 
-void CTimer::siftDown(int index)
+void CTimer::State::siftDown(int index)
 {
-    std::unique_ptr<Entry> entry = std::move(m_entries[static_cast<std::size_t>(index)]);
+    std::unique_ptr<Entry> entry = std::move(entries[static_cast<std::size_t>(index)]);
     for (;;) {
         int child = 2 * index + 1;
-        if (child >= m_count)
+        if (child >= count)
             break;
         const int right = child + 1;
-        if (right < m_count
-            && m_entries[static_cast<std::size_t>(right)]->deadline < m_entries[static_cast<std::size_t>(child)]->deadline)
+        if (right < count
+            && entries[static_cast<std::size_t>(right)]->deadline < entries[static_cast<std::size_t>(child)]->deadline)
             child = right;
-        if (!(entry->deadline > m_entries[static_cast<std::size_t>(child)]->deadline))
+        if (!(entry->deadline > entries[static_cast<std::size_t>(child)]->deadline))
             break;
-        place(std::move(m_entries[static_cast<std::size_t>(child)]), index);
+        place(std::move(entries[static_cast<std::size_t>(child)]), index);
         index = child;
     }
     place(std::move(entry), index);
 }
 
-void CTimer::freeId(int id)
+void CTimer::State::freeId(int id)
 {
-    m_idSlots[static_cast<std::size_t>(id)] = -m_freeHead;
-    m_freeHead = id;
+    idSlots[static_cast<std::size_t>(id)] = -freeHead;
+    freeHead = id;
 }
 
-std::unique_ptr<CTimer::Entry> CTimer::removeAt(int index)
+std::unique_ptr<CTimer::State::Entry> CTimer::State::removeAt(int index)
 {
-    std::unique_ptr<Entry> removed = std::move(m_entries[static_cast<std::size_t>(index)]);
+    std::unique_ptr<Entry> removed = std::move(entries[static_cast<std::size_t>(index)]);
     freeId(removed->id);
-    const int last = --m_count;
+    const int last = --count;
     if (index != last) {
-        place(std::move(m_entries[static_cast<std::size_t>(last)]), index);
+        place(std::move(entries[static_cast<std::size_t>(last)]), index);
         const int parent = (index - 1) / 2;
         if (index == 0
-            || !(m_entries[static_cast<std::size_t>(index)]->deadline < m_entries[static_cast<std::size_t>(parent)]->deadline))
+            || !(entries[static_cast<std::size_t>(index)]->deadline < entries[static_cast<std::size_t>(parent)]->deadline))
             siftDown(index);
         else
             siftUp(index);
@@ -185,21 +248,25 @@ std::unique_ptr<CTimer::Entry> CTimer::removeAt(int index)
     return removed;
 }
 
-void CTimer::runThread()
+void CTimer::State::run(const std::shared_ptr<State>& shared)
 {
     ZelkBreakpad::installThreadCrashStack();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    while (!m_bStop) {
-        if (m_count == 0) {
-            m_wake.wait(lock, [this] { return m_bStop || m_count > 0; });
+    pthread_setname_np(pthread_self(), "ctimer");
+    // The worker's own reference: the state outlives a timer destroyed in a callback.
+    const std::shared_ptr<State> keep = shared;
+    State& st = *keep;
+    std::unique_lock<std::mutex> lock(st.mutex);
+    while (!st.stop) {
+        if (st.count == 0) {
+            st.wake.wait(lock, [&st] { return st.stop || st.count > 0; });
             continue;
         }
-        const Clock::time_point next = m_entries[0]->deadline;
+        const Clock::time_point next = st.entries[0]->deadline;
         if (next > Clock::now()) {
-            m_wake.wait_until(lock, next);
+            st.wake.wait_until(lock, next);
             continue;
         }
-        std::unique_ptr<Entry> due = removeAt(0);
+        std::unique_ptr<Entry> due = st.removeAt(0);
         lock.unlock();
         if (due->callback) {
             try {

@@ -1,6 +1,7 @@
 #include "lantcpclient.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemodeviceaccess/lancontroller.h"
 
@@ -21,7 +22,8 @@
 namespace {
 
 constexpr int kRecvBlockSize = 65536;
-constexpr int kPollTimeoutMs = 100;
+// A backstop only: the owner wakes the thread by shutting the socket down.
+constexpr int kPollTimeoutMs = 5000;
 // A frame that the socket cannot take within this time fails the write.
 constexpr int kSendTimeoutMs = 5000;
 
@@ -184,6 +186,7 @@ int LanTcpClient::connectLanDevice(int timeoutMs)
     std::shared_ptr<LanTcpClient> self = shared_from_this();
     m_recvThread = std::thread([self] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "link-recv");
         self->recvDataThreadFunc();
     });
     return Ok;

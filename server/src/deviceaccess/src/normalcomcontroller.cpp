@@ -1,6 +1,7 @@
 #include "pemodeviceaccess/normalcomcontroller.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemologger/pemospdlog.h>
@@ -14,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -100,30 +102,52 @@ void NormalComController::open()
     const std::string desc = getLinkPortDesc();
     const std::string portName = PEMO_TOOLS::getFirstValueOfSplitString(desc, "@");
     PEMO_LOG(0, "open,strSerialPortName:%s,m_nbaudRate:%u", portName.c_str(), static_cast<unsigned>(d->baudRate));
-    try {
-        boost::system::error_code openError;
-        // An already open port (after close) stays open as it is.
-        if (!d->serial.is_open())
-            d->serial.open(portName, openError);
-        using boost::asio::serial_port_base;
-        d->serial.set_option(serial_port_base::baud_rate(static_cast<unsigned>(d->baudRate)));
-        d->serial.set_option(serial_port_base::parity(serial_port_base::parity::none));
-        d->serial.set_option(serial_port_base::stop_bits(serial_port_base::stop_bits::one));
-        d->serial.set_option(serial_port_base::character_size(8));
-        d->serial.set_option(serial_port_base::flow_control(serial_port_base::flow_control::none));
-        if (!d->serial.is_open()) {
-            PEMO_LOG(3, "open failed!- error_code:%d, errMsg:%s", openError.value(), openError.message().c_str());
-            return;
+    const unsigned baudRate = static_cast<unsigned>(d->baudRate);
+    // Once the I/O thread runs, the port is only touched there (a reopen for another
+    // baud rate included).
+    const bool opened = onIoThread([p = d, portName, baudRate] {
+        try {
+            boost::system::error_code openError;
+            // An already open port (after close) stays open as it is.
+            if (!p->serial.is_open())
+                p->serial.open(portName, openError);
+            using boost::asio::serial_port_base;
+            p->serial.set_option(serial_port_base::baud_rate(baudRate));
+            p->serial.set_option(serial_port_base::parity(serial_port_base::parity::none));
+            p->serial.set_option(serial_port_base::stop_bits(serial_port_base::stop_bits::one));
+            p->serial.set_option(serial_port_base::character_size(8));
+            p->serial.set_option(serial_port_base::flow_control(serial_port_base::flow_control::none));
+            if (!p->serial.is_open()) {
+                PEMO_LOG(3, "open failed!- error_code:%d, errMsg:%s", openError.value(), openError.message().c_str());
+                return false;
+            }
+        } catch (const std::exception& e) {
+            boost::system::error_code ignored;
+            p->serial.close(ignored);
+            PEMO_LOG(3, "open exception,errMsg:%s", e.what());
+            return false;
         }
-    } catch (const std::exception& e) {
-        boost::system::error_code ignored;
-        d->serial.close(ignored);
-        PEMO_LOG(3, "open exception,errMsg:%s", e.what());
+        return true;
+    });
+    if (!opened)
         return;
-    }
     if (startReadDataThread())
         setOpenState(true);
     PEMO_LOG(0, "linkPortDesc: %s,ok!-m_emBaudRate:%d.", desc.c_str(), static_cast<int>(d->baudRate));
+}
+
+bool NormalComController::onIoThread(std::function<bool()> step)
+{
+    if (!d->threadRunning || d->ioThread.get_id() == std::this_thread::get_id())
+        return step();
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = done->get_future();
+    boost::asio::post(d->ios, [step = std::move(step), done] { done->set_value(step()); });
+    if (result.wait_for(kWriteTimeout) != std::future_status::ready) {
+        PEMO_LOG(3, "linkPortDesc:%s - the I/O thread did not run the step in time", getLinkPortDesc().c_str());
+        return false;
+    }
+    return result.get();
 }
 
 bool NormalComController::startReadDataThread()
@@ -145,6 +169,7 @@ bool NormalComController::startReadDataThread()
     d->threadRunning = true;
     d->ioThread = std::thread([p = d, this] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "serial-io");
         try {
             p->ios.run();
         } catch (const boost::system::system_error& e) {
@@ -245,30 +270,43 @@ int NormalComController::write(const std::string& data, std::uint64_t offset, st
         return 206;
     }
     try {
-        // The write runs on the I/O thread, beside the pending read, and the caller
-        // waits for it: the port object is never used by two threads at once.
-        auto done = std::make_shared<std::promise<std::pair<boost::system::error_code, std::size_t>>>();
-        auto result = done->get_future();
-        auto bytes = std::make_shared<std::string>(data, start, count);
-        boost::asio::post(d->ios, [p = d, bytes, done] {
-            boost::asio::async_write(p->serial, boost::asio::buffer(*bytes),
-                                     [bytes, done](const boost::system::error_code& error, std::size_t written) {
-                                         done->set_value({error, written});
-                                     });
-        });
-        if (result.wait_for(kWriteTimeout) != std::future_status::ready) {
-            boost::asio::post(d->ios, [p = d] {
-                boost::system::error_code ignored;
-                p->serial.cancel(ignored);
+        if (d->ioThread.get_id() == std::this_thread::get_id()) {
+            // Called from the link's own receive handler (the next frame of a request,
+            // a report acknowledgement): the I/O thread is this thread, so the write
+            // is done in place instead of waiting for a handler that cannot run.
+            boost::system::error_code error;
+            const std::size_t written = boost::asio::write(d->serial, boost::asio::buffer(data.data() + start, count), error);
+            if (error || written != count) {
+                PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
+                         static_cast<int>(count), static_cast<int>(written), desc.c_str(), error.value());
+                return 206;
+            }
+        } else {
+            // The write runs on the I/O thread, beside the pending read, and the caller
+            // waits for it: the port object is never used by two threads at once.
+            auto done = std::make_shared<std::promise<std::pair<boost::system::error_code, std::size_t>>>();
+            auto result = done->get_future();
+            auto bytes = std::make_shared<std::string>(data, start, count);
+            boost::asio::post(d->ios, [p = d, bytes, done] {
+                boost::asio::async_write(p->serial, boost::asio::buffer(*bytes),
+                                         [bytes, done](const boost::system::error_code& error, std::size_t written) {
+                                             done->set_value({error, written});
+                                         });
             });
-            PEMO_LOG(3, "write failed,error msg:%s", "time-out");
-            return 206;
-        }
-        const auto [error, written] = result.get();
-        if (error || written != count) {
-            PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
-                     static_cast<int>(count), static_cast<int>(written), desc.c_str(), error.value());
-            return 206;
+            if (result.wait_for(kWriteTimeout) != std::future_status::ready) {
+                boost::asio::post(d->ios, [p = d] {
+                    boost::system::error_code ignored;
+                    p->serial.cancel(ignored);
+                });
+                PEMO_LOG(3, "write failed,error msg:%s", "time-out");
+                return 206;
+            }
+            const auto [error, written] = result.get();
+            if (error || written != count) {
+                PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
+                         static_cast<int>(count), static_cast<int>(written), desc.c_str(), error.value());
+                return 206;
+            }
         }
     } catch (const std::exception& e) {
         PEMO_LOG(3, "write failed,error msg:%s", e.what());

@@ -1,6 +1,7 @@
 #include "pemodeviceaccess/usbcontroller.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemodeviceaccess/usbcommandblock.h"
 
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,6 +41,10 @@ struct USBController::Private
     std::atomic<bool> stop{false};
     std::atomic<bool> threadRunning{false};
     std::thread readThread;
+    // Held by every write (its command block, data and zero-length packet belong
+    // together) and by open and close around the handle: the handle is never freed or
+    // replaced under a write. The read thread is joined before close frees it.
+    std::recursive_mutex handleMutex;
     std::uint8_t inEndPoint = 0;
     std::uint8_t outEndPoint = 0;
 };
@@ -58,6 +64,7 @@ USBController::~USBController()
 
 void USBController::open()
 {
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     const std::string desc = getLinkPortDesc();
     if (isOpen()) {
         PEMO_LOG(0, "%s,is opened already!", desc.c_str());
@@ -218,6 +225,7 @@ bool USBController::startReadDataThread()
     d->threadRunning = true;
     d->readThread = std::thread([this] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "usb-read");
         readDataThreadFunc();
     });
     return true;
@@ -296,6 +304,7 @@ int USBController::sendCmd(std::uint32_t dataLength)
 
 int USBController::write(const std::string& data, std::uint64_t offset, std::uint64_t length)
 {
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     if (!isOpen() || !d->handle) {
         PEMO_LOG(3, "USB Write error, usb is not open!");
         return 202;
@@ -359,6 +368,7 @@ void USBController::close()
         else
             d->readThread.join();
     }
+    std::lock_guard<std::recursive_mutex> lock(d->handleMutex);
     releaseUsbInterface();
     if (d->libusbStarted) {
         libusb_exit(nullptr);

@@ -1,7 +1,7 @@
 #include <korvores/korvores.h>
 
-#include <QDir>
-
+// The generated resource code registers the trees while the library loads and removes
+// them when it unloads. The explicit registration below runs once per process.
 static void registerTrees()
 {
     Q_INIT_RESOURCE(korvores);
@@ -21,3 +21,8 @@ void initialize()
 
 } // namespace Resources
 } // namespace Korvo
+
+void initKorvoResource()
+{
+    Korvo::Resources::initialize();
+}

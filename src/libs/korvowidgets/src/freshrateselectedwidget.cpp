@@ -34,6 +34,15 @@ FreshRateSelectedWidget::FreshRateSelectedWidget(QWidget* parent) : QWidget(pare
             &FreshRateSelectedWidget::slot_buttonClicked);
 }
 
+FreshRateSelectedWidget* FreshRateSelectedWidget::createStandard(QWidget* parent)
+{
+    auto* popup = new FreshRateSelectedWidget(parent);
+    popup->setFixedSize(255, 410);
+    for (float rate : standardRefreshRates())
+        popup->addPresetResolutionRatioData(rate);
+    return popup;
+}
+
 void FreshRateSelectedWidget::addPresetResolutionRatioData(const float& rate)
 {
     auto* button = new QPushButton(QString::number(rate, 'g', 6), m_content);

@@ -3,6 +3,8 @@
 #include <korvowidgets/resolutionformat.h>
 #include <korvowidgets/videopreviewwidget.h>
 
+#include "stripparts.h"
+
 #include <model/connector.h>
 #include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
@@ -17,12 +19,6 @@ namespace Korvo {
 namespace Widgets {
 
 namespace {
-
-void repolish(QWidget* w)
-{
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-}
 
 bool within(int pos, int start, int count)
 {

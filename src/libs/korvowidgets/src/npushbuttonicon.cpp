@@ -1,5 +1,7 @@
 #include <korvowidgets/npushbuttonicon.h>
 
+#include "stripparts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -31,13 +33,6 @@ void NPushButtonIcon::setText(const QString& text)
 void NPushButtonIcon::showPicture(const char* property)
 {
     m_iconLabel->setPixmap(QPixmap(this->property(property).toString()));
-}
-
-void NPushButtonIcon::repolish(QWidget* widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 void NPushButtonIcon::enterEvent(QEvent* event)

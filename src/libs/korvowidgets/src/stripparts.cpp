@@ -2,10 +2,19 @@
 
 #include <QAbstractSpinBox>
 #include <QEvent>
+#include <QStyle>
+#include <QWidget>
 #include <QTimer>
 
 namespace Korvo {
 namespace Widgets {
+
+void repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
 
 void selectAllOnEntry(QObject* edit, QEvent* event)
 {

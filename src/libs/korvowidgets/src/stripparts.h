@@ -20,6 +20,9 @@ void setUpSourceStrip(NaviSliderFrame* strip);
 // Runs a drag from a strip unless the right button is held or the strip is disabled.
 void dragFromStrip(QWidget* strip, QMouseEvent* event, const std::function<void()>& drag);
 
+// Re-applies the style sheet after a dynamic property changed, and repaints.
+void repolish(QWidget* widget);
+
 // Selects the whole text of an edit on the next event-loop pass after a press or focus.
 void selectAllOnEntry(QObject* edit, QEvent* event);
 

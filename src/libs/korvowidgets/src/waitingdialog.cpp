@@ -41,12 +41,14 @@ WaitingDialog::WaitingDialog(QWidget* parent, Qt::WindowFlags flags)
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
+    m_label->setStyleSheet(QStringLiteral("background:transparent;"));
     layout->addWidget(m_label);
     auto* lineLayout = new QHBoxLayout;
     m_separator = FrameLine::createHorizontalLine(lineLayout, this, 1, 0);
     m_separator->setStyleSheet(QStringLiteral("background-color:rgb(35,38,45);"));
     layout->addLayout(lineLayout);
     m_cancelRow = new QFrame(this);
+    m_cancelRow->setStyleSheet(QStringLiteral("QFrame{background:transparent;}"));
     auto* rowLayout = new QHBoxLayout(m_cancelRow);
     rowLayout->setContentsMargins(24, 0, 24, 0);
     rowLayout->addStretch();

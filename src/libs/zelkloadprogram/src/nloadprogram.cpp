@@ -2,12 +2,12 @@
 
 #include "loadprogramaccessor.h"
 
-#include <tamsuproxyinterface/ipemoserverbaseproxy.h>
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 
 namespace Zelk {
 namespace Load {
 
-NLoadprogram::NLoadprogram(IPemoServerBaseProxy *proxy)
+NLoadprogram::NLoadprogram(PemoServerMessageProxy *proxy)
     : m_proxy(proxy)
 {
     if (!proxy)

@@ -275,6 +275,19 @@ bool PemoServerMessageProxy::CancelServerAllSend()
 
 bool PemoServerMessageProxy::sendFileLike(PackageBase *package, bool image, bool write)
 {
+    const char *operation = write ? (image ? "SendRequestWriteImage" : "SendRequestWriteFile")
+                                  : (image ? "SendRequestReadImage" : "SendRequestReadFile");
+    // A file read leaves the connection check to the connection choice below.
+    if ((image || write) && !m_isConnectedServer) {
+        qCritical().noquote() << kPrefix << "server not connect";
+        return false;
+    }
+    const bool lengthOk = write ? package->getPackageDataLength() > 0
+                                : static_cast<PackageRequestRead *>(package)->getReplyDataLength() >= 1;
+    if (!lengthOk) {
+        qCritical().noquote() << kPrefix << operation << " data len error";
+        return false;
+    }
     std::string key;
     const ServerConnectionPtr connection = getConnectionKey(key, package->getDeviceKey());
     if (!connection)
@@ -299,8 +312,6 @@ bool PemoServerMessageProxy::sendFileLike(PackageBase *package, bool image, bool
         package->setData(bytes);
         package->setPackageDataLength(bytes.size());
     }
-    const char *operation = image ? (write ? "SendRequestWriteImage" : "SendRequestReadImage")
-                                  : (write ? "SendRequestWriteFile" : "SendRequestReadFile");
     if (image) {
         ST_ProtolDataImage_Request request;
         if (write)
@@ -327,49 +338,21 @@ bool PemoServerMessageProxy::sendFileLike(PackageBase *package, bool image, bool
 
 bool PemoServerMessageProxy::SendRequestReadFile(PackageRequestReadFile *package)
 {
-    if (package->getReplyDataLength() < 1) {
-        qCritical().noquote() << kPrefix << "SendRequestReadFile data len error";
-        return false;
-    }
     return sendFileLike(package, false, false);
 }
 
 bool PemoServerMessageProxy::SendRequestReadImage(PackageRequestReadImage *package)
 {
-    if (!m_isConnectedServer) {
-        qCritical().noquote() << kPrefix << "server not connect";
-        return false;
-    }
-    if (package->getReplyDataLength() < 1) {
-        qCritical().noquote() << kPrefix << "SendRequestReadImage data len error";
-        return false;
-    }
     return sendFileLike(package, true, false);
 }
 
 bool PemoServerMessageProxy::SendRequestWriteFile(PackageRequestWriteFile *package)
 {
-    if (!m_isConnectedServer) {
-        qCritical().noquote() << kPrefix << "server not connect";
-        return false;
-    }
-    if (package->getPackageDataLength() <= 0) {
-        qCritical().noquote() << kPrefix << "SendRequestWriteFile data len error";
-        return false;
-    }
     return sendFileLike(package, false, true);
 }
 
 bool PemoServerMessageProxy::SendRequestWriteImage(PackageRequestWriteImage *package)
 {
-    if (!m_isConnectedServer) {
-        qCritical().noquote() << kPrefix << "server not connect";
-        return false;
-    }
-    if (package->getPackageDataLength() <= 0) {
-        qCritical().noquote() << kPrefix << "SendRequestWriteImage data len error";
-        return false;
-    }
     return sendFileLike(package, true, true);
 }
 

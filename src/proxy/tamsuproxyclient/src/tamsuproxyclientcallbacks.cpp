@@ -508,6 +508,34 @@ void finishRead(PackageBase *package, const QString &path, const std::string &la
     emit package->CompleteRequestEvent(nullptr, package);
 }
 
+// The last reply of a file or picture transfer: writes are done; a read puts the bytes
+// received into a fresh file at the package's own path.
+template <class Read, class Entry, class Response>
+void finishTransferReply(Entry &e, const Response &pack, QString (Read::*pathOf)() const, const char *typeName)
+{
+    copyHeader(e.package, pack.m_rspHeader);
+    const bool local = pack.__isset.m_bIsRequestLocalDevice && pack.m_bIsRequestLocalDevice;
+    if (static_cast<int>(e.package->getReadWriteCode()) != 0 || local) {
+        e.sink->discard();
+        emit e.package->CompleteRequestEvent(nullptr, e.package);
+        return;
+    }
+    auto *read = qobject_cast<Read *>(e.package);
+    if (!read) {
+        qCritical().noquote() << " " << typeName << " convert failed.value is nullptr.";
+        e.sink->discard();
+        e.package->setPackResult(BexEnum::PackageResults::failure);
+        emit e.package->CompleteRequestEvent(nullptr, e.package);
+        return;
+    }
+    if (!read->isPackageSuccess())
+        e.sink->discard();
+    const QString path = (read->*pathOf)();
+    auto sink = e.sink;
+    finishRead<Read>(read, path, pack.m_tgcrd.m_data,
+                     [sink, path, read](const std::string &chunk) { return sink->commit(path, chunk, read->getReplyDataLength()); });
+}
+
 } // namespace
 
 bool TamsuProxyClientHandler::send_ProtoDataFile_Response(const ST_ProtolDataFile_Response &pack)
@@ -516,27 +544,8 @@ bool TamsuProxyClientHandler::send_ProtoDataFile_Response(const ST_ProtolDataFil
         return false;
     const quint64 serial = static_cast<quint64>(static_cast<qint64>(pack.m_rspHeader.m_label));
     return dispatchReply(serial, currentPeerHost(), true, "send_ProtoDataFile_Response", [pack](PendingEntry &e) {
-        copyHeader(e.package, pack.m_rspHeader);
-        const bool local = pack.__isset.m_bIsRequestLocalDevice && pack.m_bIsRequestLocalDevice;
-        if (static_cast<int>(e.package->getReadWriteCode()) != 0 || local) {
-            e.sink->discard();
-            emit e.package->CompleteRequestEvent(nullptr, e.package);
-            return;
-        }
-        auto *read = qobject_cast<PackageRequestReadFile *>(e.package);
-        if (!read) {
-            qCritical().noquote() << " PackageRequestReadFile convert failed.value is nullptr.";
-            e.sink->discard();
-            e.package->setPackResult(BexEnum::PackageResults::failure);
-            emit e.package->CompleteRequestEvent(nullptr, e.package);
-            return;
-        }
-        if (!read->isPackageSuccess())
-            e.sink->discard();
-        const QString path = read->fileNameWithPath();
-        auto sink = e.sink;
-        finishRead<PackageRequestReadFile>(read, path, pack.m_tgcrd.m_data,
-                                           [sink, path, read](const std::string &chunk) { return sink->commit(path, chunk, read->getReplyDataLength()); });
+        finishTransferReply<PackageRequestReadFile>(e, pack, &PackageRequestReadFile::fileNameWithPath,
+                                                    "PackageRequestReadFile");
     });
 }
 
@@ -546,27 +555,8 @@ bool TamsuProxyClientHandler::send_ProtoDataImage_Response(const ST_ProtolDataIm
         return false;
     const quint64 serial = static_cast<quint64>(static_cast<qint64>(pack.m_rspHeader.m_label));
     return dispatchReply(serial, currentPeerHost(), true, "ST_ProtolDataImage_Response", [pack](PendingEntry &e) {
-        copyHeader(e.package, pack.m_rspHeader);
-        const bool local = pack.__isset.m_bIsRequestLocalDevice && pack.m_bIsRequestLocalDevice;
-        if (static_cast<int>(e.package->getReadWriteCode()) != 0 || local) {
-            e.sink->discard();
-            emit e.package->CompleteRequestEvent(nullptr, e.package);
-            return;
-        }
-        auto *read = qobject_cast<PackageRequestReadImage *>(e.package);
-        if (!read) {
-            qCritical().noquote() << " PackageRequestReadImage convert failed.value is nullptr.";
-            e.sink->discard();
-            e.package->setPackResult(BexEnum::PackageResults::failure);
-            emit e.package->CompleteRequestEvent(nullptr, e.package);
-            return;
-        }
-        if (!read->isPackageSuccess())
-            e.sink->discard();
-        const QString path = read->getFileNameWithPath();
-        auto sink = e.sink;
-        finishRead<PackageRequestReadImage>(read, path, pack.m_tgcrd.m_data,
-                                            [sink, path, read](const std::string &chunk) { return sink->commit(path, chunk, read->getReplyDataLength()); });
+        finishTransferReply<PackageRequestReadImage>(e, pack, &PackageRequestReadImage::getFileNameWithPath,
+                                                     "PackageRequestReadImage");
     });
 }
 

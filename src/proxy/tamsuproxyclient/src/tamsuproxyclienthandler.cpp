@@ -170,7 +170,7 @@ void TamsuProxyClientHandler::removeSendPackage(const std::string &connectionKey
     qInfo().noquote() << kPrefix << "removeAllSendPackage ok!!!   connectionKey : " << q(connectionKey);
 }
 
-void TamsuProxyClientHandler::removeAllSendPackage()
+void TamsuProxyClientHandler::cancelAllPending(const QString &message)
 {
     std::vector<PendingEntry> cancelled;
     {
@@ -180,21 +180,18 @@ void TamsuProxyClientHandler::removeAllSendPackage()
         m_sendPackageList.clear();
         m_combinations.clear();
     }
-    cancelEntries(std::move(cancelled), 7, 253, 255, QStringLiteral("cancelled: the server connection was dropped"));
+    cancelEntries(std::move(cancelled), 7, 253, 255, message);
+}
+
+void TamsuProxyClientHandler::removeAllSendPackage()
+{
+    cancelAllPending(QStringLiteral("cancelled: the server connection was dropped"));
     qInfo().noquote() << kPrefix << "removeAllSendPackage ok!!!";
 }
 
 void TamsuProxyClientHandler::releaseAllSendPackage()
 {
-    std::vector<PendingEntry> cancelled;
-    {
-        std::lock_guard<std::mutex> lock(m_sendListMutex);
-        for (auto &entry : m_sendPackageList)
-            cancelled.push_back(entry.second);
-        m_sendPackageList.clear();
-        m_combinations.clear();
-    }
-    cancelEntries(std::move(cancelled), 7, 253, 255, QStringLiteral("cancelled: the client was reset"));
+    cancelAllPending(QStringLiteral("cancelled: the client was reset"));
 }
 
 void TamsuProxyClientHandler::registerCombination(int label, const std::vector<quint64> &members,

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -119,6 +122,41 @@ TEST_F(GuardThreadTest, aPassLeavesRunningCopiesAndStartsNoMore)
 
     guard.killAllGorthServerProvider();
     EXPECT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).isEmpty(); }));
+}
+
+// Processes whose command line names the script (a shell runs it under its own name).
+QList<qint64> processesRunningScript(const QString &script)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (number && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(script.toLocal8Bit()))
+            found.append(pid);
+    }
+    return found;
+}
+
+TEST_F(GuardThreadTest, aWrapperCompanionIsStartedOnceAndEndedByItsPid)
+{
+    const QString wrapper = m_dir.filePath(QStringLiteral("wrapped/GorthServerProvider.exe"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(wrapper).path()));
+    {
+        QFile file(wrapper);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Its own output goes nowhere, so nothing it leaves behind holds the test's pipes.
+        file.write("#!/bin/sh\nexec >/dev/null 2>&1 </dev/null\nwhile :; do sleep 1; done\n");
+    }
+    QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GorthServerGuardThread guard(wrapper, kShortPassMs);
+    for (int pass = 0; pass < 3; ++pass)
+        guard.startGorthServerProvider();
+    EXPECT_TRUE(waitUntil([&] { return processesRunningScript(wrapper).size() == 1; }));
+    EXPECT_EQ(processesRunningScript(wrapper).size(), 1) << "three passes, one copy";
+    guard.killAllGorthServerProvider();
+    EXPECT_TRUE(waitUntil([&] { return processesRunningScript(wrapper).isEmpty(); }));
 }
 
 TEST_F(GuardThreadTest, stopWakesTheSleepingThreadAtOnce)

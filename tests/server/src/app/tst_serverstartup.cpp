@@ -87,10 +87,11 @@ TEST_F(ServerProcess, badSettingsEndTheStartWithMinusOne)
     const Case cases[] = {
         {{"ClientCommunicationCFG/ListenPort=0"}, "log", "cfg file int item has error!"},
         // The INI reader drops a section without keys: it counts as missing.
-        {{"-ClientCommunicationCFG/ListenPort", "-ClientCommunicationCFG/ClientUserName", "-ClientCommunicationCFG/ClientPassword"},
+        {{"-ClientCommunicationCFG/ListenPort", "-ClientCommunicationCFG/ClientUserName", "-ClientCommunicationCFG/ClientPassword",
+          "-ClientCommunicationCFG/IdleConnectionTimeOut", "-ClientCommunicationCFG/MaxConnectionsPerAddress"},
          "out",
          "load cfg file error -No such node (ClientCommunicationCFG)"},
-        // The optional credential keys keep the section: a missing ListenPort is a bad value.
+        // The optional keys keep the section: a missing ListenPort is a bad value.
         {{"-ClientCommunicationCFG/ListenPort"}, "log", "cfg file int item has error!"},
         {{"-InterConnect_InterWorkCFG/BoradCastInterval"}, "log", "cfg file int item has error!"},
         {{"LinkDeviceModeCFG/ReconnnectDeviceTimeOut=3000|4000|5000"}, "log", "cfg file string item has error!"},

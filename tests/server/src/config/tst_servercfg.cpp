@@ -6,7 +6,11 @@
 #include <pemoservercfg/serveridentity.h>
 #include <pemoservercore/pemoserverinfo.h>
 
+#include <commalocale.h>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -235,6 +239,16 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
         {"short poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "2000|6000|6000"}}, kPollMessage},
         {"short USB poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|2999|6000"}}, kPollMessage},
         {"short COM poll", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|6000|2999"}}, kPollMessage},
+        // Negative numbers and malformed list fields fail instead of taking a default
+        // or shifting the later fields of the list.
+        {"negative dump days", {{"DumpCFG", "RetentionDumpDays", "-5"}}, "cfg file int item has error!"},
+        {"negative broadcast port", {{"DeviceCommunicationPort", "BroadCastPort", "-1"}}, "cfg file int item has error!"},
+        {"negative unchecked number", {{kShare, "nBoradCastLocalServerInfoType", "-1"}}, "cfg file int item has error!"},
+        {"malformed poll field", {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "6000|x|7000|8000"}}, kPollMessage},
+        {"negative retry wait", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "3000|-1|4000|5000|6000"}},
+         "cfg file string item has error!"},
+        {"empty link mode field", {{"LinkDeviceModeCFG", "SupportLinkMode", "0||2"}}, "cfg file string item has error!"},
+        {"malformed name model", {{"FunctionCardCFG", "ReadDeviceNameModelIdTypeArray", "1|2a"}}, "cfg file int item has error!"},
         {"short remote wait", {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "2999"}}, kWaitMessage},
         {"report port 0", {{"DeviceAutoReport", "AutoReportAccepter", "1"}, {"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
          "cfg file int item has error-DeviceAutoReport!"},
@@ -281,7 +295,9 @@ TEST_F(ServerCfgTest, unreadableFilesFailBeforeTheLogExists)
          [this] {
              return write({{"ClientCommunicationCFG", "ListenPort", std::nullopt},
                            {"ClientCommunicationCFG", "ClientUserName", std::nullopt},
-                           {"ClientCommunicationCFG", "ClientPassword", std::nullopt}});
+                           {"ClientCommunicationCFG", "ClientPassword", std::nullopt},
+                           {"ClientCommunicationCFG", "IdleConnectionTimeOut", std::nullopt},
+                           {"ClientCommunicationCFG", "MaxConnectionsPerAddress", std::nullopt}});
          },
          "load cfg file error -No such node (ClientCommunicationCFG)!\n"},
         {"bad function card id", [this] { return write({{"FunctionCardCFG", "FunctionCardModelId", "5A|zz"}}); },
@@ -376,8 +392,8 @@ TEST_F(ServerCfgTest, valuesThatLoad)
              EXPECT_TRUE(c.isCheckRemoteServerConnection());
              EXPECT_EQ(c.getBroadCastLocalServerInfoPort(), 9999) << "low 16 bits of 75535";
          }},
-        {"malformed or negative numbers take the missing value",
-         {{"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "12x"}, {"DumpCFG", "RetentionDumpDays", "-5"},
+        {"malformed numbers take the missing value",
+         {{"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "12x"},
           {"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "maybe"}, {"DeviceCommunicationPort", "BroadCastPort", "70000"}},
          [](const ServerCfg& c) {
              EXPECT_EQ(c.getDevOnLineCheckInterval(), 5000u);
@@ -463,8 +479,18 @@ TEST_F(ServerCfgTest, sharingSwitchRewritesTheFileAndLogsTheOldSection)
                             0),
               1);
 
+    // The file is replaced as a whole (written beside it and renamed over it), so a
+    // crash mid-write leaves the old file.
+    const auto inodeOf = [](const std::string& file) {
+        struct stat info{};
+        ::stat(file.c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inodeOf(path);
     ASSERT_TRUE(m_cfg->setHLHTEnabled(false));
     EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+    EXPECT_NE(inodeOf(path), before);
+    EXPECT_FALSE(fs::exists(path + ".new"));
 
     fs::remove(path);
     EXPECT_FALSE(m_cfg->setHLHTEnabled(true));
@@ -564,4 +590,16 @@ TEST(RealTimePemoServerInfo, ownRecordFollowsTheCardsAndTheSettings)
     }
     PemoSpdLog::getLoger().releaseApplicationLog();
     fs::remove_all(dir);
+}
+
+TEST_F(ServerCfgTest, settingsReadTheSameUnderADecimalCommaLocale)
+{
+    CommaLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "no locale with a decimal comma could be made here";
+    const auto result = load(write({{"LinkDeviceModeCFG", "Poll_Port_InterVal", "8000|9000|10000"}}));
+    ASSERT_TRUE(result.first) << result.second;
+    EXPECT_EQ(m_cfg->getListenPort(), 18951u);
+    EXPECT_EQ(m_cfg->getCOM_PortPoll_InterVal(), 10000u);
+    EXPECT_EQ(m_cfg->reconnectDeiviceFaildTimoutVector(), (std::vector<std::uint64_t>{3000, 4000, 5000, 6000}));
 }

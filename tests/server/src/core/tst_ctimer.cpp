@@ -134,6 +134,36 @@ TEST(CTimer, firesNoEarlierThanItsInterval)
     EXPECT_EQ(fired[0].first, now);
     EXPECT_EQ(fired[1].first, late);
     EXPECT_GE(fired[1].second - start, std::chrono::milliseconds(150));
+    // And not much later: the worker sleeps until the deadline, not a fixed period
+    // (the bound is generous; a missed wake-up or a coarse poll is far beyond it).
+    EXPECT_LT(fired[1].second - start, std::chrono::milliseconds(150 + 1500));
+
+    // A worker asleep until a far deadline wakes for an earlier entry added later.
+    timer.addTimer(600000, 1, recorder.callback(), nullptr);
+    const Clock::time_point added = Clock::now();
+    const int soon = timer.addTimer(50, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(recorder.waitForCount(3, std::chrono::seconds(5)));
+    EXPECT_EQ(recorder.fired()[2].first, soon);
+    EXPECT_LT(recorder.fired()[2].second - added, std::chrono::milliseconds(50 + 1500));
+}
+
+TEST(CTimer, aTimerDestroyedInItsOwnCallbackEndsItsWorker)
+{
+    // The owner lets go of its timer from the callback (a link torn down by its own
+    // reply time-out): the worker ends without touching the freed timer.
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool done = false;
+    auto* timer = new CTimer;
+    ASSERT_TRUE(timer->Init());
+    timer->addTimer(0, 1, [&](int, void*) {
+        delete timer;
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        cond.notify_all();
+    }, nullptr);
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(cond.wait_for(lock, std::chrono::seconds(10), [&] { return done; }));
 }
 
 TEST(CTimer, callbackMayCancelAndAddEntries)

@@ -132,6 +132,80 @@ TEST_F(NormalComControllerTest, aVanishedPortIsReportedOnce)
     EXPECT_EQ(losses[0].second, 2);
 }
 
+// Answers every arrival from the link's own receive thread, as the transfer engine does
+// with the next frame of a request and with report acknowledgements.
+class AnsweringAccesser : public ReadDeviceData_CallBacker
+{
+public:
+    AnsweringAccesser(DeviceBase* link, int frames) : m_link(link), m_frames(frames) {}
+    int onReceiveDeviceData() override
+    {
+        std::string chunk;
+        m_link->read(chunk, 0, m_link->getReadBufferSize());
+        int result = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_signal.mutex());
+            if (static_cast<int>(m_results.size()) >= m_frames)
+                return 0;
+        }
+        const std::string frame = "frame" + std::to_string(nextFrame());
+        result = m_link->write(frame, 0, frame.size());
+        {
+            std::lock_guard<std::mutex> lock(m_signal.mutex());
+            m_results.push_back(result);
+        }
+        m_signal.notify();
+        return 0;
+    }
+    bool waitForResults(std::size_t count)
+    {
+        return m_signal.waitFor([&] { return m_results.size() >= count; });
+    }
+    std::vector<int> results()
+    {
+        std::lock_guard<std::mutex> lock(m_signal.mutex());
+        return m_results;
+    }
+
+private:
+    int nextFrame()
+    {
+        std::lock_guard<std::mutex> lock(m_signal.mutex());
+        return static_cast<int>(m_results.size()) + 2;
+    }
+    DeviceBase* m_link;
+    const int m_frames;
+    Signal m_signal;
+    std::vector<int> m_results;
+};
+
+TEST_F(NormalComControllerTest, writesFromTheReceiveThreadGoOutInPlace)
+{
+    auto answering = std::make_shared<AnsweringAccesser>(link.get(), 3);
+    link->setDeviceAccesser(answering);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    // A four-frame request: the first frame from the caller, each next one when the
+    // device acknowledges the previous one.
+    ASSERT_EQ(link->write("frame1", 0, 6), 0);
+    for (int frame = 1; frame <= 4; ++frame) {
+        const std::string expected = "frame" + std::to_string(frame);
+        ASSERT_EQ(pty.receive(expected.size()), expected);
+        if (frame < 4)
+            pty.send("ok" + std::to_string(frame));
+    }
+    ASSERT_TRUE(answering->waitForResults(3));
+    EXPECT_EQ(answering->results(), (std::vector<int>{0, 0, 0}));
+
+    // A reopen (the baud-rate probe) from another thread while the read is pending.
+    link->close();
+    link->setComBaudRate(57600);
+    link->open();
+    EXPECT_TRUE(link->isOpen());
+    EXPECT_EQ(link->write("after", 0, 5), 0);
+    EXPECT_EQ(pty.receive(5), "after");
+}
+
 TEST(NormalComController, aMissingPortStaysClosed)
 {
     NormalComController link("/dev/nonexistent-serial-port@Win_test");

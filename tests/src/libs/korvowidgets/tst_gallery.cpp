@@ -29,6 +29,7 @@
 #include <korvoutils/icon.h>
 #include <model/objectbrige.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -46,30 +47,13 @@ using namespace Korvo::Widgets;
 
 namespace {
 
-const char* const kHostSheet = "QWidget#GalleryHost{background-color:#1d1e21;} QLabel{color:#adadad;}";
-
 class Gallery : public widgettest::WidgetFixture
 {
 protected:
-    // Puts the widget on a dark host of the given size, shows it and saves the picture.
     void shoot(QWidget* widget, const QString& name, QSize size = QSize())
     {
-        QWidget host;
-        host.setObjectName("GalleryHost");
-        host.setAttribute(Qt::WA_StyledBackground);
-        host.setStyleSheet(kHostSheet);
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->addWidget(widget);
-        if (size.isValid())
-            host.resize(size);
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        QApplication::processEvents();
-        const QString path = widgettest::savePng(&host, name);
-        EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
-        layout->removeWidget(widget);
-        widget->setParent(nullptr);
+        const QString path = widgettest::shootOnHost(widget, name, size);
+        EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
     }
 
     static QPixmap testFrame(QSize size)
@@ -223,6 +207,17 @@ TEST_F(Gallery, PreviewsAndThumbnail)
     shoot(&frameHolder, "framesupplementdisplaywidget-300");
 }
 
+// A translucent window drawn over the host's colour, as a compositor shows it.
+void saveTranslucent(QWidget* widget, const QString& name)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(29, 30, 33));
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + "/" + name + ".png"));
+}
+
 TEST_F(Gallery, WaitingDialog)
 {
     QWidget host;
@@ -236,11 +231,11 @@ TEST_F(Gallery, WaitingDialog)
     dialog.setButtonText("Cancel");
     dialog.setCanelVisible(true);
     QApplication::processEvents();
-    widgettest::savePng(&dialog, "waitingdialog-cancel");
+    saveTranslucent(&dialog, "waitingdialog-cancel");
     dialog.setCanelVisible(false);
     dialog.setInformativeText("Synchronisation failed, reading again", WaitingDialog::WarningLevel);
     QApplication::processEvents();
-    widgettest::savePng(&dialog, "waitingdialog-warning");
+    saveTranslucent(&dialog, "waitingdialog-warning");
     dialog.hideWaitingDialog();
     WaitingDialog::DEFAULT_SHADOW_COLOR = QColor(Qt::black);
 }

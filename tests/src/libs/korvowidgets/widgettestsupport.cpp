@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace widgettest {
@@ -26,6 +29,27 @@ QString savePng(QWidget* widget, const QString& name)
     QDir().mkpath(folder);
     const QString path = folder + "/" + name + ".png";
     widget->grab().save(path);
+    return path;
+}
+
+QString shootOnHost(QWidget* widget, const QString& name, QSize size)
+{
+    QWidget host;
+    host.setObjectName("GalleryHost");
+    host.setAttribute(Qt::WA_StyledBackground);
+    host.setStyleSheet(
+        "QWidget#GalleryHost{background-color:#1d1e21;} QLabel,QCheckBox,QRadioButton{color:#adadad;}");
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(widget);
+    if (size.isValid())
+        host.resize(size);
+    host.show();
+    QTest::qWaitForWindowExposed(&host);
+    QApplication::processEvents();
+    const QString path = savePng(&host, name);
+    layout->removeWidget(widget);
+    widget->setParent(nullptr);
     return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include <modelfixture.h>
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,10 @@ void installDarkTheme();
 
 // Renders the widget to <build>/test-output/korvowidgets/<name>.png; returns the path.
 QString savePng(QWidget* widget, const QString& name);
+
+// Puts the widget on a dark host (of the given size), shows it, saves the picture as
+// <name>.png and takes the widget back off the host; returns the path.
+QString shootOnHost(QWidget* widget, const QString& name, QSize size = QSize());
 
 class WidgetFixture : public Model::testing::ModelFixture
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-// A device-server client double: records every package and completes it from a worker
+// A device-server client double (the client's operations overridden): records every package and completes it from a worker
 // thread (so completions arrive queued, as from the real client), with an outcome that
 // the test chooses per package.
 
-#include <tamsuproxyinterface/ipemoserverbaseproxy.h>
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxypackage/packagerequestwritedata.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
@@ -32,7 +32,7 @@ struct Outcome
     QString msg;
 };
 
-class FakeProxy : public IPemoServerBaseProxy
+class FakeProxy : public PemoServerMessageProxy
 {
 public:
     FakeProxy()

@@ -7,9 +7,11 @@
 // device, so the figure to watch is vs_one_device: the time for N against the time for
 // one device measured in the same run (1 means the ports are searched fully in parallel).
 //
-// BM_IdleWithLinkedDevices/200: with 200 linked devices and nothing happening, the
-// process CPU per second of wall time and the thread count; vs_idle_core is the CPU
-// against the core's own idle CPU without devices, measured in the same run.
+// BM_IdleWithLinkedDevices/N (0, 50, 200): with N linked devices, the device heartbeat on
+// at the shipped interval (5 s) and nothing else happening, the server's CPU per second
+// of wall time and its thread count (the emulated devices' threads left out of both);
+// idle_core_cpu_percent is the core's own idle CPU without devices, measured in the same
+// repetition right before, and vs_idle_core the ratio of the two.
 
 #include "discoverytestsupport.h"
 
@@ -18,9 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace DiscoveryTest;
@@ -33,7 +36,9 @@ constexpr char kFound[] = "find is done,query cascade ok!";
 CoreRun& core()
 {
     static CoreRun* run = [] {
-        loadSettings(baseSettings());
+        // The device heartbeat as shipped: every linked device is checked every 5 s.
+        loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                                   {"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "5000"}}));
         PemoSpdLog::getLoger().setLevelThreshold(1);
         auto* started = new CoreRun();
         started->start();
@@ -42,11 +47,36 @@ CoreRun& core()
     return *run;
 }
 
+// CPU seconds of this process's threads except the emulated devices' ("emu-device"),
+// which run in this process only for the benchmark: the server's own cost.
+// The server's threads (the emulated devices' left out).
+std::size_t serverThreadCount()
+{
+    std::size_t count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.rfind("emu-", 0) == 0 ? 0 : 1;
+    }
+    return count;
+}
+
 double cpuSeconds()
 {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("emu-", 0) == 0)
+            continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        schedstat >> ns;
+        seconds += static_cast<double>(ns) / 1e9;
+    }
+    return seconds;
 }
 
 // Process CPU per second of wall time while nothing happens.
@@ -123,12 +153,17 @@ void BM_IdleWithLinkedDevices(benchmark::State& state)
     core();
     LogCounter log{{kFound}};
     const auto count = static_cast<std::size_t>(state.range(0));
-    const auto window = std::chrono::milliseconds(3000);
+    // Two heartbeat periods.
+    const auto window = std::chrono::milliseconds(10000);
     for (auto _ : state) {
         const double baseline = idleCpu(window);
-        const std::size_t baseThreads = threadCount();
+        threadCount(); // warms up a sanitizer's helper thread before the baseline
+        const std::size_t baseThreads = serverThreadCount();
         Linked linked;
-        discover(linked, count, log);
+        if (count > 0)
+            discover(linked, count, log);
+        else
+            linked.ok = true;
         if (!linked.ok) {
             state.SkipWithError("not every device was found");
             break;
@@ -139,17 +174,18 @@ void BM_IdleWithLinkedDevices(benchmark::State& state)
         state.counters["cpu_percent"] = idle * 100;
         state.counters["idle_core_cpu_percent"] = baseline * 100;
         state.counters["vs_idle_core"] = baseline > 0 ? idle / baseline : 0;
-        state.counters["threads"] = static_cast<double>(threadCount());
+        state.counters["threads"] = static_cast<double>(serverThreadCount());
         state.counters["threads_per_device"] =
-            static_cast<double>(threadCount() - baseThreads) / static_cast<double>(count);
-        forget(linked);
+            count > 0 ? static_cast<double>(serverThreadCount() - baseThreads) / static_cast<double>(count) : 0;
+        if (count > 0)
+            forget(linked);
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_DiscoverDevices)->Arg(1)->Arg(50)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleWithLinkedDevices)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWithLinkedDevices)->Arg(0)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -44,6 +44,11 @@ public:
     // empty when missing (then empty credentials are accepted).
     std::string getClientUserName() const { return m_strClientUserName; }
     std::string getClientPassword() const { return m_strClientPassword; }
+    // How long (ms) a client connection that has registered no client key may stay
+    // without a message before it is closed, and how many connections one peer address
+    // may hold; optional keys, 0 switches either off.
+    std::uint64_t getIdleConnectionTimeOut() const { return m_nIdleConnectionTimeOut; }
+    std::uint64_t getMaxConnectionsPerAddress() const { return m_nMaxConnectionsPerAddress; }
     // LocalDeviceHeartBeatCFG
     bool isCheckDeviceConnection() const { return m_bIsConnectCheckAliveOn; }
     std::uint64_t getDevConnectCheckCount() const { return m_nTryCheckConnectCount; }
@@ -113,6 +118,11 @@ private:
     int m_nInterServerVersion = 0;
     std::string m_strSettingsPath;
     std::mutex m_hlhtMutex;
+    // Problems the reader found (negative numbers, malformed list fields); they fail
+    // the check under the message of their group.
+    bool m_bStringItemProblem = false;
+    bool m_bIntItemProblem = false;
+    bool m_bPollListProblem = false;
 
     std::string m_strProgramName;
     std::string m_strCompanyName;
@@ -124,6 +134,8 @@ private:
     std::uint64_t m_nListenPort = 15200;
     std::string m_strClientUserName;
     std::string m_strClientPassword;
+    std::uint64_t m_nIdleConnectionTimeOut = 30000;
+    std::uint64_t m_nMaxConnectionsPerAddress = 16;
     bool m_bIsConnectCheckAliveOn = true;
     std::uint64_t m_nTryCheckConnectCount = 3;
     std::uint64_t m_nOnLineCheckInterval = 5000;

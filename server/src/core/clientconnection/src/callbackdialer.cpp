@@ -1,6 +1,7 @@
 #include "callbackdialer.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 CallbackDialer::CallbackDialer() : m_thread([this] { run(); })
 {
@@ -11,16 +12,28 @@ CallbackDialer::~CallbackDialer()
     stop();
 }
 
-void CallbackDialer::post(std::function<void()> task)
+void CallbackDialer::post(const std::string& key, std::function<void()> task)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping) {
             return;
         }
-        m_tasks.push_back(std::move(task));
+        for (auto& waiting : m_tasks) {
+            if (waiting.first == key) {
+                waiting.second = std::move(task);
+                return;
+            }
+        }
+        m_tasks.emplace_back(key, std::move(task));
     }
     m_cond.notify_one();
+}
+
+std::size_t CallbackDialer::pending() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_tasks.size();
 }
 
 void CallbackDialer::stop()
@@ -39,6 +52,7 @@ void CallbackDialer::stop()
 void CallbackDialer::run()
 {
     ZelkBreakpad::installThreadCrashStack();
+    pthread_setname_np(pthread_self(), "rpc-dialer");
     for (;;) {
         std::function<void()> task;
         {
@@ -47,7 +61,7 @@ void CallbackDialer::run()
             if (m_stopping) {
                 return;
             }
-            task = std::move(m_tasks.front());
+            task = std::move(m_tasks.front().second);
             m_tasks.pop_front();
         }
         task();

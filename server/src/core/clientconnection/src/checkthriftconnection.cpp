@@ -1,6 +1,7 @@
 #include "pemoserverclientconn/checkthriftconnection.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverclientconn/tcpconnectionclient.h"
 
@@ -39,6 +40,7 @@ bool CheckThriftConnection::init()
 {
     m_thread = std::make_shared<std::thread>([this] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "rpc-listen");
         CheckThriftConnectionFunc();
     });
     PEMO_LOG(1, "CheckThriftConnection is start ok!");

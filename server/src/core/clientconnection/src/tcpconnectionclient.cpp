@@ -93,9 +93,18 @@ bool TCPConnectionClient::init()
         requestNotify->add(shared_from_this());
         replyNotify->add(handler);
         std::uint64_t port = 0;
+        RpcConnectionLimits limits;
+        limits.ownsClientKey = [](const std::string& threadId) {
+            std::string clientKey;
+            return ClientManager::instance().getThreadIdClientKeyRelation(threadId, clientKey);
+        };
         {
             std::lock_guard<std::mutex> lock(m_memberMutex);
             port = m_listenPort != 0 ? m_listenPort : ServerCfg::instance().getListenPort();
+            const ServerCfg& cfg = ServerCfg::instance();
+            limits.idleTimeoutMs = m_limitsSet ? m_idleTimeoutMs : cfg.getIdleConnectionTimeOut();
+            limits.maxConnectionsPerPeer =
+                static_cast<std::size_t>(m_limitsSet ? m_maxConnectionsPerAddress : cfg.getMaxConnectionsPerAddress());
             m_pReponseHandler = handler;
             m_replyDispatcher = replyDispatcher;
         }
@@ -105,6 +114,7 @@ bool TCPConnectionClient::init()
                 m_dialer = std::make_unique<CallbackDialer>();
             }
         }
+        handler->setConnectionLimits(std::move(limits));
         if (!handler->initServerProxy(requestDispatcher, port)) {
             return false;
         }
@@ -175,6 +185,14 @@ void TCPConnectionClient::setListenPort(std::uint64_t port)
 {
     std::lock_guard<std::mutex> lock(m_memberMutex);
     m_listenPort = port;
+}
+
+void TCPConnectionClient::setConnectionLimits(std::uint64_t idleTimeoutMs, std::uint64_t maxConnectionsPerAddress)
+{
+    std::lock_guard<std::mutex> lock(m_memberMutex);
+    m_limitsSet = true;
+    m_idleTimeoutMs = idleTimeoutMs;
+    m_maxConnectionsPerAddress = maxConnectionsPerAddress;
 }
 
 bool TCPConnectionClient::isClientOfThisConnection(const std::string& clientKey, const std::string& threadId)
@@ -308,6 +326,7 @@ void TCPConnectionClient::registerServer(const Message& message)
     if (request.m_userName != userName || request.m_password != password) {
         PEMO_LOG(3, " register refused: wrong user name or password. clientIp:%s, UserName: %s", clientIp.c_str(),
                  request.m_userName.c_str());
+        refuseRegistration(message, threadId, clientIp);
         return;
     }
     // The callback goes only to the address the registration came from, never to an
@@ -319,35 +338,93 @@ void TCPConnectionClient::registerServer(const Message& message)
     const std::string clientKey = request.packagekey_;
     if (clientKey.empty()) {
         PEMO_LOG(3, " packageClient is empty. create client failed.");
+        refuseRegistration(message, threadId, clientIp);
+        return;
+    }
+    if (INTER_ST::isServerInternalClientKey(clientKey)) {
+        PEMO_LOG(3, " clientKey [%s] is reserved for the server itself, register refused.", clientKey.c_str());
+        refuseRegistration(message, threadId, clientIp);
         return;
     }
 
-    std::uint64_t ticket = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_registrationMutex);
-        if (!m_dialer) {
-            PEMO_LOG(3, " m_pReponseHandler to connect to client proxy!!!");
-            return;
-        }
-        bool pendingElsewhere = false;
-        for (const auto& entry : m_pendingRegistrations) {
-            pendingElsewhere = pendingElsewhere || (entry.first != threadId && entry.second.clientKey == clientKey);
-        }
-        if (pendingElsewhere || isRegisteredElsewhere(clientKey, threadId)) {
-            PEMO_LOG(3, " clientKey [%s] is registered on another connection, register refused.", clientKey.c_str());
-            return;
-        }
-        ticket = ++m_nextTicket;
-        m_pendingRegistrations[threadId] = PendingRegistration{clientKey, ticket};
-        const std::uint16_t port = request.m_clientPort;
-        std::weak_ptr<TCPConnectionClient> weakSelf = shared_from_this();
-        m_dialer->post([weakSelf, handler, message, threadId, clientIp, port, clientKey, ticket] {
-            const bool connected = handler->createClient(clientIp, port, clientKey);
-            if (auto self = weakSelf.lock()) {
-                self->completeRegistration(message, threadId, clientIp, ticket, connected);
-            }
-        });
+    std::lock_guard<std::mutex> lock(m_registrationMutex);
+    if (!m_dialer) {
+        PEMO_LOG(3, " m_pReponseHandler to connect to client proxy!!!");
+        return;
     }
+    bool pendingElsewhere = false;
+    for (const auto& entry : m_pendingRegistrations) {
+        pendingElsewhere = pendingElsewhere || (entry.first != threadId && entry.second.clientKey == clientKey);
+    }
+    if (pendingElsewhere || isRegisteredElsewhere(clientKey, threadId)) {
+        PEMO_LOG(3, " clientKey [%s] is registered on another connection, register refused.", clientKey.c_str());
+        refuseRegistrationLocked(message, threadId, clientIp);
+        return;
+    }
+    // One connection owns one key: a login with another key on a connection that owns
+    // (or is registering) one is refused, the first key stays as it is.
+    std::string ownedKey;
+    auto pendingHere = m_pendingRegistrations.find(threadId);
+    if (pendingHere != m_pendingRegistrations.end()) {
+        ownedKey = pendingHere->second.clientKey;
+    } else {
+        ClientManager::instance().getThreadIdClientKeyRelation(threadId, ownedKey);
+    }
+    if (!ownedKey.empty() && ownedKey != clientKey) {
+        PEMO_LOG(3, " connection already owns clientKey [%s], register of clientKey [%s] refused.", ownedKey.c_str(),
+                 clientKey.c_str());
+        refuseRegistrationLocked(message, threadId, clientIp);
+        return;
+    }
+    const std::uint64_t ticket = ++m_nextTicket;
+    m_pendingRegistrations[threadId] = PendingRegistration{clientKey, ticket};
+    const std::uint16_t port = request.m_clientPort;
+    std::weak_ptr<TCPConnectionClient> weakSelf = shared_from_this();
+    // Posted under the key: a newer login of the same key replaces this dial before it
+    // starts, and a dial whose registration is no longer current does not start.
+    m_dialer->post(clientKey, [weakSelf, handler, message, threadId, clientIp, port, clientKey, ticket] {
+        auto self = weakSelf.lock();
+        if (!self || !self->isRegistrationCurrent(threadId, ticket)) {
+            return;
+        }
+        const bool connected = handler->createClient(clientIp, port, clientKey);
+        self->completeRegistration(message, threadId, clientIp, ticket, connected);
+    });
+}
+
+bool TCPConnectionClient::isRegistrationCurrent(const std::string& threadId, std::uint64_t ticket)
+{
+    std::lock_guard<std::mutex> lock(m_registrationMutex);
+    auto pending = m_pendingRegistrations.find(threadId);
+    return pending != m_pendingRegistrations.end() && pending->second.ticket == ticket;
+}
+
+void TCPConnectionClient::refuseRegistration(const Message& message, const std::string& threadId, const std::string& clientIp)
+{
+    std::lock_guard<std::mutex> lock(m_registrationMutex);
+    refuseRegistrationLocked(message, threadId, clientIp);
+}
+
+void TCPConnectionClient::refuseRegistrationLocked(const Message& message, const std::string& threadId,
+                                                   const std::string& clientIp)
+{
+    const auto& request = static_cast<const INTER_ST::Register_Request&>(*message);
+    std::shared_ptr<TamsuProxyServerResponseHandler> handler = responseHandler();
+    if (!m_dialer || !handler || clientIp.empty() || request.m_clientPort == 0) {
+        return;
+    }
+    // The client waits for its login response: it gets one carrying the refusal, on a
+    // connection of its own to the registering peer, so that it stops waiting at once.
+    auto reply = replyTo<INTER_ST::Register_Response>(request);
+    reply->m_strServerVersion = ServerCfg::instance().externalServerVersion();
+    reply->m_strConnectionKey = request.m_strConnectionKey;
+    reply->m_strServerName = serverName();
+    reply->setErrorCode(50, 7, 255);
+    const std::uint16_t port = request.m_clientPort;
+    // At most one refusal per connection waits for its dial.
+    m_dialer->post("refused:" + threadId, [handler, clientIp, port, reply] {
+        handler->answerRefusedLogin(clientIp, port, reply);
+    });
 }
 
 void TCPConnectionClient::completeRegistration(const Message& message, const std::string& threadId,

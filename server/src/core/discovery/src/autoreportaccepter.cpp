@@ -1,6 +1,7 @@
 #include "pemoserverdiscovery/autoreportaccepter.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverdiscovery/portchange.h"
 #include "pemoserverdiscovery/devmapmgr.h"
@@ -87,6 +88,7 @@ bool AutoReportAccepter::init()
     d->receiveNext();
     m_thread = std::make_shared<std::thread>([this] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "auto-report");
         while (!d->stop) {
             try {
                 d->io.run();

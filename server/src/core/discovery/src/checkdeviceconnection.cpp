@@ -1,6 +1,7 @@
 #include "pemoserverdiscovery/checkdeviceconnection.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverdiscovery/devicefindcore.h"
 #include "pemoserverdiscovery/devmapmgr.h"
@@ -68,6 +69,7 @@ bool CheckDeviceConnection::pause(std::uint64_t ms)
 void CheckDeviceConnection::CheckDevConnectionFunc()
 {
     ZelkBreakpad::installThreadCrashStack();
+    pthread_setname_np(pthread_self(), "heartbeat");
     while (!m_bStop) {
         subRun();
         if (m_bStop || !pause(m_nPassPeriod))

@@ -8,6 +8,8 @@
 #include "pemoserverdiscovery/devmapmgr.h"
 #include "pemoserverdiscovery/transferaccess.h"
 #include "batchqueue.h"
+
+#include <pthread.h>
 #include "threadid.h"
 
 #include <pemodeviceaccess/devicebase.h>
@@ -143,25 +145,48 @@ void DeviceBaseInfoQuery::pushItem(Item item)
     m_condNotEmpty.notify_all();
 }
 
+bool DeviceBaseInfoQuery::isIdle()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue.empty() && !m_bProcessing && !m_bIsFinding;
+}
+
 void DeviceBaseInfoQuery::deviceChangeThreadFunc()
 {
     ZelkBreakpad::installThreadCrashStack();
+    pthread_setname_np(pthread_self(), "port-query");
     while (!m_bStop) {
         std::list<Item> batch;
         if (!takeBatch(m_queueMutex, m_condNotEmpty, m_queue, batch, [this] { return m_bStop.load(); }, [this] {
                 PEMO_LOG(2, " m_condNotEmpty.wait_for time ,linkPortDesc:%s !", m_strLinkPortDesc.c_str());
             }))
             continue;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_bProcessing = true;
+        }
+        bool removed = false;
         for (const Item& item : batch) {
             if (m_bStop)
                 break;
             if (item.change) {
                 PEMO_LOG(1, "DeviceBaseInfoQuery deviceChangeThreadFunc doWork,linkPortDesc:%s !", m_strLinkPortDesc.c_str());
                 doWork(item.change);
+                removed = removed || item.change->m_emDevPortChangeType == DEV_PORT_CHANGE_REMOVE;
             } else {
                 dealReply(item.reply);
             }
         }
+        bool idle = false;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_bProcessing = false;
+            idle = m_queue.empty();
+        }
+        // A port that is gone needs neither this object nor its thread: the finder
+        // retires it (on its own thread, which may take the map mutex).
+        if (removed && idle && !m_bStop && !DevMapMgr::instance()->findDeviceObj(m_strLinkPortDesc))
+            DeviceFindCore::instance()->retireQueryObject(m_strLinkPortDesc);
     }
     PEMO_LOG(1, "DeviceBaseInfoQuery deviceChangeThreadFunc is exit!");
 }

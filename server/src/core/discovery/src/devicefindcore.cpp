@@ -15,6 +15,8 @@
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/interprotocolbase.h>
 
+#include <pthread.h>
+
 #include <chrono>
 #include <vector>
 
@@ -153,10 +155,49 @@ bool DeviceFindCore::isKnownPort(const std::string& linkPortDesc, INTER_ST::emLi
 {
     std::lock_guard<std::recursive_mutex> lock(m_mapMutex);
     const auto found = m_mapDevInfoQuery.find(linkPortDesc);
-    if (found == m_mapDevInfoQuery.end())
+    if (found != m_mapDevInfoQuery.end()) {
+        linkType = found->second->linkType();
+        return true;
+    }
+    const auto seen = m_seenPorts.find(linkPortDesc);
+    if (seen == m_seenPorts.end())
         return false;
-    linkType = found->second->linkType();
+    linkType = seen->second;
     return true;
+}
+
+void DeviceFindCore::retireQueryObject(const std::string& linkPortDesc)
+{
+    // A response entry without a reply asks the response thread to retire the port.
+    auto request = std::make_shared<ST_MSGToClient>();
+    request->m_strLinkPortDesc = linkPortDesc;
+    {
+        std::lock_guard<std::mutex> lock(m_rspMutex);
+        m_rspList.push_back(std::move(request));
+    }
+    m_condNotEmpty.notify_all();
+}
+
+void DeviceFindCore::retireNow(const std::string& linkPortDesc)
+{
+    // Checked before the map mutex (the device map is not entered under it); a device
+    // can only come back through a change queued on the object, which the idle test
+    // under the mutex sees.
+    if (DevMapMgr::instance()->findDeviceObj(linkPortDesc))
+        return;
+    std::shared_ptr<DeviceBaseInfoQuery> query;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mapMutex);
+        const auto found = m_mapDevInfoQuery.find(linkPortDesc);
+        // A change posted meanwhile (under this mutex) keeps the object.
+        if (found == m_mapDevInfoQuery.end() || !found->second->isIdle())
+            return;
+        m_seenPorts[linkPortDesc] = found->second->linkType();
+        query = found->second;
+        m_mapDevInfoQuery.erase(found);
+    }
+    PEMO_LOG(1, "port %s is gone, its query object is retired", linkPortDesc.c_str());
+    query->unInit();
 }
 
 void DeviceFindCore::onDealDeviceChange(std::shared_ptr<DeviceChangeMsgData> change)
@@ -214,6 +255,7 @@ void DeviceFindCore::insertDeviceInfoRspList(std::shared_ptr<ST_MSGToClient> rep
 void DeviceFindCore::deviceInfoRspThreadFunc()
 {
     ZelkBreakpad::installThreadCrashStack();
+    pthread_setname_np(pthread_self(), "find-replies");
     while (!m_bStop) {
         std::list<std::shared_ptr<ST_MSGToClient>> batch;
         if (!takeBatch(m_rspMutex, m_condNotEmpty, m_rspList, batch, [this] { return m_bStop.load(); },
@@ -222,7 +264,10 @@ void DeviceFindCore::deviceInfoRspThreadFunc()
         for (const auto& entry : batch) {
             if (m_bStop)
                 break;
-            dealDeviceResponseData(entry->m_strLinkPortDesc, entry->m_pReply);
+            if (entry->m_pReply)
+                dealDeviceResponseData(entry->m_strLinkPortDesc, entry->m_pReply);
+            else
+                retireNow(entry->m_strLinkPortDesc);
         }
     }
     PEMO_LOG(1, "DeviceFindCore deviceInfoRspThreadFunc is exit!");

@@ -1,6 +1,7 @@
 #include "pemoserverenumerators/lanportenumerator.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverenumerators/deviceportchangesink.h"
 
@@ -53,6 +54,7 @@ bool LanPortEnumerator::init(const EnumeratorSettings& settings)
         m_bRunning = true;
         m_thread = std::make_shared<std::thread>([this] {
             ZelkBreakpad::installThreadCrashStack();
+            pthread_setname_np(pthread_self(), "lan-enum");
             findLanDeviceThreadFunc();
         });
     }
@@ -126,11 +128,12 @@ bool LanPortEnumerator::findChangeLanPortList()
                 broadcaster->unInit();
             }
         } else if (!(*it)->sendRequest()) {
-            // The devices found through the card are reported gone, so the new
-            // broadcaster of the next cycle does not report them a second time.
-            (*it)->notifyAllDevPortRemove();
-            (*it)->unInit();
-            m_broadcasters.erase(it);
+            // One failed send says nothing about the devices found through the card
+            // (they have links and heartbeats of their own): they are kept and the
+            // card is asked again next cycle, on a new socket if its socket is gone.
+            PEMO_LOG(2, "udp request on netcardIp = %s failed, its %d devices are kept, asking again next cycle.",
+                     card.localIP.c_str(), static_cast<int>((*it)->getDevPortCount()));
+            (*it)->reopenSocket();
         }
     }
     for (auto it = m_broadcasters.begin(); it != m_broadcasters.end();) {

@@ -1,6 +1,7 @@
 #include "pemoserverenumerators/lanportenumeratorbroadcaster.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverenumerators/deviceportchangesink.h"
 
@@ -177,6 +178,7 @@ void LanPortEnumeratorBroadcaster::recvUdpData()
 {
     PEMO_LOG(1, "LanPortEnumeratorBroadcaster recvUdpData thread is started!-%s", m_card.localIP.c_str());
     char buffer[kReplyBufferSize];
+    pthread_setname_np(pthread_self(), "lan-find");
     while (!m_bStop) {
         const int fd = m_socket;
         if (!PEMO_TOOLS::isValidSocket(fd))
@@ -339,6 +341,21 @@ void LanPortEnumeratorBroadcaster::closeLocalSocket()
     const int closeResult = ::close(fd);
     PEMO_LOG(0, "closeLocalSocket's nShutdownRet:%d- nClosesocketRet:%d-ip:%s,socket=%d", shutdownResult, closeResult,
              m_card.localIP.c_str(), fd);
+}
+
+bool LanPortEnumeratorBroadcaster::reopenSocket()
+{
+    if (m_bStop)
+        return false;
+    if (PEMO_TOOLS::isValidSocket(m_socket.load()))
+        return true;
+    // The receive thread ends by itself once the socket is gone.
+    if (m_thread && m_thread->joinable())
+        m_thread->join();
+    if (initLocalSocket() != 0)
+        return false;
+    m_thread = std::make_shared<std::thread>([this] { recvUdpData(); });
+    return true;
 }
 
 bool LanPortEnumeratorBroadcaster::unInit()

@@ -1,6 +1,7 @@
 #include "pemoserverenumerators/polledportenumerator.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoserverenumerators/deviceportchangesink.h"
 
@@ -46,6 +47,7 @@ bool PolledPortEnumerator::init(const EnumeratorSettings& settings)
     m_bRunning = true;
     m_thread = std::make_shared<std::thread>([this] {
         ZelkBreakpad::installThreadCrashStack();
+        pthread_setname_np(pthread_self(), "port-poll");
         threadFunc();
     });
     PEMO_LOG(1, "%s", m_texts.initOk);

@@ -48,6 +48,18 @@ public:
     // A client that already has an entry keeps it unchanged.
     void addClientKey_specialMode(const std::string& clientKey, const std::string& deviceKey, std::uint64_t specialId,
                                   bool heartbeatAllowed);
+    // The holder check and the start of special mode in one step, under the locks:
+    // kSpecialStarted when the entry was added, kSpecialRenewed when the client already
+    // holds this device (the entry is replaced by the new id and flag), kSpecialHeld
+    // when another client holds the device in special mode (holderText: its special id)
+    // or exclusively, kSpecialOtherDevice when the client holds another device in
+    // special mode (holderText: its own special id). Nothing changes on a refusal.
+    static constexpr int kSpecialStarted = 0;
+    static constexpr int kSpecialRenewed = 1;
+    static constexpr int kSpecialHeld = 213;
+    static constexpr int kSpecialOtherDevice = 214;
+    int startSpecialMode(const std::string& clientKey, const std::string& deviceKey, std::uint64_t specialId,
+                         bool heartbeatAllowed, std::string& holderText);
     void removeClientKey_SpecialMode(const std::string& clientKey);
     void removeClientKeySpecialModeByDeviceKey(const std::string& deviceKey);
 

@@ -33,7 +33,8 @@ public:
     CTimer(const CTimer&) = delete;
     CTimer& operator=(const CTimer&) = delete;
 
-    // Starts the worker; false (with errno set) when the thread cannot be created.
+    // Starts the timer; its worker thread is created with the first entry (at once when
+    // entries wait already). False (with errno set) when the thread cannot be created.
     bool Init();
     // New entry due intervalMs from now; its id, or -1 when no entry could be made.
     // Mode 1 is one-shot, the only mode there is.
@@ -47,36 +48,21 @@ public:
     int capacity() const;
     int count() const;
 
+    // Test seam: while set, Init and addTimer fail as when no thread or entry can be
+    // made, so that the owners' handling of it can be tested.
+    static void setFailureForTesting(bool fail);
+
 private:
-    struct Entry
-    {
-        int id = 0;
-        int mode = 1;
-        Clock::time_point deadline;
-        unsigned int interval = 0;
-        Callback callback;
-        void* user = nullptr;
-    };
+    // Everything the worker thread touches. The worker holds it too, so a CTimer
+    // destroyed from inside its own callback leaves the worker a live state to find
+    // the stop flag in.
+    struct State;
 
-    void runThread();
-    void grow();
-    void place(std::unique_ptr<Entry> entry, int index);
-    void siftUp(int index);
-    void siftDown(int index);
-    std::unique_ptr<Entry> removeAt(int index);
-    void freeId(int id);
+    bool startWorkerLocked();
 
+    std::shared_ptr<State> m_state;
+    // Init was called (and no unInit since): entries start the worker.
+    bool m_bEnabled = false;
     std::unique_ptr<std::thread> m_thread;
     unsigned int m_nThreadId = 0;
-    std::atomic<bool> m_bStop{false};
-
-    // The heap: entries in binary-heap order (index 0 due first); id slots hold the
-    // entry's index for a live id and the negated next free id for a free one.
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    int m_capacity = 64;
-    int m_count = 0;
-    std::vector<std::unique_ptr<Entry>> m_entries;
-    std::vector<int> m_idSlots;
-    int m_freeHead = 1;
 };

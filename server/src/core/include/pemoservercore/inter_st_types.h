@@ -6,6 +6,7 @@
 #include "pemoservermessage_global.h"
 
 #include <cstdint>
+#include <string>
 
 namespace INTER_ST {
 
@@ -85,6 +86,11 @@ constexpr std::int32_t MSG_SOURCE_MAX = MSG_SOURCE_LINK_AUTO_REPORT;
 constexpr const char AUTO_CONNECT_DEVICE_CLIENT_KEY[] = "AUTO_CONNECT_DEVICE_CLIENT_KEY";
 constexpr const char UI_CONNECT_DEVICE_CLIENT_KEY[] = "UI_CONNECT_DEVICE_CLIENT_KEY";
 constexpr const char CHECK_DEVCONNECT_CLIENT_KEY[] = "CHECK_DEVCONNECT_CLIENT_KEY";
+// True for the keys above: no client may register under them.
+inline bool isServerInternalClientKey(const std::string& key)
+{
+    return key == AUTO_CONNECT_DEVICE_CLIENT_KEY || key == UI_CONNECT_DEVICE_CLIENT_KEY || key == CHECK_DEVCONNECT_CLIENT_KEY;
+}
 // Device key carried by the device finder's own data requests.
 constexpr const char SERVER_INTER_DEVICE_FIND_UNKNOWN_DEVICE_KEY[] = "ServerInterDeviceFind-unknownDeviceKey";
 

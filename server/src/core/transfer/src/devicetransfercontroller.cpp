@@ -333,16 +333,24 @@ int DeviceTransferController::initMSGResponseFromDriver(const std::shared_ptr<MS
     return 0;
 }
 
-void DeviceTransferController::armReplyTimer()
+bool DeviceTransferController::armReplyTimer()
 {
     const std::uint64_t generation = ++m_nTimerGeneration;
     const unsigned int interval = static_cast<unsigned int>(std::min<std::uint64_t>(m_nTimeOut, UINT_MAX));
+    // A timer whose worker could not be started is started again here; without one
+    // the reply would never time out.
+    const bool running = m_timer.Init();
     // The timer is stopped first thing in the destructor, so this stays valid.
-    const int id = m_timer.addTimer(interval, 1, [this, generation](int timerId, void*) { onReplyTimer(timerId, generation); },
-                                    this);
-    if (id < 0)
+    const int id = running ? m_timer.addTimer(interval, 1, [this, generation](int timerId, void*) { onReplyTimer(timerId, generation); },
+                                              this)
+                           : -1;
+    if (id < 0) {
         PEMO_LOG(3, "no reply timer could be armed,port=%s", m_strLinkPortDesc.c_str());
+        m_nDeviceRspTimerId = 0;
+        return false;
+    }
     m_nDeviceRspTimerId = id;
+    return true;
 }
 
 void DeviceTransferController::disarmReplyTimer()
@@ -400,8 +408,13 @@ void DeviceTransferController::onSendClientData()
     // Every frame, the ones written from the read thread included, is guarded by the
     // reply timer; it is armed before the write so that no reply can outrun it.
     m_bIsReplyArrived = false;
-    if (m_nTimeOut > 0)
-        armReplyTimer();
+    if (m_nTimeOut > 0 && !armReplyTimer()) {
+        // Nothing is sent that could never time out: the request fails at once and
+        // the port is free for the next one.
+        setErrorCode(9, 4, 255);
+        makeFinalReplyPackage_Common(false);
+        return;
+    }
     const int written = writeToLink(bytes);
 
     if (m_nTimeOut == 0) {

@@ -1,6 +1,7 @@
 #include "pemoservertransfer/msgsendthread.h"
 
 #include <zelkbreakpad/threadcrashstack.h>
+#include <pthread.h>
 
 #include "pemoservertransfer/devicetransfercontroller.h"
 #include "pemoservertransfer/itransferdevicemap.h"
@@ -11,7 +12,10 @@
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_requests.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -57,9 +61,19 @@ bool MsgSendThread::init()
     }
     if (m_environment && m_environment->deviceMap)
         m_environment->deviceMap->setIsCheckDeviceConnection(m_strLinkPortDesc, true);
-    m_timer.Init();
+    if (!m_timer.Init()) {
+        PEMO_LOG(3, "MsgSendThread::init, no timer thread,linkPortDesc:%s", m_strLinkPortDesc.c_str());
+        return false;
+    }
     m_pController = std::make_shared<DeviceTransferController>(shared_from_this(), m_environment);
-    m_thread = std::make_shared<std::thread>(&MsgSendThread::sendThreadFunc, this);
+    try {
+        m_thread = std::make_shared<std::thread>(&MsgSendThread::sendThreadFunc, this);
+    } catch (const std::system_error& e) {
+        PEMO_LOG(3, "MsgSendThread::init, no send thread (%s),linkPortDesc:%s", e.what(), m_strLinkPortDesc.c_str());
+        m_timer.unInit();
+        m_pController.reset();
+        return false;
+    }
     PEMO_LOG(0, "MsgSendThread::init ok!,linkPortDesc:%s", m_strLinkPortDesc.c_str());
     return true;
 }
@@ -134,6 +148,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
 void MsgSendThread::sendThreadFunc()
 {
     ZelkBreakpad::installThreadCrashStack();
+    pthread_setname_np(pthread_self(), "port-send");
     while (!m_bIsThreadExitCmd) {
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);
@@ -323,7 +338,7 @@ void MsgSendThread::setSpecialFlagStart(const std::string& clientKey, std::uint6
         const std::uint64_t generation = ++m_nSpecialTimerGeneration;
         // The timer is stopped first thing in the destructor, so this stays valid.
         m_nSpecialEndTimerId = m_timer.addTimer(
-            static_cast<unsigned int>(endTimeOut), 1,
+            static_cast<unsigned int>(std::min<std::uint64_t>(endTimeOut, std::numeric_limits<unsigned int>::max())), 1,
             [this, generation](int id, void* user) {
                 {
                     // An entry of an earlier start that fell due meanwhile changes nothing.

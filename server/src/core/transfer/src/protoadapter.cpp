@@ -393,42 +393,68 @@ int ProtoAdapter::request_SpecialData(std::shared_ptr<InterProtocolBase> request
         updateRegistry = false;
     };
 
+    ClientManager& registry = ClientManager::instance();
+    // A start checks the holder and enters the client's special mode in one step, for
+    // one port and for all ports alike; a client holds special mode on one device.
+    bool startedHere = false;
+    const auto startInRegistry = [&]() {
+        const int started = registry.startSpecialMode(clientKey, deviceKey, static_cast<std::uint64_t>(special.m_nSpecialMsgId),
+                                                      special.m_isEnabledDeviceHeartBeat, message);
+        if (started == ClientManager::kSpecialHeld || started == ClientManager::kSpecialOtherDevice) {
+            PEMO_LOG(3, "DeviceInSpecialMode addMsgSendThreadList return! linkPortDesc=[%s],strClient=[%s],msgInfo:[%s]",
+                     port.c_str(), clientKey.c_str(), message.c_str());
+            if (started == ClientManager::kSpecialOtherDevice)
+                PEMO_LOG(3, "client [%s] already holds another device in special mode, start refused.", clientKey.c_str());
+            fail(54, 1, kHeld);
+            return false;
+        }
+        startedHere = started == ClientManager::kSpecialStarted;
+        return true;
+    };
+    const auto undoStart = [&]() {
+        if (startedHere)
+            registry.removeClientKey_SpecialMode(clientKey);
+    };
+
     if (special.m_bIsEnabledSpecialPackForAllPort) {
         PEMO_LOG(2, "isEnabledSpecialPackForAllPort !");
+        if (!end)
+            startInRegistry();
+        updateRegistry = end;
     } else if (!special.isValid() || !isSet(deviceKey) || (special.m_nStartOrEndFlag != 0 && !end)) {
         PEMO_LOG(3, "checkParaVaild error!");
         fail(6, 7, kInvalid);
-    } else if (isDeviceInSpecialMode(request, port, message)) {
+    } else if (end && isDeviceInSpecialMode(request, port, message)) {
         PEMO_LOG(3, "DeviceInSpecialMode addMsgSendThreadList return! linkPortDesc=[%s],strClient=[%s],msgInfo:[%s]",
                  port.c_str(), clientKey.c_str(), message.c_str());
         fail(54, 1, kHeld);
-    } else {
+    } else if (end || startInRegistry()) {
+        updateRegistry = end;
         Target target;
         if (!findTarget(port, target)) {
             PEMO_LOG(3, "unknown linkPort=[%s],clientKey=[%s]", port.c_str(), clientKey.c_str());
-            if (!end)
+            if (!end) {
+                undoStart();
                 fail(5, 4, kUnknownPort);
+            }
         } else {
             const std::shared_ptr<MsgSendThreadManager> manager = msgSendThreadManager();
             const int flagged = manager ? manager->setSpecialPackageFlag(port, request) : kNoManager;
             if (flagged != kOk) {
                 PEMO_LOG(3, "setSpecialPackageFlag error!,strClient=%s, strLinkPortDesc=%s,nRet=%d", clientKey.c_str(),
                          port.c_str(), flagged);
-                if (!end && flagged == kHeld)
-                    fail(54, 1, kHeld);
-                else if (!end)
-                    fail(5, 4, kInvalid);
+                if (!end) {
+                    undoStart();
+                    if (flagged == kHeld)
+                        fail(54, 1, kHeld);
+                    else
+                        fail(5, 4, kInvalid);
+                }
             }
         }
     }
-    if (updateRegistry) {
-        if (end)
-            ClientManager::instance().removeClientKey_SpecialMode(clientKey);
-        else
-            ClientManager::instance().addClientKey_specialMode(clientKey, deviceKey,
-                                                               static_cast<std::uint64_t>(special.m_nSpecialMsgId),
-                                                               special.m_isEnabledDeviceHeartBeat);
-    }
+    if (updateRegistry)
+        registry.removeClientKey_SpecialMode(clientKey);
     auto reply = replyTo<SpecialProtolDataStartOrEnd_Response>(special, false);
     reply->m_strDeviceKey = deviceKey;
     respond(port, reply, packageResult, commResult, ackResult, message);

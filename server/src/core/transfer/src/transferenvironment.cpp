@@ -83,6 +83,19 @@ bool resolveDataFolderPath(const std::string& dataFolder, const std::string& req
     const auto [folderEnd, candidatePart] = std::mismatch(folder.begin(), folder.end(), candidate.begin(), candidate.end());
     if (folderEnd != folder.end() || candidatePart == candidate.end() || candidatePart->empty())
         return false;
+    // Links of the existing part are resolved above; a link still in the path points
+    // at nothing that exists (a dangling link), and writing through it would leave the
+    // folder: refused, whichever component it is.
+    fs::path prefix = folder;
+    for (auto part = candidatePart; part != candidate.end(); ++part) {
+        prefix /= *part;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(prefix, error);
+        if (!error && fs::is_symlink(status))
+            return false;
+        if (error || !fs::exists(status))
+            break;
+    }
     resolved = candidate.string();
     return true;
 }

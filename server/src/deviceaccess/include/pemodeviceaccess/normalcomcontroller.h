@@ -15,6 +15,7 @@
 
 #include "comcontrollerbase.h"
 
+#include <functional>
 #include <memory>
 
 class PEMODEVICEACCESS_EXPORT NormalComController : public ComControllerBase
@@ -35,6 +36,9 @@ public:
 private:
     struct Private;
     bool startReadDataThread();
+    // Runs step on the I/O thread and waits for its result (bounded); in place while no
+    // I/O thread runs or when called on it.
+    bool onIoThread(std::function<bool()> step);
     bool read_from_serial();
     void handle_read(std::size_t count, int errorValue, const std::string& errorText, bool aborted);
     void onIoServiceEnded();

@@ -4,6 +4,8 @@
 
 #include <pemologger/pemospdlog.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +17,25 @@ namespace Tamsu {
 
 namespace {
 constexpr auto kIdleWake = std::chrono::milliseconds(3000);
+std::mutex g_hookMutex;
+std::function<void()> g_beforeWaitHook;
+
+void runBeforeWaitHook()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = g_beforeWaitHook;
+    }
+    if (hook)
+        hook();
+}
+}
+
+void ReplyDispatcher::setBeforeWaitHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_beforeWaitHook = std::move(hook);
 }
 
 // Shared by the dispatcher and its worker, so that a worker left running by a
@@ -81,8 +102,10 @@ void ReplyDispatcher::runThread()
 {
     ZelkBreakpad::installThreadCrashStack();
     const std::shared_ptr<State> state = m_state; // from here on the worker uses only its own reference
+    pthread_setname_np(pthread_self(), "reply-dispatch");
     while (!state->m_bStop) {
         std::list<std::shared_ptr<INTER_ST::InterProtocolBase>> batch;
+        runBeforeWaitHook();
         {
             std::unique_lock<std::mutex> lock(state->m_mutex);
             // Waits on the queue itself, so a push between two batches is never missed;

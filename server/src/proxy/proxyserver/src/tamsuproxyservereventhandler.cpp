@@ -9,24 +9,36 @@
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
+#include <pthread.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+
 namespace {
+
+std::shared_ptr<apache::thrift::transport::TSocket> socketOf(const std::shared_ptr<apache::thrift::transport::TTransport>& transport)
+{
+    auto buffered = std::dynamic_pointer_cast<apache::thrift::transport::TBufferedTransport>(transport);
+    return buffered ? std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(buffered->getUnderlyingTransport())
+                    : std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport);
+}
+
+std::shared_ptr<apache::thrift::transport::TSocket> socketOf(const std::shared_ptr<apache::thrift::protocol::TProtocol>& input)
+{
+    return input ? socketOf(input->getTransport()) : nullptr;
+}
 
 std::string peerAddressOf(const std::shared_ptr<apache::thrift::protocol::TProtocol>& input)
 {
-    if (!input) {
-        return {};
-    }
-    auto buffered = std::dynamic_pointer_cast<apache::thrift::transport::TBufferedTransport>(input->getTransport());
-    auto socket = buffered
-        ? std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(buffered->getUnderlyingTransport())
-        : std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(input->getTransport());
+    auto socket = socketOf(input);
     return socket ? socket->getPeerAddress() : std::string();
 }
 
 } // namespace
 
-TamsuProxyServerEventHandler::TamsuProxyServerEventHandler(std::shared_ptr<TamsuProxyServerRequestHandler> requestHandler)
-    : m_requestHandler(std::move(requestHandler))
+TamsuProxyServerEventHandler::TamsuProxyServerEventHandler(std::shared_ptr<TamsuProxyServerRequestHandler> requestHandler,
+                                                           RpcConnectionLimits limits)
+    : m_requestHandler(std::move(requestHandler)), m_limits(std::move(limits))
 {
 }
 
@@ -35,11 +47,30 @@ TamsuProxyServerEventHandler::~TamsuProxyServerEventHandler() = default;
 void* TamsuProxyServerEventHandler::createContext(std::shared_ptr<apache::thrift::protocol::TProtocol> input,
                                                   std::shared_ptr<apache::thrift::protocol::TProtocol>)
 {
+    pthread_setname_np(pthread_self(), "rpc-conn");
     const std::string peer = peerAddressOf(input);
     const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
+    std::size_t fromPeer = 0;
+    bool refused = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_threadidClientIpMap[threadId] = peer;
+        fromPeer = m_peerCounts[peer];
+        refused = m_limits.maxConnectionsPerPeer != 0 && fromPeer >= m_limits.maxConnectionsPerPeer;
+        m_connections[threadId].refused = refused;
+        if (!refused) {
+            m_threadidClientIpMap[threadId] = peer;
+            ++m_peerCounts[peer];
+        }
+    }
+    if (refused) {
+        PEMO_LOG(3, " server proxy : connection from %s refused, it already holds %d connections .", peer.c_str(),
+                 static_cast<int>(fromPeer));
+        // Shutting down (not closing) lets the connection's own thread end it as any
+        // other closed connection, without a message being read.
+        if (auto socket = socketOf(input)) {
+            ::shutdown(socket->getSocketFD(), SHUT_RDWR);
+        }
+        return nullptr;
     }
     PEMO_LOG(1, " server proxy : new client was connected .  clent ip :  %s ,threadid:  %s. ", peer.c_str(),
              threadId.c_str());
@@ -52,16 +83,54 @@ void TamsuProxyServerEventHandler::deleteContext(void*, std::shared_ptr<apache::
     const std::string peer = peerAddressOf(input);
     const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
     PEMO_LOG(1, " ------------deleteContext-------threadid:  %s ,ipAddr:%s . ", threadId.c_str(), peer.c_str());
+    Connection connection;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_threadidClientIpMap.erase(threadId);
+        auto found = m_connections.find(threadId);
+        if (found != m_connections.end()) {
+            connection = found->second;
+            m_connections.erase(found);
+        }
+        if (!connection.refused) {
+            auto counted = m_threadidClientIpMap.find(threadId);
+            if (counted != m_threadidClientIpMap.end()) {
+                auto count = m_peerCounts.find(counted->second);
+                if (count != m_peerCounts.end() && --count->second == 0) {
+                    m_peerCounts.erase(count);
+                }
+                m_threadidClientIpMap.erase(counted);
+            }
+        }
+    }
+    if (connection.refused) {
+        return;
+    }
+    if (connection.idleWait && m_limits.idleTimeoutMs != 0 &&
+        std::chrono::steady_clock::now() - connection.waitStart >= std::chrono::milliseconds(m_limits.idleTimeoutMs)) {
+        PEMO_LOG(2, " server proxy : connection from %s closed, no message within %llu ms .", peer.c_str(),
+                 static_cast<unsigned long long>(m_limits.idleTimeoutMs));
     }
     sendUnRegisterRequestToServer(std::string());
     PEMO_LOG(1, " server proxy: client was deleted !!!");
 }
 
-void TamsuProxyServerEventHandler::processContext(void*, std::shared_ptr<apache::thrift::transport::TTransport>)
+void TamsuProxyServerEventHandler::processContext(void*, std::shared_ptr<apache::thrift::transport::TTransport> transport)
 {
+    // Called before every wait for the next message.
+    const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
+    const bool limited = m_limits.idleTimeoutMs != 0 && !(m_limits.ownsClientKey && m_limits.ownsClientKey(threadId));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Connection& connection = m_connections[threadId];
+        if (connection.refused) {
+            return;
+        }
+        connection.idleWait = limited;
+        connection.waitStart = std::chrono::steady_clock::now();
+    }
+    if (auto socket = socketOf(transport)) {
+        socket->setRecvTimeout(limited ? static_cast<int>(std::min<std::uint64_t>(m_limits.idleTimeoutMs, 0x7FFFFFFF)) : 0);
+    }
 }
 
 void TamsuProxyServerEventHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp)

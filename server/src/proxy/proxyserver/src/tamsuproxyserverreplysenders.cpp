@@ -5,6 +5,7 @@
 #include "tamsuproxyserver/tamsuproxyserverresponsehandler.h"
 
 #include "tamsuproxyserver/replyconversions.h"
+#include "clientslot.h"
 
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_responses.h>
@@ -47,13 +48,13 @@ template <class Call>
 bool TamsuProxyServerResponseHandler::callClient(const std::string& clientKey, const char* logName, const char* otherFailure,
                                                  Call&& call)
 {
-    std::lock_guard<std::mutex> lock(m_tableMutex);
-    auto found = m_ClientDec.find(clientKey);
-    if (found == m_ClientDec.end()) {
+    const SlotPtr slot = slotOf(clientKey);
+    if (!slot) {
         return true;
     }
+    std::lock_guard<std::mutex> lock(slot->callMutex);
     try {
-        call(*found->second);
+        call(*slot->client);
     } catch (const apache::thrift::transport::TTransportException& e) {
         PEMO_LOG(3, "%s TTransportException error: %s ", logName, e.what());
     } catch (const apache::thrift::protocol::TProtocolException& e) {
@@ -266,26 +267,31 @@ void TamsuProxyServerResponseHandler::send_SpecialProtoDataStarOrEnd_Response(Me
 
 void TamsuProxyServerResponseHandler::send_DeviceAutoReport_Response(Message message)
 {
+    // Reached only when update() found no client to hand the broadcast to.
     const auto response = toDeviceAutoReportResponse(*message);
     logStart(1, "send DeviceAutoReport response to client proxy start....", message->packagekey_, response.m_rspHeader);
-    // The one broadcast: every registered client, in key order, under one hold of the table.
-    std::lock_guard<std::mutex> lock(m_tableMutex);
-    for (auto& entry : m_ClientDec) {
-        PEMO_LOG(0, "Auto Report Client Key : %s ", entry.first.c_str());
-        try {
-            entry.second->send_DeviceAutoReport_Response(response);
-        } catch (const apache::thrift::transport::TTransportException& e) {
-            PEMO_LOG(3, "send_DeviceAutoReport_Response TTransportException error: %s ", e.what());
-        } catch (const apache::thrift::protocol::TProtocolException& e) {
-            PEMO_LOG(3, "send_DeviceAutoReport_Response TProtocolException error: %s ", e.what());
-        } catch (const apache::thrift::TApplicationException& e) {
-            PEMO_LOG(3, "send_DeviceAutoReport_Response TApplicationException error: %s ", e.what());
-        } catch (const apache::thrift::TException& e) {
-            PEMO_LOG(3, "send_DeviceAutoReport_Response TException error: %s ", e.what());
-        } catch (const std::exception& e) {
-            logOtherFailure(" send auto report to client response failed , error message : %s .", e.what());
-            return;
-        }
+    PEMO_LOG(0, "send DeviceAutoReport response to client proxy end....");
+}
+
+void TamsuProxyServerResponseHandler::sendAutoReportTo(const std::string& clientKey, const SlotPtr& slot,
+                                                       const Message& message)
+{
+    try {
+        const auto response = toDeviceAutoReportResponse(*message);
+        PEMO_LOG(0, "Auto Report Client Key : %s ", clientKey.c_str());
+        std::lock_guard<std::mutex> lock(slot->callMutex);
+        slot->client->send_DeviceAutoReport_Response(response);
+    } catch (const apache::thrift::transport::TTransportException& e) {
+        PEMO_LOG(3, "send_DeviceAutoReport_Response TTransportException error: %s ", e.what());
+    } catch (const apache::thrift::protocol::TProtocolException& e) {
+        PEMO_LOG(3, "send_DeviceAutoReport_Response TProtocolException error: %s ", e.what());
+    } catch (const apache::thrift::TApplicationException& e) {
+        PEMO_LOG(3, "send_DeviceAutoReport_Response TApplicationException error: %s ", e.what());
+    } catch (const apache::thrift::TException& e) {
+        PEMO_LOG(3, "send_DeviceAutoReport_Response TException error: %s ", e.what());
+    } catch (const std::exception& e) {
+        logOtherFailure(" send auto report to client response failed , error message : %s .", e.what());
+        return;
     }
     PEMO_LOG(0, "send DeviceAutoReport response to client proxy end....");
 }

@@ -3,6 +3,8 @@
 #include "tamsuproxyserver/tamsuproxyservereventhandler.h"
 #include "tamsuproxyserver/tamsuproxyserverprocessor.h"
 #include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
+#include "tamsuproxyserver/replyconversions.h"
+#include "clientslot.h"
 
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_responses.h>
@@ -21,17 +23,55 @@ TamsuProxyServerResponseHandler::TamsuProxyServerResponseHandler() = default;
 TamsuProxyServerResponseHandler::~TamsuProxyServerResponseHandler()
 {
     PEMO_LOG(1, " ~TamsuProxyServerResponseHandler ");
-    std::map<std::string, ClientPtr> clients;
+    std::map<std::string, SlotPtr> clients;
     {
         std::lock_guard<std::mutex> lock(m_tableMutex);
         clients.swap(m_ClientDec);
     }
+    for (auto& entry : clients)
+        entry.second->stop();
     clients.clear();
     m_eventHandler.reset();
 }
 
+TamsuProxyServerResponseHandler::SlotPtr TamsuProxyServerResponseHandler::slotOf(const std::string& clientKey)
+{
+    std::lock_guard<std::mutex> lock(m_tableMutex);
+    auto found = m_ClientDec.find(clientKey);
+    return found == m_ClientDec.end() ? nullptr : found->second;
+}
+
 void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProtocolBase> message)
 {
+    if (!message) {
+        sendReplyPack(std::move(message));
+        return;
+    }
+    if (message->msgtype_ == INTER_ST::MSG_DEVICE_AUTO_REPORT_RESPONSE) {
+        // The one broadcast: every registered client, each on its own writer.
+        std::vector<std::pair<std::string, SlotPtr>> slots;
+        {
+            std::lock_guard<std::mutex> lock(m_tableMutex);
+            slots.assign(m_ClientDec.begin(), m_ClientDec.end());
+        }
+        PEMO_LOG(1, "send DeviceAutoReport response to client proxy start.... packageKey[%s], ProxyLabelNo[%d] ",
+                 message->packagekey_.c_str(), static_cast<int>(message->proxyLabelNo));
+        for (auto& [key, slot] : slots) {
+            slot->post([this, key = key, slot = slot, message] { sendAutoReportTo(key, slot, message); });
+        }
+        return;
+    }
+    std::string addressee = message->packagekey_;
+    if (message->msgtype_ == INTER_ST::MSG_SERVER_CONNECT_STATUS_RESPONSE) {
+        if (const auto* status = dynamic_cast<const INTER_ST::ServerConnectStatus_Response*>(message.get()))
+            addressee = status->m_clientKey;
+    }
+    if (SlotPtr slot = slotOf(addressee)) {
+        slot->post([this, message] { sendReplyPack(message); });
+        return;
+    }
+    // No callback connection: nothing can be sent; the reply is handled (and logged)
+    // here.
     sendReplyPack(std::move(message));
 }
 
@@ -39,7 +79,7 @@ bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDi
 {
     try {
         auto requestHandler = std::make_shared<TamsuProxyServerRequestHandler>();
-        m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler);
+        m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler, m_connectionLimits);
         auto processor = std::make_shared<Tamsu::Proxy::Server::Processor>(requestHandler);
         // The dispatcher is in place before the server listens, so no early call is lost.
         requestHandler->setDispatcher(std::move(dispatcher));
@@ -52,6 +92,11 @@ bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDi
         PEMO_LOG(3, "initServerProxy has transportException,errInfo:%s", e.what());
         return false;
     }
+}
+
+void TamsuProxyServerResponseHandler::setConnectionLimits(RpcConnectionLimits limits)
+{
+    m_connectionLimits = std::move(limits);
 }
 
 void TamsuProxyServerResponseHandler::uninitServerProxy()
@@ -86,35 +131,69 @@ bool TamsuProxyServerResponseHandler::createClient(const std::string& clientIp, 
     }
     PEMO_LOG(0, " begin to add client proxy object from client .  packageClient is : %s . m_ClientDec.size is %d .",
              clientKey.c_str(), getClientCount());
-    ClientPtr replaced;
+    SlotPtr replaced;
     {
         std::lock_guard<std::mutex> lock(m_tableMutex);
-        ClientPtr& slot = m_ClientDec[clientKey];
+        SlotPtr& slot = m_ClientDec[clientKey];
         replaced = std::move(slot);
-        slot = std::move(client);
+        slot = std::make_shared<ClientSlot>(std::move(client));
     }
-    // The replaced client's connection closes here, outside the lock.
+    // The replaced client's writer ends and its connection closes here, outside the lock.
+    if (replaced)
+        replaced->stop();
     replaced.reset();
     return true;
 }
 
 void TamsuProxyServerResponseHandler::removeClient(const std::string& clientKey)
 {
-    std::lock_guard<std::mutex> lock(m_tableMutex);
-    auto found = m_ClientDec.find(clientKey);
-    if (found == m_ClientDec.end()) {
-        return;
-    }
-    try {
-        auto transport = found->second->getInputProtocol()->getTransport();
-        if (transport->isOpen()) {
-            transport->close();
+    SlotPtr slot;
+    {
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        auto found = m_ClientDec.find(clientKey);
+        if (found == m_ClientDec.end()) {
+            return;
         }
-    } catch (const std::exception& e) {
-        PEMO_LOG(3, " removeClient failed , transport close failed ,errMsg:%s", e.what());
+        slot = std::move(found->second);
+        m_ClientDec.erase(found);
+    }
+    // Its writer ends after the call it makes (at once when this is that writer).
+    slot->stop();
+    {
+        std::lock_guard<std::mutex> lock(slot->callMutex);
+        try {
+            auto transport = slot->client->getInputProtocol()->getTransport();
+            if (transport->isOpen()) {
+                transport->close();
+            }
+        } catch (const std::exception& e) {
+            PEMO_LOG(3, " removeClient failed , transport close failed ,errMsg:%s", e.what());
+        }
     }
     PEMO_LOG(0, " begin to erease client proxy object from client .  packageClient is : %s .", clientKey.c_str());
-    m_ClientDec.erase(found);
+}
+
+bool TamsuProxyServerResponseHandler::answerRefusedLogin(const std::string& clientIp, std::uint64_t clientPort,
+                                                         const Message& reply)
+{
+    if (!reply) {
+        return false;
+    }
+    try {
+        const auto response = Tamsu::Proxy::Server::toRegisterResponse(*reply);
+        auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
+        Tamsu::Proxy::Comm::Interface::ProxyForClientClient client(protocol);
+        protocol->getTransport()->open();
+        client.send_Login_Response(response);
+        protocol->getTransport()->close();
+        PEMO_LOG(1, " refused login answered to %s:%d , packageKey[%s] .", clientIp.c_str(), static_cast<int>(clientPort),
+                 reply->packagekey_.c_str());
+        return true;
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, " refused login of packageKey[%s] could not be answered to %s:%d : %s", reply->packagekey_.c_str(),
+                 clientIp.c_str(), static_cast<int>(clientPort), e.what());
+        return false;
+    }
 }
 
 void TamsuProxyServerResponseHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const

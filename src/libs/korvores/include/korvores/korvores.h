@@ -1,5 +1,8 @@
 #pragma once
-// The application's resource trees (style sheets and pictures under ":/darkstyle/").
+// The application's resource trees: ":/darkstyle/" (style sheets and pictures),
+// ":/languageicon/" (language flags) and ":/shape/" (layer-mask shapes). Loading the
+// library registers all three; the calls below keep the library linked where nothing
+// else refers to it.
 
 #include <QtGlobal>
 
@@ -12,9 +15,11 @@
 namespace Korvo {
 namespace Resources {
 
-// Registers the resource trees; safe to call more than once. Loading the library
-// registers them too; the call keeps the library linked where nothing else refers to it.
+// Registers the resource trees; safe to call more than once.
 KORVORES_EXPORT void initialize();
 
 } // namespace Resources
 } // namespace Korvo
+
+// The core plug-in's call, made before any style sheet or picture is read.
+KORVORES_EXPORT void initKorvoResource();

@@ -26,6 +26,8 @@ class KORVOWIDGETS_EXPORT FreshRateSelectedWidget : public QWidget
     Q_OBJECT
 public:
     explicit FreshRateSelectedWidget(QWidget* parent = nullptr);
+    // The editors' popup: 255 x 410, filled with the standard rates.
+    static FreshRateSelectedWidget* createStandard(QWidget* parent);
 
     void addPresetResolutionRatioData(const float& rate);
     // Checks the first button whose rate equals the given one exactly.

@@ -32,7 +32,6 @@ protected:
 
 private:
     void showPicture(const char* property);
-    static void repolish(QWidget* widget);
 
     bool m_current = false;
     QLabel* m_iconLabel;

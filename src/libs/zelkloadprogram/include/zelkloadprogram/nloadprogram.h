@@ -13,7 +13,7 @@
 #include <QPair>
 #include <QString>
 
-class IPemoServerBaseProxy;
+class PemoServerMessageProxy;
 
 namespace Zelk {
 namespace Load {
@@ -32,7 +32,7 @@ class ZELKLOADPROGRAM_EXPORT NLoadprogram : public QObject
 {
     Q_OBJECT
 public:
-    explicit NLoadprogram(IPemoServerBaseProxy *proxy);
+    explicit NLoadprogram(PemoServerMessageProxy *proxy);
     ~NLoadprogram() override;
 
     // Starts an upgrade (UpdateResultType: 0 no engine, 1 no folder, 2 no or unreadable
@@ -70,7 +70,7 @@ signals:
 
 private:
     LoadProgramAccessor *m_accessor = nullptr;
-    IPemoServerBaseProxy *m_proxy = nullptr;
+    PemoServerMessageProxy *m_proxy = nullptr;
     QList<QMetaObject::Connection> m_proxyConnections;
 };
 

@@ -40,10 +40,6 @@ namespace Tamsu { namespace Proxy { namespace Comm { namespace Interface {
 class ST_Register_Response;
 } } } }
 
-// Error code of a registration that the server refused (its reply's acknowledge code
-// is not 0); the refusal ends the wait at once.
-constexpr int PROXY_REGISTER_REFUSED = 4013;
-
 class TAMSUPROXYCLIENT_EXPORT PemoServerMessageProxy : public IPemoServerBaseProxy,
                                                        public std::enable_shared_from_this<PemoServerMessageProxy>
 {

@@ -153,6 +153,8 @@ private:
     bool dispatchReply(quint64 serial, const std::string &host, bool final, const char *what, Apply apply);
     void applyEntry(PendingEntry entry, bool final, const Apply &apply, bool onList = false);
     void cancelEntries(std::vector<PendingEntry> entries, int comm, int packageResult, int ack, const QString &message);
+    // Empties the list and cancels every package of it with the cancellation triple.
+    void cancelAllPending(const QString &message);
     void runThread();
     void sweepDeadlines();
     bool trustedCaller(const char *what);

@@ -14,9 +14,16 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
+
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
 #include <atomic>
+#include <chrono>
 
 using namespace RpcTest;
 
@@ -212,13 +219,16 @@ TEST_F(RequestEntry, aKeyBelongsToTheConnectionThatRegisteredIt)
     EXPECT_EQ(log.count("was registered on another connection"), 3u);
     EXPECT_EQ(log.count("is registered on another connection, register refused."), 1u);
 
-    // The owner's replies still come to it, and nothing of the intruder's did before.
+    // The owner's replies still come to it; the intruder hears only its refusal.
     first.client.send_ProtoData_Request(data("ClientProxy_{d}", 11));
     const auto calls = owner.callbacks->waitFor(2);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].name, "send_ProtoData_Response");
     EXPECT_EQ(calls[1].header.m_label, 11);
-    EXPECT_TRUE(intruderCallback.callbacks->calls().empty());
+    const auto refusal = intruderCallback.callbacks->waitFor(1);
+    ASSERT_EQ(refusal.size(), 1u);
+    EXPECT_EQ(refusal[0].name, "send_Login_Response");
+    EXPECT_EQ(refusal[0].header.m_ackResult, 255);
 }
 
 TEST_F(RequestEntry, wrongCredentialsAndUnreachableCallbacksAreRefusedPromptly)
@@ -229,9 +239,20 @@ TEST_F(RequestEntry, wrongCredentialsAndUnreachableCallbacksAreRefusedPromptly)
     ServerConnection connection(port);
     auto wrong = login("ClientProxy_{e}", callback.port());
     wrong.m_password = "guess";
+    const auto started = std::chrono::steady_clock::now();
     connection.client.send_Login_Request(wrong);
     EXPECT_EQ(log.count(" register refused: wrong user name or password."), 1u);
     EXPECT_EQ(log.count("guess"), 0u);
+    // The client is told at once instead of waiting out its time-out.
+    const auto refusal = callback.callbacks->waitFor(1);
+    ASSERT_EQ(refusal.size(), 1u);
+    EXPECT_EQ(refusal[0].name, "send_Login_Response");
+    EXPECT_EQ(refusal[0].header.m_packageResult, 50);
+    EXPECT_EQ(refusal[0].header.m_commResult, 7);
+    EXPECT_EQ(refusal[0].header.m_ackResult, 255);
+    EXPECT_EQ(refusal[0].header.m_label, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{e}"));
 
     // A callback port where nothing listens: the call returns at once, the dial fails
     // on its own thread and nothing is registered.
@@ -265,3 +286,151 @@ TEST_F(RequestEntry, exitRequestRunsOnTheMainThread)
     EXPECT_EQ(stop->stops.load(), 1);
     EXPECT_TRUE(stop->onMainThread);
 }
+
+TEST_F(RequestEntry, oneConnectionOwnsOneKeyAndTheServerKeysAreReserved)
+{
+    LogCapture log;
+    CallbackServer first;
+    CallbackServer second;
+    ServerConnection connection(port);
+    connection.client.send_Login_Request(login("ClientProxy_{g}", first.port()));
+    ASSERT_EQ(first.callbacks->waitFor(1).size(), 1u);
+
+    // A second key on the same connection is refused and the first stays usable.
+    connection.client.send_Login_Request(login("ClientProxy_{h}", second.port(), 2));
+    const auto refusal = second.callbacks->waitFor(1);
+    ASSERT_EQ(refusal.size(), 1u);
+    EXPECT_EQ(refusal[0].name, "send_Login_Response");
+    EXPECT_EQ(refusal[0].header.m_ackResult, 255);
+    EXPECT_EQ(refusal[0].header.m_label, 2);
+    EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{h}"));
+    EXPECT_TRUE(ClientManager::instance().isRegisteredClient("ClientProxy_{g}"));
+    EXPECT_EQ(log.count("connection already owns clientKey [ClientProxy_{g}]"), 1u);
+    connection.client.send_ProtoData_Request(data("ClientProxy_{g}", 5));
+    const auto calls = first.callbacks->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].header.m_label, 5);
+
+    // The server's own keys cannot be registered, on any connection.
+    for (const char* reserved : {INTER_ST::CHECK_DEVCONNECT_CLIENT_KEY, INTER_ST::AUTO_CONNECT_DEVICE_CLIENT_KEY,
+                                 INTER_ST::UI_CONNECT_DEVICE_CLIENT_KEY}) {
+        CallbackServer callback;
+        ServerConnection other(port);
+        other.client.send_Login_Request(login(reserved, callback.port()));
+        const auto answer = callback.callbacks->waitFor(1);
+        ASSERT_EQ(answer.size(), 1u) << reserved;
+        EXPECT_EQ(answer[0].header.m_ackResult, 255) << reserved;
+        EXPECT_FALSE(ClientManager::instance().isRegisteredClient(reserved)) << reserved;
+    }
+    EXPECT_EQ(log.count("is reserved for the server itself, register refused."), 3u);
+}
+
+namespace {
+
+// A Thrift connection to the server from a chosen loopback source address.
+struct SourcedConnection
+{
+    SourcedConnection(const std::string& source, std::uint16_t port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, source.c_str(), &local.sin_addr);
+        sockaddr_in remote{};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(port);
+        ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        connected = ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+            ::connect(fd, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
+        socket = std::make_shared<apache::thrift::transport::TSocket>(fd);
+        socket->setRecvTimeout(5000);
+        auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket);
+        auto protocol = std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(
+            std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport), Tamsu::kMonitorServiceName);
+        client = std::make_unique<ProxyForServerClient>(protocol);
+    }
+    // True when the server has closed (or shut down) the connection.
+    bool closedByServer()
+    {
+        std::uint8_t byte = 0;
+        try {
+            return socket->read(&byte, 1) == 0;
+        } catch (const apache::thrift::transport::TTransportException&) {
+            return false;
+        }
+    }
+    bool connected = false;
+    std::shared_ptr<apache::thrift::transport::TSocket> socket;
+    std::unique_ptr<ProxyForServerClient> client;
+};
+
+class LimitedRequestEntry : public RequestEntry
+{
+protected:
+    void SetUp() override
+    {
+        entry->setConnectionLimits(600, 8);
+        RequestEntry::SetUp();
+    }
+    void TearDown() override
+    {
+        RequestEntry::TearDown();
+        entry->setConnectionLimits(30000, 16);
+    }
+};
+
+} // namespace
+
+TEST_F(LimitedRequestEntry, idleConnectionsAreClosedSoANewClientIsServed)
+{
+    LogCapture log;
+    // Every one of the 64 connection slots is held by a connection that pinged once.
+    std::vector<std::unique_ptr<SourcedConnection>> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(std::make_unique<SourcedConnection>("127.0.0." + std::to_string(2 + i / 8), port));
+        ASSERT_TRUE(idle.back()->connected);
+        ASSERT_NO_THROW(idle.back()->client->ping());
+    }
+    CallbackServer callback;
+    ServerConnection connection(port);
+    EXPECT_NO_THROW(connection.client.send_Login_Request(login("ClientProxy_{i}", callback.port())));
+    ASSERT_EQ(callback.callbacks->waitFor(1).size(), 1u);
+    EXPECT_NO_THROW(connection.client.send_ProtoData_Request(data("ClientProxy_{i}", 12)));
+    ASSERT_EQ(callback.callbacks->waitFor(2).size(), 2u);
+    EXPECT_TRUE(idle.front()->closedByServer());
+    EXPECT_TRUE(log.waitFor("closed, no message within 600 ms"));
+    // A registered connection may idle: it is still served after the time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    EXPECT_NO_THROW(connection.client.send_ProtoData_Request(data("ClientProxy_{i}", 13)));
+    EXPECT_EQ(callback.callbacks->waitFor(3).size(), 3u);
+}
+
+TEST_F(LimitedRequestEntry, onePeerAddressHoldsAtMostItsShare)
+{
+    LogCapture log;
+    std::vector<std::unique_ptr<SourcedConnection>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(std::make_unique<SourcedConnection>("127.0.0.20", port));
+        ASSERT_NO_THROW(held.back()->client->ping());
+    }
+    // The server accepts a connection once it has data; the ninth gets no answer.
+    SourcedConnection extra("127.0.0.20", port);
+    EXPECT_THROW(extra.client->ping(), apache::thrift::transport::TTransportException);
+    EXPECT_TRUE(log.waitFor("connection from 127.0.0.20 refused"));
+    SourcedConnection otherPeer("127.0.0.21", port);
+    EXPECT_NO_THROW(otherPeer.client->ping());
+    // A freed slot is usable again.
+    held.pop_back();
+    std::unique_ptr<SourcedConnection> again;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        again = std::make_unique<SourcedConnection>("127.0.0.20", port);
+        try {
+            again->client->ping();
+            break;
+        } catch (const apache::thrift::transport::TTransportException&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_NO_THROW(again->client->ping());
+}
+

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <arpa/inet.h>
 
 using namespace DiscoveryTest;
@@ -35,6 +38,19 @@ DeviceEmu::DeviceConfig deviceConfig(std::size_t cascade = 1)
     config.reportPort = 9; // no report is sent unless a test asks
     config.cascade = std::vector<DeviceEmu::CascadeIdentity>(cascade);
     return config;
+}
+
+// Threads of this process with that name (as top -H shows them).
+std::size_t threadsNamed(const std::string& name)
+{
+    std::size_t count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string text;
+        std::getline(comm, text);
+        count += text == name ? 1 : 0;
+    }
+    return count;
 }
 
 class DiscoveryOnLoopback : public ::testing::Test
@@ -130,6 +146,31 @@ TEST_F(DiscoveryOnLoopback, aFoundCascadeBecomesALinkAndATrayRow)
         // The port's add arrives again from the enumerator: nothing changes.
         postLanPort(devices.device(0).portText());
         EXPECT_TRUE(log.waitFor("exist already,onDealDeviceChange,ADDONE"));
+    });
+}
+
+TEST_F(DiscoveryOnLoopback, linkingAndUnlinkingDevicesLeavesNoThreadsBehind)
+{
+    inFresh([&] {
+        startAll(50, deviceConfig(1));
+        const std::size_t start = threadCount();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            SCOPED_TRACE("cycle " + std::to_string(cycle));
+            findAll();
+            EXPECT_GT(threadCount(), start + 50) << "each linked device has threads of its own";
+            EXPECT_EQ(threadsNamed("port-query"), devices.size()) << "one query thread per port, named";
+            for (std::size_t i = 0; i < devices.size(); ++i)
+                postLanPort(devices.device(i).portText(), DEV_PORT_CHANGE_REMOVE);
+            ASSERT_TRUE(eventually([] { return DevMapMgr::instance()->isDeviceMapEmpty(); }, std::chrono::seconds(60)));
+            // The ports' query objects and their threads end with the ports.
+            EXPECT_TRUE(eventually([] { return DeviceFindCore::instance()->queryObjectCount() == 0; }, std::chrono::seconds(60)));
+            EXPECT_TRUE(eventually([&] { return threadCount() <= start + 3; }, std::chrono::seconds(60)))
+                << threadCount() << " threads, " << start << " before";
+        }
+        // A port seen before is still known after its object is gone.
+        INTER_ST::emLinkType linkType = INTER_ST::LINK_TYPE_NONE;
+        EXPECT_TRUE(DeviceFindCore::instance()->isKnownPort(port(0), linkType));
+        EXPECT_EQ(linkType, INTER_ST::LINK_TYPE_LAN);
     });
 }
 

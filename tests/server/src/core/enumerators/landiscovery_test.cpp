@@ -141,6 +141,35 @@ TEST_F(LanDiscoveryTest, aVanishedCardReportsItsDevicesAndAForgottenPortIsFoundA
     enumerator.unInit();
 }
 
+TEST_F(LanDiscoveryTest, aFailedBroadcastKeepsTheCardsDevices)
+{
+    startDevices(1);
+    LanPortEnumerator enumerator;
+    enumerator.setNetCardSource([&](std::vector<std::string>& addresses, std::vector<LocalNetCardInfo>& cards) {
+        addresses.push_back(kLoopbackCard.localIP);
+        cards.push_back(kLoopbackCard);
+    });
+    enumerator.setSettings(loopbackSettings(discoveryPort));
+    const std::string desc = "127.0.0.2" + kDesc;
+    EXPECT_TRUE(enumerator.findChangeLanPortList());
+    ASSERT_TRUE(scope.sink->waitForCount(desc, DEV_PORT_CHANGE_ADD, 1));
+
+    // The card's socket is lost: that cycle's request cannot go out.
+    ASSERT_EQ(enumerator.broadcasters().size(), 1u);
+    enumerator.broadcasters().front()->closeLocalSocket();
+    EXPECT_FALSE(enumerator.findChangeLanPortList());
+    EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_REMOVE), 0u);
+    ASSERT_EQ(enumerator.broadcasters().size(), 1u);
+    EXPECT_TRUE(enumerator.broadcasters().front()->isContainPort("127.0.0.2:5200"));
+
+    // The next cycle asks again and the device is neither removed nor reported anew.
+    EXPECT_FALSE(enumerator.findChangeLanPortList());
+    EXPECT_TRUE(enumerator.broadcasters().front()->isContainPort("127.0.0.2:5200"));
+    EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_REMOVE), 0u);
+    EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_ADD), 1u);
+    enumerator.unInit();
+}
+
 TEST(LanPortEnumeratorBroadcaster, aTakenPortMovesTheSocketUpButRequestsKeepThePort)
 {
     // A socket without address reuse holds the card's port.

@@ -220,6 +220,46 @@ TEST_F(ProtoAdapterTest, specialRequestsWithoutAPortStillUpdateTheRegistry)
     EXPECT_TRUE(ClientManager::instance().isCanSendToDevice("clientB", kDevice, id, false));
 }
 
+TEST_F(ProtoAdapterTest, allPortStartsAndSecondStartsMeetTheHolderCheck)
+{
+    EXPECT_EQ(distribute(specialRequest("clientA", 80, kDevice, true, 77)), 0);
+    const struct {
+        Message request;
+        const char* message;
+    } refused[] = {
+        // Another client's start for all ports does not take the device over.
+        {[] {
+             auto all = specialRequest("clientB", 81, kDevice, true, 5);
+             all->m_bIsEnabledSpecialPackForAllPort = true;
+             return all;
+         }(),
+         "77"},
+        // The holder's start on a second device is refused instead of answered as done.
+        {[] {
+             auto all = specialRequest("clientA", 82, "other-device", true, 6);
+             all->m_bIsEnabledSpecialPackForAllPort = true;
+             return all;
+         }(),
+         "77"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(distribute(c.request), 213);
+        const std::vector<Message> replies = m_replies.of(MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, c.request->proxyLabelNo);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(tripleOf(replies[0]), (Triple{54, 1, 255}));
+        EXPECT_EQ(static_cast<const Pemo_Response&>(*replies[0]).m_errorCode.m_strMsg, c.message);
+    }
+    std::string id;
+    EXPECT_FALSE(ClientManager::instance().isCanSendToDevice("clientB", kDevice, id, false));
+    EXPECT_EQ(id, "77") << "clientA still holds the device";
+    EXPECT_TRUE(ClientManager::instance().isCanSendToDevice("clientB", "other-device", id, false));
+    // A device held exclusively by another client refuses a special start as well.
+    EXPECT_EQ(distribute(specialRequest("clientA", 83, kDevice, false, 0)), 0);
+    EXPECT_EQ(distribute(exclusiveRequest("clientB", 84, kDevice, true)), 0);
+    EXPECT_EQ(distribute(specialRequest("clientA", 85, kDevice, true, 78)), 213);
+    EXPECT_FALSE(manager()->findMsgSendThread(kPort)->isSpecialModeOpen());
+}
+
 TEST_F(ProtoAdapterTest, exclusiveHoldsBelongToTheClientThatTookThem)
 {
     const struct {

@@ -288,3 +288,37 @@ TEST_F(TransferEngineTest, replyTimeOutAndCancelTogetherGiveExactlyOneFinalReply
     for (std::uint64_t round = 0; round < kRounds; ++round)
         EXPECT_EQ(ReplyRecorder::count(all, MSG_PROTOL_DATA_RESPONSE, 100 + round), 1u) << round;
 }
+
+TEST_F(TransferEngineTest, aTimerOrThreadThatCannotStartFailsTheRequestAndFreesThePort)
+{
+    struct Seam
+    {
+        Seam() { CTimer::setFailureForTesting(true); }
+        ~Seam() { CTimer::setFailureForTesting(false); }
+    };
+    {
+        Seam seam;
+        // No reply timer: the request is answered with a failure and nothing is sent.
+        ASSERT_EQ(distribute(dataRequest("clientA", 90, kDevice, 0, 4, 3000)), 0);
+        const Message failed = finalOf(90);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(tripleOf(failed), (Triple{9, 4, 255}));
+        EXPECT_TRUE(m_link->written().empty());
+
+        // No thread for a new port: the port gets no send queue, and its requests are
+        // refused instead of waiting.
+        auto second = std::make_shared<ScriptedLink>("127.0.0.9:5200@test", "device-9");
+        m_table->addDevice(second);
+        EXPECT_FALSE(adapter()->createMsgSendThread(second->getLinkPortDesc()));
+        EXPECT_NE(distribute(dataRequest("clientA", 91, "device-9", 0, 4, 3000)), 0);
+        ASSERT_EQ(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 91).size(), 1u);
+        EXPECT_NE(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 91).front()).ack, 0);
+    }
+    // The first port is not left busy: the next request goes out and is answered.
+    ASSERT_EQ(distribute(dataRequest("clientA", 92, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->answer(0);
+    const Message answered = finalOf(92);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(tripleOf(answered), (Triple{0, 1, 0}));
+}

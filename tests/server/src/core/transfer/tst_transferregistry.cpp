@@ -79,6 +79,11 @@ TEST(DataFolderPath, onlyPathsInsideTheFolderAreAccepted)
     std::error_code ignored;
     fs::remove(folder / "escape", ignored);
     fs::create_directory_symlink(fs::temp_directory_path(), folder / "escape", ignored);
+    // Links to targets that do not exist (yet): writing through them leaves the folder.
+    fs::remove(folder / "dangling", ignored);
+    fs::create_symlink(fs::temp_directory_path() / "transfer-policy-nowhere.bin", folder / "dangling", ignored);
+    fs::remove(folder / "sub" / "dangling-dir", ignored);
+    fs::create_directory_symlink(fs::temp_directory_path() / "transfer-policy-nowhere", folder / "sub" / "dangling-dir", ignored);
 
     const struct {
         std::string requested;
@@ -96,6 +101,8 @@ TEST(DataFolderPath, onlyPathsInsideTheFolderAreAccepted)
         {folder.string(), false, ""},
         {"", false, ""},
         {"escape/file.bin", false, ""},
+        {"dangling", false, ""},
+        {"sub/dangling-dir/file.bin", false, ""},
     };
     for (const auto& c : cases) {
         std::string resolved;

@@ -259,6 +259,49 @@ TEST(ReplyDispatcher, replyPushedBetweenBatchesIsDeliveredAtOnce)
     }
 }
 
+TEST(ReplyDispatcher, replyPushedWhileTheWorkerIsBetweenQueueAndWaitIsNotLost)
+{
+    // The hook holds the worker after it took its batch and before it waits again, and
+    // the reply is pushed exactly then: a wait that does not look at the queue first
+    // would sleep through it for the whole idle wait (seconds).
+    auto notify = std::make_shared<Notify>();
+    auto client = std::make_shared<RecordingObserver>();
+    notify->add(client);
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool paused = false;
+    bool pushed = false;
+    bool armed = false;
+    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!armed)
+            return;
+        armed = false;
+        paused = true;
+        cond.notify_all();
+        cond.wait(lock, [&] { return pushed; });
+    });
+    {
+        Tamsu::ReplyDispatcher dispatcher(notify);
+        dispatcher.pushPackage(makeMessage(1));
+        ASSERT_TRUE(client->waitForCount(1));
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            armed = true;
+            // The worker reaches the hook on its next pass (after its idle wait at most).
+            ASSERT_TRUE(cond.wait_for(lock, std::chrono::seconds(10), [&] { return paused; }));
+        }
+        dispatcher.pushPackage(makeMessage(2));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            pushed = true;
+        }
+        cond.notify_all();
+        EXPECT_TRUE(client->waitForCount(2, std::chrono::milliseconds(1500))) << "the reply waited for the idle wake";
+    }
+    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({});
+}
+
 TEST(ReplyDispatcher, stopWithRepliesPendingReleasesThemUndelivered)
 {
     auto notify = std::make_shared<Notify>();

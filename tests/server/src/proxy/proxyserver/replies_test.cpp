@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 using namespace RpcTest;
 
 namespace {
@@ -81,7 +84,8 @@ TEST(RpcReplies, eachReplyTypeReachesItsCallback)
     } cases[] = {
         {data, second.callbacks.get(), "send_ProtoData_Response",
          {"m_label=7,", "m_packageResult=4464,", "m_ackResult=255,", "m_msg=0)", std::string("m_data=\x01\x02\x03"),
-          "m_bIsSubPackageOfCombination=\0"}},
+          // The i8 flag prints as a character: the NUL byte must be part of the text.
+          std::string("m_bIsSubPackageOfCombination=") + '\0' + ")"}},
         {handshake, first.callbacks.get(), "send_HandShake_Response",
          {"m_label=3,", "m_packageResult=0, m_commResult=0, m_ackResult=0, m_msg=<null>", "m_server_HandShake=handshake"}},
         {status, first.callbacks.get(), "send_ServerConnectStatus_Response", {"m_clientKey=A,", "m_serverStatus=1)"}},
@@ -120,6 +124,72 @@ TEST(RpcReplies, eachReplyTypeReachesItsCallback)
     EXPECT_EQ(toSecond.back().name, "send_DeviceAutoReport_Response");
 }
 
+namespace {
+
+// A callback server whose data callback waits until the test opens the gate.
+class GatedCallbacks : public RecordingCallbacks
+{
+public:
+    bool send_ProtoData_Response(const ST_ProtolData_Response& pack) override
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_gateMutex);
+            m_entered = true;
+            m_gateCond.notify_all();
+            m_gateCond.wait_for(lock, std::chrono::seconds(20), [this] { return m_open; });
+        }
+        return RecordingCallbacks::send_ProtoData_Response(pack);
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_gateMutex);
+        return m_gateCond.wait_for(lock, std::chrono::seconds(20), [this] { return m_entered; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_gateMutex);
+        m_open = true;
+        m_gateCond.notify_all();
+    }
+
+private:
+    std::mutex m_gateMutex;
+    std::condition_variable m_gateCond;
+    bool m_entered = false;
+    bool m_open = false;
+};
+
+} // namespace
+
+TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
+{
+    LogCapture log;
+    auto gated = std::make_shared<GatedCallbacks>();
+    auto state = std::make_shared<Tamsu::Service::MonitorServerState>(std::make_shared<ProxyForClientProcessor>(gated), nullptr);
+    Tamsu::ServerThread slowServer(state, false);
+    PortRun run(1);
+    run.release();
+    slowServer.setPort(run.base());
+    slowServer.start();
+    CallbackServer fast;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", slowServer.getPort(), "slow"));
+    ASSERT_TRUE(handler.createClient("127.0.0.1", fast.port(), "fast"));
+
+    handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
+    ASSERT_TRUE(gated->waitEntered());
+    // While the call to the slow client is under way, the fast one gets its reply.
+    handler.update(reply<INTER_ST::ProtolData_Response>("fast", 2));
+    const auto calls = fast.callbacks->waitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].header.m_label, 2);
+    gated->open();
+    EXPECT_EQ(gated->waitFor(1).size(), 1u);
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 2));
+    EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u) << "the slow call was not cut short";
+    slowServer.stop();
+}
+
 TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)
 {
     LogCapture log;
@@ -129,7 +199,9 @@ TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)
         ASSERT_TRUE(handler.createClient("127.0.0.1", gone.port(), "A"));
     }
     handler.update(reply<INTER_ST::UNRegister_Response>("A", 2));
-    EXPECT_EQ(log.count("send Logout response to client proxy end...."), 1u);
+    // Sent on the client's writer.
+    EXPECT_TRUE(log.waitFor("send Logout response to client proxy end...."));
+    EXPECT_TRUE(log.waitFor(" begin to erease client proxy object from client .  packageClient is : A ."));
     // Nothing left to send to: the start and end lines only.
     handler.update(reply<INTER_ST::Handshake_Response>("A", 3));
     EXPECT_EQ(log.count("send HandShake response to client proxy end...."), 1u);

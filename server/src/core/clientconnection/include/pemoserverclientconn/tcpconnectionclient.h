@@ -10,7 +10,10 @@
 //
 // A client key belongs to the connection that registered it: requests that name a key
 // registered on another connection are refused without a reply, and a live key cannot
-// be registered again from another connection. Registration dials the client's
+// be registered again from another connection. One connection owns one key: a login
+// with another key on a connection that owns one is refused. The server's own client
+// keys cannot be registered. A refused registration is answered with a login response
+// carrying (50, 7, 255), dialled to the registering peer. Registration dials the client's
 // callback server at the registering connection's peer address only, on a thread of
 // its own, so the request notifier is never held while dialling.
 
@@ -67,6 +70,9 @@ public:
     bool isClientPeerLocal(const std::string& clientKey);
     // The listen port; 0 (the default) means the configured ListenPort.
     void setListenPort(std::uint64_t port);
+    // Overrides the configured IdleConnectionTimeOut and MaxConnectionsPerAddress for
+    // the next init (0 switches a limit off).
+    void setConnectionLimits(std::uint64_t idleTimeoutMs, std::uint64_t maxConnectionsPerAddress);
 
     TCPConnectionClient(const TCPConnectionClient&) = delete;
     TCPConnectionClient& operator=(const TCPConnectionClient&) = delete;
@@ -88,6 +94,10 @@ private:
     void registerServer(const Message& request);
     void completeRegistration(const Message& request, const std::string& threadId, const std::string& clientIp,
                               std::uint64_t ticket, bool connected);
+    bool isRegistrationCurrent(const std::string& threadId, std::uint64_t ticket);
+    // Answers a refused registration with a login response carrying (50, 7, 255).
+    void refuseRegistration(const Message& request, const std::string& threadId, const std::string& clientIp);
+    void refuseRegistrationLocked(const Message& request, const std::string& threadId, const std::string& clientIp);
     void unRegisterServer(const Message& request);
     void unAuthorizedRequestResponse(const Message& request);
     void replyUnAuthorized(const Message& request, std::shared_ptr<INTER_ST::Pemo_Response> reply);
@@ -103,6 +113,9 @@ private:
     std::string m_requiredUserName;
     std::string m_requiredPassword;
     std::uint64_t m_listenPort = 0;
+    bool m_limitsSet = false;
+    std::uint64_t m_idleTimeoutMs = 0;
+    std::uint64_t m_maxConnectionsPerAddress = 0;
 
     // Registrations whose callback connection is being dialled, by connection thread.
     std::mutex m_registrationMutex;

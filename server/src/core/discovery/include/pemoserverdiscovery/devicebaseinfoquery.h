@@ -62,6 +62,9 @@ public:
     std::uint64_t queryCascadeFaildTimes() const { return m_nFailedFindCount.load(); }
     std::uint64_t queryCascadeTimeOut() const { return m_nCascadeTimeOut.load(); }
     bool isFinding() const { return m_bIsFinding.load(); }
+    // True while nothing is queued or being handled: the object may be retired once
+    // its port is gone (asked by the finder under its map mutex).
+    bool isIdle();
     // The link type of the latest add message (-1 before the first).
     INTER_ST::emLinkType linkType() const { return m_emLinkType.load(); }
 
@@ -112,6 +115,8 @@ private:
 
     std::mutex m_queueMutex;
     std::list<Item> m_queue;
+    // A batch taken from the queue is being handled (guarded by the queue mutex).
+    bool m_bProcessing = false;
     std::condition_variable m_condNotEmpty;
     std::atomic<bool> m_bStop{false};
     std::shared_ptr<std::thread> m_thread;

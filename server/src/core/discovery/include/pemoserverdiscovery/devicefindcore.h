@@ -59,6 +59,9 @@ public:
     // Searches every port of the device map again for the request's client.
     void reConnectAllPort(const FindDeviceRequestData& request);
     void removeDevPortFromEnumerator(const std::string& linkPortDesc, INTER_ST::emLinkType linkType);
+    // Asked by a query object whose port is gone: the object is dropped from the map
+    // and stopped on the finder's response thread, if it is still idle then.
+    void retireQueryObject(const std::string& linkPortDesc);
 
     void onRemoteDeviceChange(const FindDeviceRequestData& request);
     void updateSingleReconnectServerUI(const std::string& deviceKey, bool removeRemote);
@@ -88,10 +91,13 @@ private:
     bool dealDeviceResponseData(const std::string& linkPortDesc, const std::shared_ptr<INTER_ST::InterProtocolBase>& reply);
     void deviceInfoRspThreadFunc();
     void releaseDevInfoQueryMap();
+    void retireNow(const std::string& linkPortDesc);
     void reportToClients(const FindDeviceRequestData& request);
     void refreshServerUI();
 
     std::map<std::string, std::shared_ptr<DeviceBaseInfoQuery>> m_mapDevInfoQuery;
+    // Every port ever posted, with its latest link type (under the map mutex).
+    std::map<std::string, INTER_ST::emLinkType> m_seenPorts;
     std::recursive_mutex m_mapMutex;
 
     // The running reconnect of all ports: its request and the ports still to report.

@@ -42,6 +42,9 @@ public:
     bool sendRequest() { return sendUdpData(kRequest, kRequestSize); }
     void erasePort(const std::string& portText);
     void closeLocalSocket();
+    // After the socket was lost: a new socket and receive thread, the device list kept.
+    // True when the socket is (again) ready.
+    bool reopenSocket();
     bool unInit();
 
     std::string getNetCardIp() const { return m_card.localIP; }

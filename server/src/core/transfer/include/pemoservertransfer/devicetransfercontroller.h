@@ -79,7 +79,7 @@ private:
     void onSendClientData();
     void driverRspTimeOut();
     void onReplyTimer(int id, std::uint64_t generation);
-    void armReplyTimer();
+    bool armReplyTimer();
     void disarmReplyTimer();
     void clear_MSGToHardDriverList();
     void pop_front_form_MSGToHardDriverList();

@@ -3,6 +3,7 @@
 #include "notify.h"
 #include "tamsumsgdispatcher_global.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tamsu {
@@ -23,6 +24,10 @@ public:
     ReplyDispatcher& operator=(const ReplyDispatcher&) = delete;
 
     void pushPackage(std::shared_ptr<INTER_ST::InterProtocolBase> message);
+
+    // Test hook: called on the worker after it took a batch (delivered or not) and
+    // before it waits on the queue again; empty for none.
+    static void setBeforeWaitHookForTesting(std::function<void()> hook);
 
 private:
     struct State;

@@ -6,14 +6,18 @@
 //   opened back to the client's own callback server (createClient) and dropped at
 //   logout or when the client's connection closes (removeClient).
 // - Observes the reply dispatcher: every reply arrives in update() on the dispatcher's
-//   worker thread and goes out as the matching ProxyForClient call.
+//   worker thread and is handed to its addressee's writer (one thread per callback
+//   connection), which makes the matching ProxyForClient call; replies to one client
+//   keep their order, and a blocking call to one client never holds another's. A
+//   reply whose addressee has no callback connection is handled (logged) in update().
 // - Forwards the look-up of a connection thread's peer address to the event handler.
 //
-// Locks: the table mutex guards the client table and every use of a client's
-// connection; a dispatcher notifier's mutex may be held when it is taken, never the
-// reverse, and nothing under it enters a dispatcher.
+// Locks: the table mutex guards only the client table; each connection has its own call
+// mutex, held for one call. A dispatcher notifier's mutex may be held when either is
+// taken, never the reverse, and nothing under them enters a dispatcher.
 
 #include "tamsuproxyserver_global.h"
+#include "tamsuproxyservereventhandler.h"
 
 #include <tamsumsgdispatcher/iobserver.h>
 
@@ -29,10 +33,13 @@ class IDispatcher;
 namespace Proxy { namespace Comm { namespace Interface { class ProxyForClientClient; } } }
 }
 class TamsuProxyServerEventHandler;
+class ClientSlot;
 
 class TAMSUPROXYSERVER_EXPORT TamsuProxyServerResponseHandler : public Tamsu::NOTIFY::IObserver
 {
 public:
+    using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
+
     TamsuProxyServerResponseHandler();
     ~TamsuProxyServerResponseHandler() override;
     TamsuProxyServerResponseHandler(const TamsuProxyServerResponseHandler&) = delete;
@@ -43,6 +50,8 @@ public:
     // True when the RPC server listens on the port (or one of the nine above it),
     // false when none could be bound. Only the low 16 bits of the port are used.
     bool initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort);
+    // The connection limits of the next initServerProxy.
+    void setConnectionLimits(RpcConnectionLimits limits);
     void uninitServerProxy();
 
     // Opens the callback connection to ip:port and keeps it under the client key; false
@@ -50,19 +59,27 @@ public:
     // attempt runs without the table mutex.
     bool createClient(const std::string& clientIp, std::uint64_t clientPort, const std::string& clientKey);
     void removeClient(const std::string& clientKey);
+    // Answers a refused registration: opens a connection to ip:port for this one call,
+    // sends the login response (a Register_Response) and closes it. Nothing is kept.
+    // False (logged) when it cannot be delivered.
+    bool answerRefusedLogin(const std::string& clientIp, std::uint64_t clientPort, const Message& reply);
     // The peer address of the connection served by that thread; unchanged before
     // initServerProxy.
     void getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp) const;
 
 private:
     using ClientPtr = std::shared_ptr<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>;
-    using Message = std::shared_ptr<INTER_ST::InterProtocolBase>;
+    using SlotPtr = std::shared_ptr<ClientSlot>;
+
+    SlotPtr slotOf(const std::string& clientKey);
+    // The device auto-report to one client, on that client's writer.
+    void sendAutoReportTo(const std::string& clientKey, const SlotPtr& slot, const Message& message);
 
     int getClientCount();
     void sendReplyPack(Message message);
 
-    // Looks the key up and makes the call under the table mutex; a key without an
-    // entry sends nothing. Every failure is caught and logged (logName names the call
+    // Looks the key up and makes the call under the connection's call mutex; a key
+    // without an entry sends nothing. Every failure is caught and logged (logName names the call
     // in RPC failure lines, otherFailure is the line for any other exception, with one
     // %s for its text). False only after a failure that is not an RPC exception.
     template <class Call>
@@ -96,7 +113,8 @@ private:
     void printDataInfo(const Message& message, std::uint8_t kind);
     void printTgcrdInfo(const INTER_ST::ThirdGenerationCommResponse_Data& frame);
 
-    std::map<std::string, ClientPtr> m_ClientDec;
+    std::map<std::string, SlotPtr> m_ClientDec;
     std::mutex m_tableMutex;
     std::shared_ptr<TamsuProxyServerEventHandler> m_eventHandler;
+    RpcConnectionLimits m_connectionLimits;
 };

@@ -15,4 +15,6 @@ enum enum_ProxyErrorCode {
     PROXY_NO_LISTEN_PORT = 4010,
     PROXY_START_SERVER_FAILED = 4011,
     PROXY_SERVER_PATH_NOT_EXIST = 4012,
+    // The server answered the registration with a refusal; the wait ends at once.
+    PROXY_REGISTER_REFUSED = 4013,
 };

@@ -1,9 +1,13 @@
-// Round trips of send_ProtoData_Request through the whole server road (request entry,
-// core, reply dispatcher, callback connection) with 1, 4 and 16 registered clients,
-// each on its own thread, next to a bare echo service of the same RPC library with as
-// many connections. The ratio (echo round trips per second over server round trips
-// per second) is the figure that counts; p50/p99 are per round trip.
+// The RPC road with a stub core (no device): send_ProtoData_Request through the request
+// entry, a do-nothing core that answers at once, the reply dispatcher and the client's
+// callback connection, with 1, 4 and 16 registered clients, each on its own thread.
+// Each repetition first runs a bare echo service of the same RPC library with as many
+// connections and threads, then the road, both timed the same way (before the send,
+// after the sender saw the answer). server_over_echo is the road's median latency over
+// the echo's and echo_rate_over_server the echo's throughput over the road's, both from
+// that one repetition. The road to real devices is bench_pemoservercore_fullroad.
 
+#include "countingcallbacks.h"
 #include "rpctestsupport.h"
 
 #include <pemoserverclientconn/iclientrequestdistributor.h>
@@ -14,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
 #include <thread>
 
 using namespace RpcTest;
@@ -23,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kRoundTrips = 4000;
-std::map<int, double> g_echoRate;
 
 class EchoCore : public IClientRequestDistributor
 {
@@ -63,7 +65,7 @@ struct ServerRoad
 {
     struct Client
     {
-        std::unique_ptr<CallbackServer> callback;
+        std::unique_ptr<CallbackService> callback;
         std::unique_ptr<ServerConnection> connection;
         std::string key;
     };
@@ -79,14 +81,14 @@ struct ServerRoad
         TCPConnectionClient::instance()->init();
         for (int i = 0; i < 16; ++i) {
             Client client;
-            client.callback = std::make_unique<CallbackServer>();
+            client.callback = std::make_unique<CallbackService>();
             client.connection = std::make_unique<ServerConnection>(port);
             client.key = "ClientProxy_{bench-" + std::to_string(i) + "}";
             ST_Register_Request login;
             login.m_requstHeader.m_strClientKey = client.key;
             login.m_client_port = static_cast<int16_t>(client.callback->port());
             client.connection->client.send_Login_Request(login);
-            client.callback->callbacks->waitUntil(1);
+            client.callback->callbacks->waitLogins(1);
             clients.push_back(std::move(client));
         }
     }
@@ -153,59 +155,60 @@ std::vector<double> runThreads(int threads, const std::function<void(int thread,
     return all;
 }
 
-void report(benchmark::State& state, std::vector<double> latencies, double seconds)
+double percentile(std::vector<double> latencies, double fraction)
 {
     std::sort(latencies.begin(), latencies.end());
-    state.SetIterationTime(seconds);
-    state.counters["round_trips_per_s"] = static_cast<double>(latencies.size()) / seconds;
-    state.counters["p50_us"] = latencies[latencies.size() / 2];
-    state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
+    return latencies.empty() ? 0 : latencies[static_cast<std::size_t>(fraction * static_cast<double>(latencies.size() - 1))];
 }
 
-void BM_BareEcho(benchmark::State& state)
-{
-    const int threads = static_cast<int>(state.range(0));
-    const std::uint16_t port = EchoServer::instance().thread->getPort();
-    std::vector<std::unique_ptr<ServerConnection>> connections;
-    for (int t = 0; t < threads; ++t) {
-        connections.push_back(std::make_unique<ServerConnection>(port));
-    }
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto latencies = runThreads(threads, [&](int t, int i) {
-            connections[static_cast<std::size_t>(t)]->client.send_ProtoData_Request(dataRequest("echo", i));
-        });
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        g_echoRate[threads] = static_cast<double>(latencies.size()) / seconds;
-        report(state, std::move(latencies), seconds);
-    }
-}
-
-void BM_ServerRoad(benchmark::State& state)
+void BM_StubCoreRoad(benchmark::State& state)
 {
     const int threads = static_cast<int>(state.range(0));
     ServerRoad& road = ServerRoad::instance();
+    const std::uint16_t echoPort = EchoServer::instance().thread->getPort();
+    std::vector<std::unique_ptr<ServerConnection>> echoConnections;
+    std::vector<ST_ProtolData_Request> echoRequests;
+    std::vector<ST_ProtolData_Request> roadRequests;
+    for (int t = 0; t < threads; ++t) {
+        echoConnections.push_back(std::make_unique<ServerConnection>(echoPort));
+        echoRequests.push_back(dataRequest("echo", 0));
+        roadRequests.push_back(dataRequest(road.clients[static_cast<std::size_t>(t)].key, 0));
+    }
     for (auto _ : state) {
-        std::vector<std::size_t> received(static_cast<std::size_t>(threads));
-        for (int t = 0; t < threads; ++t) {
-            received[static_cast<std::size_t>(t)] = road.clients[static_cast<std::size_t>(t)].callback->callbacks->count();
-        }
-        const auto start = Clock::now();
-        auto latencies = runThreads(threads, [&](int t, int i) {
+        // The baseline of this repetition.
+        auto start = Clock::now();
+        const auto echo = runThreads(threads, [&](int t, int i) {
+            auto& request = echoRequests[static_cast<std::size_t>(t)];
+            request.m_requstHeader.m_label = i + 1;
+            echoConnections[static_cast<std::size_t>(t)]->client.send_ProtoData_Request(request);
+        });
+        const double echoSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+        std::vector<std::uint64_t> received(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t)
+            received[static_cast<std::size_t>(t)] = road.clients[static_cast<std::size_t>(t)].callback->callbacks->replies();
+        start = Clock::now();
+        const auto server = runThreads(threads, [&](int t, int i) {
             auto& client = road.clients[static_cast<std::size_t>(t)];
-            client.connection->client.send_ProtoData_Request(dataRequest(client.key, i + 1));
-            client.callback->callbacks->waitUntil(++received[static_cast<std::size_t>(t)]);
+            auto& request = roadRequests[static_cast<std::size_t>(t)];
+            request.m_requstHeader.m_label = i + 1;
+            client.connection->client.send_ProtoData_Request(request);
+            client.callback->callbacks->waitReplies(++received[static_cast<std::size_t>(t)]);
         });
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const double rate = static_cast<double>(latencies.size()) / seconds;
-        report(state, std::move(latencies), seconds);
-        if (g_echoRate.count(threads) != 0) {
-            state.counters["echo_over_server"] = g_echoRate[threads] / rate;
-        }
+        state.SetIterationTime(seconds);
+        const double rate = static_cast<double>(server.size()) / seconds;
+        const double echoRate = static_cast<double>(echo.size()) / echoSeconds;
+        state.counters["round_trips_per_s"] = rate;
+        state.counters["p50_us"] = percentile(server, 0.5);
+        state.counters["p99_us"] = percentile(server, 0.99);
+        state.counters["echo_p50_us"] = percentile(echo, 0.5);
+        state.counters["echo_round_trips_per_s"] = echoRate;
+        state.counters["server_over_echo"] = percentile(server, 0.5) / std::max(percentile(echo, 0.5), 1e-9);
+        state.counters["echo_rate_over_server"] = echoRate / rate;
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_BareEcho)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerRoad)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StubCoreRoad)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,69 @@
+#pragma once
+// The server half of the layer: the device server reached through the device-server
+// client. It starts and restarts the server, keeps the device-information map built
+// from the client's equipment table, turns the client's events into reports, follows
+// the online flags of the model's devices and reads online devices into the model.
+// Every report goes out queued on the adapter that owns it.
+
+#include <control/controlenum.h>
+#include <control/controlstruct.h>
+
+#include <tamsuproxyinterface/equipmentinfo.h>
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class PemoServerMessageProxy;
+
+namespace control {
+namespace detail {
+
+using DeviceInfoMap = QMap<QString, QList<ControlStruct::ST_DeviceBaseInfo>>;
+
+// Link-port description -> the devices on that link, from the equipment table; records
+// without device key or link-port description are left out.
+DeviceInfoMap deviceMapFromEquipmentTable(const QMap<QString, EquipmentInfo>& table);
+
+// The operation-library code for a failed start of the client's startServer.
+ControlEnum::enum_ErrorCode startFailureCode(int proxyErrorCode);
+
+class ServerHalf
+{
+public:
+    static ServerHalf& instance();
+
+    void setProxy(PemoServerMessageProxy* proxy);
+
+    bool startServer(bool restart);
+    bool isConnected();
+    QString version();
+    QMap<QString, EquipmentInfo> equipmentTable();
+    bool requestDevice(const QString& linkPortDesc);
+    // Rebuilds the map, reports op 8 and the finished reconnect-all; false when not
+    // connected.
+    bool requestDeviceList();
+
+    ControlEnum::enum_ErrorCode updateOnlineDevice(const QString& ip, const QString& idString);
+    ControlEnum::enum_ErrorCode updateOnlineDeviceGeneral();
+
+private:
+    ServerHalf() = default;
+    PemoServerMessageProxy* proxy();
+    void connectProxy(PemoServerMessageProxy* proxy);
+    // The map from the client's table, then the online flags of the model's devices.
+    void rebuild();
+    void listRebuilt(int operation);
+
+    QMutex m_mutex;
+    QPointer<PemoServerMessageProxy> m_proxy;
+    bool m_useInstance = true;
+    QString m_version;
+};
+
+} // namespace detail
+} // namespace control

@@ -1,0 +1,115 @@
+#include <korvowidgets/switchcontrol.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Korvo {
+namespace Widgets {
+
+SwitchControl::SwitchControl(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    connect(&m_timer, &QTimer::timeout, this, &SwitchControl::onTimeout);
+}
+
+void SwitchControl::setToggle(bool checked)
+{
+    m_toggled = checked;
+    m_timer.start(1);
+    emit toggled(checked);
+}
+
+QSize SwitchControl::sizeHint() const
+{
+    return QSize(2 * (m_thumb + m_margin), m_thumb + 2 * m_margin);
+}
+
+QSize SwitchControl::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void SwitchControl::onTimeout()
+{
+    if (m_toggled) {
+        m_x += 1;
+        if (m_x >= width() - m_thumb)
+            m_timer.stop();
+    } else {
+        m_x -= 1;
+        if (m_x <= m_thumb / 2)
+            m_timer.stop();
+    }
+    update();
+}
+
+void SwitchControl::resizeEvent(QResizeEvent* event)
+{
+    m_y = m_thumb / 2;
+    QWidget::resizeEvent(event);
+}
+
+void SwitchControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor track, thumb;
+    qreal opacity;
+    if (!isEnabled()) {
+        track = m_background;
+        thumb = m_offColor;
+        opacity = 0.26;
+    } else if (m_toggled) {
+        track = m_checkedColor;
+        thumb = m_thumbColor;
+        opacity = 0.6;
+    } else {
+        track = m_offColor;
+        thumb = m_thumbColor;
+        opacity = 0.8;
+    }
+    QPainterPath path;
+    const int radius = height() / 2;
+    path.addRoundedRect(QRectF(m_margin, m_y - m_thumb / 2, width() - 2 * m_margin, height()), radius, radius);
+    painter.setOpacity(opacity);
+    painter.fillPath(path.simplified(), track);
+    painter.setOpacity(1.0);
+    painter.setBrush(thumb);
+    painter.drawEllipse(QRectF(m_x - m_thumb / 2 + 2, m_y - m_thumb / 2, height(), height()));
+}
+
+void SwitchControl::mousePressEvent(QMouseEvent* event)
+{
+    if (!isEnabled())
+        return;
+    if (event->buttons() & Qt::LeftButton) {
+        if (m_toggled)
+            m_checkedColor = QColor(7, 138, 0);
+        else
+            m_offColor = QColor(44, 46, 51);
+        update();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void SwitchControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_checkedColor = QColor(Qt::green);
+    m_offColor = QColor(71, 74, 83);
+    if (isEnabled() && event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton) {
+        event->accept();
+        m_toggled = !m_toggled;
+        emit toggled(m_toggled);
+        m_timer.start(1);
+    } else {
+        event->ignore();
+    }
+    update();
+}
+
+} // namespace Widgets
+} // namespace Korvo

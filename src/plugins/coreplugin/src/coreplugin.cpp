@@ -1,0 +1,135 @@
+#include "coreplugin.h"
+
+#include "mainwindow.h"
+#include "themeentry.h"
+
+#include <coreplugin/icore.h>
+
+#include <korvores/korvores.h>
+#include <korvoutils/theme.h>
+#include <korvowidgets/theming.h>
+#include <korvowidgets/waitingdialog.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/pluginerroroverview.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkutils/filereader.h>
+#include <zelkwidgets/framelessdialog.h>
+
+#include <QApplication>
+#include <QtDebug>
+
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+
+namespace Core {
+namespace Internal {
+
+namespace {
+CorePlugin* m_instance = nullptr;
+}
+
+CorePlugin::CorePlugin()
+{
+    m_instance = this;
+    qRegisterMetaType<Id>("Zelk::Utils::Id");
+}
+
+CorePlugin::~CorePlugin()
+{
+    delete m_mainWindow;
+    Korvo::Utils::Theme::setKorvoTheme(nullptr);
+    m_instance = nullptr;
+}
+
+CorePlugin* CorePlugin::instance()
+{
+    return m_instance;
+}
+
+CorePlugin::Options CorePlugin::parseArguments(const QStringList& arguments)
+{
+    Options options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-color") && i + 1 < arguments.size()) {
+            ++i;
+            options.color.setNamedColor(arguments.at(i));
+        }
+        if (i < arguments.size() && arguments.at(i) == QLatin1String("-theme") && i + 1 < arguments.size()) {
+            ++i;
+            options.themeId = Id::fromString(arguments.at(i));
+        }
+    }
+    return options;
+}
+
+bool CorePlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
+}
+
+bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)
+{
+    if (!installTranslator(ICore::overrideLanguage()))
+        qWarning().noquote() << QStringLiteral("Load ") + QLatin1String("core") + QLatin1String(" Language failed!");
+    initKorvoResource();
+    if (ThemeEntry::availableThemes().isEmpty()) {
+        if (errorString)
+            *errorString = tr("No themes found in installation.");
+        return false;
+    }
+    const Options options = parseArguments(arguments);
+    Korvo::Utils::Theme::initialPalette();
+    Korvo::Utils::Theme::setKorvoTheme(ThemeEntry::createStartupTheme(options.themeId));
+    if (Korvo::Utils::Theme* theme = Korvo::Utils::Theme::instance()) {
+        Zelk::Widgets::FramelessDialog::m_defaultBackgroundColor = theme->color(63);
+        Zelk::Widgets::FramelessDialog::m_defaultBorderColor = theme->color(64);
+        Korvo::Widgets::WaitingDialog::DEFAULT_BACKGROUND = theme->color(65);
+        Korvo::Widgets::WaitingDialog::DEFAULT_BORDER_COLOR = theme->color(64);
+        Korvo::Widgets::WaitingDialog::DEFAULT_SHADOW_COLOR = theme->color(65);
+    }
+    qDebug() << Q_FUNC_INFO;
+
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
+                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
+    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+
+    auto* actionManager = new Zelk::ActionMgr::ActionManager(this);
+    m_mainWindow = new MainWindow;
+    actionManager->setMainWindow(m_mainWindow);
+    actionManager->setSettings(ICore::settings(QSettings::UserScope));
+    return m_mainWindow->init(errorString);
+}
+
+void CorePlugin::extensionsInitialized()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_mainWindow->extensionsInitialized();
+    if (PluginManager::hasError()) {
+        auto* overview = new Zelk::ExtensionSystem::PluginErrorOverview(m_mainWindow);
+        overview->setWindowTitle(tr("%1 - Plugin loader messages").arg(QCoreApplication::applicationName()));
+        overview->setAttribute(Qt::WA_DeleteOnClose);
+        overview->setModal(true);
+        overview->show();
+    }
+}
+
+bool CorePlugin::delayedInitialize()
+{
+    qDebug() << Q_FUNC_INFO;
+    return true;
+}
+
+Zelk::ExtensionSystem::IPlugin::ShutdownFlag CorePlugin::aboutToShutdown()
+{
+    if (m_mainWindow)
+        m_mainWindow->aboutToShutdown();
+    return SynchronousShutdown;
+}
+
+void CorePlugin::fileOpenRequest(const QString& path)
+{
+    remoteCommand(QStringList(), QString(), QStringList(path));
+}
+
+} // namespace Internal
+} // namespace Core

@@ -1,0 +1,721 @@
+#include "fancytabwidget.h"
+
+#include "emptycenterwidget.h"
+#include "framelesswindow.h"
+#include "loadingmask.h"
+
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+
+#include <korvowidgets/frameline.h>
+#include <korvowidgets/icenterwidget.h>
+#include <korvowidgets/inavigationsubwidget.h>
+#include <korvowidgets/theming.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/titlebar.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+
+namespace Core {
+namespace Internal {
+
+namespace {
+const char kNormalLabel[] = "color:#d2d2d2;border:none;background-color:transparent";
+const char kSelectedLabel[] = "color:#f5f5f5;border:none;background-color:transparent";
+const char kKeyProperty[] = "MenuTabButtonKey";
+} // namespace
+
+// ---- FancyTabBar ----
+
+FancyTabBar::FancyTabBar(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumHeight(30);
+    setMaximumHeight(48);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::NoFocus);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(2);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    connect(m_group, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
+            &FancyTabBar::slot_buttonTogled);
+    setStyleSheet(Korvo::Widgets::Theming::themedStyleSheet(QStringLiteral(":/darkstyle/maintoolbar.css")));
+    installEventFilter(this);
+}
+
+void FancyTabBar::applyLook(Button* button, int state, const char* labelSheet)
+{
+    bool any = false;
+    for (const auto& pair : button->icons()) {
+        if (pair.first == state) {
+            button->setIcon(pair.second);
+            any = true;
+        }
+    }
+    if (any)
+        button->textLabel()->setStyleSheet(QLatin1String(labelSheet));
+}
+
+int FancyTabBar::insertTab(int index, const QVariant& key, const Icons& icons, const QString& label, bool, bool visible)
+{
+    if (index < 0 || index > count())
+        return -1;
+    auto* button = new Button(this);
+    button->setFixedWidth(155);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    button->setIconSize(QSize(25, 25));
+    button->setIcons(icons);
+    button->setText(label);
+    button->installEventFilter(this);
+    button->setProperty(kKeyProperty, key);
+    button->setCheckable(true);
+    m_group->addButton(button);
+    m_tabs.insert(m_tabs.begin() + index, button);
+    button->setProperty("fancyTabButton", true);
+    m_layout->insertWidget(index, button);
+    applyLook(button, Button::Normal, kNormalLabel);
+    button->setVisible(visible);
+    return index;
+}
+
+void FancyTabBar::removeTab(int index)
+{
+    if (!valid(index))
+        return;
+    Button* button = m_tabs[size_t(index)];
+    m_layout->removeWidget(button);
+    m_group->removeButton(button);
+    m_tabs.erase(m_tabs.begin() + index);
+    if (m_current == button)
+        m_current = nullptr;
+    button->hide();
+}
+
+int FancyTabBar::currentIndex() const
+{
+    QAbstractButton* checked = m_group->checkedButton();
+    for (int i = 0; i < count(); ++i) {
+        if (m_tabs[size_t(i)] == checked)
+            return i;
+    }
+    return -1;
+}
+
+void FancyTabBar::setCurrentIndex(int index)
+{
+    if (!valid(index))
+        return;
+    Button* button = m_tabs[size_t(index)];
+    if (button->isHidden())
+        button->show();
+    button->setChecked(true);
+}
+
+bool FancyTabBar::isTabEnabled(int index) const
+{
+    return valid(index) && m_tabs[size_t(index)]->isEnabled();
+}
+
+void FancyTabBar::setTabEnabled(int index, bool enabled)
+{
+    if (valid(index))
+        m_tabs[size_t(index)]->setEnabled(enabled);
+}
+
+void FancyTabBar::setTabText(int index, const QString& text)
+{
+    if (valid(index))
+        m_tabs[size_t(index)]->setText(text);
+}
+
+void FancyTabBar::setTabToolTip(int index, const QString& tip)
+{
+    if (valid(index))
+        m_tabs[size_t(index)]->setToolTip(tip);
+}
+
+void FancyTabBar::setTabVisible(int index, bool visible)
+{
+    if (valid(index))
+        m_tabs[size_t(index)]->setVisible(visible);
+}
+
+bool FancyTabBar::isTabVisible(int index) const
+{
+    return valid(index) && !m_tabs[size_t(index)]->isHidden();
+}
+
+QVariant FancyTabBar::tabData(int index) const
+{
+    return valid(index) ? m_tabs[size_t(index)]->property(kKeyProperty) : QVariant();
+}
+
+void FancyTabBar::setTabData(int index, const QVariant& data)
+{
+    if (valid(index))
+        m_tabs[size_t(index)]->setProperty(kKeyProperty, data);
+}
+
+Id FancyTabBar::tabId(int index) const
+{
+    return valid(index) ? Id::fromString(tabData(index).toString()) : Id();
+}
+
+FancyTabBar::Button* FancyTabBar::tabButton(int index) const
+{
+    return valid(index) ? m_tabs[size_t(index)] : nullptr;
+}
+
+void FancyTabBar::slot_buttonTogled(QAbstractButton* pButton, bool checked)
+{
+    if (!checked)
+        return;
+    auto* button = static_cast<Button*>(pButton);
+    int index = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (m_tabs[size_t(i)] == button)
+            index = i;
+    }
+    emit currentChanged(index);
+    bool hasSelected = false;
+    for (const auto& pair : button->icons())
+        hasSelected = hasSelected || pair.first == Button::Hover;
+    if (!hasSelected)
+        return;
+    applyLook(button, Button::Hover, kSelectedLabel);
+    if (m_current && m_current != button)
+        applyLook(m_current, Button::Normal, kNormalLabel);
+    m_current = button;
+}
+
+bool FancyTabBar::eventFilter(QObject* object, QEvent* event)
+{
+    auto* button = qobject_cast<Button*>(object);
+    if (!button)
+        return true;
+    if (!button->isChecked()) {
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::Enter)
+            applyLook(button, Button::Hover, kSelectedLabel);
+        else if (event->type() == QEvent::HoverLeave || event->type() == QEvent::Leave)
+            applyLook(button, Button::Normal, kNormalLabel);
+    }
+    return false;
+}
+
+// ---- FancyTabWidget ----
+
+class FancyTabWidgetPrivate
+{
+public:
+    FancyTabBar* m_tabBar = nullptr;
+    QHBoxLayout* m_topBarLayout = nullptr;
+    QHBoxLayout* m_cornerLayout = nullptr;
+    QVBoxLayout* m_topColumn = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QSplitter* m_splitter = nullptr;
+    Zelk::Widgets::TitleBar* m_titleBar = nullptr;
+    QFrame* m_titleFrame = nullptr;
+    QFrame* m_topBar = nullptr;
+    QFrame* m_logoFrame = nullptr;
+    QLabel* m_logoLabel = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    QFrame* m_navigationFrame = nullptr;
+    QFrame* m_navigationHeader = nullptr;
+    QFrame* m_navigationSeparator = nullptr;
+    QStackedLayout* m_navigationStack = nullptr;
+    QFrame* m_centerFrame = nullptr;
+    QFrame* m_centerSeparator = nullptr;
+    QStackedLayout* m_centerStack = nullptr;
+    LoadingMask* m_loadMask = nullptr;
+    QFrame* m_deviceToolBar = nullptr;
+    QToolButton* m_saveButton = nullptr;
+    bool m_emitTabChange = true;
+    FancyTabWidget* q = nullptr;
+
+    template<class T>
+    T* findInPool(Id id) const
+    {
+        QReadLocker lock(PluginManager::listLock());
+        const QVector<QObject*> objects = PluginManager::allObjects();
+        for (QObject* object : objects) {
+            if (T* page = qobject_cast<T*>(object)) {
+                if (page->id() == id)
+                    return page;
+            }
+        }
+        return nullptr;
+    }
+
+    template<class T>
+    T* findInStack(QStackedLayout* stack, Id id) const
+    {
+        for (int i = 0; i < stack->count(); ++i) {
+            if (T* page = qobject_cast<T*>(stack->widget(i))) {
+                if (page->id() == id)
+                    return page;
+            }
+        }
+        return nullptr;
+    }
+
+    void placeMask()
+    {
+        auto* page = qobject_cast<Korvo::Widgets::ICenterWidget*>(m_centerStack->currentWidget());
+        if (m_loadMask && page && m_loadMask->parentWidget() == page)
+            m_loadMask->setGeometry(page->getMaskRect());
+    }
+};
+
+FancyTabWidget::FancyTabWidget(QWidget* parent)
+    : QFrame(parent)
+    , d(new FancyTabWidgetPrivate)
+{
+    d->q = this;
+    setProperty("isSpecialForeground", true);
+
+    d->m_topBar = new QFrame(this);
+    d->m_topBar->setObjectName(QStringLiteral("FancyTopBar"));
+    d->m_topBar->setFixedHeight(60);
+    d->m_topBar->setProperty("isFancyTabBar", true);
+    d->m_topBarLayout = new QHBoxLayout(d->m_topBar);
+    d->m_topBarLayout->setContentsMargins(4, 0, 8, 0);
+    d->m_topBarLayout->setSpacing(0);
+
+    d->m_logoFrame = new QFrame(d->m_topBar);
+    d->m_logoFrame->setProperty("isFancyTabBar", true);
+    auto* logoColumn = new QVBoxLayout(d->m_logoFrame);
+    logoColumn->setContentsMargins(0, 0, 0, 0);
+    logoColumn->addStretch();
+    auto* logoRow = new QHBoxLayout;
+    logoRow->setContentsMargins(24, 0, 0, 0);
+    logoRow->setSpacing(8);
+    d->m_logoLabel = new QLabel(d->m_logoFrame);
+    d->m_logoLabel->setFixedSize(79, 24);
+    d->m_logoLabel->setPixmap(QPixmap(QStringLiteral("://images/%1_logo_menubar.png").arg(QStringLiteral("Tiven").toLower())));
+    d->m_versionLabel = new QLabel(d->m_logoFrame);
+    QFont font = d->m_versionLabel->font();
+    font.setWeight(50);
+    font.setPointSize(12);
+    d->m_versionLabel->setFont(font);
+    logoRow->addWidget(d->m_logoLabel);
+    logoRow->addWidget(d->m_versionLabel);
+    logoRow->addStretch();
+    logoColumn->addLayout(logoRow);
+    logoColumn->addStretch();
+
+    auto* tabFrame = new QFrame(d->m_topBar);
+    tabFrame->setProperty("isFancyTabBar", true);
+    auto* tabColumn = new QVBoxLayout(tabFrame);
+    tabColumn->setContentsMargins(0, 0, 0, 0);
+    tabColumn->addStretch();
+    d->m_tabBar = new FancyTabBar(tabFrame);
+    d->m_tabBar->setFixedHeight(48);
+    d->m_tabBar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    tabColumn->addWidget(d->m_tabBar);
+
+    d->m_titleFrame = new QFrame(d->m_topBar);
+    d->m_titleFrame->setProperty("isFancyTabBar", true);
+    auto* titleColumn = new QVBoxLayout(d->m_titleFrame);
+    titleColumn->setContentsMargins(0, 0, 0, 0);
+    d->m_cornerLayout = new QHBoxLayout;
+    d->m_cornerLayout->setSpacing(10);
+    d->m_cornerLayout->setContentsMargins(0, 8, 0, 0);
+    d->m_cornerLayout->addStretch();
+    if (auto* window = qobject_cast<FramelessWindow*>(parent))
+        d->m_titleBar = window->titleBar();
+    if (d->m_titleBar) {
+        d->m_titleBar->setTitle(QString());
+        d->m_titleBar->setProperty("isFancyTabBar", true);
+        d->m_titleBar->setParent(d->m_titleFrame);
+        d->m_cornerLayout->addWidget(d->m_titleBar);
+    }
+    titleColumn->addLayout(d->m_cornerLayout);
+    titleColumn->addStretch();
+
+    d->m_topBarLayout->addWidget(d->m_logoFrame);
+    d->m_topBarLayout->addStretch();
+    d->m_topBarLayout->addWidget(tabFrame);
+    d->m_topBarLayout->addStretch();
+    d->m_topBarLayout->addWidget(d->m_titleFrame);
+
+    d->m_topColumn = new QVBoxLayout;
+    d->m_topColumn->setContentsMargins(0, 0, 0, 0);
+    d->m_topColumn->setSpacing(0);
+    d->m_topColumn->addWidget(d->m_topBar);
+
+    d->m_splitter = new QSplitter(Qt::Horizontal, this);
+    d->m_splitter->setHandleWidth(2);
+    d->m_splitter->setChildrenCollapsible(false);
+
+    d->m_statusBar = new QStatusBar(this);
+    d->m_statusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    d->m_statusBar->setFixedHeight(36);
+    d->m_statusBar->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(d->m_topColumn);
+    auto* line1 = new QHBoxLayout;
+    Korvo::Widgets::FrameLine::createHorizontalLine(line1, this, 2, 0)->setProperty("isSpecialBackgroundSeparator", true);
+    layout->addLayout(line1);
+    layout->addWidget(d->m_splitter, 1);
+    auto* line2 = new QHBoxLayout;
+    Korvo::Widgets::FrameLine::createHorizontalLine(line2, this, 2, 0)->setProperty("isSpecialBackgroundSeparator", true);
+    layout->addLayout(line2);
+    layout->addWidget(d->m_statusBar);
+
+    connect(d->m_tabBar, &FancyTabBar::currentChanged, this, [this](int index) {
+        if (d->m_emitTabChange)
+            emit currentChanged(d->m_tabBar->tabId(index));
+        else
+            d->m_emitTabChange = true;
+    });
+    connect(d->m_tabBar, &FancyTabBar::menuTriggered, this, &FancyTabWidget::menuTriggered);
+}
+
+FancyTabWidget::~FancyTabWidget()
+{
+    // Pages belong to their plug-ins: take them out before the stacks die.
+    if (d->m_centerStack) {
+        while (d->m_centerStack->count() > 0) {
+            QWidget* page = d->m_centerStack->widget(0);
+            d->m_centerStack->removeWidget(page);
+            if (!qobject_cast<EmptyCenterWidget*>(page))
+                page->setParent(nullptr);
+        }
+    }
+    if (d->m_navigationStack) {
+        while (d->m_navigationStack->count() > 0) {
+            QWidget* page = d->m_navigationStack->widget(0);
+            d->m_navigationStack->removeWidget(page);
+            page->setParent(nullptr);
+        }
+    }
+    delete d;
+}
+
+void FancyTabWidget::setupNavigationAndCenter()
+{
+    d->m_navigationFrame = new QFrame(this);
+    d->m_navigationFrame->setObjectName(QStringLiteral("NavigationFrame"));
+    d->m_navigationFrame->setFixedWidth(190);
+    auto* navigation = new QVBoxLayout(d->m_navigationFrame);
+    navigation->setSpacing(0);
+    navigation->setContentsMargins(0, 0, 0, 0);
+    d->m_navigationHeader = new QFrame(d->m_navigationFrame);
+    d->m_navigationHeader->setObjectName(QStringLiteral("NavigationHeader"));
+    d->m_navigationHeader->setFixedHeight(30);
+    d->m_navigationHeader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    navigation->addWidget(d->m_navigationHeader);
+    auto* navLine = new QHBoxLayout;
+    d->m_navigationSeparator = Korvo::Widgets::FrameLine::createHorizontalLine(navLine, d->m_navigationFrame, 1, 0);
+    d->m_navigationSeparator->setProperty("isSpecialBackgroundSeparator", true);
+    navigation->addLayout(navLine);
+    d->m_navigationStack = new QStackedLayout;
+    navigation->addLayout(d->m_navigationStack, 1);
+
+    d->m_centerFrame = new QFrame(this);
+    d->m_centerFrame->setObjectName(QStringLiteral("CenterFrame"));
+    d->m_centerFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* center = new QVBoxLayout(d->m_centerFrame);
+    center->setSpacing(0);
+    center->setContentsMargins(0, 0, 0, 0);
+    // The device tool bar row: the save button of the current device.
+    d->m_deviceToolBar = new QFrame(d->m_centerFrame);
+    d->m_deviceToolBar->setObjectName(QStringLiteral("DeviceToolBarRow"));
+    d->m_deviceToolBar->setFixedHeight(36);
+    auto* row = new QHBoxLayout(d->m_deviceToolBar);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->addStretch();
+    d->m_saveButton = new QToolButton(d->m_deviceToolBar);
+    d->m_saveButton->setProperty("saveDeviceData", true);
+    d->m_saveButton->setText(tr("Save"));
+    row->addWidget(d->m_saveButton);
+    center->addWidget(d->m_deviceToolBar);
+    auto* centerLine = new QHBoxLayout;
+    d->m_centerSeparator = Korvo::Widgets::FrameLine::createHorizontalLine(centerLine, d->m_centerFrame, 1, 0);
+    d->m_centerSeparator->setProperty("isSpecialBackgroundSeparator", true);
+    center->addLayout(centerLine);
+    d->m_centerStack = new QStackedLayout;
+    center->addLayout(d->m_centerStack, 1);
+
+    d->m_splitter->addWidget(d->m_navigationFrame);
+    d->m_splitter->addWidget(d->m_centerFrame);
+    d->m_splitter->setStretchFactor(0, 0);
+    d->m_splitter->setStretchFactor(1, 1);
+    d->m_splitter->setSizes({190, 0});
+    if (QSplitterHandle* handle = d->m_splitter->handle(1))
+        handle->setDisabled(true);
+    d->m_navigationFrame->hide();
+}
+
+int FancyTabWidget::insertTab(int index, IMode* mode)
+{
+    d->m_emitTabChange = false;
+    d->m_tabBar->insertTab(index, mode->id().toString(), mode->icons(), mode->displayName(), mode->menu() != nullptr,
+                           mode->isVisible());
+    d->m_emitTabChange = true;
+    d->m_tabBar->setTabToolTip(index, mode->tooltip());
+    d->m_tabBar->setTabEnabled(index, mode->isEnabled());
+    return index;
+}
+
+void FancyTabWidget::removeTab(int index)
+{
+    const Id id = d->m_tabBar->tabId(index);
+    if (d->m_centerStack) {
+        if (auto* page = d->findInStack<Korvo::Widgets::ICenterWidget>(d->m_centerStack, id))
+            d->m_centerStack->removeWidget(page);
+    }
+    d->m_tabBar->removeTab(index);
+}
+
+int FancyTabWidget::currentIndex() const { return d->m_tabBar->currentIndex(); }
+void FancyTabWidget::setTabEnabled(int index, bool enabled) { d->m_tabBar->setTabEnabled(index, enabled); }
+bool FancyTabWidget::isTabEnabled(int index) const { return d->m_tabBar->isTabEnabled(index); }
+void FancyTabWidget::setTabText(int index, const QString& text) { d->m_tabBar->setTabText(index, text); }
+void FancyTabWidget::setTabToolTip(int index, const QString& tip) { d->m_tabBar->setTabToolTip(index, tip); }
+void FancyTabWidget::setTabVisible(int index, bool visible) { d->m_tabBar->setTabVisible(index, visible); }
+FancyTabBar* FancyTabWidget::tabBar() const { return d->m_tabBar; }
+
+void FancyTabWidget::setCurrentIndex(int index)
+{
+    d->m_tabBar->setCurrentIndex(index);
+}
+
+void FancyTabWidget::setCurrentIndex(int index, bool bEmitToggled)
+{
+    d->m_emitTabChange = bEmitToggled;
+    d->m_tabBar->setCurrentIndex(index);
+    // A false flag swallows the change it was set for and no later one: when the tab was
+    // already checked nothing was swallowed, and the next click must still be announced.
+    d->m_emitTabChange = true;
+}
+
+void FancyTabWidget::addCenterWidget(Id id)
+{
+    auto* page = d->findInPool<Korvo::Widgets::ICenterWidget>(id);
+    if (!page)
+        return;
+    d->m_centerStack->addWidget(page);
+    if (!d->m_loadMask) {
+        d->m_loadMask = createLoadingMask(page);
+        d->m_loadMask->hide();
+    }
+    d->m_loadMask->setParent(page);
+    d->m_loadMask->setGeometry(page->getMaskRect());
+    d->m_loadMask->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->m_centerStack->setCurrentWidget(page);
+}
+
+void FancyTabWidget::removeCenterWidget(Id id)
+{
+    if (auto* page = d->findInStack<Korvo::Widgets::ICenterWidget>(d->m_centerStack, id)) {
+        if (d->m_loadMask && d->m_loadMask->parentWidget() == page) {
+            d->m_loadMask->hide();
+            d->m_loadMask->setParent(this);
+        }
+        d->m_centerStack->removeWidget(page);
+    }
+}
+
+bool FancyTabWidget::existCenterWidget(Id id) const
+{
+    return d->findInStack<Korvo::Widgets::ICenterWidget>(d->m_centerStack, id) != nullptr;
+}
+
+void FancyTabWidget::setActivateCenterWidget(Id id)
+{
+    auto* page = id.isValid() ? d->findInStack<Korvo::Widgets::ICenterWidget>(d->m_centerStack, id) : nullptr;
+    if (page)
+        d->m_centerStack->setCurrentWidget(page);
+    else
+        showEmptyCenterWidget();
+    updateDeviceLoadStatus();
+}
+
+Korvo::Widgets::ICenterWidget* FancyTabWidget::currentCenterWidget() const
+{
+    return qobject_cast<Korvo::Widgets::ICenterWidget*>(d->m_centerStack->currentWidget());
+}
+
+void FancyTabWidget::showEmptyCenterWidget()
+{
+    auto* page = d->findInStack<Korvo::Widgets::ICenterWidget>(d->m_centerStack, Id("Korvo.EmptyCenter"));
+    if (!page) {
+        page = new EmptyCenterWidget(d->m_centerFrame);
+        d->m_centerStack->addWidget(page);
+    }
+    d->m_centerStack->setCurrentWidget(page);
+}
+
+int FancyTabWidget::centerWidgetCount() const
+{
+    return d->m_centerStack->count();
+}
+
+void FancyTabWidget::addNavigationWidget(Id id)
+{
+    if (auto* page = d->findInPool<Korvo::Widgets::INavigationSubWidget>(id))
+        d->m_navigationStack->addWidget(page);
+}
+
+void FancyTabWidget::removeNavigationWidget(Id id)
+{
+    if (auto* page = d->findInStack<Korvo::Widgets::INavigationSubWidget>(d->m_navigationStack, id))
+        d->m_navigationStack->removeWidget(page);
+}
+
+bool FancyTabWidget::existNavigationWidget(Id id) const
+{
+    return d->findInStack<Korvo::Widgets::INavigationSubWidget>(d->m_navigationStack, id) != nullptr;
+}
+
+void FancyTabWidget::setActivateNavigationWidget(Id id)
+{
+    auto* page = id.isValid() ? d->findInStack<Korvo::Widgets::INavigationSubWidget>(d->m_navigationStack, id) : nullptr;
+    if (!page) {
+        qWarning() << "Invalid Navigation ModeId" << id.toString();
+        return;
+    }
+    d->m_navigationStack->setCurrentWidget(page);
+}
+
+Korvo::Widgets::INavigationSubWidget* FancyTabWidget::currentNavigationWidget() const
+{
+    return qobject_cast<Korvo::Widgets::INavigationSubWidget*>(d->m_navigationStack->currentWidget());
+}
+
+void FancyTabWidget::insertCornerWidget(int index, QWidget* widget)
+{
+    d->m_cornerLayout->insertWidget(index, widget);
+}
+
+int FancyTabWidget::cornerWidgetCount() const
+{
+    return d->m_cornerLayout->count();
+}
+
+void FancyTabWidget::addCornerWidget(QWidget* widget)
+{
+    d->m_cornerLayout->addWidget(widget);
+}
+
+void FancyTabWidget::toggleNavigationFrameVisible(Id id)
+{
+    IMode* mode = id.isValid() ? ModeManager::findMode(id) : nullptr;
+    d->m_navigationFrame->setVisible(mode && mode->hasKestrin());
+    d->m_splitter->refresh();
+}
+
+bool FancyTabWidget::isNavigationFrameVisible() const
+{
+    return d->m_navigationFrame && !d->m_navigationFrame->isHidden();
+}
+
+void FancyTabWidget::setNavigationFrameEnabled(bool enabled) { d->m_navigationFrame->setEnabled(enabled); }
+void FancyTabWidget::setTabBarEnabled(bool enabled) { d->m_tabBar->setEnabled(enabled); }
+
+void FancyTabWidget::setSplitterHandleDisabled(bool disabled)
+{
+    if (QSplitterHandle* handle = d->m_splitter->handle(1))
+        handle->setDisabled(disabled);
+}
+
+void FancyTabWidget::toggleDeviceToolBarVisible(Id id)
+{
+    IMode* mode = id.isValid() ? ModeManager::findMode(id) : nullptr;
+    d->m_deviceToolBar->setVisible(mode && mode->hasDeviceToolBar());
+}
+
+bool FancyTabWidget::isDeviceToolBarVisible() const
+{
+    return d->m_deviceToolBar && !d->m_deviceToolBar->isHidden();
+}
+
+void FancyTabWidget::updateDeviceLoadStatus()
+{
+    if (!d->m_loadMask)
+        return;
+    Model::object_brige* hub = Model::object_brige::instance();
+    std::shared_ptr<Model::Device> device = hub ? hub->activeDevice() : nullptr;
+    const bool loading = device && device->getDeviceOnlineFlag() && device->getDeviceStatus() == 0;
+    auto* page = currentCenterWidget();
+    if (!loading || !page || d->m_loadMask->parentWidget() != page) {
+        d->m_loadMask->hide();
+        return;
+    }
+    d->m_loadMask->setText(tr("device is load,current process is %1%").arg(device->getDeivceTotalProgress()));
+    d->placeMask();
+    d->m_loadMask->show();
+    d->m_loadMask->raise();
+}
+
+void FancyTabWidget::updateForMode(Id id)
+{
+    toggleNavigationFrameVisible(id);
+    toggleDeviceToolBarVisible(id);
+    setActivateCenterWidget(id);
+}
+
+void FancyTabWidget::addToolBarContainer(QWidget* widget)
+{
+    if (!widget || d->m_topColumn->indexOf(widget) >= 0)
+        return;
+    d->m_navigationFrame->setFixedWidth(190);
+    widget->show();
+}
+
+void FancyTabWidget::removeToolBarContainer(QWidget* widget)
+{
+    const int index = widget ? d->m_topColumn->indexOf(widget) : -1;
+    if (index < 0)
+        return;
+    delete d->m_topColumn->takeAt(index);
+    widget->hide();
+}
+
+QStatusBar* FancyTabWidget::statusBar() const { return d->m_statusBar; }
+QRect FancyTabWidget::statusBarRect() const { return d->m_statusBar->geometry(); }
+QRect FancyTabWidget::topBarRect() const { return d->m_topBar->geometry(); }
+
+void FancyTabWidget::switchMaxMin()
+{
+    if (d->m_titleBar)
+        d->m_titleBar->switchMaxMin();
+}
+
+void FancyTabWidget::setVersionText(const QString& text) { d->m_versionLabel->setText(text); }
+QString FancyTabWidget::versionText() const { return d->m_versionLabel->text(); }
+LoadingMask* FancyTabWidget::loadingMask() const { return d->m_loadMask; }
+
+void FancyTabWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (d->m_loadMask && d->m_loadMask->isVisible())
+        d->placeMask();
+}
+
+} // namespace Internal
+} // namespace Core

@@ -1,0 +1,226 @@
+#include "kestrinbar.h"
+
+#include <kestrin/ikestrinmode.h>
+#include <kestrin/kestrinmodemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QButtonGroup>
+#include <QVBoxLayout>
+
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+
+namespace Kestrin {
+
+IKestrinMode::IKestrinMode(QObject* parent)
+    : Core::IMode(parent)
+{
+}
+
+// ---- KestrinBar ----
+
+namespace Internal {
+
+KestrinBar::KestrinBar(Id id, KestrinModeManager* manager)
+    : Korvo::Widgets::INavigationSubWidget(id)
+    , m_manager(manager)
+{
+    setObjectName(QStringLiteral("KestrinBar"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 8, 0, 8);
+    m_layout->setSpacing(2);
+    m_layout->addStretch();
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+}
+
+void KestrinBar::insertMode(int index, IKestrinMode* mode)
+{
+    auto* button = new Korvo::Widgets::TextBesideIcon(this);
+    button->setObjectName(mode->id().toString());
+    button->setIcons(mode->icons());
+    for (const auto& pair : mode->icons()) {
+        if (pair.first == Korvo::Widgets::TextBesideIcon::Normal)
+            button->setIcon(pair.second);
+    }
+    button->setText(mode->displayName());
+    button->setToolTip(mode->tooltip());
+    button->setCheckable(true);
+    button->setFixedHeight(44);
+    m_group->addButton(button);
+    m_buttons.insert(index, button);
+    m_layout->insertWidget(index, button);
+    const Id id = mode->id();
+    connect(button, &QAbstractButton::clicked, this, [this, id] { m_manager->activateMode(id); });
+}
+
+void KestrinBar::removeMode(int index)
+{
+    if (index < 0 || index >= m_buttons.size())
+        return;
+    Korvo::Widgets::TextBesideIcon* button = m_buttons.takeAt(index);
+    m_group->removeButton(button);
+    delete button;
+}
+
+void KestrinBar::setCurrent(int index)
+{
+    if (index >= 0 && index < m_buttons.size())
+        m_buttons.at(index)->setChecked(true);
+}
+
+} // namespace Internal
+
+// ---- KestrinModeManager ----
+
+KestrinModeManager::KestrinModeManager(Id barId, QObject* parent)
+    : QObject(parent)
+    , m_barId(barId)
+    , m_bar(new Internal::KestrinBar(barId, this))
+{
+    PluginManager::addObject(m_bar);
+}
+
+KestrinModeManager::~KestrinModeManager()
+{
+    PluginManager::removeObject(m_bar);
+    delete m_bar;
+}
+
+Id KestrinModeManager::currentMode() const
+{
+    return m_current ? m_current->id() : Id();
+}
+
+IKestrinMode* KestrinModeManager::findMode(Id id) const
+{
+    for (IKestrinMode* mode : m_modes) {
+        if (mode->id() == id)
+            return mode;
+    }
+    return nullptr;
+}
+
+QVector<Id> KestrinModeManager::modes() const
+{
+    QVector<Id> ids;
+    for (IKestrinMode* mode : m_modes)
+        ids << mode->id();
+    return ids;
+}
+
+void KestrinModeManager::addMode(IKestrinMode* mode)
+{
+    if (!mode || m_modes.contains(mode))
+        return;
+    int index = 0;
+    for (IKestrinMode* other : qAsConst(m_modes)) {
+        if (other->priority() < mode->priority())
+            ++index;
+    }
+    m_modes.insert(index, mode);
+    m_bar->insertMode(index, mode);
+}
+
+void KestrinModeManager::removeMode(IKestrinMode* mode)
+{
+    const int index = m_modes.indexOf(mode);
+    if (index < 0)
+        return;
+    m_modes.remove(index);
+    m_bar->removeMode(index);
+    if (m_current == mode)
+        m_current = nullptr;
+}
+
+void KestrinModeManager::activateMode(Id id)
+{
+    IKestrinMode* mode = findMode(id);
+    if (!id.isValid() || mode == m_current) {
+        emit currentModeChanged(id, Id());
+        return;
+    }
+    if (!mode)
+        return;
+    if (m_current) {
+        QString reason;
+        if (!m_current->toggleEnable(reason)) {
+            Zelk::Widgets::FramelessMessageBox::information(Core::ICore::dialogParent(), tr("Tips"), reason);
+            m_bar->setCurrent(m_modes.indexOf(m_current));
+            return;
+        }
+    }
+    const Id previous = currentMode();
+    m_current = mode;
+    m_bar->setCurrent(m_modes.indexOf(mode));
+    if (Core::ModeManager* core = Core::ModeManager::instance())
+        core->toggleDeviceToolBarVisible(mode->hasDeviceToolBar() ? Core::ModeManager::currentMode() : Id());
+    emit currentModeChanged(id, previous);
+}
+
+// ---- KestrinSectionMode ----
+
+KestrinSectionMode::KestrinSectionMode(KestrinModeManager* manager, QObject* parent)
+    : Core::IMode(parent)
+    , m_manager(manager)
+{
+    m_hasKestrin = true;
+}
+
+IKestrinMode* KestrinSectionMode::currentChild() const
+{
+    return m_manager->findMode(m_manager->currentMode());
+}
+
+Core::PropertyPopupSubWidget* KestrinSectionMode::propertyPopupSubWidget()
+{
+    IKestrinMode* child = currentChild();
+    return child ? child->propertyPopupSubWidget() : nullptr;
+}
+
+void KestrinSectionMode::updateInputVideo()
+{
+    if (IKestrinMode* child = currentChild())
+        child->updateInputVideo();
+}
+
+bool KestrinSectionMode::toggleEnable(QString& reason)
+{
+    IKestrinMode* child = currentChild();
+    return child ? child->toggleEnable(reason) : true;
+}
+
+bool KestrinSectionMode::findChild(Id id)
+{
+    return m_manager->findMode(id) != nullptr;
+}
+
+void KestrinSectionMode::setActivedChildMode(Id id)
+{
+    m_manager->activateMode(id);
+}
+
+Id KestrinSectionMode::activedChildMode()
+{
+    return m_manager->currentMode();
+}
+
+void KestrinSectionMode::coreModeChanged(Id mode, Id)
+{
+    if (mode != id())
+        return;
+    const Id bar = m_manager->barId();
+    if (!Core::ModeManager::existNavigationWidget(bar))
+        Core::ModeManager::addNavigationWidget(bar);
+    Core::ModeManager::setActivateNavigationWidget(bar);
+    if (m_activateFirstChild && !m_manager->currentMode().isValid() && !m_manager->modes().isEmpty())
+        m_manager->activateMode(m_manager->modes().first());
+}
+
+} // namespace Kestrin

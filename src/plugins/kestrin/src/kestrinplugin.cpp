@@ -1,0 +1,12 @@
+#include "kestrinplugin.h"
+
+namespace Kestrin {
+namespace Internal {
+
+bool KestrinPlugin::initialize(const QStringList&, QString*)
+{
+    return true;
+}
+
+} // namespace Internal
+} // namespace Kestrin

@@ -1,0 +1,238 @@
+// The server half of the device-operation layer against a device-server client of the
+// test's own: the device map from the equipment table, online flags following the
+// table, the reports of the client's events, and failed starts.
+
+#include "fakedeviceserver.h"
+
+#include <modelfixture.h>
+
+#include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+
+#include <model/devicelist.h>
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ControlStruct::ST_OperationRes;
+
+EquipmentInfo lanDevice(const QString& key, const QString& ip, qint16 model, const QString& sn)
+{
+    EquipmentInfo info;
+    info.m_moduleID = model;
+    info.m_nDeviceCount = 1;
+    info.m_strFirstSenderSN = sn;
+    info.m_strDeviceKey = key;
+    info.m_strLinkPortDesc = ip + QStringLiteral(":5200");
+    info.m_strDeviceMAC = QStringLiteral("00:11:22:33:44:") + sn.right(2);
+    info.m_nLinkType = 0;
+    info.m_lanAdditionalInfo.m_strCommIP = ip;
+    info.m_lanAdditionalInfo.m_nCommPort = 5200;
+    info.m_cascadeList.push_back(info);
+    return info;
+}
+
+std::vector<ST_OperationRes> reportsOf(const QSignalSpy& spy)
+{
+    std::vector<ST_OperationRes> out;
+    for (const QList<QVariant>& args : spy)
+        out.push_back(args.at(0).value<ST_OperationRes>());
+    return out;
+}
+
+class ServerHalf : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        std::uint16_t port = 0;
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(port));
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = port;
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ControlConfig::instance()->setServerProxy(m_client.get());
+    }
+    void TearDown() override
+    {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        ControlConfig::instance()->setConfigureWindowsOrMacServer(QString());
+        m_client.reset();
+        ModelFixture::TearDown();
+    }
+
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+};
+
+TEST_F(ServerHalf, theDeviceMapFollowsTheEquipmentTableAndTheOnlineFlagsFollowTheMap)
+{
+    auto first = std::make_shared<Model::Device>(0x7506);
+    first->setIPAddress(QStringLiteral("127.0.0.2"));
+    auto second = std::make_shared<Model::Device>(0x7506);
+    second->setIPAddress(QStringLiteral("127.0.0.3"));
+    auto offline = std::make_shared<Model::Device>(0x7506);
+    offline->setIPAddress(QStringLiteral("10.0.0.9"));
+    offline->setDeviceOnlineFlag(true);
+    for (const auto& device : {first, second, offline})
+        Model::DeviceList::instance()->append(device);
+
+    QMap<QString, EquipmentInfo> table;
+    table.insert(QStringLiteral("dev-b"), lanDevice(QStringLiteral("dev-b"), QStringLiteral("127.0.0.3"), 0x7506, QStringLiteral("SN02")));
+    table.insert(QStringLiteral("dev-a"), lanDevice(QStringLiteral("dev-a"), QStringLiteral("127.0.0.2"), 0x7506, QStringLiteral("SN01")));
+    // A USB link without cascade list: its IP is the link-port description.
+    EquipmentInfo usb;
+    usb.m_moduleID = 0x1234;
+    usb.m_strDeviceKey = QStringLiteral("usb-1");
+    usb.m_strLinkPortDesc = QStringLiteral("USB#1");
+    usb.m_nLinkType = 1;
+    table.insert(usb.m_strDeviceKey, usb);
+    // Records without key or link-port description are left out.
+    EquipmentInfo noLink;
+    noLink.m_strDeviceKey = QStringLiteral("dev-z");
+    table.insert(noLink.m_strDeviceKey, noLink);
+    m_client->setEquipmentTable(table);
+
+    QSignalSpy reports(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    QSignalSpy completed(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_completeConnectAllController);
+    // The server pushed its list on its own: the client raises both events.
+    m_client->autoReportAllEquipmentEvent(m_client.get(), EventArgs(13));
+    m_client->CallBackCompleteConnectAllController(m_client.get(), EventArgs(13));
+    // Queued: nothing before the events are processed.
+    EXPECT_EQ(ControlDataManage::getDevicesCount(), 0);
+    ASSERT_TRUE(completed.wait(5000) || completed.count() > 0);
+    QCoreApplication::processEvents();
+
+    const auto map = ControlDataManage::getDeviceInfoMap();
+    ASSERT_EQ(map.keys(), (QStringList{QStringLiteral("127.0.0.2:5200"), QStringLiteral("127.0.0.3:5200"), QStringLiteral("USB#1")}));
+    const ControlStruct::ST_DeviceBaseInfo a = map.value(QStringLiteral("127.0.0.2:5200")).value(0);
+    EXPECT_EQ(a.m_nModelId, 0x7506);
+    EXPECT_EQ(a.m_strDeviceString, QStringLiteral("dev-a"));
+    EXPECT_EQ(a.m_strSN, QStringLiteral("SN01"));
+    EXPECT_EQ(a.m_strIPAddress, QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(a.m_strMAC, QStringLiteral("00:11:22:33:44:01"));
+    EXPECT_FALSE(a.m_strDeviceName.isEmpty());
+    EXPECT_EQ(map.value(QStringLiteral("USB#1")).value(0).m_strIPAddress, QStringLiteral("USB#1"));
+    EXPECT_EQ(map.value(QStringLiteral("USB#1")).value(0).m_strDeviceName, QStringLiteral("usb-1"));
+    EXPECT_EQ(OperationMiddleAdapter::instance()->getDeviceInfoList().size(), 4);
+    EXPECT_TRUE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("127.0.0.2"), QStringLiteral("SN01")));
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("127.0.0.2"), QStringLiteral("SN09")));
+
+    EXPECT_TRUE(first->getDeviceOnlineFlag());
+    EXPECT_TRUE(second->getDeviceOnlineFlag());
+    EXPECT_FALSE(offline->getDeviceOnlineFlag());
+    std::vector<int> operations;
+    for (const ST_OperationRes& r : reportsOf(reports))
+        operations.push_back(r.m_nOperType);
+    EXPECT_EQ(operations, (std::vector<int>{9, 8}));
+
+    // One device leaves the list.
+    m_client->removeOfflineDevice(QStringLiteral("dev-b"));
+    ASSERT_TRUE(completed.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first->getDeviceOnlineFlag());
+    EXPECT_FALSE(second->getDeviceOnlineFlag());
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("127.0.0.3"), QString()));
+}
+
+TEST_F(ServerHalf, lostConnectionsAndOldServersAreReported)
+{
+    QSignalSpy reports(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    QSignalSpy tooOld(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_ServerVersionDisable);
+    m_client->CallBackServerConnectEvent(m_client.get(), EventArgs(9));
+    m_client->CallBackServerConnectEvent(m_client.get(), EventArgs(10));
+    m_client->CallBackServerConnectEvent(m_client.get(), EventArgs(4));
+    emit m_client->signal_serverVersionCompareResult(QStringLiteral("4.1.42.9"), QStringLiteral("4.1.43.0"));
+    ASSERT_TRUE(tooOld.wait(5000));
+    QCoreApplication::processEvents();
+    const auto all = reportsOf(reports);
+    ASSERT_EQ(all.size(), 2u);
+    for (const ST_OperationRes& r : all) {
+        EXPECT_EQ(r.m_nOperType, 2);
+        EXPECT_EQ(r.m_nResType, 3);
+        EXPECT_EQ(r.m_nErrorCode, 9074);
+    }
+    EXPECT_EQ(tooOld.at(0).at(0).toString(), QStringLiteral("4.1.42.9"));
+    EXPECT_EQ(tooOld.at(0).at(1).toString(), QStringLiteral("4.1.43.0"));
+}
+
+TEST_F(ServerHalf, aStartWithoutExecutableReportsAMissingServerAndNothingIsConnected)
+{
+    QTemporaryDir dir;
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(dir.filePath(QStringLiteral("PemoServer/KorvoServer")));
+    QSignalSpy reports(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    EXPECT_FALSE(OperationMiddleAdapter::instance()->startServer(false));
+    EXPECT_FALSE(OperationMiddleAdapter::instance()->restartServer());
+    EXPECT_EQ(reports.count(), 0);
+    ASSERT_TRUE(reports.wait(5000));
+    QCoreApplication::processEvents();
+    const auto all = reportsOf(reports);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].m_nOperType, 2);
+    EXPECT_EQ(all[1].m_nOperType, 5);
+    for (const ST_OperationRes& r : all) {
+        EXPECT_EQ(r.m_nResType, 3);
+        EXPECT_EQ(r.m_nErrorCode, 9006);
+    }
+    EXPECT_FALSE(OperationMiddleAdapter::instance()->isConnectHW());
+    EXPECT_FALSE(OperationMiddleAdapter::instance()->requestDeviceList());
+    int callbacks = 0;
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDeviceGeneral([&] { ++callbacks; }),
+              ControlEnum::EC_ServerNotConnected);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersionAndDeviceList)
+{
+    testhelpers::StandInServer standIn;
+    const std::string failed = standIn.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = standIn.port;
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    ControlConfig::instance()->setServerProxy(client.get());
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
+
+    standIn.fake->loginAck = 1;
+    EXPECT_FALSE(middle->startServer(false));
+    ASSERT_TRUE(reports.wait(5000));
+    auto report = reports.takeFirst().at(0).value<ST_OperationRes>();
+    EXPECT_EQ(report.m_nOperType, 2);
+    EXPECT_EQ(report.m_nResType, 3);
+    EXPECT_EQ(report.m_nErrorCode, 9074);
+    EXPECT_EQ(standIn.fake->count("all"), 0);
+
+    standIn.fake->loginAck = 0;
+    EXPECT_TRUE(middle->startServer(false));
+    EXPECT_EQ(middle->getServerVersion(), QStringLiteral("V4.2.0.21"));
+    EXPECT_TRUE(middle->isConnectHW());
+    ASSERT_TRUE(completed.wait(5000));
+    QCoreApplication::processEvents();
+    report = reports.takeFirst().at(0).value<ST_OperationRes>();
+    EXPECT_EQ(report.m_nOperType, 2);
+    EXPECT_EQ(report.m_nResType, 2);
+    EXPECT_EQ(report.m_nErrorCode, 0);
+    // The fake's one device sits on a serial link: its address is the link description.
+    ControlStruct::ST_DeviceBaseInfo record;
+    EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), record));
+    EXPECT_EQ(record.m_strDeviceString, QStringLiteral("dev1"));
+    EXPECT_TRUE(middle->requestDeviceList());
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+} // namespace

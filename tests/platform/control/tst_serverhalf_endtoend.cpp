@@ -1,0 +1,191 @@
+// The device-operation layer over the real road: the layer starts the KorvoServer of the
+// build through the device-server client, the server finds two emulated devices, the
+// model's device list is filled from the server's list, and the online flags follow a
+// device that goes away. LAN discovery needs a network of the test's own (root).
+
+#include "privatenetwork.h"
+#include "serverinstall.h"
+#include "waituntil.h"
+
+#include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+
+#include <model/devicelist.h>
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <korvoprocessutils/processutils.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace testhelpers;
+
+namespace {
+
+void endServers(const QString& path)
+{
+    ProcessUtils utils;
+    for (qint64 pid : utils.findOwnProcessesByPath(path))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+class ControlOverServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Model::DeviceList::instance()->clear();
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = m_port;
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ControlConfig::instance()->setServerProxy(m_client.get());
+    }
+    void TearDown() override
+    {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        m_client.reset();
+        if (m_install)
+            endServers(m_install->executable());
+        for (auto& emulator : m_emulators) {
+            if (emulator->state() != QProcess::NotRunning) {
+                emulator->kill();
+                emulator->waitForFinished(5000);
+            }
+        }
+        Model::DeviceList::instance()->clear();
+    }
+
+    // A private install of the executable with edited settings, where the layer looks.
+    void install(const char* executable, QStringList edits)
+    {
+        m_install = std::make_unique<ServerInstall>(QString::fromLatin1(executable), QStringLiteral("bin/PemoServer"));
+        ASSERT_TRUE(m_install->isReady());
+        const QProcessEnvironment env = m_install->environment();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
+            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+        ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
+        ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
+        edits << QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port);
+        ASSERT_TRUE(m_install->writeSettings(edits));
+    }
+
+    // One emulated device per process, on 127.0.0.<host>, so that one can go away alone;
+    // the model id keeps their device keys apart.
+    void startEmulator(int host, const char* model)
+    {
+        auto emulator = std::make_unique<QProcess>();
+        emulator->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        emulator->start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                        {QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--first-host"), QString::number(host),
+                         QStringLiteral("--model"), QString::fromLatin1(model)});
+        ASSERT_TRUE(emulator->waitForStarted(10000));
+        QProcess* process = emulator.get();
+        ASSERT_TRUE(waitUntil([process] { return process->bytesAvailable() > 0; }, 10000));
+        m_emulators.push_back(std::move(emulator));
+    }
+
+    std::unique_ptr<ServerInstall> m_install;
+    std::uint16_t m_port = 0;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+    std::vector<std::unique_ptr<QProcess>> m_emulators;
+};
+
+TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADeviceThatGoesAway)
+{
+    const QString skip = enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    startEmulator(2, "7506");
+    startEmulator(3, "7508");
+    // A device that stops answering is noticed within about a second.
+    install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0"), QStringLiteral("LocalDeviceHeartBeatCFG/OnLineCheckInterval=500"),
+                   QStringLiteral("LocalDeviceHeartBeatCFG/TryCheckConnectCount=1")});
+
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    ASSERT_TRUE(middle->startServer(false)) << m_client->getErrorCode();
+    EXPECT_TRUE(middle->isConnectHW());
+    EXPECT_EQ(middle->getServerVersion(), QStringLiteral("V4.2.0.21"));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 5000));
+    const auto connected = reports.at(0).at(0).value<ControlStruct::ST_OperationRes>();
+    EXPECT_EQ(connected.m_nOperType, 2);
+    EXPECT_EQ(connected.m_nResType, 2);
+    EXPECT_EQ(connected.m_nErrorCode, 0);
+
+    // Until discovery has found both, the server's list is shorter; it reports changes
+    // on its own, and each reconnect-all answers with the current list.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (ControlDataManage::getDevicesCount() >= 2)
+                return true;
+            m_client->ConnectController();
+            return waitUntil([&] { return ControlDataManage::getDevicesCount() >= 2; }, 3000);
+        },
+        60000));
+    EXPECT_EQ(middle->getDeviceInfoList().size(), 2);
+
+    int callbacks = 0;
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice([&] { ++callbacks; }), ControlEnum::EC_Success);
+    EXPECT_EQ(callbacks, 1);
+    const auto first = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.2"));
+    const auto second = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.3"));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 2);
+    EXPECT_TRUE(first->getDeviceOnlineFlag());
+    EXPECT_TRUE(second->getDeviceOnlineFlag());
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("127.0.0.3"), QString(), record));
+    EXPECT_EQ(second->getModelID(), record.m_nModelId);
+    EXPECT_EQ(second->getSN(), record.m_strSN);
+    EXPECT_TRUE(QFileInfo::exists(m_install->path(QStringLiteral("DevicesOfOnline/127.0.0.3/127.0.0.3.json"))));
+
+    // The second device goes away: the server drops it and the flag follows.
+    m_emulators[1]->kill();
+    ASSERT_TRUE(m_emulators[1]->waitForFinished(5000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!second->getDeviceOnlineFlag())
+                return true;
+            m_client->ConnectController();
+            return waitUntil([&] { return !second->getDeviceOnlineFlag(); }, 3000);
+        },
+        25000));
+    EXPECT_TRUE(first->getDeviceOnlineFlag());
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("127.0.0.3"), QString()));
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(QStringLiteral("127.0.0.3"), QString(), {}),
+              ControlEnum::EC_DeviceNotFound);
+
+    // A restart ends the running server and starts a fresh one.
+    ASSERT_TRUE(middle->restartServer()) << m_client->getErrorCode();
+    EXPECT_TRUE(middle->isConnectHW());
+}
+
+TEST_F(ControlOverServer, aServerBelowTheMinimumVersionIsReportedAsTooOld)
+{
+    install(KORVOSERVER_OLD_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=9")});
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    QSignalSpy tooOld(middle, &OperationMiddleAdapter::signal_ServerVersionDisable);
+    EXPECT_FALSE(middle->startServer(false));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && !tooOld.isEmpty(); }, 5000));
+    const auto failed = reports.at(0).at(0).value<ControlStruct::ST_OperationRes>();
+    EXPECT_EQ(failed.m_nOperType, 2);
+    EXPECT_EQ(failed.m_nResType, 3);
+    EXPECT_EQ(failed.m_nErrorCode, 9007);
+    EXPECT_EQ(tooOld.at(0).at(0).toString(), QStringLiteral("4.1.42.9"));
+    EXPECT_EQ(tooOld.at(0).at(1).toString(), QStringLiteral("4.1.43.0"));
+    EXPECT_FALSE(middle->isConnectHW());
+}
+
+} // namespace

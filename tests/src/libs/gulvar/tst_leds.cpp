@@ -1,0 +1,92 @@
+#include "consolefixture.h"
+
+#include <freshprocess.h>
+
+using namespace gulvartest;
+using TivenTest::ConsoleDouble;
+using TivenTest::inFreshProcess;
+using TivenTest::waitUntil;
+
+using Sent = std::vector<QByteArray>;
+
+TEST(ConsoleLeds, OnlyChangesReachTheConsole)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        size_t mark = sentUntilMarker(console).size() + 1;
+        const auto step = [&](const std::function<void()>& body) {
+            body();
+            Sent sent = sentUntilMarker(console, mark);
+            mark = console.commands().size();
+            return sent;
+        };
+
+        struct Row
+        {
+            const char* name;
+            std::function<void()> body;
+            Sent expected;
+        };
+        const Row rows[] = {
+            {"green on with blink", [] { EXPECT_TRUE(LED::setLedGreen(24, true, false)); }, {"led|24|2|1|1#"}},
+            {"same colour again sends nothing", [] { EXPECT_TRUE(LED::setLedGreen(24, false, false)); }, {}},
+            {"off", [] { EXPECT_TRUE(LED::turnOffLed(24, false)); }, {"led|24|2|0|0#"}},
+            {"yellow", [] { LED::setLedYellow(30, false, false); }, {"led|30|0|1|0#", "led|30|2|1|0#"}},
+            {"yellow to purple", [] { LED::setLedPurple(30, false, false); }, {"led|30|2|0|0#", "led|30|1|1|0#"}},
+            {"purple to red", [] { EXPECT_TRUE(LED::setLedRed(30, false, false)); }, {"led|30|1|0|0#"}},
+            {"label", [] { EXPECT_TRUE(LED::setOLEDText(1, "Cam 1")); }, {"oled|58|Cam 1#"}},
+            {"same label", [] { EXPECT_TRUE(LED::setOLEDText(1, "Cam 1")); }, {}},
+            {"clear", [] { EXPECT_TRUE(LED::clearOLEDText(1)); }, {"oled|58|#"}},
+            {"clear an empty label", [] { EXPECT_TRUE(LED::clearOLEDText(1)); }, {}},
+            {"key 82 has no OLED", [] { EXPECT_FALSE(LED::setOLEDText(82, "x")); EXPECT_FALSE(LED::clearOLEDText(82)); }, {}},
+            {"key 139 is not cached",
+             [] {
+                 LED::setLedRed(139, false, false);
+                 LED::setLedRed(139, false, false);
+             },
+             {"led|139|1|0|0#", "led|139|2|0|0#", "led|139|0|1|0#", "led|139|1|0|0#", "led|139|2|0|0#",
+              "led|139|0|1|0#"}},
+            {"OLED 52 directly", [] { Gulvar::CommandManager::instance()->turnonOLED(52, "Page 1", 0, 0); },
+             {"oled|52|Page 1#"}},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(step(row.body), row.expected);
+        }
+        bool framing = false;
+        console.commands(&framing);
+        EXPECT_TRUE(framing);
+        const QByteArray bytes = console.received();
+        EXPECT_NE(bytes.indexOf(QByteArray("led|24|2|0|0#") + QByteArray(115, '\0')), -1);
+
+        // Composite colours read back from the channel cache.
+        EXPECT_EQ(LED::getLedColor(30), Model::Led_Red);
+        LED::setLedYellow(31, false, false);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_Yellow);
+        LED::setLedPurple(31, false, false);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_Purple);
+        LED::setLedState(31, 0, false);
+        LED::setLedState(31, 2, true);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_White) << "blue and green read as unlit";
+        EXPECT_TRUE(LED::isLedState(31, 1, true));
+        EXPECT_FALSE(LED::isLedState(139, 0, false));
+        EXPECT_EQ(LED::getLedColor(139), Model::Led_White);
+        EXPECT_EQ(LED::oledIndex(80), 0);
+        EXPECT_EQ(LED::oledIndex(84), -1);
+        EXPECT_EQ(Gulvar::CommandManager::instance()->getOledTextCache(83), "Page 1");
+    });
+}
+
+TEST(ConsoleLeds, WithoutALinkRequestsFail)
+{
+    inFreshProcess([] {
+        auto* manager = Gulvar::CommandManager::instance();
+        EXPECT_FALSE(manager->ctrlLED(1, Model::Led_Red, false, false));
+        EXPECT_FALSE(manager->turnoffOLED(1));
+        EXPECT_FALSE(manager->dvi0Signaled());
+        EXPECT_TRUE(manager->setTbarLed(3));
+    });
+}

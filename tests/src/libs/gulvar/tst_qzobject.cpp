@@ -1,0 +1,195 @@
+#include <consoledouble.h>
+#include <freshprocess.h>
+#include <modelfixture.h>
+
+#include <gulvar/commandmanager.h>
+#include <gulvar/qzobject.h>
+
+#include <control/callrecorder.h>
+#include <model/objectbrige.h>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using TivenTest::inFreshProcess;
+using TivenTest::waitUntil;
+
+namespace {
+
+// The T-bar positions sent to the device, in order.
+std::vector<double> sentPositions()
+{
+    std::vector<double> out;
+    for (const auto& call : control::CallRecorder::instance()->calls()) {
+        if (call.modelClass == "Model::Screen" && call.hasKey(Model::Screen::TBarPosition))
+            out.push_back(call.valueOf(Model::Screen::TBarPosition)->value.cast<double>());
+    }
+    return out;
+}
+
+class QzObjectTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        device = Model::testing::makeDemoDevice();
+        screen = device->findScreen(0);
+        hub = Model::object_brige::instance();
+        hub->setActiveDevice(device);
+        hub->appendSelectedScreen(screen);
+        control::CallRecorder::instance()->clear();
+    }
+
+    void sweep(unsigned from, unsigned to, QzObject::TbarDirection direction)
+    {
+        auto* qz = QzObject::instance();
+        if (from <= to) {
+            for (unsigned v = from; v <= to; ++v)
+                qz->tbarValueChanged(v, direction);
+        } else {
+            for (unsigned v = from + 1; v-- > to;)
+                qz->tbarValueChanged(v, direction);
+        }
+    }
+
+    std::shared_ptr<Model::Device> device;
+    std::shared_ptr<Model::Screen> screen;
+    Model::object_brige* hub = nullptr;
+};
+
+} // namespace
+
+TEST_F(QzObjectTest, FullStrokesRunOneTransitionEach)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        ASSERT_FALSE(screen->getOutputs().isEmpty());
+        QSignalSpy starts(qz, &QzObject::signal_tBarStartChanged);
+        QSignalSpy reader(qz, &QzObject::signal_pixmapReaderEnableChanged);
+        QSignalSpy layers(hub, &Model::object_brige::signal_notifyUpdateLayer);
+
+        sweep(1, 64, QzObject::Forward);
+        EXPECT_EQ(qz->getTbarDirection(), QzObject::Forward);
+        std::vector<double> sent = sentPositions();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_DOUBLE_EQ(sent.back(), 1.0) << "the stroke ends at 100 %";
+        EXPECT_DOUBLE_EQ(sent[sent.size() - 2], 63.0 / 64);
+        EXPECT_FALSE(qz->isTbarStarted()) << "tbarStop(true) ended the transition";
+        EXPECT_EQ(screen->getState(), Model::Screen::Idle);
+        EXPECT_FALSE(device->isTaking());
+        EXPECT_TRUE(qz->getPixmapReaderEnable());
+        EXPECT_GE(starts.size(), 1);
+        ASSERT_TRUE(waitUntil([&] { return layers.size() == 1; }, 2000)) << "the pages redraw once";
+        const auto screens = layers.first().at(0).value<std::vector<std::shared_ptr<Model::Screen>>>();
+        EXPECT_EQ(screens, std::vector<std::shared_ptr<Model::Screen>>{screen});
+        EXPECT_TRUE(layers.first().at(1).toInt() & Model::object_brige::PGM);
+
+        control::CallRecorder::instance()->clear();
+        sweep(63, 1, QzObject::Reverse);
+        EXPECT_EQ(qz->getTbarDirection(), QzObject::Reverse);
+        sent = sentPositions();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_DOUBLE_EQ(sent.front(), 1.0 - 63.0 / 64);
+        EXPECT_DOUBLE_EQ(sent.back(), 1.0);
+        EXPECT_FALSE(qz->isTbarStarted());
+        EXPECT_EQ(reader.size() % 2, 0) << "every pause of the reader is followed by a resume";
+    });
+}
+
+TEST_F(QzObjectTest, RangeLocksAndReaderFlag)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+
+        // With the panel locked the values are taken but nothing reaches the device.
+        qz->setLockPanle(true);
+        qz->tbarValueChanged(10, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 10u);
+        qz->tbarValueChanged(0, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 0u) << "0 is in range";
+        qz->tbarValueChanged(65, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 0u) << "65 is refused";
+        qz->tbarValueChanged(39, QzObject::Forward);
+        EXPECT_TRUE(sentPositions().empty());
+        EXPECT_FALSE(qz->isTbarStarted());
+        qz->setLockPanle(false);
+
+        // Locking mid-travel (at 40) resets the transition to 0 and resumes the reader.
+        qz->tbarValueChanged(40, QzObject::Forward);
+        EXPECT_TRUE(qz->isTbarStarted());
+        EXPECT_EQ(screen->getState(), Model::Screen::TBar);
+        EXPECT_FALSE(qz->getPixmapReaderEnable());
+        control::CallRecorder::instance()->clear();
+        qz->setLockTbar(true, false);
+        EXPECT_EQ(sentPositions(), std::vector<double>{0.0});
+        EXPECT_EQ(screen->getState(), Model::Screen::Idle);
+        EXPECT_TRUE(qz->getPixmapReaderEnable());
+        EXPECT_FALSE(qz->isTbarStarted());
+
+        // Unlocked with the position check away from an end: motion waits for an end.
+        qz->setLockTbar(false, true);
+        EXPECT_FALSE(qz->isLockTbarEnable());
+        control::CallRecorder::instance()->clear();
+        qz->tbarValueChanged(41, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 40u);
+        qz->tbarValueChanged(64, QzObject::Forward);
+        EXPECT_EQ(qz->tbarPreValue(), 64u);
+        EXPECT_TRUE(qz->isLockTbarEnable());
+        EXPECT_TRUE(sentPositions().empty()) << "the end value starts nothing";
+
+        // Locking at an end sends nothing.
+        qz->setLockTbar(true, false);
+        EXPECT_TRUE(sentPositions().empty());
+        qz->setLockTbar(false, false);
+
+        QSignalSpy reader(qz, &QzObject::signal_pixmapReaderEnableChanged);
+        qz->setPixmapReaderEnable(false);
+        qz->setPixmapReaderEnable(false);
+        qz->setPixmapReaderEnable(true);
+        qz->setPixmapReaderEnable(true);
+        ASSERT_EQ(reader.size(), 2);
+        EXPECT_FALSE(reader.at(0).at(0).toBool());
+        EXPECT_TRUE(reader.at(1).at(0).toBool());
+    });
+}
+
+TEST_F(QzObjectTest, NothingSelectedStartsNothing)
+{
+    inFreshProcess([this] {
+        SetUp();
+        hub->clearScreenList(false);
+        auto* qz = QzObject::instance();
+        qz->tbarValueChanged(20, QzObject::Forward);
+        EXPECT_FALSE(qz->isTbarStarted());
+        EXPECT_TRUE(qz->getPixmapReaderEnable());
+        EXPECT_TRUE(sentPositions().empty());
+    });
+}
+
+TEST_F(QzObjectTest, NotificationsWithin200msAreMerged)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        auto other = device->findScreen(1);
+        ASSERT_TRUE(other);
+        QSignalSpy layers(hub, &Model::object_brige::signal_notifyUpdateLayer);
+        QElapsedTimer clock;
+        qz->notifyUpdateLayerWidget({screen});
+        ASSERT_TRUE(waitUntil([] { return false; }, 100) == false);
+        clock.start();
+        qz->notifyUpdateLayerWidget({other, screen});
+        ASSERT_TRUE(waitUntil([&] { return layers.size() >= 1; }, 2000));
+        EXPECT_GE(clock.elapsed(), 190);
+        waitUntil([] { return false; }, 300);
+        ASSERT_EQ(layers.size(), 1);
+        const auto screens = layers.first().at(0).value<std::vector<std::shared_ptr<Model::Screen>>>();
+        EXPECT_EQ(screens, (std::vector<std::shared_ptr<Model::Screen>>{screen, other})) << "the union of both calls";
+        EXPECT_EQ(Gulvar::CommandManager::instance()->pendingTimerCount(), 0u);
+    });
+}

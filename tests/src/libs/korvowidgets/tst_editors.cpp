@@ -1,0 +1,296 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/edidsupplement.h>
+#include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/nspinboxpushbutton.h>
+#include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <model/connector.h>
+#include <model/connectorconfig.h>
+#include <model/objectbrige.h>
+#include <model/slot.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+Zelk::VESA::s_DMTSchemaData timing(int w, int h, float rate)
+{
+    Zelk::VESA::s_DMTSchemaData t{};
+    t.hActive = quint32(w);
+    t.vActive = quint32(h);
+    t.refreshRate = rate;
+    return t;
+}
+
+void registerConnector(int card, Model::ConnectorType type, QSize maxSize, quint32 band,
+                       QList<Model::s_VESAResolutionRatio> standards = {})
+{
+    Model::s_ConnectorInfo info;
+    info.cardType = card;
+    info.connectorType = type;
+    info.inputMinSize = info.outputMinSize = QSize(640, 480);
+    info.inputMaxSize = info.outputMaxSize = maxSize;
+    info.maxBand = band;
+    info.standards = standards;
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+}
+
+class Editors : public widgettest::WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        device = Model::testing::makeDemoDevice();
+        Model::object_brige::instance()->setActiveDevice(device);
+    }
+
+    // Gives the first connector of input or output `key` the type and selects it.
+    void select(bool input, uchar key, Model::ConnectorType type)
+    {
+        auto* hub = Model::object_brige::instance();
+        if (input) {
+            auto ref = device->findInput(key);
+            ref->getConnectors().first()->setType(type);
+            hub->appendSelectedInput(ref);
+        } else {
+            auto ref = device->findOutput(key);
+            ref->getConnectors().first()->setType(type);
+            hub->appendSelectedOutput(ref);
+        }
+    }
+
+    std::shared_ptr<Model::Device> device;
+};
+
+TEST_F(Editors, OutputWidthStepEightReachesTheMaximum)
+{
+    registerConnector(Model::CardOutput, Model::CT_HDMI20_4K, QSize(3840, 2160), 600000000);
+    select(false, 0, Model::CT_HDMI20_4K);
+    EdidSupplement editor(Model::CardOutput);
+    editor.updateOutputDefaultResolution();
+    EXPECT_EQ(editor.widthStep(), 8);
+    EXPECT_EQ(editor.widthEditor()->maximum(), 480);
+    EXPECT_EQ(editor.getMaxBand(), 600000000u);
+    editor.initParm(timing(3840, 2160, 60.f));
+    QSignalSpy custom(&editor, &EdidSupplement::signal_customEdidDataChanged);
+    editor.applyButton()->click();
+    ASSERT_EQ(custom.count(), 1);
+    EXPECT_EQ(custom.at(0).at(0).toSize(), QSize(3840, 2160));
+    EXPECT_FLOAT_EQ(custom.at(0).at(1).toFloat(), 60.f);
+}
+
+TEST_F(Editors, WidthStepTwoRoundsDown)
+{
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000);
+    select(true, 0, Model::CT_HDMI14);
+    EdidSupplement editor(Model::CardInput);
+    editor.updateInputDefaultResolution();
+    ASSERT_EQ(editor.widthStep(), 2);
+    QSignalSpy custom(&editor, &EdidSupplement::signal_customEdidDataChanged);
+    for (int width : {1366, 1367}) {
+        editor.initParm(timing(width, 768, 60.f));
+        EXPECT_EQ(editor.widthEditor()->getCurValue(), 683);
+        editor.applyButton()->click();
+        EXPECT_EQ(custom.last().at(0).toSize().width(), 1366) << width;
+    }
+}
+
+TEST_F(Editors, StepRulesDifferForInputsAndOutputs)
+{
+    registerConnector(Model::CardInput, Model::CT_HDMI20, QSize(4096, 2160), 600000000);
+    registerConnector(Model::CardOutput, Model::CT_HDMI20, QSize(4096, 2160), 600000000);
+    select(true, 0, Model::CT_HDMI20);
+    select(false, 0, Model::CT_HDMI20);
+    EdidSupplement input(Model::CardInput);
+    input.widthEditor()->setEvenCharacteristic(4);
+    input.updateInputDefaultResolution();
+    EXPECT_EQ(input.widthStep(), 1) << "no input rule for type 5: k stays as it was";
+    EdidSupplement output(Model::CardOutput);
+    output.updateOutputDefaultResolution();
+    EXPECT_EQ(output.widthStep(), 1);
+    EXPECT_EQ(output.widthEditor()->evenCharacteristic(), 1);
+    Model::object_brige::instance()->clearOutputList();
+    output.updateOutputDefaultResolution();
+    EXPECT_FALSE(output.widthEditor()->isEnabled());
+}
+
+TEST_F(Editors, ResolutionLabelOrCustom)
+{
+    select(true, 0, Model::CT_HDMI14);
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000,
+                      {{1920, 1080, 60.f}, {1920, 1080, 59.94f}, {1920, 1080, 50.5f}});
+    EdidSupplement editor(Model::CardInput);
+    editor.updateInputDefaultResolution();
+    const struct
+    {
+        float rate;
+        const char* label;
+    } cases[] = {{60.f, "1920x1080@60Hz"}, {59.94f, "1920x1080@59.94Hz"}, {50.5f, "1920x1080@50.50Hz"},
+                 {59.9f, "Custom"}};
+    for (const auto& c : cases) {
+        editor.initParm(timing(1920, 1080, c.rate));
+        EXPECT_EQ(editor.defaultButton()->text(), QString(c.label)) << c.rate;
+    }
+    editor.initParm(timing(1920, 1080, 60.f));
+    editor.retranslateUi();
+    EXPECT_TRUE(editor.defaultButton()->text().contains('x'));
+}
+
+TEST_F(Editors, StandardPickerListsAndPicks)
+{
+    const QList<Model::s_VESAResolutionRatio> list{{1920, 1080, 50.f}, {1920, 1080, 60.f}, {1920, 1080, 59.94f},
+                                                   {1280, 720, 60.f}, {1024, 768, 75.f}};
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000, list);
+    PresupposeDialolg dialog(Model::CardInput);
+    dialog.setCurVESAResolutionRatio(Model::CT_HDMI14, list);
+    QStringList frames, rates;
+    for (auto* b : dialog.resolutionGroup()->buttons())
+        frames << b->text();
+    for (auto* b : dialog.rateGroup()->buttons())
+        rates << b->text();
+    EXPECT_EQ(frames, QStringList({"1920x1080", "1280x720", "1024x768"}));
+    EXPECT_EQ(rates, QStringList({"50", "60", "59.94", "75"}));
+
+    dialog.resolutionGroup()->buttons().at(1)->click();
+    ASSERT_EQ(dialog.rateGroup()->buttons().size(), 1);
+    EXPECT_TRUE(dialog.rateGroup()->buttons().at(0)->isChecked());
+    dialog.resolutionGroup()->buttons().at(2)->click();
+    ASSERT_EQ(dialog.rateGroup()->buttons().size(), 1);
+    EXPECT_EQ(dialog.rateGroup()->checkedButton()->text(), QString("75")) << "no 60 Hz: the last rate";
+
+    EXPECT_FALSE(dialog.isCustomEDID(QSize(1920, 1080), 59.94f));
+    EXPECT_TRUE(dialog.isCustomEDID(QSize(1920, 1080), 59.9f));
+
+    QSignalSpy picked(&dialog, &PresupposeDialolg::signal_SelectPresuppose);
+    dialog.setCurrentSelect(QSize(1920, 1080), 59.94f);
+    EXPECT_EQ(dialog.resolutionGroup()->checkedButton()->text(), QString("1920x1080"));
+    EXPECT_EQ(dialog.rateGroup()->checkedButton()->text(), QString("59.94"));
+    dialog.okButton()->click();
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toSize(), QSize(1920, 1080));
+    EXPECT_FLOAT_EQ(picked.at(0).at(1).toFloat(), 59.94f);
+
+    dialog.setCurrentSelect(QSize(800, 600), 1.f);
+    EXPECT_EQ(dialog.resolutionGroup()->checkedButton(), nullptr);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
+    dialog.okButton()->click();
+    Zelk::Widgets::testing::setAutoAnswer(nullptr);
+    EXPECT_EQ(picked.count(), 1);
+    ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).text, QString("Please select the complete standard data"));
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).title, QString("Remind"));
+}
+
+class Timing : public widgettest::WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 165000000);
+        Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardInput, Model::CT_HDMI14, info);
+        editor.setTotalTiming(info, true);
+        editor.setRefreshRate(60.f);
+        Zelk::VESA::s_DMTSchemaData t{};
+        t.pixelClock = 148.5f;
+        t.hTotal = 2200;
+        t.hActive = 1920;
+        t.hFrontPorch = 88;
+        t.hSync = 44;
+        t.hPolarity = 0;
+        t.vTotal = 1125;
+        t.vActive = 1080;
+        t.vFrontPorch = 4;
+        t.vSync = 5;
+        t.vPolarity = 0;
+        t.refreshRate = 60.f;
+        editor.setCurDMTSchemaData(t);
+    }
+    Model::s_ConnectorInfo info;
+    EdidSupplementAdvanced editor;
+};
+
+TEST_F(Timing, TotalsWithinTheBand)
+{
+    EXPECT_EQ(editor.maxBand(), 165000000u);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 2200);
+    editor.slot_HTotalWideValueChange(2200);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 2200);
+    editor.slot_HTotalWideValueChange(2500);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 2200) << "168.75 M is over the band";
+    editor.slot_HTotalWideValueChange(1000);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 16 + 44 + 88 + 1920);
+}
+
+TEST_F(Timing, SyncCappedByTheTotal)
+{
+    editor.slot_HSynchronousValueChange(300);
+    EXPECT_EQ(editor.hSyncEditor()->getCurValue(), 176);
+    editor.slot_HWideValueChange(1367);
+    EXPECT_EQ(editor.hActiveEditor()->getCurValue(), 1366) << "active rounds down to the step";
+}
+
+TEST_F(Timing, ApplyDerivesBackPorchAndRate)
+{
+    QSignalSpy applied(&editor, &EdidSupplementAdvanced::sig_Apply);
+    editor.slot_ButtonApply();
+    ASSERT_EQ(applied.count(), 1);
+    auto r = editor.getCurDMTSchemaData();
+    EXPECT_EQ(r.hBackPorch, 2200u - 44 - 88 - 1920);
+    EXPECT_EQ(r.vBackPorch, 1125u - 5 - 4 - 1080);
+    EXPECT_FLOAT_EQ(r.refreshRate, 60.f);
+    editor.setRefreshRate(0.f);
+    editor.slot_ButtonApply();
+    EXPECT_FLOAT_EQ(editor.getCurDMTSchemaData().refreshRate, 60.f) << "148.5 MHz over 2200 x 1125";
+}
+
+TEST(TimingFunctions, RefreshRateAndTotalRangeGuards)
+{
+    Zelk::VESA::s_DMTSchemaData zero{};
+    zero.pixelClock = 148.5f;
+    calcRefreshRate(zero, 0.f);
+    EXPECT_EQ(zero.refreshRate, 0.f) << "zero totals keep the given rate";
+    calcRefreshRate(zero, 50.f);
+    EXPECT_EQ(zero.refreshRate, 50.f);
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 0.f, 1080), 0u);
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 60.f, 1025), 2444u);
+}
+
+TEST_F(Timing, LimitsArePerEditor)
+{
+    Model::s_ConnectorInfo narrow;
+    narrow.connectorType = Model::CT_DVI;
+    registerConnector(Model::CardOutput, Model::CT_DVI, QSize(1920, 1200), 165000000);
+    Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardOutput, Model::CT_DVI, narrow);
+    EdidSupplementAdvanced second;
+    second.setConnectInfo(narrow, false);
+    int min = 0, max = 0;
+    second.hTotalEditor()->getRange(min, max);
+    EXPECT_EQ(max, 2248);
+    editor.hTotalEditor()->getRange(min, max);
+    EXPECT_EQ(max, 4400) << "the first editor keeps its own limits";
+}
+
+TEST_F(Timing, ShortTotalGivesTheMinimumBackPorch)
+{
+    Zelk::VESA::s_DMTSchemaData t = editor.getCurDMTSchemaData();
+    t.hTotal = 1900;
+    editor.setCurDMTSchemaData(t);
+    EXPECT_EQ(editor.getCurDMTSchemaData().hBackPorch, 16u);
+}
+
+} // namespace

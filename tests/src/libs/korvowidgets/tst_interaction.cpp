@@ -1,0 +1,352 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/maskpanelwidget.h>
+#include <korvowidgets/materailcutdialog.h>
+#include <korvowidgets/materaillabel.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/qzdropbutton.h>
+#include <korvowidgets/switchcontrol.h>
+#include <korvowidgets/tbar.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <captureitem.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+std::vector<int> litLeds(tbar& fader)
+{
+    std::vector<int> lit;
+    for (int n = 1; n <= 12; ++n)
+        if (fader.led(n)->isChecked())
+            lit.push_back(n);
+    return lit;
+}
+
+std::vector<int> range(int from, int to)
+{
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i)
+        v.push_back(i);
+    return v;
+}
+
+TEST(TBar, SetCurValueTable)
+{
+    const struct
+    {
+        double value;
+        int slider;
+        std::vector<int> bottom;
+        std::vector<int> top;
+    } cases[] = {
+        {0.05, 0, {}, {}},
+        {0.5, 32, range(1, 6), range(6, 12)},
+        {1.0, 64, range(1, 12), {12}},
+        {1.2, 64, {}, {}},
+    };
+    for (const auto& c : cases) {
+        for (auto dir : {tbar::FromBottom, tbar::FromTop}) {
+            tbar fader;
+            fader.setTbarDirection(dir);
+            QSignalSpy moved(&fader, &tbar::percentChanged);
+            fader.setCurValue(c.value);
+            EXPECT_EQ(fader.slider()->value(), c.slider) << c.value;
+            EXPECT_EQ(litLeds(fader), dir == tbar::FromBottom ? c.bottom : c.top) << c.value << " dir " << dir;
+            EXPECT_EQ(moved.count(), 0);
+        }
+    }
+    tbar fader;
+    fader.setCurValue(0.5);
+    fader.setCurValue(-0.1);
+    EXPECT_EQ(fader.slider()->value(), 32);
+}
+
+TEST(TBar, UserMovesReportCurrentAndPrevious)
+{
+    tbar fader;
+    QSignalSpy moved(&fader, &tbar::percentChanged);
+    fader.slider()->setValue(16);
+    fader.slider()->setValue(32);
+    ASSERT_EQ(moved.count(), 2);
+    EXPECT_DOUBLE_EQ(moved.at(0).at(0).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(moved.at(0).at(1).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(moved.at(1).at(0).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(moved.at(1).at(1).toDouble(), 0.25);
+    EXPECT_EQ(litLeds(fader), range(1, 6));
+    fader.setCurValue(0.9);
+    fader.slider()->setValue(48);
+    EXPECT_DOUBLE_EQ(moved.last().at(1).toDouble(), 0.5) << "a silent set keeps the previous fraction";
+    fader.setLed(5.5);
+    EXPECT_EQ(litLeds(fader), range(1, 5));
+    fader.setLed(12.5);
+    EXPECT_TRUE(litLeds(fader).empty());
+}
+
+TEST(TBar, TurnOffLedGoesToTheNearerEnd)
+{
+    tbar fader;
+    fader.setDirectionEnable(true);
+    fader.setCurValue(40.0 / 64);
+    fader.turnOffLed();
+    EXPECT_EQ(fader.slider()->value(), 64);
+    EXPECT_DOUBLE_EQ(fader.previousFraction(), 1.0);
+    fader.setCurValue(0.5);
+    fader.turnOffLed();
+    EXPECT_EQ(fader.slider()->value(), 0) << "a tie goes to 0";
+    fader.setDirectionEnable(false);
+    fader.setCurValue(0.9);
+    fader.turnOffLed();
+    EXPECT_EQ(fader.slider()->value(), 0);
+    EXPECT_TRUE(litLeds(fader).empty());
+    fader.enable(false);
+    EXPECT_FALSE(fader.slider()->isEnabled());
+    EXPECT_FALSE(fader.led(1)->isEnabled());
+}
+
+TEST(Switch, ThumbEndsAndClicks)
+{
+    QWidget host;
+    auto* sw = new SwitchControl(&host);
+    sw->resize(38, 22);
+    host.show();
+    EXPECT_EQ(sw->sizeHint(), QSize(38, 22));
+    QSignalSpy toggled(sw, &SwitchControl::toggled);
+    sw->setToggle(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sw->isAnimating(); }, 3000));
+    EXPECT_EQ(sw->thumbPosition(), 22.0);
+    sw->setToggle(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sw->isAnimating(); }, 3000));
+    EXPECT_EQ(sw->thumbPosition(), 8.0);
+    sw->setToggle(false);
+    EXPECT_EQ(toggled.count(), 3) << "the same state is announced again";
+
+    sw->setCheckedColor(Qt::blue);
+    QTest::mouseClick(sw, Qt::LeftButton);
+    EXPECT_TRUE(sw->isToggled());
+    EXPECT_EQ(sw->checkedColor(), QColor(Qt::green));
+    QTest::mouseClick(sw, Qt::RightButton);
+    EXPECT_TRUE(sw->isToggled());
+    sw->setEnabled(false);
+    const int before = toggled.count();
+    QTest::mouseClick(sw, Qt::LeftButton);
+    EXPECT_EQ(toggled.count(), before);
+}
+
+TEST(DropButton, EntryWipeAndSource)
+{
+    QWidget keypad;
+    auto* key = new QzDropButton(&keypad);
+    auto* source = new QToolButton(&keypad);
+    key->setProperty("entry", "ScreenCommand");
+    QWidget other;
+    const auto mime = [](const QByteArray& text) {
+        auto* m = new QMimeData;
+        m->setData(QzDropButton::MimeType, text);
+        return std::unique_ptr<QMimeData>(m);
+    };
+    EXPECT_TRUE(key->acceptsDrag(mime("ScreenCommand,SCREEN_01,3").get(), source));
+    EXPECT_FALSE(key->acceptsDrag(mime("LayerCommand,LAYER_01").get(), source));
+    EXPECT_FALSE(key->acceptsDrag(mime("screencommand,x").get(), source));
+    EXPECT_TRUE(key->acceptsDrag(mime("ScreenCommand").get(), source));
+    EXPECT_FALSE(key->acceptsDrag(mime("ScreenCommand,x").get(), &other)) << "another window";
+    EXPECT_FALSE(key->acceptsDrag(mime("ScreenCommand,x").get(), nullptr)) << "another process";
+    key->setProperty("Wipe", "true");
+    EXPECT_TRUE(key->acceptsDrag(mime("LayerCommand,LAYER_01").get(), source));
+
+    // A drag event from outside the process carries no source and is refused.
+    auto data = mime("ScreenCommand,SCREEN_01");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QSignalSpy swapped(key, &QzDropButton::signal_swapKey);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &drop);
+    EXPECT_EQ(swapped.count(), 0);
+}
+
+TEST(Overlays, ProgressAndMaskGeometry)
+{
+    MaskProgressWidget progress;
+    progress.setProgressValue(45);
+    EXPECT_EQ(progress.label()->text(), QString("45%"));
+    EXPECT_EQ(progress.progressBar()->value(), 45);
+    progress.setProgressValue(150);
+    EXPECT_EQ(progress.label()->text(), QString("150%"));
+    EXPECT_EQ(progress.progressBar()->value(), 45);
+
+    EXPECT_EQ(MaskPanelWidget::pictureRect(QSize(100, 100), QSize(200, 120)), QRect(-50, -20, 200, 120));
+    EXPECT_EQ(MaskPanelWidget::textPoint(QRect(0, 0, 120, 60), 40), QPoint(40, 50));
+    MaskPanelWidget mask;
+    mask.resize(300, 200);
+    mask.setPixmapPath("/no/such/picture.png");
+    mask.setText("device is load,current process is 10% (1 / 10)");
+    EXPECT_FALSE(mask.grab().isNull());
+}
+
+TEST(MaterialTile, DeleteEnableAndNameEdit)
+{
+    MaterailLabel tile;
+    tile.setDeleteButtonEnable(true);
+    EXPECT_TRUE(tile.deleteButton()->isEnabled());
+    tile.setDeleteButtonEnable(false);
+    EXPECT_FALSE(tile.deleteButton()->isEnabled());
+    EXPECT_FALSE(tile.nameEdit()->isEnabled());
+    tile.setName("BKG-1");
+    QSignalSpy renamed(&tile, &MaterailLabel::signal_modifyName);
+    QSignalSpy deleted(&tile, &MaterailLabel::signal_deteleThumb);
+    tile.editButton()->click();
+    EXPECT_TRUE(tile.nameEdit()->isEnabled());
+    emit tile.nameEdit()->editingFinished();
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), QString("BKG-1"));
+    EXPECT_FALSE(tile.nameEdit()->isEnabled());
+    tile.deleteButton()->setEnabled(true);
+    tile.deleteButton()->click();
+    EXPECT_EQ(deleted.count(), 1);
+}
+
+// Drives the crop frame with scene mouse events: a hover picks the grip, then a drag.
+void dragItem(CaptureItem& item, QGraphicsScene& scene, QPointF from, QPointF to)
+{
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+    hover.setScenePos(from);
+    scene.sendEvent(&item, &hover);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(from);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    scene.sendEvent(&item, &press);
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setScenePos(to);
+    move.setButtons(Qt::LeftButton);
+    scene.sendEvent(&item, &move);
+}
+
+TEST(CropFrame, ResizeAndMoveWithinLimits)
+{
+    QGraphicsScene scene;
+    auto* item = new CaptureItem;
+    scene.addItem(item);
+    item->addHandlesToScene();
+    item->setAreaSize(QSizeF(1000, 800));
+    item->setMaxSize(QSize(600, 600));
+    item->setCaptureRect(QRectF(0, 0, 300, 200));
+    QSignalSpy changed(item, &CaptureItem::capture_changed);
+    dragItem(*item, scene, QPointF(300, 200), QPointF(800, 700));
+    EXPECT_EQ(item->captureRect(), QRectF(0, 0, 600, 600));
+    EXPECT_EQ(changed.count(), 1);
+    item->setCaptureRect(QRectF(0, 0, 300, 200));
+    dragItem(*item, scene, QPointF(300, 200), QPointF(-100, -200));
+    EXPECT_EQ(item->captureRect(), QRectF(0, 0, 128, 128));
+
+    item->setCaptureRect(QRectF(100, 100, 300, 200));
+    dragItem(*item, scene, QPointF(200, 150), QPointF(1100, 150));
+    EXPECT_EQ(item->captureRect().x(), 700);
+    item->setCaptureRect(QRectF(100, 100, 300, 200));
+    dragItem(*item, scene, QPointF(80, 50), QPointF(130, 50));
+    EXPECT_EQ(item->captureRect().x(), 150) << "a press outside the rectangle still moves it";
+    changed.clear();
+    item->setCaptureRect(QRectF(0, 0, 10, 10));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(CropFrame, SmallPictureKeepsTheCropInside)
+{
+    QGraphicsScene scene;
+    auto* item = new CaptureItem;
+    scene.addItem(item);
+    item->setAreaSize(QSizeF(100, 60));
+    item->setMaxSize(QSize(100, 60));
+    item->setCaptureRect(QRectF(0, 0, 100, 60));
+    dragItem(*item, scene, QPointF(100, 60), QPointF(20, 20));
+    EXPECT_EQ(item->captureRect(), QRectF(0, 0, 100, 60));
+}
+
+std::shared_ptr<QImage> picture(QSize size)
+{
+    auto image = std::make_shared<QImage>(size, QImage::Format_RGB32);
+    image->fill(QColor(40, 90, 160));
+    return image;
+}
+
+TEST(CropDialog, LogoLimits)
+{
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    EXPECT_EQ(dialog.getTip(), QString("Maximum support resolution:512*512,current resolution:2000*1000."));
+    EXPECT_EQ(dialog.getCutRect(), QRect(0, 0, 512, 512));
+    auto* page = dialog.cutPage();
+    EXPECT_EQ(page->xEditor()->maximum(), 1488);
+    EXPECT_EQ(page->yEditor()->maximum(), 488);
+    EXPECT_EQ(page->widthEditor()->minmun(), 128);
+    EXPECT_EQ(page->widthEditor()->maximum(), 512);
+    EXPECT_EQ(page->heightEditor()->maximum(), 512);
+    EXPECT_EQ(dialog.getScaleSize(), QSize(512, 256));
+    dialog.scaleButton()->click();
+    EXPECT_EQ(dialog.getResult(), MaterailCutDialog::Scale);
+    dialog.cutButton()->click();
+    EXPECT_EQ(dialog.getResult(), MaterailCutDialog::Cut);
+
+    page->widthEditor()->getSlider()->setValue(200);
+    EXPECT_EQ(page->xEditor()->maximum(), 1800);
+    page->xEditor()->getSlider()->setValue(1700);
+    EXPECT_EQ(page->widthEditor()->maximum(), 300) << "picture width - X";
+    EXPECT_EQ(dialog.getCutRect(), QRect(1700, 0, 200, 512));
+}
+
+TEST(CropDialog, ScaleAndBudget)
+{
+    MaterailCutDialog logo(QSize(1920, 1080), picture(QSize(4000, 3000)), QSize(4000, 3000), Model::Materail::LOGO);
+    EXPECT_EQ(logo.getScaleSize(), QSize(1920, 1440));
+    MaterailCutDialog bkg(quint64(2073600), picture(QSize(3840, 2160)), QSize(3840, 2160), Model::Materail::BKG);
+    EXPECT_EQ(bkg.getCutRect(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(bkg.getScaleSize(), QSize(1920, 1080));
+    EXPECT_EQ(bkg.cutPage()->widthEditor()->maximum(), 1920);
+    EXPECT_EQ(bkg.cutPage()->heightEditor()->maximum(), 1080);
+    EXPECT_EQ(budgetFit(QSize(3840, 2160), 2073600), QSize(1920, 1080));
+    EXPECT_EQ(budgetFit(QSize(2160, 3840), 2073600), QSize(1080, 1920));
+}
+
+TEST(CropDialog, SmallPictureAndMismatchedPair)
+{
+    MaterailCutDialog small(QSize(512, 512), picture(QSize(100, 60)), QSize(100, 60), Model::Materail::LOGO);
+    EXPECT_EQ(small.getCutRect(), QRect(0, 0, 100, 60));
+    auto* page = small.cutPage();
+    EXPECT_LE(page->widthEditor()->minmun(), page->widthEditor()->maximum());
+    EXPECT_LE(page->heightEditor()->minmun(), page->heightEditor()->maximum());
+    EXPECT_EQ(page->heightEditor()->maximum(), 60);
+
+    MaterailCutDialog mismatched(quint64(1000), picture(QSize(800, 600)), QSize(800, 600), Model::Materail::LOGO);
+    EXPECT_EQ(mismatched.getCutRect(), QRect(0, 0, 800, 600)) << "limited to the picture's own size";
+}
+
+TEST(CropDialog, KeysLeaveItOpen)
+{
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    dialog.show();
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&dialog, Qt::Key(key));
+    EXPECT_TRUE(dialog.isVisible());
+    QTimer::singleShot(0, dialog.okButton(), &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), 1);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/testpictureframes.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+TEST(ColourPanel, AlphaAndSignals)
+{
+    SupplememtColorWidget panel;
+    for (auto* s : {panel.redSlider(), panel.greenSlider(), panel.blueSlider(), panel.allSlider()})
+        s->setRange(0, 255);
+    panel.setOpacityValueRange(0, 100);
+    QSignalSpy changed(&panel, &SupplememtColorWidget::signal_rgbValueChanged);
+    QColor c(10, 20, 30);
+    c.setAlphaF(0.5);
+    panel.setValue(c);
+    EXPECT_EQ(panel.opacitySlider()->getCurValue(), 50);
+    EXPECT_NEAR(panel.getColorData().alphaF(), 0.5, 1e-4);
+    EXPECT_EQ(panel.getColorData().rgb(), c.rgb());
+    EXPECT_GE(changed.count(), 4);
+
+    changed.clear();
+    panel.allSlider()->getSlider()->setValue(77);
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_EQ(changed.last().at(1).toInt(), 77);
+    EXPECT_EQ(changed.last().at(0).value<QColor>().green(), 20);
+
+    panel.destroyConnects();
+    changed.clear();
+    QSignalSpy clicked(&panel, &SupplememtColorWidget::signal_buttonClicked);
+    panel.redSlider()->getSlider()->setValue(99);
+    panel.button()->click();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST(ColourPanel, VisibilitySettersHonourTheirArgument)
+{
+    SupplememtColorWidget panel;
+    panel.setRWidgetVisible(false);
+    EXPECT_TRUE(panel.redSlider()->isHidden());
+    panel.setRWidgetVisible(true);
+    EXPECT_FALSE(panel.redSlider()->isHidden());
+    panel.setAllVisible(false);
+    panel.setRLableName("A very wide red title");
+    panel.setGLableName("G");
+    panel.setBLableName("Blue");
+    panel.setOpacityLableName("Op");
+    const QFontMetrics fm = panel.redSlider()->fontMetrics();
+    EXPECT_EQ(panel.getMaxLabel(), fm.horizontalAdvance("Blue") + 10);
+}
+
+TEST(CropPanel, AssociatedRangesAndLock)
+{
+    SupplememtInterceptWidget panel;
+    panel.setWidthValueRange(0, 1920);
+    panel.setHeightValueRange(0, 1080);
+    panel.setXValueRange(0, 1920);
+    panel.setYValueRange(0, 1080);
+    panel.xSlider()->getSlider()->setValue(500);
+    EXPECT_EQ(panel.widthSlider()->minmun(), 0);
+    EXPECT_EQ(panel.widthSlider()->maximum(), 1420);
+    panel.widthSlider()->getSlider()->setValue(1000);
+    EXPECT_EQ(panel.xSlider()->maximum(), 920);
+
+    panel.setRangeFlage(true);
+    QSignalSpy values(&panel, &SupplememtInterceptWidget::sig_ValueChanged);
+    panel.ySlider()->getSlider()->setValue(10);
+    EXPECT_EQ(values.count(), 0);
+    EXPECT_EQ(panel.heightSlider()->maximum(), 1080);
+    panel.setRangeFlage(false);
+
+    panel.ySlider()->getSlider()->setValue(100);
+    panel.slot_lockButtonClicked();
+    EXPECT_TRUE(panel.isLocked());
+    panel.slot_widthValueChangedUnderLocked(1000);
+    EXPECT_EQ(panel.getCurHeightValue(), 980);
+    panel.widthSlider()->getSlider()->setValue(500);
+    panel.slot_widthValueChangedUnderLocked(500);
+    EXPECT_EQ(panel.getCurHeightValue(), 500);
+
+    panel.setToggled(true);
+    EXPECT_FALSE(panel.isLocked());
+    EXPECT_FALSE(panel.lockButton()->isChecked());
+}
+
+TEST(CropPanel, EmitGateAndUnchangedEdit)
+{
+    SupplememtInterceptWidget panel;
+    panel.setEmitEnabled(false);
+    QSignalSpy lock(&panel, &SupplememtInterceptWidget::sig_Lock);
+    panel.slot_lockButtonClicked();
+    EXPECT_TRUE(panel.lockButton()->isChecked());
+    EXPECT_FALSE(panel.heightSlider()->isEnabled());
+    EXPECT_EQ(lock.count(), 0);
+    panel.setEmitEnabled(true);
+    QSignalSpy values(&panel, &SupplememtInterceptWidget::sig_ValueChanged);
+    panel.setCurRectEditValue(panel.getCurRectValue());
+    EXPECT_EQ(values.count(), 0);
+}
+
+Model::IOProperty::s_TestPatternMeta pattern(quint32 id, bool grid, bool speed, bool bright)
+{
+    Model::IOProperty::s_TestPatternMeta m;
+    m.id = id;
+    m.gridAdjustable = grid;
+    m.speedAdjustable = speed;
+    m.brightnessAdjustable = bright;
+    m.name = QString("Pattern %1").arg(id);
+    return m;
+}
+
+TEST(TestPatterns, FlagsShowEditorsAndClicksReport)
+{
+    TestPictureFrames picker;
+    picker.show();
+    picker.addTestModel(pattern(1, true, false, true));
+    picker.addTestModel(pattern(2, false, true, false), QIcon(":/utils/images/icon_checkbox_on.png"),
+                        QIcon(":/utils/images/icon_checkbox_off.png"));
+    qRegisterMetaType<QAbstractButton*>();
+    QSignalSpy clicked(&picker, &TestPictureFrames::sig_TestButtonClicked);
+    picker.speedEditor()->getSlider()->setValue(2000);
+    EXPECT_EQ(clicked.count(), 0) << "no current pattern yet";
+    picker.button(1)->click();
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).value<QAbstractButton*>(), picker.button(1));
+    EXPECT_FALSE(picker.gridEditor()->isHidden());
+    EXPECT_TRUE(picker.speedEditor()->isHidden());
+    EXPECT_FALSE(picker.brightnessEditor()->isHidden());
+    EXPECT_TRUE(picker.button(1)->property("TestPicturePushButtonOn").toBool());
+
+    picker.setCurGridValue(3000);
+    EXPECT_EQ(picker.gridEditor()->getCurValueBox(), 3);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(TestPictureFrames::metaOf(picker.button(1))->grid, 5);
+
+    EXPECT_TRUE(picker.button(2)->text().isEmpty());
+    EXPECT_FALSE(picker.button(2)->toolTip().isEmpty());
+    picker.setCurSelTestMode(99);
+    EXPECT_FALSE(picker.button(1)->property("TestPicturePushButtonOn").toBool());
+    EXPECT_EQ(picker.getCurrentAbstract(), picker.button(1));
+
+    picker.clearModel();
+    picker.speedEditor()->getSlider()->setValue(3000);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+} // namespace

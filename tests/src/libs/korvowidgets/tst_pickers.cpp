@@ -1,0 +1,126 @@
+#include "widgettestsupport.h"
+
+#include <korvowidgets/datewidget.h>
+#include <korvowidgets/tumbler.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+void wheel(Tumbler& t, int delta)
+{
+    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&t, &e);
+}
+
+TEST(TumblerTest, SettersAndWheel)
+{
+    Tumbler t;
+    t.setListValue({"0", "1", "2", "3"});
+    t.setCurrentIndex(1);
+    wheel(t, 240);
+    EXPECT_EQ(t.getCurrentIndex(), 0) << "clamped, not -1";
+    t.setCurrentIndex(3);
+    QSignalSpy index(&t, &Tumbler::currentIndexChanged);
+    QSignalSpy value(&t, &Tumbler::currentValueChanged);
+    wheel(t, -120);
+    EXPECT_EQ(t.getCurrentIndex(), 3);
+    EXPECT_EQ(index.count(), 1);
+    EXPECT_EQ(value.count(), 1);
+    t.setCurrentValue("13");
+    EXPECT_EQ(t.getCurrentIndex(), 3);
+    t.setCurrentIndex(7);
+    EXPECT_EQ(t.getCurrentIndex(), 3);
+}
+
+TEST(TumblerTest, DragClampsToOneStepAndSizes)
+{
+    Tumbler t;
+    t.resize(50, 150);
+    t.setListValue({"0", "1", "2", "3", "4"});
+    t.setCurrentIndex(2);
+    EXPECT_EQ(t.pixelSizeAt(0), 18);
+    EXPECT_EQ(t.pixelSizeAt(50), 12);
+    QSignalSpy index(&t, &Tumbler::currentIndexChanged);
+    QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(25, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 100), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&t, &move);
+    EXPECT_EQ(t.offset(), 50);
+    EXPECT_EQ(index.count(), 1);
+    t.grab();
+    EXPECT_EQ(t.getCurrentIndex(), 1) << "the previous entry becomes current at painting";
+    EXPECT_EQ(t.offset(), 0);
+    EXPECT_EQ(index.count(), 1) << "without a signal";
+}
+
+TEST(TumblerTest, DragsArePerTumbler)
+{
+    Tumbler a, b;
+    for (Tumbler* t : {&a, &b}) {
+        t->resize(50, 150);
+        t->setListValue({"0", "1", "2"});
+        t->setCurrentIndex(1);
+    }
+    QSignalSpy bIndex(&b, &Tumbler::currentIndexChanged);
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(25, 40));
+    QApplication::sendEvent(&a, &move);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(25, 40));
+    QApplication::sendEvent(&b, &move);
+    EXPECT_EQ(bIndex.count(), 1) << "a drag on one tumbler does not silence another";
+}
+
+TEST(TumblerTest, EndsDoNotDragAndSingleEntryPaintsNothing)
+{
+    Tumbler t;
+    t.resize(50, 150);
+    t.setListValue({"0", "1", "2"});
+    QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(25, 40));
+    QMouseEvent down(QEvent::MouseMove, QPointF(25, 90), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&t, &down);
+    EXPECT_EQ(t.offset(), 0);
+    Tumbler single;
+    single.resize(50, 150);
+    single.setListValue({"only"});
+    EXPECT_EQ(single.getCurrentValue(), QString("only"));
+}
+
+TEST(TumblerTest, TimeOfDay)
+{
+    TumblerTime time;
+    time.setTime(9, 5, 0);
+    EXPECT_EQ(time.getTime(), QTime(9, 5, 0));
+    EXPECT_EQ(time.getTime().toString("hh:mm:ss"), QString("09:05:00"));
+    time.setHour(25);
+    EXPECT_EQ(time.getHour(), 9);
+    time.setAMPM("PM");
+    EXPECT_EQ(time.getTimeType(), QString("PM"));
+}
+
+TEST(DateWidgetTest, TextRangeAndPick)
+{
+    DateWidget date;
+    EXPECT_EQ(date.text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(date.calendarWidget()->minimumDate(), QDate(1970, 1, 1));
+    EXPECT_EQ(date.calendarWidget()->maximumDate(), QDate(2037, 12, 31));
+    date.setDateTime(QDate(1960, 1, 2));
+    EXPECT_EQ(date.text(), QString("02/01/1960"));
+    date.click();
+    EXPECT_EQ(date.calendarWidget()->selectedDate(), QDate::currentDate());
+    EXPECT_TRUE(date.calendarWidget()->isVisible());
+    date.calendarWidget()->setSelectedDate(QDate(2024, 3, 5));
+    emit date.calendarWidget()->clicked(QDate(2024, 3, 5));
+    EXPECT_EQ(date.text(), QString("05/03/2024"));
+    EXPECT_FALSE(date.calendarWidget()->isVisible());
+}
+
+} // namespace

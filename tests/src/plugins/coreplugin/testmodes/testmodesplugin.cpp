@@ -1,0 +1,208 @@
+// Test plug-in for the real window: modes "test 800" and "test 300" in the object pool
+// and a settings page "Test settings" in the settings section. With TIVEN_CORE_DRIVE set
+// to an output folder it shows the window's states as pictures, writes a report and
+// closes the window; TIVEN_CORE_RESIZE=w,h resizes the window first.
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <coreplugin/propertypopupsubwidget.h>
+#include <custel/custelmodemanager.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class TestPage : public Core::PropertyPopupSubWidget
+{
+public:
+    TestPage()
+        : m_content(new QLabel(QStringLiteral("Test properties")))
+    {
+        m_content->setAlignment(Qt::AlignCenter);
+    }
+    ~TestPage() override { delete m_content; }
+    QWidget* contentHolder() override { return m_content; }
+    QString propertyPopupTitle() override { return QStringLiteral("Test properties"); }
+
+private:
+    QLabel* m_content;
+};
+
+class TestMode : public Core::IMode
+{
+public:
+    TestMode(int priority)
+    {
+        setId(Zelk::Utils::Id::fromString(QStringLiteral("Test%1").arg(priority)));
+        setDisplayName(QStringLiteral("test %1").arg(priority));
+        setPriority(priority);
+    }
+    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override { return &m_page; }
+
+private:
+    TestPage m_page;
+};
+
+class TestSettingsMode : public Custel::ICustelMode
+{
+public:
+    TestSettingsMode()
+    {
+        setId("TestSettings");
+        setDisplayName(QStringLiteral("Test settings"));
+        setPriority(10);
+    }
+};
+
+QWidget* topLevel(const char* className)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits(className))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestModesPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "testmodes.json")
+public:
+    ~TestModesPlugin() override { qDeleteAll(m_modes); }
+
+    bool initialize(const QStringList&, QString*) override
+    {
+        for (int priority : {800, 300}) {
+            m_modes << new TestMode(priority);
+            addObject(m_modes.last());
+        }
+        m_settings = new TestSettingsMode;
+        m_modes << m_settings;
+        if (Custel::CustelModeManager::instance())
+            Custel::CustelModeManager::instance()->addMode(m_settings);
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_CORE_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, [this] { QTimer::singleShot(100, this, &TestModesPlugin::drive); });
+    }
+
+    ShutdownFlag aboutToShutdown() override
+    {
+        for (Core::IMode* mode : m_modes)
+            removeObject(mode);
+        return SynchronousShutdown;
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    static void grab(QWidget* widget, QWidget* over, const QString& path)
+    {
+        QPixmap picture = widget->grab();
+        if (over) {
+            QPainter painter(&picture);
+            painter.drawPixmap(over->mapToGlobal(QPoint()) - widget->mapToGlobal(QPoint()), over->grab());
+        }
+        picture.save(path);
+    }
+
+    void drive()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        const QString resize = qEnvironmentVariable("TIVEN_CORE_RESIZE");
+        report(QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()));
+        QStringList tabs;
+        for (int i = 0; i < Core::ModeManager::modeCount(); ++i)
+            tabs << Core::ModeManager::getMode(i)->displayName();
+        report(QStringLiteral("tabs=") + tabs.join(QLatin1Char(',')));
+        grab(window, nullptr, m_out + QLatin1String("/mainwindow.png"));
+
+        // The settings section with the test page as its bar button.
+        Core::ModeManager::activateMode("Custel");
+        QApplication::processEvents();
+        auto* page = window->findChild<QToolButton*>(QStringLiteral("TestSettings"));
+        report(QStringLiteral("settingsbutton=%1").arg(page && page->isVisible() ? "visible" : "missing"));
+        grab(window, nullptr, m_out + QLatin1String("/mainwindow-settings.png"));
+
+        // Ctrl+Q runs the pop-up modally: look at it from inside its own loop.
+        QTimer::singleShot(200, this, [this, window] {
+            QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            if (popup) {
+                report(QStringLiteral("popup=%1x%2 centred=%3")
+                           .arg(popup->width())
+                           .arg(popup->height())
+                           .arg(popup->geometry().center() == window->geometry().center() ? "yes" : "no"));
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(popup, &escape);
+                report(QStringLiteral("popupAfterEscape=%1").arg(popup->isVisible() ? "open" : "closed"));
+                grab(window, popup, m_out + QLatin1String("/mainwindow-popup.png"));
+                popup->close();
+            } else {
+                report(QStringLiteral("popup=none"));
+            }
+            QTimer::singleShot(0, this, [this, window] { about(window); });
+        });
+        Core::ModeManager::activateMode("Test800");
+        QKeyEvent ctrlQ(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
+        for (QAction* action : window->actions()) {
+            if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q"))) {
+                action->trigger();
+                break;
+            }
+        }
+        (void)resize;
+    }
+
+    void about(QWidget* window)
+    {
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::sendEvent(window, &press);
+        }
+        QApplication::processEvents();
+        int dialogs = 0;
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == QLatin1String("VersionDialog")) {
+                ++dialogs;
+                dialog = w;
+            }
+        }
+        report(QStringLiteral("aboutDialogs=%1").arg(dialogs));
+        grab(window, dialog, m_out + QLatin1String("/mainwindow-about.png"));
+        if (dialog)
+            dialog->close();
+        const QString resize = qEnvironmentVariable("TIVEN_CORE_RESIZE");
+        if (!resize.isEmpty())
+            window->resize(resize.section(',', 0, 0).toInt(), resize.section(',', 1, 1).toInt());
+        report(QStringLiteral("done"));
+        window->close();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+    QList<Core::IMode*> m_modes;
+    TestSettingsMode* m_settings = nullptr;
+    QString m_out;
+};
+
+#include "testmodesplugin.moc"

@@ -1,0 +1,591 @@
+// The core frame in process: mode manager order and refusal, the tab bar's announce flag,
+// the hit-test table, the clock, themes, core services, sections and the assets the code
+// names.
+#include <coreplugin/icore.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+
+#include "coreplugin.h"
+#include "fancytabwidget.h"
+#include "hittest.h"
+#include "loadingmask.h"
+#include "mainwindow.h"
+#include "themeentry.h"
+#include "versiondialog.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <custel/custelmodemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+
+#include <control/controlstruct.h>
+#include <korvowidgets/icenterwidget.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <korvores/korvores.h>
+#include <korvoutils/icon.h>
+#include <korvoutils/theme.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelesshelper.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Core;
+using namespace Core::Internal;
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+class Mode : public IMode
+{
+public:
+    Mode(const char* id, int priority, QString refusal = QString())
+        : m_refusal(std::move(refusal))
+    {
+        setId(id);
+        setDisplayName(QString::fromLatin1(id));
+        setPriority(priority);
+    }
+    bool toggleEnable(QString& reason) override
+    {
+        ++asked;
+        reason = m_refusal;
+        return m_refusal.isEmpty();
+    }
+    QString m_refusal;
+    int asked = 0;
+};
+
+// A plug-in manager with settings in a temporary folder and a main window.
+class CoreFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(m_settings);
+        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        ZW::testing::clearRecordedBoxes();
+        m_window = new MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+    }
+    void TearDown() override
+    {
+        for (Mode* mode : m_modes)
+            PluginManager::removeObject(mode);
+        qDeleteAll(m_modes);
+        delete m_window;
+        ZW::testing::setAutoAnswer(nullptr);
+    }
+    Mode* add(const char* id, int priority, const QString& refusal = QString())
+    {
+        m_modes << new Mode(id, priority, refusal);
+        PluginManager::addObject(m_modes.last());
+        return m_modes.last();
+    }
+    QStringList order() const
+    {
+        QStringList ids;
+        for (int i = 0; i < ModeManager::modeCount(); ++i)
+            ids << ModeManager::getModeId(i).toString();
+        return ids;
+    }
+
+    PluginManager m_manager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    MainWindow* m_window = nullptr;
+    QList<Mode*> m_modes;
+};
+
+TEST_F(CoreFixture, modesStandInDescendingPriorityLaterFirstAmongEquals)
+{
+    add("A300", 300);
+    add("B800", 800);
+    add("C500", 500);
+    EXPECT_EQ(order(), QStringList({"B800", "C500", "A300"}));
+    add("D500", 500);
+    EXPECT_EQ(order(), QStringList({"B800", "D500", "C500", "A300"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_window->body()->tabBar()->tabId(i), ModeManager::getModeId(i));
+    EXPECT_FALSE(ModeManager::currentMode().isValid()) << "nothing selects a first mode";
+}
+
+TEST_F(CoreFixture, refusalKeepsTheTabAndShowsTheReason)
+{
+    Mode* stay = add("Stay", 800, "busy here");
+    add("Other", 300);
+    QSignalSpy changed(ModeManager::instance(), &ModeManager::currentModeChanged);
+    ModeManager::activateMode("Stay");
+    ASSERT_EQ(changed.count(), 1);
+    ModeManager::activateMode("Other");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ModeManager::currentMode(), Id("Stay"));
+    EXPECT_EQ(m_window->body()->currentIndex(), 0);
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().title, "Tips");
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().text, "busy here");
+    // After the refusal the next accepted change is announced again.
+    stay->m_refusal.clear();
+    m_window->body()->tabBar()->tabButton(1)->click();
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.last().at(0).value<Id>(), Id("Other"));
+    EXPECT_EQ(changed.last().at(1).value<Id>(), Id("Stay"));
+}
+
+TEST_F(CoreFixture, activatingTheCurrentModeAnnouncesANullPreviousWithoutAsking)
+{
+    Mode* mode = add("Only", 100);
+    ModeManager::activateMode("Only");
+    QSignalSpy changed(ModeManager::instance(), &ModeManager::currentModeChanged);
+    const int asked = mode->asked;
+    ModeManager::activateMode("Only");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_FALSE(changed.first().at(1).value<Id>().isValid());
+    EXPECT_EQ(mode->asked, asked);
+}
+
+TEST_F(CoreFixture, childIdSelectsTheSectionTabAndExitTestAndModeEnabling)
+{
+    auto* manager = new Configuration::ConfigurationModeManager;
+    auto* section = new Kestrin::KestrinSectionMode(manager);
+    section->setId("Configuration");
+    section->setPriority(900);
+    Kestrin::IKestrinMode children[3];
+    const int priorities[3] = {893, 890, 892};
+    const char* ids[3] = {"C893", "C890", "C892"};
+    for (int i = 0; i < 3; ++i) {
+        children[i].setId(ids[i]);
+        children[i].setPriority(priorities[i]);
+        manager->addMode(&children[i]);
+    }
+    manager->addMode(nullptr);
+    EXPECT_EQ(manager->modes(), QVector<Id>({"C890", "C892", "C893"}));
+    PluginManager::addObject(section);
+    add("Test", 100);
+    add("Last", 50);
+
+    QSignalSpy childChanged(manager, &Kestrin::KestrinModeManager::currentModeChanged);
+    ModeManager::activateMode("C892");
+    EXPECT_EQ(ModeManager::currentMode(), Id("Configuration"));
+    EXPECT_EQ(manager->currentMode(), Id("C892"));
+    manager->activateMode("C892");
+    ASSERT_GE(childChanged.count(), 2);
+    EXPECT_FALSE(childChanged.last().at(1).value<Id>().isValid());
+    Kestrin::IKestrinMode unknown;
+    manager->removeMode(&unknown);
+    EXPECT_EQ(manager->modes().size(), 3);
+
+    ModeManager::activateMode("Last");
+    ModeManager::instance()->setModeEnabled(false);
+    EXPECT_FALSE(m_window->body()->isTabEnabled(0));
+    EXPECT_FALSE(m_window->body()->isTabEnabled(1));
+    EXPECT_TRUE(m_window->body()->isTabEnabled(2));
+    ModeManager::instance()->setModeEnabled(true);
+    ModeManager::instance()->exitTest("Test");
+    EXPECT_FALSE(m_window->body()->tabBar()->isTabVisible(1));
+    EXPECT_EQ(ModeManager::currentMode(), Id("Configuration"));
+
+    for (auto& child : children)
+        manager->removeMode(&child);
+    PluginManager::removeObject(section);
+    delete section;
+    delete manager;
+}
+
+TEST_F(CoreFixture, tabBarInsertShiftsReArmsAndKeepsOneEmptyPageAndOneMask)
+{
+    FancyTabWidget* body = m_window->body();
+    add("T0", 30);
+    add("T1", 20);
+    add("T2", 10);
+    add("New", 25);
+    EXPECT_EQ(body->tabBar()->tabId(1), Id("New"));
+    EXPECT_EQ(body->tabBar()->tabId(2), Id("T1"));
+    EXPECT_EQ(body->tabBar()->tabId(3), Id("T2"));
+    EXPECT_FALSE(body->tabBar()->tabData(body->tabBar()->count()).isValid());
+    EXPECT_FALSE(body->tabBar()->tabId(-1).isValid());
+
+    QSignalSpy announced(body, &FancyTabWidget::currentChanged);
+    body->setCurrentIndex(0);
+    ASSERT_EQ(announced.count(), 1);
+    body->setCurrentIndex(0, false); // already checked: nothing to swallow
+    body->tabBar()->tabButton(2)->click();
+    EXPECT_EQ(announced.count(), 2) << "the flag is re-armed after the two-argument call";
+    body->setCurrentIndex(1, false);
+    EXPECT_EQ(announced.count(), 2);
+    body->setCurrentIndex(3);
+    EXPECT_EQ(announced.count(), 3);
+
+    body->setActivateCenterWidget(Id());
+    body->setActivateCenterWidget("NoSuchPage");
+    int empties = 0;
+    for (QObject* child : body->findChildren<QObject*>())
+        empties += child->metaObject()->className() == QByteArray("Core::Internal::EmptyCenterWidget");
+    EXPECT_EQ(empties, 1);
+
+    Korvo::Widgets::ICenterWidget first("P1.Central"), second("P2.Central");
+    PluginManager::addObject(&first);
+    PluginManager::addObject(&second);
+    body->addCenterWidget("P1.Central");
+    body->addCenterWidget("P2.Central");
+    EXPECT_EQ(body->findChildren<LoadingMask*>().size(), 1);
+    ASSERT_TRUE(body->loadingMask());
+    EXPECT_EQ(body->loadingMask()->parentWidget(), &second);
+    body->removeCenterWidget("P1.Central");
+    body->removeCenterWidget("P2.Central");
+    PluginManager::removeObject(&first);
+    PluginManager::removeObject(&second);
+}
+
+TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)
+{
+    m_window->appendAboutInformation("<b>bold</b>");
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(m_window, &press);
+    }
+    int dialogs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        dialogs += w->isVisible() && qobject_cast<VersionDialog*>(w) != nullptr;
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(m_window->versionDialog());
+    EXPECT_TRUE(m_window->versionDialog()->text().contains("&lt;b&gt;bold&lt;/b&gt;"));
+    EXPECT_TRUE(m_window->versionDialog()->text().startsWith("<h3>V2.1.1 Tiven </h3>"));
+    m_window->versionDialog()->close();
+
+    EXPECT_EQ(m_window->showHubMessageBox(7, "x"), int(QMessageBox::No));
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(m_window->showHubMessageBox(0, "sure?"), int(QMessageBox::Ok));
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().title, "Remind");
+}
+
+TEST_F(CoreFixture, servicesTextsSettingsAndStatusBar)
+{
+    EXPECT_EQ(ICore::versionString(), "V2.1.1 Tiven ");
+    const QString app = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(ICore::resourcePath(), QDir::cleanPath(app + "/../share"));
+    EXPECT_EQ(ICore::trPath(), QDir::cleanPath(app + "/../share/translations"));
+    EXPECT_EQ(ICore::userResourcePath(), m_dir.path() + "/Tiven");
+    EXPECT_EQ(ICore::deviceConfigFilePath(), m_dir.path() + "/Tiven/Devices");
+
+    ICore::setOverrideLanguage("de");
+    EXPECT_EQ(ICore::overrideLanguage(), "de");
+    ICore::setOverrideLanguage(QString());
+    EXPECT_FALSE(m_settings->contains("General/OverrideLanguage"));
+    EXPECT_TRUE(ICore::overrideLanguage().isEmpty());
+
+    QStatusBar* bar = ICore::statusBar();
+    QSignalSpy cleared(bar, &QStatusBar::messageChanged);
+    ICore::showErrorStatusBarMsg("broken", 3000);
+    EXPECT_EQ(bar->currentMessage(), "broken");
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
+    ASSERT_TRUE(cleared.wait(5000) || !cleared.isEmpty());
+    while (!bar->currentMessage().isEmpty() && cleared.wait(5000)) {
+    }
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
+}
+
+TEST_F(CoreFixture, pictureProgressPatternsFollowTheOperatorType)
+{
+    auto device = std::make_shared<Model::Device>();
+    device->deviceConfig().valid = true;
+    Model::object_brige::instance()->setActiveDevice(device);
+    QSignalSpy texts(ICore::instance(), &ICore::updateOperatorProcess);
+    ControlStruct::ST_OperationRes result;
+    result.m_nOperType = 301;
+    result.m_nPercent = 40;
+    ICore::instance()->slot_transferProgress(result);
+    ICore::instance()->setOperatorDeviceType(ICore::ImportOperation);
+    ICore::instance()->setOperatContent("project.zip");
+    ICore::instance()->slot_transferProgress(result);
+    result.m_nOperType = 1;
+    ICore::instance()->slot_transferProgress(result);
+    ASSERT_EQ(texts.count(), 2);
+    EXPECT_EQ(texts.at(0).at(0).toString(), "Picture loading,Progress: 40%");
+    EXPECT_EQ(texts.at(1).at(0).toString(), "Picture loading[project.zip]: 40%");
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+}
+
+TEST(CoreClock, twelveAndTwentyFourHourTexts)
+{
+    struct Case
+    {
+        int type;
+        QTime time;
+        const char* expected;
+    };
+    const QDate date(2024, 3, 7);
+    const Case cases[] = {
+        {0, QTime(0, 0, 0), " 00:00:00\n07/03/2024"},   {0, QTime(9, 4, 5), " 09:04:05\n07/03/2024"},
+        {0, QTime(12, 0, 0), " 12:00:00\n07/03/2024"},  {0, QTime(15, 4, 5), " 15:04:05\n07/03/2024"},
+        {1, QTime(0, 0, 0), "12:00:00 AM\n07/03/2024"}, {1, QTime(9, 4, 5), " 09:04:05 AM\n07/03/2024"},
+        {1, QTime(12, 0, 0), "12:00:00 PM\n07/03/2024"}, {1, QTime(15, 4, 5), "03:04:05 PM\n07/03/2024"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindow::clockText(c.time, date, c.type), QString::fromLatin1(c.expected))
+            << c.type << " " << c.time.toString().toStdString();
+}
+
+TEST(CoreHitTest, edgeZonesCaptionAndMaximised)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint point;
+        bool widthFixed, maximized, onTitle, onTitleChild;
+        int border;
+        HitArea expected;
+    };
+    const QRect window(100, 100, 400, 300);
+    const Case cases[] = {
+        {"4 px inside left", {104, 250}, false, false, false, false, 5, HitArea::Left},
+        {"5 px inside left", {105, 250}, false, false, false, false, 5, HitArea::Client},
+        {"right edge", {499, 250}, false, false, false, false, 5, HitArea::Right},
+        {"top-left corner", {101, 101}, false, false, true, false, 5, HitArea::TopLeft},
+        {"bottom-right corner", {498, 398}, false, false, false, false, 5, HitArea::BottomRight},
+        {"fixed width: no side", {101, 250}, true, false, false, false, 5, HitArea::Client},
+        {"fixed width: no corner, top stays", {101, 101}, true, false, false, false, 5, HitArea::Top},
+        {"caption", {300, 120}, false, false, true, false, 5, HitArea::Caption},
+        {"caption button", {300, 120}, false, false, true, true, 5, HitArea::Client},
+        {"maximised", {101, 101}, false, true, true, false, 5, HitArea::Client},
+        {"width 0 gives 1", {100, 250}, false, false, false, false, 1, HitArea::Left},
+        {"width 0 gives 1, next pixel", {101, 250}, false, false, false, false, 1, HitArea::Client},
+    };
+    for (const Case& c : cases) {
+        HitTestInput in;
+        in.window = window;
+        in.point = c.point;
+        in.borderWidth = c.border;
+        in.widthFixed = c.widthFixed;
+        in.maximized = c.maximized;
+        in.onTitleBar = c.onTitle;
+        in.onTitleChild = c.onTitleChild;
+        EXPECT_EQ(hitTest(in), c.expected) << c.name;
+    }
+    FramelessWindow frameless;
+    frameless.setResizeableAreaWidth(0);
+    EXPECT_EQ(frameless.resizeableAreaWidth(), 1);
+}
+
+TEST(CoreFramelessHelper, stripEdgesRubberBandAndMinimumWidth)
+{
+    const QRect frame(0, 0, 200, 100);
+    auto at = [&](int x, int y) { return ZW::EdgeHitState::compute({x, y}, frame, 5, 30); };
+    EXPECT_TRUE(at(5, 50).onLeftEdge) << "both end pixels count: 6 px wide";
+    EXPECT_FALSE(at(6, 50).onLeftEdge);
+    EXPECT_TRUE(at(195, 50).onRightEdge);
+    EXPECT_TRUE(at(100, 30).onTitle);
+    EXPECT_FALSE(at(100, 31).onTitle);
+
+    ZW::EdgeHitState left = at(0, 50);
+    const QRect narrower = ZW::resizedFrame(QRect(0, 0, 200, 100), left, {150, 50}, QSize(100, 10));
+    EXPECT_EQ(narrower, QRect(QPoint(0, 0), QPoint(199, 99))) << "below the minimum width the edge stays";
+    const QRect ok = ZW::resizedFrame(QRect(0, 0, 200, 100), left, {50, 50}, QSize(100, 10));
+    EXPECT_EQ(ok.left(), 50);
+
+    QWidget widget;
+    widget.setGeometry(100, 100, 300, 200);
+    widget.show();
+    ZW::FramelessHelper helper;
+    helper.activateOn(&widget);
+    helper.setBorderWidth(0);
+    helper.setTitleHeight(0);
+    EXPECT_EQ(helper.borderWidth(), 5u);
+    EXPECT_EQ(helper.titleHeight(), 30u);
+    helper.setRubberBandOnMove(true);
+    const QPoint start = widget.frameGeometry().topLeft();
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(150, 10), widget.mapToGlobal(QPoint(150, 10)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent move(QEvent::MouseMove, QPoint(170, 30), widget.mapToGlobal(QPoint(170, 30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+    EXPECT_EQ(widget.frameGeometry().topLeft(), start) << "only the band moves";
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(170, 30), widget.mapToGlobal(QPoint(170, 30)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+    EXPECT_EQ(widget.frameGeometry().topLeft(), start + QPoint(20, 20));
+}
+
+// Themes: listing order, the start-up choice chain and the stored choice.
+class ThemeFolders : public ::testing::Test
+{
+protected:
+    static void write(const QString& path, const QString& name)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue("ThemeName", name);
+        file.setValue("Colors/DialogBackground", "#102030");
+        file.sync();
+    }
+};
+
+TEST_F(ThemeFolders, listOrderChoiceChainAndPlaceholders)
+{
+    // The folders are fixed on first use: the installation folder of the test binary
+    // (<tests/bin>/../share/themes) and the user folder of the settings.
+    QTemporaryDir dir;
+    PluginManager manager;
+    QSettings user(dir.filePath("user.ini"), QSettings::IniFormat);
+    PluginManager::setSettings(&user);
+    const QString install = ThemeEntry::installationThemesPath();
+    const QString mine = ThemeEntry::userThemesPath();
+    QDir(install).removeRecursively();
+    QDir(mine).removeRecursively();
+
+    EXPECT_TRUE(ThemeEntry::availableThemes().isEmpty());
+    CorePlugin plugin;
+    QString error;
+    EXPECT_FALSE(plugin.initialize({}, &error));
+    EXPECT_EQ(error, "No themes found in installation.");
+    EXPECT_FALSE(plugin.mainWindow());
+
+    write(install + "/blue.tiventheme", "Blue");
+    write(install + "/light.tiventheme", "Light");
+    auto ids = [] {
+        QStringList list;
+        for (const ThemeEntry& e : ThemeEntry::availableThemes())
+            list << e.id().toString();
+        return list;
+    };
+    EXPECT_EQ(ids(), QStringList({"blue", "light"})) << "without dark the folder order holds";
+    write(install + "/dark.tiventheme", "Dark");
+    write(mine + "/mine.tiventheme", "Mine");
+    EXPECT_EQ(ids(), QStringList({"dark", "blue", "light", "mine"}));
+
+    struct Case
+    {
+        QStringList args;
+        QVariant stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"-theme", "light"}, "blue", "light"},
+        {{"-theme", "nosuch"}, "blue", "blue"},
+        {{"-theme", "nosuch"}, QVariant(), "dark"},
+        {{}, "gone", "dark"},
+        {{"-color", "red", "-theme", "blue"}, QVariant(), "blue"},
+    };
+    for (const Case& c : cases) {
+        if (c.stored.isValid())
+            user.setValue("Core/TivenTheme", c.stored);
+        else
+            user.remove("Core/TivenTheme");
+        std::unique_ptr<Korvo::Utils::Theme> theme(
+            ThemeEntry::createStartupTheme(CorePlugin::parseArguments(c.args).themeId));
+        ASSERT_TRUE(theme) << c.args.join(' ').toStdString();
+        EXPECT_EQ(theme->id(), QString::fromLatin1(c.expected)) << c.args.join(' ').toStdString();
+    }
+    // Without dark, and nothing stored or requested that exists: the first installed theme.
+    QFile::remove(install + "/dark.tiventheme");
+    user.setValue("Core/TivenTheme", "gone");
+    std::unique_ptr<Korvo::Utils::Theme> first(ThemeEntry::createStartupTheme(Id()));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id(), "blue");
+
+    // Applying the stored theme writes nothing and shows nothing.
+    ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+    ZW::testing::clearRecordedBoxes();
+    user.setValue("Core/TivenTheme", "light");
+    ThemeChooser chooser;
+    chooser.apply();
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(user.value("Core/TivenTheme").toString(), "light");
+    chooser.comboBox()->setCurrentIndex(0);
+    chooser.apply();
+    EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(user.value("Core/TivenTheme").toString(), "blue");
+    ZW::testing::setAutoAnswer(nullptr);
+
+    // The sheet in effect after initialize holds no placeholder.
+    write(install + "/dark.tiventheme", "Dark");
+    {
+        QFile shipped(QStringLiteral(TIVEN_SOURCE_ROOT "/platform/korvoutils/themes/dark.tiventheme"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QFile copy(install + "/dark.tiventheme");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(shipped.readAll());
+    }
+    user.remove("Core/TivenTheme");
+    ASSERT_TRUE(plugin.initialize({}, &error)) << error.toStdString();
+    const QString sheet = qApp->styleSheet();
+    EXPECT_FALSE(sheet.isEmpty());
+    EXPECT_FALSE(sheet.contains("tivenTheme.color."));
+    EXPECT_FALSE(sheet.contains("url(tivenTheme.image."));
+    EXPECT_EQ(Korvo::Utils::Theme::instance()->id(), "dark");
+    qApp->setStyleSheet(QString());
+    QDir(install).removeRecursively();
+    QDir(mine).removeRecursively();
+}
+
+TEST(CoreResources, treesRegisterOnceAndShapesNeedNoCall)
+{
+    EXPECT_TRUE(QFile::exists(":/shape/star.svg"));
+    EXPECT_TRUE(QFile::exists(":/languageicon/en.png"));
+    const QStringList before = QDir(":/darkstyle").entryList();
+    initKorvoResource();
+    initKorvoResource();
+    const QStringList after = QDir(":/darkstyle").entryList();
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(after.toSet().size(), after.size());
+    QFile sheet(":/darkstyle/configurationtoolbar.css");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sheet.readAll(), QByteArray("\xef\xbb\xbf"));
+}
+
+// Every resource path and theme icon name that the desktop's frame code names must exist.
+TEST(CoreAssets, everyNamedAssetExists)
+{
+    const QString root = QStringLiteral(TIVEN_SOURCE_ROOT);
+    const QRegularExpression path(R"re("(:?:/[A-Za-z0-9_./%-]+\.(?:png|svg|css|ico|gif))")re");
+    const QRegularExpression icon(R"re(fromTheme\(QStringLiteral\("([A-Za-z0-9_]+)"\)|fromTheme\(QLatin1String\("([A-Za-z0-9_]+)"\))re");
+    const QRegularExpression iconTable(R"re(make\([^,]+, "Korvo\.[A-Za-z]+", "([A-Za-z0-9_]+)")re");
+    // Loads the section libraries, whose pictures the scanned code names.
+    (void)Custel::CustelModeManager::instance();
+    (void)Configuration::ConfigurationModeManager::instance();
+    QStringList missing;
+    int checked = 0;
+    for (const char* folder : {"src/plugins/coreplugin/src", "src/plugins/kestrin/src", "src/plugins/custel/src",
+                               "platform/configuration/src"}) {
+        QDirIterator it(root + "/" + folder, {"*.cpp", "*.h"}, QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = path.globalMatch(text); m.hasNext();) {
+                QString name = m.next().captured(1).replace("%1", "tiven");
+                ++checked;
+                if (!QFile::exists(name))
+                    missing << name;
+            }
+            for (const QRegularExpression* rx : {&icon, &iconTable}) {
+                for (auto m = rx->globalMatch(text); m.hasNext();) {
+                    const auto match = m.next();
+                    const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+                    ++checked;
+                    if (Korvo::Utils::Icon::imageFileName(name).isEmpty())
+                        missing << name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 8);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// Connection-level and server-level requests against a Thrift server of the test's own
+// that plays the device server: registration (accepted and refused), UnRegister, ping,
+// handshake, baud rate, exclusive use, the sharing switch and special packages.
+#include "fakedeviceserver.h"
+#include "waituntil.h"
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/thriftserverthread.h>
+
+#include <tamsuproxypackage/specialpackagerequest.h>
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/server/TServer.h>
+#include <thrift/transport/TTransport.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+using namespace Tamsu::Proxy::Comm::Interface;
+using namespace testhelpers;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return testhelpers::waitUntil(condition, 5000);
+}
+
+class ServerRequests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string failed = m_standIn.start();
+        ASSERT_TRUE(failed.empty()) << failed;
+        m_fake = m_standIn.fake;
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = m_standIn.port;
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ASSERT_TRUE(m_client->startServer(m_standIn.path)) << m_client->getErrorCode();
+        m_localKey = m_client->localConnectionKey();
+    }
+    void TearDown() override
+    {
+        m_fake->closeCallback();
+        m_client.reset();
+    }
+
+    bool registerClient()
+    {
+        QString version;
+        return m_client->Register(QString(), &version, QStringLiteral("Tiven"));
+    }
+
+    // Registered, and "dev1" known through the local server.
+    void withDevice()
+    {
+        ASSERT_TRUE(registerClient());
+        ASSERT_TRUE(m_client->ConnectController());
+        ASSERT_TRUE(waitFor([&] { return m_client->equipmentTable().contains(QStringLiteral("dev1")); }));
+    }
+
+    StandInServer m_standIn;
+    std::shared_ptr<FakeServer> m_fake;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+    std::string m_localKey;
+};
+
+TEST_F(ServerRequests, aRefusedRegistrationEndsTheWaitAtOnceAndAnAcceptedOneHandsOutTheVersion)
+{
+    m_fake->loginAck = 1;
+    QElapsedTimer clock;
+    clock.start();
+    QString version;
+    EXPECT_FALSE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
+    EXPECT_LT(clock.elapsed(), PemoServerMessageProxy::kRegisterWaitMs / 2);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_REGISTER_REFUSED);
+    EXPECT_FALSE(m_client->isRegisted());
+
+    // A later registration that the server accepts goes through.
+    m_fake->loginAck = 0;
+    EXPECT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven"))) << m_client->getErrorCode();
+    EXPECT_EQ(version, QStringLiteral("V4.2.0.21"));
+    EXPECT_TRUE(m_client->isRegisted());
+    EXPECT_EQ(m_fake->count("login"), 2);
+}
+
+TEST_F(ServerRequests, unRegisterLogsOutOnEveryConnectionAndAFailedCallDropsTheLocalServer)
+{
+    ASSERT_TRUE(registerClient());
+    EXPECT_TRUE(m_client->UnRegister());
+    EXPECT_EQ(m_fake->count("logout"), 1);
+    EXPECT_EQ(m_fake->logoutClientKey, m_client->clientKey());
+    EXPECT_TRUE(m_client->isConnectedServer());
+
+    m_fake->failNext("logout", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->UnRegister());
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    // Nothing left to log out of.
+    EXPECT_TRUE(m_client->UnRegister());
+    EXPECT_EQ(m_fake->count("logout"), 2);
+}
+
+TEST_F(ServerRequests, pingAndHandshakeReachTheNamedConnectionOnly)
+{
+    EXPECT_FALSE(m_client->sendPingCmd(std::string()));
+    EXPECT_FALSE(m_client->sendPingCmd("127.0.0.9_18951"));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SUCCESS);
+    EXPECT_TRUE(m_client->sendPingCmd(m_localKey));
+    EXPECT_EQ(m_fake->count("ping"), 1);
+
+    EXPECT_FALSE(m_client->sendHandShake(std::string()));
+    EXPECT_TRUE(m_client->sendHandShake(m_localKey));
+    EXPECT_TRUE(m_client->sendHandShake(m_localKey));
+    ASSERT_EQ(m_fake->handshakeLabels.size(), 2u);
+    EXPECT_EQ(m_fake->handshakeLabels[1], m_fake->handshakeLabels[0] + 1);
+    EXPECT_EQ(m_fake->handshakeText, "handshake");
+    // A call that fails is reported, and the connection stays for the next one.
+    m_fake->failNext("handshake", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->sendHandShake(m_localKey));
+
+    m_fake->failNext("ping", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->sendPingCmd(m_localKey));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+}
+
+TEST_F(ServerRequests, baudRateAndExclusiveGoToTheDevicesServerAndTheAnswerIsSuccessOnAcknowledgeZero)
+{
+    withDevice();
+    const quint64 rate = (quint64(1) << 32) + 9600;
+    EXPECT_TRUE(m_client->changebaudRate(QStringLiteral("dev1"), rate));
+    EXPECT_EQ(m_fake->baudRate.m_strDeviceKey, "dev1");
+    EXPECT_EQ(m_fake->baudRate.m_nNewBaudRate, 9600);
+    EXPECT_EQ(m_fake->baudRate.m_requstHeader.m_timeout, 0);
+    EXPECT_EQ(m_fake->baudRate.m_requstHeader.m_strClientKey, m_client->clientKey());
+    EXPECT_FALSE(m_client->changebaudRate(QStringLiteral("unknown"), 9600));
+
+    QSignalSpy answers(m_client.get(), &IPemoServerBaseProxy::signal_makeDeviceExclusive);
+    bool on = true;
+    EXPECT_TRUE(m_client->makeDeviceExclusive(QStringLiteral("dev1"), 3000, on));
+    EXPECT_TRUE(m_fake->exclusive.m_bMakeDeviceExclusive);
+    EXPECT_EQ(m_fake->exclusive.m_requstHeader.m_timeout, 3000);
+    for (int ack : {0, 5}) {
+        ST_MakeDeviceExclusive_Response reply;
+        reply.m_rspHeader = header(1, ack);
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_MakeDeviceExclusive_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(0).at(1).toBool());
+    EXPECT_FALSE(answers.at(1).at(1).toBool());
+
+    m_fake->failNext("exclusive", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->makeDeviceExclusive(QStringLiteral("dev1"), 3000, on));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->changebaudRate(QStringLiteral("dev1"), 9600));
+    EXPECT_EQ(m_fake->count("baud"), 1);
+}
+
+TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccessOnAcknowledgeZero)
+{
+    QSignalSpy answers(m_client.get(), &IPemoServerBaseProxy::signal_enableLocalServerHLHT);
+    EXPECT_TRUE(m_client->enable_LocalServerHLHT(2000, true));
+    EXPECT_TRUE(m_fake->sharing.m_bIsEnabledHLHT);
+    EXPECT_EQ(m_fake->sharing.m_requstHeader.m_timeout, 2000);
+    ASSERT_TRUE(registerClient()); // the callback port is known to the fake from here on
+    for (int ack : {0, 1}) {
+        ST_EnableLocalServerHLHT_Response reply;
+        reply.m_rspHeader = header(1, ack);
+        reply.m_bIsEnabled = true;
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_EnableLocalServerHLHT_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(0).at(1).toBool());
+    EXPECT_FALSE(answers.at(1).at(1).toBool());
+}
+
+TEST_F(ServerRequests, specialPackagesForAllPortsAndForOneDeviceCompleteFromTheirReply)
+{
+    withDevice();
+    SpecialPackageRequest all(7, 60000);
+    all.setEnabledSpecialPackForAllPort(true);
+    all.setIsEnabledDeviceHeartBeat(true);
+    SpecialPackageRequest one(8, 60000, QStringLiteral("dev1"), false);
+    int completions = 0;
+    for (SpecialPackageRequest *p : {&all, &one})
+        QObject::connect(p, &PackageBase::CompleteRequestEvent, p, [&](void *, PackageBase *) { ++completions; });
+
+    int sent = -1;
+    EXPECT_TRUE(m_client->SendStartRequestSpecialPacke(&all, &sent));
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(m_client->SendEndRequestSpecialPacke(&one, &sent));
+    EXPECT_EQ(sent, 1);
+    ASSERT_EQ(m_fake->specials.size(), 2u);
+    const ST_ProtolDataStartOrEnd_Request &start = m_fake->specials[0];
+    EXPECT_EQ(start.m_nStartOrEndFlag, 0);
+    EXPECT_TRUE(start.m_bIsEnabledSpecialPackForAllPort);
+    EXPECT_TRUE(start.__isset.m_isEnabledDeviceHeartBeat && start.m_isEnabledDeviceHeartBeat);
+    EXPECT_EQ(start.m_nSpecailMsgId, 7);
+    const ST_ProtolDataStartOrEnd_Request &end = m_fake->specials[1];
+    EXPECT_EQ(end.m_nStartOrEndFlag, 1);
+    EXPECT_EQ(end.m_strDeviceKey, "dev1");
+    EXPECT_FALSE(end.__isset.m_isEnabledDeviceHeartBeat);
+
+    for (const ST_ProtolDataStartOrEnd_Request &request : m_fake->specials) {
+        ST_ProtolDataStartOrEnd_Response reply;
+        reply.m_rspHeader = header(request.m_requstHeader.m_label, 0);
+        reply.m_strDeviceKey = request.m_strDeviceKey;
+        m_fake->callBack([&](ProxyForClientClient &c) { c.send_SpecialProtoDataStarOrEnd_Response(reply); });
+    }
+    ASSERT_TRUE(waitFor([&] { return completions == 2; }));
+    EXPECT_TRUE(all.isPackageSuccess());
+    EXPECT_TRUE(one.isPackageSuccess());
+
+    // A call that fails is not sent: no completion follows, the owner keeps the package.
+    SpecialPackageRequest failing(9, 60000, QStringLiteral("dev1"), false);
+    m_fake->failNext("special", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->SendStartRequestSpecialPacke(&failing, &sent));
+    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&failing));
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#pragma once
+
+// A Thrift server that plays the device server for client tests (FakeServer: records
+// what arrives, fails a call when told to, answers through the client's callback
+// service), and StandInServer, which runs it together with a stand-in process at a
+// server path of the test: that process answers "--version" like KorvoServer, so the
+// client's process and version checks pass.
+
+#include <tamsuproxyclient/serverconnectionmanager.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/thriftserverthread.h>
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/server/TServer.h>
+#include <thrift/transport/TTransport.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace testhelpers {
+
+using namespace Tamsu::Proxy::Comm::Interface;
+using apache::thrift::TApplicationException;
+
+inline ST_Package_Response_Header header(int label, int ack)
+{
+    ST_Package_Response_Header h;
+    h.m_label = label;
+    h.m_commResult = 1;
+    h.m_packageResult = 0;
+    h.m_ackResult = ack;
+    return h;
+}
+
+// The device server's side: records what arrives, fails a call when told to, and
+// answers through the client's callback service.
+class FakeServer : public ProxyForServerIf
+{
+public:
+    // What a handler throws reaches the client as an application exception.
+    enum class Failure { None, Application };
+
+    std::mutex mutex;
+    std::map<std::string, Failure> failures;
+    std::map<std::string, int> calls;
+    int loginAck = 0;
+    std::uint16_t callbackPort = 0;
+    std::vector<int> handshakeLabels;
+    std::string handshakeText;
+    std::string logoutClientKey;
+    ST_ModifyComBaudRate_Request baudRate;
+    ST_MakeDeviceExclusive_Request exclusive;
+    ST_EnabledLocalServerHLHT sharing;
+    std::vector<ST_ProtolDataStartOrEnd_Request> specials;
+
+    int count(const std::string &name)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return calls[name];
+    }
+    void failNext(const std::string &name, Failure failure)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        failures[name] = failure;
+    }
+
+    // One callback connection for the whole test, reused.
+    template <class Call>
+    void callBack(Call call)
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        if (!m_callback) {
+            auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", callbackPort);
+            protocol->getTransport()->open();
+            m_callback = std::make_unique<ProxyForClientClient>(protocol);
+        }
+        call(*m_callback);
+    }
+    void closeCallback()
+    {
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
+        m_callback.reset();
+    }
+
+    void ping() override { enter("ping"); }
+    bool send_Login_Request(const ST_Register_Request &pack) override
+    {
+        enter("login");
+        int ack = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            callbackPort = static_cast<std::uint16_t>(pack.m_client_port);
+            ack = loginAck;
+        }
+        ST_Register_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, ack);
+        reply.m_strConnectionKey = pack.m_strConnectionKey;
+        reply.m_strServerVersion = "V4.2.0.21";
+        callBack([&](ProxyForClientClient &c) { c.send_Login_Response(reply); });
+        return true;
+    }
+    bool send_Logout_Request(const ST_UnRegister_Request &pack) override
+    {
+        enter("logout");
+        std::lock_guard<std::mutex> lock(mutex);
+        logoutClientKey = pack.m_requstHeader.m_strClientKey;
+        return true;
+    }
+    bool send_HandShake_Request(const ST_HandShake_Request &pack) override
+    {
+        enter("handshake");
+        std::lock_guard<std::mutex> lock(mutex);
+        handshakeLabels.push_back(pack.m_requstHeader.m_label);
+        handshakeText = pack.m_handshake;
+        return true;
+    }
+    bool send_Reconnect_SingleDevice_Request(const ST_ReConnectSingle_Request &) override { return enter("single"); }
+    // Answers with one device, "dev1", reached through this machine.
+    bool send_Reconnect_AllDevices_Request(const ST_ReConnectAll_Request &pack) override
+    {
+        enter("all");
+        ST_ReconnectAllDevicesComplete_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, 0);
+        ST_OneDeviceInfoPort_Data port;
+        port.m_strDeviceKey = "dev1";
+        port.m_strLinkPortDesc = "COM3";
+        port.m_netCardList = {"127.0.0.1"};
+        ST_Cascade_Data cascade;
+        cascade.m_strCascadeDevKey = "dev1";
+        cascade.m_strLinkPortDesc = "COM3";
+        cascade.m_linkType = static_cast<EN_LinkType::type>(2);
+        port.m_cascadelist.push_back(cascade);
+        reply.m_deviceDataList.m_list_deviceData.push_back(port);
+        callBack([&](ProxyForClientClient &c) { c.send_Reconnect_AllDevicesComplete_Response(reply); });
+        return true;
+    }
+    bool send_ProtoData_Request(const ST_ProtolData_Request &) override { return enter("data"); }
+    bool send_ProtoDataFile_Request(const ST_ProtolDataFile_Request &) override { return enter("file"); }
+    bool send_SpecialProtoDataStarOrEnd_Request(const ST_ProtolDataStartOrEnd_Request &pack) override
+    {
+        enter("special");
+        std::lock_guard<std::mutex> lock(mutex);
+        specials.push_back(pack);
+        return true;
+    }
+    bool send_ModifyDeviceIp_Request(const ST_ModifyDeviceIP_Request &) override { return enter("ip"); }
+    bool send_CancelOnePortMsgRequst_Request(const ST_CancelOnePortMsg_Request &) override { return enter("cancel"); }
+    bool send_CancelAllPortMsg_Request(const ST_CancelAllPortMsg_Request &) override { return enter("cancelAll"); }
+    bool send_CombinationPackage_Request(const ST_CombinationPackage_Request &) override { return enter("combination"); }
+    bool send_ModifyComBaudRate_Request(const ST_ModifyComBaudRate_Request &pack) override
+    {
+        enter("baud");
+        std::lock_guard<std::mutex> lock(mutex);
+        baudRate = pack;
+        return true;
+    }
+    bool send_MakeDeviceExclusive_Request(const ST_MakeDeviceExclusive_Request &pack) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            exclusive = pack;
+        }
+        return enter("exclusive");
+    }
+    bool send_EnabledLocalServerHLHT_Request(const ST_EnabledLocalServerHLHT &pack) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            sharing = pack;
+        }
+        return enter("sharing");
+    }
+    bool send_ExitPemoServer_Request(const ST_ExitPemoServer &) override { return enter("exit"); }
+    bool send_protoDataImage_Request(const ST_ProtolDataImage_Request &) override { return enter("image"); }
+
+private:
+    // Counts the call, then fails it once when a failure is set for it.
+    bool enter(const std::string &name)
+    {
+        Failure failure = Failure::None;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++calls[name];
+            std::swap(failure, failures[name]);
+        }
+        if (failure == Failure::Application)
+            throw TApplicationException(TApplicationException::INTERNAL_ERROR, "broken");
+        return true;
+    }
+
+    std::mutex m_callbackMutex;
+    std::unique_ptr<ProxyForClientClient> m_callback;
+};
+
+struct NoEvents : apache::thrift::server::TServerEventHandler
+{
+};
+
+
+class StandInServer
+{
+public:
+    // Empty when both run; otherwise what failed.
+    std::string start()
+    {
+        fake = std::make_shared<FakeServer>();
+        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(std::make_shared<ProxyForServerProcessor>(fake),
+                                                                          std::make_shared<NoEvents>());
+        m_server = std::make_unique<Tamsu::ServerThread>(state, false);
+        std::uint16_t free = 0;
+        if (!TamsuProxyTools::getAvailableListenPort(free))
+            return "no free port";
+        m_server->setPort(free);
+        m_server->start();
+        port = m_server->getPort();
+        path = m_dir.filePath(QStringLiteral("KorvoServer"));
+        if (!QFile::copy(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE), path))
+            return "could not copy the stand-in process";
+        QFile::setPermissions(path, QFile::permissions(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE)));
+        m_process.start(path, QStringList());
+        return m_process.waitForStarted(5000) ? std::string() : "the stand-in process did not start";
+    }
+    ~StandInServer()
+    {
+        if (fake)
+            fake->closeCallback();
+        if (m_server)
+            m_server->stop();
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    std::shared_ptr<FakeServer> fake;
+    std::uint16_t port = 0;
+    QString path;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    std::unique_ptr<Tamsu::ServerThread> m_server;
+};
+
+} // namespace testhelpers
