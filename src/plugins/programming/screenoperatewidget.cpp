@@ -825,6 +825,8 @@ QRectF ScreenOperateWidget::mapToScreen(const std::weak_ptr<Panel>& weakPanel, c
 
 void ScreenOperateWidget::connectItemMoving(LayerItemWidget* item, Model::Layer::SceneType type)
 {
+    // Exactly one moving connection per item, however often it is placed.
+    disconnect(item, &LayerItemWidget::moving, this, nullptr);
     connect(item, &LayerItemWidget::moving, this,
             [this, type](LayerItemWidget* it, const QPointF& pos) { layerMoving(it, pos, type); });
 }

@@ -108,7 +108,8 @@ void LayerItemWidget::setLayerInputSource(const QString& text)
 
 void LayerItemWidget::setLayerDefaultColor(const QColor& color)
 {
-    m_defaultColor = color;
+    // A layer without a colour of its own is drawn in the neutral layer grey.
+    m_defaultColor = color.isValid() ? color : QColor(70, 72, 80);
     update();
 }
 
