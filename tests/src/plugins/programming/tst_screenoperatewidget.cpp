@@ -183,6 +183,10 @@ TEST_F(ScreenWidgetTest, anIncompleteScreenRefusesDropsEvenWithPGMEditing)
     EXPECT_FALSE(w->pgmView()->acceptDrops());
     w->applyPGMEditEnable();
     EXPECT_FALSE(w->pgmView()->acceptDrops());
+    // Rebuilding both sides without a resize keeps drops refused.
+    w->reload();
+    EXPECT_FALSE(w->pvwView()->acceptDrops());
+    EXPECT_FALSE(w->pgmView()->acceptDrops());
 }
 
 TEST_F(ScreenWidgetTest, layerItemsCarryTheirLayerAndVideoRecord)
@@ -321,7 +325,14 @@ TEST_F(ScreenWidgetTest, adjacentSelectedLayersMoveTogether)
             ++screenUpdates;
     EXPECT_EQ(screenUpdates, 5) << "one device update per command that changed the order";
 
-    hub->removeSelectedLayer(layers[2], s);
+    // A block already at the top stays as it is: selected layers never pass each other.
+    hub->removeSelectedLayer(std::vector<std::shared_ptr<Layer>>{layers[1], layers[2]}, s);
+    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{layers[0], layers[3]}, s);
+    QApplication::processEvents();
+    w->slot_ZUp();
+    EXPECT_EQ(order(), "L1,L2,L0,L3");
+
+    hub->removeSelectedLayer(layers[3], s);
     QApplication::processEvents();
     EXPECT_TRUE(w->pvwPanel()->adsorptionEnabled());
 }
