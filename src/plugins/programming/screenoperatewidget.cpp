@@ -535,6 +535,46 @@ void ScreenOperateWidget::setViewsLinked(bool linked)
     m_linkConnections.push_back(connect(gv, &QAbstractSlider::valueChanged, this, [vv](int v) { vv->setValue(v); }));
 }
 
+void ScreenOperateWidget::updateViewStretch()
+{
+    ui->verticalLayout_3->setStretchFactor(ui->framePGM, ui->PGM->isVisible() ? 1 : 0);
+    ui->verticalLayout_3->setStretchFactor(ui->framePVW, ui->PVM->isVisible() ? 1 : 0);
+}
+
+void ScreenOperateWidget::showPGMView()
+{
+    ui->PGM->setFocus(Qt::OtherFocusReason);
+    ui->PGM->show();
+    setViewsLinked(true);
+    ui->toolButton_pgmExpand->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("layer_shrink"), QString()));
+    updateViewStretch();
+}
+
+void ScreenOperateWidget::showPVWView()
+{
+    ui->PVM->setFocus(Qt::OtherFocusReason);
+    ui->PVM->show();
+    ui->toolButton_pvwExpand->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("layer_shrink"), QString()));
+    updateViewStretch();
+}
+
+void ScreenOperateWidget::hidePGMView()
+{
+    ui->PVM->setFocus(Qt::OtherFocusReason);
+    ui->PGM->hide();
+    setViewsLinked(false);
+    ui->toolButton_pgmExpand->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("layer_expand"), QString()));
+    updateViewStretch();
+}
+
+void ScreenOperateWidget::hidePVWView()
+{
+    ui->PGM->setFocus(Qt::OtherFocusReason);
+    ui->PVM->hide();
+    ui->toolButton_pvwExpand->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("layer_expand"), QString()));
+    updateViewStretch();
+}
+
 void ScreenOperateWidget::slot_PVWfocusChanged(bool focused)
 {
     emit signal_focusChanged(this, PVW, focused);
@@ -1031,6 +1071,23 @@ QList<BoundingRectItem*> ScreenOperateWidget::outputRectItems(const std::weak_pt
     for (QGraphicsItem* item : panel->m_scene->items(Qt::AscendingOrder))
         if (item->type() == Fenwald::BoundingRectItemType && !item->parentItem())
             result.append(static_cast<BoundingRectItem*>(item));
+    return result;
+}
+
+QList<BoundingRectItem*> ScreenOperateWidget::layoutItemsIn(const std::weak_ptr<Panel>& weakPanel,
+                                                             const QRectF& rect) const
+{
+    QList<BoundingRectItem*> result;
+    const auto panel = weakPanel.lock();
+    if (!panel)
+        return result;
+    for (QGraphicsItem* item : panel->m_scene->items(rect, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item->type() != Fenwald::BoundingRectItemType)
+            continue;
+        auto* rectItem = static_cast<BoundingRectItem*>(item);
+        if (rectItem->property("islayout").toBool())
+            result.append(rectItem);
+    }
     return result;
 }
 

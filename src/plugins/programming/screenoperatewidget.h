@@ -82,6 +82,13 @@ public:
     void setSwitchSpeed(int ms) { m_switchTime = ms; }
     void setViewsLinked(bool linked);
 
+    // Showing and hiding one view; a hidden view's frame keeps only its head.
+    void showPGMView();
+    void showPVWView();
+    void hidePGMView();
+    void hidePVWView();
+    void updateViewStretch();
+
     // Canvas set-up and mapping.
     void initPGM();
     void initPVW();
@@ -105,6 +112,7 @@ public:
     Fenwald::ImageItem* findBKGItem(const std::weak_ptr<Panel>& panel) const;
     Fenwald::ImageItem* findLogoItem(const std::weak_ptr<Panel>& panel) const;
     QList<Fenwald::BoundingRectItem*> outputRectItems(const std::weak_ptr<Panel>& panel) const;
+    QList<Fenwald::BoundingRectItem*> layoutItemsIn(const std::weak_ptr<Panel>& panel, const QRectF& rect) const;
     QList<Fenwald::LayerItemWidget*> selectedLayerItems() const;
     void setPVWOutputRectsInvalid(bool invalid);
     void followLayerSide(int sceneType);

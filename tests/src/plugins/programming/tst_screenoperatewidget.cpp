@@ -276,6 +276,73 @@ TEST_F(ScreenWidgetTest, aLayerRemovedTwiceIsRecycledOnce)
     EXPECT_NE(w->findLayerItem(w->pvwPanel(), layers[0]), w->findLayerItem(w->pvwPanel(), layers[1]));
 }
 
+TEST_F(ScreenWidgetTest, aLayerLeavingItsBusTakesItsConnectionsAlong)
+{
+    auto s = device->findScreen(0);
+    ScreenOperateWidget* w = show(s);
+    const auto layers = s->getPVWLayers();
+    ASSERT_GE(layers.size(), 2u);
+    const int before = w->layerConnectionCount();
+    const int inputs = w->inputStateConnectionCount();
+    w->slot_PVWRemoved(layers[0]);
+    EXPECT_EQ(w->layerConnectionCount(), before - 6);
+    EXPECT_EQ(w->inputStateConnectionCount(), inputs - 1);
+
+    // The recycled item now shows another layer; the old layer's changes leave it alone.
+    LayerItemWidget* other = w->findLayerItem(w->pvwPanel(), layers[1]);
+    ASSERT_NE(other, nullptr);
+    const QRectF placed = other->rect();
+    layers[0]->setBorderWidth(layers[0]->getBorderWidth() + 7);
+    layers[0]->setWindowRect(QRect(5, 5, 100, 100));
+    EXPECT_EQ(other->rect(), placed);
+
+    // A replaced canvas takes its side's connections: a reload ends where it started.
+    emit s->signal_PVWBind(layers[0]);
+    EXPECT_EQ(w->layerConnectionCount(), before);
+    w->reload();
+    EXPECT_EQ(w->layerConnectionCount(), before);
+}
+
+TEST_F(ScreenWidgetTest, anExpiredScreenBuildsAnEmptyWidget)
+{
+    std::weak_ptr<Model::Screen> gone;
+    {
+        auto s = device->addScreen();
+        gone = s;
+        device->removeScreen(s);
+    }
+    ScreenOperateWidget w(gone, manager);
+    EXPECT_FALSE(w.form()->toolButton_pgmEdit->isChecked());
+    EXPECT_TRUE(w.form()->label_FTB->isHidden());
+    EXPECT_EQ(w.pvwPanel(), nullptr);
+    w.reload();
+    w.setFocusWindow(ScreenOperateWidget::PVW);
+    EXPECT_EQ(w.focusWindow(), ScreenOperateWidget::None);
+    w.slot_selectAll(true);
+    w.slot_ZUp();
+}
+
+TEST_F(ScreenWidgetTest, hidingTheProgramViewUnlinksAndKeepsItsHead)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    w->hidePGMView();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->viewsLinked());
+    EXPECT_TRUE(w->pgmView()->isHidden());
+    EXPECT_EQ(w->form()->verticalLayout_3->stretch(0), 0);
+    EXPECT_EQ(w->form()->verticalLayout_3->stretch(1), 1);
+    w->setScreenNameVisible(true);
+    EXPECT_TRUE(w->form()->labelScreen->isVisible());
+    EXPECT_FALSE(w->form()->labelCaption2->isVisible()) << "the PGM frame itself still shows";
+    w->form()->framePGM->hide();
+    w->setScreenNameVisible(true);
+    EXPECT_TRUE(w->form()->labelCaption2->isVisible()) << "the name moves to the PVW head";
+    w->form()->framePGM->show();
+    w->showPGMView();
+    EXPECT_TRUE(w->viewsLinked());
+    EXPECT_EQ(w->form()->verticalLayout_3->stretch(0), 1);
+}
+
 TEST_F(ScreenWidgetTest, adjacentSelectedLayersMoveTogether)
 {
     auto s = singleOutputScreen();
