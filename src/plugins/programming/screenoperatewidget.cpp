@@ -33,6 +33,17 @@
 #include <cmath>
 #include <set>
 
+// The mask-shape pictures live in this static library; their registration must not be
+// dropped by the linker. (Resource initialisers cannot be called inside a namespace.)
+static void initShapes()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(shapes);
+        return true;
+    }();
+    (void)done;
+}
+
 using Fenwald::BoundingRectItem;
 using Fenwald::ImageItem;
 using Fenwald::LayerItemWidget;
@@ -74,6 +85,7 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::Screen>& scr
                                          const std::weak_ptr<Model::LayerVideoManager>& videoManager, QWidget* parent)
     : QFrame(parent), m_screen(screen), ui(new Ui::ScreenOperateWidget), m_videoManager(videoManager)
 {
+    initShapes();
     ui->setupUi(this);
     ui->PGM->setLayerVideoManager(m_videoManager);
     ui->PGM->setAcceptDrops(false);

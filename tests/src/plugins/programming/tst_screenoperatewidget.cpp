@@ -229,6 +229,15 @@ TEST_F(ScreenWidgetTest, layerItemsCarryTheirLayerAndVideoRecord)
     item = w->findLayerItem(w->pvwPanel(), layer);
     EXPECT_EQ(item->maxSize(), QSizeF(2880, 1620));
 
+    // A shape mask comes from the shape pictures; an unknown shape gives none.
+    layer->setShape(0);
+    layer->setShapeEnable(true);
+    EXPECT_EQ(w->findLayerItem(w->pvwPanel(), layer)->alpahMapFile(), ":/shape/heart.png");
+    ASSERT_TRUE(manager->findLayerVideoConfig(layer->getUniqueNo(), &record));
+    EXPECT_EQ(record.maskShapePath, ":/shape/heart.png");
+    layer->setShape(6);
+    EXPECT_TRUE(w->findLayerItem(w->pvwPanel(), layer)->alpahMapFile().isEmpty());
+
     EXPECT_EQ(w->addLayer(w->pvwPanel(), layer), nullptr) << "a layer has one item";
     EXPECT_EQ(w->pvwPanel()->getItems().size(), 1);
 }
