@@ -93,6 +93,9 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::Screen>& scr
     ui->PVM->setLayerVideoManager(m_videoManager);
     ui->PGM->installEventFilter(this);
     ui->PVM->installEventFilter(this);
+    // Mouse presses reach a graphics view through its viewport, not the view itself.
+    ui->PGM->viewport()->installEventFilter(this);
+    ui->PVM->viewport()->installEventFilter(this);
     setAcceptDrops(true);
     ui->PVM->setScreen(m_screen);
     ui->PGM->setScreen(m_screen);
@@ -356,6 +359,14 @@ void ScreenOperateWidget::disconnectAllLayerSlots(Model::Layer::SceneType sceneT
 
 bool ScreenOperateWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == ui->PGM->viewport())
+            watched = ui->PGM;
+        else if (watched == ui->PVM->viewport())
+            watched = ui->PVM;
+    } else if (watched == ui->PGM->viewport() || watched == ui->PVM->viewport()) {
+        return false;
+    }
     if (watched == ui->PGM) {
         if (event->type() == QEvent::MouseButtonPress) {
             clearFocusState(PVW);

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -434,6 +435,25 @@ TEST_F(ScreenWidgetTest, selectAllTakesTheFocusedBus)
     w->setFocusWindow(ScreenOperateWidget::None);
     EXPECT_EQ(int(s->getOperationTarget()), 2);
     EXPECT_FALSE(w->form()->labelPVW->property("focused").toBool());
+}
+
+TEST_F(ScreenWidgetTest, aClickOnACanvasMovesTheFocusThere)
+{
+    auto s = device->findScreen(0);
+    auto other = device->findScreen(1);
+    ScreenOperateWidget* w = show(s);
+    auto* hub = Model::object_brige::instance();
+    hub->setActivedScreen(other);
+    QTest::mouseClick(w->pgmView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(w->focusWindow(), ScreenOperateWidget::PGM);
+    EXPECT_EQ(int(s->getOperationTarget()), 0);
+    EXPECT_EQ(hub->activeScreen(), s);
+    EXPECT_TRUE(w->form()->framePGM->property("PGMFocus").toBool());
+    QTest::mouseClick(w->pvwView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(w->focusWindow(), ScreenOperateWidget::PVW);
+    EXPECT_EQ(int(s->getOperationTarget()), 1);
+    EXPECT_FALSE(w->form()->framePGM->property("PGMFocus").toBool()) << "the other side's style is cleared";
+    EXPECT_TRUE(w->form()->framePVWHead->property("PVWFocus").toBool());
 }
 
 TEST_F(ScreenWidgetTest, zoomStopsAtItsLimitsWithTheViewsLinked)
