@@ -444,7 +444,12 @@ TEST_F(ScreenWidgetTest, aClickOnACanvasMovesTheFocusThere)
     ScreenOperateWidget* w = show(s);
     auto* hub = Model::object_brige::instance();
     hub->setActivedScreen(other);
-    QTest::mouseClick(w->pgmView()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    // On a layer item, which takes the press itself.
+    s->setPGMEditEnable(true);
+    ASSERT_FALSE(w->pgmPanel()->getItems().isEmpty());
+    LayerItemWidget* onAir = w->pgmPanel()->getItems().first();
+    const QPoint at = w->pgmView()->mapFromScene(onAir->sceneBoundingRect().center());
+    QTest::mouseClick(w->pgmView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(w->focusWindow(), ScreenOperateWidget::PGM);
     EXPECT_EQ(int(s->getOperationTarget()), 0);
     EXPECT_EQ(hub->activeScreen(), s);
