@@ -9,6 +9,7 @@
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
+#include <korvoechovideo/pixmapreader.h>
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/imageitem.h>
 #include <fenwald/layeritemwidget.h>
@@ -459,6 +460,24 @@ TEST_F(ScreenWidgetTest, aClickOnACanvasMovesTheFocusThere)
     EXPECT_EQ(int(s->getOperationTarget()), 1);
     EXPECT_FALSE(w->form()->framePGM->property("PGMFocus").toBool()) << "the other side's style is cleared";
     EXPECT_TRUE(w->form()->framePVWHead->property("PVWFocus").toBool());
+}
+
+TEST_F(ScreenWidgetTest, holdingALayerThrottlesTheEchoVideo)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    auto* reader = Korvo::EchoVideo::PixmapReader::instance();
+    for (LayerItemWidget* item : {w->pvwPanel()->getItems().first(), w->pgmPanel()->getItems().first()}) {
+        const struct { int fps; int held; } cases[] = {{20, 10}, {1, 1}};
+        for (const auto& c : cases) {
+            manager->setFps(c.fps);
+            emit item->mousePressedChanged(true);
+            EXPECT_EQ(reader->fps(), c.held);
+            EXPECT_FALSE(manager->renderEnabled());
+            emit item->mousePressedChanged(false);
+            EXPECT_EQ(reader->fps(), c.fps);
+            EXPECT_TRUE(manager->renderEnabled());
+        }
+    }
 }
 
 TEST_F(ScreenWidgetTest, zoomStopsAtItsLimitsWithTheViewsLinked)
