@@ -157,6 +157,11 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::Screen>& scr
 
 ScreenOperateWidget::~ScreenOperateWidget()
 {
+    // Deleting the labels over the views below sends events to the views; the filter
+    // must not see them once the form is gone.
+    for (QObject* watched : {static_cast<QObject*>(ui->PGM), static_cast<QObject*>(ui->PVM),
+                             static_cast<QObject*>(ui->PGM->viewport()), static_cast<QObject*>(ui->PVM->viewport())})
+        watched->removeEventFilter(this);
     setViewsLinked(false);
     disconnectRangeChanges();
     disconnectAllLayerConnections();
@@ -169,6 +174,7 @@ ScreenOperateWidget::~ScreenOperateWidget()
     m_pvwPanel.reset();
     m_pgmPanel.reset();
     delete ui;
+    ui = nullptr;
     delete m_pgmMessageLabel;
     delete m_pvwMessageLabel;
     delete m_waitingDialog;
@@ -359,6 +365,8 @@ void ScreenOperateWidget::disconnectAllLayerSlots(Model::Layer::SceneType sceneT
 
 bool ScreenOperateWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!ui)
+        return false;
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui->PGM->viewport())
             watched = ui->PGM;

@@ -36,12 +36,14 @@ using Model::Layer;
 
 namespace {
 
-// Counts the receivers of an item's signal (QObject::receivers is protected).
+// Counts the receivers of an item's signal. QObject::receivers is protected; a pointer to
+// it, named through a derived class, may be applied to any QObject.
 struct ReceiverCount : QObject
 {
-    static int of(QObject* object, const char* signal)
+    static int of(const QObject* object, const char* signal)
     {
-        return static_cast<ReceiverCount*>(object)->receivers(signal);
+        const auto receivers = &ReceiverCount::receivers;
+        return (object->*receivers)(signal);
     }
 };
 
