@@ -496,9 +496,10 @@ TEST_F(ScreenWidgetTest, zoomStopsAtItsLimitsWithTheViewsLinked)
     }
     EXPECT_DOUBLE_EQ(w->pvwView()->transform().m11(), 1.5);
     w->setFocusWindow(ScreenOperateWidget::PGM);
-    for (double expected : {1.25, 1.0, 0.75, 0.5, 0.25, 0.25})
+    for (double expected : {1.25, 1.0, 0.75, 0.5, 0.25, 0.25}) {
         w->zoomOut();
-    EXPECT_EQ(w->pgmScale(), 0.25);
+        EXPECT_EQ(w->pgmScale(), expected);
+    }
     EXPECT_EQ(w->pvwScale(), 0.25);
     w->slot_PGMZoomReset();
     EXPECT_EQ(w->pgmScale(), 1.0);
