@@ -2,6 +2,7 @@
 // and QVariants use.
 
 #include <model/device.h>
+#include <model/layervideoconfig.h>
 #include <model/objectbrige.h>
 
 namespace Model {
@@ -28,6 +29,7 @@ namespace {
     qRegisterMetaType<object_brige::UpdateType>("Model::object_brige::UpdateType");
     qRegisterMetaType<Input*>("Model::Input*");
     qRegisterMetaType<Output*>("Model::Output*");
+    qRegisterMetaType<sLayerVideoConfig>("Model::sLayerVideoConfig");
     return true;
 }();
 

@@ -10,6 +10,7 @@
 #include <model/devicelist.h>
 #include <model/input.h>
 #include <model/layer.h>
+#include <model/layervideomanager.h>
 #include <model/materail.h>
 #include <model/mvr.h>
 #include <model/mvritem.h>

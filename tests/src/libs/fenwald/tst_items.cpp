@@ -1,0 +1,278 @@
+// The canvas items: layer item stacking, geometry, signals and video; output
+// rectangles; pictures; handles.
+#include "fenwaldtestsupport.h"
+
+#include <fenwald/boundingrectitem.h>
+#include <fenwald/circleitem.h>
+#include <fenwald/imageitem.h>
+#include <fenwald/layeritemwidget.h>
+#include <fenwald/panel.h>
+
+#include <model/layer.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Fenwald;
+using fenwaldtest::makeView;
+
+namespace {
+
+void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& scenePos,
+               Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(scenePos);
+    event.setScreenPos(scenePos.toPoint());
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : buttons);
+    event.setButtonDownScenePos(Qt::LeftButton, scenePos);
+    QApplication::sendEvent(scene, &event);
+}
+
+} // namespace
+
+TEST(FenwaldLayerItem, stackingRulesReachTheHandles)
+{
+    LayerItemWidget item;
+    item.setZValue(3);
+    EXPECT_EQ(item.zValue(), 19.0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(item.handle(i)->zValue(), 19.0);
+    item.setOrderZ(7);
+    EXPECT_EQ(item.zValue(), 7.0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(item.handle(i)->zValue(), 7.0);
+    EXPECT_EQ(item.type(), 65540);
+}
+
+TEST(FenwaldLayerItem, geometryAndCentreSquare)
+{
+    LayerItemWidget item;
+    item.setPos(10, 20);
+    item.resize(QSizeF(200, 100));
+    EXPECT_EQ(item.rect(), QRectF(10, 20, 200, 100));
+    EXPECT_EQ(item.centerRect(), QRectF(75, 25, 50, 50));
+    EXPECT_TRUE(item.windowRect().isNull());
+    item.setWindowRect(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(item.windowRect(), QRect(0, 0, 1920, 1080));
+}
+
+TEST(FenwaldLayerItem, movingIsReportedBeforeTheMoveButNeverForABackground)
+{
+    LayerItemWidget item;
+    QPointF reportedNew;
+    QPointF positionAtReport;
+    QObject::connect(&item, &LayerItemWidget::moving, [&](LayerItemWidget* it, const QPointF& p) {
+        reportedNew = p;
+        positionAtReport = it->pos();
+    });
+    QSignalSpy moving(&item, &LayerItemWidget::moving);
+    item.setPos(30, 40);
+    EXPECT_EQ(moving.count(), 1);
+    EXPECT_EQ(reportedNew, QPointF(30, 40));
+    EXPECT_EQ(positionAtReport, QPointF(0, 0));
+
+    item.setBackground(true);
+    item.setPos(50, 50);
+    EXPECT_EQ(moving.count(), 1);
+    EXPECT_FALSE(item.userMovable());
+    EXPECT_FALSE(item.handle(0)->controlsSource()) << "a background layer's handles are locked";
+}
+
+TEST(FenwaldLayerItem, pgmItemsMoveOnlyWhileEditing)
+{
+    LayerItemWidget item;
+    EXPECT_TRUE(item.userMovable());
+    item.setDataType(LayerItemWidget::PGMData);
+    EXPECT_FALSE(item.userMovable());
+    item.setPGMEditEnable(true);
+    EXPECT_TRUE(item.userMovable());
+}
+
+TEST(FenwaldLayerItem, handleDragResizesWithinTheLimits)
+{
+    auto view = makeView(900, 500);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setPos(100, 100);
+    item->resize(QSizeF(200, 100));
+    item->setMiniumSize(QSizeF(40, 30));
+    item->setMaxSize(QSizeF(300, 200));
+    QSignalSpy resizing(item, &LayerItemWidget::resizing);
+    QSignalSpy resized(item, &LayerItemWidget::resized);
+    QSignalSpy selected(item, &LayerItemWidget::selected);
+    item->setSelected(true);
+
+    CircleItem* bottomRight = item->handle(CircleItem::BottomRight);
+    emit bottomRight->mousePressed();
+    emit bottomRight->dragMoved(bottomRight, QPointF(700, 500));
+    EXPECT_EQ(item->rect(), QRectF(100, 100, 300, 200)) << "held at the maximum";
+    emit bottomRight->dragMoved(bottomRight, QPointF(110, 105));
+    EXPECT_EQ(item->rect(), QRectF(100, 100, 40, 30)) << "held at the minimum";
+    EXPECT_TRUE(LayerItemWidget::anyItemPressed());
+    emit bottomRight->mouseReleased();
+    EXPECT_FALSE(LayerItemWidget::anyItemPressed());
+    EXPECT_EQ(resizing.count(), 2);
+    EXPECT_EQ(resized.count(), 1);
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_TRUE(selected.last().at(1).toBool());
+
+    // The top-left handle keeps the bottom-right corner; a kept ratio sets the height.
+    item->keepRatio(true, 2.0);
+    CircleItem* topLeft = item->handle(CircleItem::TopLeft);
+    emit topLeft->mousePressed();
+    emit topLeft->dragMoved(topLeft, QPointF(40, 0));
+    emit topLeft->mouseReleased();
+    EXPECT_EQ(item->rect(), QRectF(40, 100, 100, 30).adjusted(0, 0, 0, 20).translated(0, -20));
+}
+
+TEST(FenwaldLayerItem, selectedFollowsDeselectionAndRelease)
+{
+    auto view = makeView(600, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setPos(50, 50);
+    QSignalSpy selected(item, &LayerItemWidget::selected);
+    QSignalSpy pressed(item, &LayerItemWidget::mousePressedChanged);
+    sendMouse(panel.m_scene, QEvent::GraphicsSceneMousePress, QPointF(100, 100));
+    sendMouse(panel.m_scene, QEvent::GraphicsSceneMouseRelease, QPointF(100, 100));
+    EXPECT_TRUE(item->isSelected());
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_TRUE(selected.at(0).at(1).toBool());
+    EXPECT_EQ(pressed.count(), 2);
+
+    item->setSelected(false);
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_FALSE(selected.at(1).at(1).toBool()) << "a programmatic deselection is reported too";
+}
+
+TEST(FenwaldLayerItem, buttonsReportTheirClick)
+{
+    auto view = makeView(600, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setSelected(true);
+    QSignalSpy closed(item, &LayerItemWidget::closed);
+    QSignalSpy full(item, &LayerItemWidget::fullScreen);
+    const QPointF closeAt = item->mapToScene(item->buttonRect(LayerItemWidget::CloseButton).center());
+    sendMouse(panel.m_scene, QEvent::GraphicsSceneMousePress, closeAt);
+    sendMouse(panel.m_scene, QEvent::GraphicsSceneMouseRelease, closeAt);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(full.count(), 0);
+    EXPECT_EQ(item->pos(), QPointF(0, 0));
+}
+
+TEST(FenwaldLayerItem, videoRefreshesOnlyForItsOwnSelectedLayer)
+{
+    auto screen = std::make_shared<Model::Screen>();
+    auto layer = std::make_shared<Model::Layer>();
+    layer->setParent(screen);
+    LayerItemWidget item;
+    item.setLayerKeyNo(7);
+    int reads = 0;
+    item.setReadInputVideoFrameCallback([&](uint no, QImage& frame) {
+        ++reads;
+        EXPECT_EQ(no, 7u);
+        frame = QImage(4, 4, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        return true;
+    });
+
+    item.layerVideoRenderFinish(7);
+    EXPECT_EQ(reads, 0) << "no layer";
+    item.setProperty("DataPtr", QVariant::fromValue(layer));
+    item.layerVideoRenderFinish(7);
+    EXPECT_EQ(reads, 0) << "its screen is not selected";
+    Model::object_brige::instance()->appendSelectedScreen(screen);
+    item.layerVideoRenderFinish(8);
+    EXPECT_EQ(reads, 0) << "another layer's frame";
+    item.layerVideoRenderFinish(7);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(item.currentFrame().isNull());
+
+    // Nothing while any layer item is held.
+    LayerItemWidget other;
+    emit other.handle(0)->mousePressed();
+    item.refreshLayerVideo();
+    EXPECT_EQ(reads, 1);
+    emit other.handle(0)->mouseReleased();
+    item.refreshLayerVideo();
+    EXPECT_EQ(reads, 2);
+    Model::object_brige::instance()->removeSelectedScreen(screen);
+}
+
+TEST(FenwaldItems, outputRectangleMarksAndTips)
+{
+    BoundingRectItem rect(QRectF(0, 0, 300, 120));
+    EXPECT_EQ(rect.type(), 65543);
+    EXPECT_FALSE(rect.isInvalid());
+    rect.setInvalidFlag(true);
+    EXPECT_TRUE(rect.isInvalid());
+    rect.setGrid(2, 3);
+    EXPECT_EQ(rect.gridRows(), 2);
+    EXPECT_EQ(rect.gridColumns(), 3);
+    rect.setTips("please complete at destation.");
+    rect.setShowTipsEnable(true);
+    rect.setCaption("Output 1-1");
+
+    QGraphicsScene scene(0, 0, 300, 120);
+    scene.addItem(&rect);
+    const QImage image = fenwaldtest::saveScene(&scene, QRectF(0, 0, 300, 120), QSize(300, 120), "outputrect");
+    scene.removeItem(&rect);
+    EXPECT_EQ(image.pixelColor(150, 5), BoundingRectItem::tipsColor()) << "the banner";
+    const QColor frame = image.pixelColor(0, 60);
+    EXPECT_TRUE(frame.red() > 120 && frame.green() > 40 && frame.blue() < 60) << "the orange frame";
+    EXPECT_EQ(image.pixelColor(150, 60), QColor(64, 0, 0)) << "the translucent red mark over black";
+}
+
+TEST(FenwaldItems, pictureDrawsOnlyItsVisibleShare)
+{
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ImageItem item(picture);
+    EXPECT_EQ(item.type(), 65545);
+    EXPECT_EQ(item.size(), QSizeF(400, 200));
+    item.setVisualAreaSize(QSize(960, 1080), QSize(1920, 1080));
+    EXPECT_EQ(item.sourceRect(), QRectF(0, 0, 200, 200));
+    item.setVisualAreaSize(QSize(3840, 540), QSize(1920, 1080));
+    EXPECT_EQ(item.sourceRect(), QRectF(0, 0, 400, 100));
+    item.resize(QSize(100, 50));
+    EXPECT_EQ(item.boundingRect(), QRectF(0, 0, 100, 50));
+
+    QSignalSpy closeClicked(&item, &ImageItem::closeClicked);
+    emit item.circle()->clicked();
+    EXPECT_EQ(closeClicked.count(), 0) << "the handle is off";
+    item.setCircleEnable(true);
+    item.lockCircle(true);
+    EXPECT_TRUE(item.circleLocked());
+    EXPECT_FALSE(item.circle()->controlsSource());
+    emit item.circle()->clicked();
+    EXPECT_EQ(closeClicked.count(), 1);
+}
+
+TEST(FenwaldItems, handleClicksAreReleasesNearThePress)
+{
+    QGraphicsScene scene(0, 0, 200, 200);
+    CircleItem* handle = CircleItem::makeCloseHandle(nullptr);
+    scene.addItem(handle);
+    handle->setPos(50, 50);
+    QSignalSpy clicked(handle, &CircleItem::clicked);
+    QSignalSpy released(handle, &CircleItem::mouseReleased);
+    const QPointF at = handle->mapToScene(handle->boundingRect().center());
+    sendMouse(&scene, QEvent::GraphicsSceneMousePress, at);
+    sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, at + QPointF(2, 2));
+    EXPECT_EQ(clicked.count(), 1);
+    sendMouse(&scene, QEvent::GraphicsSceneMousePress, at);
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setScenePos(at + QPointF(5, 0));
+    release.setButton(Qt::LeftButton);
+    QApplication::sendEvent(&scene, &release);
+    EXPECT_EQ(clicked.count(), 1) << "5 px away is a drag";
+    EXPECT_EQ(released.count(), 2);
+    EXPECT_EQ(handle->type(), 65544);
+}
