@@ -18,6 +18,7 @@
 #include <QMutexLocker>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
@@ -384,9 +385,19 @@ void FileBrowseWidget::applyScanResult(quint64 generation, const FileBrowseScanR
         m_pictureLists[entry.first] = entry.second;
     for (const auto& entry : result.folders) {
         auto found = m_watchers.find(entry.first);
-        if (found == m_watchers.end() || entry.second.isEmpty())
+        if (found == m_watchers.end())
             continue;
-        const QStringList refused = found->second->addPaths(entry.second);
+        // Two rescans of one root may report the same folders: add each once.
+        const QStringList current = found->second->directories();
+        const QSet<QString> watched(current.begin(), current.end());
+        QStringList added;
+        for (const QString& folder : entry.second) {
+            if (!watched.contains(folder))
+                added << folder;
+        }
+        if (added.isEmpty())
+            continue;
+        const QStringList refused = found->second->addPaths(added);
         if (!refused.isEmpty())
             qWarning() << "picture browser cannot watch" << refused.size() << "folders under" << entry.first;
     }
