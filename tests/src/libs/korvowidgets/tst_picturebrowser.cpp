@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -153,7 +154,7 @@ TEST_F(PictureBrowserTest, SuffixesMatchWithoutCaseAndGifIsNotListed)
 
 TEST_F(PictureBrowserTest, ChangesUnderDeviceRootRescanOnceAfterDebounce)
 {
-    auto browser = makeScanned(300);
+    auto browser = makeScanned(1000);
     QSignalSpy info(browser.get(), &FileBrowseWidget::signal_UpdateInfo);
     QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
 
@@ -168,8 +169,19 @@ TEST_F(PictureBrowserTest, ChangesUnderDeviceRootRescanOnceAfterDebounce)
     // Five files in a burst: one rescan.
     info.clear();
     finished.clear();
-    for (int i = 0; i < 5; ++i)
+    // Each file waits for its own change report, so the burst reaches the browser as
+    // five separate changes within the debounce.
+    QFileSystemWatcher* watcher = nullptr;
+    for (auto* w : browser->findChildren<QFileSystemWatcher*>()) {
+        if (w->property("WatcherPath").toString() == home())
+            watcher = w;
+    }
+    ASSERT_NE(watcher, nullptr);
+    QSignalSpy changed(watcher, &QFileSystemWatcher::directoryChanged);
+    for (int i = 0; i < 5; ++i) {
         writePicture(home() + QStringLiteral("/user/Pictures/burst%1.png").arg(i), i * 40);
+        ASSERT_TRUE(changed.count() > i || changed.wait(kWaitMs));
+    }
     ASSERT_TRUE(finished.wait(kWaitMs));
     EXPECT_FALSE(browser->isRescanPending());
     EXPECT_EQ(finished.count(), 1);
