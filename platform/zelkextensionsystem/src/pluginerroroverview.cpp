@@ -17,9 +17,9 @@ PluginErrorOverview::PluginErrorOverview(QWidget *parent)
     text->setObjectName(QStringLiteral("PluginErrors"));
     text->setReadOnly(true);
     QStringList lines;
-    for (PluginSpec *spec : PluginManager::plugins()) {
-        if (spec->hasError())
-            lines << spec->name() + QLatin1String(": ") + spec->errorString();
+    for (PluginSpec *plugin : PluginManager::plugins()) {
+        if (plugin->hasError())
+            lines << plugin->name() + QLatin1String(": ") + plugin->errorString();
     }
     text->setPlainText(lines.join(QLatin1Char('\n')));
     layout->addWidget(text);

@@ -1,15 +1,11 @@
 #!/usr/bin/env python3
 """Draws the lock dialogs' pictures (key, enter button, padlock) with the Canvas of
 platform/korvoutils/images/make-images.py. Run from this folder; the output is committed."""
-import importlib.util
+import runpy
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "make_images", os.path.join(HERE, "../../../../platform/korvoutils/images/make-images.py"))
-mi = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(mi)
-Canvas = mi.Canvas
+Canvas = runpy.run_path(os.path.join(HERE, "../../../../platform/korvoutils/images/make-images.py"))["Canvas"]
 
 GREY = (95, 100, 114)
 ORANGE = (230, 112, 7)

@@ -2,15 +2,11 @@
 """Draws the widget library's icons (connector patterns, file-dialog icons) with the
 Canvas of platform/korvoutils/images/make-images.py. Run from this folder; the output
 is committed."""
-import importlib.util
+import runpy
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "make_images", os.path.join(HERE, "../../../../platform/korvoutils/images/make-images.py"))
-mi = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(mi)
-Canvas = mi.Canvas
+Canvas = runpy.run_path(os.path.join(HERE, "../../../../platform/korvoutils/images/make-images.py"))["Canvas"]
 
 GREY = (170, 172, 178)
 WHITE = (235, 235, 235)

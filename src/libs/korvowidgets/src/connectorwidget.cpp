@@ -128,7 +128,7 @@ namespace Widgets {
 
 namespace {
 
-struct ButtonSpec
+struct ButtonEntry
 {
     const char* icon;
     int row;
@@ -138,7 +138,7 @@ struct ButtonSpec
     ConnectorMapWidget::Type type;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonEntry kButtons[] = {
     {"pattern_1x2", 1, 2, 1, &ConnectorWidget::signals_toolButton1x2Clicked, ConnectorMapWidget::Type1x2},
     {"pattern_2x1", 2, 1, 4, &ConnectorWidget::signals_toolButton2x1Clicked, ConnectorMapWidget::Type2x1},
     {"pattern_1x3", 1, 3, 2, &ConnectorWidget::signals_toolButton1x3Clicked, ConnectorMapWidget::Type1x3},
@@ -189,13 +189,13 @@ void ConnectorWidget::build()
     m_buttonFrame = new QFrame(this);
     auto* flow = new Zelk::Utils::FlowLayout(m_buttonFrame, -1, -1, -1);
     flow->setContentsMargins(8, 0, 8, 0);
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonEntry& entry : kButtons) {
         auto* button = new QToolButton(m_buttonFrame);
         button->setIconSize(QSize(32, 32));
-        button->setIcon(Korvo::Utils::Icon::fromTheme(QLatin1String(spec.icon), QString()));
-        button->setProperty("row", spec.row);
-        button->setProperty("column", spec.column);
-        button->setProperty("Mix", spec.mix);
+        button->setIcon(Korvo::Utils::Icon::fromTheme(QLatin1String(entry.icon), QString()));
+        button->setProperty("row", entry.row);
+        button->setProperty("column", entry.column);
+        button->setProperty("Mix", entry.mix);
         flow->addWidget(button);
         m_buttons.append(button);
     }
@@ -208,11 +208,11 @@ void ConnectorWidget::createConnections()
 {
     for (int i = 0; i < m_buttons.size(); ++i) {
         QToolButton* button = m_buttons[i];
-        const ButtonSpec spec = kButtons[i];
-        connect(button, &QToolButton::clicked, this, [this, spec]() {
-            emit(this->*spec.own)();
+        const ButtonEntry entry = kButtons[i];
+        connect(button, &QToolButton::clicked, this, [this, entry]() {
+            emit(this->*entry.own)();
             if (m_map) {
-                m_map->setType(spec.type);
+                m_map->setType(entry.type);
                 m_map->update();
             }
         });
