@@ -381,7 +381,7 @@ void OutputSupplementWidget::slot_SlotOnlineStateChanged(std::weak_ptr<Model::Sl
 void OutputSupplementWidget::slot_DeviceModelChanged(std::weak_ptr<Model::Device>)
 {
     if (!isLevave() && isOutputModeLive())
-        refreshOutputList();
+        scheduleRefresh();
 }
 
 void OutputSupplementWidget::slot_selectTestChanged(QIcon icon)

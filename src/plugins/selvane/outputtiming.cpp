@@ -44,11 +44,18 @@ bool fillFromDmt(s_DMTSchemaData& t, const QSize& size, float rate)
     Zelk::VESA::mode_table_t entry;
     if (!Zelk::VESA::GetDmtTiming(size.width(), size.height(), int(rate * 10), &entry))
         return false;
-    if (!usableDirection(entry.htotal, entry.hblank, entry.hsyncbp)
-        || !usableDirection(entry.vtotal, entry.vblank, entry.vsyncbp)) {
+    if (!applyDmtEntry(t, entry)) {
         qWarning() << Q_FUNC_INFO << "unusable DMT entry for" << size << rate << "; using CVT";
         return false;
     }
+    return true;
+}
+
+bool applyDmtEntry(s_DMTSchemaData& t, const Zelk::VESA::mode_table_t& entry)
+{
+    if (!usableDirection(entry.htotal, entry.hblank, entry.hsyncbp)
+        || !usableDirection(entry.vtotal, entry.vblank, entry.vsyncbp))
+        return false;
     t.hFrontPorch = quint16(entry.hblank - entry.hsyncbp);
     t.hSync = quint16(entry.hsync);
     t.hBackPorch = quint16(entry.hsyncbp - entry.hsync);
@@ -125,7 +132,6 @@ quint32 outputBandwidthLimit(const Model::Output& output)
 void showBandwidthWarning(QWidget* parent, quint32 limit, quint64 current)
 {
     auto* box = new Zelk::Widgets::FramelessMessageBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(QCoreApplication::translate("Selvane::Internal::OutputSupplementEdid", "Tip"));
     box->setText(
         QCoreApplication::translate("Selvane::Internal::OutputSupplementEdid", "The bandwidth exceeded the max bandwidth limit!"));
@@ -136,6 +142,7 @@ void showBandwidthWarning(QWidget* parent, quint32 limit, quint64 current)
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
     box->exec();
+    box->deleteLater();
 }
 
 bool checkBandwidth(QWidget* parent, const s_DMTSchemaData& t, quint32 limit)

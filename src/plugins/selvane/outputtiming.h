@@ -3,6 +3,7 @@
 // (the DMT table first, the CVT formula otherwise), the bandwidth rule, and the send of
 // one timing to every selected output.
 
+#include <zelkvesa/dmtmanager.h>
 #include <zelkvesa/dmtschemadata.h>
 
 #include <QSize>
@@ -23,6 +24,8 @@ using Zelk::VESA::s_DMTSchemaData;
 // when the table has no such mode or its entry cannot be used (a zero total, a blanking
 // larger than the total, or sync plus back porch larger than the blanking).
 bool fillFromDmt(s_DMTSchemaData& t, const QSize& size, float rate);
+// The same from one table entry; false (t untouched) when the entry cannot be used.
+bool applyDmtEntry(s_DMTSchemaData& t, const Zelk::VESA::mode_table_t& entry);
 // The same fields from the CVT formula; false (t untouched) when the formula gives no mode.
 bool fillFromCvt(s_DMTSchemaData& t, const QSize& size, float rate);
 // The refresh rate: a positive rate as it is, else computed from the pixel clock.

@@ -385,7 +385,7 @@ void SelvaneCenterWidget::slot_ActiveDeviceChanged()
 void SelvaneCenterWidget::slot_DeviceModelChanged(std::weak_ptr<Model::Device>)
 {
     if (isInView())
-        refreshOutputItems();
+        scheduleRefresh();
 }
 
 void SelvaneCenterWidget::slot_DeviceOutputAdded(std::weak_ptr<Model::Device>, Model::Output*)

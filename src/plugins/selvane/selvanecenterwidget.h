@@ -64,6 +64,7 @@ public:
     QToolButton* emptyButton() const { return m_emptyButton; }
     Korvo::Widgets::PresupposeDialolg* presetDialog() const { return m_presetDialog; }
     int refreshCount() const { return m_refreshCount; }
+    bool isLeft() const { return isLevave(); }
     OutputItemPushButton* findItem(int type, quint8 keyNo) const;
 
 public slots:
