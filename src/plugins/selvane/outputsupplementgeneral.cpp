@@ -122,6 +122,7 @@ void OutputSupplementGeneral::createWidgets()
     m_nameEdit->setProperty("SupplementName", true);
     m_nameEdit->setValidator(new QRegExpValidator(QRegExp(nameEditPattern(), Qt::CaseSensitive), m_nameEdit));
     m_nameEdit->setMaxLength(20);
+    m_nameEdit->setMinimumWidth(150);
     m_nameEdit->setAlignment(Qt::AlignCenter);
     const auto title = [this] {
         QLabel* label = styledLabel(this, "StaticLable", Qt::AlignRight | Qt::AlignVCenter);

@@ -5,12 +5,19 @@
 #include <korvoutils/icon.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
+// The pictures are compiled into the pages' static library.
+static void initSelvaneResource()
+{
+    Q_INIT_RESOURCE(selvane);
+}
+
 namespace Selvane {
 namespace Internal {
 
 SelvaneMode::SelvaneMode(QObject* parent)
     : Configuration::IConfigurationMode(parent)
 {
+    initSelvaneResource();
     setObjectName(QStringLiteral("SelvaneModel"));
     setPriority(892);
     setId("Selvane");

@@ -17,6 +17,9 @@
 #include <model/output.h>
 #include <model/slot.h>
 #include <testoutput.h>
+#include <korvores/korvores.h>
+#include <korvowidgets/theming.h>
+#include <zelkutils/filereader.h>
 #include <zelkvesa/dmtmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -45,6 +48,7 @@ void SelvaneFixture::SetUp()
     ASSERT_TRUE(m_plugin->initialize({}, nullptr));
     m_device = Model::testing::makeDemoDevice();
     m_device->setDeviceOnlineFlag(true);
+    m_device->setDeviceStatus(1);
     activate(m_device);
     clearCalls();
 }
@@ -61,6 +65,7 @@ void SelvaneFixture::TearDown()
     ZW::testing::setAutoAnswer(nullptr);
     m_device.reset();
     delete m_settings;
+    qApp->setStyleSheet(QString());
     ModelFixture::TearDown();
 }
 
@@ -119,6 +124,13 @@ void SelvaneFixture::clearCalls()
 QWidget* SelvaneFixture::window() const
 {
     return m_window;
+}
+
+void SelvaneFixture::applyStyle()
+{
+    Korvo::Resources::initialize();
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")));
+    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
 }
 
 void SelvaneFixture::settle()

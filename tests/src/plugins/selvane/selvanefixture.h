@@ -57,6 +57,8 @@ protected:
     void clearCalls();
     QWidget* window() const;
     static void settle();
+    // The application style sheet, as the core plug-in applies it.
+    static void applyStyle();
     static void savePicture(QWidget* widget, const QString& name);
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

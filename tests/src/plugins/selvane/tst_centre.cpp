@@ -240,6 +240,7 @@ TEST_F(SelvaneFixture, burstOfOutputChangesRebuildsOnce)
 
 TEST_F(SelvaneFixture, centrePicture)
 {
+    applyStyle();
     window()->show();
     enterOutputMode();
     settle();

@@ -280,6 +280,7 @@ TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)
 
 TEST_F(PopupFixture, pictures)
 {
+    applyStyle();
     window()->show();
     OutputSupplementWidget* popup = openPopup();
     settle();
