@@ -6,6 +6,7 @@
 #include "outputsupplementedid.h"
 #include "outputsupplementgeneral.h"
 #include "outputsupplementwidget.h"
+#include "selvanecenterwidget.h"
 #include "selvanemode.h"
 
 #include <coreplugin/propertypopupplaceholder.h>
@@ -14,6 +15,7 @@
 #include <korvowidgets/testpictureframes.h>
 #include <korvowidgets/touchgraphicsview.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connectorconfig.h>
 #include <model/device.h>
@@ -30,6 +32,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,22 @@ TEST_F(PopupFixture, generalPageWrites)
     EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternBright)->value.cast<int>(), 2);
     EXPECT_EQ(output(6)->getTestPattern(), 6u);
 
+    // Output names are unique: with two selected only the first is renamed.
+    select({6, 7});
+    clearCalls();
+    general->nameEdit()->setText(QStringLiteral("Left Wall"));
+    emit general->nameEdit()->editingFinished();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(output(6)->getName(), "Left Wall");
+    EXPECT_NE(output(7)->getName(), "Left Wall");
+
+    // Keys the device took are in the model afterwards, the bit depth and the crop too.
+    general->slot_BitDepthButtonClicked(1);
+    EXPECT_EQ(output(6)->getBitDepth(), Model::IOProperty::Depth10);
+    general->slot_InterceptValueChange(QRect(10, 20, 640, 480));
+    EXPECT_EQ(output(6)->getIntercept(), QRect(10, 20, 640, 480));
+
     EXPECT_FALSE(general->picker()->button(0x300));
     EXPECT_FALSE(general->picker()->button(0xFFFE));
     EXPECT_TRUE(general->picker()->button(22));
@@ -276,6 +295,48 @@ TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)
     ASSERT_EQ(outputUpdates().size(), 1u);
     EXPECT_EQ(timing->timing().hActive, 1280u);
     EXPECT_EQ(output(6)->getFrameTiming(), timing->timing());
+}
+
+TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    auto* timing = tab<OutputSupplementEdid>(popup, 1);
+    ASSERT_TRUE(timing);
+    const auto stored = output(6)->getFrameTiming();
+    auto huge = stored;
+    huge.hTotal = 65535;
+    huge.vTotal = 65535;
+    timing->advancedEditor()->setCurDMTSchemaData(huge);
+    clearCalls();
+    timing->slot_advanceApplay();
+    EXPECT_TRUE(outputUpdates().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().informativeText,
+              "Maximum supported bandwidth:165M,Current bandwidth:257690.2M.");
+    EXPECT_EQ(timing->timing(), stored) << "the record is the model's again";
+}
+
+TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)
+{
+    auto* page = new OutputSupplementWidget(nullptr);
+    page->enterWindow();
+    delete page;
+    QTest::qWait(10);
+    SUCCEED();
+}
+
+TEST_F(SelvaneFixture, openingThePopupWithoutTheModeDoesNothing)
+{
+    enterOutputMode();
+    m_configuration->removeMode(mode());
+    centre()->propertyButton()->setEnabled(true);
+    centre()->propertyButton()->click();
+    EXPECT_EQ(mode()->propertyPage(), 0);
+    centre()->vpuButton()->setEnabled(true);
+    centre()->vpuButton()->click();
+    EXPECT_EQ(mode()->propertyPage(), 0) << "no mode found, nothing changed";
 }
 
 TEST_F(PopupFixture, pictures)
