@@ -316,6 +316,7 @@ TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
     EXPECT_EQ(ZW::testing::recordedBoxes().first().informativeText,
               "Maximum supported bandwidth:165M,Current bandwidth:257690.2M.");
     EXPECT_EQ(timing->timing(), stored) << "the record is the model's again";
+    EXPECT_EQ(timing->advancedEditor()->getCurDMTSchemaData().hTotal, stored.hTotal) << "and so is the editor";
 }
 
 TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)
