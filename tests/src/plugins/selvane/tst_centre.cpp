@@ -186,6 +186,12 @@ TEST_F(SelvaneFixture, tileLooksNameElisionAndNumber)
     EXPECT_EQ(longName->titleLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(centre()->findItem(1, 0)->indexLabel()->text(), "1");
 
+    EXPECT_EQ(firstSelectedKey(), 0);
+    EXPECT_FALSE(centre()->presetButton()->isEnabled()) << "output 0 is on a screen";
+    select({7});
+    settle();
+    EXPECT_TRUE(centre()->presetButton()->isEnabled());
+
     OutputItemPushButton* busy = centre()->findItem(1, 0);
     EXPECT_TRUE(busy->property("DeviceItemoutputBusy").toBool());
     EXPECT_FALSE(busy->property("DeviceItemoutput").toBool());
