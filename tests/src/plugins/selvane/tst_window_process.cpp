@@ -29,6 +29,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     const tiventest::TivenRun run = install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=System1")) << report;
     EXPECT_TRUE(run.report.contains("tiles=9")) << report;
     EXPECT_TRUE(run.report.contains("tabs=3")) << report;
