@@ -117,6 +117,9 @@ bool OutputControl::updateGeneralDataHelper(const OutputParameters& map, const Q
         o.setBorderFuse(getParameter<std::vector<Model::BorderFuse>>(Output::BorderFuseList, map));
     if (has(Output::ZOrder))
         o.setZOrder(getParameter<int>(Output::ZOrder, map));
+    // The bit depth reached the device too; the model follows it.
+    if (has(Output::BitDepthKey))
+        o.setBitDepth(getParameter<Model::IOProperty::BitDepth>(Output::BitDepthKey, map));
     return true;
 }
 
@@ -160,6 +163,9 @@ bool OutputControl::updateGernalProperty(const OutputParameters& map)
         m_pOutput->setMixType(getParameter<Model::IOProperty::MixType>(Output::MixTypeKey, map));
     if (hasParameter(map, Output::SDITypeKey))
         m_pOutput->setSDIType(getParameter<Output::SDIType>(Output::SDITypeKey, map));
+    // A crop rectangle sent this way reached the device; the model follows it.
+    if (hasParameter(map, Output::Crop))
+        m_pOutput->setIntercept(getParameter<QRect>(Output::Crop, map));
     return true;
 }
 

@@ -12,6 +12,8 @@ namespace Widgets {
 
 KORVOWIDGETS_EXPORT QString refreshRateText(double rate);
 KORVOWIDGETS_EXPORT QString resolutionText(const QSize& size, double rate, bool interlaced = false);
+// The same label for a rate held as float (widened to double before printing).
+KORVOWIDGETS_EXPORT QString resolutionString(const QSize& size, const float& refreshRate, bool interlaced);
 
 } // namespace Widgets
 } // namespace Korvo

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Selvane::Internal::SelvaneMode</name>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Switch to output configuration module</source>
+        <translation>Switch to output configuration module</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::SelvaneCenterWidget</name>
+    <message>
+        <source>Please choose</source>
+        <translation>Please choose</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>No output source, please add output card to device page</source>
+        <translation>No output source, please add output card to device page</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Current resolution</source>
+        <translation>Current resolution</translation>
+    </message>
+    <message>
+        <source>Preset resolution</source>
+        <translation>Preset resolution</translation>
+    </message>
+    <message>
+        <source>Output Property</source>
+        <translation>Output Property</translation>
+    </message>
+    <message>
+        <source>VPU Setting</source>
+        <translation>VPU Setting</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Remind</translation>
+    </message>
+    <message>
+        <source>The Output name [%1] already exists!</source>
+        <translation>The Output name [%1] already exists!</translation>
+    </message>
+    <message>
+        <source>Fail to modify the output name.</source>
+        <translation>Fail to modify the output name.</translation>
+    </message>
+    <message>
+        <source>Modify output timing failed!</source>
+        <translation>Modify output timing failed!</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementWidget</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementEdid</name>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>The bandwidth exceeded the max bandwidth limit!</source>
+        <translation>The bandwidth exceeded the max bandwidth limit!</translation>
+    </message>
+    <message>
+        <source>Maximum supported bandwidth:%1M,Current bandwidth:%2M.</source>
+        <translation>Maximum supported bandwidth:%1M,Current bandwidth:%2M.</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementColor</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Selvane::Internal::SelvaneMode</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Switch to output configuration module</source>
+        <translation>切换到输出配置模块</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::SelvaneCenterWidget</name>
+    <message>
+        <source>Please choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>No output source, please add output card to device page</source>
+        <translation>没有输出源，请在设备页面添加输出卡</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Current resolution</source>
+        <translation>当前分辨率</translation>
+    </message>
+    <message>
+        <source>Preset resolution</source>
+        <translation>预设分辨率</translation>
+    </message>
+    <message>
+        <source>Output Property</source>
+        <translation>输出属性</translation>
+    </message>
+    <message>
+        <source>VPU Setting</source>
+        <translation>VPU 设置</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The Output name [%1] already exists!</source>
+        <translation>输出名称 [%1] 已存在！</translation>
+    </message>
+    <message>
+        <source>Fail to modify the output name.</source>
+        <translation>修改输出名称失败。</translation>
+    </message>
+    <message>
+        <source>Modify output timing failed!</source>
+        <translation>修改输出时序失败！</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时序</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementEdid</name>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The bandwidth exceeded the max bandwidth limit!</source>
+        <translation>带宽超过最大带宽限制！</translation>
+    </message>
+    <message>
+        <source>Maximum supported bandwidth:%1M,Current bandwidth:%2M.</source>
+        <translation>最大支持带宽：%1M，当前带宽：%2M。</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::OutputSupplementColor</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+</context>
+</TS>

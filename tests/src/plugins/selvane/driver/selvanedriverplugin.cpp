@@ -1,0 +1,95 @@
+// Test plug-in for the real window: installs the demo catalogues before the device files
+// are read, and with TIVEN_SELVANE_DRIVE set to an output folder opens Configuration ->
+// Output, writes the centre page and the Ctrl+Q pop-up's three tabs as pictures and a
+// report, and closes the window.
+#include <demodevice.h>
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+class SelvaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "selvanedriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_SELVANE_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
+                    [this] { QTimer::singleShot(800, this, &SelvaneDriverPlugin::drive); });
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void drive()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        if (device)
+            device->setDeviceStatus(1);
+        Core::ModeManager::activateMode("Selvane");
+        QTimer::singleShot(300, this, [this, window] {
+            int tiles = 0;
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->property("DeviceItemoutput").isValid() && b->isVisible())
+                    ++tiles;
+            report(QStringLiteral("tiles=%1").arg(tiles));
+            window->grab().save(m_out + QLatin1String("/centre.png"));
+            QTimer::singleShot(300, this, [this] { grabPopup(); });
+            Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
+            if (command && command->action())
+                command->action()->trigger();
+            report(QStringLiteral("done"));
+            window->close();
+        });
+    }
+
+    void grabPopup()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!popup || !popup->isVisible()) {
+            report(QStringLiteral("popup=missing"));
+            return;
+        }
+        QTabBar* tabs = popup->findChild<QTabBar*>();
+        report(QStringLiteral("tabs=%1").arg(tabs ? tabs->count() : 0));
+        const char* names[] = {"popup-general.png", "popup-timing.png", "popup-color.png"};
+        for (int i = 0; tabs && i < 3; ++i) {
+            tabs->setCurrentIndex(i);
+            for (int k = 0; k < 5; ++k)
+                QApplication::processEvents();
+            popup->grab().save(m_out + QLatin1Char('/') + QLatin1String(names[i]));
+        }
+        popup->close();
+    }
+
+    QString m_out;
+};
+
+#include "selvanedriverplugin.moc"

@@ -1,0 +1,255 @@
+// The centre page and its tiles on the demo device: order, empty state, the entry
+// selection, renaming, the preset timing with its per-output rules, and the tile looks
+// and clicks.
+#include "selvanefixture.h"
+
+#include "outputitempushbutton.h"
+#include "selvanecenterwidget.h"
+
+#include <control/callrecorder.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <model/connector.h>
+#include <model/connectorconfig.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/output.h>
+#include <model/slot.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Selvane::Internal::OutputItemPushButton;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+QList<int> shownKeys(const Selvane::Internal::SelvaneCenterWidget* page)
+{
+    QList<int> keys;
+    for (const OutputItemPushButton* tile : page->visibleTiles())
+        keys << tile->keyNo();
+    return keys;
+}
+
+int firstSelectedKey()
+{
+    const auto selected = Model::object_brige::instance()->selectedOutputs();
+    return selected.empty() || !selected.front().data() ? -1 : selected.front().data()->getKeyNo();
+}
+
+QList<int> targets(const std::vector<control::CallRecord>& calls)
+{
+    QList<int> keys;
+    for (const auto& call : calls)
+        keys << call.object.identity.section(QLatin1Char(' '), 1, 1).toInt();
+    return keys;
+}
+
+void limitHdmiBandwidth(quint32 limit)
+{
+    Model::s_ConnectorInfo info;
+    ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardOutput, Model::CT_HDMI14, info));
+    info.maxBand = limit;
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+}
+
+} // namespace
+
+TEST_F(SelvaneFixture, tilesFollowKeyOrderAndEnteringSelectsTheFirstTile)
+{
+    activate(makeOutputDevice({5, 2, 9}));
+    enterOutputMode();
+    EXPECT_EQ(shownKeys(centre()), QList<int>({2, 5, 9}));
+    EXPECT_FALSE(centre()->emptyButton()->isVisibleTo(centre()));
+    EXPECT_EQ(firstSelectedKey(), 2) << "the first tile, not the first output of the model";
+    EXPECT_TRUE(centre()->findItem(1, 2)->isFlat());
+    EXPECT_EQ(centre()->nameEdit()->text(), "Output 3");
+    EXPECT_EQ(centre()->resolutionLabel()->text(), "1920x1080@60Hz");
+    EXPECT_EQ(centre()->findItem(1, 2)->indexLabel()->text(), "3");
+}
+
+TEST_F(SelvaneFixture, allOutputsOfflineShowTheEmptyState)
+{
+    for (const auto& slot : m_device->getSlots())
+        slot->setOnline(Model::Slot::Offline);
+    select({0});
+    enterOutputMode();
+    EXPECT_TRUE(shownKeys(centre()).isEmpty());
+    EXPECT_TRUE(centre()->emptyButton()->isVisibleTo(centre()));
+    EXPECT_FALSE(centre()->emptyButton()->isEnabled());
+    EXPECT_FALSE(centre()->propertyButton()->isEnabled());
+    EXPECT_FALSE(centre()->presetButton()->isEnabled());
+}
+
+TEST_F(SelvaneFixture, severalSelectedBecomeTheFirstTileOnEntry)
+{
+    select({6, 7, 3});
+    enterOutputMode();
+    ASSERT_EQ(Model::object_brige::instance()->selectedOutputs().size(), 1u);
+    EXPECT_EQ(firstSelectedKey(), 0);
+    EXPECT_EQ(shownKeys(centre()).first(), 0);
+}
+
+TEST_F(SelvaneFixture, renameRules)
+{
+    enterOutputMode();
+    select({6, 7});
+    const QString seventh = output(7)->getName();
+    struct Case
+    {
+        QString typed;
+        bool sent;
+        QString box;
+    };
+    const QList<Case> cases = {
+        {output(6)->getName(), false, QString()},
+        {QStringLiteral("  ") + output(6)->getName() + QStringLiteral(" "), false, QString()},
+        {QStringLiteral("a/b"), false, QString()},
+        {seventh, false, QStringLiteral("The Output name [%1] already exists!").arg(seventh)},
+        {QStringLiteral("Left Wall"), true, QString()},
+    };
+    for (const Case& c : cases) {
+        clearCalls();
+        centre()->nameEdit()->setText(c.typed);
+        emit centre()->nameEdit()->editingFinished();
+        const auto calls = outputUpdates();
+        if (c.sent) {
+            ASSERT_EQ(calls.size(), 1u) << "only the first selected output is renamed";
+            EXPECT_EQ(targets(calls), QList<int>({6}));
+            EXPECT_EQ(calls.front().valueOf(Model::Output::Name)->value.cast<QString>(), c.typed);
+        } else {
+            EXPECT_TRUE(calls.empty()) << c.typed.toStdString();
+        }
+        const auto boxes = ZW::testing::recordedBoxes();
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty()) << c.typed.toStdString();
+        } else {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes.first().title, "Remind");
+            EXPECT_EQ(boxes.first().text, c.box);
+        }
+    }
+    EXPECT_EQ(output(6)->getName(), "Left Wall");
+    EXPECT_EQ(output(7)->getName(), seventh);
+}
+
+TEST_F(SelvaneFixture, presetSendsTheTimingToEachFreeSelectedOutput)
+{
+    enterOutputMode();
+    // 0 is on a screen (busy); 5 loses its slot connectors; 6 and 7 are free.
+    output(5)->clearConnectors();
+    select({6, 0, 5, 7});
+    ASSERT_TRUE(output(0)->refrenceCounter()->isBusy());
+    centre()->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
+    const auto calls = outputUpdates();
+    EXPECT_EQ(targets(calls), QList<int>({6, 7}));
+    for (const auto& call : calls) {
+        const auto t = call.valueOf(Model::Output::FrameTiming)->value.cast<Zelk::VESA::s_DMTSchemaData>();
+        EXPECT_EQ(t.hActive, 1280u);
+        EXPECT_EQ(t.vActive, 720u);
+        EXPECT_EQ(t.hTotal, 1650u);
+    }
+    EXPECT_EQ(output(7)->getFrameRate(), QSize(1280, 720));
+    EXPECT_EQ(output(0)->getFrameRate(), QSize(1920, 1080));
+}
+
+TEST_F(SelvaneFixture, presetAboveTheConnectorBandwidthIsRefusedEvenFromTheTable)
+{
+    enterOutputMode();
+    limitHdmiBandwidth(100000000);
+    select({6});
+    centre()->slot_SelectPresuppose(QSize(1920, 1080), 60.0f);
+    EXPECT_TRUE(outputUpdates().empty());
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().title, "Tip");
+    EXPECT_EQ(boxes.first().text, "The bandwidth exceeded the max bandwidth limit!");
+    EXPECT_EQ(boxes.first().informativeText, "Maximum supported bandwidth:100M,Current bandwidth:148.5M.");
+}
+
+TEST_F(SelvaneFixture, tileLooksNameElisionAndNumber)
+{
+    output(6)->setName(QStringLiteral("An output with a name far too long for its tile"));
+    for (const auto& c : output(7)->getConnectors())
+        c->setActived(true);
+    enterOutputMode();
+    OutputItemPushButton* longName = centre()->findItem(1, 6);
+    ASSERT_TRUE(longName);
+    const QFontMetrics metrics(longName->titleLabel()->font());
+    EXPECT_TRUE(longName->titleLabel()->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(longName->titleLabel()->text()), OutputItemPushButton::kTitleWidth);
+    EXPECT_EQ(longName->titleLabel()->toolTip(), output(6)->getName());
+    EXPECT_EQ(longName->titleLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(centre()->findItem(1, 0)->indexLabel()->text(), "1");
+
+    EXPECT_EQ(firstSelectedKey(), 0);
+    EXPECT_FALSE(centre()->presetButton()->isEnabled()) << "output 0 is on a screen";
+    select({7});
+    settle();
+    EXPECT_TRUE(centre()->presetButton()->isEnabled());
+
+    OutputItemPushButton* busy = centre()->findItem(1, 0);
+    EXPECT_TRUE(busy->property("DeviceItemoutputBusy").toBool());
+    EXPECT_FALSE(busy->property("DeviceItemoutput").toBool());
+    EXPECT_FALSE(busy->titleLabel()->isEnabled());
+    EXPECT_EQ(busy->screenLabel()->text(), m_device->getScreens().front()->getName());
+    OutputItemPushButton* active = centre()->findItem(1, 7);
+    EXPECT_TRUE(active->titleLabel()->property("DeviceItemtitleActived").toBool());
+    EXPECT_FALSE(active->titleLabel()->property("DeviceItemtitle").toBool());
+    EXPECT_TRUE(active->property("DeviceItemoutput").toBool());
+    EXPECT_TRUE(active->titleLabel()->isEnabled());
+    EXPECT_TRUE(active->screenLabel()->text().isEmpty());
+}
+
+TEST_F(SelvaneFixture, tileClicks)
+{
+    enterOutputMode();
+    OutputItemPushButton* tile = centre()->findItem(1, 6);
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::RightButton);
+    EXPECT_EQ(firstSelectedKey(), 0) << "a right click changes nothing";
+    QTest::mouseClick(tile, Qt::LeftButton);
+    EXPECT_EQ(firstSelectedKey(), 6);
+    settle();
+    EXPECT_TRUE(tile->isFlat());
+    EXPECT_FALSE(centre()->findItem(1, 0)->isFlat());
+
+    // An empty selection takes the clicked tile's output.
+    Model::object_brige::instance()->clearOutputList(true);
+    QTest::mouseClick(centre()->findItem(1, 7), Qt::LeftButton);
+    EXPECT_EQ(firstSelectedKey(), 7);
+
+    // A tile whose output left the device clears its labels and, clicked, the selection.
+    ASSERT_TRUE(m_device->removeOutput(m_device->findOutput(uchar(6))));
+    tile->setOutputKey(1, 6);
+    EXPECT_TRUE(tile->titleLabel()->text().isEmpty());
+    EXPECT_TRUE(tile->resolutionLabel()->text().isEmpty());
+    QTest::mouseClick(tile, Qt::LeftButton);
+    EXPECT_TRUE(Model::object_brige::instance()->selectedOutputs().empty());
+}
+
+TEST_F(SelvaneFixture, burstOfOutputChangesRebuildsOnce)
+{
+    enterOutputMode();
+    const int before = centre()->refreshCount();
+    for (int key : {4, 5, 6, 7})
+        m_device->removeOutput(m_device->findOutput(uchar(key)));
+    EXPECT_EQ(centre()->refreshCount(), before);
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before + 1);
+    EXPECT_EQ(shownKeys(centre()), QList<int>({0, 1, 2, 3, 8}));
+}
+
+TEST_F(SelvaneFixture, centrePicture)
+{
+    applyStyle();
+    window()->show();
+    enterOutputMode();
+    settle();
+    savePicture(window(), QStringLiteral("centre.png"));
+    EXPECT_FALSE(centre()->visibleTiles().isEmpty());
+}

@@ -1,0 +1,355 @@
+// The output property pop-up and its pages on the demo device: the list order, the tab
+// switch, what each control of the General, Timing and Color pages sends, and pictures.
+#include "selvanefixture.h"
+
+#include "outputsupplementcolor.h"
+#include "outputsupplementedid.h"
+#include "outputsupplementgeneral.h"
+#include "outputsupplementwidget.h"
+#include "selvanecenterwidget.h"
+#include "selvanemode.h"
+
+#include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/groupwidget.h>
+#include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/testpictureframes.h>
+#include <korvowidgets/touchgraphicsview.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <model/connectorconfig.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/output.h>
+#include <model/rgball.h>
+#include <model/screen.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QAbstractButton>
+#include <QStackedWidget>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Selvane::Internal;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+// Reads the protected left flag of a pop-up page.
+struct LeftFlag : Core::PropertyPopupSubWidget
+{
+    static bool of(Core::PropertyPopupSubWidget* page)
+    {
+        const auto flag = &LeftFlag::isLevave;
+        return (page->*flag)();
+    }
+};
+
+class PopupFixture : public SelvaneFixture
+{
+protected:
+    // The pop-up frame shown (not run modally) with the output page, entered.
+    OutputSupplementWidget* openPopup()
+    {
+        enterOutputMode();
+        mode()->setPropertyPage(0);
+        auto* page = qobject_cast<OutputSupplementWidget*>(mode()->propertyPopupSubWidget());
+        m_frame = new Core::PropertyPopupPlaceHolder(false, window());
+        m_frame->resize(page->propertyPopupSize());
+        m_frame->fireCurrentModeChanged(mode(), nullptr);
+        m_frame->show();
+        page->enterWindow();
+        QTest::qWait(20);
+        settle();
+        return page;
+    }
+    void TearDown() override
+    {
+        delete m_frame;
+        SelvaneFixture::TearDown();
+    }
+    template<class Page>
+    Page* tab(OutputSupplementWidget* popup, int index)
+    {
+        popup->tabBar()->setCurrentIndex(index);
+        settle();
+        return qobject_cast<Page*>(popup->page(index));
+    }
+    Core::PropertyPopupPlaceHolder* m_frame = nullptr;
+};
+
+std::map<int, QString> sentTexts(const control::CallRecord& call)
+{
+    std::map<int, QString> out;
+    for (const auto& v : call.values)
+        out[v.key] = v.text;
+    return out;
+}
+
+} // namespace
+
+TEST_F(PopupFixture, listsOnlineOutputsInKeyOrder)
+{
+    auto device = makeOutputDevice({3, 1});
+    activate(device);
+    OutputSupplementWidget* popup = openPopup();
+    ASSERT_EQ(popup->outputList()->rowCount(), 2);
+    EXPECT_EQ(popup->outputList()->item(0, 0)->text(), "Output 2");
+    EXPECT_EQ(popup->outputList()->item(1, 0)->text(), "Output 4");
+    EXPECT_EQ(popup->outputList()->currentRow(), 0) << "the selected output's row";
+    EXPECT_TRUE(popup->page(0));
+    EXPECT_FALSE(popup->page(1));
+    EXPECT_FALSE(popup->page(2));
+}
+
+TEST_F(PopupFixture, tabSwitchLeavesTheOldPageAndEntersTheNewOne)
+{
+    OutputSupplementWidget* popup = openPopup();
+    Core::PropertyPopupSubWidget* general = popup->page(0);
+    ASSERT_FALSE(LeftFlag::of(general));
+    auto* color = tab<OutputSupplementColor>(popup, 2);
+    ASSERT_TRUE(color);
+    EXPECT_TRUE(LeftFlag::of(general));
+    EXPECT_FALSE(LeftFlag::of(color));
+    EXPECT_FALSE(popup->page(1)) << "the timing page waits for its own tab";
+    tab<OutputSupplementEdid>(popup, 1);
+    EXPECT_TRUE(LeftFlag::of(color));
+    clearCalls();
+    color->gammaSlider()->setCurValue(150);
+    EXPECT_TRUE(outputUpdates().empty()) << "a left colour page sends nothing";
+}
+
+TEST_F(PopupFixture, generalPageWrites)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    settle();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    ASSERT_TRUE(general->isEnabled());
+
+    clearCalls();
+    general->colorSpaceGroup()->button(0)->click();
+    auto calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].values.size(), 2u);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::ColorSpaceKey)->value.cast<int>(), 0);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::SampleRate)->value.cast<int>(), 0);
+
+    general->testModeBox()->setChecked(true);
+    clearCalls();
+    general->testModeBox()->click();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto off = calls[0];
+    EXPECT_EQ(off.valueOf(Model::Output::TestPatternKey)->value.cast<quint32>(), 0xFFFFu);
+    EXPECT_EQ(off.valueOf(Model::Output::TestPatternKey)->typeName,
+              calls[0].valueOf(Model::Output::TestPatternKey)->typeName);
+    EXPECT_EQ(off.valueOf(Model::Output::TestPatternGrid)->value.cast<int>(), 4);
+    EXPECT_EQ(off.valueOf(Model::Output::TestPatternSpeed)->value.cast<int>(), 2);
+    EXPECT_EQ(off.valueOf(Model::Output::TestPatternBright)->value.cast<int>(), 2);
+
+    // A pattern chosen at grid 5, speed 3, brightness 3 sends its number with 4, 2, 2.
+    general->testModeBox()->click();
+    QAbstractButton* checkerboard = general->picker()->button(6);
+    ASSERT_TRUE(checkerboard);
+    clearCalls();
+    checkerboard->click();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternKey)->value.cast<quint32>(), 6u);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternKey)->typeName, off.valueOf(Model::Output::TestPatternKey)->typeName)
+        << "the pattern number always travels as the same unsigned type";
+    EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternGrid)->value.cast<int>(), 4);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternSpeed)->value.cast<int>(), 2);
+    EXPECT_EQ(calls[0].valueOf(Model::Output::TestPatternBright)->value.cast<int>(), 2);
+    EXPECT_EQ(output(6)->getTestPattern(), 6u);
+
+    // Output names are unique: with two selected only the first is renamed.
+    select({6, 7});
+    clearCalls();
+    general->nameEdit()->setText(QStringLiteral("Left Wall"));
+    emit general->nameEdit()->editingFinished();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(output(6)->getName(), "Left Wall");
+    EXPECT_NE(output(7)->getName(), "Left Wall");
+
+    // Keys the device took are in the model afterwards, the bit depth and the crop too.
+    general->slot_BitDepthButtonClicked(1);
+    EXPECT_EQ(output(6)->getBitDepth(), Model::IOProperty::Depth10);
+    general->slot_InterceptValueChange(QRect(10, 20, 640, 480));
+    EXPECT_EQ(output(6)->getIntercept(), QRect(10, 20, 640, 480));
+
+    EXPECT_FALSE(general->picker()->button(0x300));
+    EXPECT_FALSE(general->picker()->button(0xFFFE));
+    EXPECT_TRUE(general->picker()->button(22));
+}
+
+TEST_F(PopupFixture, generalPageRefusalsAndInUseStates)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    select({6});
+    settle();
+    clearCalls();
+    general->nameEdit()->setText(output(7)->getName());
+    emit general->nameEdit()->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().text,
+              QStringLiteral("The Output name [%1] already exists,please reset!").arg(output(7)->getName()));
+    EXPECT_EQ(general->nameEdit()->text(), output(6)->getName());
+
+    // Output 0 is on the first screen: busy, and with a frozen PGM the test mode is locked.
+    m_device->getScreens().front()->setPGMFrozen(true);
+    select({0});
+    settle();
+    for (QAbstractButton* b : general->colorSpaceGroup()->buttons())
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(general->testGroup()->tip(), "(PGM is frozen, cannot be adjusted temporarily)");
+    EXPECT_FALSE(general->testModeBox()->isEnabled());
+    select({6});
+    settle();
+    for (QAbstractButton* b : general->colorSpaceGroup()->buttons())
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(general->testModeBox()->isEnabled());
+}
+
+TEST_F(PopupFixture, colourPageSendsOnceAndShowsRoundedGamma)
+{
+    output(6)->getColorProperty().setGamma(1.15);
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    auto* color = tab<OutputSupplementColor>(popup, 2);
+    ASSERT_TRUE(color);
+    EXPECT_EQ(color->gammaSlider()->getCurValue(), 115);
+
+    clearCalls();
+    QSlider* slider = color->gammaSlider()->findChild<QSlider*>();
+    ASSERT_TRUE(slider);
+    slider->setValue(150);
+    auto calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(calls[0].valueOf(Model::Output::Gamma)->value.cast<double>(), 1.5);
+
+    clearCalls();
+    color->resetBrightness();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u) << "a reset sends its key once";
+    const s_RGBAll sent = calls[0].valueOf(Model::Output::RgbBrightness)->value.cast<s_RGBAll>();
+    EXPECT_EQ(sent.m1, 50);
+    EXPECT_EQ(sent.m2, 50);
+    EXPECT_EQ(sent.m3, 50);
+    EXPECT_EQ(sent.m4, 50);
+
+    clearCalls();
+    color->resetGammaHueSaturation();
+    calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(calls[0].hasKey(Model::Output::Gamma));
+    EXPECT_TRUE(calls[1].hasKey(Model::Output::Tone));
+    EXPECT_TRUE(calls[2].hasKey(Model::Output::Saturation));
+}
+
+TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    auto* timing = tab<OutputSupplementEdid>(popup, 1);
+    ASSERT_TRUE(timing);
+    const auto stored = output(6)->getFrameTiming();
+    clearCalls();
+    // 2560x1600 is not in the table and its bandwidth is above the 165M of the connector.
+    timing->Slot_customEdidDataChanged(QSize(2560, 1600), 60.0f);
+    EXPECT_TRUE(outputUpdates().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().title, "Tip");
+    EXPECT_EQ(timing->timing(), stored);
+
+    // A table mode above the limit is refused too.
+    Model::s_ConnectorInfo info;
+    ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardOutput, Model::CT_HDMI14, info));
+    info.maxBand = 100000000;
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+    timing->enterWindow();
+    clearCalls();
+    timing->slot_defaultEdidDataChanged(QSize(1920, 1080), 60.0f);
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);
+
+    // Within the limit the timing is sent and the page shows the stored record.
+    clearCalls();
+    timing->slot_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    ASSERT_EQ(outputUpdates().size(), 1u);
+    EXPECT_EQ(timing->timing().hActive, 1280u);
+    EXPECT_EQ(output(6)->getFrameTiming(), timing->timing());
+}
+
+TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    auto* timing = tab<OutputSupplementEdid>(popup, 1);
+    ASSERT_TRUE(timing);
+    const auto stored = output(6)->getFrameTiming();
+    auto huge = stored;
+    huge.hTotal = 65535;
+    huge.vTotal = 65535;
+    timing->advancedEditor()->setCurDMTSchemaData(huge);
+    clearCalls();
+    timing->slot_advanceApplay();
+    EXPECT_TRUE(outputUpdates().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().first().informativeText,
+              "Maximum supported bandwidth:165M,Current bandwidth:257690.2M.");
+    EXPECT_EQ(timing->timing(), stored) << "the record is the model's again";
+    EXPECT_EQ(timing->advancedEditor()->getCurDMTSchemaData().hTotal, stored.hTotal) << "and so is the editor";
+}
+
+TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)
+{
+    auto* page = new OutputSupplementWidget(nullptr);
+    page->enterWindow();
+    delete page;
+    QTest::qWait(10);
+    SUCCEED();
+}
+
+TEST_F(SelvaneFixture, openingThePopupWithoutTheModeDoesNothing)
+{
+    enterOutputMode();
+    m_configuration->removeMode(mode());
+    centre()->propertyButton()->setEnabled(true);
+    centre()->propertyButton()->click();
+    EXPECT_EQ(mode()->propertyPage(), 0);
+    centre()->vpuButton()->setEnabled(true);
+    centre()->vpuButton()->click();
+    EXPECT_EQ(mode()->propertyPage(), 0) << "no mode found, nothing changed";
+}
+
+TEST_F(PopupFixture, pictures)
+{
+    applyStyle();
+    window()->show();
+    OutputSupplementWidget* popup = openPopup();
+    settle();
+    savePicture(m_frame, QStringLiteral("popup-general.png"));
+    tab<OutputSupplementEdid>(popup, 1);
+    savePicture(m_frame, QStringLiteral("popup-timing.png"));
+    tab<OutputSupplementColor>(popup, 2);
+    savePicture(m_frame, QStringLiteral("popup-color.png"));
+    EXPECT_EQ(popup->pageStack()->currentIndex(), 2);
+}
