@@ -3,7 +3,8 @@
 // button and status pictures and the sub-card menu style sheet, then writes the .qrc
 // that compiles them into the library. Only shapes are drawn, so no display is needed.
 //
-// Usage: quispicons <output folder>
+// Usage: quispicons <output folder>, or quispicons --resource <output folder> for the
+// slot resource view's picture alone.
 
 #include <QColor>
 #include <QDir>
@@ -262,11 +263,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quispicons <output folder>\n");
         return 2;
     }
-    g_root = QString::fromLocal8Bit(argv[1]);
+    const bool resourceOnly = argc > 2 && QByteArray(argv[1]) == "--resource";
+    g_root = QString::fromLocal8Bit(argv[resourceOnly ? 2 : 1]);
     QDir().mkpath(g_root);
-    connectorIcons();
-    panelPictures();
-    styleSheet();
+    if (resourceOnly) {
+        // The slot resource view's resource picture.
+        save(QStringLiteral("darkstyle"), QStringLiteral("icon_resource_normal"), QSize(24, 24),
+             QStringLiteral("orange"), false);
+    } else {
+        connectorIcons();
+        panelPictures();
+        styleSheet();
+    }
     g_files.removeDuplicates();
     QFile qrc(g_root + QStringLiteral("/quispicons.qrc"));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
