@@ -236,7 +236,7 @@ void panelPictures()
     pic(QStringLiteral("btn_mvr_checked_normal"), QSize(20, 16), QStringLiteral("green"));
     pic(QStringLiteral("btn_mvr_normal"), QSize(20, 16), QStringLiteral("white"));
     pic(QStringLiteral("btn_mvr_disable"), QSize(20, 16), QStringLiteral("gray"));
-    pic(QStringLiteral("backboard_refurbish"), QSize(16, 16), QStringLiteral("white"));
+    pic(QStringLiteral("backboard_refurbish"), QSize(40, 20), QStringLiteral("white"));
     pic(QStringLiteral("edit_normal"), QSize(16, 16), QStringLiteral("white"));
     pic(QStringLiteral("icon_null_device_2x"), QSize(160, 120), QStringLiteral("gray"));
 }
