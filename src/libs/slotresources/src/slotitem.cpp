@@ -180,6 +180,8 @@ FootNote::FootNote(QGraphicsItem* parent) : QGraphicsWidget(parent)
     m_typeLabel = new QLabel;
     m_layersLabel = new QLabel;
     for (QLabel* label : {m_typeLabel, m_layersLabel}) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setStyleSheet(QStringLiteral("color: rgb(222, 222, 222); background: transparent;"));
         auto* proxy = proxyFor(label);
         proxy->setParentItem(this);
         layout->addItem(proxy);
