@@ -321,3 +321,22 @@ TEST_F(PanelTest, PopupPicture)
     image.save(tiventest::testOutputFolder(QStringLiteral("quisp")) + QStringLiteral("/localwidget.png"));
     EXPECT_EQ(image.size(), QSize(390, 220));
 }
+
+TEST_F(PanelTest, EditClickOnAVanishedDeviceOpensNoMenu)
+{
+    bool popped = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&popped] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    closer.start(50);
+    RowPanel panel;
+    panel.scene.setEditable(true);
+    panel.device.reset(); // the scene held it weakly only
+    paneltest::release(panel.scene, QPointF(356, 66)); // slot 0's switch button
+    EXPECT_FALSE(popped);
+    EXPECT_TRUE(panel.scene.subcards().value(0) == kPanelInputCard);
+}
