@@ -340,3 +340,16 @@ TEST_F(PanelTest, EditClickOnAVanishedDeviceOpensNoMenu)
     EXPECT_FALSE(popped);
     EXPECT_TRUE(panel.scene.subcards().value(0) == kPanelInputCard);
 }
+
+TEST_F(DemoPanelTest, DemoDevicePicture)
+{
+    auto device = makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    DevicePanelGraphicsScene scene;
+    const QSize size = scene.minimumSceneSize(kDemoModelId, 0x3E);
+    EXPECT_EQ(size, QSize(768, 216));
+    scene.setSceneRect(0, 0, size.width(), size.height());
+    scene.redrawScene(device, kDemoModelId, 0x3E, QStringLiteral("System1"));
+    EXPECT_EQ(scene.subcards().size(), 5);
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-demo.png"));
+}

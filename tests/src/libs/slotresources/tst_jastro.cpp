@@ -304,3 +304,22 @@ TEST_F(JastroTest, PictureDuringADrag)
     painter.end();
     image.save(tiventest::testOutputFolder(QStringLiteral("jastro")) + QStringLiteral("/resources.png"));
 }
+
+// The demo device: two output cards, both feeding screens with layers.
+TEST_F(JastroTest, DemoDeviceColumns)
+{
+    installDemoCatalogues();
+    device = makeDemoDevice();
+    Model::object_brige::instance()->setActiveDevice(device);
+    build();
+    const QList<SlotItem*> columns = jastro->getSlots();
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_EQ(columns.at(1)->captionText(), QStringLiteral("Out1"));
+    EXPECT_EQ(columns.at(0)->captionText(), QStringLiteral("Out2"));
+    EXPECT_EQ(columns.at(0)->getItems().size(), 1);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    jastro->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(view.size())), jastro->scene()->sceneRect());
+    painter.end();
+    image.save(tiventest::testOutputFolder(QStringLiteral("jastro")) + QStringLiteral("/demo.png"));
+}
