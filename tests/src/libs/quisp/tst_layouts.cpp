@@ -234,3 +234,27 @@ TEST_F(PanelTest, CaptionButtonsNeverOverlap)
     EXPECT_EQ(syncs.count(), 1);
     EXPECT_EQ(mvrs.count(), 0);
 }
+
+// A supply with signal and status 1 gets the cue icon at its power icon's lower right;
+// status 2 only the green icon.
+TEST_F(PanelTest, PowerCueOnlyForStatusOne)
+{
+    const auto cueColour = [](int status) {
+        auto device = makePanelDevice(kRowPanelModel);
+        Model::Power supply(0);
+        supply.setSignal(true);
+        supply.setPowerStatus(status);
+        device->setPowers({supply});
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        const QImage image = paneltest::paintItem(scene.panelItem());
+        const QRectF r = scene.panelItem()->getPower1Rect();
+        const QPoint icon(int(r.left() + r.width() / 2) - 26 / 2, int(r.top()));
+        return QColor(image.pixel(icon + QPoint(26 - 5 + 5, 17 - 10 + 4 + 5)));
+    };
+    const QColor cue = cueColour(1);
+    const QColor plain = cueColour(2);
+    EXPECT_GT(cue.red(), 150);
+    EXPECT_LT(cue.green(), 120);
+    EXPECT_NE(cue, plain);
+}
