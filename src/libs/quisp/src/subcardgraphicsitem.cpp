@@ -122,12 +122,12 @@ void SubcardGraphicsItem::setSlot(std::weak_ptr<Model::Slot> slot)
     update();
 }
 
-const quint16 SubcardGraphicsItem::slotIndex() const
+quint16 SubcardGraphicsItem::slotIndex() const
 {
     return quint16(d->slotIndex);
 }
 
-const quint16 SubcardGraphicsItem::subcardModelId() const
+quint16 SubcardGraphicsItem::subcardModelId() const
 {
     return d->subcardModelId;
 }

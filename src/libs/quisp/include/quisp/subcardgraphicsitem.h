@@ -41,8 +41,8 @@ public:
     void setCardConnectors(QMap<quint8, Model::s_CardConnector> connectors);
     void setSlot(std::weak_ptr<Model::Slot> slot);
 
-    const quint16 slotIndex() const;
-    const quint16 subcardModelId() const;
+    quint16 slotIndex() const;
+    quint16 subcardModelId() const;
     QRectF getCapacityGroupRect(quint8 group);
     QRectF getConnectorRect(int connector);
 
