@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QGraphicsView>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -34,7 +35,7 @@ struct RowPanel
 {
     std::shared_ptr<Model::Device> device = makePanelDevice(kRowPanelModel);
     DevicePanelGraphicsScene scene{0, 0, 760, 312};
-    QGraphicsView view{&scene};
+    DevicePanelGraphicsView view{&scene};
 
     explicit RowPanel(quint32 mask = 0x3E, quint32 workMode = 0)
     {
@@ -352,4 +353,27 @@ TEST_F(DemoPanelTest, DemoDevicePicture)
     scene.redrawScene(device, kDemoModelId, 0x3E, QStringLiteral("System1"));
     EXPECT_EQ(scene.subcards().size(), 5);
     paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-demo.png"));
+}
+
+TEST_F(PanelTest, ViewSizesTheSceneToItsViewport)
+{
+    RowPanel panel;
+    panel.view.setFrameShape(QFrame::NoFrame);
+    panel.view.resize(900, 400);
+    panel.view.show();
+    QApplication::processEvents();
+    panel.view.setSceneMinimumSize(panel.scene.minimumSceneSize(kRowPanelModel, 0x3E));
+    panel.view.resetSceneRect();
+    EXPECT_EQ(panel.scene.sceneRect(), QRectF(QPointF(0, 0), QSizeF(panel.view.viewport()->size())));
+    EXPECT_EQ(panel.scene.panelBoundingRect().center(), panel.scene.sceneRect().center());
+    // The items follow the scene rectangle (this scene was made with a rectangle: they do
+    // not by themselves; a rebuild re-lays them).
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    EXPECT_EQ(panel.scene.panelItem()->boundingRect(), panel.scene.panelBoundingRect());
+
+    // A minimum wider than the viewport: the scene is the minimum wide, and a bar shows.
+    panel.view.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(panel.scene.sceneRect().width(), 768);
+    EXPECT_LT(panel.scene.sceneRect().height(), 400);
 }
