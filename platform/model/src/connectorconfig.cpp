@@ -106,6 +106,49 @@ void ConnectorConfig::clear()
         list.clear();
     m_capacityGroups.clear();
     m_cardConnectors.clear();
+    m_subCardModels.clear();
+}
+
+bool ConnectorConfig::isSubCardSwitch(quint16 modelId) const
+{
+    const s_SubCard* card = findSubCardByModelId(modelId);
+    return card && card->switchable;
+}
+
+const s_SubCard* ConnectorConfig::findSubCardByModelId(quint16 modelId) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_subCardModels.find(modelId);
+    return it == m_subCardModels.end() ? nullptr : &it->second;
+}
+
+bool ConnectorConfig::isShowConnectorCapacity(quint16 modelId) const
+{
+    const s_SubCard* card = findSubCardByModelId(modelId);
+    return card && card->showCapacity;
+}
+
+QString ConnectorConfig::getCapacityStr(quint16 modelId, quint8 capacityEnum) const
+{
+    const s_SubCard* card = findSubCardByModelId(modelId);
+    if (card && card->capacityNames.contains(capacityEnum))
+        return card->capacityNames.value(capacityEnum);
+    switch (capacityEnum) {
+    case SL:
+        return QStringLiteral("SL");
+    case DL:
+        return QStringLiteral("DL");
+    case K4:
+        return QStringLiteral("4K");
+    default:
+        return QString();
+    }
+}
+
+void ConnectorConfig::registerSubCardModel(const s_SubCard& card)
+{
+    QMutexLocker lock(&m_mutex);
+    m_subCardModels[card.modelId] = card;
 }
 
 } // namespace Model

@@ -1,4 +1,5 @@
 #include <model/connector.h>
+#include <model/connectorconfig.h>
 #include <model/slot.h>
 
 #include <QSet>
@@ -92,6 +93,38 @@ bool Slot::checkData() const
         positions.insert(c->getPosition());
     }
     return true;
+}
+
+} // namespace Model
+
+namespace Model {
+
+QMap<quint8, s_CardConnector> Slot::getCardConnectors() const
+{
+    const s_SubCard* card = ConnectorConfig::instance()->findSubCardByModelId(m_modelId);
+    QMap<quint8, s_CardConnector> result;
+    // A card without a catalogue entry stacks its connectors 56 pixels apart.
+    constexpr quint32 kDefaultPitch = 56;
+    for (const auto& c : m_connectors) {
+        if (!c)
+            continue;
+        const quint8 key = c->getPosition();
+        s_CardConnector record;
+        if (card && card->cardConnectors.contains(key)) {
+            record = card->cardConnectors.value(key);
+        } else {
+            record.margin = kDefaultPitch * key;
+            record.capacityMode = SL;
+        }
+        record.connectorType = c->getType();
+        record.position = key;
+        record.number = c->getNumber();
+        record.signal = c->isActived();
+        record.status = quint32(c->getStatus());
+        record.present = true;
+        result.insert(key, record);
+    }
+    return result;
 }
 
 } // namespace Model

@@ -20,6 +20,11 @@ struct s_CardConnector
     quint32 margin = 0;
     int printKeyNo = 0;
     bool visible = true;
+    // Live state drawn by the device panel: an input signal is present, the status word
+    // (bit 2 highlighted, bit 8 dimmed) and whether the connector is fitted at all.
+    bool signal = false;
+    quint32 status = 0;
+    bool present = true;
 };
 
 } // namespace Model

@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <map>
 #include <tuple>
@@ -77,6 +78,30 @@ struct s_CapacityGroup
     quint16 position = 0;
 };
 
+// The end of one capacity group of a sub-card, in pixels from the card's near edge.
+struct s_CapacityGroupPos
+{
+    quint16 position = 0;
+};
+
+// A sub-card model: its capacity groups and where each connector sits on it.
+struct s_SubCard
+{
+    quint16 modelId = 0;
+    QString name;
+    QVector<s_CapacityGroupPos> capacityGroups;
+    // Connector index -> the card's connector record (offset, type) and its kind.
+    QMap<quint8, s_CardConnector> cardConnectors;
+    QMap<quint8, s_ConnectorInfo> connectorInfos;
+    bool switchable = false;
+    bool showCapacity = false;
+    // Capacity enum -> label; "SL", "DL" and "4K" for 0, 1 and 2 when missing.
+    QMap<quint8, QString> capacityNames;
+
+    QMap<quint8, s_CardConnector> getCardConnector() const { return cardConnectors; }
+    QMap<quint8, s_ConnectorInfo> getPostionForConnectorInfo() const { return connectorInfos; }
+};
+
 class MODEL_EXPORT ConnectorConfig
 {
 public:
@@ -109,6 +134,14 @@ public:
     void registerConnectorInfo(const s_ConnectorInfo& info);
     void clear();
 
+    // Sub-card models (clear() empties them too).
+    bool isSubCardSwitch(quint16 modelId) const;
+    // Null when the catalogue has no such sub-card; valid until the next register or clear.
+    const s_SubCard* findSubCardByModelId(quint16 modelId) const;
+    bool isShowConnectorCapacity(quint16 modelId) const;
+    QString getCapacityStr(quint16 modelId, quint8 capacityEnum) const;
+    void registerSubCardModel(const s_SubCard& card);
+
 private:
     ConnectorConfig() = default;
     mutable QMutex m_mutex;
@@ -116,6 +149,7 @@ private:
     QList<s_SubCardEntry> m_subCards[4];
     std::map<quint16, std::vector<s_CapacityGroup>> m_capacityGroups;
     std::map<std::tuple<quint16, quint8, quint8, quint8>, QMap<uchar, s_CardConnector>> m_cardConnectors;
+    std::map<quint16, s_SubCard> m_subCardModels;
 };
 
 } // namespace Model

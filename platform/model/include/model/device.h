@@ -51,6 +51,17 @@ private:
     int m_pos = 0;
     bool m_present = false;
     bool m_ok = false;
+
+public:
+    // Input signal of the supply and its state (1 on and reporting, 2 on).
+    bool getSignal() const { return m_signal; }
+    void setSignal(bool signal) { m_signal = signal; }
+    int getPowerStatus() const { return m_powerStatus; }
+    void setPowerStatus(int status) { m_powerStatus = status; }
+
+private:
+    bool m_signal = false;
+    int m_powerStatus = 0;
 };
 
 namespace Json {
@@ -343,6 +354,23 @@ private:
     std::vector<std::unique_ptr<UserKey>> m_userKeys;
     QList<DeviceProcessDetail> m_processDetails;
     QList<Power> m_powers;
+public:
+    // The power supply at that position; a default (absent) record when there is none.
+    Power getPower(int index) const
+    {
+        for (const Power& p : m_powers)
+            if (p.getPos() == index)
+                return p;
+        return Power();
+    }
+    bool isExistPower(int index) const
+    {
+        for (const Power& p : m_powers)
+            if (p.getPos() == index && p.isPresent())
+                return true;
+        return false;
+    }
+
 };
 
 } // namespace Model

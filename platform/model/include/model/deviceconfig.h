@@ -18,6 +18,14 @@ struct s_EchoVideoConfig
     QString sourceText;
 };
 
+// A sub-card a device model accepts in a slot range, with the name the panel menu shows.
+struct s_DeviceSubCard
+{
+    quint16 modelId = 0;
+    bool enabled = true;
+    QString cardName;
+};
+
 struct s_DeviceConfig
 {
     bool valid = false;
@@ -75,6 +83,13 @@ struct s_DeviceConfig
 
     // Echo video.
     s_EchoVideoConfig echo;
+
+    // Sub-cards the model accepts per slot range (the multiviewer slot has its own list).
+    QList<s_DeviceSubCard> inputSubCards;
+    QList<s_DeviceSubCard> outputSubCards;
+    QList<s_DeviceSubCard> mvrSlotSubCards;
+    QList<s_DeviceSubCard> expansionSubCards;
+    QList<s_DeviceSubCard> auxSubCards;
 };
 
 } // namespace Model

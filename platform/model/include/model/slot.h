@@ -1,10 +1,12 @@
 #pragma once
 // One card slot of a device with its connectors, status and VPU bindings.
 
+#include <model/cardconnector.h>
 #include <model/modelenums.h>
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -102,6 +104,11 @@ private:
     std::vector<std::weak_ptr<Slot>> m_vpus;
     quint8 m_capacityEnum = 0;
     QHash<quint8, quint8> m_connectorGroups;
+public:
+    // The connectors as the device panel draws them, by connector position: the sub-card
+    // catalogue's record (offset, capacity) with this slot's live type, signal and status.
+    QMap<quint8, s_CardConnector> getCardConnectors() const;
+
 };
 
 } // namespace Model

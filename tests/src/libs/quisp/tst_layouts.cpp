@@ -1,0 +1,260 @@
+// Panel geometry per device model, the shared strip and caption, and the caption buttons.
+
+#include "panelsupport.h"
+
+#include <quisp/captionbuttonsgraphicsitem.h>
+#include <quisp/devicepaneldrawhelper.h>
+#include <quisp/devicepanelgraphicsitem.h>
+#include <quisp/devicepanelgraphicsscene.h>
+
+#include <model/deviceconfigmanager.h>
+
+#include <QGraphicsView>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Quisp;
+using namespace Model::testing;
+using paneltest::PanelTest;
+
+namespace {
+
+DevicePanelDrawHelper* helper()
+{
+    return DevicePanelDrawHelper::getInstance();
+}
+
+struct SlotCase
+{
+    quint16 model;
+    quint32 mask;
+    QRectF panel;
+    int slot;
+    QRectF slotRect;
+    QRectF subcard;      // null: not checked
+    QRectF switchButton; // null: not checked
+};
+
+// The slot rectangle is what the model's own slot routine gives with the offsets the
+// panel uses; the switch button is found through the hit test at its corners.
+void checkSlot(const SlotCase& c)
+{
+    SCOPED_TRACE(QString::asprintf("model %x mask %x slot %d", c.model, c.mask, c.slot).toStdString());
+    EXPECT_EQ(helper()->findPanelBoundingRectCallback(c.model)(c.mask), c.panel);
+    const quint32 dy = (c.mask & 0x02) ? 40 : 2;
+    EXPECT_EQ(helper()->findSlotBoundingRectCallback(c.model)(QRectF(), c.mask, quint32(c.slot), 2, dy), c.slotRect);
+    if (!c.subcard.isNull())
+        EXPECT_EQ(helper()->findSubcardBoundingRectCallback(c.model)(QRectF(), c.mask, quint32(c.slot)), c.subcard);
+    if (!c.switchButton.isNull()) {
+        const auto hit = helper()->findIsClickSwitchSubCardButtonCallback(c.model);
+        const QRectF b = c.switchButton;
+        EXPECT_EQ(hit(QRectF(), c.mask, b.topLeft() + QPointF(0.5, 0.5)), c.slot);
+        EXPECT_EQ(hit(QRectF(), c.mask, b.bottomRight() - QPointF(0.5, 0.5)), c.slot);
+        EXPECT_NE(hit(QRectF(), c.mask, b.topLeft() - QPointF(1, -1)), c.slot);
+    }
+}
+
+} // namespace
+
+TEST_F(PanelTest, RowLayoutGeometry)
+{
+    const SlotCase cases[] = {
+        {kRowPanelModel, 0x3E, {0, 0, 760, 312}, 5, {380, 92, 378, 52}, {420, 92, 338, 52}, {710, 92, 48, 52}},
+        {kRowPanelModel, 0x3E, {0, 0, 760, 312}, 1, {2, 92, 378, 52}, {42, 92, 338, 52}, {332, 92, 48, 52}},
+        {kRowPanelModel, 0x14, {0, 0, 382, 212}, 4, {2, 2, 378, 52}, {42, 2, 338, 52}, {}},
+        // Outputs keep their second-column place without the output bit.
+        {kRowPanelModel, 0x08, {0, 0, 382, 212}, 4, {380, 2, 378, 52}, {}, {}},
+    };
+    for (const auto& c : cases)
+        checkSlot(c);
+}
+
+TEST_F(PanelTest, ColumnLayoutGeometry)
+{
+    const SlotCase cases[] = {
+        {kColumnPanelModel, 0x3E, {0, 0, 524, 466}, 3, {158, 40, 52, 362}, {158, 64, 52, 338}, {158, 354, 52, 48}},
+        {kColumnPanelModel, 0x14, {0, 0, 316, 366}, 6, {106, 2, 52, 362}, {}, {}},   // column 2
+        {kColumnPanelModel, 0x14, {0, 0, 316, 366}, 0, {2, 2, 52, 362}, {}, {}},     // column 0
+        {kColumnPanelModel, 0x18, {0, 0, 420, 366}, 2, {2, 2, 52, 362}, {}, {}},     // column 0
+        {kColumnPanelModel, 0x18, {0, 0, 420, 366}, 6, {210, 2, 52, 362}, {}, {}},   // column 4
+    };
+    for (const auto& c : cases)
+        checkSlot(c);
+}
+
+TEST_F(PanelTest, CapacityGroupsAndLabelPosition)
+{
+    const QRectF card(420, 92, 338, 52);
+    const auto group = helper()->findCapacityGroupRectClickedCallback(kRowPanelModel);
+    EXPECT_EQ(group(kPanelInputCard, card, 0), QRectF(658, 92, 100, 52));
+    EXPECT_EQ(group(kPanelInputCard, card, 1), QRectF(578, 92, 80, 52));
+    EXPECT_EQ(group(kPanelOutputCard, card, 0), QRectF(758, 92, 0, 52)); // no groups: zero width at the edge
+    EXPECT_EQ(helper()->findDrawCapacityPosCallback(kRowPanelModel)(card, 40, 14, 6, 2), QPointF(426, 109));
+
+    const QRectF column(158, 64, 52, 338);
+    const auto columnGroup = helper()->findCapacityGroupRectClickedCallback(kColumnPanelModel);
+    EXPECT_EQ(columnGroup(kPanelInputCard, column, 1), QRectF(158, 164, 52, 80));
+}
+
+TEST_F(PanelTest, FindersForUnknownModelsAndTheUnusedKind)
+{
+    EXPECT_FALSE(helper()->findCaptionButtonClickedCallback(kRowPanelModel));
+    EXPECT_FALSE(helper()->findPanelBoundingRectCallback(0xFFFF));
+    EXPECT_FALSE(helper()->findDrawSubcardCallback(0xFFFF));
+    EXPECT_TRUE(helper()->findDrawSubcardCallback(0x750C));
+    EXPECT_EQ(helper()->findPanelCaptionBoundingRectCallback(kRowPanelModel)(QRectF(0, 0, 760, 510), 0x3E),
+              QRectF(1, 1, 758, 38));
+    EXPECT_EQ(helper()->findPanelCaptionBoundingRectCallback(kRowPanelModel)(QRectF(0, 0, 760, 510), 0x3C),
+              QRectF(0, 0, 0, 0));
+}
+
+TEST_F(PanelTest, ValidSubCardsFollowTheSlotRanges)
+{
+    const auto valid = helper()->findValidSubCardsCallback(kColumnPanelModel);
+    ValidSubCardList out;
+    valid(0, 3, out);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out.first(), qMakePair(QStringLiteral("4xHDMI In"), kPanelInputCard));
+    valid(0, 0, out); // expansion range, appended
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out.last().second, kPanelExpansionCard);
+    ValidSubCardList none;
+    valid(0, 42, none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+// Both panel items draw their own strip: each keeps the power rectangles it drew, even
+// though the helper that draws them is shared.
+TEST_F(PanelTest, StripAndPowerRectanglesPerPanel)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    Model::Power supply(0);
+    supply.setSignal(true);
+    supply.setPowerStatus(1);
+    device->setPowers({supply, Model::Power(1)});
+
+    DevicePanelGraphicsScene first(0, 0, 760, 312);
+    first.redrawScene(device, kRowPanelModel, 0x3E, QStringLiteral("tip"));
+    DevicePanelGraphicsScene second(0, 0, 1760, 1312); // panel centred at (500, 500)
+    second.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    paneltest::paintItem(first.panelItem());
+    paneltest::paintItem(second.panelItem(), QSize(1800, 1400));
+
+    const QRectF p1 = first.panelItem()->getPower1Rect();
+    EXPECT_EQ(p1.left(), 1 + 24);
+    EXPECT_EQ(p1.top(), 312 - 62 + 8); // the strip is the panel's bottom 62 pixels
+    EXPECT_EQ(second.panelItem()->getPower1Rect().topLeft(), p1.topLeft() + QPointF(500, 500));
+    EXPECT_GT(first.panelItem()->getPower2Rect().left(), p1.right());
+
+    QList<QRectF> tips;
+    QObject::connect(&first, &DevicePanelGraphicsScene::showPowerTips,
+                     [&tips](const QString&, const QRectF& r) { tips << r; });
+    QGraphicsView view(&first);
+    paneltest::release(first, p1.center());
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_EQ(tips.first(), p1);
+}
+
+// ---- Caption buttons --------------------------------------------------------------
+
+namespace {
+
+struct CaptionCase
+{
+    int workMode;
+    bool online;
+    bool editing;
+    quint16 model; // the row model is MVR-capable, the column model not
+    int visible;
+};
+
+} // namespace
+
+TEST_F(PanelTest, CaptionButtonMatrix)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const CaptionCase cases[] = {
+        {20, true, false, kRowPanelModel, B::NextButton},
+        {20, false, true, kRowPanelModel, B::NextButton},
+        {20, false, false, kColumnPanelModel, B::NextButton},
+        {0, true, false, kRowPanelModel, B::SyncButton | B::MvrButton},
+        {0, true, true, kColumnPanelModel, B::SyncButton},
+        {16, false, false, kRowPanelModel, B::EditButton | B::MvrButton},
+        {0, false, false, kColumnPanelModel, B::EditButton},
+        {0, false, true, kRowPanelModel, B::CancelButton | B::SaveButton},
+        {16, false, true, kColumnPanelModel, B::CancelButton | B::SaveButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::asprintf("mode %d online %d editing %d model %x", c.workMode, c.online, c.editing,
+                                       c.model)
+                         .toStdString());
+        auto device = makePanelDevice(c.model);
+        device->setDeviceOnlineFlag(c.online);
+        DevicePanelGraphicsScene scene(0, 0, 800, 500);
+        scene.setPanelWorkMode(quint32(c.workMode));
+        scene.redrawScene(device, c.model, 0x3E, QString());
+        CaptionButtonsGraphicsItem* caption = scene.captionItem();
+        ASSERT_TRUE(caption);
+        paneltest::paintItem(caption);
+        if (c.editing) {
+            const QRectF edit = caption->buttonRects().value(B::EditButton);
+            if (!edit.isNull()) {
+                QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseRelease);
+                click.setScenePos(edit.center());
+                scene.sendEvent(caption, &click);
+                paneltest::paintItem(caption);
+            }
+        }
+        EXPECT_EQ(caption->visibleButtons(), c.visible);
+    }
+}
+
+TEST_F(PanelTest, CaptionButtonsNeverOverlap)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    device->setDeviceOnlineFlag(true);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    CaptionButtonsGraphicsItem* caption = scene.captionItem();
+    EXPECT_EQ(caption->buttonAt(QPointF(700, 20)), 0); // nothing before the first paint
+    paneltest::paintItem(caption);
+    // MVR is placed first at the right end, Sync (a wider button) to its left.
+    const QRectF sync = caption->buttonRects().value(CaptionButtonsGraphicsItem::SyncButton);
+    const QRectF mvr = caption->buttonRects().value(CaptionButtonsGraphicsItem::MvrButton);
+    EXPECT_EQ(mvr.right(), caption->boundingRect().right() - 24);
+    EXPECT_EQ(mvr.left() - sync.right(), 8);
+    EXPECT_EQ(sync.height(), 32);
+
+    QSignalSpy syncs(&scene, &DevicePanelGraphicsScene::syncButtonClicked);
+    QSignalSpy mvrs(&scene, &DevicePanelGraphicsScene::mvrButtonClicked);
+    QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseRelease);
+    click.setScenePos(sync.center());
+    scene.sendEvent(caption, &click);
+    EXPECT_EQ(syncs.count(), 1);
+    EXPECT_EQ(mvrs.count(), 0);
+}
+
+// A supply with signal and status 1 gets the cue icon at its power icon's lower right;
+// status 2 only the green icon.
+TEST_F(PanelTest, PowerCueOnlyForStatusOne)
+{
+    const auto cueColour = [](int status) {
+        auto device = makePanelDevice(kRowPanelModel);
+        Model::Power supply(0);
+        supply.setSignal(true);
+        supply.setPowerStatus(status);
+        device->setPowers({supply});
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        const QImage image = paneltest::paintItem(scene.panelItem());
+        const QRectF r = scene.panelItem()->getPower1Rect();
+        const QPoint icon(int(r.left() + r.width() / 2) - 26 / 2, int(r.top()));
+        return QColor(image.pixel(icon + QPoint(26 - 5 + 5, 17 - 10 + 4 + 5)));
+    };
+    const QColor cue = cueColour(1);
+    const QColor plain = cueColour(2);
+    EXPECT_GT(cue.red(), 150);
+    EXPECT_LT(cue.green(), 120);
+    EXPECT_NE(cue, plain);
+}

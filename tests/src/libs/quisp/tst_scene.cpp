@@ -1,0 +1,379 @@
+// The panel scene: which slots get items, clicks in the three work modes, the sub-card
+// menu, rebuilds, and the connector-picking pop-up; with pictures of what they drew.
+
+#include "panelsupport.h"
+
+#include <quisp/captionbuttonsgraphicsitem.h>
+#include <quisp/devicepaneldrawhelper.h>
+#include <quisp/devicepanelgraphicsitem.h>
+#include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/localwidget.h>
+#include <quisp/subcardgraphicsitem.h>
+
+#include <model/connector.h>
+#include <model/objectbrige.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QGraphicsView>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Quisp;
+using namespace Model::testing;
+using paneltest::PanelTest;
+
+namespace {
+
+// A row-model panel at the scene origin (0, 0, 760, 312) with a view, as the pages make it.
+struct RowPanel
+{
+    std::shared_ptr<Model::Device> device = makePanelDevice(kRowPanelModel);
+    DevicePanelGraphicsScene scene{0, 0, 760, 312};
+    DevicePanelGraphicsView view{&scene};
+
+    explicit RowPanel(quint32 mask = 0x3E, quint32 workMode = 0)
+    {
+        scene.setPanelWorkMode(workMode);
+        scene.redrawScene(device, kRowPanelModel, mask, QStringLiteral("Select a card"));
+    }
+    int visibleSubcards() const
+    {
+        int n = 0;
+        for (auto* item : scene.subcardItems())
+            n += item->isVisible() && item->scene() == &scene;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(PanelTest, ItemTypesFilterTheSlots)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    device->addSlot(8, Model::Slot::AuxOutputCard, kPanelOutputCard);
+    device->addSlot(9, Model::Slot::MVRCard, kPanelOutputCard);
+    device->addSlot(10, Model::Slot::Other, kPanelOutputCard);
+    DevicePanelGraphicsScene scene(0, 0, 800, 400);
+    const auto shown = [&](quint32 mask) {
+        scene.redrawScene(device, kRowPanelModel, mask, QString());
+        QList<int> shownSlots;
+        for (auto* item : scene.subcardItems())
+            if (item->isVisible())
+                shownSlots << item->slotIndex();
+        std::sort(shownSlots.begin(), shownSlots.end());
+        return shownSlots;
+    };
+    EXPECT_EQ(shown(8), (QList<int>{0, 1, 2, 3, 10}));
+    EXPECT_EQ(shown(20), (QList<int>{4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(shown(8), (QList<int>{0, 1, 2, 3, 10}));
+}
+
+TEST_F(PanelTest, RebuildsReuseItemsAndHideAStaleCaption)
+{
+    RowPanel panel;
+    const int itemCount = panel.scene.items().size();
+    for (int i = 0; i < 100; ++i)
+        panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    EXPECT_EQ(panel.scene.items().size(), itemCount);
+    EXPECT_EQ(panel.scene.subcardItems().size(), 8);
+
+    CaptionButtonsGraphicsItem* caption = panel.scene.captionItem();
+    ASSERT_TRUE(caption && caption->isVisible());
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3C, QString());
+    EXPECT_FALSE(caption->isVisible());
+    panel.scene.redrawScene({}, 0xFFFF, 0, QString());
+    EXPECT_FALSE(panel.scene.panelItem());
+    EXPECT_EQ(panel.visibleSubcards(), 0);
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    EXPECT_EQ(panel.scene.captionItem(), caption); // found again among the scene's items
+    EXPECT_TRUE(caption->isVisible());
+}
+
+TEST_F(PanelTest, SubcardsLeaveOutHiddenIdleAndEmptyItems)
+{
+    RowPanel panel;
+    EXPECT_EQ(panel.scene.subcards().size(), 8);
+    panel.scene.changeSubcard(5, 0xFFFF); // "None"
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    panel.scene.changeSubcard(5, 0xFFFF);
+    panel.scene.findSubcardItem(6)->hide();
+    const auto map = panel.scene.subcards();
+    EXPECT_EQ(map.size(), 6);
+    EXPECT_FALSE(map.contains(5));
+    EXPECT_FALSE(map.contains(6));
+    EXPECT_FALSE(map.contains(255));
+    EXPECT_EQ(map.value(0), kPanelInputCard);
+}
+
+TEST_F(PanelTest, ConfigureClickOffersTheSwitchWithItsGroup)
+{
+    RowPanel panel;
+    QSignalSpy offers(&panel.scene, &DevicePanelGraphicsScene::switchSubCardMode);
+    // Slot 0's sub-card is (42, 40, 338, 52): group 1 spans x 200..280.
+    paneltest::release(panel.scene, QPointF(220, 60));
+    ASSERT_EQ(offers.count(), 1);
+    EXPECT_EQ(offers.at(0).at(0).toRectF(), QRectF(42, 40, 338, 52));
+    EXPECT_EQ(offers.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(offers.at(0).at(2).toUInt(), kPanelInputCard);
+    EXPECT_EQ(offers.at(0).at(3).toInt(), 1);
+    EXPECT_EQ(panel.scene.findSubcardItem(0)->switchMaskRect(), QRectF(200, 40, 80, 52));
+    EXPECT_TRUE(panel.device->getSlot(0)->isSelected());
+
+    // An output card is not switchable: selected, nothing offered; every other selection goes.
+    panel.device->getSlot(2)->setSelected(true);
+    paneltest::release(panel.scene, QPointF(600, 60));
+    EXPECT_EQ(offers.count(), 1);
+    EXPECT_TRUE(panel.device->getSlot(4)->isSelected());
+    EXPECT_FALSE(panel.device->getSlot(0)->isSelected());
+    // A click outside every slot clears the selection, all of it.
+    panel.device->getSlot(1)->setSelected(true);
+    paneltest::release(panel.scene, QPointF(5, 5));
+    for (const auto& slot : panel.device->getSlots())
+        EXPECT_FALSE(slot->isSelected()) << int(slot->getPos());
+}
+
+TEST_F(PanelTest, KeysAndSelectableFlags)
+{
+    RowPanel panel;
+    QSignalSpy diagnostics(&panel.scene, &DevicePanelGraphicsScene::signal_switchDiagnosticsMode);
+    QKeyEvent ctrlN(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&panel.scene, &ctrlN);
+    QKeyEvent ctrlShiftN(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&panel.scene, &ctrlShiftN);
+    EXPECT_EQ(diagnostics.count(), 1);
+
+    panel.scene.setItemSelectable(Model::Slot::InputCard, false);
+    EXPECT_FALSE(panel.scene.findSubcardItem(0)->flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_TRUE(panel.scene.findSubcardItem(4)->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+TEST_F(PanelTest, HoverHighlightsOnlyShownSwitchButtonsAndLeaveClearsIt)
+{
+    RowPanel panel(0x3E);
+    panel.scene.setEditable(true);
+    DevicePanelGraphicsItem* item = panel.scene.panelItem();
+    paneltest::hoverTo(panel.scene, QPointF(720, 110)); // slot 5's switch button
+    EXPECT_EQ(item->hoveredSwitchButton(), 5);
+    paneltest::hoverTo(panel.scene, QPointF(780, 330)); // off the panel
+    EXPECT_EQ(item->hoveredSwitchButton(), 255);
+
+    // Without the input bit the input slots lie under the outputs but have no button.
+    const auto hit = DevicePanelDrawHelper::getInstance()->findIsClickSwitchSubCardButtonCallback(kRowPanelModel);
+    EXPECT_EQ(hit(QRectF(0, 0, 382, 212), 0x10, QPointF(356, 20)), 4);
+}
+
+// The demo device with its own catalogue (inputs in slots 0 and 1).
+class DemoPanelTest : public Model::testing::ModelFixture
+{
+};
+
+TEST_F(DemoPanelTest, EditClickOnABusyCardIsRefused)
+{
+    // Should the refusal fail, the menu would block: close whatever pops up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start(50);
+    // The demo device's input 0 feeds a layer, so its card cannot change.
+    auto device = makeDemoDevice();
+    DevicePanelGraphicsScene scene(0, 0, 760, 208);
+    QGraphicsView view(&scene);
+    scene.redrawScene(device, kDemoModelId, 0x3E, QString());
+    scene.setEditable(true);
+    QSignalSpy refusals(&scene, &DevicePanelGraphicsScene::signalShowFramelessMessageBox);
+    paneltest::release(scene, QPointF(356, 66)); // slot 0's switch button
+    ASSERT_EQ(refusals.count(), 1);
+    EXPECT_EQ(refusals.at(0).at(0).toString(), QStringLiteral("interface are used,can not edit!"));
+}
+
+TEST_F(PanelTest, SubcardMenuChangesOnlyTheDeviceItWasOpenedFor)
+{
+    RowPanel panel;
+    std::unique_ptr<QMenu> menu(panel.scene.createSubcardMenu(1));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3); // None, separator, the input card
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("None"));
+    EXPECT_TRUE(actions.at(0)->isEnabled());
+    EXPECT_TRUE(actions.at(2)->isChecked());
+    EXPECT_FALSE(actions.at(2)->isEnabled());
+    actions.at(0)->setChecked(true);
+    EXPECT_EQ(panel.scene.findSubcardItem(1)->subcardModelId(), 0xFFFF);
+
+    // The device goes while the menu is open: choosing an entry changes nothing.
+    std::unique_ptr<QMenu> stale(panel.scene.createSubcardMenu(2));
+    panel.device = makePanelDevice(kRowPanelModel);
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    stale->actions().at(0)->setChecked(true);
+    EXPECT_EQ(panel.scene.findSubcardItem(2)->subcardModelId(), kPanelInputCard);
+}
+
+TEST_F(PanelTest, SceneDeletesItsIdleSubcardItems)
+{
+    int destroyed = 0;
+    {
+        RowPanel panel;
+        panel.scene.redrawScene(panel.device, kRowPanelModel, 0x08, QString()); // four items go idle
+        for (auto* item : panel.scene.subcardItems())
+            QObject::connect(item, &QObject::destroyed, [&destroyed] { ++destroyed; });
+    }
+    EXPECT_EQ(destroyed, 8);
+}
+
+TEST_F(PanelTest, PanelPictures)
+{
+    {
+        RowPanel panel;
+        panel.device->getSlot(1)->setOnline(Model::Slot::Offline);
+        panel.device->getSlot(1)->setSelected(true);
+        panel.device->getSlot(1)->setSlotErrorDescription(QStringLiteral("Card 2 does not answer"));
+        panel.scene.findSubcardItem(0)->resetSwitchMaskRect(QRectF(200, 40, 80, 52));
+        paneltest::saveScene(panel.scene, QStringLiteral("quisp"), QStringLiteral("panel-7506.png"));
+        panel.scene.setEditable(true);
+        paneltest::saveScene(panel.scene, QStringLiteral("quisp"), QStringLiteral("panel-7506-edit.png"));
+    }
+    auto device = makePanelDevice(kColumnPanelModel);
+    DevicePanelGraphicsScene scene(0, 0, 524, 466);
+    scene.redrawScene(device, kColumnPanelModel, 0x3E, QStringLiteral("Column model"));
+    EXPECT_EQ(scene.subcardItems().size(), 10);
+    EXPECT_EQ(scene.findSubcardItem(3)->boundingRect(), QRectF(158, 64, 52, 338));
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-7507.png"));
+}
+
+// ---- Connector-picking pop-up -----------------------------------------------------
+
+namespace {
+
+struct PopupRig
+{
+    std::shared_ptr<Model::Device> device = makePanelDevice(kRowPanelModel);
+    quint16 model = kRowPanelModel;
+    LocalWidget popup{model, Constants::eInputCard};
+
+    PopupRig()
+    {
+        Model::object_brige::instance()->setActiveDevice(device);
+        popup.initPanelScene();
+    }
+    QPointF connectorCentre(int slot, int connector) const
+    {
+        return popup.scene()->findSubcardItem(slot)->getConnectorRect(connector).center();
+    }
+};
+
+} // namespace
+
+TEST_F(PanelTest, PopupFormAndSize)
+{
+    quint16 model = kRowPanelModel;
+    LocalWidget popup(model, Constants::eInputCard);
+    EXPECT_EQ(popup.size(), QSize(475, 435));
+    EXPECT_EQ(popup.windowTitle(), QStringLiteral("selected"));
+    EXPECT_TRUE(popup.windowFlags() & Qt::Popup);
+    auto device = makePanelDevice(kRowPanelModel);
+    Model::object_brige::instance()->setActiveDevice(device);
+    popup.initPanelScene();
+    EXPECT_EQ(popup.size(), QSize(390, 220)); // the input panel (382 x 212) plus 8
+    EXPECT_EQ(popup.minimumSize(), popup.maximumSize());
+}
+
+TEST_F(PanelTest, PopupHighlightsByIdentityAndKeepsOtherStatusBits)
+{
+    PopupRig rig;
+    const auto slot = rig.device->getSlot(0);
+    const auto kept = slot->getConnector(1);
+    kept->setStatus(8);
+    const auto copy = std::make_shared<Model::Connector>();
+    copy->setPosition(0);
+    rig.popup.setCurrentConnector({copy, kept, slot->getConnector(3)});
+    EXPECT_EQ(slot->getConnector(0)->getStatus(), 0);
+    EXPECT_EQ(kept->getStatus(), 8 | 2);
+    rig.popup.setCurrentConnector({slot->getConnector(3)});
+    EXPECT_EQ(kept->getStatus(), 8);
+    EXPECT_EQ(slot->getConnector(3)->getStatus(), 2);
+    EXPECT_EQ(rig.popup.scene()->findSubcardItem(0)->cardConnectors().value(3).status, 2u);
+}
+
+TEST_F(PanelTest, PopupPickEmitsThenCloses)
+{
+    PopupRig rig;
+    rig.popup.show();
+    QSignalSpy picks(&rig.popup, &LocalWidget::signal_connectorSelected);
+    paneltest::release(*rig.popup.scene(), rig.connectorCentre(2, 1));
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(picks.at(0).at(1).toInt(), 1);
+    EXPECT_FALSE(rig.popup.isVisible());
+}
+
+TEST_F(PanelTest, PopupPicture)
+{
+    PopupRig rig;
+    rig.popup.setCurrentConnector({rig.device->getSlot(0)->getConnector(0), rig.device->getSlot(2)->getConnector(3)});
+    rig.popup.view()->resetSceneRect();
+    const QImage image = rig.popup.grab().toImage();
+    image.save(tiventest::testOutputFolder(QStringLiteral("quisp")) + QStringLiteral("/localwidget.png"));
+    EXPECT_EQ(image.size(), QSize(390, 220));
+}
+
+TEST_F(PanelTest, EditClickOnAVanishedDeviceOpensNoMenu)
+{
+    bool popped = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&popped] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    closer.start(50);
+    RowPanel panel;
+    panel.scene.setEditable(true);
+    panel.device.reset(); // the scene held it weakly only
+    paneltest::release(panel.scene, QPointF(356, 66)); // slot 0's switch button
+    EXPECT_FALSE(popped);
+    EXPECT_TRUE(panel.scene.subcards().value(0) == kPanelInputCard);
+}
+
+TEST_F(DemoPanelTest, DemoDevicePicture)
+{
+    auto device = makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    DevicePanelGraphicsScene scene;
+    const QSize size = scene.minimumSceneSize(kDemoModelId, 0x3E);
+    EXPECT_EQ(size, QSize(768, 216));
+    scene.setSceneRect(0, 0, size.width(), size.height());
+    scene.redrawScene(device, kDemoModelId, 0x3E, QStringLiteral("System1"));
+    EXPECT_EQ(scene.subcards().size(), 5);
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-demo.png"));
+}
+
+TEST_F(PanelTest, ViewSizesTheSceneToItsViewport)
+{
+    RowPanel panel;
+    panel.view.setFrameShape(QFrame::NoFrame);
+    panel.view.resize(900, 400);
+    panel.view.show();
+    QApplication::processEvents();
+    panel.view.setSceneMinimumSize(panel.scene.minimumSceneSize(kRowPanelModel, 0x3E));
+    panel.view.resetSceneRect();
+    EXPECT_EQ(panel.scene.sceneRect(), QRectF(QPointF(0, 0), QSizeF(panel.view.viewport()->size())));
+    EXPECT_EQ(panel.scene.panelBoundingRect().center(), panel.scene.sceneRect().center());
+    // The items follow the scene rectangle (this scene was made with a rectangle: they do
+    // not by themselves; a rebuild re-lays them).
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
+    EXPECT_EQ(panel.scene.panelItem()->boundingRect(), panel.scene.panelBoundingRect());
+
+    // A minimum wider than the viewport: the scene is the minimum wide, and a bar shows.
+    panel.view.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(panel.scene.sceneRect().width(), 768);
+    EXPECT_LT(panel.scene.sceneRect().height(), 400);
+}
