@@ -5,6 +5,7 @@
 
 #include <fenwald/cutstompropertyanimation.h>
 #include <fenwald/effectbase.h>
+#include <fenwald/imageitem.h>
 #include <gulvar/commandmanager.h>
 #include <gulvar/qzobject.h>
 #include <korvowidgets/waitingdialog.h>
@@ -282,6 +283,11 @@ TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
     store(1, QSize(513, 512));
     EXPECT_EQ(boxTexts(), QStringList{logoLimit});
 
+    // Width x height x 4 bytes counted in 64 bits: 2^34 bytes do not fit.
+    store(0, QSize(65536, 65536));
+    EXPECT_EQ(boxTexts(), QStringList{ScreenOperateWidget::tr("There is not enough space left to complete the operation!")});
+    EXPECT_EQ(device->getBKGs().size(), bkgs);
+
     while (device->getBKGs().size() < 256)
         device->addBKG(0);
     store(0, QSize(1920, 1080));
@@ -337,4 +343,38 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
     w->on_toolButton_pgmCapture_clicked();
     EXPECT_EQ(device->getBKGs().size(), bkgs);
     EXPECT_FALSE(w->waitingDialog()->isVisible());
+}
+
+TEST_F(TakeTest, theTakeDrawsTheLogoWhereThePGMCanvasWouldPlaceIt)
+{
+    screen = device->findScreen(0);
+    screen->bindLogo2PVW(screen->getPGMLogo());
+    screen->setPVWLogoPos(QPoint(1000, 600));
+    ScreenOperateWidget* w = show(screen);
+    take(ScreenswitchEffect::Fade, 1.0);
+    QGraphicsItem* logo = nullptr;
+    for (QGraphicsItem* picture : w->pgmPanel()->getItems(Fenwald::ImageItemType))
+        if (picture->zValue() == 32)
+            logo = picture;
+    ASSERT_TRUE(logo);
+    const QPointF expected = w->mapToPanel(w->pgmPanel(), QPointF(1000, 600));
+    EXPECT_NEAR(logo->pos().x(), expected.x(), 1e-6);
+    EXPECT_NEAR(logo->pos().y(), expected.y(), 1e-6);
+    ASSERT_TRUE(waitForState(0));
+}
+
+TEST_F(TakeTest, aRefusedPGMEditChangeShowsTheModelAgain)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const bool before = screen->getPGMEditEnable();
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::PGMEditEnable)).refuse("refused");
+        w->form()->toolButton_pgmEdit->setChecked(!before);
+        EXPECT_EQ(screen->getPGMEditEnable(), before);
+        EXPECT_EQ(w->form()->toolButton_pgmEdit->isChecked(), before);
+    }
+    w->form()->toolButton_pgmEdit->setChecked(!before);
+    EXPECT_EQ(screen->getPGMEditEnable(), !before);
+    EXPECT_EQ(w->pgmView()->acceptDrops(), !before) << "PGM takes drops while it may be edited";
 }
