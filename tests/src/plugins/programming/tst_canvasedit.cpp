@@ -71,6 +71,8 @@ TEST_F(EditTest, moveSendsTheOriginResizeTheRectangleAndAClickNothing)
     LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), layer);
     ASSERT_TRUE(item);
     item->setSelected(true);
+    // An origin a fraction off the whole device unit it stands for.
+    layer->setOrgPoint(QPointF(layer->getWindowRect().topLeft()) + QPointF(0.3, 0.2));
 
     w->slot_PVWMouseReleased();
     EXPECT_TRUE(layerUpdates().empty()) << "a plain click sends nothing";

@@ -296,6 +296,10 @@ TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
                   "The maximum number of pictures has been reached and cannot be added any more.")});
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().front().title, ScreenOperateWidget::tr("Warning"));
     EXPECT_EQ(device->getBKGs().size(), 256u);
+    const size_t logosNow = device->getLogos().size();
+    store(1, QSize(256, 256));
+    EXPECT_TRUE(boxTexts().isEmpty()) << "the BKG count does not limit a logo";
+    EXPECT_EQ(device->getLogos().size(), logosNow + 1);
 
     // A failed store is reported with its reason.
     while (device->getBKGs().size() > bkgs)
@@ -347,9 +351,19 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
 
 TEST_F(TakeTest, theTakeDrawsTheLogoWhereThePGMCanvasWouldPlaceIt)
 {
-    screen = device->findScreen(0);
-    screen->bindLogo2PVW(screen->getPGMLogo());
-    screen->setPVWLogoPos(QPoint(1000, 600));
+    // A screen whose mosaic area starts at x = 1920.
+    screen = device->addScreen();
+    screen->setGrid(1, 1);
+    const auto output = device->findOutput(6);
+    output.data()->setOrder(qMakePair(0, 0));
+    output.data()->setOrgPoint(QPoint(1920, 0));
+    screen->addOutput(output);
+    screen->setScreenMosaicRect(QRect(1920, 0, 1920, 1080));
+    // Physical units twice the mosaic ones.
+    device->deviceConfig().physicalSizeSupported = true;
+    screen->setPhysicalScreenSize(QSize(3840, 2160));
+    screen->bindLogo2PVW(device->getLogos().front());
+    screen->setPVWLogoPos(QPoint(2920, 600));
     ScreenOperateWidget* w = show(screen);
     take(ScreenswitchEffect::Fade, 1.0);
     QGraphicsItem* logo = nullptr;
@@ -357,9 +371,13 @@ TEST_F(TakeTest, theTakeDrawsTheLogoWhereThePGMCanvasWouldPlaceIt)
         if (picture->zValue() == 32)
             logo = picture;
     ASSERT_TRUE(logo);
-    const QPointF expected = w->mapToPanel(w->pgmPanel(), QPointF(1000, 600));
-    EXPECT_NEAR(logo->pos().x(), expected.x(), 1e-6);
-    EXPECT_NEAR(logo->pos().y(), expected.y(), 1e-6);
+    const Fenwald::ImageItem* pvwLogo = w->findLogoItem(w->pvwPanel());
+    ASSERT_TRUE(pvwLogo);
+    EXPECT_NEAR(pvwLogo->pos().x() - w->pvwPanel()->getBoundingRect().x(),
+                logo->pos().x() - w->pgmPanel()->getBoundingRect().x(), 1.0)
+        << "as the PVW canvas places it";
+    EXPECT_NEAR(pvwLogo->pos().y() - w->pvwPanel()->getBoundingRect().y(),
+                logo->pos().y() - w->pgmPanel()->getBoundingRect().y(), 1.0);
     ASSERT_TRUE(waitForState(0));
 }
 
