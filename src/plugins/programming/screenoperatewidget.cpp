@@ -1430,6 +1430,7 @@ void ScreenOperateWidget::loadPGMLayers()
             if (LayerItemWidget* item = findLayerItem(m_pgmPanel, layer))
                 item->setSelected(true);
     }
+    updateResourceState(PGM, false);
 }
 
 void ScreenOperateWidget::loadPVWLayers()
@@ -1442,6 +1443,7 @@ void ScreenOperateWidget::loadPVWLayers()
     for (const auto& layer : Model::object_brige::instance()->selectedLayer(s))
         if (LayerItemWidget* item = findLayerItem(m_pvwPanel, layer))
             item->setSelected(true);
+    updateResourceState(PVW, false);
 }
 
 void ScreenOperateWidget::updatePGMBKG()
@@ -2013,6 +2015,8 @@ void ScreenOperateWidget::slot_PVWRemoved(std::shared_ptr<Model::Layer> layer)
     }
     disconnectLayerSignals(layer);
     Helpers::disconnectInputState(m_inputStateConnections, layer);
+    if (!m_clearing)
+        updateResourceState(PVW, true);
 }
 
 void ScreenOperateWidget::slot_PGMRemoved(std::shared_ptr<Model::Layer> layer)
@@ -2030,6 +2034,7 @@ void ScreenOperateWidget::slot_PGMRemoved(std::shared_ptr<Model::Layer> layer)
     }
     disconnectLayerSignals(layer);
     Helpers::disconnectInputState(m_inputStateConnections, layer);
+    updateResourceState(PGM, true);
 }
 
 void ScreenOperateWidget::slot_PVWLayerChanged(std::weak_ptr<Model::Layer> layer)

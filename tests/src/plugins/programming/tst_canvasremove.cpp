@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <tarvik/screencontrol.h>
+
 using Fenwald::LayerItemWidget;
 using Model::Layer;
 
@@ -124,4 +126,29 @@ TEST_F(RemoveTest, clearWithNoFocusRemovesNothingButReports)
     EXPECT_EQ(screen->getPVWLayers().size(), 2u);
     EXPECT_GE(changed.count(), 1);
     EXPECT_TRUE(Model::object_brige::instance()->selectedLayer(screen).empty());
+}
+
+TEST_F(RemoveTest, resourceLabelsFollowTheBusAfterARemoval)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    for (const auto& l : screen->getPVWLayers())
+        l->setCapacity(Model::K4);
+    for (int i = 0; i < 2; ++i) {
+        auto extra = screen->addLayer();
+        extra->setWindowRect(QRect(0, 0, 100, 100));
+        extra->setCapacity(Model::K4);
+        screen->bind2PVW(extra);
+    }
+    QSignalSpy changed(w, &ScreenOperateWidget::signal_resourceChanged);
+    w->updateResourceState(ScreenOperateWidget::PVW, false);
+    EXPECT_FALSE(w->form()->label_ResourceOutPVW->isHidden());
+    EXPECT_EQ(changed.count(), 0);
+    w->updateResourceState(ScreenOperateWidget::None, true);
+    EXPECT_EQ(changed.count(), 0) << "no bus, no report";
+    // Each layer leaving the bus re-checks it and tells the other widgets.
+    Tarvik::ScreenControl control(screen);
+    while (screen->getPVWLayers().size() > 1)
+        control.removeLayerFromPVW({screen->getPVWLayers().back()}, true);
+    EXPECT_TRUE(w->form()->label_ResourceOutPVW->isHidden());
+    EXPECT_EQ(changed.count(), 3);
 }
