@@ -215,9 +215,11 @@ TEST_F(EditTest, alignRulesOnAScreenStartingAt1920)
     EXPECT_EQ(statusCount(QCoreApplication::translate("Model", "Not enough resources.")), 1);
 }
 
-TEST_F(EditTest, expandStopsAtTheFirstLayerWithoutRoom)
+// Screen 2 lies on an output card of its own; its budget of 16 holds 12 already, and
+// three selected layers wait off the screen, where they cost nothing.
+std::vector<std::shared_ptr<Layer>> EditTest_budgetScreen(const std::shared_ptr<Model::Device>& device,
+                                                          std::shared_ptr<Model::Screen>& screen)
 {
-    // Screen 2 lies on an output card of its own; its budget of 16 holds 12 already.
     screen = device->findScreen(1);
     auto front = screen->getPVWLayers().front();
     front->setCapacity(Model::SL);
@@ -235,6 +237,15 @@ TEST_F(EditTest, expandStopsAtTheFirstLayerWithoutRoom)
     const auto c = add(QRect(-9000, 0, 100, 100), Model::SL, 9);
     const auto a = add(QRect(-9000, 0, 100, 100), Model::SL, 3);
     const auto b = add(QRect(-9000, 0, 100, 100), Model::SL, 4);
+    return {c, a, b};
+}
+
+TEST_F(EditTest, expandStopsAtTheFirstLayerWithoutRoom)
+{
+    const auto layers = EditTest_budgetScreen(device, screen);
+    const auto c = layers[0];
+    const auto a = layers[1];
+    const auto b = layers[2];
     ScreenOperateWidget* w = show(screen);
     select({c, a, b});
     w->slot_expandClick();
@@ -289,4 +300,24 @@ TEST_F(EditTest, autoFillRefusesALayerOnNoOutputAndRestoreGivesTheDefaultSize)
     select({layers[1]});
     w->restorePVW();
     EXPECT_EQ(layers[1]->getWindowRect(), QRect(screen->getScreenRealRect().topLeft(), QSize(960, 540)));
+}
+
+TEST_F(EditTest, alignIsOneBatchThatMovesAllOrNone)
+{
+    const auto layers = EditTest_budgetScreen(device, screen);
+    ScreenOperateWidget* w = show(screen);
+    select(layers);
+    w->slot_AlignLeft();
+    for (const auto& l : layers)
+        EXPECT_EQ(l->getWindowRect(), QRect(-9000, 0, 100, 100)) << "room for two of three: none moves";
+    EXPECT_TRUE(layerUpdates().empty());
+    select({layers[0], layers[1]});
+    control::CallRecorder::instance()->clear();
+    w->slot_AlignLeft();
+    EXPECT_EQ(layers[0]->getWindowRect().x(), screen->getScreenMosaicRect().x());
+    EXPECT_EQ(layers[1]->getWindowRect().x(), screen->getScreenMosaicRect().x());
+    const auto calls = control::CallRecorder::instance()->calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].batchId, calls[1].batchId) << "one device request";
+    EXPECT_EQ(calls[0].api, control::Api::BatchUpdate);
 }
