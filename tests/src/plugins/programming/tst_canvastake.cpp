@@ -361,6 +361,7 @@ TEST_F(TakeTest, theTakeDrawsTheLogoWhereThePGMCanvasWouldPlaceIt)
     screen->setScreenMosaicRect(QRect(1920, 0, 1920, 1080));
     // Physical units twice the mosaic ones.
     device->deviceConfig().physicalSizeSupported = true;
+    device->deviceConfig().freeOutputPlacement = true;
     screen->setPhysicalScreenSize(QSize(3840, 2160));
     screen->bindLogo2PVW(device->getLogos().front());
     screen->setPVWLogoPos(QPoint(2920, 600));
@@ -373,11 +374,13 @@ TEST_F(TakeTest, theTakeDrawsTheLogoWhereThePGMCanvasWouldPlaceIt)
     ASSERT_TRUE(logo);
     const Fenwald::ImageItem* pvwLogo = w->findLogoItem(w->pvwPanel());
     ASSERT_TRUE(pvwLogo);
-    EXPECT_NEAR(pvwLogo->pos().x() - w->pvwPanel()->getBoundingRect().x(),
-                logo->pos().x() - w->pgmPanel()->getBoundingRect().x(), 1.0)
-        << "as the PVW canvas places it";
-    EXPECT_NEAR(pvwLogo->pos().y() - w->pvwPanel()->getBoundingRect().y(),
-                logo->pos().y() - w->pgmPanel()->getBoundingRect().y(), 1.0);
+    // The same place relative to each canvas's output area (the views differ a little).
+    const QRectF pvwArea = w->pvwPanel()->getBoundingRect();
+    const QRectF pgmArea = w->pgmPanel()->getBoundingRect();
+    EXPECT_NEAR((pvwLogo->pos().x() - pvwArea.x()) / pvwArea.width(),
+                (logo->pos().x() - pgmArea.x()) / pgmArea.width(), 0.002);
+    EXPECT_NEAR((pvwLogo->pos().y() - pvwArea.y()) / pvwArea.height(),
+                (logo->pos().y() - pgmArea.y()) / pgmArea.height(), 0.002);
     ASSERT_TRUE(waitForState(0));
 }
 
