@@ -399,3 +399,51 @@ TEST_F(TakeTest, aRefusedPGMEditChangeShowsTheModelAgain)
     EXPECT_EQ(screen->getPGMEditEnable(), !before);
     EXPECT_EQ(w->pgmView()->acceptDrops(), !before) << "PGM takes drops while it may be edited";
 }
+
+TEST_F(TakeTest, switchSettingsGoToTheScreen)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    w->setSwitchEffect(ScreenswitchEffect::WipeLeft);
+    w->setSwitchSpeed(2500);
+    w->setSwitchTimeLine(ScreenswitchEffect::Linear);
+    EXPECT_EQ(screen->getSwitchEffect().getType(), ScreenswitchEffect::WipeLeft);
+    EXPECT_DOUBLE_EQ(screen->getSwitchEffect().getSpeed(), 2.5);
+    EXPECT_EQ(ScreenOperateWidget::timeLines().size(), 1);
+}
+
+TEST_F(TakeTest, pgmEditChangesDeselectPGMLayersAndTheViewsAreNeverBothHidden)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    auto* hub = Model::object_brige::instance();
+    const auto pgm = screen->getPGMLayers().front().first;
+    const auto pvw = screen->getPVWLayers().front();
+    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{pgm, pvw}, screen);
+    screen->setPGMEditEnable(!screen->getPGMEditEnable());
+    EXPECT_EQ(hub->selectedLayer(screen), (std::vector<std::shared_ptr<Layer>>{pvw}));
+
+    auto* pgmExpand = w->form()->toolButton_pgmExpand;
+    auto* pvwExpand = w->form()->toolButton_pvwExpand;
+    pgmExpand->setCheckable(true);
+    pvwExpand->setCheckable(true);
+    pvwExpand->toggle();
+    w->slot_PvwExpanding(false);
+    EXPECT_FALSE(w->pvwView()->isVisible());
+    w->slot_PgmExpanding(false);
+    EXPECT_TRUE(w->pvwView()->isVisible() || w->pgmView()->isVisible());
+    EXPECT_TRUE(w->pvwView()->isVisible()) << "hiding PGM with PVW hidden shows PVW";
+    EXPECT_FALSE(w->pgmView()->isVisible());
+}
+
+TEST_F(TakeTest, closingAPictureUnbindsIt)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    Fenwald::ImageItem* bkg = w->findBKGItem(w->pvwPanel());
+    ASSERT_TRUE(bkg);
+    emit bkg->closeClicked(bkg);
+    EXPECT_TRUE(screen->getPVWBKG().expired());
+    EXPECT_FALSE(w->waitingDialog()->isVisible());
+    Fenwald::ImageItem* logo = w->findLogoItem(w->pgmPanel());
+    ASSERT_TRUE(logo);
+    emit logo->closeClicked(logo);
+    EXPECT_TRUE(screen->getPGMLogo().expired());
+}
