@@ -166,8 +166,7 @@ bool ScreenOperateWidget::dragMove_Input(const std::shared_ptr<Panel>& panel, co
     const QRectF physical = control.mosaicRect2PhysicalRect(QRectF(scenePt, QSizeF(size)));
     const QRectF preview(scenePt, t.map2Panel(physical.size()));
     QRectF candidate = mapToScreen(panel, preview);
-    const QPoint corner = s->getScreenMosaicRect().topLeft();
-    candidate.translate(corner.x(), corner.y());
+    candidate.translate(control.getScreenMosaicRect().topLeft());
     candidate = control.physicalRect2MosaicRect(candidate);
 
     const QList<BoundingRectItem*> outputs = outputRectItems(panel);
@@ -294,8 +293,7 @@ void ScreenOperateWidget::slot_inputDropped(const QString& inputName, const QPoi
             control.resetLayer();
             const QSize size = Tarvik::LayerControl::getDefulatSize(input);
             QPointF at = mapToScreen(panel, scenePt);
-            const QPoint corner = s->getScreenMosaicRect().topLeft();
-            at += QPointF(corner);
+            at += Tarvik::ScreenControl(s).getScreenMosaicRect().topLeft();
             const QPointF position =
                 Tarvik::ScreenControl(s).physicalRect2MosaicRect(QRectF(at, QSizeF(1, 1))).topLeft();
             const int z = int(scene == Layer::PVWScene ? s->getPVWLayers().size() : s->getPGMLayers().size());

@@ -38,6 +38,12 @@ std::shared_ptr<Layer> dataLayer(const QGraphicsObject* item)
     return item ? item->property("DataPtr").value<std::shared_ptr<Layer>>() : std::shared_ptr<Layer>();
 }
 
+// Placing and committing go through one mosaic corner: that of the screen's outputs.
+QPointF mosaicCorner(const std::shared_ptr<Model::Screen>& s)
+{
+    return Tarvik::ScreenControl(s).getScreenMosaicRect().topLeft();
+}
+
 QString notEnoughResources()
 {
     return QCoreApplication::translate("Model", "Not enough resources.");
@@ -87,7 +93,7 @@ void ScreenOperateWidget::slot_layerMoving(LayerItemWidget* item, QPointF newPos
     if (!s || !layer)
         return;
     Tarvik::ScreenControl control(s);
-    const QPointF corner = s->getScreenMosaicRect().topLeft();
+    const QPointF corner = mosaicCorner(s);
     const QRectF before = item->sceneBoundingRect();
     const QRectF after(newPos, before.size());
     std::shared_ptr<Panel> panel;
@@ -122,7 +128,7 @@ void ScreenOperateWidget::slot_itemResizing(LayerItemWidget* item)
     if (!s || !layer)
         return;
     const auto panel = panelForScene(layer->getSceneType());
-    const QRectF newM = itemMosaicRect(panel, item->sceneBoundingRect(), s->getScreenMosaicRect().topLeft());
+    const QRectF newM = itemMosaicRect(panel, item->sceneBoundingRect(), mosaicCorner(s));
     const auto candidates = layoutItemsIn(panel, item->rect());
     Helpers::clearOutputRectsInvalid(m_pvwPanel, m_pgmPanel);
     for (BoundingRectItem* rect : candidates) {
@@ -142,7 +148,7 @@ void ScreenOperateWidget::slot_itemResized(LayerItemWidget* item)
     if (!item || !s || !layer)
         return;
     const auto panel = panelForScene(layer->getSceneType());
-    const QRectF newM = itemMosaicRect(panel, item->rect(), Tarvik::ScreenControl(s).getScreenMosaicRect().topLeft());
+    const QRectF newM = itemMosaicRect(panel, item->rect(), mosaicCorner(s));
     LayerMoves moves{{layer, newM}};
     std::vector<Model::weak_ROutput> failed;
     if (!CheckOperationResources(s, moves, failed, layer->getSceneType())) {
@@ -180,7 +186,7 @@ void ScreenOperateWidget::slot_itemGestureResized(LayerItemWidget* pWidget)
     if (!pWidget || !s || !layer)
         return;
     const auto panel = panelForScene(layer->getSceneType());
-    const QRectF newM = itemMosaicRect(panel, pWidget->sceneBoundingRect(), s->getScreenMosaicRect().topLeft());
+    const QRectF newM = itemMosaicRect(panel, pWidget->sceneBoundingRect(), mosaicCorner(s));
     LayerMoves moves{{layer, newM}};
     std::vector<Model::weak_ROutput> failed;
     if (CheckOperationResources(s, moves, failed, layer->getSceneType())) {
@@ -206,7 +212,7 @@ void ScreenOperateWidget::updateLayerPoint(LayerItemWidget* item)
     const auto panel = layer->getSceneType() == Layer::PGMScene ? m_pgmPanel : m_pvwPanel;
     QRectF r = mapToScreen(panel, item->rect());
     const QRect bounds = Helpers::layerMoveBounds(s);
-    const QPoint c = s->getScreenMosaicRect().topLeft();
+    const QPointF c = mosaicCorner(s);
     const double x = std::min(std::max(r.left() + c.x(), double(bounds.left())), double(bounds.left() + bounds.width()));
     const double y = std::min(std::max(r.top() + c.y(), double(bounds.top())), double(bounds.top() + bounds.height()));
     r.moveTopLeft(QPointF(x, y));
@@ -238,7 +244,7 @@ void ScreenOperateWidget::mouseReleased(bool pgm)
     if (!s)
         return;
     const QList<LayerItemWidget*> items = pgm ? selectedPGMLayerItems() : selectedLayerItems();
-    const QPointF corner = s->getScreenMosaicRect().topLeft();
+    const QPointF corner = mosaicCorner(s);
     // Each item is mapped and checked on its own layer's canvas.
     LayerMoves pvwMoves;
     LayerMoves pgmMoves;
@@ -345,7 +351,7 @@ void ScreenOperateWidget::logoMoved(ImageItem* picture, bool pgm)
     if (!picture || !s)
         return;
     const auto panel = pgm ? m_pgmPanel : m_pvwPanel;
-    const QRectF m = itemMosaicRect(panel, picture->sceneBoundingRect(), s->getScreenMosaicRect().topLeft());
+    const QRectF m = itemMosaicRect(panel, picture->sceneBoundingRect(), mosaicCorner(s));
     disconnect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged);
     Tarvik::ScreenParameters map;
     map[pgm ? Model::Screen::PGMLogoPos : Model::Screen::PVWLogoPos] = m.topLeft().toPoint();
