@@ -1,5 +1,7 @@
 #include "canvashelpers.h"
 
+#include <coreplugin/icore.h>
+
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/imageitem.h>
 #include <fenwald/layeritemwidget.h>
@@ -141,6 +143,29 @@ void onLayerItemPressed(const std::weak_ptr<Model::LayerVideoManager>& manager, 
     m->setRenderEnable(!pressed);
     if (setReaderFps)
         setReaderFps(pressed ? m->fps() / 2 : m->fps());
+}
+
+namespace {
+StatusObserver& statusObserver()
+{
+    static StatusObserver observer;
+    return observer;
+}
+} // namespace
+
+void showStatus(StatusKind kind, const QString& text, int ms)
+{
+    if (kind == StatusKind::Error)
+        Core::ICore::showErrorStatusBarMsg(text, ms);
+    else
+        Core::ICore::showWarningStatusBarMsg(text, ms);
+    if (statusObserver())
+        statusObserver()(kind, text, ms);
+}
+
+void setStatusObserver(StatusObserver observer)
+{
+    statusObserver() = std::move(observer);
 }
 
 } // namespace CanvasHelpers

@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,13 @@ void repaintPanel(const std::shared_ptr<CanvasPanel>& panel);
 // the manager's rate; both come back on release.
 void onLayerItemPressed(const std::weak_ptr<Model::LayerVideoManager>& manager, bool pressed,
                         const std::function<void(int)>& setReaderFps);
+
+// Status-bar messages of the canvases go to the main window; an observer (tests) sees
+// each one as well.
+enum class StatusKind { Warning, Error };
+using StatusObserver = std::function<void(StatusKind kind, const QString& text, int ms)>;
+void showStatus(StatusKind kind, const QString& text, int ms);
+void setStatusObserver(StatusObserver observer);
 
 } // namespace CanvasHelpers
 } // namespace Internal

@@ -4,11 +4,13 @@
 #include "screenoperatewidgetform.h"
 
 #include <fenwald/boundingrectitem.h>
+#include <fenwald/cutstompropertyanimation.h>
 #include <fenwald/imageitem.h>
 #include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
 
 #include <korvoechovideo/pixmapreader.h>
+#include <coreplugin/icore.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
@@ -153,6 +155,7 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::Screen>& scr
     ui->label_ResourceOutPGM->setText(tr("Resource exceeded, please remove some layers"));
     ui->label_ResourceOutPVW->hide();
     ui->label_ResourceOutPGM->hide();
+    wireCanvasEditing();
 }
 
 ScreenOperateWidget::~ScreenOperateWidget()
@@ -209,6 +212,8 @@ void ScreenOperateWidget::connectScreenSignals()
     connect(s.get(), &Model::Screen::signal_stateChanged, this, &ScreenOperateWidget::slot_stateChanged);
     connect(s.get(), &Model::Screen::signal_BKGChanged, this, &ScreenOperateWidget::slot_BKGChanged);
     connect(s.get(), &Model::Screen::signal_LogoChanged, this, &ScreenOperateWidget::slot_LogoChanged);
+    connect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged,
+            Qt::UniqueConnection);
     connect(s.get(), &Model::Screen::signal_FTBEnableChanged, this, [this] {
         const auto screen = m_screen.lock();
         ui->label_FTB->setVisible(screen && screen->getFtbEnable());
@@ -430,12 +435,17 @@ void ScreenOperateWidget::timerEvent(QTimerEvent* event)
 
 void ScreenOperateWidget::slot_stateChanged()
 {
-    // Only the resources-ran-out flash is drawn here: the PVW outputs show red for 2000 ms.
     const auto s = m_screen.lock();
-    if (!s || s->getState() != 2)
+    if (!s)
         return;
-    setPVWOutputRectsInvalid(true);
-    startTimer(2000);
+    if (s->getState() == Model::Screen::Take) {
+        playTakeEffect(nullptr);
+    } else if (s->getState() == Model::Screen::ResourceOut) {
+        // The PVW outputs show red for 2000 ms and the screen is idle again at once.
+        setPVWOutputRectsInvalid(true);
+        s->setState(Model::Screen::Idle);
+        startTimer(2000);
+    }
 }
 
 // --- Zoom and view link --------------------------------------------------------------------
@@ -658,7 +668,7 @@ void ScreenOperateWidget::initPGM()
     ui->label_VirtualPointPGM->setVisible(virtualPoints);
     // Drops only onto a complete screen, and on PGM only while it may be edited.
     ui->PGM->setAcceptDrops(m_screenComplete && s->getPGMEditEnable());
-    m_pgmPanel->m_scene->mouseReleaseCallback = [] {};
+    m_pgmPanel->m_scene->mouseReleaseCallback = [this] { slot_PGMMouseReleased(); };
     connect(s.get(), &Model::Screen::signal_PGMBind, this, &ScreenOperateWidget::slot_PGMBinded,
             Qt::UniqueConnection);
     connect(s.get(), &Model::Screen::signal_PGMRemoved, this, &ScreenOperateWidget::slot_PGMRemoved,
@@ -666,6 +676,17 @@ void ScreenOperateWidget::initPGM()
     connect(s.get(), &Model::Screen::signal_PGMEditEnableChanged, this,
             &ScreenOperateWidget::slot_PGMEditEnableChanged, Qt::UniqueConnection);
     connect(ui->PGM, &PVMPanelView::focusChanged, this, &ScreenOperateWidget::slot_PGMfocusChanged);
+    connect(ui->PGM, &PVMPanelView::dragEnter, this, &ScreenOperateWidget::slot_dragEnterPGM);
+    connect(ui->PGM, &PVMPanelView::dragMove, this, &ScreenOperateWidget::slot_PGMdragMove);
+    connect(ui->PGM, &PVMPanelView::dragLeave, this, [this] {
+        slot_dragLeavePGM();
+        return true;
+    });
+    connect(ui->PGM, &PVMPanelView::signal_inputDropped, this,
+            [this](const QString& name, const QPointF& pt, LayerItemWidget* item) {
+                slot_inputDropped(name, pt, item, PGM);
+            });
+    connect(ui->PGM, &PVMPanelView::signal_materailDropped, this, &ScreenOperateWidget::slot_materailDroppedPGM);
 }
 
 void ScreenOperateWidget::initPVW()
@@ -686,12 +707,23 @@ void ScreenOperateWidget::initPVW()
                                 s->getPhysicalScreenUnit() != Model::ScreenBase::Pixel);
     ui->label_VirtualPointPVW->setVisible(virtualPoints);
     ui->PVM->setAcceptDrops(m_screenComplete && !s->getOutputs().isEmpty());
-    m_pvwPanel->m_scene->mouseReleaseCallback = [] {};
+    m_pvwPanel->m_scene->mouseReleaseCallback = [this] { slot_PVWMouseReleased(); };
     connect(s.get(), &Model::Screen::signal_PVWBind, this, &ScreenOperateWidget::slot_PVWBinded,
             Qt::UniqueConnection);
     connect(s.get(), &Model::Screen::signal_PVWRemoved, this, &ScreenOperateWidget::slot_PVWRemoved,
             Qt::UniqueConnection);
     connect(ui->PVM, &PVMPanelView::focusChanged, this, &ScreenOperateWidget::slot_PVWfocusChanged);
+    connect(ui->PVM, &PVMPanelView::dragEnter, this, &ScreenOperateWidget::slot_dragEnter);
+    connect(ui->PVM, &PVMPanelView::dragMove, this, &ScreenOperateWidget::slot_PVWdragMove);
+    connect(ui->PVM, &PVMPanelView::dragLeave, this, [this] {
+        slot_dragLeave();
+        return true;
+    });
+    connect(ui->PVM, &PVMPanelView::signal_inputDropped, this,
+            [this](const QString& name, const QPointF& pt, LayerItemWidget* item) {
+                slot_inputDropped(name, pt, item, PVW);
+            });
+    connect(ui->PVM, &PVMPanelView::signal_materailDropped, this, &ScreenOperateWidget::slot_materailDropped);
 }
 
 void ScreenOperateWidget::initPVWLayers()
@@ -902,9 +934,9 @@ void ScreenOperateWidget::connectItemMoving(LayerItemWidget* item, Model::Layer:
             [this, type](LayerItemWidget* it, const QPointF& pos) { layerMoving(it, pos, type); });
 }
 
-void ScreenOperateWidget::layerMoving(LayerItemWidget*, const QPointF&, Model::Layer::SceneType)
+void ScreenOperateWidget::layerMoving(LayerItemWidget* item, const QPointF& newPos, Model::Layer::SceneType type)
 {
-    // The resource warnings while a layer is dragged belong to the editing of layers.
+    slot_layerMoving(item, newPos, type);
 }
 
 void ScreenOperateWidget::mapWidgetRect(const std::weak_ptr<Panel>& weakPanel, LayerItemWidget* item)
@@ -1398,6 +1430,7 @@ void ScreenOperateWidget::loadPGMLayers()
             if (LayerItemWidget* item = findLayerItem(m_pgmPanel, layer))
                 item->setSelected(true);
     }
+    updateResourceState(PGM, false);
 }
 
 void ScreenOperateWidget::loadPVWLayers()
@@ -1410,6 +1443,7 @@ void ScreenOperateWidget::loadPVWLayers()
     for (const auto& layer : Model::object_brige::instance()->selectedLayer(s))
         if (LayerItemWidget* item = findLayerItem(m_pvwPanel, layer))
             item->setSelected(true);
+    updateResourceState(PVW, false);
 }
 
 void ScreenOperateWidget::updatePGMBKG()
@@ -1469,6 +1503,7 @@ void ScreenOperateWidget::updateBKG(bool pgm)
         created->setFlag(QGraphicsItem::ItemIsSelectable, true);
         created->lockCircle(true);
     }
+    wirePicture(created, pgm, false);
 }
 
 void ScreenOperateWidget::updatePGMLogo()
@@ -1516,6 +1551,37 @@ void ScreenOperateWidget::updateLogo(bool pgm)
     item->setProperty("shadowPtr", QVariant::fromValue(ref));
     if (!pgm)
         item->lockCircle(true);
+    wirePicture(item, pgm, true);
+}
+
+void ScreenOperateWidget::wirePicture(ImageItem* item, bool pgm, bool logo)
+{
+    if (logo) {
+        connect(item, &ImageItem::closeClicked, this,
+                pgm ? &ScreenOperateWidget::slot_LogoClosedPGM : &ScreenOperateWidget::slot_LogoClosed);
+        connect(item, &ImageItem::mouseOver, this,
+                pgm ? &ScreenOperateWidget::slot_logoMovedPGM : &ScreenOperateWidget::slot_logoMoved);
+    } else {
+        connect(item, &ImageItem::closeClicked, this,
+                pgm ? &ScreenOperateWidget::slot_BKGClosedPGM : &ScreenOperateWidget::slot_BKGClosed);
+    }
+}
+
+void ScreenOperateWidget::wireCanvasEditing()
+{
+    connect(ui->toolButton_pgmEdit, &QToolButton::toggled, this, &ScreenOperateWidget::slot_PGMEditToggled,
+            Qt::UniqueConnection);
+    connect(ui->cboxFollowPreset, &Korvo::Widgets::TouchCheckBox::clicked, this, &ScreenOperateWidget::slot_followPresetClicked,
+            Qt::UniqueConnection);
+    connect(ui->toolButton_pgmCapture, &QAbstractButton::clicked, this,
+            &ScreenOperateWidget::on_toolButton_pgmCapture_clicked, Qt::UniqueConnection);
+    connect(ui->toolButton_pgmExpand, &QAbstractButton::toggled, this, &ScreenOperateWidget::slot_PgmExpanding,
+            Qt::UniqueConnection);
+    connect(ui->toolButton_pvwExpand, &QAbstractButton::toggled, this, &ScreenOperateWidget::slot_PvwExpanding,
+            Qt::UniqueConnection);
+    if (Core::ICore::instance())
+        connect(Core::ICore::instance(), &Core::ICore::updateOperatorProcess, this,
+                &ScreenOperateWidget::slotUpdateOperatorProcess, Qt::UniqueConnection);
 }
 
 void ScreenOperateWidget::applyPGMEditEnable()
@@ -1539,12 +1605,20 @@ void ScreenOperateWidget::applyPGMEditEnable()
 
 void ScreenOperateWidget::slot_PGMEditEnableChanged()
 {
-    applyPGMEditEnable();
     const auto s = m_screen.lock();
-    if (s) {
+    if (!s)
+        return;
+    const bool enabled = s->getPGMEditEnable();
+    {
         const QSignalBlocker blocker(ui->toolButton_pgmEdit);
-        ui->toolButton_pgmEdit->setChecked(s->getPGMEditEnable());
+        ui->toolButton_pgmEdit->setChecked(enabled);
     }
+    // PGM layers never stay selected across a change of the switch.
+    auto* hub = Model::object_brige::instance();
+    for (const auto& layer : hub->selectedLayer(s))
+        if (layer->getSceneType() == Layer::PGMScene)
+            hub->removeSelectedLayer(layer, s);
+    applyPGMEditEnable();
 }
 
 // --- Layer item wiring -------------------------------------------------------------------------
@@ -1660,8 +1734,14 @@ LayerItemWidget* ScreenOperateWidget::addPGMLayerItem(const std::weak_ptr<Model:
     item->setDataType(LayerItemWidget::PGMData);
     Helpers::applyPGMEditToLayerItem(m_screen, item);
     connect(item, &LayerItemWidget::selected, this, &ScreenOperateWidget::slot_layerSelected);
+    connect(item, &LayerItemWidget::closed, this, &ScreenOperateWidget::slot_itemClosedPGM);
+    connect(item, &LayerItemWidget::resized, this, &ScreenOperateWidget::slot_itemResized);
+    connect(item, &LayerItemWidget::gestureResized, this, &ScreenOperateWidget::slot_itemGestureResized);
+    connect(item, &LayerItemWidget::fullScreen, this, &ScreenOperateWidget::slot_fullscreen);
     connect(item, &LayerItemWidget::lockClicked, this, &ScreenOperateWidget::slot_itemLocked);
+    connect(item, &LayerItemWidget::autoFillClicked, this, &ScreenOperateWidget::slot_itemAutoFillClicked);
     connectItemMoving(item, layer->getSceneType());
+    connect(item, &LayerItemWidget::resizing, this, &ScreenOperateWidget::slot_itemResizing);
     connect(item, &LayerItemWidget::doubleClicked, this, &ScreenOperateWidget::signal_layerDoubleClicked);
     const auto source = layer->getLayerSource();
     const auto device = Model::object_brige::instance()->activeDevice();
@@ -1681,7 +1761,12 @@ LayerItemWidget* ScreenOperateWidget::addPVWLayerItem(const std::weak_ptr<Model:
     if (!item || !layer || !s)
         return nullptr;
     connect(item, &LayerItemWidget::selected, this, &ScreenOperateWidget::slot_layerSelected);
+    connect(item, &LayerItemWidget::gestureResized, this, &ScreenOperateWidget::slot_itemGestureResized);
+    connect(item, &LayerItemWidget::resized, this, &ScreenOperateWidget::slot_itemResized);
+    connect(item, &LayerItemWidget::closed, this, &ScreenOperateWidget::slot_itemClosed);
+    connect(item, &LayerItemWidget::fullScreen, this, &ScreenOperateWidget::slot_fullscreen);
     connectItemMoving(item, layer->getSceneType());
+    connect(item, &LayerItemWidget::resizing, this, &ScreenOperateWidget::slot_itemResizing);
     connect(item, &LayerItemWidget::doubleClicked, this, &ScreenOperateWidget::signal_layerDoubleClicked);
     item->setDataType(LayerItemWidget::PVWData);
     const auto source = layer->getLayerSource();
@@ -1930,6 +2015,8 @@ void ScreenOperateWidget::slot_PVWRemoved(std::shared_ptr<Model::Layer> layer)
     }
     disconnectLayerSignals(layer);
     Helpers::disconnectInputState(m_inputStateConnections, layer);
+    if (!m_clearing)
+        updateResourceState(PVW, true);
 }
 
 void ScreenOperateWidget::slot_PGMRemoved(std::shared_ptr<Model::Layer> layer)
@@ -1947,6 +2034,7 @@ void ScreenOperateWidget::slot_PGMRemoved(std::shared_ptr<Model::Layer> layer)
     }
     disconnectLayerSignals(layer);
     Helpers::disconnectInputState(m_inputStateConnections, layer);
+    updateResourceState(PGM, true);
 }
 
 void ScreenOperateWidget::slot_PVWLayerChanged(std::weak_ptr<Model::Layer> layer)

@@ -5,6 +5,7 @@
 // canvas has the focus, and zooms and links the two views.
 
 #include "canvashelpers.h"
+#include "pvmpanelview.h"
 
 #include <fenwald/sizetranslation.h>
 
@@ -14,15 +15,19 @@
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
 class QGraphicsView;
 class QLabel;
-class PVMPanelView;
+class LiveCaptureDialog;
 
 namespace Fenwald {
 class BoundingRectItem;
+class CutstomPropertyAnimation;
+class EffectBase;
 class ImageItem;
 class LayerItemWidget;
 } // namespace Fenwald
@@ -39,6 +44,10 @@ class LayerVideoManager;
 class Screen;
 struct sLayerVideoConfig;
 } // namespace Model
+
+namespace Tarvik {
+class ScreenControl;
+}
 
 namespace Ui {
 class ScreenOperateWidget;
@@ -77,9 +86,9 @@ public:
     void zoomOut();
     void retranslateUi();
     void disconnectAllLayerSlots(Model::Layer::SceneType sceneType);
-    void setSwitchEffect(int effect) { m_switchEffect = effect; }
-    void setSwitchTimeLine(int timeLine) { m_switchTimeLine = timeLine; }
-    void setSwitchSpeed(int ms) { m_switchTime = ms; }
+    void setSwitchEffect(int effect);
+    void setSwitchTimeLine(int timeLine);
+    void setSwitchSpeed(int ms);
     void setViewsLinked(bool linked);
 
     // Showing and hiding one view; a hidden view's frame keeps only its head.
@@ -266,6 +275,116 @@ private:
     std::vector<QMetaObject::Connection> m_linkConnections;
     std::vector<QMetaObject::Connection> m_rangeConnections;
     bool m_viewsLinked = false;
+    // --- Creating, editing, removing, taking and capturing -----------------------------------
+public:
+    using AlignRule = std::function<QRectF(const QRectF& screenRect, const QRectF& windowRect)>;
+
+    bool dragMove_Input(const std::shared_ptr<Panel>& panel, const QPointF& scenePt, const QString& inputName);
+    std::weak_ptr<Model::Layer> createModelLayer(Model::CapacityMode capacity, const QString& type,
+                                                 Model::Layer::SceneType scene);
+    void updateLayerPoint(Fenwald::LayerItemWidget* item);
+    void updatePosition(const std::weak_ptr<Model::Layer>& layer, const QRect& rect);
+    void comitPosition(const std::weak_ptr<Model::Layer>& layer, const QRect& rect);
+    QList<Fenwald::LayerItemWidget*> selectedPGMLayerItems() const;
+    void align(AlignRule rule);
+    bool checkAlignResources(const std::vector<std::shared_ptr<Model::Layer>>& layers, const AlignRule& rule);
+    void fullscreenItem(const std::weak_ptr<Panel>& panel, Fenwald::LayerItemWidget* item);
+    void restorePVW();
+    void clearPVW();
+    void matchPGM();
+    void updateResourceState(WindowType side, bool notify);
+    static QList<QPair<int, QString>> timeLines();
+    bool isClearing() const { return m_clearing; }
+    Korvo::Widgets::WaitingDialog* waitingDialog() const { return m_waitingDialog; }
+    Fenwald::CutstomPropertyAnimation* tbarAnimation() const { return m_tbarAnimation.get(); }
+    int switchEffect() const { return m_switchEffect; }
+    int switchSpeed() const { return m_switchTime; }
+
+public slots:
+    bool slot_dragEnter(const QPointF& scenePt, PVMPanelView::DragType type, QString layerType);
+    bool slot_dragEnterPGM(const QPointF& scenePt, PVMPanelView::DragType type, QString layerType);
+    bool slot_PVWdragMove(const QPointF& scenePt, const QString& payload, PVMPanelView::DragType type);
+    bool slot_PGMdragMove(const QPointF& scenePt, const QString& payload, PVMPanelView::DragType type);
+    void slot_dragLeave();
+    void slot_dragLeavePGM();
+    void slot_inputDropped(const QString& inputName, const QPointF& scenePt, Fenwald::LayerItemWidget* item,
+                           ScreenOperateWidget::WindowType window);
+    void slot_materailDropped(uchar keyNo, uchar type, QPointF scenePt, Fenwald::LayerItemWidget* item);
+    void slot_materailDroppedPGM(uchar keyNo, uchar type, QPointF scenePt, Fenwald::LayerItemWidget* item);
+
+    void slot_layerMoving(Fenwald::LayerItemWidget* item, QPointF newPos, Model::Layer::SceneType layerType);
+    void slot_itemResizing(Fenwald::LayerItemWidget* item);
+    void slot_itemResized(Fenwald::LayerItemWidget* item);
+    void slot_itemGestureResized(Fenwald::LayerItemWidget* pWidget);
+    void slot_PVWMouseReleased();
+    void slot_PGMMouseReleased();
+    void slot_logoMoved(Fenwald::ImageItem* picture);
+    void slot_logoMovedPGM(Fenwald::ImageItem* picture);
+    void slot_logoPosChanged();
+
+    void slot_AlignLeft();
+    void slot_AlignRight();
+    void slot_AlignTop();
+    void slot_AlignBottom();
+    void slot_AlignHCenter();
+    void slot_AlignVCenter();
+    void slot_AlignCenter();
+    void slot_HExpand();
+    void slot_VExpand();
+    void slot_expandClick();
+    void slot_fullscreen(Fenwald::LayerItemWidget* item);
+    void slot_itemAutoFillClicked(Fenwald::LayerItemWidget* item);
+    void slot_PgmExpanding(bool expand);
+    void slot_PvwExpanding(bool expand);
+
+    void slot_removeClick();
+    void slot_itemClosed(Fenwald::LayerItemWidget* item);
+    void slot_itemClosedPGM(Fenwald::LayerItemWidget* item);
+    void slot_BKGClosed(Fenwald::ImageItem* item);
+    void slot_BKGClosedPGM(Fenwald::ImageItem* item);
+    void slot_LogoClosed(Fenwald::ImageItem* item);
+    void slot_LogoClosedPGM(Fenwald::ImageItem* item);
+
+    void slot_tbarPercentChanged(double percent, double prev);
+    void slot_tbarStart();
+    void slot_tbarStop();
+
+    void slot_PGMEditToggled(bool checked);
+    void slot_followPresetClicked(bool checked);
+    void on_toolButton_pgmCapture_clicked();
+
+private slots:
+    void slot_takeFinished(bool bIsSwapMode);
+    void slotUpdateOperatorProcess(const QString& process);
+
+private:
+    void playTakeEffect(Fenwald::CutstomPropertyAnimation* animation);
+    Fenwald::EffectBase* createEffect(int id, int timeLine, int durationMs, Fenwald::CutstomPropertyAnimation* animation);
+    void createMaterail(LiveCaptureDialog* dialog);
+    Korvo::Widgets::WaitingDialog* ensureWaitingDialog();
+    // The status text and log line of a refusal because the screen is busy; true when busy.
+    bool refuseBusyScreen(const std::shared_ptr<Model::Screen>& screen, const char* logText);
+    bool askYes(const QString& text);
+    void warnBox(const QString& text, const QString& title = QString());
+    void clearDropTarget();
+    void dropEnded(const std::shared_ptr<Panel>& panel);
+    bool dragEnterScreen(PVMPanelView* view, const QString& layerType, bool pgm);
+    bool dragMoveScreen(const QPointF& scenePt, const QString& payload, PVMPanelView::DragType type, bool pgm);
+    void materailDropped(uchar keyNo, uchar type, const QPointF& scenePt, bool pgm);
+    std::shared_ptr<Panel> panelForScene(Model::Layer::SceneType scene) const;
+    QRectF itemMosaicRect(const std::shared_ptr<Panel>& panel, const QRectF& canvasRect, const QPointF& corner) const;
+    void putBack(const std::shared_ptr<Panel>& panel, Fenwald::LayerItemWidget* item,
+                 const std::shared_ptr<Model::Layer>& layer);
+    void mouseReleased(bool pgm);
+    void logoMoved(Fenwald::ImageItem* picture, bool pgm);
+    void closeItem(Fenwald::LayerItemWidget* item, bool pgm);
+    void unbindPicture(void (Tarvik::ScreenControl::*unbind)());
+    void placeTakeLogo(const std::shared_ptr<Model::Screen>& screen);
+    void wireCanvasEditing();
+    void wirePicture(Fenwald::ImageItem* item, bool pgm, bool logo);
+
+    std::unique_ptr<Fenwald::CutstomPropertyAnimation> m_tbarAnimation;
+    QMetaObject::Connection m_pointRefusedConnection;
 };
 
 Q_DECLARE_METATYPE(ScreenOperateWidget::WindowType)

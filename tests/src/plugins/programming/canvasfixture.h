@@ -1,0 +1,175 @@
+#pragma once
+// A screen operation widget on the demo device with the device calls recorded, the
+// status-bar messages and message boxes captured, and helpers for synthetic drags.
+
+#include "canvashelpers.h"
+#include "pvmpanelview.h"
+#include "screenoperatewidget.h"
+#include "screenoperatewidgetform.h"
+
+#include <modelfixture.h>
+#include <testoutput.h>
+
+#include <control/callrecorder.h>
+#include <control/testing/script.h>
+#include <fenwald/layeritemwidget.h>
+#include <fenwald/panel.h>
+#include <model/device.h>
+#include <model/layervideomanager.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace canvastest {
+
+struct Status
+{
+    Programming::Internal::CanvasHelpers::StatusKind kind;
+    QString text;
+    int ms;
+};
+
+inline QMimeData* mime(const char* format, const QString& payload)
+{
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(format), payload.toUtf8());
+    return data;
+}
+
+// What a drag does at a viewport point: enter (or move, or drop), accepted or not.
+inline bool sendDrag(QGraphicsView* view, QEvent::Type type, const QPoint& at, QMimeData* data)
+{
+    QWidget* target = view->viewport();
+    if (type == QEvent::DragEnter) {
+        QDragEnterEvent e(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    }
+    if (type == QEvent::DragMove) {
+        QDragMoveEvent e(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    }
+    if (type == QEvent::DragLeave) {
+        QDragLeaveEvent e;
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    }
+    QDropEvent e(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+    return e.isAccepted();
+}
+
+class CanvasTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        device = Model::testing::makeDemoDevice();
+        device->setDeviceOnlineFlag(true);
+        Model::object_brige::instance()->setActiveDevice(device);
+        manager = std::make_shared<Model::LayerVideoManager>();
+        Programming::Internal::CanvasHelpers::setStatusObserver(
+            [this](Programming::Internal::CanvasHelpers::StatusKind kind, const QString& text, int ms) {
+                statuses.push_back({kind, text, ms});
+            });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo&) { return answer; });
+    }
+    void TearDown() override
+    {
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        Programming::Internal::CanvasHelpers::setStatusObserver(nullptr);
+        widget.reset();
+        host.reset();
+        ModelFixture::TearDown();
+    }
+
+    ScreenOperateWidget* show(const std::shared_ptr<Model::Screen>& s, QSize size = QSize(1200, 800))
+    {
+        screen = s;
+        host = std::make_unique<QWidget>();
+        host->setStyleSheet(QStringLiteral("QWidget{background-color:#26272b;color:#dcdcdc;}"));
+        auto* layout = new QVBoxLayout(host.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = std::make_unique<ScreenOperateWidget>(s, manager, host.get());
+        layout->addWidget(widget.get());
+        host->resize(size);
+        host->show();
+        QApplication::processEvents();
+        control::CallRecorder::instance()->clear();
+        return widget.get();
+    }
+
+    std::vector<control::CallRecord> callsWith(int key) const
+    {
+        std::vector<control::CallRecord> found;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (call.hasKey(key))
+                found.push_back(call);
+        return found;
+    }
+
+    // The keys of every layer or screen update sent, in order, as one list per call.
+    std::vector<std::vector<int>> updateKeys(const QString& modelClass) const
+    {
+        std::vector<std::vector<int>> keys;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if ((call.api != control::Api::Update && call.api != control::Api::BatchUpdate) ||
+                call.modelClass != modelClass)
+                continue;
+            std::vector<int> k;
+            for (const auto& v : call.values)
+                k.push_back(v.key);
+            keys.push_back(k);
+        }
+        return keys;
+    }
+
+    int statusCount(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& s : statuses)
+            n += s.text == text;
+        return n;
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : Zelk::Widgets::testing::recordedBoxes())
+            texts << box.text;
+        return texts;
+    }
+
+    // The viewport point of a scene point, and that point back in the scene.
+    QPoint viewportPoint(QGraphicsView* view, const QPointF& scenePt) const { return view->mapFromScene(scenePt); }
+
+    void saveTo(const QString& name)
+    {
+        QApplication::processEvents();
+        host->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name +
+                          ".png");
+    }
+
+    std::shared_ptr<Model::Device> device;
+    std::shared_ptr<Model::Screen> screen;
+    std::shared_ptr<Model::LayerVideoManager> manager;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<ScreenOperateWidget> widget;
+    std::vector<Status> statuses;
+    int answer = QMessageBox::Yes;
+};
+
+} // namespace canvastest
