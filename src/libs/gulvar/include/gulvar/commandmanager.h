@@ -124,6 +124,15 @@ public:
     void printKeyPadMap();
     void printKeyPadMap(Command* command);
 
+    // The command registered for the preset keys ("MixPresetCommand"); null before.
+    Command* mixPresetCommand() const { return command(QStringLiteral("MixPresetCommand")); }
+
+    // Test clock: while it is on, timer() only books its callbacks and advanceClock()
+    // runs those that fall due, in due order, on the calling thread.
+    void setManualClock(bool on);
+    bool isManualClock() const { return m_manualClock; }
+    void advanceClock(unsigned ms);
+
 signals:
     void signalECKeyClicked(unsigned key);
     void signalStandardKeyPressed(unsigned key, const QString& text);
@@ -189,6 +198,15 @@ private:
     mutable std::mutex m_timerLock;
     unsigned m_nextTimerId = 1;
     std::map<unsigned, QTimer*> m_timers;
+
+    struct ManualTimer
+    {
+        quint64 due = 0;
+        std::function<void()> fn;
+    };
+    bool m_manualClock = false;
+    quint64 m_clockNow = 0;
+    std::map<unsigned, ManualTimer> m_manualTimers;
 };
 
 } // namespace Gulvar
