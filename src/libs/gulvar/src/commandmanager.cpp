@@ -3,7 +3,11 @@
 #include "gulvar_impl_simulator.h"
 #include "keyguard.h"
 
+#include <gulvar/functioncommand.h>
+#include <gulvar/inputcommand.h>
+#include <gulvar/layercommand.h>
 #include <gulvar/led.h>
+#include <gulvar/screencommand.h>
 #include <gulvar/mixpresetcommand.h>
 #include <gulvar/numbercommand.h>
 #include <gulvar/qzobject.h>
@@ -143,8 +147,12 @@ bool CommandManager::isConsoleConnected() const
 void CommandManager::registerBuiltIns()
 {
     regsiter(new TransactionCommand);
+    regsiter(new FunctionCommand);
     regsiter(new NumberCommand);
     regsiter(new MixPresetCommand);
+    regsiter(new InputCommand);
+    regsiter(new LayerCommand);
+    regsiter(new ScreenCommand);
     regsiter(new CommandTest);
 }
 
