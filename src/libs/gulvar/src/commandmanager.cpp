@@ -139,6 +139,11 @@ void CommandManager::run()
     m_link->startReading();
 }
 
+MixPresetCommand* CommandManager::mixPresetCommand() const
+{
+    return dynamic_cast<MixPresetCommand*>(command(QStringLiteral("MixPresetCommand")));
+}
+
 bool CommandManager::isConsoleConnected() const
 {
     return m_link && m_link->isConnected();
@@ -147,12 +152,14 @@ bool CommandManager::isConsoleConnected() const
 void CommandManager::registerBuiltIns()
 {
     regsiter(new TransactionCommand);
-    regsiter(new FunctionCommand);
-    regsiter(new NumberCommand);
-    regsiter(new MixPresetCommand);
-    regsiter(new InputCommand);
-    regsiter(new LayerCommand);
-    regsiter(new ScreenCommand);
+    if (m_deviceCommands) {
+        regsiter(new FunctionCommand);
+        regsiter(new NumberCommand);
+        regsiter(new MixPresetCommand);
+        regsiter(new InputCommand);
+        regsiter(new LayerCommand);
+        regsiter(new ScreenCommand);
+    }
     regsiter(new CommandTest);
 }
 

@@ -341,7 +341,7 @@ void KorvoPresetCommand::pageDown()
 
 void KorvoPresetCommand::slot_SelectPreset(std::shared_ptr<Model::Preset> preset, bool load)
 {
-    if (auto* mix = dynamic_cast<MixPresetCommand*>(manager()->mixPresetCommand()))
+    if (auto* mix = manager()->mixPresetCommand())
         mix->setSelectPreset();
     if (!preset)
         return;

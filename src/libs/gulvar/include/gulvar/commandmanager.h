@@ -33,6 +33,7 @@ class QTimer;
 namespace Gulvar {
 
 class Gulvar_impl_Simulator;
+class MixPresetCommand;
 
 // One (key code, processor) pair of the key map file, in file order.
 struct KeyMapEntry
@@ -125,7 +126,10 @@ public:
     void printKeyPadMap(Command* command);
 
     // The command registered for the preset keys ("MixPresetCommand"); null before.
-    Command* mixPresetCommand() const { return command(QStringLiteral("MixPresetCommand")); }
+    MixPresetCommand* mixPresetCommand() const;
+    // With false, run() registers only the transaction and test commands, so that a
+    // harness can drive the manager with commands of its own on every key.
+    void setDeviceCommandsEnabled(bool enabled) { m_deviceCommands = enabled; }
 
     // Test clock: while it is on, timer() only books its callbacks and advanceClock()
     // runs those that fall due, in due order, on the calling thread.
@@ -204,6 +208,7 @@ private:
         quint64 due = 0;
         std::function<void()> fn;
     };
+    bool m_deviceCommands = true;
     bool m_manualClock = false;
     quint64 m_clockNow = 0;
     std::map<unsigned, ManualTimer> m_manualTimers;
