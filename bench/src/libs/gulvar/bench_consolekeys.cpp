@@ -73,18 +73,18 @@ void report(benchmark::State& state, const Measure& press, const Measure& bare)
     state.counters["ratio"] = bare.us > 0 ? press.us / bare.us : 0;
 }
 
-void BM_PresetPageRecolour(benchmark::State& state)
+// Each iteration presses and releases the key that `next` names, then runs one bare update.
+template<class Next>
+void pressesAgainstBareUpdates(benchmark::State& state, Next next)
 {
     auto* manager = Gulvar::CommandManager::instance();
     Measure press, bare;
-    unsigned key = 88;
     for (auto _ : state) {
-        // Down to page 1 and back up again, one recolour each.
+        const unsigned key = next();
         const Measure m = measure([&] {
             manager->dispatcher(key);
             manager->dispatcher(key + 256);
         });
-        key = key == 88 ? 87 : 88;
         const Measure b = bareUpdate();
         press.us += m.us;
         press.requests += m.requests;
@@ -93,27 +93,20 @@ void BM_PresetPageRecolour(benchmark::State& state)
     }
     report(state, press, bare);
 }
+
+void BM_PresetPageRecolour(benchmark::State& state)
+{
+    // Down to page 1 and back up again, one recolour each.
+    unsigned key = 87;
+    pressesAgainstBareUpdates(state, [&] { return key = key == 88 ? 87 : 88; });
+}
 BENCHMARK(BM_PresetPageRecolour)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 void BM_LayerSelection(benchmark::State& state)
 {
-    auto* manager = Gulvar::CommandManager::instance();
-    Measure press, bare;
-    unsigned index = 0;
     const unsigned keys[] = {24, 23, 22, 21};
-    for (auto _ : state) {
-        const unsigned key = keys[index++ % 4];
-        const Measure m = measure([&] {
-            manager->dispatcher(key);
-            manager->dispatcher(key + 256);
-        });
-        const Measure b = bareUpdate();
-        press.us += m.us;
-        press.requests += m.requests;
-        bare.us += b.us;
-        bare.requests += b.requests;
-    }
-    report(state, press, bare);
+    unsigned index = 0;
+    pressesAgainstBareUpdates(state, [&] { return keys[index++ % 4]; });
 }
 BENCHMARK(BM_LayerSelection)->Unit(benchmark::kMicrosecond)->Iterations(40);
 

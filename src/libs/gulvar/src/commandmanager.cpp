@@ -1,7 +1,7 @@
 #include <gulvar/commandmanager.h>
 
 #include "gulvar_impl_simulator.h"
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/functioncommand.h>
 #include <gulvar/inputcommand.h>

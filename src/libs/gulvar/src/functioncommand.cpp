@@ -1,6 +1,6 @@
 #include <gulvar/functioncommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/led.h>
@@ -22,20 +22,12 @@ namespace Gulvar {
 
 namespace {
 
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate("Model", text);
-}
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
-Model::object_brige* hub()
-{
-    return Model::object_brige::instance();
-}
+
 
 void lightGreen(unsigned key, bool on)
 {

@@ -1,6 +1,6 @@
 #include <gulvar/inputcommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 
@@ -20,17 +20,13 @@ namespace Gulvar {
 
 namespace {
 
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
+
 using KeyPage = QPair<unsigned int, unsigned int>;
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
-Model::object_brige* hub()
-{
-    return Model::object_brige::instance();
-}
 
 } // namespace
 
@@ -43,10 +39,7 @@ QString InputCommand::entry()
 
 QList<unsigned> InputCommand::keyPadLists()
 {
-    QList<unsigned> keys;
-    for (unsigned key : Keys)
-        keys << key;
-    return keys;
+    return Internal::keyList(Keys);
 }
 
 bool InputCommand::isSwitchToProgramming(unsigned key)
@@ -244,22 +237,17 @@ void InputCommand::slot_selectedLayersChanged()
 
 QList<Model::ECCommandItem> InputCommand::updateList()
 {
-    QList<Model::ECCommandItem> items;
     const auto device = hub()->activeDevice();
     if (!device)
-        return items;
-    for (const auto& input : device->getInputs()) {
-        if (!input)
-            continue;
-        if (input->isBindKeyPad()) {
+        return {};
+    const auto inputs = device->getInputs();
+    for (const auto& input : inputs) {
+        if (input && input->isBindKeyPad()) {
             const KeyPage first = input->getECKeyPageList().first();
             updateInputLed(input, first.first, first.second);
         }
-        Model::ECCommandItem item = *input.get();
-        item.setOledText(input->getOledText());
-        items << item;
     }
-    return items;
+    return Internal::labelledItems(inputs);
 }
 
 } // namespace Gulvar

@@ -1,6 +1,6 @@
 #include <gulvar/korvopresetcommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/mixpresetcommand.h>
@@ -21,18 +21,14 @@ namespace Gulvar {
 
 namespace {
 
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
+
 using KeyPage = QPair<unsigned int, unsigned int>;
 using Model::Preset;
 
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate("Model", text);
-}
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
 bool isPresetKey(unsigned key)
 {
@@ -794,17 +790,9 @@ void KorvoPresetCommand::slot_PresetModelNameChanged()
 
 QList<Model::ECCommandItem> KorvoPresetCommand::updateList()
 {
-    QList<Model::ECCommandItem> items;
     auto* hub = Model::object_brige::instance();
     const auto device = hub ? hub->activeDevice() : nullptr;
-    if (!device)
-        return items;
-    for (const auto& preset : device->getPresets()) {
-        Model::ECCommandItem item = *preset;
-        item.setOledText(preset->getOledText());
-        items << item;
-    }
-    return items;
+    return device ? Internal::labelledItems(device->getPresets()) : QList<Model::ECCommandItem>();
 }
 
 } // namespace Gulvar

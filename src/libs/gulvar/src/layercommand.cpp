@@ -1,6 +1,6 @@
 #include <gulvar/layercommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/led.h>
@@ -25,24 +25,16 @@ namespace Gulvar {
 
 namespace {
 
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
+
 using KeyPage = QPair<unsigned int, unsigned int>;
 using Model::Layer;
 using Model::Screen;
 
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate("Model", text);
-}
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
-Model::object_brige* hub()
-{
-    return Model::object_brige::instance();
-}
 
 void statusBar(int type, const QString& text)
 {
@@ -228,24 +220,15 @@ void LayerCommand::pageDown()
 
 QList<unsigned> LayerCommand::keyPadLists()
 {
-    QList<unsigned> keys;
-    for (unsigned key : Keys)
-        keys << key;
-    return keys;
+    return Internal::keyList(Keys);
 }
 
 QList<Model::ECCommandItem> LayerCommand::updateList()
 {
-    QList<Model::ECCommandItem> items;
     const auto screen = hub()->activeScreen();
     if (!hub()->activeDevice() || !screen)
-        return items;
-    for (const auto& layer : screen->getPVWLayers()) {
-        Model::ECCommandItem item = *layer;
-        item.setOledText(layer->getOledText());
-        items << item;
-    }
-    return items;
+        return {};
+    return Internal::labelledItems(screen->getPVWLayers());
 }
 
 void LayerCommand::retranslateUi()
@@ -726,19 +709,18 @@ void LayerCommand::clearAllLayer()
     emit manager()->signalHideWaitingDialog();
 }
 
-bool LayerCommand::topSelectedLayerZOrder(unsigned, unsigned)
+bool LayerCommand::topSelectedLayerZOrder(unsigned key, unsigned)
 {
-    const auto screen = hub()->activeScreen();
-    if (!hub()->activeDevice() || !screen)
-        return false;
-    const auto selected = hub()->selectedLayer(screen);
-    if (selected.size() != 1 || !getLayerOperationAllowed(selected))
-        return false;
-    Tarvik::ScreenControl(screen).TopZOrder(selected.front());
-    return true;
+    return moveSelectedLayer(key);
 }
 
-bool LayerCommand::bottomSelectedLayerZOrder(unsigned, unsigned)
+bool LayerCommand::bottomSelectedLayerZOrder(unsigned key, unsigned)
+{
+    return moveSelectedLayer(key);
+}
+
+// Key 90 moves the one selected layer to the top, key 89 to the bottom.
+bool LayerCommand::moveSelectedLayer(unsigned key)
 {
     const auto screen = hub()->activeScreen();
     if (!hub()->activeDevice() || !screen)
@@ -746,7 +728,11 @@ bool LayerCommand::bottomSelectedLayerZOrder(unsigned, unsigned)
     const auto selected = hub()->selectedLayer(screen);
     if (selected.size() != 1 || !getLayerOperationAllowed(selected))
         return false;
-    Tarvik::ScreenControl(screen).BottomZOrder(selected.front(), false);
+    Tarvik::ScreenControl control(screen);
+    if (key == 90)
+        control.TopZOrder(selected.front());
+    else
+        control.BottomZOrder(selected.front(), false);
     return true;
 }
 

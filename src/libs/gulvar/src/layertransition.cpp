@@ -3,6 +3,8 @@
 
 #include <gulvar/layercommand.h>
 
+#include "commandsupport.h"
+
 #include <gulvar/commandmanager.h>
 #include <gulvar/led.h>
 #include <gulvar/qzobject.h>
@@ -22,22 +24,14 @@ namespace Gulvar {
 
 namespace {
 
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
+
 using Model::Screen;
 
-QString tr_(const char* text)
-{
-    return QCoreApplication::translate("Model", text);
-}
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
-Model::object_brige* hub()
-{
-    return Model::object_brige::instance();
-}
 
 double roundedSpeed(double speed)
 {

@@ -1,6 +1,6 @@
 #include <gulvar/mixpresetcommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/korvopresetcommand.h>
@@ -22,6 +22,10 @@ struct MixPresetCommand::Private
 };
 
 namespace {
+
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
 
 void moveToAppThread(QObject* object)
 {

@@ -1,5 +1,7 @@
 #include <gulvar/presetcommand.h>
 
+#include "commandsupport.h"
+
 #include <gulvar/commandmanager.h>
 #include <gulvar/led.h>
 
@@ -19,10 +21,7 @@ PresetCommand::~PresetCommand() = default;
 
 QList<unsigned> PresetCommand::keyPadLists()
 {
-    QList<unsigned> keys;
-    for (key_e key : Keys)
-        keys.append(key);
-    return keys;
+    return Internal::keyList(Keys);
 }
 
 void PresetCommand::updateSelectedPreset(unsigned, unsigned) {}

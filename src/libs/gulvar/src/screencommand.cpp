@@ -1,6 +1,6 @@
 #include <gulvar/screencommand.h>
 
-#include "keyguard.h"
+#include "commandsupport.h"
 
 #include <gulvar/commandmanager.h>
 
@@ -20,20 +20,16 @@ namespace Gulvar {
 
 namespace {
 
+using Internal::hub;
+using Internal::manager;
+using Internal::tr_;
+
 using KeyPage = QPair<unsigned int, unsigned int>;
 using Model::Screen;
 
 const std::array<unsigned, 16> kScreenKeys = {25, 26, 27, 28, 29, 30, 31, 32, 57, 58, 59, 60, 61, 62, 63, 64};
 
-CommandManager* manager()
-{
-    return CommandManager::instance();
-}
 
-Model::object_brige* hub()
-{
-    return Model::object_brige::instance();
-}
 
 bool isScreenKey(unsigned key)
 {
@@ -65,10 +61,7 @@ QString ScreenCommand::entry()
 
 QList<unsigned> ScreenCommand::keyPadLists()
 {
-    QList<unsigned> keys;
-    for (unsigned key : m_keyPadNo)
-        keys << key;
-    return keys;
+    return Internal::keyList(m_keyPadNo);
 }
 
 void ScreenCommand::setIsJump(bool jump)
@@ -358,16 +351,8 @@ void ScreenCommand::slot_screenNameChanged()
 
 QList<Model::ECCommandItem> ScreenCommand::updateList()
 {
-    QList<Model::ECCommandItem> items;
     const auto device = hub()->activeDevice();
-    if (!device)
-        return items;
-    for (const auto& screen : device->getScreens()) {
-        Model::ECCommandItem item = *screen;
-        item.setOledText(screen->getOledText());
-        items << item;
-    }
-    return items;
+    return device ? Internal::labelledItems(device->getScreens()) : QList<Model::ECCommandItem>();
 }
 
 } // namespace Gulvar

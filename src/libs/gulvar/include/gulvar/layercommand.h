@@ -89,6 +89,7 @@ private:
     void clearAllLayer();
     bool topSelectedLayerZOrder(unsigned key, unsigned page);
     bool bottomSelectedLayerZOrder(unsigned key, unsigned page);
+    bool moveSelectedLayer(unsigned key);
     bool fullScreenSelectedLayer(unsigned key, unsigned page);
     bool fullnSelectedLayer();
     bool layerTemplateChanged(unsigned key, unsigned page);
