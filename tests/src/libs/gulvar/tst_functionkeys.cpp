@@ -113,14 +113,15 @@ TEST_F(ConsoleKeys, InputsTakeThePairsPageByPage)
 {
     inFreshProcess([] {
         Rig rig(false);
-        for (uchar key = 8; key < 20; ++key) {
+        for (uchar key = 8; key < 33; ++key) {
             auto input = Strell::object_container<Model::Input>::create();
             input->setKeyNo(key);
             rig.device->addInput(input);
         }
         rig.activate();
         const auto inputs = rig.device->getInputs();
-        ASSERT_EQ(inputs.size(), 20);
+        ASSERT_EQ(inputs.size(), 33);
+        EXPECT_FALSE(inputs.at(32)->isBindKeyPad()) << "with all 32 pairs taken no binding is stored";
         const unsigned expected[] = {41, 42, 43, 44, 45, 46, 47, 48, 9, 10, 11, 12, 13, 14, 15, 16, 41, 42, 43, 44};
         for (int i = 0; i < 20; ++i)
             EXPECT_EQ(inputs.at(i)->getECKeyPageList(),

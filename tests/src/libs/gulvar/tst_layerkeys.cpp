@@ -102,6 +102,33 @@ TEST_F(ConsoleKeys, LayerTemplateCyclesAndAMissingInputCreatesNothing)
     });
 }
 
+TEST_F(ConsoleKeys, NoRoomLeftPutsTheScreenOutOfResourcesFor2002ms)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().back();
+        for (int i = 0; i < 6; ++i)
+            addPvwLayer(screen, QRect(0, 0, 3840, 1080))->setCapacity(Model::CapacityMode(2));
+        useScreen2(rig);
+        const size_t before = screen->getPVWLayers().size();
+        QSignalSpy status(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg);
+        QPair<unsigned, unsigned> free = layers()->findUnbindedKey(screen);
+        ASSERT_TRUE(Rig::manager()->switchToPage("LayerCommand", free.first));
+        Rig::click(free.second);
+        EXPECT_EQ(screen->getPVWLayers().size(), before);
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_EQ(status.last().at(1).toString(), "Not enough resources.");
+        EXPECT_EQ(status.last().at(0).toInt(), 1);
+        EXPECT_EQ(screen->getState(), Screen::ResourceOut);
+        Rig::manager()->advanceClock(1000);
+        Rig::click(free.second); // tries again without restarting the timer
+        Rig::manager()->advanceClock(1001);
+        EXPECT_EQ(screen->getState(), Screen::ResourceOut);
+        Rig::manager()->advanceClock(1);
+        EXPECT_EQ(screen->getState(), Screen::Idle);
+    });
+}
+
 TEST_F(ConsoleKeys, RefusedPvwStepLeavesNoLayerBehind)
 {
     inFreshProcess([] {

@@ -56,7 +56,7 @@ TEST_F(ConsoleKeys, UnboundScreensTakeTheFreePairsInDeviceOrder)
 {
     inFreshProcess([] {
         Rig rig(false);
-        while (rig.device->getScreens().size() < 17)
+        while (rig.device->getScreens().size() < 33)
             rig.device->addScreen();
         rig.activate();
         const auto all = rig.device->getScreens();
@@ -70,6 +70,7 @@ TEST_F(ConsoleKeys, UnboundScreensTakeTheFreePairsInDeviceOrder)
                 << c.index;
             EXPECT_EQ(all[c.index]->getLedColor(), Model::Led_Yellow) << c.index;
         }
+        EXPECT_FALSE(all[32]->isBindKeyPad()) << "with all 32 pairs taken no binding is stored";
     });
 }
 
