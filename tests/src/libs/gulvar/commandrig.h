@@ -36,12 +36,12 @@ struct Rig
 
     // The console layer starts as in the product (shipped key map, every command
     // registered by the loader; no console listens), then the demo device becomes active.
-    explicit Rig(bool makeActive = true)
+    explicit Rig(bool makeActive = true, unsigned short consolePort = 1)
     {
         auto* manager = Gulvar::CommandManager::instance();
         manager->setManualClock(true);
         device = Model::testing::makeDemoDevice();
-        manager->setConsolePort(1);
+        manager->setConsolePort(consolePort);
         manager->setConsoleReconnectInterval(std::chrono::hours(1));
         manager->loadConfig(QStringLiteral(TIVEN_TEST_SOURCE_DIR "/src/libs/gulvar/share/config/keypad_config.xml"));
         manager->run();

@@ -1,4 +1,5 @@
 #include "commandrig.h"
+#include "consolefixture.h"
 
 #include <gulvar/korvopresetcommand.h>
 #include <gulvar/mixpresetcommand.h>
@@ -336,5 +337,29 @@ TEST_F(ConsoleKeys, RegisteredCommandsShareTheKeysAndThePages)
 
         Rig::hold(104, 3000);
         EXPECT_EQ(program->clears, 1);
+    });
+}
+
+TEST_F(ConsoleKeys, TheConsoleSeesBlinkingModeKeysAndASteadyClearAllKey)
+{
+    inFreshProcess([] {
+        TivenTest::ConsoleDouble console;
+        Rig rig(true, console.port());
+        ASSERT_TRUE(Rig::manager()->isConsoleConnected());
+        const size_t from = console.commands().size();
+        Rig::click(97);
+        Rig::click(103);
+        Rig::press(104);
+        const auto sent = sentUntilMarker(console, from);
+        const auto has = [&](const char* command) {
+            return std::find(sent.begin(), sent.end(), QByteArray(command)) != sent.end();
+        };
+        // Yellow is the red and green channels; the last field is the blink flag.
+        EXPECT_TRUE(has("led|97|0|1|1#"));
+        EXPECT_TRUE(has("led|97|2|1|1#"));
+        EXPECT_TRUE(has("led|103|0|1|1#"));
+        EXPECT_TRUE(has("led|103|2|1|1#"));
+        EXPECT_TRUE(has("led|104|2|1|0#"));
+        Rig::release(104);
     });
 }
