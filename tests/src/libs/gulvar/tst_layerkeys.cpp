@@ -129,6 +129,26 @@ TEST_F(ConsoleKeys, NoRoomLeftPutsTheScreenOutOfResourcesFor2002ms)
     });
 }
 
+TEST_F(ConsoleKeys, RemoveKeyTakesEverySelectedLayerOutOfTheModel)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = useScreen2(rig);
+        const auto kept = screen->getPVWLayers().front();
+        // A selected layer the screen does not hold: its model removal fails.
+        const auto stray = std::make_shared<Layer>();
+        Rig::hub()->appendSelectedLayer(stray, screen);
+        Rig::hub()->appendSelectedLayer(kept, screen);
+        ASSERT_EQ(selected(screen).size(), 2u);
+        MessageCapture log;
+        Rig::click(96);
+        const auto all = screen->getLayers();
+        EXPECT_EQ(std::find(all.begin(), all.end(), kept), all.end()) << "the layer after the failure goes too";
+        EXPECT_TRUE(screen->getPVWLayers().empty());
+        EXPECT_EQ(log.countContaining(QtCriticalMsg, "stayed in the model"), 1);
+    });
+}
+
 TEST_F(ConsoleKeys, RefusedPvwStepLeavesNoLayerBehind)
 {
     inFreshProcess([] {
