@@ -171,6 +171,29 @@ TEST_F(ConsoleKeys, InputKeyBindsTheSelectedPvwLayerAndKeepsTheOldSourceOnRefusa
     });
 }
 
+TEST_F(ConsoleKeys, InputKeyLeavesPgmLayersAloneUnlessPgmEditingIsOn)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        const auto pvw = screen->getPVWLayers().back();
+        const auto pgm = screen->getPGMLayers().front().first;
+        Rig::hub()->appendSelectedLayer(pvw, screen);
+        Rig::hub()->appendSelectedLayer(pgm, screen);
+        QCoreApplication::processEvents();
+        const auto pgmSource = pgm->getLayerSource();
+        Rig::click(44); // input 3
+        EXPECT_EQ(pvw->getLayerSource().second, 3);
+        EXPECT_EQ(pgm->getLayerSource(), pgmSource);
+
+        Tarvik::ScreenControl(screen).updateModelData({{Screen::PGMEditEnable, any(true)}}, true);
+        Rig::click(43); // input 2
+        EXPECT_EQ(pvw->getLayerSource().second, 2);
+        EXPECT_EQ(pgm->getLayerSource().second, 2);
+    });
+}
+
 TEST_F(ConsoleKeys, NumberKeysTypeIntoTheFocusedField)
 {
     inFreshProcess([] {
