@@ -114,6 +114,11 @@ TEST_F(ConsoleKeys, SavingCreatesTheLowestFreeNumberOrOverwritesTheBoundPreset)
 {
     inFreshProcess([] {
         Rig rig;
+        // The loader registered every console command under its entry name.
+        for (const char* name : {"TransactionCommand", "FunctionCommand", "NumberCommand", "MixPresetCommand",
+                                 "InputCommand", "LayerCommand", "ScreenCommand", "test"})
+            EXPECT_NE(Rig::manager()->command(name), nullptr) << name;
+        ASSERT_NE(mix(), nullptr);
         rig.device->addPreset(4, Preset::FromPVW)->setOwnerDevice(rig.device);
         Rig::hub()->appendSelectedScreen(screen1(rig));
         const int before = rig.device->getPresets().size();
