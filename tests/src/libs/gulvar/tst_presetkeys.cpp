@@ -145,6 +145,16 @@ TEST_F(ConsoleKeys, SavingCreatesTheLowestFreeNumberOrOverwritesTheBoundPreset)
         ASSERT_EQ(cover.size(), 1u);
         EXPECT_TRUE(cover.front().hasKey(Preset::AuxContent));
         EXPECT_TRUE(cover.front().hasKey(Preset::Type));
+
+        // On the virtual console the release saves, not the press.
+        Rig::manager()->setIsVirtualConsoleMode(true);
+        Rig::click(97);
+        const int count = rig.device->getPresets().size();
+        Rig::press(35);
+        EXPECT_EQ(rig.device->getPresets().size(), count);
+        Rig::release(35);
+        EXPECT_EQ(rig.device->getPresets().size(), count + 1);
+        EXPECT_TRUE(rig.device->findPreset(5)->isBindKeyPad(pk(0, 35)));
     });
 }
 
