@@ -277,6 +277,11 @@ public:
     // A new device read from a description; null, with the reason, when it is refused.
     static std::shared_ptr<Device> fromDescription(const QJsonObject& object, QString& error);
 
+    // Set while every preset is being deleted: removal notifications then skip the
+    // per-key unbinding.
+    void setRemovePresetFlag(bool on) { m_removePresetFlag.store(on); }
+    bool getRemovePresetFlag() const { return m_removePresetFlag.load(); }
+
 signals:
     void signal_ModelChanged();
     void signal_onlineChanged(bool online);
@@ -354,6 +359,7 @@ private:
     std::vector<std::unique_ptr<UserKey>> m_userKeys;
     QList<DeviceProcessDetail> m_processDetails;
     QList<Power> m_powers;
+    std::atomic<bool> m_removePresetFlag{false};
 public:
     // The power supply at that position; a default (absent) record when there is none.
     Power getPower(int index) const

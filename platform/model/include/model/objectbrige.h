@@ -126,6 +126,17 @@ signals:
     void signal_connectorSignalChanged(std::weak_ptr<Model::Connector> connector);
     // Asks the console layer to restate the keys of the named command.
     void signal_updateKeyPad(const QString& entryName);
+    // Preset selection and editing between the console and the preset page.
+    void signal_SelectPreset(std::shared_ptr<Model::Preset> preset, bool load);
+    void signal_clearPreset(std::shared_ptr<Model::Preset> preset);
+    void signal_clearPresetAll();
+    void signal_KeyPresetPage(int page);
+    void signal_SavePreset();
+    void signal_coverPreset(std::shared_ptr<Model::Preset> preset);
+    void signal_loadPresetSchedule(bool running);
+    // Layer edits made on the console.
+    void signal_addLayerFocusOut();
+    void signal_layerClearAll();
 
 private:
     object_brige() = default;

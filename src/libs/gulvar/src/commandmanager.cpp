@@ -1,8 +1,15 @@
 #include <gulvar/commandmanager.h>
 
 #include "gulvar_impl_simulator.h"
+#include "commandsupport.h"
 
+#include <gulvar/functioncommand.h>
+#include <gulvar/inputcommand.h>
+#include <gulvar/layercommand.h>
 #include <gulvar/led.h>
+#include <gulvar/screencommand.h>
+#include <gulvar/mixpresetcommand.h>
+#include <gulvar/numbercommand.h>
 #include <gulvar/qzobject.h>
 #include <gulvar/transactioncommand.h>
 
@@ -52,15 +59,8 @@ LoadResult loadKeyMap(const QString& path)
     return result;
 }
 
-bool modalWidgetOpen()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::activeModalWidget();
-}
-
-bool strellSet()
-{
-    return QCoreApplication::instance() && QCoreApplication::instance()->property("Strell").toBool();
-}
+using Internal::modalWidgetOpen;
+using Internal::strellSet;
 
 QString pageText(int page)
 {
@@ -139,6 +139,11 @@ void CommandManager::run()
     m_link->startReading();
 }
 
+MixPresetCommand* CommandManager::mixPresetCommand() const
+{
+    return dynamic_cast<MixPresetCommand*>(command(QStringLiteral("MixPresetCommand")));
+}
+
 bool CommandManager::isConsoleConnected() const
 {
     return m_link && m_link->isConnected();
@@ -147,7 +152,14 @@ bool CommandManager::isConsoleConnected() const
 void CommandManager::registerBuiltIns()
 {
     regsiter(new TransactionCommand);
-    // The function, number, preset, input, layer and screen keys follow here.
+    if (m_deviceCommands) {
+        regsiter(new FunctionCommand);
+        regsiter(new NumberCommand);
+        regsiter(new MixPresetCommand);
+        regsiter(new InputCommand);
+        regsiter(new LayerCommand);
+        regsiter(new ScreenCommand);
+    }
     regsiter(new CommandTest);
 }
 
@@ -540,6 +552,10 @@ unsigned CommandManager::timer(const std::function<void()>& fn, unsigned ms)
     {
         std::lock_guard<std::mutex> guard(m_timerLock);
         id = m_nextTimerId++;
+        if (m_manualClock) {
+            m_manualTimers.emplace(id, ManualTimer{m_clockNow + ms, fn});
+            return id;
+        }
         m_timers.emplace(id, nullptr);
     }
     auto start = [this, id, fn, ms] {
@@ -581,6 +597,11 @@ bool CommandManager::takeTimer(unsigned id, QTimer** timer)
 
 void CommandManager::cancelTimer(unsigned id)
 {
+    {
+        std::lock_guard<std::mutex> guard(m_timerLock);
+        if (m_manualTimers.erase(id))
+            return;
+    }
     QTimer* t = nullptr;
     if (!takeTimer(id, &t) || !t)
         return;
@@ -596,7 +617,43 @@ void CommandManager::cancelTimer(unsigned id)
 std::size_t CommandManager::pendingTimerCount() const
 {
     std::lock_guard<std::mutex> guard(m_timerLock);
-    return m_timers.size();
+    return m_timers.size() + m_manualTimers.size();
+}
+
+void CommandManager::setManualClock(bool on)
+{
+    std::lock_guard<std::mutex> guard(m_timerLock);
+    m_manualClock = on;
+    m_manualTimers.clear();
+}
+
+void CommandManager::advanceClock(unsigned ms)
+{
+    quint64 target = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_timerLock);
+        target = m_clockNow + ms;
+    }
+    for (;;) {
+        std::function<void()> fn;
+        {
+            std::lock_guard<std::mutex> guard(m_timerLock);
+            auto next = m_manualTimers.end();
+            for (auto it = m_manualTimers.begin(); it != m_manualTimers.end(); ++it) {
+                if (it->second.due <= target && (next == m_manualTimers.end() || it->second.due < next->second.due))
+                    next = it;
+            }
+            if (next == m_manualTimers.end()) {
+                m_clockNow = target;
+                return;
+            }
+            m_clockNow = next->second.due;
+            fn = std::move(next->second.fn);
+            m_manualTimers.erase(next);
+        }
+        if (fn)
+            fn();
+    }
 }
 
 void CommandManager::setLockPanel(bool lock)

@@ -1,11 +1,11 @@
 #include <gulvar/qzobject.h>
 
-#include "tbarscreens.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/led.h>
 
 #include <model/objectbrige.h>
+#include <tarvik/devicecontroler.h>
 #include <tarvik/screencontrol.h>
 
 #include <QApplication>
@@ -212,7 +212,7 @@ void QzObject::setTBarProcess(double position)
         qWarning() << "T-Bar Error: Please wait for upgrading finished.";
         return;
     }
-    const auto screens = Gulvar::Internal::getTBarScreensStandIn(device);
+    const auto screens = Tarvik::DeviceControler::getTakeScreens(Model::ScreenswitchEffect(), true);
     if (screens.empty()) {
         qWarning() << "T-Bar Error: There is no available screen.";
         return;

@@ -162,6 +162,8 @@ inline Commands startConsoleLayer(unsigned short port, QTemporaryDir& dir)
         for (auto* command : {c.rec, c.second, c.pager, c.flat, c.duplicate})
             m->regsiter(command);
     });
+    // The recording commands stand on keys that the device commands would take.
+    manager->setDeviceCommandsEnabled(false);
     manager->setConsolePort(port);
     manager->setConsoleReconnectInterval(std::chrono::milliseconds(100));
     manager->loadConfig(path);

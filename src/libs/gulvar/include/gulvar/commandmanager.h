@@ -33,6 +33,7 @@ class QTimer;
 namespace Gulvar {
 
 class Gulvar_impl_Simulator;
+class MixPresetCommand;
 
 // One (key code, processor) pair of the key map file, in file order.
 struct KeyMapEntry
@@ -124,6 +125,18 @@ public:
     void printKeyPadMap();
     void printKeyPadMap(Command* command);
 
+    // The command registered for the preset keys ("MixPresetCommand"); null before.
+    MixPresetCommand* mixPresetCommand() const;
+    // With false, run() registers only the transaction and test commands, so that a
+    // harness can drive the manager with commands of its own on every key.
+    void setDeviceCommandsEnabled(bool enabled) { m_deviceCommands = enabled; }
+
+    // Test clock: while it is on, timer() only books its callbacks and advanceClock()
+    // runs those that fall due, in due order, on the calling thread.
+    void setManualClock(bool on);
+    bool isManualClock() const { return m_manualClock; }
+    void advanceClock(unsigned ms);
+
 signals:
     void signalECKeyClicked(unsigned key);
     void signalStandardKeyPressed(unsigned key, const QString& text);
@@ -189,6 +202,16 @@ private:
     mutable std::mutex m_timerLock;
     unsigned m_nextTimerId = 1;
     std::map<unsigned, QTimer*> m_timers;
+
+    struct ManualTimer
+    {
+        quint64 due = 0;
+        std::function<void()> fn;
+    };
+    bool m_deviceCommands = true;
+    bool m_manualClock = false;
+    quint64 m_clockNow = 0;
+    std::map<unsigned, ManualTimer> m_manualTimers;
 };
 
 } // namespace Gulvar
