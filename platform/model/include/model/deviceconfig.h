@@ -18,6 +18,15 @@ struct s_EchoVideoConfig
     QString sourceText;
 };
 
+// A card model that a slot kind of the device model takes.
+struct s_SubCardConfig
+{
+    quint16 modelId = 0;
+    bool enabled = true;
+    QString cardName;
+    QString CardName() const { return cardName; }
+};
+
 struct s_DeviceConfig
 {
     bool valid = false;
@@ -75,6 +84,14 @@ struct s_DeviceConfig
 
     // Echo video.
     s_EchoVideoConfig echo;
+
+    // Self-test and the card models each slot kind takes.
+    bool selfTestSupported = false;
+    QList<s_SubCardConfig> inputSubCards;
+    QList<s_SubCardConfig> outputSubCards;
+    QList<s_SubCardConfig> mvrSlotSubCards;
+    QList<s_SubCardConfig> expansionSubCards;
+    QList<s_SubCardConfig> auxSubCards;
 };
 
 } // namespace Model
