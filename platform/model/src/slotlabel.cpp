@@ -20,7 +20,7 @@ QString slotLabel(const s_DeviceConfig* config, int slot, bool multiviewer)
     if (inRange(slot, config->inputSlotStart, config->inputSlotCount))
         return QStringLiteral("In%1").arg(slot - config->inputSlotStart + 1);
     if (inRange(slot, config->outputSlotStart, config->outputSlotCount)) {
-        if (multiviewer && inRange(slot, config->mvrSlotPos, config->mvrSlotCount))
+        if (multiviewer && inRange(slot, config->mvrSlotStart, config->mvrSlotCount))
             return QStringLiteral("MVR");
         return QStringLiteral("Out%1").arg(slot - config->outputSlotStart + 1);
     }

@@ -135,7 +135,7 @@ TEST(SlotLabel, namesSlotsByTheirRange)
     config.inputSlotCount = 2;
     config.outputSlotStart = 3;
     config.outputSlotCount = 3;
-    config.mvrSlotPos = 5;
+    config.mvrSlotStart = 5;
     config.mvrSlotCount = 1;
     config.expansionSlotStart = 6;
     config.expansionSlotCount = 1;
