@@ -675,7 +675,7 @@ bool AgeingTest::configMVR()
     if (m_nMvrPage >= pages)
         m_nMvrPage = 0;
     m_pageUp->setEnabled(windows > kWindowsPerPage);
-    m_pageUp->setText(m_nMvrPage < pages - 1 ? tr("Page down") : tr("Page up"));
+    m_pageUp->setText(m_nMvrPage == 0 || m_nMvrPage < pages - 1 ? tr("Page down") : tr("Page up"));
     addInputWindows();
     addScreenWindows();
     return true;
