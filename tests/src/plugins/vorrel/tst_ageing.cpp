@@ -175,6 +175,18 @@ TEST_F(AgeingTestPage, auxScreensCycleThroughTheScreens)
     }
 }
 
+TEST_F(AgeingTestPage, auxScreensWithoutScreensAreLeftEmpty)
+{
+    // No output card: an AUX screen but no screen for it to show.
+    device->removeSlot(device->getSlot(2));
+    device->removeSlot(device->getSlot(3));
+    configure();
+    ASSERT_EQ(device->getAuxScreens().size(), 1u);
+    EXPECT_TRUE(device->getAuxScreens().front()->getPGMLayers().empty());
+    EXPECT_EQ(boxTexts(), QStringList{"no screens to save preset."});
+    EXPECT_EQ(status(), "configurate failed");
+}
+
 TEST_F(AgeingTestPage, aFailedStepLeavesStartDisabled)
 {
     configure();
