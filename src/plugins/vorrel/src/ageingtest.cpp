@@ -239,6 +239,7 @@ void AgeingTest::stopTest()
     if (m_pPresetTimer->isActive())
         m_pPresetTimer->stop();
     m_running = false;
+    m_presetsDue = false;
 }
 
 void AgeingTest::resetPage()
@@ -775,18 +776,23 @@ void AgeingTest::slot_StartTakeCut()
 
 void AgeingTest::slot_take()
 {
-    bool again = true;
-    // Arms the next tick once this one has finished, unless the take phase is over.
+    // Arms the next tick once this one has finished: the next take, or the first preset
+    // step when the take phase is over.
     struct Rearm
     {
         AgeingTest* page;
-        bool& again;
         ~Rearm()
         {
-            if (again && page->m_running && !page->m_pPresetTimer->isActive())
+            if (!page->m_running)
+                return;
+            if (page->m_presetsDue) {
+                page->m_presetsDue = false;
+                page->startPresets();
+            } else {
                 page->m_pTakeTimer->start(page->m_takeMs);
+            }
         }
-    } rearm{this, again};
+    } rearm{this};
 
     m_nPresetStep = 0;
     m_preset1->setText(QString());
@@ -812,8 +818,7 @@ void AgeingTest::slot_take()
     };
     if (m_nInputIndex >= inputs.size()) {
         showPGMInput();
-        again = false;
-        startPresets();
+        m_presetsDue = true;
         return;
     }
     const WaitingHolder waiting = showWaiting(this, tr("taking, please wait."));
@@ -823,8 +828,7 @@ void AgeingTest::slot_take()
         Tarvik::ScreenControl(screen).clearPVW(false);
         if (m_nInputIndex > inputs.size() - 1) {
             m_nInputIndex = 0;
-            again = false;
-            startPresets();
+            m_presetsDue = true;
             continue;
         }
         const Model::weak_RInput input = inputs[m_nInputIndex];

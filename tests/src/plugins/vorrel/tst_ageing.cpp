@@ -92,9 +92,28 @@ protected:
     // Three inputs under test and one screen.
     void trimToThreeInputsAndOneScreen()
     {
+        trimToThreeInputs();
+        device->removeSlot(device->getSlot(3));
+    }
+    void trimToThreeInputs()
+    {
         for (const auto& c : device->getSlot(0)->getConnectors())
             c->setActived(c->getPosition() < 3);
-        device->removeSlot(device->getSlot(3));
+    }
+    // Takes, preset loads and the switch to test pattern 5, in the order sent.
+    static QStringList runOrder()
+    {
+        QStringList order;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if (call.modelClass == "Model::Screen" && call.hasKey(6))
+                order << "take";
+            else if (call.modelClass == "Model::Preset" && call.hasKey(4))
+                order << "preset " + call.valueOf(4)->text;
+            else if (call.modelClass == "Model::Output" && call.hasKey(1) && call.valueOf(1)->text == "5"
+                     && (order.isEmpty() || order.last() != "pattern on"))
+                order << "pattern on";
+        }
+        return order;
     }
 
     std::unique_ptr<AgeingTest> page;
@@ -216,20 +235,25 @@ TEST_F(AgeingTestPage, aRunTakesEachInputThenPlaysPresetsOneTwo128One)
     EXPECT_TRUE(button("StartTest")->isEnabled());
     EXPECT_TRUE(button("pushButton_config")->isEnabled());
 
-    QStringList order;
-    for (const auto& call : control::CallRecorder::instance()->calls()) {
-        if (call.modelClass == "Model::Screen" && call.hasKey(6))
-            order << "take";
-        else if (call.modelClass == "Model::Preset" && call.hasKey(4))
-            order << "preset " + call.valueOf(4)->text;
-        else if (call.modelClass == "Model::Output" && call.hasKey(1) && call.valueOf(1)->text == "5"
-                 && (order.isEmpty() || order.last() != "pattern on"))
-            order << "pattern on";
-    }
-    EXPECT_EQ(order, (QStringList{"take", "take", "preset 1", "take", "preset 2", "take", "pattern on", "preset 128",
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "preset 1", "take", "preset 2", "take", "pattern on", "preset 128",
                                   "take", "preset 1", "take"}));
     EXPECT_EQ(page->presetStep(), 4);
     EXPECT_EQ(page->findChild<QPushButton*>("pushButton_input1")->text(), "preset1");
+}
+
+TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)
+{
+    trimToThreeInputs();
+    configure();
+    ASSERT_EQ(device->getScreens().size(), 2u);
+    page->setIntervals(20, 30);
+    control::CallRecorder::instance()->clear();
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Screen").hasKey(6)).delay(60);
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "take", "take", "preset 1", "take", "take", "preset 2", "take",
+                                       "take", "pattern on", "preset 128", "take", "take", "preset 1", "take", "take"}));
 }
 
 TEST_F(AgeingTestPage, pagesOfWindowsAreTurnedOneByOne)

@@ -127,6 +127,8 @@ private:
     int m_presetMs = 8000;
     // Between "Start" and the last preset step (or a stop).
     bool m_running = false;
+    // The take phase is over: the preset phase starts when the current tick has ended.
+    bool m_presetsDue = false;
 };
 
 } // namespace Internal
