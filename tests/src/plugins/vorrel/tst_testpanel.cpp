@@ -157,6 +157,26 @@ TEST_F(TestPanelTest, nextWalksEveryConnectorAndWrapsReturnRunsIt)
     EXPECT_EQ(marked(2), 1);
 }
 
+TEST_F(TestPanelTest, aClickAgainstTheDirectionChangesNothingAClickAlongItJumps)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    control::CallRecorder::instance()->clear();
+    test->slot_connectSelected(2, 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+
+    test->slot_connectSelected(1, 2);
+    EXPECT_EQ(connector(1, 2)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+    EXPECT_EQ(test->currentSlot(), 1);
+    EXPECT_EQ(test->currentConnector(), 3);
+    const auto screens = device->getScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens.front()->getPGMLayers().front().first->getLayerSource().second,
+              device->findInput(1, 2).data()->getKeyNo());
+}
+
 TEST_F(TestPanelTest, aDeviceWithNothingToTestEndsTheSearch)
 {
     auto bare = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
