@@ -14,7 +14,10 @@ namespace {
 void appendEscaped(std::string& out, const std::string& text)
 {
     out.push_back('"');
+    // A string ends at its first zero byte, as the C strings of the records do.
     for (const char c : text) {
+        if (c == '\0')
+            break;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -26,7 +29,7 @@ void appendEscaped(std::string& out, const std::string& text)
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
                 out += escape;
             } else {
                 out.push_back(c);

@@ -69,6 +69,8 @@ Device& Device::operator=(const Device& other)
     unserailize(data);
     m_powers = other.m_powers;
     m_processDetails = other.m_processDetails;
+    m_diagnostics = other.m_diagnostics;
+    m_diagnosticsMode = other.m_diagnosticsMode;
     return *this;
 }
 

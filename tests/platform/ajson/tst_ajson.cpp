@@ -83,7 +83,8 @@ TEST(Ajson, stringsEscapeQuotesBackslashesAndControls)
         {"plain", R"("plain")"},
         {"q\"b\\", R"("q\"b\\")"},
         {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
-        {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+        {std::string("\x01\x0b\x1f", 3), R"("\u0001\u000B\u001F")"},
+        {std::string("ab\0cd", 5), R"("ab")"},
         {"a/b", R"("a/b")"},
         {"\xe4\xb8\xad", "\"\xe4\xb8\xad\""},
     };

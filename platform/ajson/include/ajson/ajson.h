@@ -10,8 +10,9 @@
 //
 // Writing (toText): compact JSON without blanks or line breaks; every declared key is
 // always written; integers in decimal; floating-point values as printf's "%.8g" in the C locale;
-// booleans as the digits 1 and 0; strings escaped with \" \\ \b \t \n \f \r and \u00XX
-// for the other control characters (other bytes pass unchanged); vectors as arrays;
+// booleans as the digits 1 and 0; strings end at their first zero byte and are escaped
+// with \" \\ \b \t \n \f \r and \u00XX (upper-case hex) for the other control
+// characters (other bytes pass unchanged); vectors as arrays;
 // declared records as nested objects.
 //
 // Reading (fromText): one object; keys in any order; keys the record does not declare

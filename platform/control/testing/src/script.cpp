@@ -1,5 +1,9 @@
 #include <control/testing/script.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <algorithm>
 
 namespace control {
@@ -59,6 +63,32 @@ Script::Rule& Script::Rule::times(int n)
     return *this;
 }
 
+Script::Rule& Script::Rule::delay(int ms, bool pumpEvents)
+{
+    m_delayMs = ms;
+    m_pumpEvents = pumpEvents;
+    return *this;
+}
+
+namespace {
+
+void wait(int ms, bool pumpEvents)
+{
+    const bool gui = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!pumpEvents || !gui) {
+        QThread::msleep(static_cast<unsigned long>(ms));
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, left)));
+    }
+}
+
+} // namespace
+
 Script::Script()
 {
     CallRecorder::instance()->setHandler(
@@ -93,6 +123,8 @@ bool Script::answer(std::vector<CallRecord>& records, QString& error)
             continue;
         if (rule->m_remaining > 0)
             --rule->m_remaining;
+        if (rule->m_delayMs > 0)
+            wait(rule->m_delayMs, rule->m_pumpEvents);
         if (rule->m_refusal) {
             error = *rule->m_refusal;
             return false;

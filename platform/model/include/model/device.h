@@ -8,6 +8,7 @@
 
 #include <model/auxscreen.h>
 #include <model/deviceconfig.h>
+#include <model/devicediagnostics.h>
 #include <model/input.h>
 #include <model/materail.h>
 #include <model/mvr.h>
@@ -377,6 +378,19 @@ public:
         return false;
     }
 
+
+public:
+    // The last self-test result, filled by a successful self-test request.
+    const s_DeviceDiagnostics& getDeviceDiagnostics() const { return m_diagnostics; }
+    void setDeviceDiagnostics(const s_DeviceDiagnostics& record) { m_diagnostics = record; }
+    // Set by the pages that lead a service engineer from the self-test into the
+    // automated test.
+    bool getDeviceDiagnosticsMode() const { return m_diagnosticsMode; }
+    void setDeviceDiagnosticsMode(bool on) { change(m_diagnosticsMode, on); }
+
+private:
+    s_DeviceDiagnostics m_diagnostics;
+    bool m_diagnosticsMode = false;
 };
 
 } // namespace Model

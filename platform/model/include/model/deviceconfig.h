@@ -18,12 +18,13 @@ struct s_EchoVideoConfig
     QString sourceText;
 };
 
-// A sub-card a device model accepts in a slot range, with the name the panel menu shows.
-struct s_DeviceSubCard
+// A card model that a slot kind of the device model takes.
+struct s_SubCardConfig
 {
     quint16 modelId = 0;
     bool enabled = true;
     QString cardName;
+    QString CardName() const { return cardName; }
 };
 
 struct s_DeviceConfig
@@ -84,12 +85,13 @@ struct s_DeviceConfig
     // Echo video.
     s_EchoVideoConfig echo;
 
-    // Sub-cards the model accepts per slot range (the multiviewer slot has its own list).
-    QList<s_DeviceSubCard> inputSubCards;
-    QList<s_DeviceSubCard> outputSubCards;
-    QList<s_DeviceSubCard> mvrSlotSubCards;
-    QList<s_DeviceSubCard> expansionSubCards;
-    QList<s_DeviceSubCard> auxSubCards;
+    // Self-test and the card models each slot kind takes.
+    bool selfTestSupported = false;
+    QList<s_SubCardConfig> inputSubCards;
+    QList<s_SubCardConfig> outputSubCards;
+    QList<s_SubCardConfig> mvrSlotSubCards;
+    QList<s_SubCardConfig> expansionSubCards;
+    QList<s_SubCardConfig> auxSubCards;
 };
 
 } // namespace Model

@@ -450,7 +450,7 @@ void DevicePanelDrawHelper::fillValidSubCards(quint16 modelId, int n, ValidSubCa
     if (!config || !catalogue)
         return;
     const auto accept = [&out](const QList<Model::s_SubCardEntry>& catalogueList,
-                               const QList<Model::s_DeviceSubCard>& deviceList) {
+                               const QList<Model::s_SubCardConfig>& deviceList) {
         for (const auto& c : catalogueList)
             for (const auto& dc : deviceList)
                 if (dc.modelId == c.modelId && dc.enabled && c.enabled) {

@@ -48,6 +48,16 @@ public:
         std::optional<QString> m_refusal;
         Hook m_hook;
         int m_remaining = -1;
+
+    public:
+        // Keeps the call waiting for ms milliseconds before it is answered; with
+        // pumpEvents on the GUI thread, events are processed meanwhile (so busy dialogs
+        // paint and timers may fire), elsewhere the thread sleeps.
+        Rule& delay(int ms, bool pumpEvents = true);
+
+    private:
+        int m_delayMs = 0;
+        bool m_pumpEvents = true;
     };
 
     Script();

@@ -1,0 +1,313 @@
+// The "Device Test" page: its result tree, the device choice, the self-test run with the
+// diagnostics step, and the plug-in's registration in the settings section.
+#include <brimsk/brimskplugin.h>
+#include <brimsk/brimskwidget.h>
+
+#include "mainwindow.h"
+
+#include <control/callrecorder.h>
+#include <control/testing/behaviours.h>
+#include <control/testing/script.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+#include <custel/custelmodemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+#include <model/connectorconfig.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include "modelfixture.h"
+#include "testoutput.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using Brimsk::Internal::BrimskWidget;
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+s_Sections reading(int code, const QByteArray& value, int state = 1)
+{
+    s_Sections s;
+    s.code = code;
+    s.value = value;
+    s.state = state;
+    return s;
+}
+
+s_EachmodleData board(int slot, QVector<s_Sections> sections)
+{
+    s_EachmodleData b;
+    b.slotId = slot;
+    b.sections = std::move(sections);
+    return b;
+}
+
+QLabel* label(QTreeWidget* tree, QTreeWidgetItem* row, int column)
+{
+    return qobject_cast<QLabel*>(tree->itemWidget(row, column));
+}
+
+class BrimskPageTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        device = Model::testing::makeDemoDevice();
+        device->setDeviceOnlineFlag(true);
+        Model::DeviceList::instance()->append(device);
+        Model::object_brige::instance()->setActiveDevice(device);
+        ZW::testing::clearRecordedBoxes();
+        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        ASSERT_TRUE(files.isValid());
+    }
+    void TearDown() override
+    {
+        ZW::testing::setAutoAnswer(nullptr);
+        ModelFixture::TearDown();
+    }
+    std::unique_ptr<BrimskWidget> page()
+    {
+        auto widget = std::make_unique<BrimskWidget>();
+        widget->setDevicesFolder(files.path());
+        widget->initPrameter();
+        return widget;
+    }
+    QStringList boxTitles() const
+    {
+        QStringList titles;
+        for (const auto& box : ZW::testing::recordedBoxes())
+            titles << box.title + ": " + box.text;
+        return titles;
+    }
+
+    std::shared_ptr<Model::Device> device;
+    QTemporaryDir files;
+};
+
+} // namespace
+
+TEST_F(BrimskPageTest, treeRowsFollowTheRecord)
+{
+    // Card names come from the device model's sub-card lists for models the catalogue knows.
+    Model::s_DeviceConfig config = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(device->getModelID());
+    config.inputSubCards = {{0x102, true, "HDMI In"}};
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+    Model::ConnectorConfig::instance()->registerSubCard(Model::ConnectorConfig::InputSubCards, {0x102, true});
+
+    auto widget = page();
+    s_DeviceDiagnostics record;
+    record.mainControl = {board(0, {}), board(0, {reading(4, "M1"), reading(9, "B2", 0), reading(-1, "n")})};
+    record.inputCard = {board(1, {reading(19, "A"), reading(25, "x")}), board(9, {reading(0, "gone")})};
+    record.otherInfo = {board(0, {reading(3, "t")})};
+    widget->setRecord(record);
+    widget->rebuildTree();
+    widget->rebuildTree();
+
+    QTreeWidget* tree = widget->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 4) << "the card in a slot the device lacks gets no row";
+    QTreeWidgetItem* empty = tree->topLevelItem(0);
+    EXPECT_EQ(empty->text(0), "mainControl");
+    EXPECT_EQ(empty->data(0, Qt::UserRole).toString(), "UpDataItemRoot");
+    EXPECT_EQ(label(tree, empty, 1)->text(), "  -");
+    EXPECT_EQ(label(tree, empty, 2)->text(), "  true");
+    EXPECT_EQ(empty->childCount(), 0);
+
+    QTreeWidgetItem* main = tree->topLevelItem(1);
+    EXPECT_EQ(label(tree, main, 1)->text(), "  M1\n  B2");
+    EXPECT_EQ(label(tree, main, 2)->text(), "  false");
+    EXPECT_TRUE(label(tree, main, 2)->property("FirmwareUpgradeLabelError").toBool());
+    ASSERT_EQ(main->childCount(), 3);
+    EXPECT_EQ(main->child(0)->text(0), "MCUFirmwareSignature");
+    EXPECT_EQ(main->child(0)->data(0, Qt::UserRole).toString(), "SubItem");
+    EXPECT_EQ(main->child(1)->text(0), "BackCard_mcu");
+    EXPECT_EQ(label(tree, main->child(1), 2)->text(), "  false");
+    EXPECT_TRUE(label(tree, main->child(1), 2)->property("FirmwareUpgradeLabelError").toBool());
+    EXPECT_TRUE(label(tree, main->child(0), 2)->property("FirmwareUpgradeLabel").toBool());
+    EXPECT_EQ(main->child(2)->text(0), "-");
+    EXPECT_EQ(label(tree, main->child(2), 1)->text(), "  -");
+
+    QTreeWidgetItem* card = tree->topLevelItem(2);
+    EXPECT_EQ(card->text(0), "HDMI In(In2)");
+    EXPECT_EQ(label(tree, card, 1)->text(), "  A\n  ");
+    EXPECT_EQ(card->child(1)->text(0), "-");
+    EXPECT_EQ(label(tree, card->child(1), 1)->text(), "  -");
+    EXPECT_EQ(label(tree, card->child(1), 2)->text(), "  true");
+
+    QTreeWidgetItem* other = tree->topLevelItem(3);
+    EXPECT_EQ(other->text(0), "Other");
+    EXPECT_EQ(label(tree, other, 1)->text(), "  -");
+    EXPECT_EQ(other->child(0)->text(0), "floortem");
+
+    widget->resize(900, 600);
+    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-tree.png");
+}
+
+TEST_F(BrimskPageTest, listsSelfTestDevicesAndChoosesTheActiveOneByAddressAndSerial)
+{
+    // A second device of the same model and text (the same address over another link),
+    // and one whose model has no self-test.
+    auto twin = Model::testing::makeDemoDevice();
+    twin->setSN("DEMO0002");
+    auto plain = std::make_shared<Model::Device>(quint16(0x1234));
+    plain->setIPAddress("192.168.0.12");
+    Model::DeviceList::instance()->append(twin);
+    Model::DeviceList::instance()->append(plain);
+    ASSERT_EQ(twin->getDeviceInfo(), device->getDeviceInfo()) << "the case needs two equal texts";
+    Model::object_brige::instance()->setActiveDevice(twin);
+
+    auto widget = page();
+    EXPECT_EQ(widget->deviceCombo()->count(), 2);
+    EXPECT_EQ(widget->selectedDevice(), twin);
+
+    widget->deviceCombo()->setCurrentIndex(0);
+    EXPECT_EQ(widget->selectedDevice(), device);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), device);
+}
+
+TEST_F(BrimskPageTest, aRunFillsTheTreeAndWritesTheFileAnOfflineDeviceOnlyClearsIt)
+{
+    Script script;
+    control::testing::addSelfTest(script);
+    auto widget = page();
+    widget->testButton()->click();
+    EXPECT_GT(widget->tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(QFile::exists(files.filePath("192.168.0.10/192.168.0.10_diagnostics.json")));
+    widget->resize(900, 600);
+    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-page.png");
+
+    device->setDeviceOnlineFlag(false);
+    control::CallRecorder::instance()->clear();
+    widget->testButton()->click();
+    EXPECT_EQ(widget->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(widget->record().mainControl.size(), 0) << "no earlier result survives a run";
+}
+
+// Diagnostics mode on entry: the run, the group checks and the way on.
+class BrimskDiagnosticsTest : public BrimskPageTest
+{
+protected:
+    void SetUp() override
+    {
+        BrimskPageTest::SetUp();
+        settings = new QSettings(files.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(settings);
+        window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(window->init(nullptr));
+        vorrel.setId("Vorrel");
+        vorrel.setPriority(300);
+        PluginManager::addObject(&vorrel);
+        device->setDeviceDiagnosticsMode(true);
+    }
+    void TearDown() override
+    {
+        PluginManager::removeObject(&vorrel);
+        delete window;
+        BrimskPageTest::TearDown();
+    }
+
+    PluginManager manager;
+    QSettings* settings = nullptr;
+    Core::Internal::MainWindow* window = nullptr;
+    Core::IMode vorrel;
+};
+
+TEST_F(BrimskDiagnosticsTest, normalGroupsEndDiagnosticsModeAndNextEntersTheTestMode)
+{
+    Script script;
+    control::testing::addSelfTest(script);
+    auto widget = page();
+    widget->enterWindow();
+    EXPECT_EQ(boxTitles(), QStringList{"Info: If the self-test result is normal, click NEXT to enter the automatic "
+                                       "test module."});
+    EXPECT_FALSE(device->getDeviceDiagnosticsMode());
+    EXPECT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
+}
+
+TEST_F(BrimskDiagnosticsTest, anAbnormalGroupWarnsOnceAndEndsDiagnosticsMode)
+{
+    Script script;
+    script.when(Match().api(Api::Update).hasKey(22)).run([this](control::CallRecord&) {
+        s_DeviceDiagnostics record;
+        record.inputCard = {board(0, {reading(0, "1.0", 0)})};
+        record.outputCard = {board(2, {reading(0, "1.0", 0)})};
+        device->setDeviceDiagnostics(record);
+    });
+    auto widget = page();
+    widget->enterWindow();
+    EXPECT_EQ(boxTitles(), QStringList{"Waring: Abnormal self-test result, failed to enter the automatic test module!"});
+    EXPECT_FALSE(device->getDeviceDiagnosticsMode());
+    EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
+}
+
+TEST_F(BrimskDiagnosticsTest, aRefusedRequestWarnsOnceAndOffersNoNext)
+{
+    // An earlier good result must not stand in for this run.
+    device->setDeviceDiagnostics(s_DeviceDiagnostics());
+    device->setDeivceTotalProgress(100);
+    Script script;
+    script.when(Match().api(Api::Update).hasKey(22)).refuse("busy");
+    auto widget = page();
+    widget->enterWindow();
+    EXPECT_EQ(boxTitles(),
+              QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
+    EXPECT_TRUE(device->getDeviceDiagnosticsMode()) << "left for a retry";
+    EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
+}
+
+// The plug-in in the settings section.
+class BrimskPluginTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        custel = new Custel::CustelModeManager;
+        plugin = new Brimsk::BrimskPlugin;
+        ASSERT_TRUE(plugin->initialize({}, nullptr));
+    }
+    void TearDown() override
+    {
+        plugin->aboutToShutdown();
+        delete plugin;
+        delete custel;
+        ModelFixture::TearDown();
+    }
+    bool listed() const { return custel->findMode("Brimsk") != nullptr; }
+
+    PluginManager manager;
+    Custel::CustelModeManager* custel = nullptr;
+    Brimsk::BrimskPlugin* plugin = nullptr;
+};
+
+TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)
+{
+    ASSERT_TRUE(listed()) << "listed before any device is known";
+    EXPECT_EQ(plugin->mode()->priority(), 593);
+    EXPECT_EQ(plugin->mode()->displayName(), "Device Test");
+
+    auto plain = std::make_shared<Model::Device>(quint16(0x1234));
+    Model::object_brige::instance()->setActiveDevice(plain);
+    EXPECT_FALSE(listed());
+
+    auto demo = Model::testing::makeDemoDevice();
+    Model::object_brige::instance()->setActiveDevice(demo);
+    auto twin = Model::testing::makeDemoDevice();
+    Model::object_brige::instance()->setActiveDevice(twin);
+    EXPECT_EQ(custel->modes().count(Id("Brimsk")), 1);
+}

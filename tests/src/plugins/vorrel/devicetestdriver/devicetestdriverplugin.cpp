@@ -1,0 +1,177 @@
+// Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
+// output folder it waits for the synchronised active device, opens the settings page
+// "Device Test", enters the test mode "Vorrel" (answering Yes to its question), leaves it
+// with "exit", reports what it saw, writes pictures of the window and closes it.
+//
+// The application does not load device model descriptions yet; when the device's model
+// has none, the driver registers the demo model's description (with its self-test flag)
+// the way that catalogue would, and says so in the report.
+#include <brimsk/brimskplugin.h>
+#include <brimsk/brimskwidget.h>
+#include <control/controldatamanage.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <custel/custelmodemanager.h>
+#include <model/device.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <vorrel/testpanelwidget.h>
+#include <vorrel/vorrelplugin.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include "fancytabwidget.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool vorrelTabVisible()
+{
+    auto* window = qobject_cast<Core::Internal::MainWindow*>(Core::ICore::mainWindow());
+    if (!window)
+        return false;
+    auto* bar = window->body()->tabBar();
+    for (int i = 0; i < Core::ModeManager::modeCount(); ++i)
+        if (bar->tabId(i) == Zelk::Utils::Id("Vorrel"))
+            return bar->isTabVisible(i);
+    return false;
+}
+
+} // namespace
+
+class DeviceTestDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "devicetestdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        m_out = qEnvironmentVariable("TIVEN_DEVICETEST_DRIVE");
+        if (m_out.isEmpty())
+            return true;
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.title));
+            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return true;
+    }
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(40000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &DeviceTestDriverPlugin::poll);
+        timer->start(200);
+    }
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QStringLiteral("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        // Discovery finds the device after the start-up sync: the list is asked for again
+        // and the device synchronised, as the device bar's refresh does.
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
+            m_refresh = QDeadlineTimer(2000);
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            if (ControlDataManage::getDevicesCount() > 0)
+                OperationAdapter::instance()->updateOnlineDevice(
+                    std::function<void()>(ControlStruct::defaultCallBack));
+        }
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const bool idle = !QApplication::activeModalWidget();
+        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+            return;
+        m_done = true;
+        // The device found after the start-up sync is picked as a user picks it.
+        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice()) {
+            report(QStringLiteral("picked=1"));
+            Model::object_brige::instance()->setActiveDevice(devices.first());
+        }
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device) {
+            report(QStringLiteral("device=none"));
+            report(QStringLiteral("done"));
+            window->close();
+            return;
+        }
+        report(QStringLiteral("device=%1 model=%2").arg(device->getIPAddress()).arg(device->getModelID(), 0, 16));
+        if (!device->deviceConfig().valid) {
+            report(QStringLiteral("catalogue=registered"));
+            Model::s_DeviceConfig config;
+            config.modelName = QStringLiteral("Demo 7506");
+            config.modelId = device->getModelID();
+            config.slotCount = 5;
+            config.inputSlotCount = 2;
+            config.outputSlotStart = 2;
+            config.outputSlotCount = 2;
+            config.mvrSlotStart = 4;
+            config.mvrSlotCount = 1;
+            config.mvrSlotPos = 4;
+            config.selfTestSupported = true;
+            Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+            device->setModelID(device->getModelID());
+            if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
+                brimsk->slotDeviceChanged();
+        }
+        report(QStringLiteral("selftest=%1").arg(device->deviceConfig().selfTestSupported ? 1 : 0));
+
+        // Settings, then its page "Device Test", as a user clicks them.
+        Core::ModeManager::activateMode("Custel");
+        if (Custel::CustelModeManager* settings = Custel::CustelModeManager::instance())
+            settings->activateMode("Brimsk");
+        wait(500);
+        if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
+            if (Brimsk::Internal::BrimskWidget* page = brimsk->page())
+                report(QStringLiteral("listed=%1").arg(page->deviceCombo()->count()));
+        window->grab().save(m_out + QStringLiteral("/tiven-devicetest.png"));
+
+        report(QStringLiteral("vorrelVisibleBefore=%1").arg(vorrelTabVisible() ? 1 : 0));
+        Core::ModeManager::activateMode("Vorrel");
+        wait(300);
+        report(QStringLiteral("current=%1").arg(Core::ModeManager::currentMode().toString()));
+        report(QStringLiteral("vorrelVisible=%1").arg(vorrelTabVisible() ? 1 : 0));
+        window->grab().save(m_out + QStringLiteral("/tiven-vorrel.png"));
+        if (Vorrel::VorrelPlugin* vorrel = Vorrel::VorrelPlugin::instance())
+            if (vorrel->panel())
+                vorrel->panel()->exitButton()->click();
+        wait(300);
+        report(QStringLiteral("afterExit=%1").arg(Core::ModeManager::currentMode().toString()));
+        report(QStringLiteral("vorrelVisibleAfter=%1").arg(vorrelTabVisible() ? 1 : 0));
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_done = false;
+};
+
+#include "devicetestdriverplugin.moc"

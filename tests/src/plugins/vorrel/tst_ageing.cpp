@@ -1,0 +1,310 @@
+// The ageing test page: window placement, layers per input, the one-button
+// configuration and the take and preset run; the source statistics.
+#include <vorrel/ageingtest.h>
+#include <vorrel/sourcestatistics.h>
+
+#include "vorrelfixture.h"
+
+#include "testoutput.h"
+
+#include <control/testing/behaviours.h>
+#include <control/testing/script.h>
+#include <model/auxscreen.h>
+#include <model/auxlayer.h>
+#include <model/screen.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Vorrel::Internal::AgeingTest;
+using Vorrel::Internal::SourceStatistics;
+using vorreltest::VorrelFixture;
+
+TEST(AgeingLayout, windowsFillTwoMultiviewersPerPage)
+{
+    const struct
+    {
+        int index, page;
+        bool onPage;
+        int mvr;
+        QRect rect;
+    } cases[] = {
+        {0, 0, true, 0, {0, 0, 240, 360}},
+        {9, 0, true, 0, {240, 360, 240, 360}},
+        {23, 0, true, 0, {1680, 720, 240, 360}},
+        {24, 0, true, 1, {0, 0, 240, 360}},
+        {29, 0, true, 1, {1200, 0, 240, 360}},   // 30 inputs: the last input
+        {33, 0, true, 1, {240, 360, 240, 360}},  // 30 inputs and 4 screens: the last screen, cell 9
+        {47, 0, true, 1, {1680, 720, 240, 360}},
+        {48, 0, false, 0, {}},                  // belongs to page 1
+        {47, 1, false, 0, {}},
+        {48, 1, true, 0, {0, 0, 240, 360}},
+        {59, 1, true, 0, {720, 360, 240, 360}},   // 60 inputs on page 1: cell 11
+        {72, 1, true, 1, {0, 0, 240, 360}},
+        {96, 2, true, 0, {0, 0, 240, 360}},
+    };
+    for (const auto& c : cases) {
+        const AgeingTest::Placement p = AgeingTest::windowPlacement(c.index, c.page);
+        EXPECT_EQ(p.onPage, c.onPage) << c.index << " page " << c.page;
+        if (c.onPage) {
+            EXPECT_EQ(p.mvr, c.mvr) << c.index;
+            EXPECT_EQ(p.rect, c.rect) << c.index;
+        }
+    }
+    EXPECT_EQ(AgeingTest::pageCount(34), 1);
+    EXPECT_EQ(AgeingTest::pageCount(48), 1);
+    EXPECT_EQ(AgeingTest::pageCount(49), 2);
+    EXPECT_EQ(AgeingTest::pageCount(97), 3);
+}
+
+TEST(AgeingLayout, layersPerInputByCapacity)
+{
+    EXPECT_EQ(AgeingTest::layersPerInput(1), 4);
+    EXPECT_EQ(AgeingTest::layersPerInput(2), 2);
+    EXPECT_EQ(AgeingTest::layersPerInput(0), 8);
+    EXPECT_EQ(AgeingTest::layersPerInput(255), 8);
+}
+
+namespace {
+
+class AgeingTestPage : public VorrelFixture
+{
+protected:
+    void SetUp() override
+    {
+        VorrelFixture::SetUp();
+        device->setMVREnabled(true);
+        page = std::make_unique<AgeingTest>();
+        page->resize(1195, 769);
+    }
+    QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(name); }
+    QString status() const { return page->findChild<QLabel*>("label_config")->text(); }
+    void configure()
+    {
+        page->resetPage();
+        control::CallRecorder::instance()->clear();
+        button("pushButton_config")->click();
+    }
+    // Three inputs under test and one screen.
+    void trimToThreeInputsAndOneScreen()
+    {
+        trimToThreeInputs();
+        device->removeSlot(device->getSlot(3));
+    }
+    void trimToThreeInputs()
+    {
+        for (const auto& c : device->getSlot(0)->getConnectors())
+            c->setActived(c->getPosition() < 3);
+    }
+    // Takes, preset loads and the switch to test pattern 5, in the order sent.
+    static QStringList runOrder()
+    {
+        QStringList order;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if (call.modelClass == "Model::Screen" && call.hasKey(6))
+                order << "take";
+            else if (call.modelClass == "Model::Preset" && call.hasKey(4))
+                order << "preset " + call.valueOf(4)->text;
+            else if (call.modelClass == "Model::Output" && call.hasKey(1) && call.valueOf(1)->text == "5"
+                     && (order.isEmpty() || order.last() != "pattern on"))
+                order << "pattern on";
+        }
+        return order;
+    }
+
+    std::unique_ptr<AgeingTest> page;
+};
+
+} // namespace
+
+TEST_F(AgeingTestPage, inputsOnTheLastInputSlotAreNotTested)
+{
+    for (const auto& c : device->getSlot(1)->getConnectors())
+        c->setActived(true);
+    const auto inputs = page->activeInputs();
+    ASSERT_EQ(inputs.size(), 4);
+    for (const auto& input : inputs)
+        EXPECT_EQ(input.data()->getSlot()->getPos(), 0);
+}
+
+TEST_F(AgeingTestPage, configurationFillsTheDeviceInOrderAndEndsConfigured)
+{
+    // A card with three connectors in use gets a 1 by 2 screen.
+    device->getSlot(3)->getConnector(3)->setWorkMode(Model::WorkMode(1));
+    configure();
+    EXPECT_EQ(status(), "configurate end");
+    EXPECT_TRUE(button("StartTest")->isEnabled());
+    EXPECT_EQ(page->inputIndex(), 1);
+
+    const QStringList lines = requests();
+    const int pattern = firstIndex(lines, "Update Model::Output 1,4,5,6");
+    const int timing = firstIndex(lines, "Update Model::Output 18");
+    const int auxScreen = firstIndex(lines, "Create Model::AuxScreen");
+    const int inputColour = firstIndex(lines, "Update Model::Input 18,19,20,21,22");
+    const int outputColour = firstIndex(lines, "Update Model::Output 20,21,22,23,24");
+    const int preset = firstIndex(lines, "Create Model::Preset");
+    const int window = firstIndex(lines, "Create Model::MVRItem");
+    EXPECT_TRUE(pattern >= 0 && pattern < timing && timing < auxScreen
+                && auxScreen < inputColour && inputColour < outputColour && outputColour < preset && preset < window)
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("Update Model::Output 18").size(), device->getOutputs().size()) << "every output";
+
+    const auto screens = device->getScreens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0]->getGrid(), qMakePair(2, 2));
+    EXPECT_EQ(screens[1]->getGrid(), qMakePair(1, 2));
+    // Four inputs of capacity mode 0: eight layers each on PGM and PVW.
+    EXPECT_EQ(screens[0]->getPGMLayers().size(), 8u);
+    EXPECT_EQ(screens[0]->getPVWLayers().size(), 8u);
+    for (quint16 number : {1, 2, 128})
+        EXPECT_TRUE(device->findPreset(number)) << number;
+    EXPECT_EQ(device->getPresets().size(), 3);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('\n').toStdString();
+    page->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-ageing.png");
+}
+
+TEST_F(AgeingTestPage, auxScreensCycleThroughTheScreens)
+{
+    // Two more AUX outputs: three AUX screens over two screens.
+    const auto slot = device->getSlot(4);
+    for (uchar key : {9, 10}) {
+        auto connector = slot->addConnector();
+        auto aux = Strell::object_container<Model::Output>::create();
+        aux->setKeyNo(key);
+        aux->setName(QStringLiteral("AUX %1").arg(key));
+        aux->setOutputType(Model::Output::AuxOutput);
+        connector->tryUse();
+        aux->addConnector(slot, connector);
+        device->addOutput(aux);
+    }
+    configure();
+    EXPECT_EQ(status(), "configurate end");
+    const auto screens = device->getScreens();
+    const auto auxScreens = device->getAuxScreens();
+    ASSERT_EQ(auxScreens.size(), 3u);
+    ASSERT_EQ(screens.size(), 2u);
+    for (size_t k = 0; k < auxScreens.size(); ++k) {
+        const auto layers = auxScreens[k]->getPGMLayers();
+        ASSERT_EQ(layers.size(), 1u) << k;
+        EXPECT_EQ(layers.front()->getName(), screens[k % 2]->getName() + "-PGM") << k;
+    }
+}
+
+TEST_F(AgeingTestPage, auxScreensWithoutScreensAreLeftEmpty)
+{
+    // No output card: an AUX screen but no screen for it to show.
+    device->removeSlot(device->getSlot(2));
+    device->removeSlot(device->getSlot(3));
+    configure();
+    ASSERT_EQ(device->getAuxScreens().size(), 1u);
+    EXPECT_TRUE(device->getAuxScreens().front()->getPGMLayers().empty());
+    EXPECT_EQ(boxTexts(), QStringList{"no screens to save preset."});
+    EXPECT_EQ(status(), "configurate failed");
+}
+
+TEST_F(AgeingTestPage, aFailedStepLeavesStartDisabled)
+{
+    configure();
+    ASSERT_TRUE(button("StartTest")->isEnabled());
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Input").hasKey(18)).refuse("no");
+    button("pushButton_config")->click();
+    EXPECT_EQ(status(), "configurate failed");
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    EXPECT_EQ(boxTexts(), QStringList{"reset input's color data failure"});
+}
+
+TEST_F(AgeingTestPage, aRunTakesEachInputThenPlaysPresetsOneTwo128One)
+{
+    trimToThreeInputsAndOneScreen();
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    page->setIntervals(20, 30);
+    control::CallRecorder::instance()->clear();
+    // Every take waits longer than a tick: ticks must not run into each other.
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Screen").hasKey(6)).delay(60);
+    button("StartTest")->click();
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    EXPECT_TRUE(button("StartTest")->isEnabled());
+    EXPECT_TRUE(button("pushButton_config")->isEnabled());
+
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "preset 1", "take", "preset 2", "take", "pattern on", "preset 128",
+                                  "take", "preset 1", "take"}));
+    EXPECT_EQ(page->presetStep(), 4);
+    EXPECT_EQ(page->findChild<QPushButton*>("pushButton_input1")->text(), "preset1");
+}
+
+TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)
+{
+    trimToThreeInputs();
+    configure();
+    ASSERT_EQ(device->getScreens().size(), 2u);
+    page->setIntervals(20, 30);
+    control::CallRecorder::instance()->clear();
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Screen").hasKey(6)).delay(60);
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "take", "take", "preset 1", "take", "take", "preset 2", "take",
+                                       "take", "pattern on", "preset 128", "take", "take", "preset 1", "take", "take"}));
+}
+
+TEST_F(AgeingTestPage, pagesOfWindowsAreTurnedOneByOne)
+{
+    // 8 inputs and 2 screens fit one page: the button stays off.
+    configure();
+    EXPECT_FALSE(button("PageUp")->isEnabled());
+    EXPECT_EQ(device->getMVR1()->getItems().size() + device->getMVR2()->getItems().size(), 10);
+}
+
+TEST_F(VorrelFixture, statisticsShowCountsPerInputSlotAndPort)
+{
+    SourceStatistics statistics;
+    QTableWidget* table = statistics.table();
+    ASSERT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Input 1");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Input 2");
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->verticalHeaderItem(3)->text(), "Port-4");
+
+    Script script;
+    script.when(Match().api(Api::Query).hasKey(26)).run([this](control::CallRecord&) {
+        for (const auto& c : device->getSlot(0)->getConnectors())
+            c->setLossSourceCnt(c->getPosition() + 3);
+    });
+    device->removeSlot(device->getSlot(1));
+    statistics.slot_obtain();
+    EXPECT_EQ(table->item(0, 0)->text(), "3");
+    EXPECT_EQ(table->item(3, 0)->text(), "6");
+    EXPECT_EQ(table->item(0, 1)->text(), "nullptr");
+
+    script.reset();
+    script.when(Match().api(Api::Query).hasKey(26)).refuse("offline");
+    statistics.slot_obtain();
+    EXPECT_EQ(table->item(3, 0)->text(), "6") << "a failed query keeps the numbers";
+
+    statistics.slot_reset();
+    EXPECT_EQ(table->item(3, 0), nullptr);
+    EXPECT_GE(firstIndex(requests(), "Update Model::Device 25"), 0);
+}
+
+TEST_F(VorrelFixture, statisticsTableFollowsTheDeviceOfEachFill)
+{
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    SourceStatistics statistics;
+    EXPECT_EQ(statistics.table()->columnCount(), 0);
+    Model::object_brige::instance()->setActiveDevice(device);
+    Script script;
+    control::testing::addQueries(script);
+    statistics.slot_obtain();
+    EXPECT_EQ(statistics.table()->columnCount(), 2);
+    ASSERT_NE(statistics.table()->item(3, 1), nullptr);
+    EXPECT_EQ(statistics.table()->item(3, 1)->text(), "0");
+}

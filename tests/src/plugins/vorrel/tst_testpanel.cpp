@@ -1,0 +1,292 @@
+// The test panel's entry and exit, the interface test's walk and the plug-in's hidden
+// mode in a main window.
+#include <vorrel/ageingtest.h>
+#include <vorrel/interfacetest.h>
+#include <vorrel/testpanelwidget.h>
+#include <vorrel/vorrelplugin.h>
+
+#include "vorrelfixture.h"
+
+#include "fancytabwidget.h"
+#include "mainwindow.h"
+#include "messagecapture.h"
+#include "testoutput.h"
+
+#include <control/testing/script.h>
+#include <coreplugin/modemanager.h>
+#include <model/screen.h>
+#include <zelkextensionsystem/pluginmanager.h>
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Vorrel::Internal::InterfaceTest;
+using Vorrel::Internal::TestPanelWidget;
+using vorreltest::VorrelFixture;
+using Zelk::ExtensionSystem::PluginManager;
+using Zelk::Utils::Id;
+
+namespace {
+
+class TestPanelTest : public VorrelFixture
+{
+protected:
+    void SetUp() override
+    {
+        VorrelFixture::SetUp();
+        panel = std::make_unique<TestPanelWidget>();
+        panel->resize(1400, 860);
+    }
+    // A multiviewer card of four connectors, which the device lets switch its multiviewer.
+    void makeMultiviewerSwitchable()
+    {
+        device->deviceConfig().mvrManualSwitch = 1;
+        const auto slot = device->getSlot(4);
+        while (slot->getConnectors().size() < 4)
+            slot->addConnector();
+        device->setMVREnabled(true);
+    }
+    std::shared_ptr<Model::Connector> connector(int slot, int position) const
+    {
+        return device->getSlot(slot)->getConnector(position);
+    }
+    int marked(int status) const
+    {
+        int n = 0;
+        for (const auto& slot : device->getSlots())
+            for (const auto& c : slot->getConnectors())
+                n += c->getStatus() == status;
+        return n;
+    }
+
+    std::unique_ptr<TestPanelWidget> panel;
+};
+
+} // namespace
+
+TEST_F(TestPanelTest, entryAsksOnceClearsTheDeviceAndStartsTheInterfaceTest)
+{
+    makeMultiviewerSwitchable();
+    const int outputs = device->getOutputs().size();
+    QSignalSpy enabled(panel.get(), &TestPanelWidget::signal_enabledMode);
+    panel->enterWindow();
+    EXPECT_EQ(boxTexts().size(), 1);
+    ASSERT_EQ(enabled.size(), 1);
+    EXPECT_FALSE(enabled.front().front().toBool());
+    const QStringList lines = requests();
+    EXPECT_EQ(lines.count("Update Model::Output 1"), outputs) << "patterns off";
+    EXPECT_GE(firstIndex(lines, "Update Model::Device 6"), 0) << lines.join('\n').toStdString();
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_TRUE(panel->interfaceButton()->isChecked());
+
+    // The interface test on the first input: marked 2, the first free output 8, one
+    // screen on that output with a full-screen layer of the input on PGM.
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+    EXPECT_EQ(connector(2, 0)->getStatus(), 8);
+    EXPECT_EQ(marked(2), 1);
+    const auto screens = device->getScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    const auto pgm = screens.front()->getPGMLayers();
+    ASSERT_EQ(pgm.size(), 1u);
+    EXPECT_EQ(pgm.front().first->getWindowRect(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(pgm.front().first->getLayerSource().second, 0);
+    panel->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-interface.png");
+
+    // Entering again while entered does not ask again.
+    panel->enterWindow();
+    EXPECT_EQ(boxTexts().size(), 1);
+}
+
+TEST_F(TestPanelTest, declinedEntryLeavesTheDeviceUntouched)
+{
+    answer = QMessageBox::No;
+    QSignalSpy declined(panel.get(), &TestPanelWidget::signal_entryDeclined);
+    panel->enterWindow();
+    EXPECT_EQ(declined.size(), 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(device->getScreens().size(), 2u);
+}
+
+TEST_F(TestPanelTest, exitRestoresTheDeviceAndGoesOnPastAPresetItCannotRemove)
+{
+    panel->enterWindow();
+    device->addPreset(7, Model::Preset::FromPGM)->setPresetName("Kept");
+    device->addPreset(8, Model::Preset::FromPGM)->setPresetName("Gone");
+    const QString stuck = device->getPresets().front()->getPresetName();
+    Script script;
+    script.when(Match().api(Api::Remove).modelClass("Model::Preset")).refuse("locked").times(1);
+    Model::testing::MessageCapture log;
+    QSignalSpy exited(panel.get(), &TestPanelWidget::signal_exitTestMode);
+    QSignalSpy enabled(panel.get(), &TestPanelWidget::signal_enabledMode);
+    panel->exitButton()->click();
+    EXPECT_EQ(log.count(QtWarningMsg, "Remove Preset [" + stuck + "] failed!"), 1);
+    EXPECT_EQ(exited.size(), 1);
+    ASSERT_EQ(enabled.size(), 1);
+    EXPECT_TRUE(enabled.front().front().toBool());
+    EXPECT_TRUE(device->getScreens().empty());
+    EXPECT_TRUE(device->getAuxScreens().empty());
+    EXPECT_EQ(device->getPresets().size(), 1);
+    EXPECT_EQ(marked(2) + marked(8), 0);
+    EXPECT_TRUE(device->getMVREnabled());
+}
+
+TEST_F(TestPanelTest, nextWalksEveryConnectorAndWrapsReturnRunsIt)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    // 8 inputs, 8 outputs and the AUX output: 16 more steps reach the AUX output.
+    for (int i = 0; i < 16; ++i)
+        test->on_pushButton_next_clicked();
+    EXPECT_EQ(connector(4, 1)->getStatus(), 2);
+    EXPECT_TRUE(test->isOutputTest());
+    EXPECT_EQ(device->getAuxScreens().size(), 1u);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(test, &enter);
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2) << "wrapped to the first connector";
+    EXPECT_FALSE(test->isOutputTest());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(test, &other);
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+}
+
+TEST_F(TestPanelTest, aClickAgainstTheDirectionChangesNothingAClickAlongItJumps)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    control::CallRecorder::instance()->clear();
+    test->slot_connectSelected(2, 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+
+    test->slot_connectSelected(1, 2);
+    EXPECT_EQ(connector(1, 2)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+    EXPECT_EQ(test->currentSlot(), 1);
+    EXPECT_EQ(test->currentConnector(), 3);
+    const auto screens = device->getScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens.front()->getPGMLayers().front().first->getLayerSource().second,
+              device->findInput(1, 2).data()->getKeyNo());
+}
+
+TEST_F(TestPanelTest, aDeviceWithNothingToTestEndsTheSearch)
+{
+    auto bare = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    for (int pos : {0, 2}) {
+        auto slot = bare->addSlot(pos, Model::Slot::Other);
+        slot->addConnector();
+    }
+    Model::object_brige::instance()->setActiveDevice(bare);
+    Model::testing::MessageCapture log;
+    panel->interfaceTest()->startTest();
+    panel->interfaceTest()->on_pushButton_next_clicked();
+    EXPECT_EQ(log.count(QtDebugMsg, "No connector of the device can be tested."), 2);
+}
+
+TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
+{
+    makeMultiviewerSwitchable();
+    panel->enterWindow();
+    ASSERT_FALSE(device->getMVREnabled());
+    panel->ageingButton()->click();
+    EXPECT_TRUE(device->getMVREnabled());
+    EXPECT_TRUE(device->getScreens().empty());
+    panel->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-panel-ageing.png");
+}
+
+// The plug-in's hidden mode in a main window.
+class VorrelModeTest : public VorrelFixture
+{
+protected:
+    void SetUp() override
+    {
+        VorrelFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        settings = new QSettings(dir.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(settings);
+        window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(window->init(nullptr));
+        home.setId("Home");
+        home.setPriority(800);
+        PluginManager::addObject(&home);
+        plugin = new Vorrel::VorrelPlugin;
+        ASSERT_TRUE(plugin->initialize({}, nullptr));
+        Core::ModeManager::activateMode("Home");
+    }
+    void TearDown() override
+    {
+        plugin->aboutToShutdown();
+        delete plugin;
+        PluginManager::removeObject(&home);
+        delete window;
+        VorrelFixture::TearDown();
+    }
+    bool tabVisible() const
+    {
+        auto* bar = window->body()->tabBar();
+        for (int i = 0; i < Core::ModeManager::modeCount(); ++i)
+            if (bar->tabId(i) == Id("Vorrel"))
+                return bar->isTabVisible(i);
+        return false;
+    }
+
+    PluginManager manager;
+    QTemporaryDir dir;
+    QSettings* settings = nullptr;
+    Core::Internal::MainWindow* window = nullptr;
+    Core::IMode home;
+    Vorrel::VorrelPlugin* plugin = nullptr;
+};
+
+TEST_F(VorrelModeTest, hiddenUntilActivatedOnePanelAndExitHidesItAgain)
+{
+    EXPECT_FALSE(tabVisible());
+    EXPECT_EQ(plugin->mode()->priority(), 300);
+    EXPECT_EQ(plugin->mode()->propertyPopupSubWidget(), nullptr);
+
+    Core::ModeManager::activateMode("Vorrel");
+    Vorrel::Internal::TestPanelWidget* first = plugin->panel();
+    ASSERT_NE(first, nullptr);
+    Core::ModeManager::activateMode("Vorrel");
+    EXPECT_EQ(plugin->panel(), first);
+    EXPECT_TRUE(tabVisible());
+    EXPECT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
+    EXPECT_TRUE(Core::ModeManager::existCenterWidget("Vorrel.Central"));
+
+    first->exitButton()->click();
+    EXPECT_FALSE(tabVisible());
+    EXPECT_EQ(Core::ModeManager::currentMode(), Id("Home"));
+    EXPECT_FALSE(Core::ModeManager::existCenterWidget("Vorrel.Central"));
+}
+
+TEST_F(VorrelModeTest, aRunningAgeingTestKeepsTheModeADeclinedEntryLeavesIt)
+{
+    Core::ModeManager::activateMode("Vorrel");
+    auto* ageing = plugin->panel()->ageingTest();
+    device->setMVREnabled(true);
+    ageing->resetPage();
+    ageing->findChild<QPushButton*>("pushButton_config")->click();
+    ageing->setIntervals(60000, 60000);
+    ageing->findChild<QPushButton*>("StartTest")->click();
+    ASSERT_TRUE(ageing->isRunning());
+    QString reason;
+    EXPECT_FALSE(plugin->mode()->toggleEnable(reason));
+    EXPECT_FALSE(reason.isEmpty());
+    plugin->panel()->leaveWindow();
+    EXPECT_FALSE(ageing->isRunning()) << "any other way out stops the run";
+    EXPECT_TRUE(plugin->mode()->toggleEnable(reason));
+
+    plugin->panel()->exitButton()->click();
+    answer = QMessageBox::No;
+    Core::ModeManager::activateMode("Vorrel");
+    ASSERT_TRUE(waitFor([&] { return Core::ModeManager::currentMode() == Id("Home"); }, 5000));
+    EXPECT_FALSE(tabVisible());
+}
