@@ -73,8 +73,15 @@ struct s_DeviceConfig
 
     QList<QPair<quint8, quint8>> fixedSlotConnectors; // (connector number, slot position)
 
-    // Echo video.
+    // Echo video: the picture holds echoRows x echoCols input cells; the first cell is
+    // input key echoFirstKeyBase x echoCols.
+    quint8 echoFirstKeyBase = 0;
+    quint8 echoRows = 0;
+    quint8 echoCols = 0;
     s_EchoVideoConfig echo;
+
+    // Whether the pages may show the device's progress texts during long tasks.
+    bool progressTextsAllowed = false;
 };
 
 } // namespace Model

@@ -302,9 +302,13 @@ TEST_F(CoreFixture, servicesTextsSettingsAndStatusBar)
 TEST_F(CoreFixture, pictureProgressPatternsFollowTheOperatorType)
 {
     auto device = std::make_shared<Model::Device>();
-    device->deviceConfig().valid = true;
     Model::object_brige::instance()->setActiveDevice(device);
     QSignalSpy texts(ICore::instance(), &ICore::updateOperatorProcess);
+    ControlStruct::ST_OperationRes silent;
+    silent.m_nOperType = 301;
+    ICore::instance()->slot_transferProgress(silent);
+    EXPECT_EQ(texts.count(), 0) << "a device that does not allow progress texts shows none";
+    device->deviceConfig().progressTextsAllowed = true;
     ControlStruct::ST_OperationRes result;
     result.m_nOperType = 301;
     result.m_nPercent = 40;
