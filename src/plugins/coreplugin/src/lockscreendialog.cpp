@@ -214,11 +214,19 @@ void LockPrimaryScreenDialog::destroyAuxiliaryScreenDialog()
 
 void LockPrimaryScreenDialog::slot_ButtonOk()
 {
+    // A try within a second of a wrong entry is not checked.
+    if (m_retryTimer.isValid() && m_retryTimer.elapsed() < m_retryDelayMs)
+        return;
     const QString entry = m_passwordEdit->text().trimmed();
     if (isUnlockPassword(entry, ICore::settings(QSettings::SystemScope))) {
+        m_retryTimer.invalidate();
+        // Only a matching entry unlocks the panel; closing the dialog otherwise keeps it.
+        m_unlocking = true;
         close();
+        m_unlocking = false;
         return;
     }
+    m_retryTimer.start();
     Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("The password is wrong, please enter it again!"),
                                                 QMessageBox::Ok, QMessageBox::NoButton);
     m_passwordEdit->clear();
@@ -242,6 +250,10 @@ void LockPrimaryScreenDialog::showEvent(QShowEvent* event)
 
 void LockPrimaryScreenDialog::closeEvent(QCloseEvent* event)
 {
+    if (!m_unlocking) {
+        event->ignore();
+        return;
+    }
     if (m_auxiliaryDialog)
         m_auxiliaryDialog->close();
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();

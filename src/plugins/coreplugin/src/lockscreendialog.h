@@ -5,6 +5,7 @@
 #include <coreplugin/core_global.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QLineEdit;
@@ -73,6 +74,15 @@ private:
     QToolButton* m_lockButton;
     QToolButton* m_keyButton;
     QWidget* m_passwordFrame;
+
+public:
+    // The wait after a wrong entry (1000 ms).
+    void setRetryDelay(int ms) { m_retryDelayMs = ms; }
+
+private:
+    bool m_unlocking = false;
+    int m_retryDelayMs = 1000;
+    QElapsedTimer m_retryTimer;
 };
 
 } // namespace Internal

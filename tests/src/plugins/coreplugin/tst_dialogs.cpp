@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QElapsedTimer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,7 @@ protected:
         m_parent.show();
         m_dialog = new LockPrimaryScreenDialog(&m_parent);
         m_dialog->setFixedSize(800, 500);
+        m_dialog->setRetryDelay(0);
         Gulvar::CommandManager::instance()->setLockPanel(true);
         m_dialog->show();
     }
@@ -111,6 +113,30 @@ TEST_F(LockDialog, EnterChecksEscapeIsIgnored)
     QTest::keyClicks(m_dialog->passwordEdit(), QStringLiteral("unlockit"));
     QTest::keyClick(m_dialog->passwordEdit(), Qt::Key_Return);
     EXPECT_FALSE(m_dialog->isVisible());
+}
+
+// Closing the dialog any other way keeps the panel locked; after a wrong entry even the
+// right one is not checked until a second has passed.
+TEST_F(LockDialog, ClosingKeepsTheLockAndAWrongEntryDelaysTheNextTry)
+{
+    m_dialog->close();
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(Gulvar::CommandManager::instance()->getLockPanel());
+
+    m_dialog->setRetryDelay(1000);
+    QElapsedTimer clock;
+    clock.start();
+    enter(QStringLiteral("wrong"));
+    enter(QStringLiteral("unlockit"));
+    EXPECT_TRUE(m_dialog->isVisible()) << "the try right after a wrong entry is not checked";
+    while (m_dialog->isVisible() && clock.elapsed() < 5000) {
+        QTest::qWait(50);
+        enter(QStringLiteral("unlockit"));
+    }
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_FALSE(Gulvar::CommandManager::instance()->getLockPanel());
+    EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);
 }
 
 TEST_F(LockDialog, HoverOverPasswordFrameSwitchesKeyPicture)
