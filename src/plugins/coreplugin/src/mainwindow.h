@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QReadLocker>
 #include <QReadWriteLock>
 #include <QRect>
 #include <QVector>
@@ -227,6 +228,11 @@ public:
     bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap);
     void updateEchoVideoSource();
     int deviceConnectionCount() const { return m_deviceConnections.size(); }
+    QList<quint8> echoFrameKeys() const
+    {
+        QReadLocker lock(&m_framesLock);
+        return m_echoFrames.keys();
+    }
     bool isActiveDeviceOnline() const { return m_activeDeviceOnline; }
 
     void readLockpanelStatus();
