@@ -532,10 +532,10 @@ void MainWindow::slot_PropertyPopup()
     popup->resetLayout();
 }
 
-void MainWindow::initConfig()
+// The catalogues of the model and the timing lists; a file a reader rejects shows the
+// reader's error text, and the next reader still runs.
+void MainWindow::readConfiguration(const QString& config, const QString& templates)
 {
-    const QString config = ICore::configResourcePath();
-    const QString templates = ICore::templatesResourcePath();
     auto remind = [this](const QString& text) {
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), text, QMessageBox::Ok);
     };
@@ -558,6 +558,11 @@ void MainWindow::initConfig()
     Model::ScreenLayout::instance()->load(QStringLiteral("%1/screenlayout/").arg(templates));
     Model::LayerLayout::instance()->load(QStringLiteral("%1/layerlayout/").arg(templates));
     Model::MvrLayout::instance()->load(QStringLiteral("%1/mvrlayout/").arg(templates));
+}
+
+void MainWindow::initConfig()
+{
+    readConfiguration(ICore::configResourcePath(), ICore::templatesResourcePath());
 
     Model::Layer::loadDefaultPixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default-1.png"));
     Model::Layer::loadScalePixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default.png"));

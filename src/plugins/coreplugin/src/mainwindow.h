@@ -235,6 +235,7 @@ public:
     }
     bool isActiveDeviceOnline() const { return m_activeDeviceOnline; }
 
+    void readConfiguration(const QString& configFolder, const QString& templatesFolder);
     void readLockpanelStatus();
     void readTbarStatus();
     void saveTbarStatus(bool locked);

@@ -384,3 +384,37 @@ TEST_F(DeviceTracking, theInterfaceTestRefusesWithoutDeviceInputOrOutput)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeviceTracking, aRejectedConnectorFileShowsItsBoxAndTheDeviceFilesAreStillRead)
+{
+    QTemporaryDir share;
+    ASSERT_TRUE(share.isValid());
+    QDir().mkpath(share.filePath("config/devices"));
+    QDir().mkpath(share.filePath("templates/dmt"));
+    QFile connectors(share.filePath("config/KorvoConnectorCfg.xml"));
+    ASSERT_TRUE(connectors.open(QIODevice::WriteOnly));
+    connectors.write("<ConnectorConfig><Connector card=\"1\" type=\"3\" frame=\"big\"/></ConnectorConfig>");
+    connectors.close();
+    QFile device(share.filePath("config/devices/7621.xml"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    device.write("<DeviceConfig modelId=\"0x7621\" name=\"Read after\"/>");
+    device.close();
+    QFile timings(share.filePath("templates/dmt/dmt.json"));
+    ASSERT_TRUE(timings.open(QIODevice::WriteOnly));
+    timings.write("[{\"id\": 82, \"width\": 1920, \"height\": 1080, \"rate\": 60}]");
+    timings.close();
+
+    m_window->readConfiguration(share.filePath("config"), share.filePath("templates"));
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().title, "Remind");
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok);
+    EXPECT_TRUE(boxes.first().text.contains("bad value \"big\" of frame")) << boxes.first().text.toStdString();
+    const Model::s_DeviceConfig* read = Model::DeviceConfigManager::instance()->findDeviceConfigByID(0x7621);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->modelName, "Read after");
+}
+
+} // namespace
