@@ -50,8 +50,10 @@ struct TivenRun
 class TivenInstall
 {
 public:
-    // withServer false leaves bin/PemoServer out.
-    explicit TivenInstall(bool withServer = true)
+    // withServer false leaves bin/PemoServer out; lanOnly keeps the server off the
+    // machine's serial ports and USB devices.
+    explicit TivenInstall(bool withServer = true, bool lanOnly = false)
+        : m_lanOnly(lanOnly)
     {
         QDir root(m_root.path());
         for (const char* sub : {"bin", "data", "config", "run", "tmp", "home", "settings"})
@@ -156,10 +158,13 @@ private:
             return false;
         QString text = QString::fromUtf8(shipped.readAll());
         text.replace(QRegularExpression(QStringLiteral("(?m)^ListenPort=.*$")), QStringLiteral("ListenPort=%1").arg(m_port));
+        if (m_lanOnly)
+            text.replace(QStringLiteral("SupportLinkMode=0|1|2"), QStringLiteral("SupportLinkMode=0"));
         QFile out(m_root.filePath(QStringLiteral("bin/PemoServer/korvoserver.ini")));
         return out.open(QIODevice::WriteOnly | QIODevice::Text) && out.write(text.toUtf8()) > 0;
     }
 
+    bool m_lanOnly = false;
     QTemporaryDir m_root;
     bool m_ready = false;
     quint16 m_port = 0;
