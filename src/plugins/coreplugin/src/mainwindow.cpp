@@ -207,6 +207,15 @@ void MainWindow::slotScreenLocked(bool locked)
 {
     if (!locked)
         return;
+    // Without an installed unlock password a lock could never be lifted.
+    if (!LockPrimaryScreenDialog::hasUnlockDigests(ICore::settings(QSettings::SystemScope))) {
+        const QString why = tr("The panel cannot be locked: no unlock password is installed.");
+        qWarning().noquote() << why;
+        ICore::showErrorStatusBarMsg(why, 5000);
+        Gulvar::CommandManager::instance()->setLockPanel(false);
+        savelockpanelStatus(false);
+        return;
+    }
     if (!m_lockDialog) {
         m_lockDialog = new LockPrimaryScreenDialog(this);
         m_lockDialog->setFixedSize(ICore::primaryScreenRect().size());
