@@ -201,6 +201,15 @@ TEST_F(DeviceTracking, aDeviceChangeRebindsThreeSignalsLeavesNoOldFrameAndPoints
     second->deviceConfig().echo.sourceType = 3;
     second->setDeviceOnlineFlag(true);
     EXPECT_EQ(second->deviceConfig().echo.sourceText, "127.0.0.1");
+
+    // A new source of the same device starts without the old source's frames.
+    second->deviceConfig().echo.sourceType = 4;
+    m_window->updateEchoVideoSource();
+    m_window->cutInputVideoFrames(echoPicture(2, 8));
+    ASSERT_FALSE(m_window->echoFrameKeys().isEmpty());
+    second->setIPAddress("10.1.0.55");
+    EXPECT_EQ(second->deviceConfig().echo.sourceText, "10.1.0.55");
+    EXPECT_TRUE(m_window->echoFrameKeys().isEmpty());
 }
 
 TEST_F(DeviceTracking, anOnlineReadyDeviceNotSynchronisedIsWarnedOfOnEveryChange)
