@@ -1097,6 +1097,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     emit m_coreImpl->coreAboutToClose();
+    saveTbarStatus(Gulvar::CommandManager::instance()->getLockTbarStatus());
     saveWindowState();
     event->accept();
 }

@@ -144,11 +144,7 @@ void Vorrel::initInputTestProcess(const Model::weak_RInput& input)
     if (!outputs.isEmpty())
         emit signal_signTestOutput(outputs.first());
     emit signal_signTestInput(input);
-    const auto layer = createLayer(Tarvik::InputControl::getLayerCapacity(input), QStringLiteral("mix"));
-    if (!layer)
-        return;
-    Tarvik::LayerControl(layer).bindInput(input);
-    addLayerToPGM(layer);
+    showOnPGM(input);
 }
 
 void Vorrel::initOutputTestProcess(const Model::weak_ROutput& output)
@@ -163,10 +159,16 @@ void Vorrel::initOutputTestProcess(const Model::weak_ROutput& output)
     emit signal_signTestInput(first);
     emit signal_signTestOutput(output);
     createScreen(output);
-    const auto layer = createLayer(Tarvik::InputControl::getLayerCapacity(first), QStringLiteral("mix"));
+    showOnPGM(first);
+}
+
+// A layer of the input's capacity on the active screen, full screen and taken to PGM.
+void Vorrel::showOnPGM(const Model::weak_RInput& input)
+{
+    const auto layer = createLayer(Tarvik::InputControl::getLayerCapacity(input), QStringLiteral("mix"));
     if (!layer)
         return;
-    Tarvik::LayerControl(layer).bindInput(first);
+    Tarvik::LayerControl(layer).bindInput(input);
     addLayerToPGM(layer);
 }
 

@@ -65,6 +65,7 @@ private:
     void initOutputTestProcess(const Model::weak_ROutput& output);
     void setMVREnabled(bool enabled);
     void testInputInterface();
+    void showOnPGM(const Model::weak_RInput& input);
 
     int m_inputIndex = 0;
     int m_outputIndex = 0;

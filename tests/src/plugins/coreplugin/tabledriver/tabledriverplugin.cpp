@@ -6,6 +6,7 @@
 // reports them and writes its picture as devicetable.png, then closes the window
 // through its title bar.
 #include "devicetableinfodialog.h"
+#include "driverplugin.h"
 
 #include <coreplugin/icore.h>
 #include <control/operationmiddleadapter.h>
@@ -24,18 +25,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TableDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class TableDriverPlugin : public DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "tabledriver.json")
 public:
     bool initialize(const QStringList&, QString*) override
     {
-        m_out = qEnvironmentVariable("TIVEN_CORE_TABLE_DRIVE");
-        if (m_out.isEmpty())
+        if (!startDriving("TIVEN_CORE_TABLE_DRIVE"))
             return true;
         m_answers = qEnvironmentVariable("TIVEN_MESSAGEBOX_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        qApp->installEventFilter(this);
         Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
             report(QStringLiteral("box=%1").arg(box.text));
             const QString wanted = m_answers.isEmpty() ? QString() : m_answers.takeFirst().trimmed();
@@ -53,30 +52,10 @@ public:
         if (m_out.isEmpty())
             return;
         m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &TableDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(watched))
-                report(QStringLiteral("wait=%1").arg(waiting->informativeText()));
-        }
-        return false;
+        startPolling(200, [this] { poll(); });
     }
 
 private:
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
 
     QStringList rows() const
     {
@@ -131,7 +110,6 @@ private:
             window->close();
     }
 
-    QString m_out;
     QStringList m_answers;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_tableDeadline;
