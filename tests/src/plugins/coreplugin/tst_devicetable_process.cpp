@@ -63,6 +63,10 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     EXPECT_FALSE(version.first().isEmpty()) << report;
     EXPECT_TRUE(run.report.contains("button=" + version.first())) << report;
     EXPECT_TRUE(run.report.contains("equipment=2")) << report;
+    // The found devices are online but not in the model yet.
+    const QStringList modelDevices = linesStartingWith(run.report, "modelDevices=");
+    ASSERT_EQ(modelDevices.size(), 1) << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("notAdded=%1").arg(2 - modelDevices.first().toInt()))) << report;
 
     const QStringList rows = linesStartingWith(run.report, "row=");
     ASSERT_EQ(rows.size(), 2) << report;

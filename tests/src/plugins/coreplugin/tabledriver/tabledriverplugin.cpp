@@ -87,6 +87,7 @@ private:
             report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
             report(QStringLiteral("equipment=%1").arg(server->getDeviceInfoList().size()));
             report(QStringLiteral("modelDevices=%1").arg(Model::DeviceList::instance()->count()));
+            report(QStringLiteral("notAdded=%1").arg(Core::ICore::notAddedDeviceNumber()));
             m_table = new DeviceTableInfoDialog(window);
             m_table->show();
             m_tableDeadline = QDeadlineTimer(15000);
