@@ -5,6 +5,7 @@
 // folders, so that runs in parallel never see each other's server or settings.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -85,6 +86,23 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+
+    // Replaces the link to the build's share folder by a copy of it, for a test to edit.
+    bool copyShare()
+    {
+        const QString share = path(QStringLiteral("share"));
+        if (!QFile::remove(share))
+            return false;
+        const QDir from(QStringLiteral(TIVEN_SHARE_DIR));
+        QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = share + QLatin1Char('/') + from.relativeFilePath(file);
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+                return false;
+        }
+        return true;
+    }
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
     QString executable() const { return m_root.filePath(QStringLiteral("bin/Tiven")); }
