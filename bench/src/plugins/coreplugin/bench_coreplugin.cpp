@@ -3,24 +3,26 @@
 //  - the auto-save of a large model (8 devices, 64 screens, 512 layers, 128 presets)
 //    through the device file writer, next to a bare QJsonDocument write of the same
 //    descriptions; "bytes" is the size written;
-//  - the echo cut of a 1920x1080 picture into 64 input frames, next to one copy of the
-//    whole frame; "max_read_wait_us" is the longest a GUI-thread reader of the frames
-//    waited on the lock while the cutter ran.
+//  - the main window's echo cut of a 1920x1080 picture into 64 input frames, next to
+//    one copy of the whole frame; "max_read_wait_us" is the longest a reader of the
+//    frames waited on the frames lock while the window cut.
 
 #include "mainwindow.h"
 
 #include <demodevice.h>
 #include <model/device.h>
+#include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
+#include <model/objectbrige.h>
 #include <model/serailizer.h>
 
 #include <QApplication>
+#include <zelkextensionsystem/pluginmanager.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QReadWriteLock>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -103,38 +105,47 @@ BENCHMARK(autoSaveLargeModel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void echoCutSixtyFourInputs(benchmark::State& state)
 {
-    MainWindow::EchoCut cut;
-    cut.active = true;
-    for (int i = 0; i < 64; ++i)
-        cut.cells.append(QRect((i % 8) * 240, (i / 8) * 135, 240, 135));
+    // The demo model with an 8 x 8 echo layout, active and online, in a main window.
+    Model::s_DeviceConfig config =
+        *Model::DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kDemoModelId);
+    config.echoRows = 8;
+    config.echoCols = 8;
+    config.echo.sourceType = 1;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+    Zelk::ExtensionSystem::PluginManager manager;
+    MainWindow window;
+    window.init(nullptr);
+    auto device = Model::DeviceList::instance()->append(Model::testing::makeDemoDevice());
+    device->setModelID(Model::testing::kDemoModelId);
+    device->setDeviceOnlineFlag(true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    const MainWindow::EchoCut cut = MainWindow::echoCutFor(device.get());
+
     QImage picture(1920, 1080, QImage::Format_RGB32);
     QPainter(&picture).fillRect(picture.rect(), QColor(40, 90, 160));
-    QReadWriteLock lock;
-    QMap<quint8, QImage> frames;
     double cutting = 0, baseline = 0, maxWait = 0;
     for (auto _ : state) {
-        // A GUI-thread reader keeps asking for a frame while the cutter runs.
+        // A reader keeps asking for the frames while the window cuts.
         std::atomic<bool> running{true};
         std::atomic<double> longest{0};
         std::thread reader([&] {
             while (running) {
                 const auto t0 = Clock::now();
-                QReadLocker read(&lock);
+                const QList<quint8> keys = window.echoFrameKeys();
                 const double waited = micro(t0);
                 if (waited > longest)
                     longest = waited;
-                benchmark::DoNotOptimize(frames.value(7));
+                benchmark::DoNotOptimize(keys);
             }
         });
         auto t0 = Clock::now();
-        for (int round = 0; round < 10; ++round) {
-            QWriteLocker write(&lock);
-            MainWindow::cutEchoFrames(picture, cut, frames);
-        }
+        for (int round = 0; round < 10; ++round)
+            window.cutInputVideoFrames(picture);
         cutting += micro(t0) / 10.0;
         running = false;
         reader.join();
         maxWait = std::max(maxWait, longest.load());
+        QCoreApplication::processEvents();
         t0 = Clock::now();
         for (int round = 0; round < 10; ++round)
             benchmark::DoNotOptimize(picture.copy());
@@ -144,7 +155,10 @@ void echoCutSixtyFourInputs(benchmark::State& state)
     state.counters["frame_copy_us"] = baseline / double(state.iterations());
     state.counters["ratio"] = cutting / baseline;
     state.counters["max_read_wait_us"] = maxWait;
-    state.counters["frames"] = frames.size();
+    state.counters["frames"] = window.echoFrameKeys().size();
+    state.counters["cells"] = cut.cells.size();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
 }
 BENCHMARK(echoCutSixtyFourInputs)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -264,6 +264,8 @@ private:
     mutable QReadWriteLock m_framesLock;
     QMap<quint8, QImage> m_echoFrames;
     EchoCut m_echoCut;
+    // Counts the device and source changes, so a cut begun before one is dropped.
+    quint64 m_echoGeneration = 0;
     // The echo source last handed to the reader: device, kind and address.
     QString m_echoSourceKey;
     // The text each console key was pressed with, for its release.

@@ -98,6 +98,7 @@ void MainWindow::slot_DeviceChange()
         QWriteLocker lock(&m_framesLock);
         m_echoFrames.clear();
         m_echoCut = echoCutFor(device.get());
+        ++m_echoGeneration;
     }
     updateEchoVideoSource();
     refreshDeviceLoadViews();
@@ -166,6 +167,7 @@ void MainWindow::updateEchoVideoSource()
         m_echoSourceKey = key;
         QWriteLocker lock(&m_framesLock);
         m_echoFrames.clear();
+        ++m_echoGeneration;
     }
     Korvo::EchoVideo::PixmapReader::instance()->setPixmapSourceInfo(source);
 }
@@ -177,12 +179,28 @@ void MainWindow::slot_InputVideoImageChanged()
 
 void MainWindow::cutInputVideoFrames(const QImage& picture)
 {
-    QWriteLocker lock(&m_framesLock);
-    if (!m_echoCut.active) {
+    EchoCut cut;
+    quint64 generation = 0;
+    {
+        QReadLocker lock(&m_framesLock);
+        cut = m_echoCut;
+        generation = m_echoGeneration;
+    }
+    if (!cut.active) {
         qWarning() << "Receive Input Video Image Changed, but there is no active device.";
         return;
     }
-    cutEchoFrames(picture, m_echoCut, m_echoFrames);
+    // Cut without the lock, so that pages asking for frames wait only for the hand-over.
+    QMap<quint8, QImage> frames;
+    cutEchoFrames(picture, cut, frames);
+    {
+        QWriteLocker lock(&m_framesLock);
+        // The device or its source changed meanwhile: these frames are not its.
+        if (generation != m_echoGeneration)
+            return;
+        for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+            m_echoFrames.insert(it.key(), it.value());
+    }
     emit inputVideoImageCopyFinished();
 }
 
