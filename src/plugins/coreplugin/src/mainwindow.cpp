@@ -414,6 +414,7 @@ void MainWindow::createConnects()
             m_mouseEffectLabel->hide();
     });
     connect(m_coreImpl, &ICore::waitingDialogHided, m_waitingDialog, &Korvo::Widgets::WaitingDialog::hideWaitingDialog);
+    connectModelChecks();
     // Cut on the reader's thread, handled on the GUI thread.
     connect(this, &MainWindow::inputVideoImageCopyFinished, this, &MainWindow::slot_InputVideoImageCopyFinished);
     connect(Korvo::EchoVideo::PixmapReader::instance(), &Korvo::EchoVideo::PixmapReader::imageChanged, this,

@@ -253,9 +253,16 @@ public slots:
     void slotLockTbarStatus(bool locked);
     void slotStandardKeyPressed(unsigned key, const QString& text);
     void slotStandardKeyReleased(unsigned key);
+    void slot_updateDevices();
+    void slot_showDeviceDataExceptionMessageBox();
+
+public:
+    // Refreshes the general data of the online devices.
+    void loadOnlineDeviceInfor();
 
 private:
     void refreshDeviceLoadViews();
+    void connectModelChecks();
 
     QList<QMetaObject::Connection> m_deviceConnections;
     bool m_activeDeviceOnline = false;

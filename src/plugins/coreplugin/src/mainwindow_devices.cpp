@@ -17,6 +17,10 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <tarvik/devicecontroler.h>
+#include <tarvik/modeldatacheck.h>
+#include <control/controlunit.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -348,6 +352,61 @@ void MainWindow::slotStandardKeyReleased(unsigned key)
         QKeyEvent event(QEvent::KeyRelease, int(key), Qt::NoModifier, text, false, 1);
         QCoreApplication::sendEvent(focus, &event);
     }
+}
+
+void MainWindow::slot_updateDevices()
+{
+    loadOnlineDeviceInfor();
+}
+
+void MainWindow::loadOnlineDeviceInfor()
+{
+    if (!OperationMiddleAdapter::instance()->isConnectHW()) {
+        const QString text = tr("Connect PemoServer failed! Please try again");
+        Zelk::Widgets::FramelessMessageBox::information(this, tr("Remind"), text, QMessageBox::Ok);
+        qDebug().noquote() << text;
+        return;
+    }
+    const ControlEnum::enum_ErrorCode code =
+        OperationAdapter::instance()->updateOnlineDeviceGeneral(std::function<void()>(ControlStruct::defaultCallBack));
+    if (code != 0) {
+        const QString text = tr("Device update error : %1\nplease restart Server and App");
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), text.arg(ControlUnit::errorCodeToString(code)),
+                                                    QMessageBox::Ok);
+        qDebug().noquote() << text.arg(ControlUnit::errorCodeToPairString(code));
+    }
+}
+
+void MainWindow::slot_showDeviceDataExceptionMessageBox()
+{
+    auto* box = new Zelk::Widgets::FramelessMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(tr("detected abnormal device data"));
+    box->setInformativeText(
+        tr("The system detects device data anomalies. Please reset the device or contact technical support."));
+    if (box->standardButtons() == QMessageBox::NoButton)
+        box->setStandardButtons(QMessageBox::Ok);
+    const int result = box->exec();
+    qWarning() << "showDeviceDataExceptionMessageBox-QDialogButtonBox::ButtonRole" << result;
+    box->close();
+}
+
+void MainWindow::connectModelChecks()
+{
+    ModelDataCheck* check = ModelDataCheck::instance();
+    if (!check)
+        return;
+    connect(check, &ModelDataCheck::signal_refreshDeviceInfoBegin, this,
+            [this](std::shared_ptr<Model::Device> device) {
+                if (device && device->getDeviceOnlineFlag())
+                    m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+            },
+            Qt::DirectConnection);
+    connect(check, &ModelDataCheck::signal_refreshDeviceInfoEnd, this, [this] { m_waitingDialog->hideWaitingDialog(); },
+            Qt::DirectConnection);
+    connect(check, &ModelDataCheck::signal_showDeviceDataExceptionMessageBox, this,
+            &MainWindow::slot_showDeviceDataExceptionMessageBox);
 }
 
 } // namespace Internal

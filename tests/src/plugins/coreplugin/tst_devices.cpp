@@ -14,6 +14,8 @@
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <korvowidgets/waitingdialog.h>
+#include <tarvik/modeldatacheck.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -424,6 +426,41 @@ TEST_F(DeviceTracking, aRejectedConnectorFileShowsItsBoxAndTheDeviceFilesAreStil
     const Model::s_DeviceConfig* read = Model::DeviceConfigManager::instance()->findDeviceConfigByID(0x7621);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->modelName, "Read after");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeviceTracking, modelChecksDriveTheWaitingDialogAndAnomaliesShowTheirBox)
+{
+    const auto online = addDevice("10.1.0.9");
+    const auto offline = addDevice("10.1.0.10", false);
+    ModelDataCheck* check = ModelDataCheck::instance();
+    emit check->signal_refreshDeviceInfoBegin(offline);
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+    emit check->signal_refreshDeviceInfoBegin(online);
+    EXPECT_TRUE(m_window->waitingDialog()->isVisible());
+    EXPECT_EQ(m_window->waitingDialog()->informativeText(), "Sync device data , please wait.");
+    emit check->signal_refreshDeviceInfoEnd(online);
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+
+    emit check->signal_showDeviceDataExceptionMessageBox();
+    auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "detected abnormal device data");
+    EXPECT_EQ(boxes.first().informativeText,
+              "The system detects device data anomalies. Please reset the device or contact technical support.");
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok);
+
+    // Without a server the online refresh says so and asks nothing more.
+    ZW::testing::clearRecordedBoxes();
+    m_window->loadOnlineDeviceInfor();
+    boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "Connect PemoServer failed! Please try again");
+    EXPECT_EQ(boxes.first().title, "Remind");
 }
 
 } // namespace
