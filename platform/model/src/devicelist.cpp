@@ -1,5 +1,6 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/deviceconfigmanager.h>
 
 #include <QMutexLocker>
 
@@ -103,6 +104,23 @@ std::shared_ptr<Device> DeviceList::getDeviceByName(const QString& name) const
         if (d->getName() == name)
             return d;
     return {};
+}
+
+QRect DeviceList::getEchoVideoRect(quint16 modelId, int index)
+{
+    const s_DeviceConfig* config = DeviceConfigManager::instance()->findDeviceConfigByID(modelId);
+    return config ? echoVideoRect(*config, index) : QRect();
+}
+
+QRect DeviceList::echoVideoRect(const s_DeviceConfig& config, int index)
+{
+    const int rows = config.echoRows;
+    const int cols = config.echoCols;
+    if (rows == 0 || cols == 0 || index < 0)
+        return QRect();
+    const int width = 1920 / cols;
+    const int height = 1080 / rows;
+    return QRect((index % cols) * width, (index / cols) * height, width, height);
 }
 
 } // namespace Model

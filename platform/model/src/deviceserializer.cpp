@@ -793,6 +793,7 @@ QJsonObject Device::serailize() const
                                        {k("state"), m_genlockState}});
     o.insert(k("swapPgmPvw"), m_swap);
     o.insert(k("mvrEnabled"), m_mvrEnabled);
+    o.insert(k("autoSync"), m_autoSyncData);
     o.insert(k("resetOrder"), int(m_resetOrder));
 
     QJsonArray slotList;
@@ -925,6 +926,7 @@ void Device::readChecked(const In& o)
     setGenlockOnEnum(genlock["state"].toInt());
     setSwapPgmPvw(o["swapPgmPvw"].toBool());
     setMVREnabled(o["mvrEnabled"].toBool());
+    setAutoSyncDataEnabled(o["autoSync"].toBool(true));
     setDeviceResetOrder(o["resetOrder"].toEnum(NoReset, FactoryReset, NoReset));
 
     const In slotList = o["slots"];

@@ -2,6 +2,15 @@
 
 #include "dmttable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
 namespace Zelk {
 namespace VESA {
 
@@ -122,6 +131,55 @@ bool GetDmtTiming(int width, int height, int rateTenths, mode_table_t* entry)
 bool GetDmtTiming(int width, int height, int rateTenths, mode_table_t& entry)
 {
     return GetDmtTiming(width, height, rateTenths, &entry);
+}
+
+bool DMTManager::readDMTFromDir(const QString& dir, QString& err)
+{
+    err.clear();
+    const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    QStringList errors;
+    if (files.isEmpty())
+        errors << QStringLiteral("No display timing list in %1").arg(QDir::toNativeSeparators(dir));
+    QVector<int> offered;
+    for (const QFileInfo& info : files) {
+        QFile file(info.filePath());
+        QJsonParseError parse{};
+        const QJsonDocument document =
+            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parse) : QJsonDocument();
+        if (!document.isArray()) {
+            errors << QStringLiteral("%1: not a list of timings").arg(info.fileName());
+            continue;
+        }
+        QVector<int> ids;
+        QString why;
+        for (const QJsonValue& value : document.array()) {
+            const QJsonObject o = value.toObject();
+            const int id = o.value(QLatin1String("id")).toInt(-1);
+            const auto& table = builtInEntries();
+            const auto found = std::find_if(table.cbegin(), table.cend(), [&](const s_DMTEntry& e) {
+                return e.dmtId == id && int(e.timing.hActive) == o.value(QLatin1String("width")).toInt(-1)
+                       && int(e.timing.vActive) == o.value(QLatin1String("height")).toInt(-1)
+                       && rateToTenths(e.timing.refreshRate) == rateToTenths(float(o.value(QLatin1String("rate")).toDouble(-1)));
+            });
+            if (found == table.cend()) {
+                why = QStringLiteral("%1: timing %2 is not in the DMT table").arg(info.fileName()).arg(id);
+                break;
+            }
+            ids.append(id);
+        }
+        if (why.isEmpty())
+            offered += ids;
+        else
+            errors << why;
+    }
+    m_offered = offered;
+    err = errors.join(QLatin1Char('\n'));
+    return errors.isEmpty();
+}
+
+QVector<int> DMTManager::offeredIds() const
+{
+    return m_offered;
 }
 
 } // namespace VESA

@@ -150,6 +150,10 @@ private:
     std::map<quint16, std::vector<s_CapacityGroup>> m_capacityGroups;
     std::map<std::tuple<quint16, quint8, quint8, quint8>, QMap<uchar, s_CardConnector>> m_cardConnectors;
     std::map<quint16, s_SubCard> m_subCardModels;
+public:
+    // Reads the catalogue file: "Connector" records and "SubCard" entries. A file with a
+    // bad value is refused whole, with the place and the reason in err.
+    bool readConfig(const QString& file, QString& err);
 };
 
 } // namespace Model

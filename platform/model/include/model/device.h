@@ -391,6 +391,19 @@ public:
 private:
     s_DeviceDiagnostics m_diagnostics;
     bool m_diagnosticsMode = false;
+
+public:
+    // Whether the desktop reads the device by itself when it comes online or finishes
+    // loading (stored with the device, on by default).
+    bool getAutoSyncDataEnabled() const { return m_autoSyncData; }
+    void setAutoSyncDataEnabled(bool enabled) { change(m_autoSyncData, enabled); }
+    // Whether the device's data was read successfully since the desktop last found it.
+    bool isSyncDataSuccess() const { return m_syncDataSuccess; }
+    void setSyncDataSuccess(bool success) { m_syncDataSuccess = success; }
+
+private:
+    bool m_autoSyncData = true;
+    std::atomic<bool> m_syncDataSuccess{false};
 };
 
 } // namespace Model

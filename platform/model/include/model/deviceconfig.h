@@ -82,7 +82,11 @@ struct s_DeviceConfig
 
     QList<QPair<quint8, quint8>> fixedSlotConnectors; // (connector number, slot position)
 
-    // Echo video.
+    // Echo video: the picture holds echoRows x echoCols input cells; the first cell is
+    // input key echoFirstKeyBase x echoCols.
+    quint8 echoFirstKeyBase = 0;
+    quint8 echoRows = 0;
+    quint8 echoCols = 0;
     s_EchoVideoConfig echo;
 
     // Self-test and the card models each slot kind takes.
@@ -92,6 +96,8 @@ struct s_DeviceConfig
     QList<s_SubCardConfig> mvrSlotSubCards;
     QList<s_SubCardConfig> expansionSubCards;
     QList<s_SubCardConfig> auxSubCards;
+    // Whether the pages may show the device's progress texts during long tasks.
+    bool progressTextsAllowed = false;
 };
 
 } // namespace Model

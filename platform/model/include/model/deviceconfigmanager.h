@@ -24,6 +24,11 @@ private:
     DeviceConfigManager() = default;
     mutable QMutex m_mutex;
     QMap<quint16, s_DeviceConfig> m_configs;
+public:
+    // Reads every "*.xml" description of the folder. False, with one line per refused
+    // file (or "No device description in <folder>"), when any file could not be taken;
+    // the others are still registered.
+    bool readConfig(const QString& dir, QString& err);
 };
 
 } // namespace Model

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QRect>
 
 #include <memory>
 
@@ -61,6 +62,12 @@ private:
     QList<std::shared_ptr<Device>> m_devices;
     bool m_addInput = false;
     bool m_addOutput = false;
+
+public:
+    // The index-th input cell of the model's 1920x1080 echo picture: echoRows rows of
+    // echoCols cells, row by row. An unknown model or an empty layout gives QRect().
+    static QRect getEchoVideoRect(quint16 modelId, int index);
+    static QRect echoVideoRect(const s_DeviceConfig& config, int index);
 };
 
 } // namespace Model

@@ -52,6 +52,18 @@ public:
 
 private:
     DMTManager() = default;
+
+public:
+    // Reads the installation's timing lists: every "*.json" of the folder is an array of
+    // {"id", "width", "height", "rate"} records, each of which must name an entry of the
+    // DMT table. False, with one line per refused file, when a file or record is refused
+    // or the folder holds none; the entries of the sound files are offered either way.
+    bool readDMTFromDir(const QString& dir, QString& err);
+    // The DMT ids the installation's lists offer, in list order.
+    QVector<int> offeredIds() const;
+
+private:
+    QVector<int> m_offered;
 };
 
 ZELKVESA_EXPORT int rateToTenths(float rate);

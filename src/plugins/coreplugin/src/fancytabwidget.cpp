@@ -4,6 +4,8 @@
 #include "framelesswindow.h"
 #include "loadingmask.h"
 
+#include <tarvik/devicecontroler.h>
+
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 
@@ -833,12 +835,19 @@ void FancyTabWidget::updateDeviceLoadStatus()
     Model::object_brige* hub = Model::object_brige::instance();
     std::shared_ptr<Model::Device> device = hub ? hub->activeDevice() : nullptr;
     const bool loading = device && device->getDeviceOnlineFlag() && device->getDeviceStatus() == 0;
+    qDebug() << "Floating clouds is visible:" << loading;
     auto* page = currentCenterWidget();
     if (!loading || !page || d->m_loadMask->parentWidget() != page) {
         d->m_loadMask->hide();
         return;
     }
-    d->m_loadMask->setText(tr("device is load,current process is %1%").arg(device->getDeivceTotalProgress()));
+    Tarvik::DeviceControler controler(device);
+    const QString text = tr("device is load,current process is %1% (%2 / %3)")
+                             .arg(controler.getCurrentProcess())
+                             .arg(controler.getCurrentIndexOfFile())
+                             .arg(device->getDeviceProcessDetail().size());
+    qDebug().noquote() << text;
+    d->m_loadMask->setText(text);
     d->placeMask();
     d->m_loadMask->show();
     d->m_loadMask->raise();

@@ -356,9 +356,17 @@ void ICore::slot_transferProgress(const ControlStruct::ST_OperationRes& result)
     }
     Model::object_brige* hub = Model::object_brige::instance();
     std::shared_ptr<Model::Device> device = hub ? hub->activeDevice() : nullptr;
-    // The device record's validity flag stands for "this device reports progress texts".
-    if (device && device->deviceConfig().valid)
+    if (device && device->deviceConfig().progressTextsAllowed)
         emit updateOperatorProcess(text);
+}
+
+} // namespace Core
+
+namespace Core {
+
+bool ICore::getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap)
+{
+    return m_mainwindow && m_mainwindow->getInputVideoFrame(input, pixmap);
 }
 
 } // namespace Core

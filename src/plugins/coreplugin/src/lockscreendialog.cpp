@@ -1,4 +1,5 @@
 #include "lockscreendialog.h"
+#include "lockdigest.h"
 
 #include <coreplugin/icore.h>
 #include <coreplugin/propertypopupplaceholder.h>
@@ -31,11 +32,6 @@ constexpr unsigned kLockPanelKey = 106;
 
 const char kSaltKey[] = "LockScreen/Salt";
 const char kDigestKeys[2][25] = {"LockScreen/UnlockDigest1", "LockScreen/UnlockDigest2"};
-
-// Built-in defaults, used while the installation has not set its own passwords.
-const char kDefaultSalt[] = "7f3c9a51d20e48b6a1c5e0f94b27d836";
-const char kDefaultDigests[2][65] = {"91c90fd9d1c67118ba7a26787c84dcfe02e05f6a86f4d44f023e355aaf2f25e1",
-                                     "28a6dc19251223f9a4ff38d2d688f0b7e60aff09bbf5fd7814c1c918154e09cc"};
 
 void setUpLockWindow(QDialog* dialog)
 {
@@ -164,30 +160,50 @@ void LockPrimaryScreenDialog::retranslateUi() {}
 
 QByteArray LockPrimaryScreenDialog::unlockDigest(const QByteArray& salt, const QString& password)
 {
-    return QCryptographicHash::hash(salt + ':' + password.toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+    return LockDigest::digest(salt, password);
+}
+
+QByteArray LockPrimaryScreenDialog::digestLine(const QString& password)
+{
+    return LockDigest::line(password);
 }
 
 void LockPrimaryScreenDialog::storeUnlockPasswords(QSettings* settings, const QString& first, const QString& second)
 {
-    QByteArray raw(16, '\0');
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(raw.data()),
-                                         reinterpret_cast<quint32*>(raw.data() + raw.size()));
-    const QByteArray salt = raw.toHex();
-    settings->setValue(QLatin1String(kSaltKey), QString::fromLatin1(salt));
-    settings->setValue(QLatin1String(kDigestKeys[0]), QString::fromLatin1(unlockDigest(salt, first)));
-    settings->setValue(QLatin1String(kDigestKeys[1]), QString::fromLatin1(unlockDigest(salt, second)));
+    settings->remove(QLatin1String(kSaltKey));
+    settings->setValue(QLatin1String(kDigestKeys[0]), QString::fromLatin1(digestLine(first)));
+    settings->setValue(QLatin1String(kDigestKeys[1]), QString::fromLatin1(digestLine(second)));
+}
+
+namespace {
+// "salt:digest"; a bare digest takes the salt of "LockScreen/Salt".
+QPair<QByteArray, QByteArray> storedDigest(QSettings* settings, int index)
+{
+    const QByteArray value = settings ? settings->value(QLatin1String(kDigestKeys[index])).toString().trimmed().toLatin1().toLower()
+                                      : QByteArray();
+    const int colon = value.indexOf(':');
+    if (colon >= 0)
+        return qMakePair(value.left(colon), value.mid(colon + 1));
+    const QByteArray salt = value.isEmpty() ? QByteArray() : settings->value(QLatin1String(kSaltKey)).toString().toLatin1().toLower();
+    return qMakePair(salt, value);
+}
+} // namespace
+
+bool LockPrimaryScreenDialog::hasUnlockDigests(QSettings* settings)
+{
+    for (int i = 0; i < 2; ++i)
+        if (storedDigest(settings, i).second.size() == 64)
+            return true;
+    return false;
 }
 
 bool LockPrimaryScreenDialog::isUnlockPassword(const QString& entry, QSettings* settings)
 {
-    auto value = [settings](const char* key, const char* fallback) {
-        const QString stored = settings ? settings->value(QLatin1String(key)).toString() : QString();
-        return stored.isEmpty() ? QByteArray(fallback) : stored.toLatin1().toLower();
-    };
-    const QByteArray digest = unlockDigest(value(kSaltKey, kDefaultSalt), entry);
     bool match = false;
-    for (int i = 0; i < 2; ++i)
-        match |= digest == value(kDigestKeys[i], kDefaultDigests[i]);
+    for (int i = 0; i < 2; ++i) {
+        const auto stored = storedDigest(settings, i);
+        match |= stored.second.size() == 64 && unlockDigest(stored.first, entry.trimmed()) == stored.second;
+    }
     return match;
 }
 
@@ -214,11 +230,19 @@ void LockPrimaryScreenDialog::destroyAuxiliaryScreenDialog()
 
 void LockPrimaryScreenDialog::slot_ButtonOk()
 {
+    // A try within a second of a wrong entry is not checked.
+    if (m_retryTimer.isValid() && m_retryTimer.elapsed() < m_retryDelayMs)
+        return;
     const QString entry = m_passwordEdit->text().trimmed();
     if (isUnlockPassword(entry, ICore::settings(QSettings::SystemScope))) {
+        m_retryTimer.invalidate();
+        // Only a matching entry unlocks the panel; closing the dialog otherwise keeps it.
+        m_unlocking = true;
         close();
+        m_unlocking = false;
         return;
     }
+    m_retryTimer.start();
     Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("The password is wrong, please enter it again!"),
                                                 QMessageBox::Ok, QMessageBox::NoButton);
     m_passwordEdit->clear();
@@ -242,6 +266,10 @@ void LockPrimaryScreenDialog::showEvent(QShowEvent* event)
 
 void LockPrimaryScreenDialog::closeEvent(QCloseEvent* event)
 {
+    if (!m_unlocking) {
+        event->ignore();
+        return;
+    }
     if (m_auxiliaryDialog)
         m_auxiliaryDialog->close();
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();

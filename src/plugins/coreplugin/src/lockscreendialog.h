@@ -5,6 +5,7 @@
 #include <coreplugin/core_global.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QLineEdit;
@@ -41,13 +42,17 @@ public:
     virtual void retranslateUi();
     void showLockAuxiliaryScreenDialog();
 
-    // The unlock passwords live in the installation's settings as salted SHA-256 digests
-    // of their lower-case form ("LockScreen/Salt", "LockScreen/UnlockDigest1" and
-    // "LockScreen/UnlockDigest2", hexadecimal). Missing keys take the built-in defaults,
-    // which are digests too. Neither the entry nor a password is ever logged.
+    // The two unlock passwords live in the installation's (system) settings,
+    // "LockScreen/UnlockDigest1" and "LockScreen/UnlockDigest2", each "<salt>:<digest>"
+    // in hexadecimal: the SHA-256 of the salt, ':' and the trimmed lower-case password.
+    // There are no built-in passwords: without a digest nothing unlocks, and the panel
+    // is not locked at all. Neither the entry nor a password is ever logged.
     static QByteArray unlockDigest(const QByteArray& salt, const QString& password);
     static void storeUnlockPasswords(QSettings* settings, const QString& first, const QString& second);
     static bool isUnlockPassword(const QString& entry, QSettings* settings);
+    static bool hasUnlockDigests(QSettings* settings);
+    // One "<salt>:<digest>" value with a fresh random salt.
+    static QByteArray digestLine(const QString& password);
 
     QLineEdit* passwordEdit() const { return m_passwordEdit; }
     QToolButton* lockButton() const { return m_lockButton; }
@@ -73,6 +78,15 @@ private:
     QToolButton* m_lockButton;
     QToolButton* m_keyButton;
     QWidget* m_passwordFrame;
+
+public:
+    // The wait after a wrong entry (1000 ms).
+    void setRetryDelay(int ms) { m_retryDelayMs = ms; }
+
+private:
+    bool m_unlocking = false;
+    int m_retryDelayMs = 1000;
+    QElapsedTimer m_retryTimer;
 };
 
 } // namespace Internal

@@ -20,7 +20,14 @@
 #include <korvoechovideo/pixmapreader.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/waitingdialog.h>
+#include <model/alphamap.h>
+#include <model/connectorconfig.h>
 #include <model/device.h>
+#include <model/deviceconfigmanager.h>
+#include <model/edidtemplatemanager.h>
+#include <model/layerlayout.h>
+#include <model/mvrlayout.h>
+#include <model/screenlayout.h>
 #include <model/devicelist.h>
 #include <model/layer.h>
 #include <model/objectbrige.h>
@@ -29,6 +36,7 @@
 #include <tarvik/devicecontroler.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
+#include <zelkvesa/dmtmanager.h>
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkextensionsystem/pluginspec.h>
@@ -39,6 +47,9 @@
 #include <QActionGroup>
 #include <QLocale>
 #include <QReadLocker>
+#include <QWriteLocker>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopWidget>
@@ -163,11 +174,15 @@ MainWindow::~MainWindow()
     delete m_coreImpl;
 }
 
-// The console layer's signals. A panel lock shows the lock dialog; the T-bar lock and the
-// standard keys have no handlers in the window yet; their signals stay unconnected.
+// The console layer's signals: the panel lock shows the lock dialog, the T-bar lock is
+// stored, standard keys become key events of the focus object.
 void MainWindow::createCommandManager()
 {
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    connect(console, &Gulvar::CommandManager::signal_LockTbar, this, &MainWindow::slotLockTbarStatus,
+            Qt::DirectConnection);
+    connect(console, &Gulvar::CommandManager::signalStandardKeyPressed, this, &MainWindow::slotStandardKeyPressed);
+    connect(console, &Gulvar::CommandManager::signalStandardKeyReleased, this, &MainWindow::slotStandardKeyReleased);
     connect(console, &Gulvar::CommandManager::signalECKeyClicked, m_coreImpl, &ICore::signalECKeyClicked,
             Qt::DirectConnection);
     connect(console, &Gulvar::CommandManager::signalScreenLocked, this, &MainWindow::slotScreenLocked);
@@ -192,6 +207,15 @@ void MainWindow::slotScreenLocked(bool locked)
 {
     if (!locked)
         return;
+    // Without an installed unlock password a lock could never be lifted.
+    if (!LockPrimaryScreenDialog::hasUnlockDigests(ICore::settings(QSettings::SystemScope))) {
+        const QString why = tr("The panel cannot be locked: no unlock password is installed.");
+        qWarning().noquote() << why;
+        ICore::showErrorStatusBarMsg(why, 5000);
+        Gulvar::CommandManager::instance()->setLockPanel(false);
+        savelockpanelStatus(false);
+        return;
+    }
     if (!m_lockDialog) {
         m_lockDialog = new LockPrimaryScreenDialog(this);
         m_lockDialog->setFixedSize(ICore::primaryScreenRect().size());
@@ -390,7 +414,16 @@ void MainWindow::createConnects()
             m_mouseEffectLabel->hide();
     });
     connect(m_coreImpl, &ICore::waitingDialogHided, m_waitingDialog, &Korvo::Widgets::WaitingDialog::hideWaitingDialog);
-    connect(this, &MainWindow::inputVideoImageCopyFinished, m_coreImpl, &ICore::inputVideoImageCopyFinished);
+    connectModelChecks();
+    // Cut on the reader's thread, handled on the GUI thread.
+    connect(this, &MainWindow::inputVideoImageCopyFinished, this, &MainWindow::slot_InputVideoImageCopyFinished);
+    connect(Korvo::EchoVideo::PixmapReader::instance(), &Korvo::EchoVideo::PixmapReader::imageChanged, this,
+            &MainWindow::slot_InputVideoImageChanged, Qt::DirectConnection);
+    if (Model::object_brige* hub = Model::object_brige::instance()) {
+        connect(hub, &Model::object_brige::signal_deviceChanged, this, &MainWindow::slot_DeviceChange);
+        connect(hub, &Model::object_brige::signal_selectedLayersChanged, this, &MainWindow::slot_selectedLayersChanged,
+                Qt::UniqueConnection);
+    }
     connect(m_coreImpl, &ICore::signal_OperatorChanged, this, &MainWindow::slotOperatorChanged, Qt::DirectConnection);
     mouseStatusChanged();
     slot_mousePlugin(QString());
@@ -509,10 +542,38 @@ void MainWindow::slot_PropertyPopup()
     popup->resetLayout();
 }
 
+// The catalogues of the model and the timing lists; a file a reader rejects shows the
+// reader's error text, and the next reader still runs.
+void MainWindow::readConfiguration(const QString& config, const QString& templates)
+{
+    auto remind = [this](const QString& text) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), text, QMessageBox::Ok);
+    };
+    QString error;
+    if (!Model::ConnectorConfig::instance()->readConfig(QStringLiteral("%1/%2").arg(config, QStringLiteral("KorvoConnectorCfg.xml")),
+                                                        error))
+        remind(error);
+    error.clear();
+    if (!Model::DeviceConfigManager::instance()->readConfig(QStringLiteral("%1/%2").arg(config, QStringLiteral("devices")),
+                                                            error)) {
+        qCritical().noquote() << "Read device xml Error." << error;
+        remind(error);
+    }
+    error.clear();
+    if (!Zelk::VESA::DMTManager::instance()->readDMTFromDir(QStringLiteral("%1/%2").arg(templates, QStringLiteral("dmt")),
+                                                            error))
+        remind(error);
+    Model::EdidTemplateManager::instance()->setEDIDTemplatesResourcePath(ICore::userEDIDTemplatesResourcePath());
+    Model::Alphamap::instance()->init(config);
+    Model::ScreenLayout::instance()->load(QStringLiteral("%1/screenlayout/").arg(templates));
+    Model::LayerLayout::instance()->load(QStringLiteral("%1/layerlayout/").arg(templates));
+    Model::MvrLayout::instance()->load(QStringLiteral("%1/mvrlayout/").arg(templates));
+}
+
 void MainWindow::initConfig()
 {
-    // The connector, device-description, timing, EDID, alpha-map and layout readers of the
-    // model are not part of this build; start-up goes on with the built-in data.
+    readConfiguration(ICore::configResourcePath(), ICore::templatesResourcePath());
+
     Model::Layer::loadDefaultPixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default-1.png"));
     Model::Layer::loadScalePixmap(ICore::resourcePath() + QLatin1String("/images/programming_input_default.png"));
 
@@ -521,6 +582,8 @@ void MainWindow::initConfig()
     console->loadConfig(QStringLiteral("%1/%2").arg(ICore::configResourcePath(), QStringLiteral("keypad_config.xml")));
     m_waitingDialog->showWaitingDialog(tr("Initializing the system,please wait..."));
     console->run();
+    readTbarStatus();
+    readLockpanelStatus();
     m_waitingDialog->hideWaitingDialog();
 
     Korvo::EchoVideo::PixmapReader::instance()->start();
@@ -604,7 +667,13 @@ void MainWindow::startPemoServer(bool restart)
         OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
         m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
         m_syncing = true;
-        OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        const auto code =
+            OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        if (code == 0) {
+            for (const auto& device : Model::DeviceList::instance()->getDevices())
+                if (device && device->getDeviceOnlineFlag())
+                    device->setSyncDataSuccess(true);
+        }
         if (const auto device = Model::object_brige::instance()->activeDevice())
             readDeviceInformation(device);
         m_syncing = false;
@@ -675,6 +744,7 @@ void MainWindow::slot_ReadCurrentDeviceData()
     if (code != 0) {
         qCritical().noquote() << "Test Sync Device:" << ControlUnit::errorCodeToPairString(code);
     } else {
+        device->setSyncDataSuccess(true);
         qDebug() << "Test Sync Device: sync device interface genlock power info";
         m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
         readDeviceInformation(device);
@@ -1028,6 +1098,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     emit m_coreImpl->coreAboutToClose();
+    saveTbarStatus(Gulvar::CommandManager::instance()->getLockTbarStatus());
     saveWindowState();
     event->accept();
 }

@@ -10,8 +10,16 @@
 #include <coreplugin/icore.h>
 
 #include <control/controlstruct.h>
+#include <model/input.h>
 
 #include <QDate>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QReadLocker>
+#include <QReadWriteLock>
+#include <QRect>
+#include <QVector>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
@@ -84,7 +92,7 @@ public:
     int systemTimeType() const { return m_clockType; }
     bool getReadDeviceDataStatus() const { return m_syncing; }
     void restartPemoServer() { startPemoServer(false); }
-    void savelockpanelStatus(bool) {}
+    void savelockpanelStatus(bool locked);
     // Recounts, then the online devices the model does not hold.
     unsigned notAddedDeviceNumber();
     void changeDeviceOnlineStatus();
@@ -202,6 +210,73 @@ private:
     std::shared_ptr<PemoServerMessageProxy> m_serverClient;
     QString m_versionText;
     LockPrimaryScreenDialog* m_lockDialog = nullptr;
+
+public:
+    // What the echo cutter needs of the active device, handed over on the GUI thread:
+    // the cells of the echo picture and the key of the first one.
+    struct EchoCut
+    {
+        bool active = false;
+        quint8 firstKey = 0;
+        QVector<QRect> cells;
+    };
+    static EchoCut echoCutFor(const Model::Device* device);
+    // Cuts the cells out of the picture into frames keyed first key + i (modulo 256).
+    static void cutEchoFrames(const QImage& picture, const EchoCut& cut, QMap<quint8, QImage>& frames);
+    // The cutting step of an echo picture (the reader's worker thread calls it).
+    void cutInputVideoFrames(const QImage& picture);
+    bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap);
+    void updateEchoVideoSource();
+    int deviceConnectionCount() const { return m_deviceConnections.size(); }
+    QList<quint8> echoFrameKeys() const
+    {
+        QReadLocker lock(&m_framesLock);
+        return m_echoFrames.keys();
+    }
+    bool isActiveDeviceOnline() const { return m_activeDeviceOnline; }
+
+    void readConfiguration(const QString& configFolder, const QString& templatesFolder);
+    void readLockpanelStatus();
+    void readTbarStatus();
+    void saveTbarStatus(bool locked);
+
+public slots:
+    void slot_DeviceChange();
+    void updateDeviceStatus();
+    void slot_DeviceIPChanged();
+    void slot_DeviceOnlineStatusChanged();
+    void slot_updateDeviceLoadStatus();
+    void slot_InputVideoImageChanged();
+    void slot_InputVideoImageCopyFinished();
+    void slot_selectedLayersChanged();
+    // Runs on the GUI thread whatever thread the console signal came from.
+    void slotLockTbarStatus(bool locked);
+    void slotStandardKeyPressed(unsigned key, const QString& text);
+    void slotStandardKeyReleased(unsigned key);
+    void slot_updateDevices();
+    void slot_showDeviceDataExceptionMessageBox();
+
+public:
+    // Refreshes the general data of the online devices.
+    void loadOnlineDeviceInfor();
+
+private:
+    void refreshDeviceLoadViews();
+    void connectModelChecks();
+
+    QList<QMetaObject::Connection> m_deviceConnections;
+    bool m_activeDeviceOnline = false;
+    bool m_inputVideoRefreshPending = false;
+    // Guards the echo frames and the cut handed to the cutter.
+    mutable QReadWriteLock m_framesLock;
+    QMap<quint8, QImage> m_echoFrames;
+    EchoCut m_echoCut;
+    // Counts the device and source changes, so a cut begun before one is dropped.
+    quint64 m_echoGeneration = 0;
+    // The echo source last handed to the reader: device, kind and address.
+    QString m_echoSourceKey;
+    // The text each console key was pressed with, for its release.
+    QHash<unsigned, QString> m_standardKeyTexts;
 };
 
 } // namespace Internal

@@ -8,6 +8,26 @@
         <translation>服务</translation>
     </message>
     <message>
+        <source>The device has not been synchronized, please click Sync device data first</source>
+        <translation>设备尚未同步，请先点击同步设备数据</translation>
+    </message>
+    <message>
+        <source>The panel cannot be locked: no unlock password is installed.</source>
+        <translation>无法锁定面板：未安装解锁密码。</translation>
+    </message>
+    <message>
+        <source>Connect PemoServer failed! Please try again</source>
+        <translation>连接服务失败！请重试</translation>
+    </message>
+    <message>
+        <source>detected abnormal device data</source>
+        <translation>检测到设备数据异常</translation>
+    </message>
+    <message>
+        <source>The system detects device data anomalies. Please reset the device or contact technical support.</source>
+        <translation>系统检测到设备数据异常，请重置设备或联系技术支持。</translation>
+    </message>
+    <message>
         <source>Remind</source>
         <translation>提示</translation>
     </message>

@@ -5,6 +5,7 @@
 // folders, so that runs in parallel never see each other's server or settings.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -50,8 +51,10 @@ struct TivenRun
 class TivenInstall
 {
 public:
-    // withServer false leaves bin/PemoServer out.
-    explicit TivenInstall(bool withServer = true)
+    // withServer false leaves bin/PemoServer out; lanOnly keeps the server off the
+    // machine's serial ports and USB devices.
+    explicit TivenInstall(bool withServer = true, bool lanOnly = false)
+        : m_lanOnly(lanOnly)
     {
         QDir root(m_root.path());
         for (const char* sub : {"bin", "data", "config", "run", "tmp", "home", "settings"})
@@ -83,6 +86,23 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+
+    // Replaces the link to the build's share folder by a copy of it, for a test to edit.
+    bool copyShare()
+    {
+        const QString share = path(QStringLiteral("share"));
+        if (!QFile::remove(share))
+            return false;
+        const QDir from(QStringLiteral(TIVEN_SHARE_DIR));
+        QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = share + QLatin1Char('/') + from.relativeFilePath(file);
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+                return false;
+        }
+        return true;
+    }
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
     QString executable() const { return m_root.filePath(QStringLiteral("bin/Tiven")); }
@@ -156,10 +176,13 @@ private:
             return false;
         QString text = QString::fromUtf8(shipped.readAll());
         text.replace(QRegularExpression(QStringLiteral("(?m)^ListenPort=.*$")), QStringLiteral("ListenPort=%1").arg(m_port));
+        if (m_lanOnly)
+            text.replace(QStringLiteral("SupportLinkMode=0|1|2"), QStringLiteral("SupportLinkMode=0"));
         QFile out(m_root.filePath(QStringLiteral("bin/PemoServer/korvoserver.ini")));
         return out.open(QIODevice::WriteOnly | QIODevice::Text) && out.write(text.toUtf8()) > 0;
     }
 
+    bool m_lanOnly = false;
     QTemporaryDir m_root;
     bool m_ready = false;
     quint16 m_port = 0;

@@ -250,6 +250,38 @@ TEST_F(CoreFixture, tabBarInsertShiftsReArmsAndKeepsOneEmptyPageAndOneMask)
     PluginManager::removeObject(&second);
 }
 
+// While the active device loads, the mask over the current page shows the lowest step
+// percentage, the step in hand and the number of steps; it hides once the device is ready.
+TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
+{
+    FancyTabWidget* body = m_window->body();
+    Korvo::Widgets::ICenterWidget page("Mask.Central");
+    PluginManager::addObject(&page);
+    body->addCenterWidget("Mask.Central");
+    auto device = std::make_shared<Model::Device>();
+    device->setDeviceOnlineFlag(true);
+    device->setDeviceStatus(0);
+    auto step = [](int percent, int done, int expected) {
+        Model::DeviceProcessDetail detail;
+        detail[2] = percent;
+        detail[3] = done;
+        detail[4] = expected;
+        return detail;
+    };
+    device->setDeviceProcessDetail({step(100, 3, 3), step(35, 1, 3), step(60, 2, 3), step(80, 0, 1), step(90, 0, 2)});
+    Model::object_brige::instance()->setActiveDevice(device);
+    body->updateDeviceLoadStatus();
+    ASSERT_TRUE(body->loadingMask());
+    EXPECT_FALSE(body->loadingMask()->isHidden());
+    EXPECT_EQ(body->loadingMask()->text(), "device is load,current process is 35% (2 / 5)");
+    device->setDeviceStatus(1);
+    body->updateDeviceLoadStatus();
+    EXPECT_TRUE(body->loadingMask()->isHidden());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    body->removeCenterWidget("Mask.Central");
+    PluginManager::removeObject(&page);
+}
+
 TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)
 {
     m_window->appendAboutInformation("<b>bold</b>");
@@ -302,9 +334,13 @@ TEST_F(CoreFixture, servicesTextsSettingsAndStatusBar)
 TEST_F(CoreFixture, pictureProgressPatternsFollowTheOperatorType)
 {
     auto device = std::make_shared<Model::Device>();
-    device->deviceConfig().valid = true;
     Model::object_brige::instance()->setActiveDevice(device);
     QSignalSpy texts(ICore::instance(), &ICore::updateOperatorProcess);
+    ControlStruct::ST_OperationRes silent;
+    silent.m_nOperType = 301;
+    ICore::instance()->slot_transferProgress(silent);
+    EXPECT_EQ(texts.count(), 0) << "a device that does not allow progress texts shows none";
+    device->deviceConfig().progressTextsAllowed = true;
     ControlStruct::ST_OperationRes result;
     result.m_nOperType = 301;
     result.m_nPercent = 40;

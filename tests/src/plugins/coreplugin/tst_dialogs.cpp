@@ -5,6 +5,7 @@
 #include "lockscreendialog.h"
 #include "mainwindow.h"
 
+#include <coreplugin/icore.h>
 #include <gulvar/commandmanager.h>
 #include <tamsuproxyinterface/equipmentinfo.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QElapsedTimer>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,10 +47,15 @@ protected:
     {
         ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
         ZW::testing::clearRecordedBoxes();
+        ASSERT_TRUE(m_dir.isValid());
+        m_system = new QSettings(m_dir.filePath("system.ini"), QSettings::IniFormat);
+        LockPrimaryScreenDialog::storeUnlockPasswords(m_system, QStringLiteral("unlockit"), QStringLiteral("korvo"));
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(m_system);
         m_parent.resize(800, 500);
         m_parent.show();
         m_dialog = new LockPrimaryScreenDialog(&m_parent);
         m_dialog->setFixedSize(800, 500);
+        m_dialog->setRetryDelay(0);
         Gulvar::CommandManager::instance()->setLockPanel(true);
         m_dialog->show();
     }
@@ -55,6 +63,8 @@ protected:
     {
         delete m_dialog;
         ZW::testing::setAutoAnswer(nullptr);
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+        delete m_system;
     }
     void enter(const QString& text)
     {
@@ -62,13 +72,16 @@ protected:
         m_dialog->lockButton()->click();
     }
 
+    Zelk::ExtensionSystem::PluginManager m_manager;
+    QTemporaryDir m_dir;
+    QSettings* m_system = nullptr;
     QWidget m_parent;
     LockPrimaryScreenDialog* m_dialog = nullptr;
 };
 
 } // namespace
 
-// The built-in default passwords unlock in any letter case and with surrounding blanks.
+// The installed passwords unlock in any letter case and with surrounding blanks.
 TEST_F(LockDialog, CorrectPasswordUnlocksInAnyCaseAndWithBlanks)
 {
     for (const QString& entry : {QStringLiteral("unlockit"), QStringLiteral("  UnLockIT \t"), QStringLiteral("KORVO")}) {
@@ -113,6 +126,30 @@ TEST_F(LockDialog, EnterChecksEscapeIsIgnored)
     EXPECT_FALSE(m_dialog->isVisible());
 }
 
+// Closing the dialog any other way keeps the panel locked; after a wrong entry even the
+// right one is not checked until a second has passed.
+TEST_F(LockDialog, ClosingKeepsTheLockAndAWrongEntryDelaysTheNextTry)
+{
+    m_dialog->close();
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(Gulvar::CommandManager::instance()->getLockPanel());
+
+    m_dialog->setRetryDelay(1000);
+    QElapsedTimer clock;
+    clock.start();
+    enter(QStringLiteral("wrong"));
+    enter(QStringLiteral("unlockit"));
+    EXPECT_TRUE(m_dialog->isVisible()) << "the try right after a wrong entry is not checked";
+    while (m_dialog->isVisible() && clock.elapsed() < 5000) {
+        QTest::qWait(50);
+        enter(QStringLiteral("unlockit"));
+    }
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_FALSE(Gulvar::CommandManager::instance()->getLockPanel());
+    EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);
+}
+
 TEST_F(LockDialog, HoverOverPasswordFrameSwitchesKeyPicture)
 {
     const QImage normal = QIcon(QStringLiteral(":/darkstyle/icon_lock_key_normal.png")).pixmap(35, 35).toImage();
@@ -136,8 +173,11 @@ TEST(LockPasswords, StoredAsSaltedDigests)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QSettings settings(dir.filePath("system.ini"), QSettings::IniFormat);
-    EXPECT_TRUE(LockPrimaryScreenDialog::isUnlockPassword(QStringLiteral("unlockit"), &settings));
-    EXPECT_TRUE(LockPrimaryScreenDialog::isUnlockPassword(QStringLiteral("unlockit"), nullptr));
+    // Nothing is built in: without installed digests no entry unlocks.
+    EXPECT_FALSE(LockPrimaryScreenDialog::hasUnlockDigests(&settings));
+    EXPECT_FALSE(LockPrimaryScreenDialog::isUnlockPassword(QStringLiteral("unlockit"), &settings));
+    EXPECT_FALSE(LockPrimaryScreenDialog::isUnlockPassword(QStringLiteral("unlockit"), nullptr));
+    EXPECT_FALSE(LockPrimaryScreenDialog::isUnlockPassword(QString(), &settings));
 
     LockPrimaryScreenDialog::storeUnlockPasswords(&settings, QStringLiteral("abcdefgh"), QStringLiteral("Vwxyz"));
     settings.sync();
@@ -156,6 +196,16 @@ TEST(LockPasswords, StoredAsSaltedDigests)
     QSettings other(dir.filePath("other.ini"), QSettings::IniFormat);
     LockPrimaryScreenDialog::storeUnlockPasswords(&other, QStringLiteral("abcdefgh"), QStringLiteral("vwxyz"));
     EXPECT_NE(other.value("LockScreen/UnlockDigest1"), settings.value("LockScreen/UnlockDigest1"));
+
+    // Each digest carries its own salt; the older form with a shared salt still reads.
+    const QString line = QString::fromLatin1(LockPrimaryScreenDialog::digestLine(QStringLiteral(" SecretPW ")));
+    ASSERT_EQ(line.size(), 32 + 1 + 64);
+    const QString salt = line.left(32);
+    EXPECT_EQ(line.mid(33), QString::fromLatin1(LockPrimaryScreenDialog::unlockDigest(salt.toLatin1(), "secretpw")));
+    QSettings shared(dir.filePath("shared.ini"), QSettings::IniFormat);
+    shared.setValue("LockScreen/Salt", salt);
+    shared.setValue("LockScreen/UnlockDigest2", line.mid(33));
+    EXPECT_TRUE(LockPrimaryScreenDialog::isUnlockPassword(QStringLiteral("SECRETPW"), &shared));
 }
 
 TEST(LockAuxiliaryDialog, ShowsTheMainScreenHint)
@@ -173,10 +223,14 @@ TEST(LockAuxiliaryDialog, ShowsTheMainScreenHint)
 // A console panel lock shows the window's lock dialog once and reuses it.
 TEST(LockHook, ConsoleLockShowsTheDialogOnce)
 {
+    Zelk::ExtensionSystem::PluginManager manager;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QSettings settings(dir.filePath("user.ini"), QSettings::IniFormat);
     Zelk::ExtensionSystem::PluginManager::setSettings(&settings);
+    QSettings system(dir.filePath("system.ini"), QSettings::IniFormat);
+    LockPrimaryScreenDialog::storeUnlockPasswords(&system, QStringLiteral("unlockit"), QStringLiteral("korvo"));
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
     auto* window = new MainWindow;
     ASSERT_TRUE(window->init(nullptr));
     window->show();
@@ -196,6 +250,31 @@ TEST(LockHook, ConsoleLockShowsTheDialogOnce)
     EXPECT_FALSE(console->getLockPanel());
     delete window;
     Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+}
+
+// Without an installed unlock password the panel is not locked, and the request says why.
+TEST(LockHook, WithoutAnInstalledPasswordThePanelIsNotLocked)
+{
+    Zelk::ExtensionSystem::PluginManager manager;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings settings(dir.filePath("user.ini"), QSettings::IniFormat);
+    QSettings system(dir.filePath("system.ini"), QSettings::IniFormat);
+    Zelk::ExtensionSystem::PluginManager::setSettings(&settings);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+    auto* window = new MainWindow;
+    ASSERT_TRUE(window->init(nullptr));
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    console->setLockPanel(true);
+    emit console->signalScreenLocked(true);
+    EXPECT_EQ(window->lockDialog(), nullptr);
+    EXPECT_FALSE(console->getLockPanel());
+    EXPECT_FALSE(settings.value("lockpanel").toBool());
+    EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The panel cannot be locked: no unlock password is installed.");
+    delete window;
+    Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
 }
 
 // ---- Device table ----

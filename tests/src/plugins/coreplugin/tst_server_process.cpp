@@ -111,4 +111,21 @@ TEST(CoreServerHandOver, aMissingServerGivesThePathWarningAndTheStartIsStillTrie
     EXPECT_TRUE(run.report.contains("connected=0")) << report;
 }
 
+// With one real translation beside a bare "core.qm" there is nothing to choose: the
+// language button has no menu.
+TEST(CoreServerHandOver, aSingleLanguageGivesNoMenuAndABareCoreFileIsNotOffered)
+{
+    tiventest::TivenInstall install(false);
+    ASSERT_TRUE(install.isReady());
+    ASSERT_TRUE(install.copyShare());
+    const QString translations = install.path("share/translations");
+    ASSERT_TRUE(QFile::remove(translations + "/core_zh_CN.qm"));
+    ASSERT_TRUE(QFile::copy(translations + "/core_en.qm", translations + "/core.qm"));
+    const QString out = tiventest::testOutputFolder("coreplugin") + "/onelanguage";
+    const TivenRun run = runTiven(install, out, 1500);
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("languages=")) << run.report.join('|').toStdString();
+    EXPECT_FALSE(run.report.contains("languageButton=English")) << "no other entry to switch to";
+}
+
 } // namespace

@@ -21,7 +21,13 @@ struct ST_OperationRes;
 }
 namespace Model {
 class Device;
+class Input;
 }
+namespace Strell {
+template<typename T>
+class weak_refrence;
+}
+class QPixmap;
 
 namespace Core {
 
@@ -147,6 +153,10 @@ public slots:
 private:
     QString m_operatContent;
     OperatorDeviceType m_operatorDeviceType = NoOperation;
+
+public:
+    // The latest echo frame of the input; false with a placeholder when there is none.
+    static bool getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap);
 };
 
 } // namespace Core

@@ -4,6 +4,8 @@
 // waits until the device server is connected and the start-up is idle, reports the
 // server version and the server's process, writes the window's picture, switches the
 // language, reconnects the server when TIVEN_CORE_RECONNECT is set, and closes the window.
+#include "driverplugin.h"
+
 #include <coreplugin/icore.h>
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/waitingdialog.h>
@@ -23,17 +25,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-class ServerDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class ServerDriverPlugin : public DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "serverdriver.json")
 public:
     bool initialize(const QStringList&, QString*) override
     {
-        m_out = qEnvironmentVariable("TIVEN_CORE_SERVER_DRIVE");
-        if (m_out.isEmpty())
+        if (!startDriving("TIVEN_CORE_SERVER_DRIVE"))
             return true;
-        qApp->installEventFilter(this);
         Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
             report(QStringLiteral("box=%1").arg(box.text));
             const QString wanted = qEnvironmentVariable("TIVEN_CORE_BOX_ANSWER");
@@ -55,30 +55,10 @@ public:
         bool ok = false;
         const int waitMs = qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_WAIT_MS", &ok);
         m_deadline = QDeadlineTimer(ok ? waitMs : 20000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &ServerDriverPlugin::poll);
-        timer->start(100);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(watched))
-                report(QStringLiteral("wait=%1").arg(waiting->informativeText()));
-        }
-        return false;
+        startPolling(100, [this] { poll(); });
     }
 
 private:
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
 
     void poll()
     {
@@ -130,7 +110,6 @@ private:
         window->close();
     }
 
-    QString m_out;
     QDeadlineTimer m_deadline;
     bool m_done = false;
 };

@@ -1,0 +1,129 @@
+// The installation's catalogue readers: the shipped files load, a bad value refuses its
+// file (and only its file), and the echo cells follow the model's layout.
+#include <model/alphamap.h>
+#include <model/connectorconfig.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/layerlayout.h>
+#include <model/mvrlayout.h>
+#include <model/screenlayout.h>
+#include <zelkvesa/dmtmanager.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Model;
+
+namespace {
+
+const QString kShare = QStringLiteral(TIVEN_SOURCE_ROOT "/src/plugins/coreplugin/share");
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ConfigReaders, theShippedCataloguesLoad)
+{
+    QString error;
+    EXPECT_TRUE(ConnectorConfig::instance()->readConfig(kShare + "/config/KorvoConnectorCfg.xml", error)) << error.toStdString();
+    s_ConnectorInfo hdmi;
+    ASSERT_TRUE(ConnectorConfig::instance()->findConnectorInfo(CardInput, CT_HDMI14, hdmi));
+    EXPECT_EQ(hdmi.frameSize, QSize(1920, 1080));
+    EXPECT_EQ(hdmi.standards.size(), 6);
+    EXPECT_FLOAT_EQ(hdmi.standards.at(2).rate, 59.94f);
+    EXPECT_TRUE(hdmi.hdcpSupported);
+
+    EXPECT_TRUE(DeviceConfigManager::instance()->readConfig(kShare + "/config/devices", error)) << error.toStdString();
+    const s_DeviceConfig* demo = DeviceConfigManager::instance()->findDeviceConfigByID(0x7506);
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->modelName, "Demo 7506");
+    EXPECT_EQ(demo->echoRows, 2);
+    EXPECT_EQ(demo->echoCols, 8);
+    EXPECT_TRUE(demo->progressTextsAllowed);
+    EXPECT_EQ(demo->auxOutputConnectors, (QList<QPair<quint8, quint8>>{qMakePair(quint8(1), quint8(4))}));
+    const s_DeviceConfig* rig = DeviceConfigManager::instance()->findDeviceConfigByID(0x7502);
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->mvrDisabledConnector, qMakePair(quint8(3), quint8(2)));
+
+    EXPECT_TRUE(Zelk::VESA::DMTManager::instance()->readDMTFromDir(kShare + "/templates/dmt", error)) << error.toStdString();
+    EXPECT_EQ(Zelk::VESA::DMTManager::instance()->offeredIds(), (QVector<int>{4, 16, 85, 82}));
+
+    EXPECT_TRUE(ScreenLayout::instance()->load(kShare + "/templates/screenlayout/"));
+    EXPECT_TRUE(MvrLayout::instance()->load(kShare + "/templates/mvrlayout/"));
+    EXPECT_TRUE(LayerLayout::instance()->load(kShare + "/templates/layerlayout/", &error)) << error.toStdString();
+    EXPECT_EQ(LayerLayout::instance()->getLayout(LayerLayout::Two).size(), 1);
+    EXPECT_EQ(LayerLayout::instance()->getLayout(LayerLayout::All).size(), 4);
+    const Layout three = LayerLayout::instance()->findLayout("Three");
+    EXPECT_EQ(three.windowRects.size(), 3);
+    EXPECT_EQ(three.cells.first().rowSpan, 2);
+    EXPECT_FALSE(three.picture.isNull());
+    EXPECT_TRUE(LayerLayout::instance()->findLayout("none").name.isEmpty());
+
+    EXPECT_TRUE(Alphamap::instance()->init(kShare + "/config"));
+    EXPECT_TRUE(Alphamap::instance()->alphamapFile(1).endsWith("/alphamap/1.png"));
+    EXPECT_TRUE(Alphamap::instance()->alphamapFile(9).isEmpty());
+}
+
+TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath("devices/a.xml"), R"(<DeviceConfig modelId="0x7601" name="A"><Echo echoRows="2" echoCols="4"/></DeviceConfig>)");
+    write(dir.filePath("devices/b.xml"), R"(<DeviceConfig modelId="0x7602"><Echo echoRows="300"/></DeviceConfig>)");
+    write(dir.filePath("devices/c.xml"), R"(<DeviceConfig modelId="0x7603"><Slots)");
+    write(dir.filePath("devices/d.xml"), R"(<DeviceConfig name="no id"/>)");
+    QString error;
+    EXPECT_FALSE(DeviceConfigManager::instance()->readConfig(dir.filePath("devices"), error));
+    const QStringList lines = error.split('\n');
+    ASSERT_EQ(lines.size(), 3) << error.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("b.xml: bad value \"300\" of echoRows")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("c.xml: line ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("d.xml: missing or bad modelId")) << lines[2].toStdString();
+    ASSERT_TRUE(DeviceConfigManager::instance()->findDeviceConfigByID(0x7601));
+    EXPECT_FALSE(DeviceConfigManager::instance()->findDeviceConfigByID(0x7602));
+    EXPECT_FALSE(DeviceConfigManager::instance()->readConfig(dir.filePath("none"), error));
+    EXPECT_TRUE(error.startsWith("No device description in ")) << error.toStdString();
+
+    // A connector catalogue with one bad size is not taken at all.
+    const int before = ConnectorConfig::instance()->connectorInfos().size();
+    write(dir.filePath("cfg.xml"), "<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" frame=\"1920x1080\"/>\n"
+                                   "<Connector card=\"1\" type=\"10\" frame=\"wide\"/>\n</ConnectorConfig>");
+    EXPECT_FALSE(ConnectorConfig::instance()->readConfig(dir.filePath("cfg.xml"), error));
+    EXPECT_TRUE(error.contains("line 3")) << error.toStdString();
+    EXPECT_TRUE(error.contains("bad value \"wide\" of frame")) << error.toStdString();
+    EXPECT_EQ(ConnectorConfig::instance()->connectorInfos().size(), before);
+    EXPECT_FALSE(ConnectorConfig::instance()->readConfig(dir.filePath("missing.xml"), error));
+
+    // Timing lists name DMT entries only; layouts stay inside their grid.
+    write(dir.filePath("dmt/x.json"), R"([{"id": 82, "width": 1920, "height": 1080, "rate": 50}])");
+    EXPECT_FALSE(Zelk::VESA::DMTManager::instance()->readDMTFromDir(dir.filePath("dmt"), error));
+    EXPECT_TRUE(error.contains("timing 82 is not in the DMT table")) << error.toStdString();
+    Layout layout;
+    EXPECT_FALSE(LayoutCatalogue::parseLayout(R"({"name":"x","kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":0,"cells":[[0,1,1,1]]})",
+                                              layout, error));
+    EXPECT_FALSE(LayoutCatalogue::parseLayout(R"({"name":"x","kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":0,"windowRects":[[0.5,0,0.6,1]]})",
+                                              layout, error));
+}
+
+TEST(ConfigReaders, echoCellsFollowTheModelsLayout)
+{
+    s_DeviceConfig config;
+    config.modelId = 0x7611;
+    config.echoRows = 2;
+    config.echoCols = 8;
+    DeviceConfigManager::instance()->registerDeviceConfig(config);
+    EXPECT_EQ(DeviceList::getEchoVideoRect(0x7611, 0), QRect(0, 0, 240, 540));
+    EXPECT_EQ(DeviceList::getEchoVideoRect(0x7611, 9), QRect(240, 540, 240, 540));
+    EXPECT_EQ(DeviceList::getEchoVideoRect(0x7612, 0), QRect());
+    config.echoRows = 0;
+    EXPECT_EQ(DeviceList::echoVideoRect(config, 0), QRect());
+}
+
+} // namespace
