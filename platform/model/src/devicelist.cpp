@@ -43,6 +43,7 @@ void DeviceList::connectDevice(const std::shared_ptr<Device>& device)
             [this, weak](const std::shared_ptr<AuxScreen>& s) { emit signalDeviceAuxScreenRemoved(weak, s); });
     connect(d, &Device::signal_SlotOnlineStateChanged, object_brige::instance(),
             &object_brige::signal_SlotOnlineStateChanged);
+    connect(d, &Device::signal_ModelChanged, this, [this, weak] { emit signalDeviceModelChanged(weak); });
 }
 
 std::shared_ptr<Device> DeviceList::append(const std::shared_ptr<Device>& device)

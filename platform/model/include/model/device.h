@@ -343,6 +343,12 @@ private:
     std::vector<std::unique_ptr<UserKey>> m_userKeys;
     QList<DeviceProcessDetail> m_processDetails;
     QList<Power> m_powers;
+
+public:
+    // Writes an input's crop into the per-input crop of every layer that shows the input:
+    // the given rectangle (enabled), or the input's own crop and crop switch.
+    void updateLayerCrops(uchar keyNo, const QRect& crop);
+    void updateLayerCrops(const weak_RInput& input);
 };
 
 } // namespace Model

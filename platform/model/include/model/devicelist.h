@@ -50,6 +50,8 @@ signals:
     void signalDeviceScreenAdded(std::weak_ptr<Model::Device> device, std::shared_ptr<Model::Screen> screen);
     void signalDeviceScreenRemoved(std::weak_ptr<Model::Device> device, std::shared_ptr<Model::Screen> screen);
     void signalDeviceAuxScreenRemoved(std::weak_ptr<Model::Device> device, std::shared_ptr<Model::AuxScreen> screen);
+    // A listed device's own data changed (its signal_ModelChanged).
+    void signalDeviceModelChanged(std::weak_ptr<Model::Device> device);
 
 private:
     DeviceList() = default;
