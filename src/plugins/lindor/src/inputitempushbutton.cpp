@@ -131,9 +131,8 @@ void InputItemPushButton::dropConnections()
 
 void InputItemPushButton::setInput(int ioType, quint8 keyNo)
 {
-    // A tile reused for another input stops listening to the one it showed.
-    if (keyNo != m_keyNo || ioType != m_ioType)
-        dropConnections();
+    // A tile listens to the connectors of the input it shows now, and to no other.
+    dropConnections();
     m_ioType = ioType;
     m_keyNo = keyNo;
     const Model::weak_RInput input = lookUpInput();

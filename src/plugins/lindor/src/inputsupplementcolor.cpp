@@ -244,24 +244,30 @@ void InputSupplementColor::slot_saturationRgbValueChanged(int value)
 void InputSupplementColor::resetBrightness()
 {
     const QColor neutral(50, 50, 50, 255);
+    destroyConnects();
     m_brightness->setAllValue(50);
     m_brightness->setValue(neutral);
+    createConnects();
     slot_brightnessRgbValueChanged(neutral, 50);
 }
 
 void InputSupplementColor::resetContrast()
 {
     const QColor neutral(50, 50, 50, 255);
+    destroyConnects();
     m_contrast->setAllValue(50);
     m_contrast->setValue(neutral);
+    createConnects();
     slot_contrastRgbValueChanged(neutral, 50);
 }
 
 void InputSupplementColor::resetGammaHueSaturation()
 {
+    destroyConnects();
     m_gamma->setCurValue(100);
     m_hue->setCurValue(0);
     m_saturation->setCurValue(50);
+    createConnects();
     slot_GarmmaRgbValueChanged(100);
     slot_hueRgbValueChanged(0);
     slot_saturationRgbValueChanged(50);

@@ -618,10 +618,11 @@ void InputSupplementGeneral::slot_InterceptValueChange(QRect thisRect)
     } else {
         m_cropRatio = safeRatio(rect.width(), rect.height());
     }
+    const QRect requested = rect;
     if (m_input)
         rect = fitCrop(rect, inputResolution());
     m_lastCropRect = rect;
-    if (!writeCrop(rect) && m_input) {
+    if (!writeCrop(requested) && m_input) {
         // Refused: the editor and the preview show the crop the model kept.
         rect = m_input->getIntercept();
         m_lastCropRect = rect;

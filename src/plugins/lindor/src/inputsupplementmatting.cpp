@@ -61,7 +61,10 @@ InputSupplementMatting::InputSupplementMatting(QWidget* parent)
     createConnects();
     initStyles();
     retranslateUi();
+    // Setting the ranges clamps the editors, which must send nothing.
+    disconnectEditors();
     initRanges();
+    connectEditors();
 }
 
 InputSupplementMatting::~InputSupplementMatting() = default;
