@@ -125,6 +125,9 @@ void InputSupplementGeneral::initWidgets()
     m_ui->label_capValue->setProperty("ValueLable", true);
     m_ui->label_5->setMinimumWidth(140);
     m_ui->label_typeValue->setTextFormat(Qt::PlainText);
+    // The values keep their text's width; the captions' spacing gives way first.
+    for (QLabel* value : {m_ui->label_typeValue, m_ui->label_capValue, m_ui->label_resolutionValue})
+        value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     m_colorSpaceGroup = new QButtonGroup(this);
     for (int id = 0; id < 4; ++id) {

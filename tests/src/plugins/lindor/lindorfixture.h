@@ -136,6 +136,8 @@ protected:
             device->addInput(input);
         }
         device->setDeviceOnlineFlag(online);
+        device->setDeviceStatus(1);
+        device->setDeivceTotalProgress(100);
         m_devices.push_back(device);
         return device;
     }
