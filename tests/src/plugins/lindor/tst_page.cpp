@@ -100,12 +100,15 @@ TEST_F(PageTest, renameAcceptsTrimmedValidNamesOnlyForTheCurrentInput)
         {QStringLiteral("Cam.1"), QStringLiteral("Input 1"), {}},
         {QStringLiteral("  Cam 1  "), QStringLiteral("Cam 1"), {QStringLiteral("Cam 1")}},
     };
+    Model::testing::MessageCapture log;
     for (const Case& c : cases) {
         EXPECT_EQ(rename(c.typed), c.sent) << c.typed.toStdString();
         EXPECT_EQ(edit->text(), c.shown) << c.typed.toStdString();
     }
     EXPECT_EQ(first->getName(), QStringLiteral("Cam 1"));
     EXPECT_EQ(second->getName(), QStringLiteral("Input 2")) << "names stay unique: only the current input is renamed";
+    EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("Change mvr umd failed!")), 0)
+        << "an input on no multiviewer is no refusal";
 
     Zelk::Widgets::testing::clearRecordedBoxes();
     EXPECT_TRUE(rename(QStringLiteral("Input 3")).empty());

@@ -270,6 +270,7 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_EQ(QPoint(page->xBox()->value(), page->yBox()->value()), QPoint(0, 5)) << "an edge point is a real pick";
     EXPECT_EQ(input->getMattingParam().pickX, 0);
     EXPECT_EQ(page->xBox()->maximum(), 1919) << "the boxes stop at the last pixel";
+    EXPECT_EQ(page->backgroundEditor()->minmun(), 0) << "the background threshold may go down to 0.00";
     savePicture(host->contentHolder(), QStringLiteral("popup-matting.png"));
 
     control::CallRecorder::instance()->clear();
