@@ -13,7 +13,9 @@
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
+#include <control/operationadapter.h>
 #include <control/operationmiddleadapter.h>
+#include <model/devicelist.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 
@@ -50,7 +52,7 @@ public:
     {
         if (m_out.isEmpty())
             return;
-        m_deadline = QDeadlineTimer(60000);
+        m_deadline = QDeadlineTimer(40000);
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &LindorDriverPlugin::poll);
         timer->start(200);
@@ -83,8 +85,19 @@ private:
         if (!window || m_step < 0)
             return;
         const bool idle = !QApplication::activeModalWidget();
+        if (!m_started) {
+            m_started = true;
+            report(QStringLiteral("started"));
+        }
         if (m_deadline.hasExpired()) {
-            report(QStringLiteral("timeout step=%1").arg(m_step));
+            const auto device = Model::object_brige::instance()->activeDevice();
+            report(QStringLiteral("timeout step=%1 modal=%2 device=%3 online=%4 status=%5 inputs=%6")
+                       .arg(m_step)
+                       .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "-")
+                       .arg(device ? device->getIPAddress() : QString("-"))
+                       .arg(device ? device->getDeviceOnlineFlag() : -1)
+                       .arg(device ? device->getDeviceStatus() : -1)
+                       .arg(device ? device->getInputs().size() : -1));
             finish(window);
             return;
         }
@@ -92,8 +105,22 @@ private:
             return;
         switch (m_step) {
         case 0:
-            if (!readyDevice())
+            if (!readyDevice()) {
+                // The start-up read may come before the server found the device: read
+                // the server's list again now and then, as the start-up does.
+                // The user picks the listed device as the one to work on.
+                const auto listed = Model::DeviceList::instance()->getDevices();
+                if (!listed.isEmpty() && listed.first() && !Model::object_brige::instance()->activeDevice()) {
+                    report(QStringLiteral("choose=%1").arg(listed.first()->getIPAddress()));
+                    Model::object_brige::instance()->setActiveDevice(listed.first());
+                    return;
+                }
+                if (OperationMiddleAdapter::instance()->isConnectHW() && ++m_polls % 15 == 0) {
+                    const int code = int(OperationAdapter::instance()->updateOnlineDevice(std::function<void()>([] {})));
+                    report(QStringLiteral("read=%1 listed=%2").arg(code).arg(Model::DeviceList::instance()->getDevices().size()));
+                }
                 return;
+            }
             report(QStringLiteral("device=%1").arg(readyDevice()->getIPAddress()));
             // The user picks Input in the configuration bar.
             Core::ModeManager::activateMode("Lindor");
@@ -189,6 +216,8 @@ private:
     QString m_out;
     QDeadlineTimer m_deadline;
     int m_step = 0;
+    bool m_started = false;
+    int m_polls = 0;
 };
 
 #include "lindordriverplugin.moc"
