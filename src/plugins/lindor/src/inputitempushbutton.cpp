@@ -119,7 +119,11 @@ Model::weak_RInput InputItemPushButton::lookUpInput(bool* deviceAlive) const
         *deviceAlive = bool(device);
     if (!device)
         return {};
-    return device->findInput(m_keyNo);
+    if (m_cached && m_cached->getKeyNo() == m_keyNo && m_cachedDevice.lock() == device)
+        return m_cached;
+    m_cached = device->findInput(m_keyNo);
+    m_cachedDevice = device;
+    return m_cached;
 }
 
 void InputItemPushButton::dropConnections()

@@ -8,10 +8,16 @@
 #include <model/input.h>
 
 #include <QList>
+
+#include <memory>
 #include <QMetaObject>
 #include <QPushButton>
 
 class QLabel;
+
+namespace Model {
+class Device;
+}
 
 namespace Korvo {
 namespace Widgets {
@@ -62,6 +68,10 @@ private:
     QLabel* m_resolution;
     QLabel* m_position;
     QList<QMetaObject::Connection> m_connections;
+    // The input last looked up and its device: reused while both live and the device is
+    // still the active one, so a refresh of many tiles does not scan the inputs per tile.
+    mutable Model::weak_RInput m_cached;
+    mutable std::weak_ptr<Model::Device> m_cachedDevice;
 };
 
 } // namespace Internal
