@@ -268,12 +268,7 @@ InputSupplementWidget* InputSupplementGeneral::findSupplementWidget() const
 
 QSize InputSupplementGeneral::resolutionOf(const Model::weak_RInput& input)
 {
-    if (!input)
-        return QSize();
-    if (input->isActive())
-        return input->getActualConnectorFrameRate();
-    const auto timing = input->getFrameTiming();
-    return QSize(int(timing.hActive), int(timing.vActive));
+    return inputPictureSize(input);
 }
 
 QSize InputSupplementGeneral::inputResolution() const

@@ -350,12 +350,7 @@ void InputSupplementMatting::disconnectEditors()
 
 QSize InputSupplementMatting::frameSize(const Model::weak_RInput& input) const
 {
-    if (!input)
-        return QSize();
-    if (input->isActive())
-        return input->getActualConnectorFrameRate();
-    const auto timing = input->getFrameTiming();
-    return QSize(int(timing.hActive), int(timing.vActive));
+    return inputPictureSize(input);
 }
 
 void InputSupplementMatting::slot_selectedInputsChanged()
@@ -375,11 +370,7 @@ void InputSupplementMatting::readInputParamer()
     }
     disconnectEditors();
     const Model::MattingParamer param = input->getCurMattingParamer();
-    m_savedX = param.pickX;
-    m_savedY = param.pickY;
-    m_savedR = param.keyRed;
-    m_savedG = param.keyGreen;
-    m_savedB = param.keyBlue;
+    keepPick(param);
     m_enableBox->setChecked(input->getEnableMatting());
     setTypeDisabled(!input->getEnableMatting());
     m_brightnessRadio->setChecked(false);
@@ -579,12 +570,7 @@ void InputSupplementMatting::applyColorMatting(bool enable)
     map[Model::Input::MattingParam] = input->getMattingParam();
     if (send(map))
         input->setMattingType(Model::MattingParamer::Colour);
-    const Model::MattingParamer param = input->getMattingParam();
-    m_savedX = param.pickX;
-    m_savedY = param.pickY;
-    m_savedR = param.keyRed;
-    m_savedG = param.keyGreen;
-    m_savedB = param.keyBlue;
+    keepPick(input->getMattingParam());
 }
 
 void InputSupplementMatting::startPickUp()
@@ -633,6 +619,26 @@ void InputSupplementMatting::leavePickMode()
         m_thumbnail->setMattingEnalbe(false);
 }
 
+void InputSupplementMatting::keepPick(const Model::MattingParamer& param)
+{
+    m_savedX = param.pickX;
+    m_savedY = param.pickY;
+    m_savedR = param.keyRed;
+    m_savedG = param.keyGreen;
+    m_savedB = param.keyBlue;
+}
+
+void InputSupplementMatting::restoreSavedPick(const Model::weak_RInput& input)
+{
+    Model::MattingParamer param = input->getMattingParam();
+    param.pickX = m_savedX;
+    param.pickY = m_savedY;
+    param.keyRed = m_savedR;
+    param.keyGreen = m_savedG;
+    param.keyBlue = m_savedB;
+    input->setMattingParam(param);
+}
+
 void InputSupplementMatting::slot_ApplayButton()
 {
     leavePickMode();
@@ -646,13 +652,7 @@ void InputSupplementMatting::slot_CancelButton()
     const Model::weak_RInput input = firstSelectedInput();
     if (!input)
         return;
-    Model::MattingParamer param = input->getMattingParam();
-    param.pickX = m_savedX;
-    param.pickY = m_savedY;
-    param.keyRed = m_savedR;
-    param.keyGreen = m_savedG;
-    param.keyBlue = m_savedB;
-    input->setMattingParam(param);
+    restoreSavedPick(input);
     // Both boxes change silently and the restored point goes out once.
     {
         const QSignalBlocker bx(m_x);
@@ -679,13 +679,7 @@ void InputSupplementMatting::slot_MattingEnable()
         const Model::weak_RInput input = firstSelectedInput();
         if (!input)
             return;
-        Model::MattingParamer param = input->getMattingParam();
-        param.pickX = m_savedX;
-        param.pickY = m_savedY;
-        param.keyRed = m_savedR;
-        param.keyGreen = m_savedG;
-        param.keyBlue = m_savedB;
-        input->setMattingParam(param);
+        restoreSavedPick(input);
     }
     qDebug().noquote() << "set matting enable" << on;
     updateMattingEnable(on);

@@ -103,6 +103,9 @@ private:
     void updateMattingEnable(bool enable);
     QSize frameSize(const Model::weak_RInput& input) const;
     void leavePickMode();
+    // The last applied point and key colour back into the input's parameters (model only).
+    void restoreSavedPick(const Model::weak_RInput& input);
+    void keepPick(const Model::MattingParamer& param);
     // Sends one map to the first selected input; false when the device refused.
     bool send(const Tarvik::InputParameters& map);
 

@@ -324,12 +324,7 @@ void InputSupplementWidget::refreshInputTable()
         setPagesEnabled(false);
         return;
     }
-    QList<Model::weak_RInput> inputs;
-    for (const auto& input : device->getInputs())
-        if (input && input->getIsOnline())
-            inputs.append(input);
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const Model::weak_RInput& a, const Model::weak_RInput& b) { return a->getKeyNo() < b->getKeyNo(); });
+    const QList<Model::weak_RInput> inputs = onlineInputsByKey(device);
     m_table->setRowCount(inputs.size());
     for (int row = 0; row < inputs.size(); ++row) {
         const Model::weak_RInput& input = inputs.at(row);
@@ -483,12 +478,7 @@ void InputSupplementWidget::slot_ActiveDeviceChangedBegin()
 {
     if (isLevave())
         return;
-    const auto device = Model::object_brige::instance()->activeDevice();
-    if (!device)
-        return;
-    for (const auto& input : device->getInputs())
-        if (input)
-            disconnect(input.data(), &Model::IOProperty::signal_ModelChanged, this, nullptr);
+    disconnectDeviceInputs(Model::object_brige::instance()->activeDevice(), this);
 }
 
 void InputSupplementWidget::slot_ActiveDeviceChanged()

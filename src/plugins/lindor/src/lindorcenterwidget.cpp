@@ -59,17 +59,6 @@ QAction* propertyPopupAction()
     return command ? command->action() : nullptr;
 }
 
-QList<Model::weak_RInput> onlineInputsByKey(const std::shared_ptr<Model::Device>& device)
-{
-    QList<Model::weak_RInput> inputs;
-    for (const auto& input : device->getInputs())
-        if (input && input->getIsOnline())
-            inputs.append(input);
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const Model::weak_RInput& a, const Model::weak_RInput& b) { return a->getKeyNo() < b->getKeyNo(); });
-    return inputs;
-}
-
 QVBoxLayout* captionColumn(QLabel* caption, QWidget* value)
 {
     auto* column = new QVBoxLayout;
@@ -637,12 +626,7 @@ void LindorCenterWidget::slot_ActiveDeviceChangedBegin()
 {
     if (isLevave())
         return;
-    const auto device = Model::object_brige::instance()->activeDevice();
-    if (!device)
-        return;
-    for (const auto& input : device->getInputs())
-        if (input)
-            disconnect(input.data(), &Model::IOProperty::signal_ModelChanged, this, nullptr);
+    disconnectDeviceInputs(Model::object_brige::instance()->activeDevice(), this);
 }
 
 void LindorCenterWidget::slot_ActiveDeviceChanged()

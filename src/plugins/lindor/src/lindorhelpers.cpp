@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace Lindor {
 namespace Internal {
 
@@ -76,6 +78,38 @@ QString connectorTypeName(const Model::weak_RInput& input)
         if (info.connectorType == type)
             return info.name;
     return QString();
+}
+
+QList<Model::weak_RInput> onlineInputsByKey(const std::shared_ptr<Model::Device>& device)
+{
+    QList<Model::weak_RInput> inputs;
+    if (!device)
+        return inputs;
+    for (const auto& input : device->getInputs())
+        if (input && input->getIsOnline())
+            inputs.append(input);
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [](const Model::weak_RInput& a, const Model::weak_RInput& b) { return a->getKeyNo() < b->getKeyNo(); });
+    return inputs;
+}
+
+void disconnectDeviceInputs(const std::shared_ptr<Model::Device>& device, QObject* receiver)
+{
+    if (!device)
+        return;
+    for (const auto& input : device->getInputs())
+        if (input)
+            QObject::disconnect(input.data(), &Model::IOProperty::signal_ModelChanged, receiver, nullptr);
+}
+
+QSize inputPictureSize(const Model::weak_RInput& input)
+{
+    if (!input)
+        return QSize();
+    if (input->isActive())
+        return input->getActualConnectorFrameRate();
+    const auto timing = input->getFrameTiming();
+    return QSize(int(timing.hActive), int(timing.vActive));
 }
 
 bool inputConnectorInfo(const Model::weak_RInput& input, Model::s_ConnectorInfo& info)

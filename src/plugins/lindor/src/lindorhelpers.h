@@ -6,6 +6,7 @@
 #include <model/connectorconfig.h>
 #include <model/input.h>
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -37,6 +38,16 @@ LINDOR_EXPORT bool fetchInputVideoFrame(const Model::weak_RInput& input, QPixmap
 
 // The name of the connector kind of the input's first connector (empty without one).
 QString connectorTypeName(const Model::weak_RInput& input);
+
+// The active device's online inputs by key number.
+LINDOR_EXPORT QList<Model::weak_RInput> onlineInputsByKey(const std::shared_ptr<Model::Device>& device);
+
+// Drops every connection from the model signals of the device's inputs to `receiver`.
+void disconnectDeviceInputs(const std::shared_ptr<Model::Device>& device, QObject* receiver);
+
+// The size of the input's picture: the connector's actual size while it has a signal,
+// else the active size of its stored timing.
+LINDOR_EXPORT QSize inputPictureSize(const Model::weak_RInput& input);
 
 // The connector information of the input's first connector on an input card; false
 // without a connector or without a record.

@@ -57,7 +57,7 @@ TEST_F(PageTest, tilesShowOnlineInputsByKeyAndArePooledAcrossDevices)
     EXPECT_EQ(page->visibleTiles().at(1)->resolutionLabel()->text(), QStringLiteral("No Signal"));
     EXPECT_EQ(page->visibleTiles().at(0)->resolutionLabel()->text(), QStringLiteral("1920x1080@60Hz"));
     m_window->resize(1400, 700);
-    savePicture(page, QStringLiteral("page-tiles.png"));
+    savePicture(page, QStringLiteral("inprocess-page.png"));
 
     auto six = makeDevice({{0}, {1}, {2}, {3}, {4}, {5}});
     activate(six);

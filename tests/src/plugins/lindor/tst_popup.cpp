@@ -47,6 +47,8 @@ protected:
         m_popup->show();
         host->enterWindow();
         QTest::qWait(5);
+        // What the delayed first show runs, so that a loaded machine cannot reorder it.
+        host->enterNow();
         return host;
     }
 
@@ -141,7 +143,7 @@ TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
     page->slot_saturationRgbValueChanged(80);
     EXPECT_EQ(page->saturationEditor()->getCurValue(), input->getColorProperty().getSaturation());
     control::CallRecorder::instance()->resetHandler();
-    savePicture(host->contentHolder(), QStringLiteral("popup-color.png"));
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-color.png"));
 }
 
 TEST_F(PopupTest, colourPageIsDisabledWhenAnyFrozenProgramShowsTheInput)
@@ -179,7 +181,7 @@ TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
     EXPECT_EQ(page->ui()->label_typeValue->text(), QStringLiteral("DVI"));
     EXPECT_EQ(page->ui()->label_resolutionValue->text(), QStringLiteral("1920x1080@60Hz"));
     EXPECT_DOUBLE_EQ(page->cropRatio(), 1920.0 / 1080.0);
-    savePicture(host->contentHolder(), QStringLiteral("popup-general.png"));
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-general.png"));
 
     page->ui()->widget->setLockStatus(true, true);
     ASSERT_TRUE(page->ui()->widget->isLocked());
@@ -233,7 +235,7 @@ TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
     selectTab(host, InputSupplementWidget::EdidPage);
     auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
     ASSERT_TRUE(page);
-    savePicture(host->contentHolder(), QStringLiteral("popup-edid.png"));
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-edid.png"));
 
     control::CallRecorder::instance()->clear();
     Zelk::Widgets::testing::clearRecordedBoxes();
@@ -271,7 +273,7 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_EQ(input->getMattingParam().pickX, 0);
     EXPECT_EQ(page->xBox()->maximum(), 1919) << "the boxes stop at the last pixel";
     EXPECT_EQ(page->backgroundEditor()->minmun(), 0) << "the background threshold may go down to 0.00";
-    savePicture(host->contentHolder(), QStringLiteral("popup-matting.png"));
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-matting.png"));
 
     control::CallRecorder::instance()->clear();
     page->brightnessReset()->click();
