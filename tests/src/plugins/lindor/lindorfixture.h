@@ -40,7 +40,7 @@ namespace lindortest {
 // A connector kind of the tests' own, offering 1920x1080@60 and 1280x720@60 only.
 constexpr Model::ConnectorType kTestConnector = Model::CT_DVI;
 
-struct InputSpec
+struct InputPlan
 {
     uchar key;
     bool online = true;
@@ -109,26 +109,26 @@ protected:
     }
 
     // One card per input, so that each input's online state is its own.
-    std::shared_ptr<Model::Device> makeDevice(const std::vector<InputSpec>& specs, bool online = true)
+    std::shared_ptr<Model::Device> makeDevice(const std::vector<InputPlan>& plans, bool online = true)
     {
         auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
         device->setName(QStringLiteral("Rig"));
         device->setIPAddress(QStringLiteral("127.0.0.1"));
         int pos = 0;
-        for (const InputSpec& spec : specs) {
+        for (const InputPlan& plan : plans) {
             auto slot = device->addSlot(pos++, Model::Slot::InputCard, 0x102);
-            slot->setOnline(spec.online ? Model::Slot::Normal : Model::Slot::Offline);
+            slot->setOnline(plan.online ? Model::Slot::Normal : Model::Slot::Offline);
             auto connector = slot->addConnector();
-            connector->setType(spec.type);
+            connector->setType(plan.type);
             connector->setFrameRate(QSize(1920, 1080));
             connector->setRefreshRate(60.0f);
             auto input = Strell::object_container<Model::Input>::create();
-            input->setKeyNo(spec.key);
-            input->setName(QStringLiteral("Input %1").arg(int(spec.key) + 1));
+            input->setKeyNo(plan.key);
+            input->setName(QStringLiteral("Input %1").arg(int(plan.key) + 1));
             input->setFrameTiming(dmtTiming(1920, 1080, 60.0f));
             connector->tryUse();
             input->addConnector(slot, connector);
-            if (spec.active) {
+            if (plan.active) {
                 connector->setActualFrameRate(QSize(1920, 1080));
                 connector->setActualRefresh(60.0f);
                 connector->setActived(true);

@@ -266,6 +266,26 @@ TEST_F(PageTest, tileClicksSelectTheirInputAndTilesForgetTheInputTheyShowedBefor
 
 }
 
+TEST_F(PageTest, refreshReadsEveryConnectorAndTheFirstActiveInputOnly)
+{
+    auto device = makeDevice({{0, true, false}, {1, true, false}, {2}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    select({device->findInput(0), device->findInput(1), device->findInput(2)});
+    control::CallRecorder::instance()->clear();
+    page->refreshButton()->click();
+    int connectorReads = 0;
+    std::vector<QString> interlaceReads;
+    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Query)) {
+        connectorReads += isConnectorRead(call);
+        if (call.hasKey(Model::Input::InterlaceRead))
+            interlaceReads.push_back(call.object.identity);
+    }
+    EXPECT_EQ(connectorReads, 3);
+    ASSERT_EQ(interlaceReads.size(), 1u);
+    EXPECT_TRUE(interlaceReads[0].contains(QStringLiteral("Input 2"))) << interlaceReads[0].toStdString();
+}
+
 TEST_F(PageTest, aReusedTileFollowsOnlyItsNewInputAndShowsNamesAsText)
 {
     auto device = makeDevice({{0}, {1}, {2, true, false}});
