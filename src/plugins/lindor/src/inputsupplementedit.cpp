@@ -129,7 +129,7 @@ bool InputSupplementEdit::prepareTimings(const QSize& size, float rate, const Ze
         quint64 bandwidth = 0;
         if (!checkBandwidth(timing.hTotal, timing.vTotal, timing.refreshRate, maxBand, &bandwidth)) {
             m_pending.clear();
-            showTipMessage(tr("The bandwidth exceeded the max bandwidth limit!"), bandwidthDetails(maxBand, bandwidth));
+            showBandwidthTip(Core::PropertyPopupPlaceHolder::getInstance(), maxBand, bandwidth);
             return false;
         }
         m_pending.emplace_back(input, timing);
@@ -137,18 +137,6 @@ bool InputSupplementEdit::prepareTimings(const QSize& size, float rate, const Ze
     if (!m_pending.empty())
         m_record = m_pending.front().second;
     return !m_pending.empty();
-}
-
-void InputSupplementEdit::showTipMessage(const QString& text, const QString& informativeText)
-{
-    auto* box = new Zelk::Widgets::FramelessMessageBox(Core::PropertyPopupPlaceHolder::getInstance());
-    box->setText(text);
-    box->setWindowTitle(tr("Tip"));
-    box->setInformativeText(informativeText);
-    box->setIcon(QMessageBox::Warning);
-    box->setStandardButtons(QMessageBox::Ok);
-    box->exec();
-    box->deleteLater();
 }
 
 void InputSupplementEdit::slot_defaultEdidDataChanged(QSize frameRate, float refreshRate)

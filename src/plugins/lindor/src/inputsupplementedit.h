@@ -65,7 +65,6 @@ private:
     // `fixed`) and checks each against its own connector; false, after the message,
     // when one does not fit.
     bool prepareTimings(const QSize& size, float rate, const Zelk::VESA::s_DMTSchemaData* fixed);
-    void showTipMessage(const QString& text, const QString& informativeText);
     void setAdvancedVisible(bool visible);
 
     QCheckBox* m_advancedBox = nullptr;

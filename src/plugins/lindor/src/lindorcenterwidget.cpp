@@ -565,6 +565,7 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
     QPointer<LindorCenterWidget> self(this);
     ConnectorWait wait;
     std::vector<Model::weak_RInput> sent;
+    bool warned = false;
     for (const auto& input : selection) {
         if (!input)
             continue;
@@ -579,8 +580,12 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
         quint64 bandwidth = 0;
         if (inputConnectorInfo(input, info)
             && !checkBandwidth(timing.hTotal, timing.vTotal, timing.refreshRate, info.maxBand, &bandwidth)) {
+            // Nothing goes out: the timing does not fit this input's connector.
             qWarning().noquote() << Q_FUNC_INFO << "The bandwidth exceeded the max bandwidth limit!"
                                  << bandwidthDetails(info.maxBand, bandwidth);
+            if (!warned)
+                showBandwidthTip(this, info.maxBand, bandwidth);
+            warned = true;
             continue;
         }
         wait.addInput(input);

@@ -1,5 +1,7 @@
 #include "lindorhelpers.h"
 
+#include "inputtiming.h"
+
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/modemanager.h>
 
@@ -13,7 +15,10 @@
 #include <tarvik/layercontrol.h>
 #include <tarvik/mvrcontrol.h>
 
+#include <zelkwidgets/framelessmessagebox.h>
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QTextDocument>
@@ -164,6 +169,19 @@ void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::wea
         else
             qWarning().noquote() << Q_FUNC_INFO << "Change aux layer umd failed!";
     }
+}
+
+void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth)
+{
+    auto* box = new Zelk::Widgets::FramelessMessageBox(parent);
+    box->setText(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit",
+                                             "The bandwidth exceeded the max bandwidth limit!"));
+    box->setWindowTitle(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit", "Tip"));
+    box->setInformativeText(bandwidthDetails(maxBand, bandwidth));
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->exec();
+    box->deleteLater();
 }
 
 void setPlainLabel(QLabel* label, const QString& text)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QWidget;
 
 namespace Model {
 class Device;
@@ -62,6 +63,10 @@ bool shownOnMultiviewer(const std::shared_ptr<Model::Device>& device, Model::wea
 // Relabels the input's multiviewer windows and AUX layers after a rename; logs a refusal
 // (an input on no multiviewer is not one).
 void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::weak_RInput& input, bool critical);
+
+// The warning that a timing needs more bandwidth than the connector carries, with both
+// figures, over `parent`.
+void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth);
 
 // Texts from the device go into labels as plain text, and into tool tips escaped.
 void setPlainLabel(QLabel* label, const QString& text);

@@ -213,6 +213,15 @@ TEST_F(PageTest, eachSelectedInputGetsItsOwnTimingAndAnOfflineDeviceIsNotWaitedF
     EXPECT_EQ(timings[1].pixelClock, 99.0f) << "made from the second input's own stored timing";
     EXPECT_EQ(timings[1].hPolarity, 1);
     EXPECT_EQ(timings[1].hActive, 1280u);
+
+    // A table timing beyond the connector's 165 MHz goes nowhere and says why.
+    control::CallRecorder::instance()->clear();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->slot_SelectPresuppose(QSize(1920, 1200), 60.0f);
+    EXPECT_TRUE(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).empty());
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1) << "one warning for the choice";
+    EXPECT_EQ(boxes.first().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
 }
 
 TEST_F(PageTest, aSecondChoiceDuringTheWaitIsRefusedAndThePageMayGoAway)
