@@ -208,6 +208,12 @@ TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
     page->slot_InterceptValueChange(QRect(100, 100, 800, 600));
     EXPECT_EQ(page->ui()->widget->getCurRectValue(), kept);
     EXPECT_EQ(input->getIntercept(), kept);
+    // A refused HDCP switch says so and shows the state the device kept.
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->ui()->checkBox_HDCP->click();
+    EXPECT_EQ(page->ui()->checkBox_HDCP->isChecked(), input->getHDCPEncrypted());
+    ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().first().text, QStringLiteral("Failed to set HDCP. Please try again."));
     control::CallRecorder::instance()->resetHandler();
 
     // Several inputs: each crop fits its own picture (the second has no signal and a
