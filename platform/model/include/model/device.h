@@ -404,6 +404,12 @@ public:
 private:
     bool m_autoSyncData = true;
     std::atomic<bool> m_syncDataSuccess{false};
+
+public:
+    // Writes an input's crop into the per-input crop of every layer that shows the input:
+    // the given rectangle (enabled), or the input's own crop and crop switch.
+    void updateLayerCrops(uchar keyNo, const QRect& crop);
+    void updateLayerCrops(const weak_RInput& input);
 };
 
 } // namespace Model

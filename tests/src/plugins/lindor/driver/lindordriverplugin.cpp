@@ -1,0 +1,223 @@
+// Test plug-in for the real window's input page. With TIVEN_LINDOR_DRIVE set to an output
+// folder it waits until the active device shows inputs, opens Configuration > Input the
+// way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
+// writes page.png, opens the property pop-up with its action (Ctrl+Q), writes one picture
+// per tab, and closes the window.
+#include "inputitempushbutton.h"
+#include "inputsupplementwidget.h"
+#include "lindorcenterwidget.h"
+#include "lindorplugin.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <model/devicelist.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTimer>
+
+class LindorDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "lindordriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        m_out = qEnvironmentVariable("TIVEN_LINDOR_DRIVE");
+        if (!m_out.isEmpty())
+            Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+                report(QStringLiteral("box=%1").arg(box.text));
+                return int(QMessageBox::Ok);
+            });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(40000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &LindorDriverPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    static std::shared_ptr<Model::Device> readyDevice()
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || !device->getDeviceOnlineFlag() || device->getDeviceStatus() != 1)
+            return nullptr;
+        for (const auto& input : device->getInputs())
+            if (input && input->getIsOnline())
+                return device;
+        return nullptr;
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        if (!window || m_step < 0)
+            return;
+        const bool idle = !QApplication::activeModalWidget();
+        if (!m_started) {
+            m_started = true;
+            report(QStringLiteral("started"));
+        }
+        if (m_deadline.hasExpired()) {
+            const auto device = Model::object_brige::instance()->activeDevice();
+            report(QStringLiteral("timeout step=%1 modal=%2 device=%3 online=%4 status=%5 inputs=%6")
+                       .arg(m_step)
+                       .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "-")
+                       .arg(device ? device->getIPAddress() : QString("-"))
+                       .arg(device ? device->getDeviceOnlineFlag() : -1)
+                       .arg(device ? device->getDeviceStatus() : -1)
+                       .arg(device ? device->getInputs().size() : -1));
+            finish(window);
+            return;
+        }
+        if (!idle)
+            return;
+        switch (m_step) {
+        case 0:
+            if (!readyDevice()) {
+                // The start-up read may come before the server found the device: read
+                // the server's list again now and then, as the start-up does.
+                // The user picks the listed device as the one to work on.
+                const auto listed = Model::DeviceList::instance()->getDevices();
+                if (!listed.isEmpty() && listed.first() && !Model::object_brige::instance()->activeDevice()) {
+                    report(QStringLiteral("choose=%1").arg(listed.first()->getIPAddress()));
+                    Model::object_brige::instance()->setActiveDevice(listed.first());
+                    return;
+                }
+                if (OperationMiddleAdapter::instance()->isConnectHW() && ++m_polls % 15 == 0) {
+                    const int code = int(OperationAdapter::instance()->updateOnlineDevice(std::function<void()>([] {})));
+                    report(QStringLiteral("read=%1 listed=%2").arg(code).arg(Model::DeviceList::instance()->getDevices().size()));
+                }
+                return;
+            }
+            report(QStringLiteral("device=%1").arg(readyDevice()->getIPAddress()));
+            // The user picks Input in the configuration bar.
+            Core::ModeManager::activateMode("Lindor");
+            m_step = 1;
+            return;
+        case 1: {
+            Lindor::LindorPlugin* plugin = Lindor::LindorPlugin::instance();
+            Lindor::Internal::LindorCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
+            if (!page || page->visibleTiles().isEmpty())
+                return;
+            const auto device = readyDevice();
+            for (Lindor::Internal::InputItemPushButton* tile : page->visibleTiles()) {
+                const auto input = device ? device->findInput(tile->keyNo()) : Model::weak_RInput();
+                report(QStringLiteral("tile=%1|%2|%3|%4")
+                           .arg(tile->keyNo())
+                           .arg(tile->nameLabel()->text(), tile->resolutionLabel()->text())
+                           .arg(input && input->isActive() ? 1 : 0));
+            }
+            report(QStringLiteral("tileSize=%1x%2").arg(page->visibleTiles().first()->width()).arg(page->visibleTiles().first()->height()));
+            window->grab().save(m_out + QStringLiteral("/page.png"));
+            // A click on the first tile selects input 0.
+            QWidget* tile = page->visibleTiles().first();
+            const QPointF centre(tile->width() / 2.0, tile->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tile, &press);
+            QApplication::sendEvent(tile, &release);
+            const auto selection = Model::object_brige::instance()->selectedInputs();
+            report(QStringLiteral("selected=%1").arg(selection.empty() || !selection.front() ? -1 : selection.front()->getKeyNo()));
+            report(QStringLiteral("bar=%1").arg(page->resolutionValue()->text()));
+            m_step = 2;
+            return;
+        }
+        case 2: {
+            Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
+            if (!command || !command->action()) {
+                report(QStringLiteral("noPopupAction"));
+                finish(window);
+                return;
+            }
+            m_step = 3;
+            QTimer::singleShot(500, this, &LindorDriverPlugin::drivePopup);
+            command->action()->trigger();
+            report(QStringLiteral("popupClosed"));
+            finish(window);
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    void drivePopup()
+    {
+        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        auto* mode = Configuration::ConfigurationModeManager::instance()
+                         ? Configuration::ConfigurationModeManager::instance()->findMode("Lindor")
+                         : nullptr;
+        auto* host = mode ? qobject_cast<Lindor::Internal::InputSupplementWidget*>(mode->propertyPopupSubWidget()) : nullptr;
+        if (!popup || !host) {
+            report(QStringLiteral("noPopup"));
+            if (popup)
+                popup->close();
+            return;
+        }
+        report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
+        const char* names[] = {"general", "edid", "color", "matting"};
+        for (int type = 0; type < 4; ++type) {
+            QTabBar* bar = host->tabBar();
+            int index = -1;
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabData(i).toInt() == type)
+                    index = i;
+            if (index < 0)
+                continue;
+            bar->setCurrentIndex(index);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            report(QStringLiteral("tab=%1|%2|%3").arg(QLatin1String(names[type])).arg(index).arg(host->page(
+                Lindor::Internal::InputSupplementWidget::PageType(type)) ? 1 : 0));
+            popup->grab().save(m_out + QStringLiteral("/popup-%1.png").arg(QLatin1String(names[type])));
+        }
+        popup->close();
+    }
+
+    void finish(QWidget* window)
+    {
+        m_step = -1;
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    int m_step = 0;
+    bool m_started = false;
+    int m_polls = 0;
+};
+
+#include "lindordriverplugin.moc"

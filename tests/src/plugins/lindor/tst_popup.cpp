@@ -1,0 +1,333 @@
+// The input property pop-up and its pages, shown in the core's pop-up frame.
+#include "lindorfixture.h"
+
+#include "inputsupplementcolor.h"
+#include "inputsupplementedit.h"
+#include "inputsupplementgeneral.h"
+#include "inputsupplementmatting.h"
+#include "inputsupplementwidget.h"
+#include "ui_inputgeneralcontent.h"
+
+#include <coreplugin/propertypopupplaceholder.h>
+
+#include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/thumbnailwidget.h>
+#include <korvowidgets/touchgraphicsview.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <model/screen.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include <cmath>
+
+using namespace lindortest;
+using namespace Lindor::Internal;
+
+namespace {
+
+class PopupTest : public LindorFixture
+{
+protected:
+    // The input mode current, the pop-up frame showing the host, the host entered.
+    InputSupplementWidget* openPopup()
+    {
+        enterInputMode();
+        auto* host = static_cast<InputSupplementWidget*>(m_plugin->mode()->propertyPopupSubWidget());
+        Core::PropertyPopupPlaceHolder::destroyInstance();
+        m_popup = new Core::PropertyPopupPlaceHolder(false, m_window);
+        m_popup->resize(host->propertyPopupSize());
+        m_popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
+        m_popup->show();
+        host->enterWindow();
+        QTest::qWait(5);
+        // What the delayed first show runs, so that a loaded machine cannot reorder it.
+        host->enterNow();
+        return host;
+    }
+
+    void selectTab(InputSupplementWidget* host, int type)
+    {
+        for (int i = 0; i < host->tabBar()->count(); ++i)
+            if (host->tabBar()->tabData(i).toInt() == type)
+                host->tabBar()->setCurrentIndex(i);
+    }
+
+    Core::PropertyPopupPlaceHolder* m_popup = nullptr;
+};
+
+} // namespace
+
+TEST_F(PopupTest, hostListsOnlineInputsAndKeepsTheEdidTabAtIndexOne)
+{
+    auto device = makeDevice({{5}, {1}, {2, false}, {3}, {4, true, true, Model::CT_CVBS}});
+    activate(device);
+    select({device->findInput(1)});
+    InputSupplementWidget* host = openPopup();
+    EXPECT_EQ(host->propertyPopupSize(), QSize(1250, 700));
+    auto* table = host->table();
+    ASSERT_EQ(table->rowCount(), 4);
+    const int keys[] = {1, 3, 4, 5};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(table->item(row, 0)->data(256).toInt(), keys[row]);
+        EXPECT_EQ(table->item(row, 0)->data(257).toInt(), 0);
+        EXPECT_EQ(table->rowHeight(row), 52);
+    }
+    ASSERT_TRUE(host->page(InputSupplementWidget::GeneralPage));
+    EXPECT_EQ(host->tabBar()->count(), 4);
+
+    selectTab(host, InputSupplementWidget::EdidPage);
+    EXPECT_EQ(host->stack()->currentIndex(), 1);
+    select({device->findInput(4)});
+    EXPECT_FALSE(host->isEdidAreaPresent()) << "a composite input has no EDID";
+    EXPECT_EQ(host->tabBar()->count(), 3);
+    EXPECT_EQ(host->tabBar()->currentIndex(), 1);
+    EXPECT_EQ(host->tabBar()->tabData(1).toInt(), int(InputSupplementWidget::ColorPage));
+    EXPECT_TRUE(host->page(InputSupplementWidget::ColorPage)) << "the Color page became current";
+    host->retranslateUi();
+    EXPECT_EQ(host->tabBar()->tabText(1), QStringLiteral("Color"));
+    select({device->findInput(3)});
+    EXPECT_TRUE(host->isEdidAreaPresent());
+    EXPECT_EQ(host->tabBar()->tabData(1).toInt(), int(InputSupplementWidget::EdidPage));
+    EXPECT_EQ(host->stack()->indexOf(host->stack()->widget(1)), 1);
+}
+
+TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->getColorProperty().setGamma(2.349);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::ColorPage);
+    auto* page = static_cast<InputSupplementColor*>(host->page(InputSupplementWidget::ColorPage));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->gammaEditor()->getCurValue(), 235) << "2.349 x 100 rounded";
+    input->getColorProperty().setGamma(0.29);
+    input->emitModelChanged();
+    EXPECT_EQ(page->gammaEditor()->getCurValue(), 29) << "0.29 reads back as 29, not 28";
+
+    control::CallRecorder::instance()->clear();
+    page->slot_GarmmaRgbValueChanged(25);
+    ASSERT_EQ(sent<double>(Model::Input::Gamma), std::vector<double>({0.25}));
+
+    control::CallRecorder::instance()->clear();
+    emit page->brightnessEditor()->signal_buttonClicked();
+    ASSERT_EQ(updateCount(), 1) << "one update for the brightness reset";
+    const auto brightness = sent<s_RGBAll>(Model::Input::RgbBrightness);
+    ASSERT_EQ(brightness.size(), 1u);
+    EXPECT_EQ(brightness[0].r(), 50);
+    EXPECT_EQ(brightness[0].all(), 50);
+
+    control::CallRecorder::instance()->clear();
+    page->resetButton()->click();
+    const auto calls = control::CallRecorder::instance()->calls(control::Api::Update);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(calls[0].hasKey(Model::Input::Gamma));
+    EXPECT_TRUE(calls[1].hasKey(Model::Input::Tone));
+    EXPECT_TRUE(calls[2].hasKey(Model::Input::Saturation));
+
+    // A refused change puts the model's value back into the control.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    page->saturationEditor()->setCurValue(80);
+    page->slot_saturationRgbValueChanged(80);
+    EXPECT_EQ(page->saturationEditor()->getCurValue(), input->getColorProperty().getSaturation());
+    control::CallRecorder::instance()->resetHandler();
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-color.png"));
+}
+
+TEST_F(PopupTest, colourPageIsDisabledWhenAnyFrozenProgramShowsTheInput)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    for (int i = 0; i < 2; ++i) {
+        auto screen = device->addScreen();
+        auto layer = std::make_shared<Model::Layer>();
+        layer->setLayerSource(Model::Layer::InputSource, 0);
+        auto pgm = screen->addLayer(layer);
+        screen->bind2PGM(pgm, layer);
+        if (i == 1)
+            screen->setPGMFrozen(true);
+    }
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::ColorPage);
+    auto* page = static_cast<InputSupplementColor*>(host->page(InputSupplementWidget::ColorPage));
+    EXPECT_FALSE(page->isEnabled()) << "the second screen's frozen PGM shows the input";
+}
+
+TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
+{
+    auto device = makeDevice({{0}, {1, true, false}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(0, 0, 1920, 1080));
+    input->setInterceptEnable(true);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->ui()->label_typeValue->text(), QStringLiteral("DVI"));
+    EXPECT_EQ(page->ui()->label_resolutionValue->text(), QStringLiteral("1920x1080@60Hz"));
+    EXPECT_DOUBLE_EQ(page->cropRatio(), 1920.0 / 1080.0);
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-general.png"));
+
+    page->ui()->widget->setLockStatus(true, true);
+    ASSERT_TRUE(page->ui()->widget->isLocked());
+    control::CallRecorder::instance()->clear();
+    page->slot_InterceptValueChange(QRect(0, 0, 1000, 1080));
+    const auto crops = sent<QRect>(Model::Input::Crop);
+    ASSERT_EQ(crops.size(), 1u);
+    EXPECT_EQ(crops[0].size(), QSize(1000, 563)) << "562.5 rounded up";
+    EXPECT_EQ(input->getIntercept().size(), QSize(1000, 563));
+    EXPECT_FALSE(host->m_interceptUpdating);
+
+    // A zero height neither divides by zero nor leaves the crop below 64.
+    page->ui()->widget->setLockStatus(false, true);
+    page->slot_InterceptValueChange(QRect(0, 0, 500, 0));
+    EXPECT_TRUE(std::isfinite(page->cropRatio()));
+    EXPECT_GE(input->getIntercept().height(), 64);
+
+    // Refused: the editor goes back to the model's crop and the layers are left alone.
+    const QRect kept = input->getIntercept();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    page->slot_InterceptValueChange(QRect(100, 100, 800, 600));
+    EXPECT_EQ(page->ui()->widget->getCurRectValue(), kept);
+    EXPECT_EQ(input->getIntercept(), kept);
+    // A refused HDCP switch says so and shows the state the device kept.
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->ui()->checkBox_HDCP->click();
+    EXPECT_EQ(page->ui()->checkBox_HDCP->isChecked(), input->getHDCPEncrypted());
+    ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().first().text, QStringLiteral("Failed to set HDCP. Please try again."));
+    control::CallRecorder::instance()->resetHandler();
+
+    // Several inputs: each crop fits its own picture (the second has no signal and a
+    // 1920x1080 stored timing, the first its connector's actual size).
+    const auto second = device->findInput(1);
+    input->getConnectors().first()->setActualFrameRate(QSize(1280, 720));
+    select({input, second});
+    control::CallRecorder::instance()->clear();
+    page->slot_InterceptValueChange(QRect(0, 0, 1600, 900));
+    const auto both = sent<QRect>(Model::Input::Crop);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_LE(both[0].width(), 1280);
+    EXPECT_EQ(both[1], QRect(0, 0, 1600, 900));
+    const auto ratios = sent<QRect>(Model::Input::CropRatio);
+    ASSERT_EQ(ratios.size(), 2u);
+    EXPECT_EQ(ratios[1], Model::Input::calcInterceptRatio(QRect(0, 0, 1600, 900), QSize(1920, 1080)));
+}
+
+TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
+{
+    auto device = makeDevice({{0}}, false);
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::EdidPage);
+    auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    ASSERT_TRUE(page);
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-edid.png"));
+
+    control::CallRecorder::instance()->clear();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->slot_defaultEdidDataChanged(QSize(1920, 1080), 60.0f);
+    ASSERT_EQ(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).size(), 1u);
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+
+    // A table entry above the connector's 165 MHz is refused too.
+    control::CallRecorder::instance()->clear();
+    page->slot_defaultEdidDataChanged(QSize(1920, 1200), 60.0f);
+    page->slot_defaultEdidDataChanged(QSize(2560, 1440), 60.0f);
+    EXPECT_TRUE(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).empty());
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
+    EXPECT_TRUE(boxes.last().informativeText.startsWith(QStringLiteral("Maximum supported bandwidth:165M,")));
+}
+
+TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    Model::MattingParamer param;
+    param.pickX = 0;
+    param.pickY = 5;
+    input->setMattingParam(param);
+    input->setEnableMatting(true);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::MattingPage);
+    auto* page = static_cast<InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(QPoint(page->xBox()->value(), page->yBox()->value()), QPoint(0, 5)) << "an edge point is a real pick";
+    EXPECT_EQ(input->getMattingParam().pickX, 0);
+    EXPECT_EQ(page->xBox()->maximum(), 1919) << "the boxes stop at the last pixel";
+    EXPECT_EQ(page->backgroundEditor()->minmun(), 0) << "the background threshold may go down to 0.00";
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-matting.png"));
+
+    control::CallRecorder::instance()->clear();
+    page->brightnessReset()->click();
+    auto params = sent<Model::MattingParamer>(Model::Input::MattingParam);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params.back().brightnessThreshold, 180);
+    EXPECT_EQ(params.back().brightnessGain, 115);
+
+    control::CallRecorder::instance()->clear();
+    page->colorReset()->click();
+    params = sent<Model::MattingParamer>(Model::Input::MattingParam);
+    ASSERT_FALSE(params.empty());
+    EXPECT_DOUBLE_EQ(params.back().backgroundThreshold, 0.20);
+    EXPECT_DOUBLE_EQ(params.back().foregroundThreshold, 20.00);
+    EXPECT_EQ(params.back().keyRed, 0);
+    EXPECT_EQ(params.back().keyGreen, 255);
+    EXPECT_EQ(params.back().keyBlue, 0);
+
+    page->foregroundEditor()->setCurValue(1500);
+    page->slot_ColorMattingValueChange(15.0);
+    EXPECT_EQ(page->backgroundEditor()->minmun(), 0);
+    EXPECT_EQ(page->backgroundEditor()->maximum(), 1499);
+
+    // Cropped: a point outside the crop shows the crop's centre, and the load writes
+    // nothing into the model.
+    const auto second = device->findInput(1);
+    Model::MattingParamer outside;
+    outside.pickX = 10;
+    outside.pickY = 10;
+    second->setMattingParam(outside);
+    second->setIntercept(QRect(100, 50, 400, 300));
+    second->setInterceptEnable(true);
+    second->setEnableMatting(true);
+    select({second});
+    page->readInputParamer();
+    EXPECT_EQ(QPoint(page->xBox()->value(), page->yBox()->value()), QPoint(299, 199));
+    EXPECT_EQ(second->getMattingParam().pickX, 10);
+    EXPECT_EQ(page->xBox()->minimum(), 100);
+    EXPECT_EQ(page->xBox()->maximum(), 499);
+
+    // Cancel after a pick: both boxes restored silently, the position sent once.
+    page->pickupButton()->click();
+    ASSERT_TRUE(page->isPickMode());
+    page->slot_PickUpPoint(QPoint(200, 100));
+    control::CallRecorder::instance()->clear();
+    page->cancelButton()->click();
+    const auto positions = sent<QPoint>(Model::Input::MattingPos);
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_EQ(positions[0], QPoint(page->xBox()->value(), page->yBox()->value()));
+    EXPECT_FALSE(page->isPickMode());
+}

@@ -1,0 +1,106 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and one emulated
+// device whose cached description is the demo device: Configuration > Input shows the
+// demo inputs, a click selects input 0, and the property pop-up (Ctrl+Q) shows each tab.
+// LAN discovery needs a network of the test's own (root).
+#include "privatenetwork.h"
+#include "testoutput.h"
+#include "tiveninstall.h"
+#include "waituntil.h"
+
+#include <demodevice.h>
+#include <modelfixture.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using LindorWindow = Model::testing::ModelFixture;
+
+constexpr char kDeviceIp[] = "127.0.0.2";
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   {"--count", "1", "--first-host", "2", "--model", "7506"});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+    ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
+
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    // LAN links only.
+    QFile ini(install.path("bin/PemoServer/korvoserver.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString settings = QString::fromUtf8(ini.readAll());
+    ini.close();
+    settings.replace(QRegularExpression("(?m)^SupportLinkMode=.*$"), "SupportLinkMode=0");
+    ASSERT_TRUE(writeFile(install.path("bin/PemoServer/korvoserver.ini"), settings.toUtf8()));
+
+    // The cached description of the device at its address is the demo device.
+    auto demo = Model::testing::makeDemoDevice();
+    const QByteArray description = QJsonDocument(demo->serailize()).toJson();
+    ASSERT_TRUE(writeFile(install.path(QStringLiteral("settings/Bexwood/Tiven/DevicesOfOnline/%1/%1.json").arg(kDeviceIp)),
+                          description));
+
+    const QString out = tiventest::testOutputFolder("lindor");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_LINDOR_DRIVE", out);
+    QFile::remove(out + "/page.png");
+    const tiventest::TivenRun run = install.run(QStringLiteral(LINDORDRIVER_FOLDER), out, env);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("device=%1").arg(kDeviceIp))) << report;
+
+    // Eight demo inputs in key order; an input without signal reads "No Signal".
+    QStringList keys;
+    int noSignal = 0;
+    for (const QString& line : run.report) {
+        if (!line.startsWith("tile="))
+            continue;
+        const QStringList parts = line.mid(5).split('|');
+        ASSERT_EQ(parts.size(), 4) << line.toStdString();
+        keys << parts[0];
+        if (parts[3] == "0") {
+            EXPECT_EQ(parts[2], "No Signal") << line.toStdString();
+            ++noSignal;
+        } else {
+            EXPECT_TRUE(parts[2].endsWith("Hz")) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(keys, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"})) << report;
+    EXPECT_GT(noSignal, 0) << report;
+    EXPECT_TRUE(run.report.contains("tileSize=396x130")) << report;
+    EXPECT_TRUE(run.report.contains("selected=0")) << report;
+    EXPECT_FALSE(QImage(out + "/page.png").isNull());
+
+    EXPECT_TRUE(run.report.contains("popupSize=1250x700")) << report;
+    for (const char* tab : {"general|0|1", "edid|1|1", "color|2|1", "matting|3|1"})
+        EXPECT_TRUE(run.report.contains(QStringLiteral("tab=%1").arg(QLatin1String(tab)))) << tab << " " << report;
+    for (const char* picture : {"general", "edid", "color", "matting"})
+        EXPECT_FALSE(QImage(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+}
+
+} // namespace
