@@ -80,7 +80,8 @@ void VpuOperations::addAllOutput(const std::shared_ptr<Model::Device>& device)
     for (const auto& slot : device->getSlots())
         if (slot && !slot->isVPU())
             for (const auto& connector : slot->getConnectors())
-                controller.addOutputputForConnector(slot->getPos(), connector->getPosition());
+                if (!connector->used())
+                    controller.addOutputputForConnector(slot->getPos(), connector->getPosition());
 }
 
 QString VpuBinder::nameOf(const SlotPtr& slot) const
