@@ -249,3 +249,164 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         control::CallRecorder::instance()->resetHandler();
     }
 }
+
+namespace {
+
+// The VPU page in a shown pop-up frame, entered and rebuilt once.
+class VpuPageFixture : public VpuFixture
+{
+protected:
+    VPUSettingWidget* openPage()
+    {
+        enterOutputMode();
+        mode()->setPropertyPage(1);
+        page = qobject_cast<VPUSupplement*>(mode()->propertyPopupSubWidget());
+        if (!page)
+            return nullptr;
+        m_frame = new Core::PropertyPopupPlaceHolder(false, window());
+        m_frame->resize(page->propertyPopupSize());
+        m_frame->fireCurrentModeChanged(mode(), nullptr);
+        m_frame->show();
+        page->enterWindow();
+        waitForRebuilds(1);
+        return page->content();
+    }
+    void TearDown() override
+    {
+        delete m_frame;
+        VpuFixture::TearDown();
+    }
+    void waitForRebuilds(int count)
+    {
+        for (int i = 0; i < 400 && page->content()->rebuildCount() < count; ++i)
+            QTest::qWait(5);
+        settle();
+    }
+    SlotItem* column(int n) const
+    {
+        for (SlotItem* c : page->content()->resourceView()->getSlots())
+            if (c->getSlotPos() == n + 1)
+                return c;
+        return nullptr;
+    }
+    // Drags the first resource of card `from` onto card `to`, as the mouse does.
+    void drag(int from, int to)
+    {
+        ResourcesItem* item = column(from)->getItems().first();
+        item->setPos(column(to)->sceneBoundingRect().center() - QPointF(20, 10));
+        emit item->moving(item);
+        emit item->moveOver(item);
+    }
+    void click(const char* button)
+    {
+        page->content()->findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+    QList<int> resourceCounts() const
+    {
+        QList<int> counts;
+        for (int n = 1; n <= kCards; ++n)
+            counts << column(n)->getItems().size();
+        return counts;
+    }
+
+    VPUSupplement* page = nullptr;
+    Core::PropertyPopupPlaceHolder* m_frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(VpuPageFixture, applyBindsWhatWasDraggedAndRebuildsTheView)
+{
+    build({{1, 2}}, {});
+    VPUSettingWidget* form = openPage();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(page->contentHolder(), form);
+    EXPECT_FALSE(page->navigationHolder());
+    EXPECT_FALSE(page->thumbnailHolder());
+    EXPECT_EQ(page->propertyPopupSize(), QSize(1366, 768));
+    EXPECT_EQ(resourceCounts(), QList<int>({2, 0, 1, 1, 1, 1}));
+
+    drag(1, 3);
+    EXPECT_EQ(resourceCounts(), QList<int>({1, 0, 2, 1, 1, 1}));
+    click("buttonApply");
+    EXPECT_EQ(bindings(), "Out1[] Out2v Out3[Out2] Out4[] Out5[] Out6[]");
+    waitForRebuilds(2);
+    EXPECT_EQ(resourceCounts(), QList<int>({1, 0, 2, 1, 1, 1}));
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    savePicture(m_frame, "vpu-page.png");
+
+    // A burst of output changes while the pop-up shows makes one rebuild.
+    vpuDevice->removeOutput(vpuDevice->findOutput(0));
+    vpuDevice->removeOutput(vpuDevice->findOutput(1));
+    waitForRebuilds(3);
+    QTest::qWait(20);
+    EXPECT_EQ(form->rebuildCount(), 3);
+    // Hidden, the page does not follow the device.
+    m_frame->hide();
+    Model::object_brige::instance()->setActiveDevice(m_device);
+    QTest::qWait(20);
+    EXPECT_EQ(form->rebuildCount(), 3);
+}
+
+TEST_F(VpuPageFixture, aRefusedBindStopsWithAMessage)
+{
+    build({{1, 2}}, {});
+    ASSERT_TRUE(openPage());
+    drag(1, 3);
+    refuseSlotKey(12);
+    click("buttonApply");
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().title, "Remind");
+    EXPECT_TRUE(boxes.first().text.startsWith("Setting Out2 as VPU of Out3 failed.")) << boxes.first().text.toStdString();
+    EXPECT_EQ(bindings(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
+    waitForRebuilds(2);
+    EXPECT_EQ(resourceCounts(), QList<int>({1, 1, 1, 1, 1, 1})) << "the view shows the model";
+}
+
+namespace {
+
+struct ClearCase
+{
+    const char* name;
+    std::vector<std::pair<int, int>> bindings;
+    std::vector<int> layered;
+    int answer;
+    bool asked;
+    const char* after;
+    bool layersLeft;
+};
+
+} // namespace
+
+TEST_F(VpuPageFixture, clearAsksBeforeErasingLayers)
+{
+    const ClearCase cases[] = {
+        {"layers, No", {{1, 2}}, {1}, QMessageBox::No, true, "Out1[Out2] Out2v Out3[] Out4[] Out5[] Out6[]", true},
+        {"layers, Yes", {{1, 2}}, {1}, QMessageBox::Yes, true, "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", false},
+        {"no layers", {{1, 2}, {3, 4}}, {5}, QMessageBox::No, false, "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", true},
+        {"no VPUs", {}, {1}, QMessageBox::No, false, "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", true},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(c.bindings, c.layered);
+        if (!page)
+            ASSERT_TRUE(openPage());
+        page->enterWindow();
+        const int rebuilds = page->content()->rebuildCount();
+        waitForRebuilds(rebuilds + 1);
+        const int answer = c.answer;
+        ZW::testing::setAutoAnswer([answer](const ZW::testing::BoxInfo&) { return answer; });
+        ZW::testing::clearRecordedBoxes();
+        click("buttonClear");
+        const auto boxes = ZW::testing::recordedBoxes();
+        ASSERT_EQ(boxes.size(), c.asked ? 1 : 0);
+        if (c.asked)
+            EXPECT_EQ(boxes.first().text, "The Out Card has been used for screen, setting VPU will erase all layers , "
+                                          "are you sure to continue?");
+        EXPECT_EQ(bindings(), QString::fromLatin1(c.after));
+        EXPECT_EQ(vpuDevice->getScreens().front()->getLayers().empty(), !c.layersLeft);
+        for (int n = 1; n <= kCards; ++n)
+            EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
+    }
+}
