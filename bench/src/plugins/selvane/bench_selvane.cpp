@@ -129,6 +129,10 @@ void BM_VpuApply(benchmark::State& state)
 {
     Rig rig;
     auto device = rig.wide();
+    // Every connector holds its output, so that Clear gives back only the VPU's.
+    for (const auto& slot : device->getSlots())
+        for (const auto& c : slot->getConnectors())
+            c->tryUse();
     rig.activate(device);
     rig.enterOutputMode();
     rig.mode()->setPropertyPage(1);
