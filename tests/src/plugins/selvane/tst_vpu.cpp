@@ -236,9 +236,9 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         RecordingOperations ops(&log);
         VpuBinder binder(ops);
         EXPECT_EQ(binder.apply(vpuDevice, columns), !c.refusedKey);
-        EXPECT_EQ(log, c.calls);
-        EXPECT_EQ(bindings(), QString::fromLatin1(c.after));
-        EXPECT_EQ(binder.failure(), QString::fromLatin1(c.failure));
+        EXPECT_EQ(log.join(" | ").toStdString(), c.calls.join(" | ").toStdString());
+        EXPECT_EQ(bindings().toStdString(), c.after);
+        EXPECT_EQ(binder.failure().toStdString(), c.failure);
         // Cards that serve as VPUs have no outputs; every other card has both again.
         for (int n = 1; n <= kCards; ++n)
             EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
@@ -329,7 +329,7 @@ TEST_F(VpuPageFixture, applyBindsWhatWasDraggedAndRebuildsTheView)
     drag(1, 3);
     EXPECT_EQ(resourceCounts(), QList<int>({1, 0, 2, 1, 1, 1}));
     click("buttonApply");
-    EXPECT_EQ(bindings(), "Out1[] Out2v Out3[Out2] Out4[] Out5[] Out6[]");
+    EXPECT_EQ(bindings().toStdString(), "Out1[] Out2v Out3[Out2] Out4[] Out5[] Out6[]");
     waitForRebuilds(2);
     EXPECT_EQ(resourceCounts(), QList<int>({1, 0, 2, 1, 1, 1}));
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
@@ -359,7 +359,7 @@ TEST_F(VpuPageFixture, aRefusedBindStopsWithAMessage)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first().title, "Remind");
     EXPECT_TRUE(boxes.first().text.startsWith("Setting Out2 as VPU of Out3 failed.")) << boxes.first().text.toStdString();
-    EXPECT_EQ(bindings(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
+    EXPECT_EQ(bindings().toStdString(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
     waitForRebuilds(2);
     EXPECT_EQ(resourceCounts(), QList<int>({1, 1, 1, 1, 1, 1})) << "the view shows the model";
 }
@@ -404,9 +404,19 @@ TEST_F(VpuPageFixture, clearAsksBeforeErasingLayers)
         if (c.asked)
             EXPECT_EQ(boxes.first().text, "The Out Card has been used for screen, setting VPU will erase all layers , "
                                           "are you sure to continue?");
-        EXPECT_EQ(bindings(), QString::fromLatin1(c.after));
+        EXPECT_EQ(bindings().toStdString(), c.after);
         EXPECT_EQ(vpuDevice->getScreens().front()->getLayers().empty(), !c.layersLeft);
         for (int n = 1; n <= kCards; ++n)
             EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
     }
+}
+
+TEST_F(VpuFixture, aPendingRebuildDiesWithTheForm)
+{
+    build({{1, 2}}, {});
+    auto* form = new VPUSettingWidget;
+    form->scheduleRebuild();
+    delete form;
+    QTest::qWait(10);
+    SUCCEED();
 }
