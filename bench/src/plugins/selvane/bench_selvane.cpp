@@ -94,6 +94,17 @@ public:
     Zelk::VESA::s_DMTSchemaData timing;
 };
 
+// The stall of a burst next to one full rebuild, with the rebuilds it caused.
+void reportStall(benchmark::State& state, const Model::Device& device, const char* countName, int count,
+                 double stall, double full)
+{
+    state.counters["outputs"] = double(device.getOutputs().size());
+    state.counters[countName] = count;
+    state.counters["stall_ms"] = stall;
+    state.counters["full_ms"] = full;
+    state.counters["ratio"] = full > 0 ? stall / full : 0;
+}
+
 void BM_OutputBurst(benchmark::State& state)
 {
     Rig rig;
@@ -117,11 +128,7 @@ void BM_OutputBurst(benchmark::State& state)
         QApplication::processEvents();
         full = millis(baseline);
     }
-    state.counters["outputs"] = double(device->getOutputs().size());
-    state.counters["refreshes"] = refreshes;
-    state.counters["stall_ms"] = stall;
-    state.counters["full_ms"] = full;
-    state.counters["ratio"] = full > 0 ? stall / full : 0;
+    reportStall(state, *device, "refreshes", refreshes, stall, full);
 }
 BENCHMARK(BM_OutputBurst)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -173,11 +180,7 @@ void BM_VpuApply(benchmark::State& state)
         form->resourceView()->initResource();
         full = millis(baseline);
     }
-    state.counters["outputs"] = double(device->getOutputs().size());
-    state.counters["rebuilds"] = rebuilds;
-    state.counters["stall_ms"] = stall;
-    state.counters["full_ms"] = full;
-    state.counters["ratio"] = full > 0 ? stall / full : 0;
+    reportStall(state, *device, "rebuilds", rebuilds, stall, full);
 }
 BENCHMARK(BM_VpuApply)->Unit(benchmark::kMillisecond)->Iterations(5);
 
