@@ -1,6 +1,7 @@
 #include "selvanemode.h"
 
 #include "outputsupplementwidget.h"
+#include "vpusupplement.h"
 
 #include <korvoutils/icon.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -76,13 +77,22 @@ OutputSupplementWidget* SelvaneMode::ensureOutputPage()
     return m_outputPage;
 }
 
+VPUSupplement* SelvaneMode::ensureVpuPage()
+{
+    if (!m_vpuPage) {
+        m_vpuPage = new VPUSupplement(nullptr);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_vpuPage);
+    }
+    return m_vpuPage;
+}
+
 void SelvaneMode::onCurrentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
 {
     if (current == "Selvane") {
         if (m_page == 0)
             ensureOutputPage()->enterWindow();
-        else if (Core::PropertyPopupSubWidget* page = ensureVpuPage())
-            page->enterWindow();
+        else
+            ensureVpuPage()->enterWindow();
     } else if (previous == "Selvane") {
         if (m_outputPage)
             m_outputPage->leaveWindow();

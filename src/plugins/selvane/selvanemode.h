@@ -15,6 +15,7 @@ namespace Selvane {
 namespace Internal {
 
 class OutputSupplementWidget;
+class VPUSupplement;
 
 class SelvaneMode : public Configuration::IConfigurationMode
 {
@@ -29,16 +30,15 @@ public:
     void setPropertyPage(int index);
     int propertyPage() const { return m_page; }
     OutputSupplementWidget* outputPage() const { return m_outputPage; }
-    Core::PropertyPopupSubWidget* vpuPage() const { return m_vpuPage; }
+    VPUSupplement* vpuPage() const { return m_vpuPage; }
 
 private:
     void onCurrentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous);
     OutputSupplementWidget* ensureOutputPage();
-    // The VPU setting page; it is not built yet, so index 1 has no page.
-    Core::PropertyPopupSubWidget* ensureVpuPage() { return m_vpuPage; }
+    VPUSupplement* ensureVpuPage();
 
     OutputSupplementWidget* m_outputPage = nullptr;
-    Core::PropertyPopupSubWidget* m_vpuPage = nullptr;
+    VPUSupplement* m_vpuPage = nullptr;
     int m_page = 0;
 };
 

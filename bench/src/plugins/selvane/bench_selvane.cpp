@@ -3,6 +3,10 @@
 //    or a multiviewer switch does): "refreshes" counts the centre page rebuilds it caused,
 //    "stall_ms" the GUI time until the page is current again, next to "full_ms", one
 //    full rebuild of the page; "ratio" is stall over full.
+//  - A VPU Apply on the same 64 outputs (the last card's resource dragged onto the first
+//    card, applied, then Clear): "rebuilds" counts the VPU view and centre page rebuilds,
+//    "stall_ms" the GUI time of both clicks until the view is current, next to "full_ms",
+//    one rebuild of the VPU view; "ratio" is stall over full.
 //  - A gamma drag from 25 to 400 with a device that takes 20 ms a request: "requests"
 //    sent and "longest_ms", the longest single event-loop stall, next to "one_ms", one
 //    request; "ratio" is the longest stall over one request.
@@ -12,8 +16,12 @@
 #include "selvanecenterwidget.h"
 #include "selvanefixture.h"
 #include "selvanemode.h"
+#include "vpusettingwidget.h"
+#include "vpusupplement.h"
 
 #include <control/callrecorder.h>
+#include <jastro/jastro.h>
+#include <jastro/slotitem.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/connector.h>
@@ -22,6 +30,7 @@
 #include <model/slot.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -85,6 +94,17 @@ public:
     Zelk::VESA::s_DMTSchemaData timing;
 };
 
+// The stall of a burst next to one full rebuild, with the rebuilds it caused.
+void reportStall(benchmark::State& state, const Model::Device& device, const char* countName, int count,
+                 double stall, double full)
+{
+    state.counters["outputs"] = double(device.getOutputs().size());
+    state.counters[countName] = count;
+    state.counters["stall_ms"] = stall;
+    state.counters["full_ms"] = full;
+    state.counters["ratio"] = full > 0 ? stall / full : 0;
+}
+
 void BM_OutputBurst(benchmark::State& state)
 {
     Rig rig;
@@ -108,13 +128,61 @@ void BM_OutputBurst(benchmark::State& state)
         QApplication::processEvents();
         full = millis(baseline);
     }
-    state.counters["outputs"] = double(device->getOutputs().size());
-    state.counters["refreshes"] = refreshes;
-    state.counters["stall_ms"] = stall;
-    state.counters["full_ms"] = full;
-    state.counters["ratio"] = full > 0 ? stall / full : 0;
+    reportStall(state, *device, "refreshes", refreshes, stall, full);
 }
 BENCHMARK(BM_OutputBurst)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_VpuApply(benchmark::State& state)
+{
+    Rig rig;
+    auto device = rig.wide();
+    // Every connector holds its output, so that Clear gives back only the VPU's.
+    for (const auto& slot : device->getSlots())
+        for (const auto& c : slot->getConnectors())
+            c->tryUse();
+    rig.activate(device);
+    rig.enterOutputMode();
+    rig.mode()->setPropertyPage(1);
+    auto* page = qobject_cast<Selvane::Internal::VPUSupplement*>(rig.mode()->propertyPopupSubWidget());
+    Core::PropertyPopupPlaceHolder frame(false, rig.window());
+    frame.resize(page->propertyPopupSize());
+    frame.fireCurrentModeChanged(rig.mode(), nullptr);
+    frame.show();
+    page->enterWindow();
+    VPUSettingWidget* form = page->content();
+    const auto waitForRebuild = [form](int count) {
+        for (int i = 0; i < 2000 && form->rebuildCount() < count; ++i)
+            QTest::qWait(1);
+    };
+    waitForRebuild(1);
+    const auto click = [form](const char* name) { form->findChild<QPushButton*>(QLatin1String(name))->click(); };
+    double stall = 0, full = 0;
+    int rebuilds = 0;
+    for (auto _ : state) {
+        const QList<SlotItem*> columns = form->resourceView()->getSlots();
+        SlotItem* from = columns.first();
+        SlotItem* to = columns.last();
+        ResourcesItem* item = from->getItems().first();
+        from->removeItem(item);
+        to->bindItem(item);
+        const int viewBefore = form->rebuildCount();
+        const int centreBefore = rig.centre()->refreshCount();
+        const auto start = Clock::now();
+        click("buttonApply");
+        waitForRebuild(viewBefore + 1);
+        click("buttonClear");
+        waitForRebuild(viewBefore + 2);
+        QApplication::processEvents();
+        stall = millis(start);
+        rebuilds = form->rebuildCount() - viewBefore + rig.centre()->refreshCount() - centreBefore;
+
+        const auto baseline = Clock::now();
+        form->resourceView()->initResource();
+        full = millis(baseline);
+    }
+    reportStall(state, *device, "rebuilds", rebuilds, stall, full);
+}
+BENCHMARK(BM_VpuApply)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_GammaDrag(benchmark::State& state)
 {

@@ -124,4 +124,52 @@
         <translation>Saturation</translation>
     </message>
 </context>
+<context>
+    <name>VPUSettingWidget</name>
+    <message>
+        <source>VPU Setting: Drag Resource To Set VPU for OUTPUT</source>
+        <translation>VPU Setting: Drag Resource To Set VPU for OUTPUT</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Remind</translation>
+    </message>
+    <message>
+        <source>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</source>
+        <translation>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</translation>
+    </message>
+    <message>
+        <source>%1
+The VPU setting stopped there; the view shows the device as it is now.</source>
+        <translation>%1
+The VPU setting stopped there; the view shows the device as it is now.</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::VpuBinder</name>
+    <message>
+        <source>Clearing the screen %1 failed.</source>
+        <translation>Clearing the screen %1 failed.</translation>
+    </message>
+    <message>
+        <source>Releasing the VPU %1 from %2 failed.</source>
+        <translation>Releasing the VPU %1 from %2 failed.</translation>
+    </message>
+    <message>
+        <source>Removing the output %1 failed.</source>
+        <translation>Removing the output %1 failed.</translation>
+    </message>
+    <message>
+        <source>Setting %1 as VPU of %2 failed.</source>
+        <translation>Setting %1 as VPU of %2 failed.</translation>
+    </message>
+</context>
 </TS>

@@ -124,4 +124,52 @@
         <translation>饱和度</translation>
     </message>
 </context>
+<context>
+    <name>VPUSettingWidget</name>
+    <message>
+        <source>VPU Setting: Drag Resource To Set VPU for OUTPUT</source>
+        <translation>VPU 设置：拖动资源为输出设置 VPU</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</source>
+        <translation>输出卡已用于屏幕，设置 VPU 将清除所有图层，确定继续吗？</translation>
+    </message>
+    <message>
+        <source>%1
+The VPU setting stopped there; the view shows the device as it is now.</source>
+        <translation>%1
+VPU 设置已在此停止；视图显示设备的当前状态。</translation>
+    </message>
+</context>
+<context>
+    <name>Selvane::Internal::VpuBinder</name>
+    <message>
+        <source>Clearing the screen %1 failed.</source>
+        <translation>清除屏幕 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Releasing the VPU %1 from %2 failed.</source>
+        <translation>从 %2 解除 VPU %1 失败。</translation>
+    </message>
+    <message>
+        <source>Removing the output %1 failed.</source>
+        <translation>删除输出 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Setting %1 as VPU of %2 failed.</source>
+        <translation>将 %1 设为 %2 的 VPU 失败。</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 // The real Tiven of the build with the output plug-in and the demo device's file in its
-// device folder: Configuration -> Output, the centre page and the Ctrl+Q pop-up's tabs.
+// device folder: Configuration -> Output, the centre page, the Ctrl+Q pop-up's tabs and
+// the VPU setting page.
 // Pictures go to <build>/test-output/selvane/window/.
 #include <demodevice.h>
 #include <testoutput.h>
@@ -33,6 +34,9 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("device=System1")) << report;
     EXPECT_TRUE(run.report.contains("tiles=9")) << report;
     EXPECT_TRUE(run.report.contains("tabs=3")) << report;
-    for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png"})
+    EXPECT_TRUE(run.report.contains("vpubutton=disabled")) << report;
+    // The demo device's two output cards.
+    EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
+    for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }

@@ -1,13 +1,14 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
 // are read, and with TIVEN_SELVANE_DRIVE set to an output folder opens Configuration ->
-// Output, writes the centre page and the Ctrl+Q pop-up's three tabs as pictures and a
-// report, and closes the window.
+// Output, writes the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page
+// (the demo model marked as VPU capable) as pictures and a report, and closes the window.
 #include <demodevice.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <model/device.h>
+#include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/iplugin.h>
@@ -15,9 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 class SelvaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
@@ -27,6 +31,10 @@ public:
     bool initialize(const QStringList&, QString*) override
     {
         Model::testing::installDemoCatalogues();
+        auto* configs = Model::DeviceConfigManager::instance();
+        Model::s_DeviceConfig config = *configs->findDeviceConfigByID(Model::testing::kDemoModelId);
+        config.vpuSupported = true;
+        configs->registerDeviceConfig(config);
         return true;
     }
 
@@ -65,6 +73,7 @@ private:
             Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
             if (command && command->action())
                 command->action()->trigger();
+            openVpuPage(window);
             report(QStringLiteral("done"));
             window->close();
         });
@@ -86,6 +95,43 @@ private:
                 QApplication::processEvents();
             popup->grab().save(m_out + QLatin1Char('/') + QLatin1String(names[i]));
         }
+        popup->close();
+    }
+
+    // The VPU page, as the function bar's VPU button opens it. The button is shown for
+    // this model but enabled only while the device has no outputs, and the demo device
+    // has some: its handler is called directly.
+    void openVpuPage(QWidget* window)
+    {
+        QToolButton* button = nullptr;
+        for (QToolButton* b : window->findChildren<QToolButton*>())
+            if (b->text() == QLatin1String("VPU Setting") && b->isVisible())
+                button = b;
+        report(QStringLiteral("vpubutton=%1").arg(!button ? "hidden" : button->isEnabled() ? "enabled" : "disabled"));
+        QWidget* centre = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::SelvaneCenterWidget") == 0)
+                centre = w;
+        if (!button || !centre)
+            return;
+        QTimer::singleShot(300, this, [this] { grabVpuPage(); });
+        QMetaObject::invokeMethod(centre, "slot_ButtonVPUSettingClicked");
+    }
+
+    void grabVpuPage()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!popup || !popup->isVisible()) {
+            report(QStringLiteral("vpu=missing"));
+            return;
+        }
+        int columns = 0;
+        if (auto* view = popup->findChild<QGraphicsView*>(QStringLiteral("graphicsView")))
+            for (QGraphicsItem* item : view->scene()->items())
+                if (item->type() == QGraphicsItem::UserType + 1 && item->isVisible())
+                    ++columns;
+        report(QStringLiteral("vpucolumns=%1").arg(columns));
+        popup->grab().save(m_out + QLatin1String("/vpu.png"));
         popup->close();
     }
 
