@@ -343,6 +343,15 @@ private:
     std::vector<std::unique_ptr<UserKey>> m_userKeys;
     QList<DeviceProcessDetail> m_processDetails;
     QList<Power> m_powers;
+
+public:
+    // Whether the model's automatic data sync may refresh this device (off while a
+    // project file runs on it).
+    bool isAutoSyncDataEnabled() const { return m_autoSyncData.load(); }
+    void setAutoSyncDataEnabled(bool enabled) { m_autoSyncData.store(enabled); }
+
+private:
+    std::atomic<bool> m_autoSyncData{true};
 };
 
 } // namespace Model

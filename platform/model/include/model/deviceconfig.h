@@ -75,6 +75,9 @@ struct s_DeviceConfig
 
     // Echo video.
     s_EchoVideoConfig echo;
+
+    // The model keeps project files (the settings section's project file page).
+    bool projectFileSupported = false;
 };
 
 } // namespace Model
