@@ -15,7 +15,6 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWriteLocker>
 #include <QtDebug>
 
 #include <cmath>
@@ -442,21 +441,17 @@ bool EngineerDocLoad::loadPrrojectToOfflineDevice()
         dropStaging();
         return false;
     }
-    {
-        QWriteLocker lock(&device->lock());
-        device->clearAll(true);
-        device->clearMaterial();
-        device->clearPreset();
-        device->unserailize(m_pInputDevice->serailize());
-    }
+    // Each step takes the device's write lock itself (the lock does not allow a read
+    // inside an outer write of the same thread).
+    device->clearAll(true);
+    device->clearMaterial();
+    device->clearPreset();
+    device->unserailize(m_pInputDevice->serailize());
     Model::Serailizer serializer(Core::ICore::deviceConfigFilePath());
     if (!serializer.serailize()) {
         qDebug() << "Fail to serailize model data.";
         m_nErrorCode = OfflineWriteFailed;
-        {
-            QWriteLocker lock(&device->lock());
-            device->unserailize(before);
-        }
+        device->unserailize(before);
         swapDeviceFolders(staging, true);
         dropStaging();
         return false;

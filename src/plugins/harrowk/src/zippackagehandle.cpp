@@ -261,7 +261,8 @@ bool ZipPackageHandle::setZipFileComment(const QString& zipFile, const QString& 
     }
     QuaZip archive(zipFile);
     archive.setCommentCodec(utf8());
-    if (!archive.open(QuaZip::mdAdd)) {
+    // Adding to a missing file would create a new, empty archive.
+    if (!QFileInfo::exists(zipFile) || !archive.open(QuaZip::mdAdd)) {
         qCritical() << "zip1.open error. file:" << zipFile;
         return false;
     }
