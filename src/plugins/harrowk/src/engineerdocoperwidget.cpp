@@ -204,7 +204,6 @@ void EngineerDocOperWidget::initDevice()
     disconnect(m_pDeviceBox, &QComboBox::currentTextChanged, this, &EngineerDocOperWidget::slot_changeDevice);
     QString text = m_pDeviceBox->currentText();
     const QString previous = m_strDeviceIP;
-    QAbstractItemModel* oldModel = m_pDeviceBox->model();
     m_pDeviceBox->clear();
     Model::DeviceList* list = Model::DeviceList::instance();
     if (!list) {
@@ -224,9 +223,8 @@ void EngineerDocOperWidget::initDevice()
             text = item->text();
         model->appendRow(item);
     }
+    // The combo box deletes its previous model, which it parents.
     m_pDeviceBox->setModel(model);
-    if (oldModel && oldModel->parent() == m_pDeviceBox)
-        oldModel->deleteLater();
     const auto active = Model::object_brige::instance() ? Model::object_brige::instance()->activeDevice() : nullptr;
     if (active) {
         m_strDeviceIP = active->getIPAddress();

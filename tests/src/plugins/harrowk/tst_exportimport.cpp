@@ -15,6 +15,7 @@
 #include <model/serailizer.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,14 @@ protected:
         m_device = Model::testing::makeDemoDevice();
         Model::DeviceList::instance()->append(m_device);
         Model::object_brige::instance()->setActiveDevice(m_device);
+    }
+
+    void TearDown() override
+    {
+        // Changes made on the worker threads reach the GUI thread's receivers queued:
+        // deliver them while their devices still live.
+        QCoreApplication::processEvents();
+        ModelFixture::TearDown();
     }
 
     int exportTo(const QString& name, const QString& ip = kIP, EngineerDocBackup** keep = nullptr)
