@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class QComboBox;
 class QFileSystemWatcher;
@@ -67,6 +68,11 @@ public:
     EngineerDocBackup* backupThread() const { return m_pEngineerDocBackup; }
     EngineerDocLoad* loadThread() const { return m_pEngineerDocLoad; }
     Korvo::Widgets::WaitingDialog* waitingDialog() const { return m_pWaitingDialog; }
+
+    // How the page reads a device back from the hardware: 0 on success. The device
+    // server by default.
+    using DeviceSync = std::function<int(const QString& ip, const QString& sn)>;
+    void setDeviceSync(DeviceSync sync) { m_deviceSync = std::move(sync); }
 
     bool startBackup(const QString& name, const QString& comment);
     bool startLoad(const QString& path);
@@ -132,6 +138,7 @@ private:
     std::atomic<int> m_scanGeneration{0};
     bool m_backupRunsOnline = false;
     bool m_loadRunsOnline = false;
+    DeviceSync m_deviceSync;
 
     QLabel* m_pLabel = nullptr;
     QComboBox* m_pDeviceBox = nullptr;

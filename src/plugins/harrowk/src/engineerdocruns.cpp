@@ -338,7 +338,8 @@ bool EngineerDocOperWidget::readCurrentDeviceData()
     const bool shown = device->getDeviceOnlineFlag();
     if (shown)
         showWaiting(tr("Sync device data , please wait."));
-    const auto code = OperationAdapter::instance()->updateOnlineDevice(ip, sn, ControlStruct::defaultCallBack);
+    const int code = m_deviceSync ? m_deviceSync(ip, sn)
+                                  : OperationAdapter::instance()->updateOnlineDevice(ip, sn, ControlStruct::defaultCallBack);
     if (shown)
         hideWaiting();
     return code == 0;
@@ -355,8 +356,9 @@ bool EngineerDocOperWidget::readDeviceData()
     const bool shown = device->getDeviceOnlineFlag();
     if (shown)
         showWaiting(tr("Sync device data , please wait."));
-    const auto code = OperationAdapter::instance()->updateOnlineDevice(device->getIPAddress(), device->getSN(),
-                                                                      ControlStruct::defaultCallBack);
+    const int code = m_deviceSync ? m_deviceSync(device->getIPAddress(), device->getSN())
+                                  : OperationAdapter::instance()->updateOnlineDevice(
+                                        device->getIPAddress(), device->getSN(), ControlStruct::defaultCallBack);
     if (shown)
         hideWaiting();
     return code == 0;

@@ -4,6 +4,7 @@
 #include "harrowktestsupport.h"
 
 #include <engineerdocbackup.h>
+#include <engineerdocload.h>
 #include <engineerdocoperwidget.h>
 #include <engineerpropertysettingwidget.h>
 
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMutex>
+#include <control/callrecorder.h>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
@@ -180,6 +183,122 @@ TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
     dialog.nameEdit()->setEditText(" Project7 ");
     EXPECT_EQ(dialog.projectName(), "Project7");
     dialog.grab().save(tiventest::testOutputFolder("harrowk") + "/property.png");
+}
+
+} // namespace
+
+namespace {
+
+class OnlineRunTest : public ProjectPageTest
+{
+};
+
+TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
+{
+    auto device = Model::testing::makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    EngineerDocOperWidget page;
+    page.initDevice();
+    {
+        EngineerDocBackup backup(nullptr, QString());
+        backup.setSavePath(page.defaultPath());
+        backup.setDeviceIP(device->getIPAddress());
+        backup.setProjectInfo("Online", "c");
+        backup.start();
+        backup.wait();
+        ASSERT_EQ(backup.m_nErrorCode, 0);
+    }
+
+    QMutex mutex;
+    QStringList log;
+    const auto note = [&](const QString& line) {
+        QMutexLocker lock(&mutex);
+        log << line;
+    };
+    control::CallRecorder::instance()->clear();
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        if (r.api == control::Api::SpecialMode)
+            note(QStringList{"special", r.valueOf(0)->text, r.valueOf(1)->text, r.valueOf(2)->text}.join(' '));
+        else if (r.api == control::Api::Update && r.modelClass == "Model::Device" && r.hasKey(10))
+            note("reset=" + r.valueOf(10)->text);
+        else
+            note("device");
+        return true;
+    });
+    page.setDeviceSync([&](const QString&, const QString&) {
+        note("sync");
+        return 0;
+    });
+    ASSERT_TRUE(page.startLoad(page.defaultPath() + "Online.korvopro"));
+    EXPECT_FALSE(device->isAutoSyncDataEnabled()) << "sync off during the run";
+    QSignalSpy finished(page.loadThread(), &QThread::finished);
+    ASSERT_TRUE(page.loadThread()->isFinished() || finished.wait(30000));
+    QCoreApplication::processEvents();
+    control::CallRecorder::instance()->resetHandler();
+
+    ASSERT_GE(log.size(), 6) << log.join(',').toStdString();
+    EXPECT_EQ(log.mid(0, 4), QStringList({"special 268435455 true 2", "sync", "reset=3", "sync"}))
+        << log.join(',').toStdString();
+    // The special mode goes off only after the thread, then the device is read back.
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"special 268435455 false 2", "sync"})) << log.join(',').toStdString();
+    EXPECT_TRUE(log.mid(4, log.size() - 6).contains("device")) << "the thread's calls come between";
+    EXPECT_EQ(page.loadThread()->errorCode(), 0);
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+    EXPECT_EQ(page.operatorType(), EngineerDocOperWidget::NoRun);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
+{
+    auto device = Model::testing::makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = page.defaultPath() + "Other.korvopro";
+    ASSERT_TRUE(writeZip(project, {{"192.168.0.10.json", "{}"}}) && sealZip(project));
+
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+        return box.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QMutex mutex;
+    QStringList log;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        {
+            QMutexLocker lock(&mutex);
+            log << (r.api == control::Api::SpecialMode ? "special" : r.hasKey(10) ? "reset" : "device");
+        }
+        if (r.api == control::Api::Query) {
+            // The user cancels while the first picture is read.
+            QMetaObject::invokeMethod(&page, "slot_cancelOperator", Qt::BlockingQueuedConnection);
+            return false;
+        }
+        return true;
+    });
+    page.applyProjectFile(project);
+    ASSERT_TRUE(page.backupThread());
+    QSignalSpy finished(page.backupThread(), &QThread::finished);
+    ASSERT_TRUE(page.backupThread()->isFinished() || finished.wait(30000));
+    QCoreApplication::processEvents();
+    control::CallRecorder::instance()->resetHandler();
+
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::Cancelled);
+    EXPECT_EQ(log, QStringList({"special", "device", "special"})) << log.join(',').toStdString();
+    EXPECT_FALSE(page.loadThread()) << "no import after a cancelled backup";
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, "User cancels current operation");
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
 }
 
 } // namespace
