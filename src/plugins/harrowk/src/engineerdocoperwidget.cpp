@@ -89,7 +89,9 @@ EngineerDocOperWidget::~EngineerDocOperWidget()
         m_pSaveAsWatcher->waitForFinished();
         m_pSaveAsWatcher->deleteLater();
     }
-    QThreadPool::globalInstance()->waitForDone();
+    // Scans still running use the page.
+    for (QFuture<void>& scan : m_scans)
+        scan.waitForFinished();
 }
 
 void EngineerDocOperWidget::createLayout()
@@ -278,7 +280,11 @@ void EngineerDocOperWidget::slot_projectFilesChanged()
         updateBatchButtons();
         emit projectTableUpdated();
     });
-    watcher->setFuture(QtConcurrent::run([this, generation] { scanProjectFiles(m_strDefaultPath, generation); }));
+    const QFuture<void> scan = QtConcurrent::run([this, generation] { scanProjectFiles(m_strDefaultPath, generation); });
+    m_scans.erase(std::remove_if(m_scans.begin(), m_scans.end(), [](const QFuture<void>& f) { return f.isFinished(); }),
+                  m_scans.end());
+    m_scans << scan;
+    watcher->setFuture(scan);
 }
 
 void EngineerDocOperWidget::scanProjectFiles(const QString& folder, int generation)

@@ -136,6 +136,7 @@ private:
     EngineerDocBackup* m_pEngineerDocBackup = nullptr;
     EngineerDocLoad* m_pEngineerDocLoad = nullptr;
     std::atomic<int> m_scanGeneration{0};
+    QList<QFuture<void>> m_scans;
     bool m_backupRunsOnline = false;
     bool m_loadRunsOnline = false;
     DeviceSync m_deviceSync;

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 using Harrowk::Internal::EngineerDocBackup;
 using Harrowk::Internal::EngineerDocOperWidget;
@@ -299,6 +300,57 @@ TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFini
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last().text, "User cancels current operation");
     EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, editRenamesAndRewritesTheCommentKeepingTheChecksum)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    addProject(folder, "one", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    auto* edit = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit");
+    ASSERT_TRUE(edit);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText("renamed");
+        dialog->setComment("new comment");
+        dialog->okButton()->click();
+    });
+    edit->click();
+    EXPECT_FALSE(QFileInfo::exists(folder + "one.korvopro"));
+    ASSERT_TRUE(QFileInfo::exists(folder + "renamed.korvopro"));
+    Harrowk::Internal::EngineerPacketInfo info;
+    info.m_strFilePath = folder + "renamed.korvopro";
+    ASSERT_TRUE(Harrowk::Internal::ZipPackageHandle::getZipFileEngineerInfo(info));
+    EXPECT_EQ(info.m_strProjectName, "renamed");
+    EXPECT_EQ(info.m_strComment, "new comment");
+    EXPECT_EQ(page.projectList().at(0).m_strFilePath, folder + "renamed.korvopro");
+}
+
+TEST_F(ProjectPageTest, saveProjectRefusesWhenNoDefaultNameIsFree)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    for (int n = 1; n <= 999; ++n)
+        writeFile(page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n), "");
+    EXPECT_TRUE(page.createDefaultProjectName().isEmpty());
+    page.slot_saveProject();
+    EXPECT_FALSE(page.backupThread());
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "No default project name is free in the project folder.");
+    for (int n = 1; n <= 999; ++n)
+        QFile::remove(page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n));
 }
 
 } // namespace

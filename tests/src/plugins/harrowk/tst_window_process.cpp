@@ -26,6 +26,8 @@ TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
     EXPECT_TRUE(run.report.contains("page=visible")) << report;
     EXPECT_TRUE(run.report.contains("dialog=shown")) << report;
     EXPECT_TRUE(run.report.contains("project=written")) << report;
+    EXPECT_EQ(run.report.filter("unsupported=gone").size(), 1) << report;
+    EXPECT_TRUE(run.report.contains("back=Project File 594")) << report;
     EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));
     EXPECT_FALSE(QImage(out + "/page.png").isNull());
     EXPECT_FALSE(QImage(out + "/property.png").isNull());

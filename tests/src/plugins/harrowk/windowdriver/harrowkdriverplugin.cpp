@@ -3,6 +3,7 @@
 // settings section's "Project File" page, saves the device as a project, reports what
 // it saw, draws the page and the property dialog, and closes the window.
 #include <demodevice.h>
+#include <devicerig.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -103,6 +104,20 @@ private:
         while (!QFileInfo::exists(project) && waited.elapsed() < 20000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         report(QStringLiteral("project=%1").arg(QFileInfo::exists(project) ? "written" : "missing"));
+
+        // A device without project files takes the page away; the demo device brings it back.
+        Model::testing::installRigCatalogue();
+        auto rig = Model::testing::makeRigDevice();
+        rig->setIPAddress(QStringLiteral("192.168.0.11"));
+        Model::DeviceList::instance()->append(rig);
+        Model::object_brige::instance()->setActiveDevice(rig);
+        settle();
+        report(QStringLiteral("unsupported=%1 current=%2")
+                   .arg(section->findMode("Harrowk") ? "listed" : "gone", section->currentMode().toString()));
+        Model::object_brige::instance()->setActiveDevice(m_device);
+        settle();
+        Kestrin::IKestrinMode* back = section->findMode("Harrowk");
+        report(QStringLiteral("back=%1 %2").arg(back ? back->displayName() : "none").arg(back ? back->priority() : 0));
         finish();
     }
 
