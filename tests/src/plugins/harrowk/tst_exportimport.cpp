@@ -167,6 +167,14 @@ TEST_F(ProjectRunTest, exportCodes)
     EXPECT_FALSE(QFileInfo::exists(m_out.filePath("Cancelled.korvopro")));
     control::CallRecorder::instance()->resetHandler();
 
+    // A preset whose binary form cannot be built (more screens than its header counts):
+    // 8, not a package holding a null preset.
+    auto unbuildable = m_device->addPreset(3, Model::Preset::FromPVW);
+    unbuildable->initPreset(QList<Model::PresetScreenElement>() << QVector<Model::PresetScreenElement>(256).toList());
+    EXPECT_EQ(exportTo("NoPresets"), EngineerDocBackup::PresetFailed);
+    EXPECT_FALSE(QFileInfo::exists(m_out.filePath("NoPresets.korvopro")));
+    m_device->removePreset(unbuildable);
+
     // A picture the store cannot deliver: 1, not a package with a hole.
     m_device->getBKGs().front().data()->setImageKey(QString(40, 'a'));
     EXPECT_EQ(exportTo("Hole"), EngineerDocBackup::BkgFailed);
