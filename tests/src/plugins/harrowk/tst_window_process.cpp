@@ -23,6 +23,7 @@ TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.report.contains("mode=Project File priority=594")) << report;
+    EXPECT_TRUE(run.report.contains("icon=drawn")) << report;
     EXPECT_TRUE(run.report.contains("page=visible")) << report;
     EXPECT_TRUE(run.report.contains("dialog=shown")) << report;
     EXPECT_TRUE(run.report.contains("project=written")) << report;

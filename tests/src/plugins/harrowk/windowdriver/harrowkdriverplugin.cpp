@@ -72,6 +72,7 @@ private:
         Custel::CustelModeManager* section = Custel::CustelModeManager::instance();
         Kestrin::IKestrinMode* mode = section ? section->findMode("Harrowk") : nullptr;
         report(QStringLiteral("mode=%1 priority=%2").arg(mode ? mode->displayName() : "none").arg(mode ? mode->priority() : 0));
+        report(QStringLiteral("icon=%1").arg(mode && !mode->icon().isNull() ? "drawn" : "missing"));
         Core::ModeManager::activateMode("Custel");
         settle();
         if (section)
