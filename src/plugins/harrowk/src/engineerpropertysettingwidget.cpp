@@ -63,7 +63,7 @@ void EngineerPropertySettingWidget::initUi()
     auto* commentRow = new QHBoxLayout;
     commentRow->setContentsMargins(32, 0, 32, 0);
     commentRow->setSpacing(12);
-    commentRow->addWidget(m_pCommentLabel);
+    commentRow->addWidget(m_pCommentLabel, 0, Qt::AlignTop);
     commentRow->addWidget(m_pCommentEdit);
 
     auto* countRow = new QHBoxLayout;

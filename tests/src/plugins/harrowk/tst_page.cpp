@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -351,6 +352,39 @@ TEST_F(ProjectPageTest, saveProjectRefusesWhenNoDefaultNameIsFree)
     EXPECT_EQ(boxes.first().text, "No default project name is free in the project folder.");
     for (int n = 1; n <= 999; ++n)
         QFile::remove(page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, importAndSaveAsCopies)
+{
+    QTemporaryDir outside;
+    const QString folder = QDir(outside.path()).filePath("ProjectFiles");
+    QDir().mkpath(folder);
+    const QString first = addProject(outside.path() + "/", "first", 10);
+    const QString second = addProject(outside.path() + "/", "second", 10);
+    const QString invalid = outside.path() + "/invalid.korvopro";
+    writeFile(invalid, "no archive");
+    const QString inFolder = addProject(folder + "/", "inside", 10);
+
+    // Files already in the folder are skipped; a name that exists there is reported.
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({inFolder, first}, folder), QString());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/first.korvopro"));
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({first}, folder), "Import project file [first] failed");
+    // An invalid file stops the job there: earlier files stay copied, later ones are not.
+    QFile::remove(folder + "/first.korvopro");
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({first, invalid, second}, folder),
+              QString("The file[%1] context is invalid.").arg(invalid));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/first.korvopro"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/second.korvopro"));
+
+    const QString target = QDir(outside.path()).filePath("copies");
+    QDir().mkpath(target);
+    EXPECT_EQ(EngineerDocOperWidget::saveAsConcurrent({first, second}, target, true), QString());
+    EXPECT_EQ(EngineerDocOperWidget::saveAsConcurrent({first}, target + "/first.korvopro", false),
+              "save as [first] failed") << "never overwrites";
 }
 
 } // namespace
