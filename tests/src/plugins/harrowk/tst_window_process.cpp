@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -32,6 +35,39 @@ TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
     EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));
     EXPECT_FALSE(QImage(out + "/page.png").isNull());
     EXPECT_FALSE(QImage(out + "/property.png").isNull());
+}
+
+// The same under a virtual X server, as a new user starts it: a fresh home, no settings
+// but the language.
+TEST(ProjectFileWindow, savesAProjectUnderAVirtualXServer)
+{
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputFolder("harrowk") + "/xvfb";
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QProcessEnvironment env = install.environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("TIVEN_HARROWK_DRIVE", out);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(xvfb, {"-a", install.executable(), "-settingspath", install.path("settings"), "-pluginpath",
+                         QStringLiteral(DRIVER_FOLDER)});
+    const bool finished = process.waitForFinished(90000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QFile file(out + "/report.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << process.readAllStandardError().right(3000).toStdString();
+    const QStringList report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(report.contains("mode=Project File priority=594")) << report.join('|').toStdString();
+    EXPECT_TRUE(report.contains("project=written")) << report.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));
 }
 
 } // namespace
