@@ -388,3 +388,46 @@ TEST_F(ProjectPageTest, importAndSaveAsCopies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRecord)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    const QString one = addProject(folder, "one", 20);
+    addProject(folder, "two", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    const QString commentBefore = Harrowk::Internal::ZipPackageHandle::getZipFileComment(one);
+
+    // "ONE" differs from the name the dialog opened with only in case, so the dialog
+    // takes it; a folder of that name makes the rename fail.
+    QDir().mkpath(folder + "ONE.korvopro/inside");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText("ONE");
+        dialog->setComment("changed");
+        dialog->okButton()->click();
+    });
+    page.table()->cellWidget(1, 2)->findChild<QToolButton*>("Edit")->click();
+    EXPECT_EQ(Harrowk::Internal::ZipPackageHandle::getZipFileComment(one), commentBefore);
+    ASSERT_FALSE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "File rename failed");
+
+    // All Delete: "one" cannot be removed (a folder stands in its place now) and stays listed.
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+        return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QFile::remove(one);
+    QDir().mkpath(one + "/inside");
+    page.slot_deleteAllProject();
+    ASSERT_EQ(page.projectList().size(), 1);
+    EXPECT_EQ(page.projectList().first().m_strFilePath, one);
+    EXPECT_FALSE(QFileInfo::exists(folder + "two.korvopro"));
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "Delete project file [one] failed!");
+}
+
+} // namespace
