@@ -170,6 +170,7 @@ QHash<QString, FieldSetter> deviceConfigFields(s_DeviceConfig& c)
     f.insert(QStringLiteral("vpuSupported"), boolField(c.vpuSupported));
     f.insert(QStringLiteral("progressTextsAllowed"), boolField(c.progressTextsAllowed));
     f.insert(QStringLiteral("selfTestSupported"), boolField(c.selfTestSupported));
+    f.insert(QStringLiteral("projectFileSupported"), boolField(c.projectFileSupported));
     f.insert(QStringLiteral("fixedSlotConnectors"), pairsField(c.fixedSlotConnectors));
     f.insert(QStringLiteral("echoFirstKeyBase"), unsignedField(c.echoFirstKeyBase));
     f.insert(QStringLiteral("echoRows"), unsignedField(c.echoRows));

@@ -395,14 +395,20 @@ private:
 public:
     // Whether the desktop reads the device by itself when it comes online or finishes
     // loading (stored with the device, on by default).
-    bool getAutoSyncDataEnabled() const { return m_autoSyncData; }
-    void setAutoSyncDataEnabled(bool enabled) { change(m_autoSyncData, enabled); }
+    bool getAutoSyncDataEnabled() const { return m_autoSyncData.load(); }
+    void setAutoSyncDataEnabled(bool enabled)
+    {
+        if (m_autoSyncData.exchange(enabled) != enabled)
+            emit signal_ModelChanged();
+    }
+    // The same flag, read from the threads that run project files.
+    bool isAutoSyncDataEnabled() const { return m_autoSyncData.load(); }
     // Whether the device's data was read successfully since the desktop last found it.
     bool isSyncDataSuccess() const { return m_syncDataSuccess; }
     void setSyncDataSuccess(bool success) { m_syncDataSuccess = success; }
 
 private:
-    bool m_autoSyncData = true;
+    std::atomic<bool> m_autoSyncData{true};
     std::atomic<bool> m_syncDataSuccess{false};
 
 public:

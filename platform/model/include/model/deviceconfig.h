@@ -98,6 +98,8 @@ struct s_DeviceConfig
     QList<s_SubCardConfig> auxSubCards;
     // Whether the pages may show the device's progress texts during long tasks.
     bool progressTextsAllowed = false;
+    // The model keeps project files (the settings section's project file page).
+    bool projectFileSupported = false;
 };
 
 } // namespace Model

@@ -1,0 +1,561 @@
+#include "engineerdocload.h"
+
+#include "zippackagehandle.h"
+
+#include <coreplugin/icore.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/serailizer.h>
+#include <tarvik/devicecontroler.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace Harrowk {
+namespace Internal {
+
+namespace {
+
+using Kind = ZipPackageHandle::EntryKind;
+
+const char* const kResourceFolders[] = {"BKG", "LOGO", "Preset"};
+
+std::shared_ptr<Model::Device> findDevice(const QString& ip)
+{
+    Model::DeviceList* list = Model::DeviceList::instance();
+    return list ? list->getDeviceByIPAddr(ip) : nullptr;
+}
+
+QString deviceFolder(const QString& ip)
+{
+    return QStringLiteral("%1/%2/").arg(Core::ICore::deviceConfigFilePath(), ip);
+}
+
+// The name an entry is written under: pictures and presets by their key.
+QString canonicalName(const ZipPackageHandle::Entry& entry)
+{
+    switch (entry.kind) {
+    case Kind::Bkg:
+        return QStringLiteral("BKG/BKG_%1.png").arg(entry.key);
+    case Kind::Logo:
+        return QStringLiteral("LOGO/LOGO_%1.png").arg(entry.key);
+    case Kind::Preset:
+        return QStringLiteral("Preset/%1.NPst").arg(entry.key);
+    default:
+        return QString();
+    }
+}
+
+bool checkList(const QJsonObject& object, const char* key, int maxCount, int lowKey, int highKey, QString* reason)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray()) {
+        *reason = QStringLiteral("%1 is not a list").arg(QLatin1String(key));
+        return false;
+    }
+    const QJsonArray list = value.toArray();
+    if (list.size() > maxCount) {
+        *reason = QStringLiteral("%1 holds %2 entries").arg(QLatin1String(key)).arg(list.size());
+        return false;
+    }
+    for (const QJsonValue& item : list) {
+        if (!item.isObject()) {
+            *reason = QStringLiteral("%1 holds a non-object").arg(QLatin1String(key));
+            return false;
+        }
+        const QJsonValue keyNo = item.toObject().value(QStringLiteral("keyNo"));
+        if (keyNo.isUndefined())
+            continue;
+        const double number = keyNo.toDouble(-1);
+        if (!keyNo.isDouble() || number != std::floor(number) || number < lowKey || number > highKey) {
+            *reason = QStringLiteral("%1 key number out of range").arg(QLatin1String(key));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+EngineerDocLoad::EngineerDocLoad(QObject* parent)
+    : QThread(parent)
+{
+}
+
+EngineerDocLoad::~EngineerDocLoad()
+{
+    cancel();
+    wait();
+}
+
+QString EngineerDocLoad::scratchFolder()
+{
+    return Core::ICore::ExtractJsonPath();
+}
+
+void EngineerDocLoad::clearScratch()
+{
+    const QString folder = scratchFolder();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+}
+
+bool EngineerDocLoad::validateDescription(const QJsonObject& object, QString* reason)
+{
+    QString why;
+    const bool ok = checkList(object, "slots", 256, 0, 255, &why) && checkList(object, "inputs", 256, 0, 255, &why)
+                    && checkList(object, "outputs", 256, 0, 255, &why) && checkList(object, "screens", 256, 0, 255, &why)
+                    && checkList(object, "auxScreens", 256, 0, 255, &why)
+                    && checkList(object, "bkgs", 256, 0, 255, &why) && checkList(object, "logos", 256, 0, 255, &why)
+                    && checkList(object, "presets", ZipPackageHandle::kMaxPresetKey, 1, ZipPackageHandle::kMaxPresetKey,
+                                 &why);
+    if (reason)
+        *reason = why;
+    return ok;
+}
+
+bool EngineerDocLoad::checkDocIsvalid()
+{
+    if (m_strFilePath.isEmpty()) {
+        m_nErrorCode = BadFile;
+        qCritical() << "Path is empty:" << m_strFilePath;
+        return false;
+    }
+    if (!QFileInfo::exists(m_strFilePath)) {
+        m_nErrorCode = BadFile;
+        qCritical() << "File not exist .Path is empty:" << m_strFilePath;
+        return false;
+    }
+    // A file that fails its checks is reported, not passed over in silence.
+    if (!ZipPackageHandle::checkEngineervalid(m_strFilePath)) {
+        m_nErrorCode = BadFile;
+        return false;
+    }
+    return true;
+}
+
+bool EngineerDocLoad::checkInputAndOutputvalid()
+{
+    const auto device = findDevice(m_strDeviceIP);
+    if (!device) {
+        m_nErrorCode = DeviceMissing;
+        qCritical() << "Device is not exist!";
+        return false;
+    }
+    clearScratch();
+    const QStringList files = ZipPackageHandle::extractJsonFile(m_strFilePath, scratchFolder());
+    if (files.isEmpty()) {
+        m_nErrorCode = BadJson;
+        return false;
+    }
+    m_pInputDevice = unserailizeDevice(files.first());
+    if (!m_pInputDevice) {
+        m_nErrorCode = BadJson;
+        return false;
+    }
+    if (!checkHardwareVersion(device, m_pInputDevice))
+        return false;
+    if (!checkInputAndOutputData(device, m_pInputDevice))
+        return false;
+    if (device->getDeviceOnlineFlag()
+        && qRound64(m_pInputDevice->getCommunicationProtocolNumber() * 10)
+               > qRound64(device->getCommunicationProtocolNumber() * 10)) {
+        m_nErrorCode = ProtocolMismatch;
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Model::Device> EngineerDocLoad::unserailizeDevice(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        qCritical() << "File is not exist! path:" << path;
+        return nullptr;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << QStringLiteral("Open file [%1] failed").arg(path);
+        return nullptr;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (document.isNull() || document.isEmpty() || !document.isObject()) {
+        qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, error.errorString());
+        return nullptr;
+    }
+    QString reason;
+    if (!validateDescription(document.object(), &reason)) {
+        qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, reason);
+        return nullptr;
+    }
+    const auto device = Model::Device::fromDescription(document.object(), reason);
+    if (!device)
+        qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, reason);
+    return device;
+}
+
+bool EngineerDocLoad::checkHardwareVersion(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project)
+{
+    if (!device || !project) {
+        m_nErrorCode = DeviceMissing;
+        qCritical() << "Device is not exist!";
+        return false;
+    }
+    if (device->getModelID() != project->getModelID()) {
+        m_nErrorCode = ModelMismatch;
+        qCritical() << "ModelId mismatch! pCurDevice:" << device->getModelID() << "  pInputDevice:"
+                    << project->getModelID();
+        return false;
+    }
+    return true;
+}
+
+bool EngineerDocLoad::checkInputAndOutputData(std::shared_ptr<Model::Device> device,
+                                              std::shared_ptr<Model::Device> project)
+{
+    if (!device || !project) {
+        m_nErrorCode = DeviceMissing;
+        return false;
+    }
+    if (!device->getDeviceOnlineFlag())
+        return true;
+    const auto mine = device->getSlots();
+    const auto theirs = project->getSlots();
+    if (mine.size() != theirs.size()) {
+        m_nErrorCode = SlotMismatch;
+        qCritical() << "Slots size mismatch! device1SlotList:" << mine.size() << "  device2SlotList:" << theirs.size();
+        return false;
+    }
+    const Model::s_DeviceConfig* config =
+        Model::DeviceConfigManager::instance()->findDeviceConfigByID(project->getModelID());
+    const int mvrPos = config ? config->mvrSlotPos : 8;
+    for (const auto& a : mine) {
+        bool found = false;
+        for (const auto& b : theirs) {
+            const int ta = int(a->getType());
+            const int tb = int(b->getType());
+            const bool typeMatch = ta == tb || (a->getPos() == mvrPos && ((ta == 5 && tb == 3) || (ta == 3 && tb == 5)));
+            if (typeMatch && a->getPos() == b->getPos() && a->getModelId() == b->getModelId()) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            m_nErrorCode = SlotMismatch;
+            return false;
+        }
+    }
+    return true;
+}
+
+void EngineerDocLoad::run()
+{
+    qDebug() << "Load project: begin to load.";
+    m_bCancel.store(false);
+    const auto device = findDevice(m_strDeviceIP);
+    if (!device || !m_pInputDevice) {
+        m_nErrorCode = DeviceMissing;
+        qWarning() << "Load project: device is nullptr.";
+        clearScratch();
+        return;
+    }
+    m_pInputDevice->setIPAddress(m_strDeviceIP);
+    m_pInputDevice->setNetMask(device->getNetMask());
+    m_pInputDevice->setGateWay(device->getGateWay());
+    m_pInputDevice->setMAC(device->getMAC());
+    m_pInputDevice->setId(device->getId());
+    m_pInputDevice->setCommunicationProtocol(device->getCommunicationProtocolNumber());
+
+    bool result = false;
+    if (device->getDeviceOnlineFlag()) {
+        Tarvik::DeviceControler loadedControl(m_pInputDevice);
+        Tarvik::DeviceControler deviceControl(device);
+        qDebug() << "Load project: set mvr info.";
+        if (deviceControl.canMVEEnable().first) {
+            QString error;
+            if (!deviceControl.enableMVR(m_pInputDevice->getMVREnabled(), error)) {
+                qWarning() << "enable(disable) MVR failed: " << error;
+                m_nErrorCode = OnlineFailed;
+                clearScratch();
+                return;
+            }
+        }
+        qDebug() << "Load project: set slot info.";
+        if (!deviceControl.copySlotDataToDevice(m_pInputDevice)) {
+            qWarning() << "Load project: set slot data failed.";
+            m_nErrorCode = OnlineFailed;
+            clearScratch();
+            return;
+        }
+        result = loadPrrojectToOnlineDevice();
+        qDebug() << "Load project: set mvr layer info.";
+        if (m_pInputDevice->getMVREnabled() && !loadedControl.copyMVRItemDataToDevice()) {
+            m_nErrorCode = OnlineFailed;
+            qWarning() << "Load project: set mvr layer data failed.";
+            clearScratch();
+            return;
+        }
+    } else {
+        result = loadPrrojectToOfflineDevice();
+    }
+    clearScratch();
+    if (!result)
+        qWarning() << "Load project: set device data failed.";
+    else if (m_bCancel.load()) {
+        m_nErrorCode = Cancelled;
+        qWarning() << "Load project: canceled.";
+    } else
+        qDebug() << "Load project: end to load.";
+}
+
+bool EngineerDocLoad::loadPrrojectToOnlineDevice()
+{
+    qDebug() << "Load project: begin to load image";
+    if (!sendSourceToOnlineDevice()) {
+        qWarning() << "Load project: load image failed";
+        return false;
+    }
+    if (m_bCancel.load()) {
+        qWarning() << "Load project: cancel load";
+        m_nErrorCode = Cancelled;
+        return false;
+    }
+    qDebug() << "Load project: begin to load device data to show waiting dialog";
+    emit signal_operatoerChanged(tr("Send Config to Device"));
+    qDebug() << "Load project: begin to load device data";
+    Tarvik::DeviceControler control(m_pInputDevice);
+    if (!control.copyModelToDevice()) {
+        m_nErrorCode = OnlineFailed;
+        qCritical() << "Load project: copyModelToDevice failed.";
+        return false;
+    }
+    qDebug() << "Load project: end to load device data";
+    return true;
+}
+
+bool EngineerDocLoad::sendSourceToOnlineDevice()
+{
+    const QString scratch = scratchFolder();
+    for (const QString& name : ZipPackageHandle::getFileList(m_strFilePath)) {
+        if (m_bCancel.load()) {
+            m_nErrorCode = Cancelled;
+            qInfo() << "Operation cancelled!";
+            return false;
+        }
+        if (!name.toUpper().endsWith(QLatin1String(".PNG")))
+            continue;
+        const ZipPackageHandle::Entry entry = ZipPackageHandle::classifyEntry(name);
+        if (entry.kind == Kind::StrayPicture || !entry.keyValid) {
+            m_nErrorCode = BadGallery;
+            qCritical() << "Image invalid." << name;
+            return false;
+        }
+        const QString path = ZipPackageHandle::extractEntryUnder(m_strFilePath, name, scratch);
+        if (path.isEmpty()) {
+            qDebug() << "Extract file failed:" << name.toUpper();
+            m_nErrorCode = ExtractFailed;
+            return false;
+        }
+        // The size is read from the header before anything is decoded.
+        const QSize size = QImageReader(path).size();
+        if (size.width() < 1 || size.height() < 1 || !ZipPackageHandle::pictureSizeAllowed(size)) {
+            m_nErrorCode = BadPicture;
+            qCritical() << "File size error." << size.width() << " " << size.height();
+            QFile::remove(path);
+            return false;
+        }
+        const bool logo = entry.kind == Kind::Logo;
+        const QString label = logo ? tr("LOGO:") : tr("BKG:");
+        Model::Materail* material = nullptr;
+        for (const Model::weak_materail& candidate : logo ? m_pInputDevice->getLogos() : m_pInputDevice->getBKGs())
+            if (candidate.data() && candidate.data()->getKeyNo() == entry.key) {
+                material = candidate.data();
+                break;
+            }
+        if (!material || material->size() != size) {
+            m_nErrorCode = BadGallery;
+            qCritical() << "Image invalid.";
+            QFile::remove(path);
+            return false;
+        }
+        QImage image;
+        {
+            QImageReader reader(path);
+            image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        }
+        Core::ICore::setOperatorType(Core::ICore::ImportOperation, label + material->getName());
+        Tarvik::DeviceControler control(m_pInputDevice);
+        QString error;
+        const Model::weak_materail created = control.createMaterailFromImage(
+            image, logo ? Model::Materail::LOGO : Model::Materail::BKG, error, 0, QSize(), material->getName(),
+            uchar(entry.key));
+        image = QImage();
+        if (created.isNull()) {
+            m_nErrorCode = GalleryApplyFailed;
+            qCritical() << "Load image invalid.";
+            QFile::remove(path);
+            return false;
+        }
+        if (!QFile::remove(path))
+            qDebug() << "Remove file failed:" << path;
+    }
+    return true;
+}
+
+bool EngineerDocLoad::loadPrrojectToOfflineDevice()
+{
+    const auto device = findDevice(m_strDeviceIP);
+    if (!device) {
+        m_nErrorCode = DeviceMissing;
+        return false;
+    }
+    const QString staging = scratchFolder() + QStringLiteral("/.staging");
+    QDir(staging).removeRecursively();
+    QDir().mkpath(staging);
+    const auto dropStaging = [&] { QDir(staging).removeRecursively(); };
+    if (!copySourceToOfflineDevice(staging)) {
+        dropStaging();
+        return false;
+    }
+    if (m_bCancel.load()) {
+        qInfo() << "Operation canceled.";
+        m_nErrorCode = Cancelled;
+        dropStaging();
+        return false;
+    }
+    // Everything is unpacked and checked: the device takes the project's model and
+    // files. Any failure from here puts both back.
+    const QJsonObject before = device->serailize();
+    if (!swapDeviceFolders(staging, false)) {
+        m_nErrorCode = OfflineWriteFailed;
+        dropStaging();
+        return false;
+    }
+    // Each step takes the device's write lock itself (the lock does not allow a read
+    // inside an outer write of the same thread).
+    device->clearAll(true);
+    device->clearMaterial();
+    device->clearPreset();
+    device->unserailize(m_pInputDevice->serailize());
+    Model::Serailizer serializer(Core::ICore::deviceConfigFilePath());
+    if (!serializer.serailize()) {
+        qDebug() << "Fail to serailize model data.";
+        m_nErrorCode = OfflineWriteFailed;
+        device->unserailize(before);
+        swapDeviceFolders(staging, true);
+        dropStaging();
+        return false;
+    }
+    dropStaging();
+    for (const Model::weak_materail& material : device->getBKGs())
+        restoreMaterailThumb(material);
+    for (const Model::weak_materail& material : device->getLogos())
+        restoreMaterailThumb(material);
+    return true;
+}
+
+bool EngineerDocLoad::copySourceToOfflineDevice(const QString& staging)
+{
+    for (const char* folder : kResourceFolders)
+        QDir().mkpath(staging + QLatin1Char('/') + QLatin1String(folder));
+    for (const QString& name : ZipPackageHandle::getFileList(m_strFilePath)) {
+        const ZipPackageHandle::Entry entry = ZipPackageHandle::classifyEntry(name);
+        if (entry.kind == Kind::Folder || entry.kind == Kind::DeviceJson)
+            continue;
+        if (entry.kind == Kind::StrayPicture || entry.kind == Kind::Other) {
+            qWarning() << "Skipped entry:" << name;
+            continue;
+        }
+        if (!entry.keyValid) {
+            m_nErrorCode = BadGallery;
+            qCritical() << "Entry key invalid:" << name;
+            return false;
+        }
+        const QString target = staging + QLatin1Char('/') + canonicalName(entry);
+        if (!ZipPackageHandle::isSafeEntryName(name)
+            || ZipPackageHandle::extractFile(m_strFilePath, name, target).isEmpty()) {
+            qDebug() << "Extract json file failed:" << m_strFilePath;
+            m_nErrorCode = ExtractFailed;
+            return false;
+        }
+        if (entry.kind != Kind::Preset) {
+            const QSize size = QImageReader(target).size();
+            if (!ZipPackageHandle::pictureSizeAllowed(size)) {
+                m_nErrorCode = BadPicture;
+                qCritical() << "File size error." << size.width() << " " << size.height();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool EngineerDocLoad::swapDeviceFolders(const QString& staging, bool back)
+{
+    const QString folder = deviceFolder(m_strDeviceIP);
+    QDir().mkpath(folder);
+    const auto path = [](const QString& base, const char* name) { return base + QLatin1Char('/') + QLatin1String(name); };
+    const QString saved = staging + QStringLiteral("/.previous");
+    if (back) {
+        for (const char* name : kResourceFolders) {
+            QDir(path(folder, name)).removeRecursively();
+            if (QFileInfo::exists(path(saved, name)))
+                QDir().rename(path(saved, name), path(folder, name));
+        }
+        return true;
+    }
+    QDir().mkpath(saved);
+    QList<const char*> moved;
+    for (const char* name : kResourceFolders) {
+        if (QFileInfo::exists(path(folder, name)) && !QDir().rename(path(folder, name), path(saved, name))) {
+            swapDeviceFolders(staging, true);
+            return false;
+        }
+        if (!QDir().rename(path(staging, name), path(folder, name))) {
+            swapDeviceFolders(staging, true);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EngineerDocLoad::restoreMaterailThumb(Model::weak_materail material)
+{
+    Model::Materail* m = material.data();
+    if (!m)
+        return false;
+    QString path;
+    if (m->getType() == Model::Materail::BKG)
+        path = deviceFolder(m_strDeviceIP) + QStringLiteral("BKG/BKG_%1.png").arg(m->getKeyNo());
+    else if (m->getType() == Model::Materail::LOGO)
+        path = deviceFolder(m_strDeviceIP) + QStringLiteral("LOGO/LOGO_%1.png").arg(m->getKeyNo());
+    QImage image;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!path.isEmpty() && ZipPackageHandle::pictureSizeAllowed(size))
+        image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const qint64 area = qint64(image.width()) * qint64(image.height());
+    QImage thumb = image;
+    if (area > 65536 && area < 262144) {
+        thumb = image.scaled(image.width() / 10, image.height() / 10, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else if (area > 262144) {
+        const double r = double(image.width()) / double(image.height());
+        const float x = float(std::sqrt(262144.0 / r));
+        thumb = image.scaled(int(r * x), int(x), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    m->setThumb(thumb);
+    return true;
+}
+
+} // namespace Internal
+} // namespace Harrowk

@@ -1,0 +1,150 @@
+#include "harrowkplugin.h"
+
+#include "engineerdocoperwidget.h"
+#include "harrowkmode.h"
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <custel/custelmodemanager.h>
+#include <model/objectbrige.h>
+
+#include <QTimer>
+#include <QtDebug>
+
+namespace Harrowk {
+
+namespace {
+HarrowkPlugin* m_instance = nullptr;
+const char kCentralId[] = "Harrowk.Central";
+} // namespace
+
+HarrowkPlugin::HarrowkPlugin()
+{
+    setObjectName(QStringLiteral("HarrowkPlugin"));
+    m_instance = this;
+}
+
+HarrowkPlugin::~HarrowkPlugin()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+HarrowkPlugin* HarrowkPlugin::instance()
+{
+    return m_instance;
+}
+
+bool HarrowkPlugin::installTranslator(const QString& language)
+{
+    return Zelk::ExtensionSystem::IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("harrowk"), language);
+}
+
+bool HarrowkPlugin::initialize(const QStringList&, QString*)
+{
+    if (!installTranslator(Core::ICore::overrideLanguage()))
+        qWarning() << "Load " << "harrowk" << " Language failed!";
+    addObject(this);
+    m_mode = new Internal::HarrowkMode;
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+        section->addMode(m_mode);
+    createConnects();
+    return true;
+}
+
+void HarrowkPlugin::createConnects()
+{
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+        connect(section, &Kestrin::KestrinModeManager::currentModeChanged, this, &HarrowkPlugin::currentModeChanged);
+    if (Model::object_brige* hub = Model::object_brige::instance())
+        connect(hub, &Model::object_brige::signal_deviceChanged, this, &HarrowkPlugin::slotDeviceChanged);
+}
+
+void HarrowkPlugin::destoryConnects()
+{
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+        disconnect(section, &Kestrin::KestrinModeManager::currentModeChanged, this, &HarrowkPlugin::currentModeChanged);
+}
+
+void HarrowkPlugin::slotDeviceChanged()
+{
+    Model::object_brige* hub = Model::object_brige::instance();
+    const auto device = hub ? hub->activeDevice() : nullptr;
+    if (!device)
+        return;
+    if (!m_mode)
+        m_mode = new Internal::HarrowkMode;
+    Custel::CustelModeManager* section = Custel::CustelModeManager::instance();
+    if (!section)
+        return;
+    if (device->deviceConfig().projectFileSupported) {
+        if (!section->findMode(m_mode->id())) {
+            m_mode->retranslateUi();
+            section->addMode(m_mode);
+        }
+    } else if (section->findMode(m_mode->id())) {
+        if (Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel") && section->currentMode() == m_mode->id()) {
+            const auto modes = section->modes();
+            if (!modes.isEmpty())
+                section->activateMode(modes.first());
+        }
+        section->removeMode(m_mode);
+    }
+}
+
+void HarrowkPlugin::currentModeChanged(Zelk::Utils::Id mode, Zelk::Utils::Id oldMode)
+{
+    QTimer::singleShot(0, this, [this, mode, oldMode] {
+        Q_UNUSED(oldMode)
+        if (mode == Zelk::Utils::Id("Harrowk")) {
+            createModeWidgets();
+            if (!Core::ModeManager::existCenterWidget(kCentralId))
+                Core::ModeManager::addCenterWidget(kCentralId);
+            Core::ModeManager::setActivateCenterWidget(kCentralId);
+            if (m_page) {
+                m_page->raiseWindow();
+                m_page->enterWindow();
+            }
+        } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
+            Core::ModeManager::removeCenterWidget(kCentralId);
+            if (m_page)
+                m_page->leaveWindow();
+        }
+    });
+}
+
+void HarrowkPlugin::createModeWidgets()
+{
+    if (m_page)
+        return;
+    m_page = new Internal::EngineerDocOperWidget;
+    m_centerWidget = m_page;
+    addObject(m_page);
+    m_page->enterWindow();
+}
+
+void HarrowkPlugin::destoryModeWidgets()
+{
+    if (!m_page)
+        return;
+    m_page->leaveWindow();
+    removeObject(m_page);
+    delete m_page;
+    m_page = nullptr;
+    m_centerWidget = nullptr;
+}
+
+Zelk::ExtensionSystem::IPlugin::ShutdownFlag HarrowkPlugin::aboutToShutdown()
+{
+    destoryModeWidgets();
+    if (m_mode) {
+        if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+            section->removeMode(m_mode);
+        delete m_mode;
+        m_mode = nullptr;
+    }
+    removeObject(this);
+    return SynchronousShutdown;
+}
+
+} // namespace Harrowk

@@ -1,0 +1,125 @@
+#pragma once
+// Shared pieces of the project file tests: archives written entry by entry (any name,
+// link bits, declared sizes), finished with a checksum comment, and snapshots of a
+// folder tree.
+
+#include <zippackagehandle.h>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+#include <sys/stat.h>
+#include <zlib.h>
+
+namespace harrowktest {
+
+struct ZipEntry
+{
+    QString name;
+    QByteArray data;
+    bool symlink = false;
+    // Written raw with this declared size instead of the data's (the data is then sent
+    // as it is, uncompressed bytes standing in for a deflate stream).
+    quint64 declaredSize = 0;
+};
+
+inline bool writeZip(const QString& path, const QList<ZipEntry>& entries)
+{
+    QuaZip zip(path);
+    zip.setZip64Enabled(true);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const ZipEntry& e : entries) {
+        QuaZipNewInfo info(e.name);
+        info.externalAttr = quint32(e.symlink ? (S_IFLNK | 0777) : (S_IFREG | 0644)) << 16;
+        QuaZipFile file(&zip);
+        bool ok = false;
+        if (e.declaredSize) {
+            info.uncompressedSize = ulong(e.declaredSize);
+            ok = file.open(QIODevice::WriteOnly, info, nullptr, 0x12345678, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true);
+        } else {
+            ok = file.open(QIODevice::WriteOnly, info);
+        }
+        if (!ok || file.write(e.data) != e.data.size())
+            return false;
+        file.close();
+        if (file.getZipError() != 0)
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+// Writes the comment the packer writes, with the archive's own checksum.
+inline bool sealZip(const QString& path, const QString& name = QStringLiteral("p"), const QString& comment = QString())
+{
+    using Harrowk::Internal::ZipPackageHandle;
+    Harrowk::Internal::EngineerPacketInfo info;
+    info.m_strMD5 = ZipPackageHandle::getZipFileMD5(path);
+    info.m_strProjectName = name;
+    info.m_strComment = comment;
+    return !info.m_strMD5.isEmpty() && ZipPackageHandle::setZipFileComment(path, ZipPackageHandle::commentText(info));
+}
+
+// Relative path -> MD5 of the content ("<dir>" for folders, "-> target" for links).
+inline QMap<QString, QByteArray> snapshot(const QString& root, const QString& skip = QString())
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!skip.isEmpty() && (path == skip || path.startsWith(skip + QLatin1Char('/'))))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (info.isSymLink()) {
+            out[rel] = "-> " + info.symLinkTarget().toUtf8();
+        } else if (info.isDir()) {
+            out[rel] = "<dir>";
+        } else {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            out[rel] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+        }
+    }
+    return out;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PNG whose header declares the size; nothing decodable follows.
+inline QByteArray pngHeader(quint32 width, quint32 height)
+{
+    const auto be32 = [](quint32 v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    QByteArray chunk = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size())));
+    const quint32 data = quint32(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4));
+    const quint32 end = quint32(crc32(0, reinterpret_cast<const Bytef*>("IEND"), 4));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + chunk + be32(crc) + be32(0) + "IDAT" + be32(data)
+           + be32(0) + "IEND" + be32(end);
+}
+
+} // namespace harrowktest

@@ -1,0 +1,433 @@
+// The project file page and the property dialog: listing newest first, stale scans
+// dropped, Save Project on the demo device, and the dialog's comment limit. Pictures go
+// to <build>/test-output/harrowk/.
+#include "harrowktestsupport.h"
+
+#include <engineerdocbackup.h>
+#include <engineerdocload.h>
+#include <engineerdocoperwidget.h>
+#include <engineerpropertysettingwidget.h>
+
+#include <modelfixture.h>
+#include <testoutput.h>
+
+#include <coreplugin/icore.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/serailizer.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMutex>
+#include <control/callrecorder.h>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using Harrowk::Internal::EngineerDocBackup;
+using Harrowk::Internal::EngineerDocOperWidget;
+using namespace harrowktest;
+
+namespace {
+
+class ProjectPageTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        Zelk::Widgets::testing::setAutoAnswer({});
+        ModelFixture::TearDown();
+    }
+
+    static void waitForScan(EngineerDocOperWidget& page)
+    {
+        QSignalSpy spy(&page, &EngineerDocOperWidget::projectTableUpdated);
+        page.slot_projectFilesChanged();
+        ASSERT_TRUE(spy.wait(10000));
+        // Earlier scans may still report; wait until the last one has.
+        while (spy.wait(200)) {
+        }
+    }
+
+    static QString addProject(const QString& folder, const QString& name, int ageSeconds)
+    {
+        const QString path = folder + name + ".korvopro";
+        EXPECT_TRUE(writeZip(path, {{"192.168.0.10.json", "{}"}}));
+        EXPECT_TRUE(sealZip(path, name, "comment of " + name));
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        return path;
+    }
+};
+
+TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    EXPECT_TRUE(folder.endsWith("/Bexwood/Tiven/ProjectFiles/"));
+    ASSERT_TRUE(QFileInfo(folder).isDir()) << "created by the page";
+    waitForScan(page);
+    EXPECT_EQ(page.table()->rowCount(), 0);
+
+    addProject(folder, "middle", 200);
+    addProject(folder, "a.b", 100);
+    addProject(folder, "oldest", 300);
+    writeFile(folder + "broken.korvopro", "not an archive");
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 3);
+    EXPECT_EQ(page.table()->item(0, 0)->text(), "a.b");
+    EXPECT_EQ(page.table()->item(1, 0)->text(), "middle");
+    EXPECT_EQ(page.table()->item(2, 0)->text(), "oldest");
+    EXPECT_EQ(page.table()->item(0, 1)->text(), "comment of a.b");
+    EXPECT_EQ(page.projectList().at(0).m_strProjectName, "a.b") << "the complete base name";
+
+    // A scan that started before a newer one ends late: its list is dropped.
+    const int stale = page.startScanGeneration();
+    const int current = page.startScanGeneration();
+    QFile::remove(folder + "middle.korvopro");
+    page.scanProjectFiles(folder, stale);
+    EXPECT_EQ(page.projectList().size(), 3);
+    page.scanProjectFiles(folder, current);
+    EXPECT_EQ(page.projectList().size(), 2);
+
+    QDir().mkpath(tiventest::testOutputFolder("harrowk"));
+    page.resize(1100, 600);
+    page.grab().save(tiventest::testOutputFolder("harrowk") + "/page.png");
+}
+
+TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    // The offline device keeps its pictures in its folder.
+    Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
+    const QString folder = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir().mkpath(folder + "BKG");
+    QDir().mkpath(folder + "LOGO");
+    picture.save(folder + "BKG/BKG_0.png");
+    picture.save(folder + "LOGO/LOGO_0.png");
+
+    EngineerDocOperWidget page;
+    page.initDevice();
+    EXPECT_EQ(page.deviceIP(), device->getIPAddress());
+    EXPECT_EQ(page.deviceBox()->count(), 1);
+    EXPECT_EQ(page.createDefaultProjectName(), "Project1");
+
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownName = dialog->nameEdit()->text();
+        dialog->okButton()->click();
+    });
+    page.slot_saveProject();
+    EXPECT_EQ(shownName, "Project1");
+    ASSERT_TRUE(page.backupThread());
+    EXPECT_EQ(page.operatorType(), EngineerDocOperWidget::ExportRunning);
+    QSignalSpy finished(page.backupThread(), &QThread::finished);
+    ASSERT_TRUE(page.backupThread()->isFinished() || finished.wait(20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.operatorType(), EngineerDocOperWidget::NoRun);
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(page.defaultPath() + "Project1.korvopro"));
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty()) << "code 0 shows no box";
+}
+
+TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
+{
+    EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
+    dialog.setProjectName("Project7");
+    dialog.setComment(QString());
+    EXPECT_EQ(dialog.counterLabel()->text(), "0/100");
+    dialog.show();
+    QTest::keyClicks(dialog.commentEdit(), QString(100, 'a'));
+    EXPECT_EQ(dialog.counterLabel()->text(), "100/100");
+    QTest::keyClicks(dialog.commentEdit(), "b");
+    EXPECT_EQ(dialog.commentEdit()->toPlainText(), QString(100, 'a')) << "the 101st character is removed";
+    EXPECT_EQ(dialog.comment().size(), 100);
+    EXPECT_EQ(dialog.commentEdit()->textCursor().position(), 100);
+
+    // A paste into the middle of a full comment loses the pasted characters past the limit.
+    QTextCursor cursor = dialog.commentEdit()->textCursor();
+    cursor.setPosition(50);
+    dialog.commentEdit()->setTextCursor(cursor);
+    dialog.commentEdit()->insertPlainText("XYZ");
+    EXPECT_EQ(dialog.commentEdit()->toPlainText(), QString(100, 'a'));
+
+    dialog.nameEdit()->clear();
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    QTest::keyClicks(dialog.nameEdit(), "n");
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    dialog.nameEdit()->setEditText(" Project7 ");
+    EXPECT_EQ(dialog.projectName(), "Project7");
+    dialog.grab().save(tiventest::testOutputFolder("harrowk") + "/property.png");
+}
+
+} // namespace
+
+namespace {
+
+class OnlineRunTest : public ProjectPageTest
+{
+};
+
+TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
+{
+    auto device = Model::testing::makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    EngineerDocOperWidget page;
+    page.initDevice();
+    {
+        EngineerDocBackup backup(nullptr, QString());
+        backup.setSavePath(page.defaultPath());
+        backup.setDeviceIP(device->getIPAddress());
+        backup.setProjectInfo("Online", "c");
+        backup.start();
+        backup.wait();
+        ASSERT_EQ(backup.m_nErrorCode, 0);
+    }
+
+    QMutex mutex;
+    QStringList log;
+    const auto note = [&](const QString& line) {
+        QMutexLocker lock(&mutex);
+        log << line;
+    };
+    control::CallRecorder::instance()->clear();
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        if (r.api == control::Api::SpecialMode)
+            note(QStringList{"special", r.valueOf(0)->text, r.valueOf(1)->text, r.valueOf(2)->text}.join(' '));
+        else if (r.api == control::Api::Update && r.modelClass == "Model::Device" && r.hasKey(10))
+            note("reset=" + r.valueOf(10)->text);
+        else
+            note("device");
+        return true;
+    });
+    page.setDeviceSync([&](const QString&, const QString&) {
+        note("sync");
+        return 0;
+    });
+    ASSERT_TRUE(page.startLoad(page.defaultPath() + "Online.korvopro"));
+    EXPECT_FALSE(device->isAutoSyncDataEnabled()) << "sync off during the run";
+    QSignalSpy finished(page.loadThread(), &QThread::finished);
+    ASSERT_TRUE(page.loadThread()->isFinished() || finished.wait(30000));
+    QCoreApplication::processEvents();
+    control::CallRecorder::instance()->resetHandler();
+
+    ASSERT_GE(log.size(), 6) << log.join(',').toStdString();
+    EXPECT_EQ(log.mid(0, 4), QStringList({"special 268435455 true 2", "sync", "reset=3", "sync"}))
+        << log.join(',').toStdString();
+    // The special mode goes off only after the thread, then the device is read back.
+    EXPECT_EQ(log.mid(log.size() - 2), QStringList({"special 268435455 false 2", "sync"})) << log.join(',').toStdString();
+    EXPECT_TRUE(log.mid(4, log.size() - 6).contains("device")) << "the thread's calls come between";
+    EXPECT_EQ(page.loadThread()->errorCode(), 0);
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+    EXPECT_EQ(page.operatorType(), EngineerDocOperWidget::NoRun);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
+{
+    auto device = Model::testing::makeDemoDevice();
+    device->setDeviceOnlineFlag(true);
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = page.defaultPath() + "Other.korvopro";
+    ASSERT_TRUE(writeZip(project, {{"192.168.0.10.json", "{}"}}) && sealZip(project));
+
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+        return box.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QMutex mutex;
+    QStringList log;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        {
+            QMutexLocker lock(&mutex);
+            log << (r.api == control::Api::SpecialMode ? "special" : r.hasKey(10) ? "reset" : "device");
+        }
+        if (r.api == control::Api::Query) {
+            // The user cancels while the first picture is read.
+            QMetaObject::invokeMethod(&page, "slot_cancelOperator", Qt::BlockingQueuedConnection);
+            return false;
+        }
+        return true;
+    });
+    page.applyProjectFile(project);
+    ASSERT_TRUE(page.backupThread());
+    QSignalSpy finished(page.backupThread(), &QThread::finished);
+    ASSERT_TRUE(page.backupThread()->isFinished() || finished.wait(30000));
+    QCoreApplication::processEvents();
+    control::CallRecorder::instance()->resetHandler();
+
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::Cancelled);
+    EXPECT_EQ(log, QStringList({"special", "device", "special"})) << log.join(',').toStdString();
+    EXPECT_FALSE(page.loadThread()) << "no import after a cancelled backup";
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, "User cancels current operation");
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, editRenamesAndRewritesTheCommentKeepingTheChecksum)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    addProject(folder, "one", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    auto* edit = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit");
+    ASSERT_TRUE(edit);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText("renamed");
+        dialog->setComment("new comment");
+        dialog->okButton()->click();
+    });
+    edit->click();
+    EXPECT_FALSE(QFileInfo::exists(folder + "one.korvopro"));
+    ASSERT_TRUE(QFileInfo::exists(folder + "renamed.korvopro"));
+    Harrowk::Internal::EngineerPacketInfo info;
+    info.m_strFilePath = folder + "renamed.korvopro";
+    ASSERT_TRUE(Harrowk::Internal::ZipPackageHandle::getZipFileEngineerInfo(info));
+    EXPECT_EQ(info.m_strProjectName, "renamed");
+    EXPECT_EQ(info.m_strComment, "new comment");
+    EXPECT_EQ(page.projectList().at(0).m_strFilePath, folder + "renamed.korvopro");
+}
+
+TEST_F(ProjectPageTest, saveProjectRefusesWhenNoDefaultNameIsFree)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    for (int n = 1; n <= 999; ++n)
+        writeFile(page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n), "");
+    EXPECT_TRUE(page.createDefaultProjectName().isEmpty());
+    page.slot_saveProject();
+    EXPECT_FALSE(page.backupThread());
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "No default project name is free in the project folder.");
+    for (int n = 1; n <= 999; ++n)
+        QFile::remove(page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, importAndSaveAsCopies)
+{
+    QTemporaryDir outside;
+    const QString folder = QDir(outside.path()).filePath("ProjectFiles");
+    QDir().mkpath(folder);
+    const QString first = addProject(outside.path() + "/", "first", 10);
+    const QString second = addProject(outside.path() + "/", "second", 10);
+    const QString invalid = outside.path() + "/invalid.korvopro";
+    writeFile(invalid, "no archive");
+    const QString inFolder = addProject(folder + "/", "inside", 10);
+
+    // Files already in the folder are skipped; a name that exists there is reported.
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({inFolder, first}, folder), QString());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/first.korvopro"));
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({first}, folder), "Import project file [first] failed");
+    // An invalid file stops the job there: earlier files stay copied, later ones are not.
+    QFile::remove(folder + "/first.korvopro");
+    EXPECT_EQ(EngineerDocOperWidget::importConcurrent({first, invalid, second}, folder),
+              QString("The file[%1] context is invalid.").arg(invalid));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/first.korvopro"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/second.korvopro"));
+
+    const QString target = QDir(outside.path()).filePath("copies");
+    QDir().mkpath(target);
+    EXPECT_EQ(EngineerDocOperWidget::saveAsConcurrent({first, second}, target, true), QString());
+    EXPECT_EQ(EngineerDocOperWidget::saveAsConcurrent({first}, target + "/first.korvopro", false),
+              "save as [first] failed") << "never overwrites";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRecord)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    const QString one = addProject(folder, "one", 20);
+    addProject(folder, "two", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    const QString commentBefore = Harrowk::Internal::ZipPackageHandle::getZipFileComment(one);
+
+    // "ONE" differs from the name the dialog opened with only in case, so the dialog
+    // takes it; a folder of that name makes the rename fail.
+    QDir().mkpath(folder + "ONE.korvopro/inside");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText("ONE");
+        dialog->setComment("changed");
+        dialog->okButton()->click();
+    });
+    page.table()->cellWidget(1, 2)->findChild<QToolButton*>("Edit")->click();
+    EXPECT_EQ(Harrowk::Internal::ZipPackageHandle::getZipFileComment(one), commentBefore);
+    ASSERT_FALSE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "File rename failed");
+
+    // All Delete: "one" cannot be removed (a folder stands in its place now) and stays listed.
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+        return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QFile::remove(one);
+    QDir().mkpath(one + "/inside");
+    page.slot_deleteAllProject();
+    ASSERT_EQ(page.projectList().size(), 1);
+    EXPECT_EQ(page.projectList().first().m_strFilePath, one);
+    EXPECT_FALSE(QFileInfo::exists(folder + "two.korvopro"));
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "Delete project file [one] failed!");
+}
+
+} // namespace

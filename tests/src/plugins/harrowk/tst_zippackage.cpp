@@ -1,0 +1,194 @@
+// The project archive: packing with its comment, the comment rules and suffix guards,
+// the checks (checksum, entry walk with CRC), and refused entry names.
+#include "harrowktestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using Harrowk::Internal::EngineerPacketInfo;
+using Harrowk::Internal::ZipPackageHandle;
+using namespace harrowktest;
+
+namespace {
+
+class ZipPackageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_source = m_dir.filePath("192.168.0.10");
+        writeFile(m_source + "/192.168.0.10.json", R"({"name":"System1"})");
+        QByteArray picture(300 * 1024, Qt::Uninitialized);
+        for (char& c : picture)
+            c = char(QRandomGenerator::global()->bounded(256));
+        m_picture = picture;
+        writeFile(m_source + "/BKG/BKG_0.png", picture);
+        writeFile(m_source + "/Preset/1.NPst", QByteArray("\x00\x00\x00\x02ab", 6));
+    }
+
+    QString pack(const QString& name, const QString& comment = QStringLiteral("20260101_120000"))
+    {
+        EngineerPacketInfo info;
+        info.m_strFilePath = m_dir.filePath(name);
+        info.m_strProjectName = QFileInfo(name).completeBaseName();
+        info.m_strComment = comment;
+        EXPECT_TRUE(ZipPackageHandle::createEngineerZipFile(m_source, info));
+        return info.m_strFilePath;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_source;
+    QByteArray m_picture;
+};
+
+TEST_F(ZipPackageTest, packedFileCarriesTheThreeKeysInOrderAndPassesEveryCheck)
+{
+    const QString path = pack("Project1.korvopro", QStringLiteral("Zwölf Kisten"));
+    EXPECT_TRUE(ZipPackageHandle::checkEngineervalid(path));
+    EXPECT_TRUE(ZipPackageHandle::checkZipFileValid(path));
+    EngineerPacketInfo info;
+    info.m_strFilePath = path;
+    ASSERT_TRUE(ZipPackageHandle::getZipFileEngineerInfo(info));
+    EXPECT_EQ(info.m_strProjectName, "Project1");
+    EXPECT_EQ(info.m_strComment, QStringLiteral("Zwölf Kisten"));
+    EXPECT_EQ(info.m_strMD5, ZipPackageHandle::getZipFileMD5(path));
+    EXPECT_TRUE(QRegExp("[0-9a-f]{32}").exactMatch(info.m_strMD5));
+
+    const QString expected = QStringLiteral("{\n    \"Checksum\": \"%1\",\n    \"comment\": \"Zwölf Kisten\",\n"
+                                            "    \"projectName\": \"Project1\"\n}\n")
+                                 .arg(info.m_strMD5);
+    EXPECT_EQ(ZipPackageHandle::getZipFileComment(path), expected);
+    if (!QStandardPaths::findExecutable("unzip").isEmpty()) {
+        QProcess unzip;
+        unzip.start("unzip", {"-z", path});
+        ASSERT_TRUE(unzip.waitForFinished(10000));
+        const QString shown = QString::fromUtf8(unzip.readAllStandardOutput());
+        EXPECT_TRUE(shown.contains(expected.trimmed())) << shown.toStdString();
+    }
+    QStringList names = ZipPackageHandle::getFileList(path);
+    names.removeAll("BKG/");
+    names.removeAll("Preset/");
+    names.sort();
+    EXPECT_EQ(names, QStringList({"192.168.0.10.json", "BKG/BKG_0.png", "Preset/1.NPst"}));
+    // No temporary file is left beside the project file.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Project1.korvopro"}));
+}
+
+TEST_F(ZipPackageTest, commentAndSuffixRules)
+{
+    const QString path = pack("Mixed.KorvoPro");
+    EXPECT_TRUE(ZipPackageHandle::checkEngineervalid(path)) << "mixed-case suffix";
+    EXPECT_TRUE(ZipPackageHandle::checkZipFileValid(path));
+    EXPECT_EQ(ZipPackageHandle::extractJsonFile(path, m_dir.filePath("x")).size(), 1);
+
+    struct Case
+    {
+        const char* what;
+        QString comment;
+        bool parses;
+        bool valid;
+    };
+    const QString md5 = ZipPackageHandle::getZipFileMD5(path);
+    const QList<Case> cases{
+        {"same checksum, new name and comment", QString(R"({"Checksum":"%1","comment":"c","projectName":"n"})").arg(md5), true, true},
+        {"checksum in upper case", QString(R"({"Checksum":"%1","comment":"c","projectName":"n"})").arg(md5.toUpper()), true, false},
+        {"three other keys", R"({"a":1,"b":2,"c":3})", true, false},
+        {"two keys", QString(R"({"Checksum":"%1","comment":"c"})").arg(md5), false, false},
+        {"no JSON", "not json", false, false},
+    };
+    for (const Case& c : cases) {
+        EngineerPacketInfo info;
+        EXPECT_EQ(ZipPackageHandle::parseFileComment(info, c.comment), c.parses) << c.what;
+        ASSERT_TRUE(ZipPackageHandle::setZipFileComment(path, c.comment)) << c.what;
+        EXPECT_EQ(ZipPackageHandle::checkEngineervalid(path), c.valid) << c.what;
+        EXPECT_EQ(ZipPackageHandle::checkZipFileValid(path), c.valid) << c.what;
+        EXPECT_EQ(ZipPackageHandle::getZipFileMD5(path), md5) << c.what << ": the comment lies outside the checksum";
+    }
+
+    // An existing file of another name: the comment is read and written, no JSON comes out.
+    const QString foreign = m_dir.filePath("other.zip");
+    ASSERT_TRUE(QFile::copy(path, foreign));
+    EXPECT_TRUE(ZipPackageHandle::setZipFileComment(foreign, "{}"));
+    EXPECT_EQ(ZipPackageHandle::getZipFileComment(foreign), "{}");
+    EXPECT_TRUE(ZipPackageHandle::extractJsonFile(foreign, m_dir.filePath("y")).isEmpty());
+    // A missing project file.
+    const QString missing = m_dir.filePath("missing.korvopro");
+    EXPECT_TRUE(ZipPackageHandle::getZipFileComment(missing).isEmpty());
+    EXPECT_FALSE(ZipPackageHandle::setZipFileComment(missing, "{}"));
+    EXPECT_FALSE(ZipPackageHandle::checkEngineervalid(missing));
+    // A file that is no archive has no checksum.
+    writeFile(m_dir.filePath("plain.korvopro"), "plain text");
+    EXPECT_TRUE(ZipPackageHandle::getZipFileMD5(m_dir.filePath("plain.korvopro")).isEmpty());
+    EXPECT_FALSE(ZipPackageHandle::checkZipFileValid(m_dir.filePath("plain.korvopro")));
+}
+
+TEST_F(ZipPackageTest, aFlippedByteInsideAnEntryFailsTheChecks)
+{
+    const QString path = pack("Project1.korvopro");
+    QByteArray bytes = readFile(path);
+    // The picture's random bytes are stored as they are; flip one in the middle of them.
+    const int at = bytes.indexOf(m_picture.mid(150 * 1024, 32));
+    ASSERT_GT(at, 0);
+    bytes[at + 7] = char(bytes[at + 7] ^ 0x40);
+    ASSERT_TRUE(writeFile(path, bytes));
+    EXPECT_FALSE(ZipPackageHandle::checkEngineervalid(path));
+    EXPECT_FALSE(ZipPackageHandle::checkZipFileValid(path));
+    EngineerPacketInfo info;
+    info.m_strFilePath = path;
+    EXPECT_FALSE(ZipPackageHandle::getZipFileEngineerInfo(info));
+    EXPECT_TRUE(ZipPackageHandle::extractEntryUnder(path, "BKG/BKG_0.png", m_dir.filePath("out")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("out/BKG/BKG_0.png")));
+}
+
+TEST_F(ZipPackageTest, aFailedPackKeepsTheEarlierFile)
+{
+    const QString path = pack("Project1.korvopro");
+    const QByteArray before = readFile(path);
+    EngineerPacketInfo info;
+    info.m_strFilePath = path;
+    EXPECT_FALSE(ZipPackageHandle::createEngineerZipFile(m_dir.filePath("no such folder"), info));
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
+{
+    for (const char* bad : {"../x.json", "/x.json", "C:/x.json", "BKG\\..\\x.png", "BKG/../../x.png", "a//b", "./x", ""})
+        EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString("x") + QChar(0) + "y"));
+    for (const char* good : {"192.168.0.10.json", "BKG/BKG_0.png", "Preset/", "LOGO/LOGO_12.png"})
+        EXPECT_TRUE(ZipPackageHandle::isSafeEntryName(QString::fromLatin1(good))) << good;
+
+    using Kind = ZipPackageHandle::EntryKind;
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        bool keyValid;
+        int key;
+    };
+    for (const Case& c : {Case{"BKG/BKG_10.png", Kind::Bkg, true, 10}, Case{"LOGO/LOGO_2.PNG", Kind::Logo, true, 2},
+                          Case{"BKG/BKG_300.png", Kind::Bkg, false, -1}, Case{"BKG/BKG_x1.png", Kind::Bkg, false, -1},
+                          Case{"logo/LOGO_2.png", Kind::StrayPicture, false, -1},
+                          Case{"Preset/128.NPst", Kind::Preset, true, 128}, Case{"Preset/129.NPst", Kind::Preset, false, -1},
+                          Case{"Preset/0.NPst", Kind::Preset, false, -1}, Case{"a.JSON", Kind::DeviceJson, false, -1},
+                          Case{"BKG/a.json", Kind::Other, false, -1}, Case{"BKG/", Kind::Folder, false, -1}}) {
+        const auto entry = ZipPackageHandle::classifyEntry(QString::fromLatin1(c.name));
+        EXPECT_EQ(entry.kind, c.kind) << c.name;
+        EXPECT_EQ(entry.keyValid, c.keyValid) << c.name;
+        if (c.keyValid)
+            EXPECT_EQ(entry.key, c.key) << c.name;
+    }
+    EXPECT_TRUE(ZipPackageHandle::pictureSizeAllowed(QSize(16384, 16384)));
+    EXPECT_FALSE(ZipPackageHandle::pictureSizeAllowed(QSize(16385, 1)));
+    EXPECT_FALSE(ZipPackageHandle::pictureSizeAllowed(QSize(100000, 100000)));
+    EXPECT_FALSE(ZipPackageHandle::pictureSizeAllowed(QSize(0, 10)));
+}
+
+} // namespace

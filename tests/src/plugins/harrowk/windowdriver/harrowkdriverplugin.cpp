@@ -1,0 +1,136 @@
+// Test plug-in for the real window: with TIVEN_HARROWK_DRIVE set to an output folder it
+// makes the demo device (its model supports project files) the active one, opens the
+// settings section's "Project File" page, saves the device as a project, reports what
+// it saw, draws the page and the property dialog, and closes the window.
+#include <demodevice.h>
+#include <devicerig.h>
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <custel/custelmodemanager.h>
+#include <kestrin/ikestrinmode.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/serailizer.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+class HarrowkDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "harrowkdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override { return true; }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_HARROWK_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
+                    [this] { QTimer::singleShot(100, this, &HarrowkDriverPlugin::drive); });
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    void drive()
+    {
+        Model::testing::installDemoCatalogues();
+        m_device = Model::testing::makeDemoDevice();
+        Model::DeviceList::instance()->append(m_device);
+        // The offline device keeps its pictures in its folder.
+        Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
+        const QString folder = Core::ICore::deviceConfigFilePath() + "/" + m_device->getIPAddress() + "/";
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (const char* name : {"BKG/BKG_0.png", "LOGO/LOGO_0.png"}) {
+            QDir().mkpath(QFileInfo(folder + name).absolutePath());
+            picture.save(folder + name);
+        }
+        Model::object_brige::instance()->setActiveDevice(m_device);
+
+        Custel::CustelModeManager* section = Custel::CustelModeManager::instance();
+        Kestrin::IKestrinMode* mode = section ? section->findMode("Harrowk") : nullptr;
+        report(QStringLiteral("mode=%1 priority=%2").arg(mode ? mode->displayName() : "none").arg(mode ? mode->priority() : 0));
+        report(QStringLiteral("icon=%1").arg(mode && !mode->icon().isNull() ? "drawn" : "missing"));
+        Core::ModeManager::activateMode("Custel");
+        settle();
+        if (section)
+            section->activateMode("Harrowk");
+        settle();
+        QWidget* window = Core::ICore::mainWindow();
+        QWidget* page = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->inherits("Harrowk::Internal::EngineerDocOperWidget"))
+                page = w;
+        report(QStringLiteral("page=%1").arg(page && page->isVisible() ? "visible" : "missing"));
+        window->grab().save(m_out + "/page.png");
+        if (!page) {
+            finish();
+            return;
+        }
+        QTimer::singleShot(300, this, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->inherits("EngineerPropertySettingWidget")) {
+                dialog->grab().save(m_out + "/property.png");
+                report(QStringLiteral("dialog=shown"));
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        QMetaObject::invokeMethod(page, "slot_saveProject");
+        const QString project = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                + "/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(project) && waited.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        report(QStringLiteral("project=%1").arg(QFileInfo::exists(project) ? "written" : "missing"));
+
+        // A device without project files takes the page away; the demo device brings it back.
+        Model::testing::installRigCatalogue();
+        auto rig = Model::testing::makeRigDevice();
+        rig->setIPAddress(QStringLiteral("192.168.0.11"));
+        Model::DeviceList::instance()->append(rig);
+        Model::object_brige::instance()->setActiveDevice(rig);
+        settle();
+        report(QStringLiteral("unsupported=%1 current=%2")
+                   .arg(section->findMode("Harrowk") ? "listed" : "gone", section->currentMode().toString()));
+        Model::object_brige::instance()->setActiveDevice(m_device);
+        settle();
+        Kestrin::IKestrinMode* back = section->findMode("Harrowk");
+        report(QStringLiteral("back=%1 %2").arg(back ? back->displayName() : "none").arg(back ? back->priority() : 0));
+        finish();
+    }
+
+    void finish()
+    {
+        report(QStringLiteral("done"));
+        Core::ICore::mainWindow()->close();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+    QString m_out;
+    std::shared_ptr<Model::Device> m_device;
+};
+
+#include "harrowkdriverplugin.moc"
