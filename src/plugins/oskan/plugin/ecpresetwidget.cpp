@@ -199,6 +199,8 @@ void ECPresetWidgetPrivate::buildForm()
         auto* label = new Korvo::Widgets::TextTicker(framePreset);
         label->setObjectName(QStringLiteral("label_%1").arg(labelNo));
         label->setProperty("presetIndex", index);
+        label->setMinimumWidth(44);
+        label->setAlignment(Qt::AlignCenter);
         auto* button = new Korvo::Widgets::QzDropButton(framePreset);
         button->setObjectName(QStringLiteral("toolButton_%1").arg(buttonNo));
         button->setProperty("presetIndex", index);
@@ -281,6 +283,8 @@ void ECPresetWidgetPrivate::initUi()
     unbindAll->setToolTip(QCoreApplication::translate("Oskan::Internal::ECPresetWidgetPrivate", "Unbind the all servers"));
     unbindAll->setProperty("UnbindAll", true);
     initKeyButtons();
+    setPageKeyState(87, 4);
+    setPageKeyState(88, 4);
 }
 
 void ECPresetWidgetPrivate::initKeyButtons()
