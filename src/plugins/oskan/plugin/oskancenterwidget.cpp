@@ -231,9 +231,6 @@ void OskanCenterWidgetPrivate::retranslateForm()
     unempty->setText(OskanCenterWidget::tr("Unempty"));
     sync->setText(OskanCenterWidget::tr("Sync"));
     emptyState->setText(OskanCenterWidget::tr("No external device, please connect the device"));
-    for (QLabel* caption : captions)
-        caption->setMinimumWidth(caption->sizeHint().width());
-    values[0]->setMinimumWidth(values[0]->sizeHint().width());
 }
 
 void OskanCenterWidgetPrivate::connectAll()
