@@ -40,6 +40,10 @@ OskanPlugin::~OskanPlugin()
         s_instance = nullptr;
     delete m_centerWidget;
     m_centerWidget = nullptr;
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance()) {
+        if (m_mode && section->findMode(m_mode->id()) == m_mode)
+            section->removeMode(m_mode);
+    }
     delete m_mode;
 }
 
