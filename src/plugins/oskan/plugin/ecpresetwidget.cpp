@@ -78,8 +78,10 @@ public:
     void initConnections();
     void refreshKeyColors();
     void refreshKeyTexts();
-    void refreshKeyColor(unsigned page, unsigned key);
-    void refreshKeyText(unsigned page, unsigned key);
+    void refreshKeyColor(unsigned page, unsigned key, const QList<Model::ECCommandItem>& merged);
+    void refreshKeyText(unsigned page, unsigned key, const QList<Model::ECCommandItem>& merged);
+    // The console layer's merged key list of "MixPresetCommand"; empty without it.
+    QList<Model::ECCommandItem> mergedList() const;
     void setKeyLedColor(unsigned key, int colour);
     void setPageKeyState(unsigned key, int colour);
     void setKeyText(unsigned key, const QString& text);
@@ -354,41 +356,40 @@ const Model::ECCommandItem* ECPresetWidgetPrivate::mergedItem(const QList<Model:
     return nullptr;
 }
 
+QList<Model::ECCommandItem> ECPresetWidgetPrivate::mergedList() const
+{
+    Gulvar::MixPresetCommand* mix = Gulvar::CommandManager::instance()->mixPresetCommand();
+    return mix ? mix->updateList() : QList<Model::ECCommandItem>();
+}
+
+// One merged list serves all 32 keys of a refresh.
 void ECPresetWidgetPrivate::refreshKeyColors()
 {
     const unsigned page = currentPresetPage();
+    const QList<Model::ECCommandItem> merged = mergedList();
     for (unsigned key : Gulvar::PresetCommand::Keys)
-        refreshKeyColor(page, key);
+        refreshKeyColor(page, key, merged);
 }
 
 void ECPresetWidgetPrivate::refreshKeyTexts()
 {
     const unsigned page = currentPresetPage();
+    const QList<Model::ECCommandItem> merged = mergedList();
     for (unsigned key : Gulvar::PresetCommand::Keys)
-        refreshKeyText(page, key);
+        refreshKeyText(page, key, merged);
     setKeyText(87, QCoreApplication::translate("Model", "Page %1").arg(page + 1));
 }
 
-void ECPresetWidgetPrivate::refreshKeyColor(unsigned page, unsigned key)
+void ECPresetWidgetPrivate::refreshKeyColor(unsigned page, unsigned key, const QList<Model::ECCommandItem>& merged)
 {
-    int colour = 4;
-    if (Gulvar::MixPresetCommand* mix = Gulvar::CommandManager::instance()->mixPresetCommand()) {
-        const QList<Model::ECCommandItem> list = mix->updateList();
-        if (const Model::ECCommandItem* item = mergedItem(list, page, key))
-            colour = item->getLedColor();
-    }
-    setKeyLedColor(key, colour);
+    const Model::ECCommandItem* item = mergedItem(merged, page, key);
+    setKeyLedColor(key, item ? int(item->getLedColor()) : 4);
 }
 
-void ECPresetWidgetPrivate::refreshKeyText(unsigned page, unsigned key)
+void ECPresetWidgetPrivate::refreshKeyText(unsigned page, unsigned key, const QList<Model::ECCommandItem>& merged)
 {
-    QString text;
-    if (Gulvar::MixPresetCommand* mix = Gulvar::CommandManager::instance()->mixPresetCommand()) {
-        const QList<Model::ECCommandItem> list = mix->updateList();
-        if (const Model::ECCommandItem* item = mergedItem(list, page, key))
-            text = item->getOledText();
-    }
-    setKeyText(key, text);
+    const Model::ECCommandItem* item = mergedItem(merged, page, key);
+    setKeyText(key, item ? item->getOledText() : QString());
 }
 
 void ECPresetWidgetPrivate::setKeyLedColor(unsigned key, int colour)
@@ -515,9 +516,10 @@ void ECPresetWidgetPrivate::slotUpdatePanelText(std::weak_ptr<MediaProgram> prog
     if (!p)
         return;
     const unsigned page = currentPresetPage();
+    const QList<Model::ECCommandItem> merged = mergedList();
     for (const auto& pair : p->getECKeyPageList())
         if (pair.first == page)
-            refreshKeyText(page, pair.second);
+            refreshKeyText(page, pair.second, merged);
 }
 
 bool ECPresetWidgetPrivate::presetButtonDragEnterEvent(QDragEnterEvent* event)
