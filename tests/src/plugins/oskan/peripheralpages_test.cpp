@@ -207,6 +207,28 @@ TEST_F(PeripheralPagesTest, UnbindAllAsksThenRefreshesOnceAndSavesOnce)
     });
 }
 
+TEST_F(PeripheralPagesTest, ARenamedProgramRelabelsItsKeysOnTheCurrentPageOnly)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        const auto server = addServer(freeUdpPort(), {{"Old", 1, 0}});
+        program(server, 1)->setECKeyPageNo({0u, 65u});
+        program(server, 1)->setECKeyPageNo({1u, 66u});
+        ECPresetWidget page;
+        page.show();
+        ASSERT_EQ(page.keyLabel(65)->tickerText(), QStringLiteral("Old"));
+        page.keyLabel(66)->setText(QStringLiteral("untouched"));
+        // As the decoder renames a program: the name first, then the notice.
+        ASSERT_TRUE(program(server, 1)->applyUpdate(QStringLiteral("New"), 1, 0, false));
+        emit program(server, 1)->signalProgNameUpdated();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.keyLabel(65)->tickerText(), QStringLiteral("New"));
+        EXPECT_EQ(page.keyLabel(66)->tickerText(), QStringLiteral("untouched")) << "a binding on another page";
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
 TEST_F(PeripheralPagesTest, AnActivatedProgramIsSelectedOnItsServer)
 {
     inFreshProcess([] {
