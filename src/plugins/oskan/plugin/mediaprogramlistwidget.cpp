@@ -1,3 +1,5 @@
+#include "widgetstyle.h"
+
 #include <oskan/mediaprogramlistwidget.h>
 
 #include <oskan/mediaserverlist.h>
@@ -35,17 +37,6 @@ public:
     int id = MediaProgramItem::NoProgramId;
     bool restyle = false;
 };
-
-namespace {
-
-void repolish(QWidget* widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
-
-} // namespace
 
 } // namespace Internal
 
@@ -173,6 +164,9 @@ public:
     void slotMediaProgramUpdated(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
     void refreshProgramItems(bool unemptyOnly);
     void updateScrollButtons();
+    // A tile in the flow layout whose press and release track the pressed id.
+    MediaProgramItem* addTile(QWidget* parent);
+    // The same, appended to the program tiles.
     MediaProgramItem* createTile(QWidget* parent);
     MediaProgramItem* firstTileWith(int id) const;
     bool isActiveServer(const std::weak_ptr<MediaServer>& server) const;
@@ -262,15 +256,8 @@ void MediaProgramListWidgetPrivate::buildForm()
     row->addWidget(label2);
     vertical->addLayout(row);
 
-    unbindTile = new MediaProgramItem(q);
+    unbindTile = addTile(q);
     unbindTile->setProgramId(MediaProgramItem::UnbindId);
-    flow->addWidget(unbindTile);
-    unbindTile->installEventFilter(q);
-    connect(unbindTile, &MediaProgramItem::mediaProgramPressed, this, [this](int id) { pressedId = id; });
-    connect(unbindTile, &MediaProgramItem::mediaProgramReleased, this, [this](int id) {
-        if (id == pressedId)
-            pressedId = MediaProgramItem::NoProgramId;
-    });
 }
 
 void MediaProgramListWidgetPrivate::connectRegistry()
@@ -290,7 +277,7 @@ void MediaProgramListWidgetPrivate::connectRegistry()
             &MediaProgramListWidgetPrivate::slotMediaProgramUpdated);
 }
 
-MediaProgramItem* MediaProgramListWidgetPrivate::createTile(QWidget* parent)
+MediaProgramItem* MediaProgramListWidgetPrivate::addTile(QWidget* parent)
 {
     auto* tile = new MediaProgramItem(parent);
     flow->addWidget(tile);
@@ -300,6 +287,12 @@ MediaProgramItem* MediaProgramListWidgetPrivate::createTile(QWidget* parent)
         if (id == pressedId)
             pressedId = MediaProgramItem::NoProgramId;
     });
+    return tile;
+}
+
+MediaProgramItem* MediaProgramListWidgetPrivate::createTile(QWidget* parent)
+{
+    MediaProgramItem* tile = addTile(parent);
     tiles.append(tile);
     return tile;
 }

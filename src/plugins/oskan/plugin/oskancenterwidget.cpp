@@ -1,3 +1,5 @@
+#include "widgetstyle.h"
+
 #include <oskan/oskancenterwidget.h>
 
 #include <oskan/dwmediaserverencoder.h>
@@ -30,13 +32,6 @@ namespace Oskan {
 namespace Internal {
 
 namespace {
-
-void repolish(QWidget* widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
 
 QFrame* separator(QWidget* parent, const char* name)
 {
@@ -389,7 +384,7 @@ void Internal::OskanCenterWidget::enterWindow()
     d->serverList->reloadMediaServers();
     if (!expanded) {
         d->expand->setProperty("materailBar", true);
-        repolish(d->expand);
+        Internal::repolish(d->expand);
     }
 }
 

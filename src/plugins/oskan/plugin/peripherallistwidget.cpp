@@ -1,3 +1,5 @@
+#include "widgetstyle.h"
+
 #include <oskan/peripherallistwidget.h>
 
 #include <oskan/mediaserverlist.h>
@@ -13,17 +15,6 @@
 #include <QToolButton>
 
 namespace Oskan {
-
-namespace {
-
-void repolish(QWidget* widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
-
-} // namespace
 
 DwMediaServerListWidgetItem::DwMediaServerListWidgetItem(const QString& key, ushort port, QWidget* parent)
     : NaviSliderContentButton(parent)
@@ -74,8 +65,8 @@ void DwMediaServerListWidgetItem::updateOnlineStyle()
     const bool online = server->onlineStatus();
     m_name->setProperty("MSNameOnline", online);
     m_address->setProperty("MSIpOnline", online);
-    repolish(m_name);
-    repolish(m_address);
+    Internal::repolish(m_name);
+    Internal::repolish(m_address);
 }
 
 void DwMediaServerListWidgetItem::mousePressEvent(QMouseEvent* event)
