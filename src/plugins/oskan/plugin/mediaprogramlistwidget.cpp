@@ -55,6 +55,7 @@ MediaProgramItem::MediaProgramItem(QWidget* parent)
     d->label->setAlignment(Qt::AlignCenter);
     d->label->setFixedWidth(91);
     d->label->setProperty("MediaProgramName", true);
+    Internal::showAsText(d->label);
     d->label->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(d->label);
     layout->addItem(new QSpacerItem(20, 49, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -107,7 +108,7 @@ void MediaProgramItem::updateItem()
             const QString name = program->progName();
             d->label->setAlignment(Qt::AlignCenter);
             d->label->setText(QFontMetrics(d->label->font()).elidedText(name, Qt::ElideRight, 80));
-            setToolTip(name);
+            setToolTip(Internal::textToolTip(name));
             style = program->isEmpty() ? QStringLiteral("unEmpty") : QStringLiteral("empty");
         } else {
             d->label->clear();

@@ -172,6 +172,7 @@ void OskanCenterWidgetPrivate::buildForm()
         captions[i] = addLabel(host, captionNames[i]);
         captions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         values[i] = addLabel(host, valueNames[i]);
+        showAsText(values[i]);
         grid->addWidget(captions[i], 0, captionColumns[i]);
         grid->addWidget(values[i], 0, valueColumns[i]);
         grid->addWidget(addLabel(host, gapNames[i], 40), 0, gapColumns[i]);

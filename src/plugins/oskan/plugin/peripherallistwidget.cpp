@@ -31,6 +31,8 @@ DwMediaServerListWidgetItem::DwMediaServerListWidgetItem(const QString& key, ush
     layout->setContentsMargins(16, 8, 16, 8);
     m_name->setProperty("MSNameOnline", false);
     m_address->setProperty("MSIpOnline", false);
+    Internal::showAsText(m_name);
+    Internal::showAsText(m_address);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_address->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_name);

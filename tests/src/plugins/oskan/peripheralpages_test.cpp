@@ -291,7 +291,14 @@ TEST_F(PeripheralPagesTest, ProgramTilesFollowTheIndexesAndAreReused)
         program(ten, 100)->setProgName(QStringLiteral("A program name far wider than eighty pixels"));
         list.setUnemptyOnly(false);
         EXPECT_TRUE(list.visibleTiles().first()->labelText().endsWith(QChar(0x2026)));
-        EXPECT_EQ(list.visibleTiles().first()->toolTip(), QStringLiteral("A program name far wider than eighty pixels"));
+        EXPECT_TRUE(list.visibleTiles().first()->toolTip().contains(QStringLiteral("A program name far wider than eighty pixels")));
+
+        // A name from the network is text, not markup, in the tile and in its tool tip.
+        program(ten, 100)->setProgName(QStringLiteral("<img src=x>&"));
+        list.setUnemptyOnly(false);
+        auto* label = list.visibleTiles().first()->findChild<QLabel*>(QStringLiteral("lblProgramName"));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(list.visibleTiles().first()->toolTip().contains(QStringLiteral("&lt;img src=x&gt;&amp;")));
     });
 }
 
@@ -351,6 +358,9 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         EXPECT_TRUE(page.presetKeys()->isVisible());
         ASSERT_EQ(page.serverList()->visibleItems().size(), 2);
         EXPECT_EQ(page.serverList()->visibleItems().first()->nameText(), QStringLiteral("Studio A"));
+        for (QLabel* label : page.serverList()->visibleItems().first()->findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << "server names are text";
+        EXPECT_EQ(page.label("label_PeripheralName")->textFormat(), Qt::PlainText);
 
         page.enterWindow();
         QCoreApplication::processEvents();
