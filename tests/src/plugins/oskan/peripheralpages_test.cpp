@@ -24,11 +24,13 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 using namespace oskantest;
 using gulvartest::Rig;
 using Oskan::ECPresetWidget;
+using Oskan::MediaProgramItem;
 using Oskan::MediaProgramListWidget;
 using Oskan::MediaServerList;
 using TivenTest::inFreshProcess;
@@ -69,6 +71,22 @@ QMetaObject::Connection answerQuestions(int answer)
 {
     return QObject::connect(Model::object_brige::instance(), &Model::object_brige::signal_framelessmessageboxShowMsg,
                             [answer](int, const QString&) { return answer; });
+}
+
+// Counts the drags the list would start instead of running them.
+class CountingList : public MediaProgramListWidget
+{
+public:
+    int drags = 0;
+
+protected:
+    void startProgramDrag() override { ++drags; }
+};
+
+void moveWithLeftButton(QWidget* widget, const QPoint& to)
+{
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
 }
 
 QString pictureFile(const QString& name)
@@ -327,6 +345,20 @@ TEST_F(PeripheralPagesTest, DragsCarryTheProgramIdAsUnsignedText)
         ASSERT_TRUE(list.dragContents(&text, &payload));
         EXPECT_EQ(payload, QByteArray("7"));
         EXPECT_EQ(text, QStringLiteral("Seven"));
+        QTest::mouseRelease(list.visibleTiles().first(), Qt::LeftButton);
+
+        // The distance counts from the press on the tile.
+        CountingList counting;
+        counting.setUnemptyOnly(false);
+        MediaProgramItem* tile = counting.visibleTiles().first();
+        const QPoint start(10, 10);
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, start);
+        moveWithLeftButton(tile, start + QPoint(QApplication::startDragDistance() - 1, 0));
+        EXPECT_EQ(counting.drags, 0) << "less than the start-drag distance";
+        moveWithLeftButton(tile, start + QPoint(QApplication::startDragDistance(), 0));
+        EXPECT_EQ(counting.drags, 1);
+        EXPECT_EQ(counting.pressedProgramId(), -1) << "the drag ends the press";
+
         const QPixmap picture = MediaProgramListWidget::dragPixmap(text);
         EXPECT_EQ(picture.height(), QFontMetrics(QApplication::font()).height());
         EXPECT_EQ(QColor(picture.toImage().pixel(picture.width() / 2, 0)), QColor(Qt::black)) << "the outline";
