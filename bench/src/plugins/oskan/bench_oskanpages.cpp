@@ -3,7 +3,9 @@
 // iteration, and the counters give both times and their ratio:
 // - a refresh of the 32 preset keys (colours and labels) next to one updateList of the
 //   media program command;
-// - the tile rebuild that one program-added signal causes next to one tile refresh.
+// - the tile rebuild that one program-added signal causes next to one tile refresh;
+// - a 1000-program list over loopback from the emulator: the time until every program
+//   is in the registry, and until every tile shows; "lost" counts missing tiles.
 
 #include "oskanmode.h"
 
@@ -12,10 +14,20 @@
 #include <oskan/mediaprogramlistwidget.h>
 #include <oskan/mediaserverlist.h>
 
+#include <mediaserveremu/mediaserveremulator.h>
+
+#include <oskan/dwmediaserverdecoder.h>
+#include <oskan/dwmediaserverreceiver.h>
+#include <oskan/dwmediaserversender.h>
+#include <oskan/dwtransportsettings.h>
+
 #include <custel/custelmodemanager.h>
 #include <gulvar/commandmanager.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QUdpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +108,75 @@ void programAddedRebuild(benchmark::State& state)
     state.counters["ratio"] = rebuildUs / baseUs;
 }
 BENCHMARK(programAddedRebuild)->Unit(benchmark::kMillisecond);
+
+void listToTiles(benchmark::State& state)
+{
+    constexpr int kPrograms = 1000;
+    MediaServerEmu::ServerConfig config;
+    config.address = "127.0.0.1";
+    config.port = 0;
+    MediaServerEmu::MediaServerEmulator emulator;
+    if (!emulator.start(1, config, kPrograms)) {
+        state.SkipWithError(emulator.error().c_str());
+        return;
+    }
+    const quint16 serverPort = emulator.server(0).port();
+    DwTransportSettings settings;
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        settings.localPort = probe.localPort();
+    }
+    settings.serverPorts = {serverPort};
+    DwTransportSettings::setCurrent(settings);
+    auto* registry = MediaServerList::instance();
+    const auto previous = registry->activeMediaServer().lock();
+    auto server = std::make_shared<MediaServer>(QStringLiteral("h"), QStringLiteral("127.0.0.1"), QStringLiteral("s"),
+                                                QStringLiteral("v"), serverPort);
+    registry->addMediaServer(server);
+    registry->setActiveMediaServer(server);
+    MediaProgramListWidget list;
+    DwMediaServerSender::instance()->start();
+    DwMediaServerDecoder::instance()->start();
+    DwMediaServerReceiver receiver;
+    receiver.start();
+    while (!receiver.isReady())
+        QThread::msleep(1);
+    double registryMs = 0;
+    double tilesMs = 0;
+    double lost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        server->clearMediaProgram();
+        list.setUnemptyOnly(false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        registry->requestProgramList(server);
+        double inRegistry = -1;
+        while (list.visibleTiles().size() < kPrograms && timer.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (inRegistry < 0 && server->mediaProgramList().size() == kPrograms)
+                inRegistry = timer.nsecsElapsed() / 1e6;
+        }
+        registryMs += inRegistry < 0 ? timer.nsecsElapsed() / 1e6 : inRegistry;
+        tilesMs += timer.nsecsElapsed() / 1e6;
+        lost += kPrograms - list.visibleTiles().size();
+    }
+    receiver.stop();
+    DwMediaServerDecoder::instance()->stop();
+    DwMediaServerSender::instance()->stop();
+    registry->removeMediaServer(std::weak_ptr<MediaServer>(server));
+    registry->setActiveMediaServer(previous);
+    DwTransportSettings::reset();
+    const double n = double(state.iterations());
+    state.counters["registry_ms"] = registryMs / n;
+    state.counters["tiles_ms"] = tilesMs / n;
+    state.counters["ratio"] = tilesMs / registryMs;
+    state.counters["lost"] = lost / n;
+}
+BENCHMARK(listToTiles)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
