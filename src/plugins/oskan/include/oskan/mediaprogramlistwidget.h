@@ -1,0 +1,93 @@
+#pragma once
+// The program tiles of the active media server: the unbind tile ("NULL") first, then
+// one tile per program in progIndex order, in a wrapping, vertically scrolling area.
+// A tile is the drag source that binds a program to a console preset key.
+
+#include <oskan/oskan_global.h>
+
+#include <QList>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+class QMimeData;
+
+namespace Oskan {
+
+namespace Internal {
+class MediaProgramItemPrivate;
+class MediaProgramListWidgetPrivate;
+} // namespace Internal
+
+class OSKAN_EXPORT MediaProgramItem : public QPushButton
+{
+    Q_OBJECT
+public:
+    static constexpr int UnbindId = -2;
+    static constexpr int NoProgramId = -1;
+
+    explicit MediaProgramItem(QWidget* parent = nullptr);
+    ~MediaProgramItem() override;
+
+    void setProgramId(int id);
+    int programId() const;
+    void updateItem();
+    void retranslateUi();
+    QString labelText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void mediaProgramPressed(int id);
+    void mediaProgramReleased(int id);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Internal::MediaProgramItemPrivate* d;
+};
+
+class OSKAN_EXPORT MediaProgramListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static const char* const MimeType; // "application/tiven.DwProgramItem.key"
+
+    explicit MediaProgramListWidget(QWidget* parent = nullptr);
+    ~MediaProgramListWidget() override;
+
+    void setUnemptyOnly(bool unemptyOnly);
+    void retranslateUi();
+
+    // What a drag of the pressed tile carries: false when no drag starts.
+    bool dragContents(QString* text, QByteArray* payload) const;
+    static QPixmap dragPixmap(const QString& text);
+    static QByteArray payloadOf(int programId);
+
+    MediaProgramItem* unbindTile() const;
+    // Program tiles in creation order, hidden ones included.
+    QList<MediaProgramItem*> programTiles() const;
+    // Visible program tiles in layout order.
+    QList<MediaProgramItem*> visibleTiles() const;
+    int pressedProgramId() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Presses and moves on the tiles count from the tile press, in list coordinates.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void startProgramDrag();
+
+    // Starts the drag when the left button moved far enough from the press point.
+    bool dragIfMoved(const QPoint& pos, Qt::MouseButtons buttons);
+
+private:
+    Internal::MediaProgramListWidgetPrivate* d;
+};
+
+} // namespace Oskan

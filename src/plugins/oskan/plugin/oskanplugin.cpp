@@ -1,0 +1,213 @@
+#include "oskanplugin.h"
+
+#include "oskanmode.h"
+
+#include <oskan/dwmediaprogramcommand.h>
+#include <oskan/dwmediaserverdecoder.h>
+#include <oskan/dwmediaserverprober.h>
+#include <oskan/dwmediaserverreceiver.h>
+#include <oskan/dwmediaserversender.h>
+#include <oskan/mediadatastorage.h>
+#include <oskan/mediaserverlist.h>
+#include <oskan/oskancenterwidget.h>
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <custel/custelmodemanager.h>
+#include <gulvar/commandmanager.h>
+#include <model/objectbrige.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <QtDebug>
+
+namespace Oskan {
+
+namespace {
+OskanPlugin* s_instance = nullptr;
+const char* const CentralId = "Oskan.Central";
+} // namespace
+
+OskanPlugin::OskanPlugin()
+{
+    setObjectName(QStringLiteral("OskanPlugin"));
+    s_instance = this;
+}
+
+OskanPlugin::~OskanPlugin()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    delete m_centerWidget;
+    m_centerWidget = nullptr;
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance()) {
+        if (m_mode && section->findMode(m_mode->id()) == m_mode)
+            section->removeMode(m_mode);
+    }
+    delete m_mode;
+}
+
+OskanPlugin* OskanPlugin::instance()
+{
+    return s_instance;
+}
+
+bool OskanPlugin::initialize(const QStringList&, QString*)
+{
+    installTranslator(Core::ICore::userInterfaceLanguage());
+    addObject(this);
+    m_mode = new Internal::OskanMode;
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+        section->addMode(m_mode);
+    createConnects();
+    startMedia();
+    registDwMediaProgramECCommand();
+    return true;
+}
+
+void OskanPlugin::extensionsInitialized()
+{
+}
+
+bool OskanPlugin::delayedInitialize()
+{
+    return true;
+}
+
+Zelk::ExtensionSystem::IPlugin::ShutdownFlag OskanPlugin::aboutToShutdown()
+{
+    destoryConnects();
+    stopMedia();
+    destoryModeWidgets();
+    removeObject(this);
+    return SynchronousShutdown;
+}
+
+bool OskanPlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("oskan"), language);
+}
+
+void OskanPlugin::startMedia()
+{
+    if (m_mediaStarted)
+        return;
+    m_mediaStarted = true;
+    MediaServerList* registry = MediaServerList::instance();
+    connect(registry, &MediaServerList::signalKeyPadUpdateRequested, this, [](bool notify) {
+        Gulvar::CommandManager::instance()->updateKeyPad(QStringLiteral("MixPresetCommand"), notify);
+    });
+    auto storage = MediadataStorage::instance();
+    storage->setUserResourcePath(Core::ICore::userResourcePath());
+    storage->loadMediaInfoFromDevice();
+    storage->start();
+    m_receiver = std::make_shared<DwMediaServerReceiver>();
+    DwMediaServerSender::instance()->start();
+    DwMediaServerDecoder::instance()->start();
+    m_receiver->start();
+    DwMediaServerProber::instance()->start();
+}
+
+void OskanPlugin::stopMedia()
+{
+    if (!m_mediaStarted)
+        return;
+    m_mediaStarted = false;
+    DwMediaServerProber::instance()->stop();
+    if (m_receiver)
+        m_receiver->stop();
+    DwMediaServerDecoder::instance()->stop();
+    DwMediaServerSender::instance()->stop();
+    // The storage thread writes the list last when it stops.
+    MediadataStorage::instance()->stop();
+}
+
+void OskanPlugin::registDwMediaProgramECCommand()
+{
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    if (console->mixPresetCommand()) {
+        DwMediaProgramCommand::registerWithConsole();
+        return;
+    }
+    // The console registers its commands when its key map is loaded, after the plug-ins.
+    console->addCommandRegister([] { DwMediaProgramCommand::registerWithConsole(); });
+}
+
+void OskanPlugin::createConnects()
+{
+    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
+        m_modeConnection = connect(section, &Custel::CustelModeManager::currentModeChanged, this,
+                                   &OskanPlugin::currentModeChanged);
+    connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this,
+            &OskanPlugin::slotDeviceChanged);
+}
+
+void OskanPlugin::destoryConnects()
+{
+    disconnect(m_modeConnection);
+}
+
+void OskanPlugin::createModeWidgets()
+{
+    if (m_centerWidget)
+        return;
+    m_centerWidget = new Internal::OskanCenterWidget;
+    addObject(m_centerWidget);
+}
+
+void OskanPlugin::destoryModeWidgets()
+{
+    if (!m_centerWidget)
+        return;
+    m_centerWidget->leaveWindow();
+    removeObject(m_centerWidget);
+    delete m_centerWidget;
+    m_centerWidget = nullptr;
+}
+
+void OskanPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id)
+{
+    QTimer::singleShot(0, this, [this, current] { switchPage(current); });
+}
+
+void OskanPlugin::switchPage(Zelk::Utils::Id current)
+{
+    if (current == "Oskan") {
+        createModeWidgets();
+        if (!Core::ModeManager::existCenterWidget(CentralId))
+            Core::ModeManager::addCenterWidget(CentralId);
+        Core::ModeManager::setActivateCenterWidget(CentralId);
+        if (m_centerWidget) {
+            m_centerWidget->raiseWindow();
+            m_centerWidget->enterWindow();
+        }
+    } else if (Core::ModeManager::existCenterWidget(CentralId)) {
+        Core::ModeManager::removeCenterWidget(CentralId);
+        if (m_centerWidget)
+            m_centerWidget->leaveWindow();
+    }
+}
+
+void OskanPlugin::slotDeviceChanged()
+{
+    Custel::CustelModeManager* section = Custel::CustelModeManager::instance();
+    if (!Model::object_brige::instance()->activeDevice()) {
+        // Without an active device the page is offered again.
+        if (m_mode && section && !section->findMode(m_mode->id()))
+            section->addMode(m_mode);
+        return;
+    }
+    if (!m_mode)
+        m_mode = new Internal::OskanMode;
+    qDebug() << "OskanPlugin: peripheral mode initialised";
+    if (!section || !section->findMode(m_mode->id()))
+        return;
+    if (section->currentMode() == m_mode->id()) {
+        const auto modes = section->modes();
+        if (!modes.isEmpty())
+            section->activateMode(modes.first());
+    }
+    section->removeMode(m_mode);
+}
+
+} // namespace Oskan

@@ -1,0 +1,124 @@
+// The plug-in object: the settings mode's values, the removal of the page on a device
+// change (and its return without a device), the page switch and the T-bar take.
+#include "peripheralrig.h"
+
+#include "oskanmode.h"
+#include "oskanplugin.h"
+
+#include <oskan/oskancenterwidget.h>
+
+#include <custel/custelmodemanager.h>
+#include <gulvar/qzobject.h>
+#include <model/objectbrige.h>
+
+#include <QIcon>
+
+using namespace oskantest;
+using gulvartest::Rig;
+using Oskan::OskanPlugin;
+using TivenTest::inFreshProcess;
+
+namespace {
+
+class OskanPluginTest : public gulvartest::ConsoleKeys
+{
+};
+
+// A settings page that stands before the peripheral page.
+class OtherPage : public Custel::ICustelMode
+{
+public:
+    OtherPage()
+    {
+        setId("OtherSettings");
+        setPriority(10);
+    }
+};
+
+} // namespace
+
+TEST_F(OskanPluginTest, TheModeCarriesItsValues)
+{
+    inFreshProcess([] {
+        Oskan::Internal::OskanMode mode;
+        EXPECT_EQ(mode.id(), Zelk::Utils::Id("Oskan"));
+        EXPECT_EQ(mode.objectName(), QStringLiteral("ExtControlCfgMode"));
+        EXPECT_EQ(mode.priority(), 881);
+        EXPECT_TRUE(mode.hasKestrin());
+        EXPECT_FALSE(mode.hasDeviceToolBar());
+        EXPECT_EQ(mode.displayName(), QStringLiteral("Peripheral"));
+        EXPECT_EQ(mode.tooltip(), QStringLiteral("Switch to peripheral module"));
+        EXPECT_EQ(mode.icons().size(), 3u);
+        EXPECT_FALSE(mode.icon().isNull());
+        QString reason;
+        EXPECT_TRUE(mode.toggleEnable(reason));
+        EXPECT_EQ(mode.propertyPopupSubWidget(), nullptr);
+    });
+}
+
+TEST_F(OskanPluginTest, ADeviceChangeTakesThePageOutAndNoDeviceBringsItBack)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Custel::CustelModeManager section;
+        OtherPage other;
+        section.addMode(&other);
+        OskanPlugin plugin;
+
+        plugin.slotDeviceChanged();
+        EXPECT_EQ(plugin.mode(), nullptr) << "no active device: no mode";
+
+        rig.activate();
+        plugin.slotDeviceChanged();
+        ASSERT_NE(plugin.mode(), nullptr);
+        EXPECT_EQ(section.findMode("Oskan"), nullptr) << "a mode not in the section stays out";
+
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        plugin.slotDeviceChanged();
+        EXPECT_NE(section.findMode("Oskan"), nullptr) << "without a device the page is offered again";
+
+        section.activateMode("Oskan");
+        rig.activate();
+        plugin.slotDeviceChanged();
+        EXPECT_EQ(section.currentMode(), Zelk::Utils::Id("OtherSettings")) << "the first page is shown first";
+        EXPECT_EQ(section.findMode("Oskan"), nullptr);
+        section.removeMode(&other);
+    });
+}
+
+TEST_F(OskanPluginTest, SwitchingToThePageTwiceMakesOneCentreWidget)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        OskanPlugin plugin;
+        plugin.switchPage("OtherSettings");
+        EXPECT_EQ(plugin.centerWidget(), nullptr) << "a switch elsewhere before the first show does nothing";
+        plugin.switchPage("Oskan");
+        auto* first = plugin.centerWidget();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->id(), Zelk::Utils::Id("Oskan.Central"));
+        plugin.switchPage("Oskan");
+        EXPECT_EQ(plugin.centerWidget(), first);
+        plugin.switchPage("OtherSettings");
+        EXPECT_EQ(plugin.centerWidget(), first) << "the page stays alive for the next switch";
+    });
+}
+
+TEST_F(OskanPluginTest, TheTBarTakesEveryActiveProgram)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Oskan::DwTransportSettings settings;
+        settings.localPort = freeUdpPort();
+        Oskan::DwTransportSettings::setCurrent(settings);
+        Oskan::DwMediaServerSender::instance()->start();
+        Oskan::Internal::OskanMode mode;
+        CaptureSocket a;
+        const auto server = addServer(a.port(), {{"A1", 6, 0}});
+        server->setActiveMediaProgram(program(server, 6));
+        a.drain();
+        emit QzObject::instance()->signal_tBarStartChanged();
+        EXPECT_EQ(commandsIn(a.take(1)), (QList<std::pair<quint16, quint32>>{{131, 6}}));
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}

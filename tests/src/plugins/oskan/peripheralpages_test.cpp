@@ -1,0 +1,424 @@
+// The peripheral pages: the preset-key page (key codes, page label, drops, unbind all,
+// select on activation), the program tiles (order, reuse, filter, drag payloads) and the
+// settings page (empty state, server list), with pictures of the page.
+#include "peripheralrig.h"
+
+#include <oskan/dwmediaprogramcommand.h>
+#include <oskan/ecpresetwidget.h>
+#include <oskan/mediaprogramlistwidget.h>
+#include <oskan/oskancenterwidget.h>
+#include <oskan/peripherallistwidget.h>
+
+#include <korvowidgets/qzdropbutton.h>
+#include <korvowidgets/textticker.h>
+#include <model/objectbrige.h>
+
+#include <testoutput.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+using namespace oskantest;
+using gulvartest::Rig;
+using Oskan::ECPresetWidget;
+using Oskan::MediaProgramItem;
+using Oskan::MediaProgramListWidget;
+using Oskan::MediaServerList;
+using TivenTest::inFreshProcess;
+
+namespace {
+
+class PeripheralPagesTest : public gulvartest::ConsoleKeys
+{
+};
+
+void startConsole()
+{
+    Oskan::DwTransportSettings settings;
+    settings.localPort = freeUdpPort();
+    Oskan::DwTransportSettings::setCurrent(settings);
+    Oskan::DwMediaServerSender::instance()->start();
+    ASSERT_NE(Oskan::DwMediaProgramCommand::registerWithConsole(), nullptr);
+}
+
+// Drags the payload onto the key's button and drops it; true when the page took it.
+bool dropOn(ECPresetWidget& page, unsigned key, const QByteArray& payload)
+{
+    QWidget* button = page.keyButton(key);
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(MediaProgramListWidget::MimeType), payload);
+    const QPoint at = button->rect().center();
+    QDragEnterEvent enter(at, Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    page.eventFilter(button, &drop);
+    return drop.isAccepted();
+}
+
+// Answers the page's questions with the given button code.
+QMetaObject::Connection answerQuestions(int answer)
+{
+    return QObject::connect(Model::object_brige::instance(), &Model::object_brige::signal_framelessmessageboxShowMsg,
+                            [answer](int, const QString&) { return answer; });
+}
+
+// Counts the drags the list would start instead of running them.
+class CountingList : public MediaProgramListWidget
+{
+public:
+    int drags = 0;
+
+protected:
+    void startProgramDrag() override { ++drags; }
+};
+
+void moveWithLeftButton(QWidget* widget, const QPoint& to)
+{
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+QString pictureFile(const QString& name)
+{
+    return tiventest::testOutputFolder(QStringLiteral("oskan")) + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+TEST_F(PeripheralPagesTest, PresetKeysCarryTheConsoleKeyCodes)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        ECPresetWidget page;
+        auto* grid = page.findChild<QGridLayout*>(QStringLiteral("gridLayout_20"));
+        ASSERT_NE(grid, nullptr);
+        auto keyAt = [grid](int row, int column) {
+            QLayout* cell = grid->itemAtPosition(row, column)->layout();
+            return cell->itemAt(1)->widget()->property("ECButtonKey").toUInt();
+        };
+        EXPECT_EQ(keyAt(1, 8), 72u);
+        EXPECT_EQ(keyAt(0, 9), 7u);
+        EXPECT_EQ(keyAt(0, 0), 40u);
+        EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("preset_up"))->property("ECButtonKey").toUInt(), 87u);
+        EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("preset_down"))->property("ECButtonKey").toUInt(), 88u);
+        EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("label_388"))->property("ECButtonKey").toUInt(), 87u);
+        EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("label_405"))->property("ECButtonKey").isValid());
+        EXPECT_EQ(page.keyButton(72)->objectName(), QStringLiteral("toolButton_473"));
+        EXPECT_EQ(page.keyLabel(72)->property("key").toString(), QStringLiteral("OLED_CS005"));
+
+        // The third page shows "Page 3" on the page label.
+        Rig::click(88);
+        Rig::click(88);
+        ASSERT_EQ(Rig::manager()->page(QStringLiteral("MixPresetCommand")), 2);
+        page.show();
+        EXPECT_EQ(page.keyLabel(87)->tickerText(), QStringLiteral("Page 3"));
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+TEST_F(PeripheralPagesTest, DroppingAProgramBindsTheKeyToItAlone)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        CaptureSocket a, b;
+        const auto active = addServer(a.port(), {{"A1", 1, 0}, {"A2", 2, 1}});
+        const auto other = addServer(b.port(), {{"B1", 5, 0}});
+        const QPair<unsigned, unsigned> key40(0, 40), page1Key40(1, 40);
+        program(other, 5)->setECKeyPageNo(key40);
+        program(other, 5)->setECKeyPageNo(page1Key40);
+        MediaServerList::instance()->setActiveMediaServer(active);
+        ECPresetWidget page;
+
+        ASSERT_TRUE(dropOn(page, 40, "2"));
+        EXPECT_TRUE(program(active, 2)->isBindKeyPad(key40));
+        EXPECT_FALSE(program(other, 5)->isBindKeyPad(key40)) << "the other server's binding of the key goes";
+        EXPECT_TRUE(program(other, 5)->isBindKeyPad(page1Key40)) << "another page keeps its binding";
+        EXPECT_EQ(page.keyLabel(40)->tickerText(), QString()) << "labels follow on the next refresh";
+        page.show();
+        // Key 40 also carries desktop preset 1 of the demo device: both bound shows purple.
+        EXPECT_TRUE(page.keyLabel(40)->tickerText().endsWith(QStringLiteral("/A2"))) << page.keyLabel(40)->tickerText().toStdString();
+        EXPECT_TRUE(page.keyButton(40)->styleSheet().contains(QStringLiteral("icon_purple")));
+        ASSERT_TRUE(dropOn(page, 65, "1"));
+        page.hide();
+        page.show();
+        EXPECT_EQ(page.keyLabel(65)->tickerText(), QStringLiteral("A1"));
+        EXPECT_TRUE(page.keyButton(65)->styleSheet().contains(QStringLiteral("icon_blue"))) << "a media program only";
+
+        // The program that already holds the key: nothing changes.
+        ASSERT_TRUE(dropOn(page, 40, "2"));
+        EXPECT_EQ(program(active, 2)->getECKeyPageList().count(key40), 1);
+
+        // The unbind tile empties the key on every server.
+        program(other, 5)->setECKeyPageNo(key40);
+        ASSERT_TRUE(dropOn(page, 40, MediaProgramListWidget::payloadOf(Oskan::MediaProgramItem::UnbindId)));
+        EXPECT_FALSE(program(active, 2)->isBindKeyPad(key40));
+        EXPECT_FALSE(program(other, 5)->isBindKeyPad(key40));
+
+        // A payload that is no number is refused and leaves the id the conversion gave.
+        EXPECT_FALSE(dropOn(page, 39, "seven"));
+        EXPECT_EQ(page.dragMediaProgramId(), 0u);
+
+        // An offline active server accepts the drag and refuses the drop.
+        active->setOnlineStatus(false);
+        EXPECT_FALSE(dropOn(page, 39, "1"));
+        EXPECT_FALSE(program(active, 1)->isBindKeyPad({0u, 39u}));
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+TEST_F(PeripheralPagesTest, UnbindAllAsksThenRefreshesOnceAndSavesOnce)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        QTemporaryDir home;
+        auto storage = Oskan::MediadataStorage::instance();
+        storage->setUserResourcePath(home.path());
+        QList<std::shared_ptr<Oskan::MediaServer>> servers;
+        for (int s = 0; s < 3; ++s) {
+            servers << addServer(freeUdpPort(), {{"P", 1, 0}, {"Q", 2, 1}});
+            for (unsigned id : {1u, 2u})
+                program(servers.last(), id)->setECKeyPageNo({0u, 40u - id - unsigned(2 * s)});
+            servers.last()->setActiveMediaProgram(program(servers.last(), 1));
+        }
+        ECPresetWidget page;
+        auto* unbindAll = page.findChild<QPushButton*>(QStringLiteral("pushBtn_UnbindAll"));
+        QSignalSpy refreshes(Rig::manager(), &Gulvar::CommandManager::signal_updateKeyPanel);
+
+        auto no = answerQuestions(0x10000);
+        unbindAll->click();
+        QObject::disconnect(no);
+        EXPECT_TRUE(program(servers.first(), 1)->isBindKeyPad()) << "declined: nothing changes";
+        EXPECT_EQ(refreshes.size(), 0);
+
+        storage->setSaveInterval(600000);
+        ASSERT_TRUE(storage->start());
+        ASSERT_TRUE(waitUntil([&] { return storage->saveCount() >= 1; })) << "the write at start";
+        const int saves = storage->saveCount();
+        auto yes = answerQuestions(0x4000);
+        unbindAll->click();
+        QObject::disconnect(yes);
+        for (const auto& server : servers) {
+            for (unsigned id : {1u, 2u}) {
+                EXPECT_FALSE(program(server, id)->isBindKeyPad());
+                EXPECT_EQ(program(server, id)->getLedColor(), Model::Led_Blue);
+            }
+            EXPECT_TRUE(server->activeMediaProgram().expired());
+        }
+        EXPECT_EQ(refreshes.size(), 1);
+        ASSERT_TRUE(waitUntil([&] { return storage->saveCount() == saves + 1; }));
+        storage->stop();
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+TEST_F(PeripheralPagesTest, ARenamedProgramRelabelsItsKeysOnTheCurrentPageOnly)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        const auto server = addServer(freeUdpPort(), {{"Old", 1, 0}});
+        program(server, 1)->setECKeyPageNo({0u, 65u});
+        program(server, 1)->setECKeyPageNo({1u, 66u});
+        ECPresetWidget page;
+        page.show();
+        ASSERT_EQ(page.keyLabel(65)->tickerText(), QStringLiteral("Old"));
+        page.keyLabel(66)->setText(QStringLiteral("untouched"));
+        // As the decoder renames a program: the name first, then the notice.
+        ASSERT_TRUE(program(server, 1)->applyUpdate(QStringLiteral("New"), 1, 0, false));
+        emit program(server, 1)->signalProgNameUpdated();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.keyLabel(65)->tickerText(), QStringLiteral("New"));
+        EXPECT_EQ(page.keyLabel(66)->tickerText(), QStringLiteral("untouched")) << "a binding on another page";
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+TEST_F(PeripheralPagesTest, AnActivatedProgramIsSelectedOnItsServer)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        CaptureSocket a;
+        const auto server = addServer(a.port(), {{"A1", 7, 0}});
+        ECPresetWidget page;
+        a.drain();
+        server->setActiveMediaProgram(program(server, 7));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(commandsIn(a.take(1)), (QList<std::pair<quint16, quint32>>{{130, 7}}));
+        server->setActiveMediaProgram(std::weak_ptr<Oskan::MediaProgram>());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(commandsIn(a.drain()).isEmpty()) << "clearing sends nothing";
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+TEST_F(PeripheralPagesTest, ProgramTilesFollowTheIndexesAndAreReused)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto five = addServer(freeUdpPort(),
+                                    {{"Four", 10, 4, true}, {"One", 11, 1}, {"Three", 12, 3, true}, {"Zero", 13, 0},
+                                     {"Two", 14, 2}});
+        QList<ProgramSpec> tenPrograms;
+        for (unsigned i = 0; i < 10; ++i)
+            tenPrograms.append({QStringLiteral("Clip %1").arg(i), 100 + i, i});
+        const auto ten = addServer(freeUdpPort(), tenPrograms);
+        MediaProgramListWidget list;
+        auto names = [&list] {
+            QStringList out;
+            for (auto* tile : list.visibleTiles())
+                out << tile->labelText();
+            return out;
+        };
+        EXPECT_TRUE(list.visibleTiles().isEmpty()) << "only the unbind tile before the first rebuild";
+        EXPECT_EQ(list.unbindTile()->labelText(), QStringLiteral("NULL"));
+
+        MediaServerList::instance()->setActiveMediaServer(five);
+        list.setUnemptyOnly(false);
+        EXPECT_EQ(names(), (QStringList{"Zero", "One", "Two", "Three", "Four"}));
+        list.setUnemptyOnly(true);
+        EXPECT_EQ(names(), (QStringList{"Three", "Four"}));
+        EXPECT_EQ(list.visibleTiles().first()->property("MediaProgramItem").toString(), QStringLiteral("unEmpty"));
+
+        MediaServerList::instance()->setActiveMediaServer(ten);
+        list.setUnemptyOnly(false);
+        EXPECT_EQ(list.programTiles().size(), 10);
+        MediaServerList::instance()->setActiveMediaServer(five);
+        list.setUnemptyOnly(false);
+        EXPECT_EQ(list.visibleTiles().size(), 5);
+        EXPECT_EQ(list.programTiles().size(), 10) << "surplus tiles are hidden, not deleted";
+        MediaServerList::instance()->setActiveMediaServer(ten);
+        list.setUnemptyOnly(false);
+        EXPECT_EQ(list.programTiles().size(), 10) << "switching back creates no tile";
+
+        // A long name is elided, its tool tip is whole.
+        program(ten, 100)->setProgName(QStringLiteral("A program name far wider than eighty pixels"));
+        list.setUnemptyOnly(false);
+        EXPECT_TRUE(list.visibleTiles().first()->labelText().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(list.visibleTiles().first()->toolTip().contains(QStringLiteral("A program name far wider than eighty pixels")));
+
+        // A name from the network is text, not markup, in the tile and in its tool tip.
+        program(ten, 100)->setProgName(QStringLiteral("<img src=x>&"));
+        list.setUnemptyOnly(false);
+        auto* label = list.visibleTiles().first()->findChild<QLabel*>(QStringLiteral("lblProgramName"));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(list.visibleTiles().first()->toolTip().contains(QStringLiteral("&lt;img src=x&gt;&amp;")));
+    });
+}
+
+TEST_F(PeripheralPagesTest, DragsCarryTheProgramIdAsUnsignedText)
+{
+    inFreshProcess([] {
+        Rig rig;
+        MediaProgramListWidget list;
+        QString text;
+        QByteArray payload;
+        EXPECT_FALSE(list.dragContents(&text, &payload)) << "no active server: no drag";
+
+        const auto server = addServer(freeUdpPort(), {{"Seven", 7, 0}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        list.setUnemptyOnly(false);
+        EXPECT_FALSE(list.dragContents(&text, &payload)) << "nothing pressed";
+
+        QTest::mousePress(list.unbindTile(), Qt::LeftButton);
+        ASSERT_TRUE(list.dragContents(&text, &payload));
+        EXPECT_EQ(payload, QByteArray("4294967294"));
+        EXPECT_EQ(text, QStringLiteral("Unbind"));
+        QTest::mouseRelease(list.unbindTile(), Qt::LeftButton);
+        EXPECT_EQ(list.pressedProgramId(), -1);
+
+        QTest::mousePress(list.visibleTiles().first(), Qt::LeftButton);
+        ASSERT_TRUE(list.dragContents(&text, &payload));
+        EXPECT_EQ(payload, QByteArray("7"));
+        EXPECT_EQ(text, QStringLiteral("Seven"));
+        QTest::mouseRelease(list.visibleTiles().first(), Qt::LeftButton);
+
+        // The distance counts from the press on the tile.
+        CountingList counting;
+        counting.setUnemptyOnly(false);
+        MediaProgramItem* tile = counting.visibleTiles().first();
+        const QPoint start(10, 10);
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, start);
+        moveWithLeftButton(tile, start + QPoint(QApplication::startDragDistance() - 1, 0));
+        EXPECT_EQ(counting.drags, 0) << "less than the start-drag distance";
+        moveWithLeftButton(tile, start + QPoint(QApplication::startDragDistance(), 0));
+        EXPECT_EQ(counting.drags, 1);
+        EXPECT_EQ(counting.pressedProgramId(), -1) << "the drag ends the press";
+
+        const QPixmap picture = MediaProgramListWidget::dragPixmap(text);
+        EXPECT_EQ(picture.height(), QFontMetrics(QApplication::font()).height());
+        EXPECT_EQ(QColor(picture.toImage().pixel(picture.width() / 2, 0)), QColor(Qt::black)) << "the outline";
+    });
+}
+
+TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        Oskan::Internal::OskanCenterWidget page;
+        page.resize(1221, 813);
+        page.show();
+        page.enterWindow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page.emptyStateButton()->isVisible());
+        EXPECT_FALSE(page.presetKeys()->isVisible());
+        page.grab().save(pictureFile(QStringLiteral("peripheral-empty.png")));
+
+        CaptureSocket a, b;
+        const auto first = addServer(a.port(),
+                                     {{"Opening", 10, 4}, {"Interview", 11, 1}, {"Weather", 12, 3}, {"News", 13, 0},
+                                      {"Sports", 14, 2}},
+                                     true, QStringLiteral("Studio A"));
+        addServer(b.port(), {{"Loop", 20, 0}}, true, QStringLiteral("Studio B"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(page.emptyStateButton()->isVisible()) << "the first server hides the empty state";
+        EXPECT_TRUE(page.presetKeys()->isVisible());
+        ASSERT_EQ(page.serverList()->visibleItems().size(), 2);
+        EXPECT_EQ(page.serverList()->visibleItems().first()->nameText(), QStringLiteral("Studio A"));
+        for (QLabel* label : page.serverList()->visibleItems().first()->findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << "server names are text";
+        EXPECT_EQ(page.label("label_PeripheralName")->textFormat(), Qt::PlainText);
+
+        page.enterWindow();
+        QCoreApplication::processEvents();
+        page.serverList()->visibleItems().first()->click();
+        EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), first);
+        EXPECT_EQ(page.label("label_PeripheralName")->text(), QStringLiteral("Studio A"));
+        ASSERT_EQ(page.programList()->visibleTiles().size(), 5);
+        EXPECT_EQ(page.programList()->visibleTiles().first()->labelText(), QStringLiteral("News"));
+
+        ASSERT_TRUE(dropOn(*page.presetKeys(), 65, "11"));
+        page.presetKeys()->hide();
+        page.presetKeys()->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.presetKeys()->keyLabel(65)->tickerText(), QStringLiteral("Interview"));
+        page.grab().save(pictureFile(QStringLiteral("peripheral-servers.png")));
+
+        // Deleting asks first; "Yes" removes the server, the last one brings the empty state.
+        auto yes = answerQuestions(0x4000);
+        page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"))->click();
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
+        EXPECT_FALSE(program(first, 11)->isBindKeyPad()) << "the deleted server's bindings go first";
+        page.enterWindow();
+        page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"))->click();
+        QObject::disconnect(yes);
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 0);
+        EXPECT_TRUE(page.emptyStateButton()->isVisible());
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
