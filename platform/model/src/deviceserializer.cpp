@@ -793,7 +793,6 @@ QJsonObject Device::serailize() const
                                        {k("state"), m_genlockState}});
     o.insert(k("swapPgmPvw"), m_swap);
     o.insert(k("mvrEnabled"), m_mvrEnabled);
-    o.insert(k("autoSync"), m_autoSyncData);
     o.insert(k("resetOrder"), int(m_resetOrder));
 
     QJsonArray slotList;
@@ -926,7 +925,6 @@ void Device::readChecked(const In& o)
     setGenlockOnEnum(genlock["state"].toInt());
     setSwapPgmPvw(o["swapPgmPvw"].toBool());
     setMVREnabled(o["mvrEnabled"].toBool());
-    setAutoSyncDataEnabled(o["autoSync"].toBool(true));
     setDeviceResetOrder(o["resetOrder"].toEnum(NoReset, FactoryReset, NoReset));
 
     const In slotList = o["slots"];

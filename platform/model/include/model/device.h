@@ -394,7 +394,8 @@ private:
 
 public:
     // Whether the desktop reads the device by itself when it comes online or finishes
-    // loading (stored with the device, on by default).
+    // loading (on by default; a run-time switch, off while a project file runs, never
+    // written to the device file).
     bool getAutoSyncDataEnabled() const { return m_autoSyncData.load(); }
     void setAutoSyncDataEnabled(bool enabled)
     {
