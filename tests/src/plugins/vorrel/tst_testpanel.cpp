@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 using control::Api;
 using control::testing::Match;
@@ -231,6 +232,22 @@ TEST_F(TestPanelTest, thePanelPictureShowsTheMarksAndDrivesTheWalk)
     emit Model::object_brige::instance()->signal_connectorSignalChanged(std::make_shared<Model::Connector>());
 
     picture.save(tiventest::testOutputFolder("vorrel") + "/vorrel-interface-page.png");
+}
+
+TEST_F(TestPanelTest, theChineseCatalogueTranslatesThePanel)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load("vorrel_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("Vorrel::Internal::TestPanelWidget", "exit"), "exit");
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("vorrel_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&chinese);
+    panel->retranslateUi();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(panel->exitButton()->text(), QString::fromUtf8("退出"));
+    EXPECT_EQ(panel->interfaceButton()->text(), QString::fromUtf8("接口测试"));
+    EXPECT_EQ(chinese.translate("Vorrel::Internal::InterfaceTest", "Testing the interface, please wait."),
+              QString::fromUtf8("正在测试接口，请稍候。"));
 }
 
 TEST_F(TestPanelTest, aDeviceWithNothingToTestEndsTheSearch)
