@@ -176,6 +176,7 @@ QHash<QString, FieldSetter> deviceConfigFields(s_DeviceConfig& c)
     f.insert(QStringLiteral("echoPort"), unsignedField(c.echo.port));
     f.insert(QStringLiteral("echoSourceType"), intField(c.echo.sourceType));
     f.insert(QStringLiteral("echoSource"), textField(c.echo.sourceText));
+    f.insert(QStringLiteral("selfTestSupported"), boolField(c.selfTestSupported));
     return f;
 }
 
