@@ -195,3 +195,16 @@ function(tiven_add_subfolders prefix)
     endif()
   endforeach()
 endfunction()
+
+# tiven_add_translations(<target> <name>): builds translations/<name>_en.ts and
+# translations/<name>_zh_CN.ts of the current folder into share/translations/<name>_<locale>.qm
+# before <target>, and installs them. Defines the target <name>_translations.
+function(tiven_add_translations target name)
+  set(_ts ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_en.ts
+          ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_zh_CN.ts)
+  set_source_files_properties(${_ts} PROPERTIES OUTPUT_LOCATION ${TIVEN_SHARE_DIR}/translations)
+  qt5_add_translation(_qm ${_ts})
+  add_custom_target(${name}_translations ALL DEPENDS ${_qm})
+  add_dependencies(${target} ${name}_translations)
+  install(FILES ${_qm} DESTINATION share/translations)
+endfunction()

@@ -15,6 +15,7 @@
 #include <model/objectbrige.h>
 #include <model/pgm.h>
 #include <model/pvw.h>
+#include <model/slotlabel.h>
 #include <zelkvesa/dmtmanager.h>
 
 #include <QDebug>
@@ -27,28 +28,11 @@ using Model::Connector;
 using Model::Device;
 using Model::Slot;
 
-namespace {
-
-bool inRange(int pos, quint8 first, quint8 count)
-{
-    return pos >= first && pos < int(first) + int(count);
-}
-
-} // namespace
-
 QString DeviceControler::slotDisplayName(quint16 modelId, int slotPos, bool mvr) const
 {
-    const auto* cfg = Model::DeviceConfigManager::instance()->findDeviceConfigByID(modelId);
-    if (!cfg)
-        return tr("invalid slot type.");
-    if (inRange(slotPos, cfg->inputSlotStart, cfg->inputSlotCount))
-        return QStringLiteral("In%1").arg(slotPos - cfg->inputSlotStart + 1);
-    if (!inRange(slotPos, cfg->outputSlotStart, cfg->outputSlotCount))
-        return inRange(slotPos, cfg->expansionSlotStart, cfg->expansionSlotCount) ? QStringLiteral("Exp")
-                                                                                  : tr("invalid slot type.");
-    if (mvr && inRange(slotPos, cfg->mvrSlotStart, cfg->mvrSlotCount))
-        return QStringLiteral("MVR");
-    return QStringLiteral("Out%1").arg(slotPos - cfg->outputSlotStart + 1);
+    const QString label = Model::slotLabel(modelId, slotPos, mvr);
+    // Only the text for a slot outside every range is shown in the user's language.
+    return label == QLatin1String("invalid slot type.") ? tr("invalid slot type.") : label;
 }
 
 std::pair<bool, QString> DeviceControler::canMVEEnable()

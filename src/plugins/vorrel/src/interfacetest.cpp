@@ -8,6 +8,9 @@
 #include <model/mvritem.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/slot.h>
+#include <quisp/constants.h>
+#include <quisp/devicepanelgraphicsscene.h>
 #include <tarvik/auxscreencontrol.h>
 #include <tarvik/devicecontroler.h>
 #include <tarvik/inputcontrol.h>
@@ -18,8 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace Vorrel {
 namespace Internal {
@@ -28,6 +29,13 @@ namespace {
 
 const char kNoDevice[] = "There's no active device";
 const char kNoScreen[] = "There's no active screen.";
+
+// Connector picking in test mode, and the panel with caption (Next), expansion, input,
+// output and main cards.
+constexpr quint32 kPanelWorkMode = Quisp::Constants::eSelectConnectorMode | Quisp::Constants::eTestMode;
+constexpr quint32 kPanelItemTypes = Quisp::Constants::eCaption | Quisp::Constants::eExpansionCard
+    | Quisp::Constants::eInputCard | Quisp::Constants::eOutputCard | Quisp::Constants::eMainCard;
+static_assert(kPanelWorkMode == 20 && kPanelItemTypes == 62, "the test panel's work mode and item types");
 
 std::shared_ptr<Model::Device> activeDevice()
 {
@@ -65,22 +73,28 @@ InterfaceTest::InterfaceTest(QWidget* parent)
     layout->setObjectName(QStringLiteral("horizontalLayout_3"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    // Holds the device panel picture.
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("graphicsView"));
-    auto* panelLayout = new QVBoxLayout(m_panel);
-    m_tip = new QLabel(m_panel);
-    m_tip->setAlignment(Qt::AlignCenter);
-    m_tip->setWordWrap(true);
-    panelLayout->addWidget(m_tip);
-    layout->addWidget(m_panel);
+    m_view = new Quisp::DevicePanelGraphicsView(this);
+    m_view->setObjectName(QStringLiteral("graphicsView"));
+    layout->addWidget(m_view);
     setWindowTitle(QStringLiteral("Form"));
     setFocusPolicy(Qt::StrongFocus);
+
+    m_scene = std::make_unique<Quisp::DevicePanelGraphicsScene>();
+    m_scene->setPanelWorkMode(kPanelWorkMode);
+    m_view->setScene(m_scene.get());
+    m_view->resetSceneRect();
+    connect(m_scene.get(), &Quisp::DevicePanelGraphicsScene::nextButtonClicked, this,
+            &InterfaceTest::on_pushButton_next_clicked);
+    connect(m_scene.get(), &Quisp::DevicePanelGraphicsScene::signal_selectedConnectorItem, this,
+            &InterfaceTest::slot_connectSelected);
     connect(Model::object_brige::instance(), &Model::object_brige::signal_connectorSignalChanged, this,
             &InterfaceTest::slotConnectorSignalChanged);
 }
 
-InterfaceTest::~InterfaceTest() = default;
+InterfaceTest::~InterfaceTest()
+{
+    m_view->setScene(nullptr);
+}
 
 void InterfaceTest::retranslateUi()
 {
@@ -90,13 +104,21 @@ void InterfaceTest::retranslateUi()
 
 void InterfaceTest::refreshPanel()
 {
-    if (!activeDevice())
+    const auto device = activeDevice();
+    if (!device)
         return;
-    m_tip->setText(tr("Please connect the signal to the corresponding position of the input identified on the panel."));
+    const QString tip =
+        tr("Please connect the signal to the corresponding position of the input identified on the panel.");
+    const quint16 modelId = device->getModelID();
+    const quint32 itemTypes = kPanelItemTypes;
+    m_view->setSceneMinimumSize(m_scene->minimumSceneSize(modelId, itemTypes));
+    m_scene->redrawScene(device, modelId, itemTypes, tip);
+    m_view->resetSceneRect();
 }
 
 void InterfaceTest::startTest()
 {
+    m_scene->setPanelWorkMode(kPanelWorkMode);
     refreshPanel();
     initTestProcess();
     setFocus();
@@ -477,6 +499,7 @@ void InterfaceTest::signTestConnector(std::shared_ptr<Model::Connector> connecto
                 c->setStatus(0);
     if (connector)
         connector->setStatus(status);
+    m_scene->redrawScene();
 }
 
 void InterfaceTest::signTestInput()
@@ -492,6 +515,7 @@ void InterfaceTest::signTestInput()
     const auto connectors = inputs.first().data()->getSlotConnectors();
     if (!connectors.isEmpty())
         signTestConnector(connectors.first().second, 8);
+    m_scene->redrawScene();
 }
 
 void InterfaceTest::signTestOutput()
@@ -507,14 +531,20 @@ void InterfaceTest::signTestOutput()
         const auto connectors = output.data()->getSlotConnectors();
         if (!connectors.isEmpty())
             signTestConnector(connectors.first().second, 8);
-        return;
+        break;
     }
+    m_scene->redrawScene();
 }
 
 void InterfaceTest::slotConnectorSignalChanged(std::weak_ptr<Model::Connector> pConnector)
 {
-    // The panel picture reloads the card of the connector; nothing to do without it.
-    Q_UNUSED(pConnector)
+    const auto connector = pConnector.lock();
+    if (!connector)
+        return;
+    if (const auto slot = connector->getParent()) {
+        const quint16 pos = quint16(slot->getPos());
+        m_scene->updateConnectorStatus(pos);
+    }
 }
 
 } // namespace Internal

@@ -23,10 +23,12 @@
 #include "testoutput.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using Brimsk::Internal::BrimskWidget;
@@ -310,4 +312,18 @@ TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)
     auto twin = Model::testing::makeDemoDevice();
     Model::object_brige::instance()->setActiveDevice(twin);
     EXPECT_EQ(custel->modes().count(Id("Brimsk")), 1);
+}
+
+TEST_F(BrimskPageTest, theChineseCatalogueTranslatesThePage)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("brimsk_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QTranslator english;
+    ASSERT_TRUE(english.load("brimsk_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("Brimsk::Internal::BrimskWidget", "Device Test"), "Device Test");
+    EXPECT_EQ(chinese.translate("Brimsk::Internal::BrimskMode", "Device Test"), QString::fromUtf8("设备测试"));
+    QCoreApplication::installTranslator(&chinese);
+    const auto widget = page();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(widget->testButton()->text(), QString::fromUtf8("设备测试"));
 }

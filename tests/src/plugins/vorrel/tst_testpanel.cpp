@@ -15,6 +15,9 @@
 #include <control/testing/script.h>
 #include <coreplugin/modemanager.h>
 #include <model/screen.h>
+#include <quisp/captionbuttonsgraphicsitem.h>
+#include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/subcardgraphicsitem.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QKeyEvent>
@@ -22,7 +25,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 using control::Api;
 using control::testing::Match;
@@ -175,6 +180,74 @@ TEST_F(TestPanelTest, aClickAgainstTheDirectionChangesNothingAClickAlongItJumps)
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens.front()->getPGMLayers().front().first->getLayerSource().second,
               device->findInput(1, 2).data()->getKeyNo());
+}
+
+// The status a connector shows in the panel picture (not in the model).
+static int drawnStatus(Quisp::DevicePanelGraphicsScene* scene, int slot, int position)
+{
+    Quisp::SubcardGraphicsItem* item = scene->findSubcardItem(slot);
+    return item ? int(item->cardConnectors().value(quint8(position)).status) : -1;
+}
+
+TEST_F(TestPanelTest, thePanelPictureShowsTheMarksAndDrivesTheWalk)
+{
+    panel->show();
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    auto* view = test->findChild<Quisp::DevicePanelGraphicsView*>("graphicsView");
+    ASSERT_TRUE(view);
+    Quisp::DevicePanelGraphicsScene* scene = test->panelScene();
+    ASSERT_EQ(view->scene(), scene);
+    EXPECT_EQ(scene->getDeviceModelId(), device->getModelID());
+    EXPECT_EQ(scene->getPanelItemTypes(), 62u);
+    EXPECT_EQ(drawnStatus(scene, 0, 0), 2);
+    EXPECT_EQ(drawnStatus(scene, 2, 0), 8);
+    QCoreApplication::processEvents();
+    const QImage picture = test->grab().toImage();
+    Quisp::CaptionButtonsGraphicsItem* caption = scene->captionItem();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->visibleButtons(), int(Quisp::CaptionButtonsGraphicsItem::NextButton));
+    const auto click = [&](const QPointF& scenePos) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(scenePos));
+    };
+
+    // Next on the panel moves the mark on the model and in the picture.
+    click(caption->buttonRects().value(Quisp::CaptionButtonsGraphicsItem::NextButton).center());
+    EXPECT_EQ(connector(0, 1)->getStatus(), 2);
+    EXPECT_EQ(drawnStatus(scene, 0, 1), 2);
+    EXPECT_EQ(drawnStatus(scene, 0, 0), 0);
+
+    // A connector clicked on the panel is tested next.
+    click(scene->findSubcardItem(1)->getConnectorRect(2).center());
+    EXPECT_EQ(connector(1, 2)->getStatus(), 2);
+    EXPECT_EQ(drawnStatus(scene, 1, 2), 2);
+    EXPECT_EQ(drawnStatus(scene, 0, 1), 0);
+    EXPECT_EQ(marked(2), 1);
+
+    // A connector whose signal changes in the model is reloaded into the picture.
+    connector(3, 1)->setStatus(8);
+    ASSERT_NE(drawnStatus(scene, 3, 1), 8);
+    emit Model::object_brige::instance()->signal_connectorSignalChanged(connector(3, 1));
+    EXPECT_EQ(drawnStatus(scene, 3, 1), 8);
+    emit Model::object_brige::instance()->signal_connectorSignalChanged(std::make_shared<Model::Connector>());
+
+    picture.save(tiventest::testOutputFolder("vorrel") + "/vorrel-interface-page.png");
+}
+
+TEST_F(TestPanelTest, theChineseCatalogueTranslatesThePanel)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load("vorrel_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("Vorrel::Internal::TestPanelWidget", "exit"), "exit");
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("vorrel_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&chinese);
+    panel->retranslateUi();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(panel->exitButton()->text(), QString::fromUtf8("退出"));
+    EXPECT_EQ(panel->interfaceButton()->text(), QString::fromUtf8("接口测试"));
+    EXPECT_EQ(chinese.translate("Vorrel::Internal::InterfaceTest", "Testing the interface, please wait."),
+              QString::fromUtf8("正在测试接口，请稍候。"));
 }
 
 TEST_F(TestPanelTest, aDeviceWithNothingToTestEndsTheSearch)

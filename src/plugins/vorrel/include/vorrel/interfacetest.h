@@ -1,10 +1,8 @@
 #pragma once
 // The interface test: walks the active device's connectors one by one (Next, Return or
 // a chosen connector) and builds on the device what routes a picture through the one
-// under test; its status mark is 2, the partner connector's 8.
-//
-// The device panel picture goes into the container "graphicsView"; until it is there,
-// the walk and the marks work on the model's connectors alone.
+// under test; its status mark is 2, the partner connector's 8. The device panel picture
+// shows the marks, offers Next and reports the connector clicked on it.
 
 #include <vorrel/vorrel_global.h>
 
@@ -15,14 +13,17 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace Model {
 class Connector;
 class Layer;
 class MVR;
 class ScreenBase;
 } // namespace Model
+
+namespace Quisp {
+class DevicePanelGraphicsScene;
+class DevicePanelGraphicsView;
+} // namespace Quisp
 
 namespace Vorrel {
 namespace Internal {
@@ -40,7 +41,8 @@ public:
     int currentSlot() const { return m_nCurSlot; }
     int currentConnector() const { return m_nCurConnector; }
     bool isOutputTest() const { return m_bOutputTest; }
-    QWidget* panelContainer() const { return m_panel; }
+    Quisp::DevicePanelGraphicsScene* panelScene() const { return m_scene.get(); }
+    Quisp::DevicePanelGraphicsView* panelView() const { return m_view; }
 
 public slots:
     void on_pushButton_next_clicked();
@@ -71,8 +73,9 @@ private:
     void signTestInput();
     void signTestOutput();
 
-    QWidget* m_panel;
-    QLabel* m_tip;
+    // Owned by the page, not parented; the view is a child widget.
+    std::unique_ptr<Quisp::DevicePanelGraphicsScene> m_scene;
+    Quisp::DevicePanelGraphicsView* m_view;
     int m_nCurSlot = 0;
     int m_nCurConnector = 0;
     bool m_bOutputTest = false;
