@@ -18,6 +18,7 @@
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/titlebar.h>
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -257,7 +258,8 @@ public:
     QFrame* m_centerFrame = nullptr;
     QFrame* m_centerSeparator = nullptr;
     QStackedLayout* m_centerStack = nullptr;
-    LoadingMask* m_loadMask = nullptr;
+    // Lives on the current page, so it goes when a plug-in deletes that page.
+    QPointer<LoadingMask> m_loadMask;
     QFrame* m_deviceToolBar = nullptr;
     QToolButton* m_saveButton = nullptr;
     QMenu* m_deviceMenu = nullptr;

@@ -56,6 +56,7 @@ public:
     explicit TivenInstall(bool withServer = true, bool lanOnly = false)
         : m_lanOnly(lanOnly)
     {
+        m_root.setAutoRemove(qEnvironmentVariableIsEmpty("TIVEN_KEEP_INSTALL"));
         QDir root(m_root.path());
         for (const char* sub : {"bin", "data", "config", "run", "tmp", "home", "settings"})
             root.mkpath(QString::fromLatin1(sub));

@@ -71,7 +71,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(6000).toStdString();
     EXPECT_TRUE(run.report.contains(QStringLiteral("device=%1").arg(kDeviceIp))) << report;
 
     // Eight demo inputs in key order; an input without signal reads "No Signal".

@@ -30,12 +30,19 @@ class SelvaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 public:
     bool initialize(const QStringList&, QString*) override
     {
+        installVpuModel();
+        return true;
+    }
+
+    // The demo model with the VPU flag. The core reads the shipped descriptions after the
+    // plug-ins start, so the drive installs it again before it opens the output page.
+    static void installVpuModel()
+    {
         Model::testing::installDemoCatalogues();
         auto* configs = Model::DeviceConfigManager::instance();
         Model::s_DeviceConfig config = *configs->findDeviceConfigByID(Model::testing::kDemoModelId);
         config.vpuSupported = true;
         configs->registerDeviceConfig(config);
-        return true;
     }
 
     void extensionsInitialized() override
@@ -56,6 +63,7 @@ private:
 
     void drive()
     {
+        installVpuModel();
         QWidget* window = Core::ICore::mainWindow();
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
