@@ -764,10 +764,11 @@ void FenwaldWidget::slot_screenAdded(std::shared_ptr<Model::Screen> screen)
     addScreenListItem(screen);
     const bool newRect = screen->rect().isNull();
     addScreenGraphicsItem(screen);
-    if (newRect)
-        initScreenRect(screen);
     for (const auto& output : screen->getOutputs())
         slot_outputAdded(screen, output);
+    // Once the item and its tiles exist, so that the first rectangle takes their size.
+    if (newRect)
+        initScreenRect(screen);
     addNoScreenTip();
     if (!m_scaleWidget)
         addScaleWidget();
@@ -786,10 +787,11 @@ void FenwaldWidget::slot_auxScreenAdded(std::shared_ptr<Model::AuxScreen> screen
     addScreenListItem(screen);
     const bool newRect = screen->rect().isNull();
     addScreenGraphicsItem(screen);
-    if (newRect)
-        initScreenRect(screen);
     for (const auto& output : screen->getOutputs())
         slot_outputAdded(screen, output);
+    // Once the item and its tiles exist, so that the first rectangle takes their size.
+    if (newRect)
+        initScreenRect(screen);
     addNoScreenTip();
     if (!m_scaleWidget)
         addScaleWidget();

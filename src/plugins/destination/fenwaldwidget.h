@@ -103,6 +103,7 @@ public:
         return m_screenConnections;
     }
     double scale() const { return m_scale; }
+    bool isLeft() const { return isLevave(); }
     QSizeF screenItemSize() const { return m_screenItemSize; }
     void setScreenItemSize(const QSizeF& size) { m_screenItemSize = size; }
 
