@@ -77,6 +77,7 @@ public:
     void adaptDisplayScreen(QGraphicsView* view);
     void fixScreenSize(Fenwald::ScreenLayoutWidget* item);
     bool isOutsideScene(Fenwald::ScreenLayoutWidget* item) const;
+    bool clearScreenContents(std::weak_ptr<Model::ScreenBase> screen, bool ask);
     Fenwald::ScreenLayoutWidget* findScreenLayoutWidget(std::weak_ptr<Model::ScreenBase> screen) const;
     Fenwald::ScreenItemWidget* findOutputItemWidget(std::weak_ptr<Model::ScreenBase> screen,
                                                      Model::weak_ROutput output) const;
