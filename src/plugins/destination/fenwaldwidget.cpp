@@ -1254,23 +1254,6 @@ bool FenwaldWidget::clearScreenContents(std::weak_ptr<Model::ScreenBase> weak, b
     return ok;
 }
 
-// Backgrounds and logos are unbound while the screen still exists on the device.
-static void unbindMaterials(const std::shared_ptr<Model::ScreenBase>& screen)
-{
-    auto regular = std::dynamic_pointer_cast<Model::Screen>(screen);
-    if (!regular)
-        return;
-    Tarvik::ScreenControl control(regular);
-    if (regular->getPVWBKG())
-        control.unbindPVWBKG();
-    if (regular->getPVWLogo())
-        control.unbindPVWLogo();
-    if (regular->getPGMBKG())
-        control.unbindPGMBKG();
-    if (regular->getPGMLogo())
-        control.unbindPGMLogo();
-}
-
 void FenwaldWidget::slot_flickrItemClosed()
 {
     qDebug() << "remove screen.";
@@ -1297,7 +1280,6 @@ void FenwaldWidget::slot_flickrItemClosed()
                                                           [](QObject* o) { o->deleteLater(); });
     if (device->getDeviceOnlineFlag())
         waiting->showWaitingDialog(tr("Cleaning the data of SCREEN , please wait."));
-    unbindMaterials(screen);
     const bool ok = Tarvik::DeviceControler(device).removeScreen(screen);
     waiting->hideWaitingDialog();
     if (!ok) {
@@ -1335,8 +1317,7 @@ void FenwaldWidget::on_buttonClear_clicked()
         clearScreenContents(screen, false);
         if (device->getDeviceOnlineFlag())
             waiting->showWaitingDialog(waitText);
-        unbindMaterials(screen);
-        const bool ok = controller.removeScreen(screen);
+            const bool ok = controller.removeScreen(screen);
         qDebug() << Q_FUNC_INFO << "clear all screen,cur remove screen" << screen->getName() << "isSuccess: " << int(ok);
         if (!ok)
             kept << screen->getName();
