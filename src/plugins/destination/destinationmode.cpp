@@ -11,6 +11,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 
+// The pictures are compiled into the pages' static library.
+static void initDestinationResource()
+{
+    Q_INIT_RESOURCE(destination);
+}
+
 namespace Destination {
 namespace Internal {
 
@@ -24,6 +30,7 @@ QIcon themed(const char* name)
 DestinationMode::DestinationMode(QObject* parent)
     : Configuration::IConfigurationMode(parent)
 {
+    initDestinationResource();
     setObjectName(QStringLiteral("DestinationModel"));
     setPriority(893);
     setId("Destination");
