@@ -30,6 +30,7 @@ namespace {
     qRegisterMetaType<Input*>("Model::Input*");
     qRegisterMetaType<Output*>("Model::Output*");
     qRegisterMetaType<sLayerVideoConfig>("Model::sLayerVideoConfig");
+    qRegisterMetaType<std::shared_ptr<ScreenBase>>("std::shared_ptr<Model::ScreenBase>");
     return true;
 }();
 

@@ -124,3 +124,4 @@ private:
 
 Q_DECLARE_METATYPE(Model::ScreenBase::UnitType)
 Q_DECLARE_METATYPE(Model::ScreenBase::OperationTarget)
+Q_DECLARE_METATYPE(std::shared_ptr<Model::ScreenBase>)

@@ -1,0 +1,102 @@
+#include "destinationplugin.h"
+
+#include "destinationmode.h"
+#include "fenwaldwidget.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupsubwidget.h>
+
+#include <QDebug>
+
+namespace Destination {
+
+namespace {
+const char kCentralId[] = "Destination.Central";
+}
+
+DestinationPlugin::DestinationPlugin()
+{
+    setObjectName(QStringLiteral("DestinationPlugin"));
+}
+
+DestinationPlugin::~DestinationPlugin() = default;
+
+bool DestinationPlugin::initialize(const QStringList& arguments, QString* errorString)
+{
+    Q_UNUSED(arguments)
+    Q_UNUSED(errorString)
+    if (!installTranslator(Core::ICore::overrideLanguage()))
+        qWarning().noquote() << "Load " << "destination" << " Language failed!";
+    qDebug() << Q_FUNC_INFO;
+    addObject(this);
+    m_mode = new Internal::DestinationMode(nullptr);
+    if (auto* manager = Configuration::ConfigurationModeManager::instance()) {
+        manager->addMode(m_mode);
+        connect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this,
+                &DestinationPlugin::currentModeChanged);
+    }
+    return true;
+}
+
+void DestinationPlugin::extensionsInitialized()
+{
+    qDebug() << Q_FUNC_INFO;
+}
+
+bool DestinationPlugin::delayedInitialize()
+{
+    qDebug() << Q_FUNC_INFO;
+    return true;
+}
+
+Zelk::ExtensionSystem::IPlugin::ShutdownFlag DestinationPlugin::aboutToShutdown()
+{
+    if (m_centerWidget) {
+        removeObject(m_centerWidget);
+        delete m_centerWidget;
+        m_centerWidget = nullptr;
+    }
+    if (m_mode) {
+        if (auto* manager = Configuration::ConfigurationModeManager::instance())
+            manager->removeMode(m_mode);
+        delete m_mode;
+        m_mode = nullptr;
+    }
+    removeObject(this);
+    return SynchronousShutdown;
+}
+
+bool DestinationPlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("destination"), language);
+}
+
+void DestinationPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
+{
+    Q_UNUSED(previous)
+    if (current == "Destination") {
+        if (!m_centerWidget) {
+            m_centerWidget = new Internal::FenwaldWidget(nullptr);
+            addObject(m_centerWidget);
+        }
+        if (!Core::ModeManager::existCenterWidget(kCentralId))
+            Core::ModeManager::addCenterWidget(kCentralId);
+        Core::ModeManager::setActivateCenterWidget(kCentralId);
+        if (m_centerWidget) {
+            m_centerWidget->raiseWindow();
+            m_centerWidget->enterWindow();
+        }
+    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
+        Core::ModeManager::removeCenterWidget(kCentralId);
+        if (m_centerWidget)
+            m_centerWidget->leaveWindow();
+        if (m_mode) {
+            if (Core::PropertyPopupSubWidget* page = m_mode->propertyPopupSubWidget())
+                page->leaveWindow();
+        }
+    }
+}
+
+} // namespace Destination

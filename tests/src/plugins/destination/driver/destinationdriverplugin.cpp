@@ -1,0 +1,124 @@
+// Test plug-in for the real window with a device. It installs the demo catalogues before
+// the device is read, and with TIVEN_DESTINATION_DRIVE set to an output folder waits for
+// the device the server reports, opens Configuration -> Screen as a user clicks it, reports
+// what the page shows, writes its picture and closes the window.
+#include <demodevice.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <control/controldatamanage.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <korvowidgets/navisliderframe.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QTimer>
+
+namespace {
+void wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+class DestinationDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "destinationdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        m_out = qEnvironmentVariable("TIVEN_DESTINATION_DRIVE");
+        if (m_out.isEmpty())
+            return true;
+        // Boxes are answered as a user would, and named in the report.
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.title));
+            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(40000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &DestinationDriverPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
+            m_refresh = QDeadlineTimer(2000);
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            if (ControlDataManage::getDevicesCount() > 0)
+                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        }
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const bool idle = !QApplication::activeModalWidget();
+        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+            return;
+        m_done = true;
+        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
+            Model::object_brige::instance()->setActiveDevice(devices.first());
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        if (device)
+            report(QStringLiteral("modelScreens=%1").arg(device->getAllScreens().size()));
+        Core::ModeManager::activateMode("Configuration");
+        if (auto* section = Configuration::ConfigurationModeManager::instance())
+            section->activateMode("Destination");
+        wait(500);
+        if (auto* section = Configuration::ConfigurationModeManager::instance())
+            report(QStringLiteral("child=%1").arg(section->currentMode().toString()));
+        int cards = 0;
+        for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+            if (list->isVisible())
+                cards += list->getContentButtons().size();
+        report(QStringLiteral("cards=%1").arg(cards));
+        int items = 0;
+        for (auto* view : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
+            if (view->isVisible() && view->scene())
+                for (QGraphicsItem* item : view->scene()->items())
+                    items += item->parentItem() == nullptr && item->isVisible();
+        report(QStringLiteral("canvasItems=%1").arg(items));
+        window->grab().save(m_out + QLatin1String("/centre.png"));
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_done = false;
+};
+
+#include "destinationdriverplugin.moc"

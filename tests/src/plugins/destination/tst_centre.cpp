@@ -1,0 +1,202 @@
+// The centre page on the demo device: list, canvas and per-screen connections following
+// the model, entries' texts, and the device calls that entering makes.
+#include "destinationfixture.h"
+
+#include "fenwaldwidget.h"
+#include "flickrscreenitem.h"
+#include "screenscalewidget.h"
+
+#include <control/callrecorder.h>
+#include <fenwald/panel.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <korvowidgets/navisliderframe.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Destination::Internal::FenwaldWidget;
+using Destination::Internal::FlickrScreenItem;
+
+namespace {
+
+int liveConnections(const FenwaldWidget* page)
+{
+    int n = 0;
+    for (const auto& list : page->screenConnections())
+        for (const auto& c : list)
+            n += bool(c);
+    return n;
+}
+
+// The list, the canvas and the connection map name the same screens, in that number.
+void expectInStep(const FenwaldWidget* page, int screens)
+{
+    ASSERT_TRUE(page->panel());
+    EXPECT_EQ(page->screenItems().size(), screens);
+    EXPECT_EQ(page->panel()->getItems().size(), screens);
+    EXPECT_EQ(page->screenConnections().size(), screens);
+    for (FlickrScreenItem* entry : page->screenItems()) {
+        const auto screen = entry->getScreen().lock();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(page->findScreenLayoutWidget(screen)) << screen->getName().toStdString();
+        EXPECT_EQ(page->screenConnections().value(screen.get()).size(), 4) << screen->getName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(DestinationFixture, demoDeviceShowsItsScreensAndAuxScreen)
+{
+    window()->show();
+    enterScreenMode();
+    auto* page = centre();
+    ASSERT_TRUE(page);
+    const int screens = int(m_device->getScreens().size() + m_device->getAuxScreens().size());
+    ASSERT_GE(screens, 3);
+    expectInStep(page, screens);
+    EXPECT_EQ(liveConnections(page), 4 * screens);
+    EXPECT_TRUE(page->screenList()->isEnabled());
+    EXPECT_TRUE(page->buttonClear()->isEnabled());
+    ASSERT_TRUE(page->scaleWidget());
+    EXPECT_FALSE(page->scaleWidget()->isHidden());
+    EXPECT_TRUE(page->noScreenTip()->isHidden());
+    const auto aux = m_device->getAuxScreens().front();
+    for (FlickrScreenItem* entry : page->screenItems()) {
+        const bool isAux = entry->getScreen().lock() == aux;
+        EXPECT_EQ(entry->property("Auxscreen").toBool(), isAux);
+        EXPECT_EQ(entry->property("screen").toBool(), !isAux);
+    }
+    savePicture(window(), QStringLiteral("centre-fixture.png"));
+}
+
+TEST_F(DestinationFixture, listCanvasAndConnectionsStayInStepAcrossAddRemoveLeaveEnter)
+{
+    enterScreenMode();
+    auto* page = centre();
+    const int before = page->screenItems().size();
+
+    const auto added = m_device->addScreen();
+    ASSERT_TRUE(added);
+    expectInStep(page, before + 1);
+    // The new screen gets its first canvas rectangle, and its item stands there.
+    EXPECT_FALSE(added->rect().isNull());
+    const int n = int(m_device->getScreens().size());
+    EXPECT_EQ(added->rect().topLeft(), QPoint(32 * n, 32 * n));
+    EXPECT_EQ(page->findScreenLayoutWidget(added)->pos(), QPointF(added->rect().topLeft()));
+
+    ASSERT_TRUE(m_device->removeScreen(added));
+    expectInStep(page, before);
+
+    leaveScreenMode();
+    EXPECT_EQ(liveConnections(page), 0);
+    const auto whileLeft = m_device->addScreen();
+    EXPECT_EQ(page->screenItems().size(), before);
+
+    enterScreenMode();
+    expectInStep(page, before + 1);
+    EXPECT_TRUE(page->findScreenLayoutWidget(whileLeft));
+}
+
+TEST_F(DestinationFixture, aSecondEntryRecordsNoDeviceCall)
+{
+    enterScreenMode();
+    leaveScreenMode();
+    control::CallRecorder::instance()->clear();
+    enterScreenMode();
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        ADD_FAILURE() << control::apiName(call.api).toStdString() << " " << call.modelClass.toStdString();
+    expectInStep(centre(), int(m_device->getAllScreens().size()));
+}
+
+TEST_F(DestinationFixture, screensOfAnotherDeviceNeverShow)
+{
+    enterScreenMode();
+    auto* page = centre();
+    auto second = Model::testing::makeDemoDevice();
+    second->setName(QStringLiteral("Second"));
+    second->setIPAddress(QStringLiteral("192.168.0.77"));
+    second->addScreen();
+    EXPECT_EQ(page->screenItems().size(), int(m_device->getAllScreens().size()));
+
+    // After the second device was active, the first one no longer reaches the page.
+    activate(second);
+    settle();
+    const int shown = page->screenItems().size();
+    EXPECT_EQ(shown, int(second->getAllScreens().size()));
+    m_device->addScreen();
+    EXPECT_EQ(page->screenItems().size(), shown);
+    for (FlickrScreenItem* entry : page->screenItems())
+        EXPECT_EQ(entry->getScreen().lock()->getParent(), second);
+}
+
+TEST_F(DestinationFixture, deviceWithoutScreensShowsTheTipOnly)
+{
+    enterScreenMode();
+    auto empty = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    empty->setName(QStringLiteral("Empty"));
+    activate(empty);
+    settle();
+    auto* page = centre();
+    EXPECT_TRUE(page->screenItems().isEmpty());
+    ASSERT_TRUE(page->noScreenTip());
+    EXPECT_FALSE(page->noScreenTip()->isHidden());
+    ASSERT_TRUE(page->scaleWidget());
+    EXPECT_TRUE(page->scaleWidget()->isHidden());
+    EXPECT_FALSE(page->buttonClear()->isEnabled());
+    EXPECT_FALSE(page->buttonDetails()->isEnabled());
+}
+
+TEST_F(DestinationFixture, entryTextsFollowTheScreen)
+{
+    enterScreenMode();
+    const auto screen = m_device->addScreen();
+    screen->setName(QStringLiteral("Wall ä"));
+    FlickrScreenItem* entry = nullptr;
+    for (FlickrScreenItem* e : centre()->screenItems())
+        if (e->getScreen().lock() == screen)
+            entry = e;
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->title(), QStringLiteral("Wall ä"));
+    EXPECT_EQ(entry->mosaicText(), "N/A");
+    EXPECT_EQ(entry->outputsText(), "0 Ouputs");
+    EXPECT_EQ(entry->layersText(), "0 Layers");
+    for (const auto& output : m_device->getOutputs()) {
+        if (!output->refrenceCounter()->isBusy()) {
+            screen->addOutput(output);
+            break;
+        }
+    }
+    screen->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
+    EXPECT_EQ(entry->mosaicText(), "Mosaic Area:3840*1080");
+    EXPECT_EQ(entry->outputsText(), "1 Ouputs");
+}
+
+TEST_F(DestinationFixture, mosaicChangeRedrawsTheScreenThatChanged)
+{
+    enterScreenMode();
+    const auto active = m_device->getScreens().front();
+    Model::object_brige::instance()->setActivedScreen(active);
+    const QRect activeRect = active->rect();
+    const auto aux = m_device->getAuxScreens().front();
+    const QPoint auxAt = aux->rect().topLeft();
+    aux->setScreenMosaicRect(QRect(0, 0, 1925, 1089));
+    EXPECT_EQ(aux->rect(), QRect(auxAt, QSize(192, 108)));
+    EXPECT_EQ(active->rect(), activeRect);
+}
+
+TEST_F(DestinationFixture, bringingToFrontTopsTheHighestZ)
+{
+    enterScreenMode();
+    auto items = centre()->panel()->getItems();
+    ASSERT_GE(items.size(), 3);
+    items[0]->setZValue(2.7);
+    items[1]->setZValue(5.2);
+    items[2]->setZValue(1);
+    centre()->topWidget(items[2]);
+    EXPECT_EQ(items[2]->zValue(), 6);
+}

@@ -1,0 +1,125 @@
+// The plug-in and its mode: metadata, identity, entering and leaving, and the console
+// screen key jump.
+#include "destinationfixture.h"
+
+#include "destinationmode.h"
+#include "destinationplugin.h"
+#include "fenwaldwidget.h"
+
+#include <messagecapture.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <zelkextensionsystem/pluginmanager.h>
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using Zelk::ExtensionSystem::PluginManager;
+
+TEST(DestinationMetadata, equalsTheContract)
+{
+    QPluginLoader loader(QStringLiteral(DESTINATION_PLUGIN_FILE));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), "Bexwood.KorvoPlugin");
+    EXPECT_EQ(meta.value("className").toString(), "DestinationPlugin");
+    EXPECT_FALSE(meta.value("debug").toBool());
+    QJsonObject data = meta.value("MetaData").toObject();
+    for (const char* free : {"Vendor", "Copyright", "Url"}) {
+        EXPECT_TRUE(data.contains(QLatin1String(free))) << free;
+        data.remove(QLatin1String(free));
+    }
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "Name": "destination", "Version": "2.1.1", "CompatVersion": "2.1.0", "Required": true,
+        "Category": "Strell", "Description": "The destination plugin for the Strell.", "Arguments": [],
+        "Dependencies": [{"Name": "core", "Version": "2.1.1"}, {"Name": "kestrin", "Version": "2.1.1"},
+                         {"Name": "configuration", "Version": "2.1.1"}]})")
+                                     .object();
+    EXPECT_EQ(data, expected);
+}
+
+TEST_F(DestinationFixture, modeIdentityAndRegistration)
+{
+    auto* m = m_plugin->mode();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->id(), Zelk::Utils::Id("Destination"));
+    EXPECT_EQ(m->priority(), 893);
+    EXPECT_EQ(m->objectName(), "DestinationModel");
+    EXPECT_TRUE(m->hasKestrin());
+    EXPECT_TRUE(m->hasDeviceToolBar());
+    EXPECT_EQ(m->displayName(), "Screen");
+    EXPECT_EQ(m->tooltip(), "Switch to Screen configuration module");
+    ASSERT_EQ(m->icons().size(), 3u);
+    EXPECT_EQ(int(m->icons()[0].first), 0);
+    EXPECT_EQ(int(m->icons()[1].first), 2);
+    EXPECT_EQ(int(m->icons()[2].first), 1);
+    EXPECT_EQ(m_configuration->findMode("Destination"), m);
+    EXPECT_EQ(m_plugin->objectName(), "DestinationPlugin");
+    EXPECT_FALSE(centre()) << "the centre page is made on the first entry";
+}
+
+TEST_F(DestinationFixture, enteringAgainReusesThePageAndLeavingRemovesIt)
+{
+    enterScreenMode();
+    auto* page = centre();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Core::ModeManager::existCenterWidget("Destination.Central"));
+    EXPECT_FALSE(page->isLeft());
+    leaveScreenMode();
+    EXPECT_FALSE(Core::ModeManager::existCenterWidget("Destination.Central"));
+    EXPECT_TRUE(page->isLeft());
+    enterScreenMode();
+    EXPECT_EQ(centre(), page);
+    int inPool = 0;
+    for (QObject* o : PluginManager::allObjects())
+        inPool += o == page;
+    EXPECT_EQ(inPool, 1);
+}
+
+TEST_F(DestinationFixture, screenKeyJumpsFromAnotherModeOnlyForScreenKeys)
+{
+    leaveScreenMode();
+    ASSERT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Destination"));
+    {
+        // 33 is no screen key.
+        Model::testing::MessageCapture log;
+        emit Core::ICore::instance()->signalECKeyClicked(33);
+        settle();
+        EXPECT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Destination"));
+        EXPECT_EQ(log.countContaining(QtDebugMsg, "consume time:"), 0);
+    }
+    {
+        // While the application says "Strell", keys are dropped.
+        qApp->setProperty("Strell", true);
+        emit Core::ICore::instance()->signalECKeyClicked(25);
+        qApp->setProperty("Strell", false);
+        EXPECT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Destination"));
+    }
+    Model::testing::MessageCapture log;
+    // Key 32 is bound to none of the demo device's screens.
+    emit Core::ICore::instance()->signalECKeyClicked(32);
+    settle();
+    EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Configuration"));
+    EXPECT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Destination"));
+    EXPECT_TRUE(centre());
+    EXPECT_EQ(log.countContaining(QtDebugMsg, "switch to Destination  from  OtherChild  consume time:"), 1);
+}
+
+TEST_F(DestinationFixture, shutdownDeletesThePageAndTheMode)
+{
+    enterScreenMode();
+    QPointer<QObject> page = centre();
+    QPointer<QObject> mode = m_plugin->mode();
+    m_plugin->aboutToShutdown();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(mode.isNull());
+    EXPECT_FALSE(m_configuration->findMode("Destination"));
+    delete m_plugin;
+    m_plugin = nullptr;
+}

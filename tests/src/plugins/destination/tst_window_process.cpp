@@ -1,0 +1,64 @@
+// The real Tiven of the build, offscreen, with one emulated device found through the real
+// KorvoServer; the device's cached description is the demo device's. Configuration ->
+// Screen shows its screens and AUX screen as cards and on the canvas. Discovery needs a
+// network of the test's own (root). Pictures go to <build>/test-output/destination/.
+#include "privatenetwork.h"
+#include "testoutput.h"
+#include "tiveninstall.h"
+
+#include <demodevice.h>
+
+#include <model/device.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    // The cached description of the emulated device at 127.0.0.2 is the demo device.
+    Model::testing::installDemoCatalogues();
+    const auto demo = Model::testing::makeDemoDevice();
+    const int screens = int(demo->getAllScreens().size());
+    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    QFile file(cache + "/127.0.0.2.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(demo->serailize()).toJson());
+    file.close();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+    const QString out = tiventest::testOutputFolder("destination");
+    QFile::remove(out + "/report.txt");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_DESTINATION_DRIVE", out);
+    const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    const std::string report = run.report.join('|').toStdString();
+    QFile log(install.path("data/Bexwood/Tiven/log/Tiven.log"));
+    QString logText;
+    if (log.open(QIODevice::ReadOnly))
+        for (const QString& line : QString::fromUtf8(log.readAll()).split('\n'))
+            if (line.contains("driver", Qt::CaseInsensitive) || line.contains("ERROR") || line.contains("Destination"))
+                logText += line.left(300) + '\n';
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString() << logText.toStdString();
+    EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("modelScreens=%1").arg(screens))) << report;
+    EXPECT_TRUE(run.report.contains("child=Destination")) << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("cards=%1").arg(screens))) << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("canvasItems=%1").arg(screens))) << report;
+    EXPECT_FALSE(QImage(out + "/centre.png").isNull());
+}
