@@ -184,7 +184,10 @@ QRect PresetPreviewBase::screenArea(const Model::Screen& screen)
     const QRect r = screen.rect();
     if (!isPhysical(screen)) {
         const QPair<int, int> grid = screen.getGrid();
-        return QRect(r.topLeft(), QSize(r.width() * grid.second, r.height() * grid.first));
+        if (!r.isEmpty())
+            return QRect(r.topLeft(), QSize(r.width() * grid.second, r.height() * grid.first));
+        // A screen whose rectangle carries no size is as large as its mosaic.
+        return QRect(r.topLeft(), Tarvik::ScreenControl(self(screen)).getScreenMosaicRect().toRect().size());
     }
     const QRect mosaic = Tarvik::ScreenControl(self(screen)).getScreenMosaicRect().toRect();
     return QRect(r.x() * 10, r.y() * 10, mosaic.width(), mosaic.height());

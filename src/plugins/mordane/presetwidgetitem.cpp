@@ -35,6 +35,9 @@ PresetWidgetItem::PresetWidgetItem(QWidget* parent)
 {
     setProperty("PresetWidgetItempc", true);
     installEventFilter(this);
+    // Qt hands a gesture only to widgets that grabbed its type, so the key grabs the
+    // tap-and-hold as well as the page.
+    grabGesture(Qt::TapAndHoldGesture);
 
     m_cover = new QToolButton(this);
     m_cover->setToolButtonStyle(Qt::ToolButtonIconOnly);

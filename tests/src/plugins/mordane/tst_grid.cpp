@@ -87,7 +87,7 @@ TEST_F(MordaneFixture, consoleKeySwitchesUnlessAnotherPageHandlesPresets)
     m_plugin->mode()->slotECKeyClicked(presetKey);
     EXPECT_NE(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
     manager->setProperty("IsAuxMode", false);
-    m_plugin->mode()->slotECKeyClicked(1); // not a preset key
+    m_plugin->mode()->slotECKeyClicked(200); // not a preset key
     EXPECT_NE(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
     m_plugin->mode()->slotECKeyClicked(presetKey);
     EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));

@@ -32,8 +32,8 @@ int lastTakeEffect()
     int type = -1;
     for (const auto& call : control::CallRecorder::instance()->calls())
         for (const auto& value : call.values)
-            if (value.typeName == QLatin1String("Model::ScreenswitchEffect::Type"))
-                type = value.text.toInt();
+            if (value.typeName == QLatin1String("Model::ScreenswitchEffect"))
+                type = value.text.section(QLatin1Char(' '), 1, 1).toInt();
     return type;
 }
 
