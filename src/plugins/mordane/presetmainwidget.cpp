@@ -3,6 +3,8 @@
 #include <mordane/presetfunctionwidget.h>
 #include <mordane/presetwidgetitem.h>
 
+#include "mordanetheme.h"
+
 #include <coreplugin/icore.h>
 #include <gulvar/commandmanager.h>
 #include <korvowidgets/waitingdialog.h>
@@ -69,6 +71,8 @@ PresetMainWidget::PresetMainWidget(QWidget* parent)
     createWidgets();
     createConnections();
     setProperty("presetmainwidget", true);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(Internal::themeSheet());
     m_selection = std::make_shared<Model::Preset>();
     m_selection->setKeyNo(1);
     setCurSelItem(-1);

@@ -2,6 +2,8 @@
 
 #include <mordane/presetpreview.h>
 
+#include "mordanetheme.h"
+
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/effectbase.h>
@@ -65,6 +67,7 @@ PresetSupplementWidget::PresetSupplementWidget(QWidget* parent)
         });
     createWidget();
     createConnects();
+    setStyleSheet(Internal::themeSheet());
     retranslateUi();
 }
 
