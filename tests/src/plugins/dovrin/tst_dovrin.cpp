@@ -225,6 +225,8 @@ TEST_F(DovrinFixture, secondOutputIsDrawnAtItsScaledPlace)
     // Widen the AUX screen to two outputs side by side.
     auto second = m_device->findOutput(7);
     ASSERT_FALSE(second.isNull());
+    m_device->findOutput(8).data()->setOrgPoint(QPoint(0, 0));
+    second.data()->setOrgPoint(QPoint(1920, 0));
     aux()->addOutput(second);
     aux()->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
     ScreenOperateWidget panel(aux());
@@ -233,9 +235,8 @@ TEST_F(DovrinFixture, secondOutputIsDrawnAtItsScaledPlace)
     QList<QRectF> rects;
     for (auto* item : panel.pgmScene()->outputRectItems())
         rects << item->rect();
-    const QRect outputRect = aux()->getOutputRect(second);
-    if (outputRect == QRect(1920, 0, 1920, 1080))
-        EXPECT_TRUE(rects.contains(QRectF(400, 0, 400, 225))) << rects.size();
+    ASSERT_EQ(aux()->getOutputRect(second), QRect(1920, 0, 1920, 1080));
+    EXPECT_TRUE(rects.contains(QRectF(400, 0, 400, 225))) << rects.size();
 }
 
 TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
