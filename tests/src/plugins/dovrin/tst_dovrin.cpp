@@ -23,6 +23,7 @@
 #include <mordane/presetmainwidget.h>
 #include <testoutput.h>
 #include <zelkextensionsystem/pluginmanager.h>
+#include <korvowidgets/touchcheckbox.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
@@ -342,4 +343,17 @@ TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
     const int sent = control::CallRecorder::instance()->size();
     page->on_buttonCut_clicked();
     EXPECT_EQ(control::CallRecorder::instance()->size(), sent) << "a second cut before the answer is refused";
+}
+
+TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
+{
+    ScreenOperateWidget panel(aux());
+    const bool before = aux()->getFollowedPreset();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    panel.slot_followPresetClicked(!before);
+    EXPECT_EQ(aux()->getFollowedPreset(), before);
+    EXPECT_EQ(panel.followPresetBox()->isChecked(), before);
 }
