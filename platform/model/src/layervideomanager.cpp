@@ -176,3 +176,5 @@ void LayerVideoManager::tick()
 }
 
 } // namespace Model
+
+QImage Model::LayerVideoManager::m_frozenIcon;

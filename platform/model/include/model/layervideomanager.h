@@ -76,6 +76,11 @@ private:
     QThread* m_thread = nullptr;
     QObject* m_worker = nullptr;
     QTimer* m_timer = nullptr;
+
+public:
+    // The picture frozen layers show; loaded by the pages that own a manager (an image, so
+    // that it can exist before the application object).
+    static QImage m_frozenIcon;
 };
 
 } // namespace Model

@@ -1,0 +1,93 @@
+// Test plug-in for the real window: installs the demo catalogues before the device files
+// are read, and with TIVEN_DOVRIN_DRIVE set to an output folder opens Configuration ->
+// AUX, writes the page and its Preset pop-up as pictures and a report, and closes.
+#include <demodevice.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <mordane/presetmainwidget.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+class DovrinDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "dovrindriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_DOVRIN_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
+                    [this] { QTimer::singleShot(800, this, &DovrinDriverPlugin::drive); });
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void drive()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        if (device)
+            device->setDeviceStatus(1);
+        Core::ModeManager::activateMode("Configuration");
+        QTimer::singleShot(200, this, [this, window] {
+            Configuration::ConfigurationModeManager::instance()->activateMode("Dovrin");
+            QTimer::singleShot(400, this, [this, window] {
+                for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+                    if (panel->isVisible()) {
+                        auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
+                        int views = 0;
+                        for (QGraphicsView* view : panel->findChildren<QGraphicsView*>())
+                            views += view->isVisible() ? 1 : 0;
+                        report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views));
+                    }
+                window->grab().save(m_out + QLatin1String("/aux.png"));
+                QTimer::singleShot(400, this, [this, window] {
+                    QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                    if (popup && popup->isVisible()) {
+                        report(QStringLiteral("popup=%1x%2").arg(popup->width()).arg(popup->height()));
+                        auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+                        report(QStringLiteral("grid=%1").arg(grid->isVisible() ? "shown" : "hidden"));
+                        popup->grab().save(m_out + QLatin1String("/presetpopup.png"));
+                        popup->close();
+                    } else {
+                        report(QStringLiteral("popup=missing"));
+                    }
+                    report(QStringLiteral("done"));
+                    window->close();
+                });
+                if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
+                    preset->click();
+            });
+        });
+    }
+
+    QString m_out;
+};
+
+#include "dovrindriverplugin.moc"

@@ -1,0 +1,359 @@
+// The AUX plug-in in process: mode registration per device, "IsAuxMode", the panel's
+// layout, drops onto the scenes, the hit test, the page's panels and its cut.
+#include <modelfixture.h>
+
+#include "auxgraphics.h"
+#include "dovrincenterwidget.h"
+#include "dovrinmode.h"
+#include "dovrinplugin.h"
+#include "screenoperatewidget.h"
+
+#include "mainwindow.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <control/callrecorder.h>
+#include <coreplugin/modemanager.h>
+#include <fenwald/boundingrectitem.h>
+#include <kestrin/kestrinsectionmode.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/output.h>
+#include <mordane/presetmainwidget.h>
+#include <testoutput.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <korvowidgets/touchcheckbox.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QGraphicsSceneDragDropEvent>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QPluginLoader>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Dovrin::Internal;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+// Sends one drag event of the given kind with the data to the scene.
+bool sendDrag(QGraphicsScene* scene, QEvent::Type type, const char* mime, const QByteArray& data, const QPointF& pos)
+{
+    QMimeData mimeData;
+    mimeData.setData(QLatin1String(mime), data);
+    QGraphicsSceneDragDropEvent event(type);
+    event.setMimeData(&mimeData);
+    event.setScenePos(pos);
+    event.setProposedAction(Qt::CopyAction);
+    event.setPossibleActions(Qt::CopyAction);
+    event.ignore();
+    QApplication::sendEvent(scene, &event);
+    return event.isAccepted();
+}
+
+void drop(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos)
+{
+    sendDrag(scene, QEvent::GraphicsSceneDragEnter, mime, data, pos);
+    sendDrag(scene, QEvent::GraphicsSceneDragMove, mime, data, pos);
+    sendDrag(scene, QEvent::GraphicsSceneDrop, mime, data, pos);
+}
+} // namespace
+
+TEST(DovrinMetadata, dependsOnThePresetPlugin)
+{
+    QPluginLoader loader(QStringLiteral(DOVRIN_PLUGIN_FILE));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("className").toString(), "DovrinPlugin");
+    const QJsonObject data = meta.value("MetaData").toObject();
+    EXPECT_EQ(data.value("Name").toString(), "dovrin");
+    EXPECT_EQ(data.value("Description").toString(), "The aux configuration plugin for the Strell.");
+    const QJsonArray deps = data.value("Dependencies").toArray();
+    ASSERT_EQ(deps.size(), 4);
+    EXPECT_EQ(deps.at(3).toObject().value("Name").toString(), "mordane");
+}
+
+TEST(DovrinKeyText, onlyDecimalBytesAreTaken)
+{
+    struct Case
+    {
+        const char* text;
+        bool ok;
+        int key;
+    };
+    for (const Case c : {Case{"44", true, 44}, Case{"0", true, 0}, Case{"255", true, 255}, Case{"300", false, 0},
+                         Case{"abc", false, 0}, Case{"4a", false, 0}, Case{"-1", false, 0}, Case{"", false, 0}}) {
+        uchar key = 0;
+        EXPECT_EQ(parseKeyNo(c.text, key), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(key, c.key) << c.text;
+    }
+}
+
+class DovrinFixture : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
+        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
+        m_window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+        m_window->resize(1260, 760);
+        m_configuration = new Configuration::ConfigurationModeManager;
+        m_section = new Kestrin::KestrinSectionMode(m_configuration);
+        m_section->setId("Configuration");
+        m_section->setPriority(900);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
+        m_plugin = new Dovrin::DovrinPlugin;
+        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
+        m_device = Model::testing::makeDemoDevice();
+        m_device->setDeviceOnlineFlag(true);
+        m_device->setDeviceStatus(1);
+        Model::DeviceList::instance()->append(m_device);
+        Model::object_brige::instance()->setActiveDevice(m_device);
+        control::CallRecorder::instance()->clear();
+    }
+    void TearDown() override
+    {
+        control::CallRecorder::instance()->resetHandler();
+        if (m_plugin) {
+            m_plugin->aboutToShutdown();
+            delete m_plugin;
+        }
+        Mordane::PresetMainWidget::destroyPresetMainWindow();
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_configuration;
+        delete m_window;
+        ZW::testing::setAutoAnswer(nullptr);
+        m_device.reset();
+        delete m_settings;
+        ModelFixture::TearDown();
+    }
+    void enterAux()
+    {
+        m_window->show();
+        Core::ModeManager::activateMode("Configuration");
+        settle();
+        m_configuration->activateMode("Dovrin");
+        settle();
+    }
+    std::shared_ptr<Model::AuxScreen> aux() const { return m_device->getAuxScreens().front(); }
+
+    Zelk::ExtensionSystem::PluginManager m_pluginManager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    Core::Internal::MainWindow* m_window = nullptr;
+    Configuration::ConfigurationModeManager* m_configuration = nullptr;
+    Kestrin::KestrinSectionMode* m_section = nullptr;
+    Dovrin::DovrinPlugin* m_plugin = nullptr;
+    std::shared_ptr<Model::Device> m_device;
+};
+
+TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
+{
+    // Another child mode for the section to fall back on.
+    Configuration::IConfigurationMode other;
+    other.setId("Other");
+    other.setPriority(100);
+    m_configuration->addMode(&other);
+    enterAux();
+    EXPECT_TRUE(m_configuration->findMode("Dovrin"));
+    EXPECT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
+    QTest::qWait(20);
+    EXPECT_TRUE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+
+    auto plain = Model::testing::makeDemoDevice();
+    plain->deviceConfig().auxScreenSupported = false;
+    Model::DeviceList::instance()->append(plain);
+    Model::object_brige::instance()->setActiveDevice(plain);
+    settle();
+    EXPECT_FALSE(m_configuration->findMode("Dovrin"));
+    EXPECT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
+    QTest::qWait(20);
+    EXPECT_FALSE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+
+    Model::object_brige::instance()->setActiveDevice(m_device);
+    Model::object_brige::instance()->setActiveDevice(m_device);
+    settle();
+    EXPECT_TRUE(m_configuration->findMode("Dovrin"));
+    EXPECT_EQ(m_configuration->modes().count(Zelk::Utils::Id("Dovrin")), 1);
+    EXPECT_EQ(m_plugin->mode()->priority(), 896);
+    m_configuration->removeMode(&other);
+}
+
+TEST_F(DovrinFixture, panelFitsTheScreenIntoItsViews)
+{
+    ScreenOperateWidget panel(aux());
+    struct Case
+    {
+        QSize screen;
+        QSize view;
+        QSizeF bound;
+    };
+    for (const Case c : {Case{{1920, 1080}, {1000, 500}, {800, 450}}, Case{{1920, 1080}, {1000, 1000}, {800, 450}},
+                         Case{{3840, 1080}, {1000, 500}, {800, 225}}}) {
+        aux()->setScreenMosaicRect(QRect(QPoint(0, 0), c.screen));
+        const QSizeF bound = panel.getScreenBoundSize(c.view);
+        EXPECT_NEAR(bound.width(), c.bound.width(), 0.01) << c.screen.width() << "x" << c.view.height();
+        EXPECT_NEAR(bound.height(), c.bound.height(), 0.01) << c.screen.width() << "x" << c.view.height();
+    }
+    aux()->setScreenMosaicRect(QRect(0, 0, 0, 0));
+    EXPECT_FALSE(panel.getScreenBoundSize(QSize(1000, 500)).isValid()) << "a screen without size is not fitted";
+
+    aux()->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    panel.pgmView()->resize(1000, 500);
+    panel.initOutputRects(panel.pgmView());
+    EXPECT_EQ(panel.pgmScene()->sceneRect(), QRectF(-3200, -1800, 7200, 4050));
+}
+
+TEST_F(DovrinFixture, secondOutputIsDrawnAtItsScaledPlace)
+{
+    // Widen the AUX screen to two outputs side by side.
+    auto second = m_device->findOutput(7);
+    ASSERT_FALSE(second.isNull());
+    m_device->findOutput(8).data()->setOrgPoint(QPoint(0, 0));
+    second.data()->setOrgPoint(QPoint(1920, 0));
+    aux()->addOutput(second);
+    aux()->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
+    ScreenOperateWidget panel(aux());
+    panel.pgmView()->resize(1000, 500);
+    panel.initOutputRects(panel.pgmView());
+    QList<QRectF> rects;
+    for (auto* item : panel.pgmScene()->outputRectItems())
+        rects << item->rect();
+    ASSERT_EQ(aux()->getOutputRect(second), QRect(1920, 0, 1920, 1080));
+    EXPECT_TRUE(rects.contains(QRectF(400, 0, 400, 225))) << rects.size();
+}
+
+TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
+{
+    ScreenOperateWidget panel(aux());
+    panel.pvwView()->resize(1000, 500);
+    panel.initOutputRects(panel.pvwView());
+    AuxGraphicsScene* scene = panel.pvwScene();
+    for (const auto& layer : aux()->getPVWLayers())
+        aux()->removeFromAllList(layer);
+    scene->initAuxGraphicsItem();
+    ASSERT_TRUE(scene->auxItems().isEmpty());
+    control::CallRecorder::instance()->clear();
+    const QPointF inside = scene->outputRect().center();
+    drop(scene, "application/tiven.input.keyno", "0", inside);
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    const auto layer = aux()->getPVWLayers().front();
+    EXPECT_EQ(layer->getSceneType(), Model::AuxLayer::PVWScene);
+    EXPECT_EQ(layer->getSourceType(), Model::AuxLayer::InputSource);
+    EXPECT_EQ(layer->getWindowRect(), QRect(QPoint(0, 0), aux()->getScreenMosaicRect().size()));
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    const int sent = control::CallRecorder::instance()->size();
+    EXPECT_GT(sent, 0);
+    drop(scene, "application/tiven.input.keyno", "0", inside);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), sent);
+    EXPECT_EQ(aux()->getPVWLayers().size(), 1u);
+
+    // A screen's PGM dropped on the window rebinds it.
+    const auto screen = m_device->getScreens().front();
+    drop(scene, "application/tiven.pgm.keyno", QByteArray::number(screen->getKeyNo()), inside);
+    EXPECT_EQ(layer->getSourceType(), Model::AuxLayer::ScreenPGMSource);
+    EXPECT_EQ(layer->getName(), screen->getName() + "-PGM");
+    // A key text out of range is refused at drag enter.
+    EXPECT_FALSE(sendDrag(scene, QEvent::GraphicsSceneDragEnter, "application/tiven.input.keyno", "300", inside));
+}
+
+TEST_F(DovrinFixture, hitTestWorksAwayFromTheOrigin)
+{
+    AuxGraphicsScene scene;
+    auto* item = new AuxItemGraphicsItem(1, Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+    item->setSize(QSize(100, 50));
+    item->setPos(300, 200);
+    scene.addItem(item);
+    EXPECT_EQ(scene.auxItemAt(QPointF(350, 225)), item);
+    EXPECT_EQ(scene.auxItemAt(QPointF(50, 25)), nullptr);
+}
+
+TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
+{
+    auto* hub = Model::object_brige::instance();
+    for (int i = 0; i < 4; ++i) {
+        auto extra = m_device->addAuxScreen();
+        extra->addOutput(m_device->findOutput(8));
+        extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    }
+    enterAux();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    settle();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 5u);
+    int visible = 0;
+    for (const auto& panel : page->shownPages())
+        visible += panel->isHidden() ? 0 : 1;
+    EXPECT_EQ(visible, 4);
+    EXPECT_TRUE(page->shownPages()[4]->isHidden());
+    EXPECT_FALSE(page->leftArrowFrame()->isHidden());
+    EXPECT_FALSE(page->leftArrow()->isEnabled());
+    EXPECT_TRUE(page->rightArrow()->isEnabled());
+    page->slot_toolButton_arrow_right_clicked();
+    EXPECT_TRUE(page->shownPages()[0]->isHidden());
+    EXPECT_FALSE(page->shownPages()[4]->isHidden());
+    EXPECT_FALSE(page->rightArrow()->isEnabled());
+    m_window->grab().save(tiventest::testOutputFolder("dovrin") + "/five.png");
+}
+
+TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
+{
+    auto second = m_device->addAuxScreen();
+    second->addOutput(m_device->findOutput(8));
+    enterAux();
+    auto* hub = Model::object_brige::instance();
+    hub->clearAuxScreenList();
+    settle();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    control::CallRecorder::instance()->clear();
+    page->on_buttonCut_clicked();
+    EXPECT_FALSE(m_device->isTaking()) << "an empty cut leaves no take mark";
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    settle();
+    page->on_buttonCut_clicked();
+    EXPECT_EQ(control::CallRecorder::instance()->calls(control::Api::BatchUpdate).size(), 2u)
+        << "one batch of two entries";
+    std::set<quint64> batches;
+    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::BatchUpdate))
+        batches.insert(call.batchId);
+    EXPECT_EQ(batches.size(), 1u);
+    EXPECT_TRUE(m_device->isTaking());
+    const int sent = control::CallRecorder::instance()->size();
+    page->on_buttonCut_clicked();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), sent) << "a second cut before the answer is refused";
+}
+
+TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
+{
+    ScreenOperateWidget panel(aux());
+    const bool before = aux()->getFollowedPreset();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    panel.slot_followPresetClicked(!before);
+    EXPECT_EQ(aux()->getFollowedPreset(), before);
+    EXPECT_EQ(panel.followPresetBox()->isChecked(), before);
+}

@@ -1,0 +1,87 @@
+// Test plug-in for the real window: installs the demo catalogues before the device files
+// are read, and with TIVEN_MORDANE_DRIVE set to an output folder opens the Preset tab,
+// writes it as a picture and a report of the keys, and closes the window.
+#include <demodevice.h>
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <mordane/presetmainwidget.h>
+#include <mordane/presetpreview.h>
+#include <mordane/presetwidgetitem.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+class MordaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "mordanedriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_MORDANE_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
+                    [this] { QTimer::singleShot(800, this, &MordaneDriverPlugin::drive); });
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void drive()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        auto* hub = Model::object_brige::instance();
+        const auto device = hub->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        if (device) {
+            device->setDeviceStatus(1);
+            hub->clearScreenList();
+            for (const auto& screen : device->getScreens())
+                hub->appendSelectedScreen(screen);
+        }
+        Core::ModeManager::activateMode("Mordane");
+        QTimer::singleShot(500, this, [this, window] {
+            auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
+            int keys = 0;
+            for (int n = 1; n <= 128; ++n)
+                keys += page->getItemWidget(n) ? 1 : 0;
+            report(QStringLiteral("keys=%1").arg(keys));
+            for (int n : {1, 2}) {
+                auto* key = page->getItemWidget(n);
+                report(QStringLiteral("key%1=%2|%3|%4|%5")
+                           .arg(n)
+                           .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                                key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
+                                key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+            }
+            const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
+            for (auto* preview : previews)
+                if (preview->isVisible())
+                    report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
+            window->grab().save(m_out + QLatin1String("/preset.png"));
+            report(QStringLiteral("done"));
+            window->close();
+        });
+    }
+
+    QString m_out;
+};
+
+#include "mordanedriverplugin.moc"

@@ -1,0 +1,196 @@
+// The plug-in, its mode and centre page, and the grid page: keys, paging, scrolling and
+// the keys following the device's presets.
+#include "mordanefixture.h"
+
+#include "mainwindow.h"
+
+#include "mordanemode.h"
+#include "mordaneplugin.h"
+#include "presetcentralwidget.h"
+
+#include <coreplugin/modemanager.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <mordane/presetfunctionwidget.h>
+#include <mordane/presetmainwidget.h>
+#include <mordane/presetsupplementwidget.h>
+#include <mordane/presetwidgetitem.h>
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTapAndHoldGesture>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+TEST(MordaneMetadata, equalsTheContract)
+{
+    QPluginLoader loader(QStringLiteral(MORDANE_PLUGIN_FILE));
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), "Bexwood.KorvoPlugin");
+    EXPECT_EQ(meta.value("className").toString(), "MordanePlugin");
+    QJsonObject data = meta.value("MetaData").toObject();
+    for (const char* free : {"Vendor", "Copyright", "Url", "License"})
+        data.remove(QLatin1String(free));
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "Name": "mordane", "Version": "2.1.1", "CompatVersion": "2.1.0", "Required": true,
+        "Category": "Strell", "Description": "The preset configuration plugin for the Strell.", "Arguments": [],
+        "Dependencies": [{"Name": "core", "Version": "2.1.1"}, {"Name": "kestrin", "Version": "2.1.1"},
+                         {"Name": "configuration", "Version": "2.1.1"}]})")
+                                     .object();
+    EXPECT_EQ(data, expected);
+}
+
+TEST_F(MordaneFixture, modeIdentityAndCentrePageAddedOnce)
+{
+    auto* mode = m_plugin->mode();
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->id(), Zelk::Utils::Id("Mordane"));
+    EXPECT_EQ(mode->priority(), 800);
+    EXPECT_EQ(mode->displayName(), "Preset");
+    EXPECT_FALSE(mode->hasKestrin());
+    QString reason;
+    EXPECT_TRUE(mode->toggleEnable(reason));
+    EXPECT_EQ(mode->propertyPopupSubWidget(), mode->propertyPopupSubWidget());
+
+    QSignalSpy added(Core::ModeManager::instance(), SIGNAL(currentModeChanged(Zelk::Utils::Id, Zelk::Utils::Id)));
+    enterPresetMode();
+    EXPECT_TRUE(Core::ModeManager::existCenterWidget("Mordane.Central"));
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    EXPECT_FALSE(Core::ModeManager::existCenterWidget("Mordane.Central"));
+    EXPECT_TRUE(page()->isLeft());
+    enterPresetMode();
+    enterPresetMode();
+    EXPECT_TRUE(Core::ModeManager::existCenterWidget("Mordane.Central"));
+    auto* centre = m_plugin->centralWidget();
+    EXPECT_EQ(page()->parentWidget(), centre->gridFrame());
+    EXPECT_EQ(centre->gridFrame()->width(), 480);
+    EXPECT_FALSE(page()->isLeft());
+}
+
+TEST_F(MordaneFixture, consoleKeySwitchesUnlessAnotherPageHandlesPresets)
+{
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    const unsigned presetKey = 103;
+    auto* manager = Core::ModeManager::instance();
+    manager->setProperty("IsAuxMode", true);
+    m_plugin->mode()->slotECKeyClicked(presetKey);
+    EXPECT_NE(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
+    manager->setProperty("IsAuxMode", false);
+    m_plugin->mode()->slotECKeyClicked(200); // not a preset key
+    EXPECT_NE(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
+    m_plugin->mode()->slotECKeyClicked(presetKey);
+    EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
+}
+
+TEST_F(MordaneFixture, gridHoldsFourPagesAndFollowsTheDemoPresets)
+{
+    enterPresetMode();
+    int keys = 0;
+    for (int n = 1; n <= 129; ++n)
+        keys += key(n) ? 1 : 0;
+    EXPECT_EQ(keys, 128);
+    EXPECT_EQ(key(32)->getPage(), 0);
+    EXPECT_EQ(key(33)->getPage(), 1);
+    EXPECT_EQ(key(1)->nameLabel()->text(), "Preset 1");
+    EXPECT_TRUE(key(1)->getHasPreset());
+    EXPECT_EQ(key(1)->typeMark()->text(), "PVW");
+    EXPECT_FALSE(key(1)->isAux());
+    EXPECT_EQ(key(2)->typeMark()->text(), "PGM");
+    EXPECT_TRUE(key(2)->isAux());
+    EXPECT_FALSE(key(3)->getHasPreset());
+    EXPECT_EQ(key(3)->nameLabel()->text(), "Preset 3");
+    EXPECT_EQ(page()->shownPresetCount(), 2);
+    EXPECT_TRUE(page()->clearAllButton()->isEnabled());
+}
+
+TEST_F(MordaneFixture, consolePagesAndScrollButtons)
+{
+    m_window->show();
+    enterPresetMode();
+    QScrollBar* bar = page()->verticalBar();
+    ASSERT_GT(bar->maximum(), 400);
+    EXPECT_FALSE(page()->scrollUpButton()->isEnabled());
+    EXPECT_TRUE(page()->scrollDownButton()->isEnabled());
+    emit Model::object_brige::instance()->signal_KeyPresetPage(2);
+    const int expected = key(65)->mapTo(key(65)->parentWidget(), QPoint(0, 0)).y() - 15;
+    EXPECT_EQ(bar->sliderPosition(), std::min(expected, bar->maximum()));
+    bar->setSliderPosition(150);
+    page()->scrollUpButton()->click();
+    EXPECT_EQ(bar->sliderPosition(), 0);
+    EXPECT_FALSE(page()->scrollUpButton()->isEnabled());
+    page()->scrollDownButton()->click();
+    EXPECT_EQ(bar->sliderPosition(), 200);
+}
+
+TEST_F(MordaneFixture, keysMenusAndRename)
+{
+    enterPresetMode();
+    key(3)->prepareMenu();
+    EXPECT_EQ(key(3)->menuActions().size(), 2) << "an empty key offers Save PVW and Save PGM";
+    key(1)->prepareMenu();
+    EXPECT_EQ(key(1)->menuActions().size(), 3) << "a used key also offers Clear";
+
+    QSignalSpy renamed(key(1), &Mordane::PresetWidgetItem::sig_PrestNameEdit);
+    key(1)->nameEditor()->setText("Preset 1");
+    key(1)->slot_EidtFinshed();
+    EXPECT_EQ(renamed.count(), 0) << "a same-name rename emits nothing";
+    key(1)->nameEditor()->setText("");
+    key(1)->slot_EidtFinshed();
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(key(1)->nameEditor()->text(), "Preset 1");
+    key(1)->nameEditor()->setText("Intro");
+    key(1)->slot_EidtFinshed();
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(MordaneFixture, tapAndHoldOpensThePopupOnceAndClosingResetsTouchMouse)
+{
+    m_window->show();
+    enterPresetMode();
+    auto* gesture = new QTapAndHoldGesture(key(1));
+    QList<QGesture*> gestures{gesture};
+    for (int round = 0; round < 2; ++round) {
+        QGestureEvent event(gestures);
+        QApplication::sendEvent(key(1), &event);
+    }
+    settle();
+    const auto popups = page()->findChildren<Mordane::PresetFunctionWidget*>();
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_TRUE(popups.front()->clearButton()->isVisibleTo(popups.front()));
+    EXPECT_TRUE(qApp->property("TouchMouse").toBool());
+    popups.front()->close();
+    settle();
+    EXPECT_FALSE(qApp->property("TouchMouse").toBool());
+    delete gesture;
+}
+
+TEST_F(MordaneFixture, selectionMovesOnlyThroughTheSelectedKey)
+{
+    enterPresetMode();
+    page()->slot_ItemPresetSelect(5);
+    EXPECT_EQ(page()->currentKey(), 5);
+    EXPECT_TRUE(key(5)->isDefault());
+    // A preset added elsewhere moves the selection and the old key loses its look.
+    auto added = m_device->addPreset(7, Model::Preset::FromPGM);
+    settle();
+    EXPECT_EQ(page()->currentKey(), 7);
+    EXPECT_FALSE(key(5)->isDefault());
+    EXPECT_TRUE(key(7)->getHasPreset());
+    // Removing a preset the page does not show leaves the selection alone.
+    auto hidden = std::make_shared<Model::Preset>();
+    hidden->setKeyNo(200);
+    page()->slot_presetAboutToRemove(hidden);
+    EXPECT_EQ(page()->currentKey(), 7);
+}

@@ -1,0 +1,159 @@
+// The grid's preset operations against the call record: store, cover, clear, clear all,
+// rename, load, and the refusals.
+#include "mordanefixture.h"
+
+#include <control/callrecorder.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <mordane/presetmainwidget.h>
+#include <mordane/presetwidgetitem.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace ZW = Zelk::Widgets;
+
+namespace {
+int answerNo(const ZW::testing::BoxInfo&)
+{
+    return int(QMessageBox::No);
+}
+} // namespace
+
+TEST_F(MordaneFixture, savePVWOnAnEmptyKeyMakesAPVWPreset)
+{
+    enterPresetMode();
+    page()->slot_ItemPresetSelect(5);
+    page()->slot_ButtonSavePVW();
+    settle();
+    const auto preset = m_device->findPreset(5);
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->getPresetType(), Model::Preset::FromPVW);
+    EXPECT_TRUE(key(5)->getHasPreset());
+    EXPECT_TRUE(key(5)->isFlat());
+    EXPECT_EQ(key(5)->typeMark()->text(), "PVW");
+    EXPECT_EQ(calls(control::Api::Create, "Model::Preset").size(), 1u);
+}
+
+TEST_F(MordaneFixture, coverAsksAndNoChangesNothing)
+{
+    enterPresetMode();
+    const auto preset = m_device->findPreset(1);
+    const auto before = preset->getScreenElements().size();
+    page()->slot_ItemPresetSelect(1);
+    answer(answerNo);
+    QSignalSpy covered(Model::object_brige::instance(), &Model::object_brige::signal_coverPreset);
+    page()->slot_ButtonSavePGM();
+    EXPECT_EQ(boxTexts(), QStringList{"Are you sure you want to cover the presets?"});
+    EXPECT_EQ(preset->getPresetType(), Model::Preset::FromPVW);
+    EXPECT_EQ(preset->getScreenElements().size(), before);
+    EXPECT_EQ(covered.count(), 0);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls(control::Api::Update).empty());
+}
+
+TEST_F(MordaneFixture, coverYesOverwritesAndARefusedCoverRestores)
+{
+    enterPresetMode();
+    const auto preset = m_device->findPreset(1);
+    page()->slot_ItemPresetSelect(1);
+    QSignalSpy covered(Model::object_brige::instance(), &Model::object_brige::signal_coverPreset);
+    refuseWhen([](const control::CallRecord& r) { return r.modelClass == "Model::Preset"; });
+    page()->slot_ButtonSavePGM();
+    EXPECT_TRUE(boxTexts().contains("cover preset [1] failed!\n"));
+    EXPECT_EQ(preset->getPresetType(), Model::Preset::FromPVW) << "a refused cover keeps the stored content";
+    EXPECT_EQ(key(1)->typeMark()->text(), "PVW");
+    EXPECT_EQ(covered.count(), 0);
+
+    control::CallRecorder::instance()->resetHandler();
+    page()->slot_ButtonSavePGM();
+    EXPECT_EQ(preset->getPresetType(), Model::Preset::FromPGM);
+    EXPECT_EQ(key(1)->typeMark()->text(), "PGM");
+    EXPECT_EQ(covered.count(), 1);
+}
+
+TEST_F(MordaneFixture, storeWithoutUsableScreensIsRefused)
+{
+    enterPresetMode();
+    auto* hub = Model::object_brige::instance();
+    hub->clearScreenList();
+    for (const auto& aux : m_device->getAuxScreens())
+        aux->setFollowedPreset(false);
+    page()->slot_ItemPresetSelect(9);
+    page()->slot_ButtonSavePVW();
+    EXPECT_EQ(boxTexts(), QStringList{"Please select a valid normal screen or AUX screen!"});
+    EXPECT_FALSE(m_device->findPreset(9));
+    clearCalls();
+    page()->slot_ItemPresetSelect(-1);
+    page()->slot_ButtonSavePVW();
+    EXPECT_EQ(boxTexts(), QStringList{"Please select preset location!"});
+}
+
+TEST_F(MordaneFixture, clearAllStopsAtTheFirstRefusedRemoval)
+{
+    for (int n = 3; n <= 5; ++n)
+        m_device->addPreset(quint16(n), Model::Preset::FromPVW);
+    enterPresetMode();
+    int removals = 0;
+    control::CallRecorder::instance()->setHandler([&removals](std::vector<control::CallRecord>& records, QString&) {
+        for (const auto& r : records)
+            if (r.api == control::Api::Remove && ++removals == 3)
+                return false;
+        return true;
+    });
+    page()->slot_ButtonClearAll();
+    settle();
+    EXPECT_EQ(m_device->getPresets().size(), 3) << "two removed, the third and later kept";
+    EXPECT_FALSE(m_device->getRemovePresetFlag());
+}
+
+TEST_F(MordaneFixture, renameRefusalsPutTheNameBack)
+{
+    enterPresetMode();
+    // Another key shows the name.
+    page()->slot_EditPresetName(1, "Preset 2");
+    EXPECT_EQ(boxTexts(), QStringList{"The Preset name [Preset 2] already exists!"});
+    EXPECT_EQ(key(1)->getPresetName(), "Preset 1");
+    EXPECT_EQ(m_device->findPreset(1)->getPresetName(), "Preset 1");
+    // The device refuses the new name.
+    clearCalls();
+    refuseWhen([](const control::CallRecord& r) { return r.modelClass == "Model::Preset"; });
+    page()->slot_EditPresetName(1, "Opening");
+    EXPECT_EQ(boxTexts(), QStringList{"Edit preset [Preset 1] failed!\n"});
+    EXPECT_EQ(key(1)->getPresetName(), "Preset 1");
+    control::CallRecorder::instance()->resetHandler();
+    page()->slot_EditPresetName(1, "Opening");
+    EXPECT_EQ(m_device->findPreset(1)->getPresetName(), "Opening");
+    EXPECT_EQ(key(1)->nameLabel()->text(), "Opening");
+}
+
+TEST_F(MordaneFixture, clickLoadsTheKeysPresetOntoItsSide)
+{
+    enterPresetMode();
+    clearCalls();
+    page()->slot_ItemButtonClicked(2); // a PGM preset
+    bool sentPGM = false;
+    for (const auto& call : calls(control::Api::Update, "Model::Preset"))
+        sentPGM = sentPGM || call.hasKey(Model::Preset::RecallToPGM);
+    EXPECT_TRUE(sentPGM);
+    EXPECT_EQ(page()->currentKey(), 2);
+    clearCalls();
+    page()->slot_ItemButtonClicked(9); // empty: only selected
+    EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
+    EXPECT_EQ(page()->currentKey(), 9);
+}
+
+TEST_F(MordaneFixture, busyScreensBlockStoresAndLoads)
+{
+    enterPresetMode();
+    m_device->getScreens().front()->setState(1);
+    page()->slot_ItemPresetSelect(9);
+    page()->slot_ButtonSavePVW();
+    page()->slot_ItemButtonClicked(1);
+    EXPECT_FALSE(m_device->findPreset(9));
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    m_device->getScreens().front()->setState(0);
+}

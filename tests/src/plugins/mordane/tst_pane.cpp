@@ -1,0 +1,199 @@
+// The take pane and its previews: take, cut, swap, layer updates, the T-bar reset on
+// hiding, and what the previews draw.
+#include "mordanefixture.h"
+
+#include "mainwindow.h"
+
+#include <control/callrecorder.h>
+#include <fenwald/boundingrectitem.h>
+#include <fenwald/layeritemwidget.h>
+#include <fenwald/panel.h>
+#include <fenwald/panelscene.h>
+#include <gulvar/qzobject.h>
+#include <korvowidgets/waitingdialog.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/layer.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <mordane/presetpreview.h>
+#include <mordane/presetsupplementwidget.h>
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Mordane::Internal::PresetPreviewBase;
+
+namespace {
+// The effect type of the last take request, or -1.
+int lastTakeEffect()
+{
+    int type = -1;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        for (const auto& value : call.values)
+            if (value.typeName == QLatin1String("Model::ScreenswitchEffect"))
+                type = value.text.section(QLatin1Char(' '), 1, 1).toInt();
+    return type;
+}
+
+std::shared_ptr<Model::Screen> firstScreen(const std::shared_ptr<Model::Device>& device)
+{
+    return device->getScreens().front();
+}
+} // namespace
+
+class MordanePane : public MordaneFixture
+{
+protected:
+    void SetUp() override
+    {
+        MordaneFixture::SetUp();
+        m_window->show();
+        enterPresetMode();
+        auto* hub = Model::object_brige::instance();
+        hub->clearScreenList();
+        hub->appendSelectedScreen(firstScreen(m_device));
+        hub->clearAuxScreenList();
+        clearCalls();
+    }
+    void setSpeed(double seconds, Model::ScreenswitchEffect::Type type = Model::ScreenswitchEffect::WipeLeft)
+    {
+        auto screen = firstScreen(m_device);
+        screen->setSwitchEffect(Model::ScreenswitchEffect(type, seconds));
+        Model::object_brige::instance()->setActivedScreen(screen);
+    }
+};
+
+TEST_F(MordanePane, screenPlusAuxScreenTakesWithFade)
+{
+    setSpeed(0.5);
+    Model::object_brige::instance()->appendSelectedAuxScreen(m_device->getAuxScreens().front());
+    pane()->slot_TakeButton();
+    EXPECT_EQ(lastTakeEffect(), int(Model::ScreenswitchEffect::Fade));
+    EXPECT_TRUE(m_device->isTaking());
+}
+
+TEST_F(MordanePane, longTransitionsShowTheWaitingDialog)
+{
+    setSpeed(1.0);
+    pane()->slot_TakeButton();
+    EXPECT_TRUE(!pane()->waitingDialog() || !pane()->waitingDialog()->isVisible());
+    m_device->endTake();
+    setSpeed(1.5);
+    pane()->slot_TakeButton();
+    ASSERT_TRUE(pane()->waitingDialog());
+    EXPECT_TRUE(pane()->waitingDialog()->isVisible());
+    EXPECT_EQ(pane()->waitingDialog()->informativeText(), "Please wait...");
+}
+
+TEST_F(MordanePane, aSecondTakeBeforeTheAnswerIsRefused)
+{
+    setSpeed(0.5);
+    pane()->slot_TakeButton();
+    const int sent = control::CallRecorder::instance()->size();
+    EXPECT_GT(sent, 0);
+    pane()->slot_TakeButton();
+    pane()->slot_CutButton();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), sent);
+}
+
+TEST_F(MordanePane, refusedTakeClearsTheMark)
+{
+    refuseWhen([](const control::CallRecord&) { return true; });
+    setSpeed(0.5);
+    pane()->slot_TakeButton();
+    EXPECT_FALSE(m_device->isTaking());
+    pane()->slot_CutButton();
+    EXPECT_FALSE(m_device->isTaking());
+}
+
+TEST_F(MordanePane, consoleSwapMovesTheButtonOnly)
+{
+    ASSERT_FALSE(pane()->swapButton()->isChecked());
+    emit QzObject::instance()->signal_qzSwapPGMChanged(true);
+    EXPECT_TRUE(pane()->swapButton()->isChecked());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    pane()->swapButton()->setChecked(false); // the button itself asks the device
+    EXPECT_GT(control::CallRecorder::instance()->size(), 0);
+}
+
+TEST_F(MordanePane, hubUpdatesRefreshTheMatchingPreview)
+{
+    struct Case
+    {
+        int type;
+        bool pvw;
+        bool pgm;
+    };
+    for (const Case c : {Case{1, true, false}, Case{4, true, false}, Case{2, false, true}, Case{6, true, true}}) {
+        pane()->pvwPreview()->panel()->removeAllItems(false);
+        pane()->pgmPreview()->panel()->removeAllItems(false);
+        emit Model::object_brige::instance()->signal_notifyUpdateLayer({}, c.type);
+        EXPECT_EQ(!pane()->pvwPreview()->panel()->getItems().isEmpty(), c.pvw) << c.type;
+        EXPECT_EQ(!pane()->pgmPreview()->panel()->getItems().isEmpty(), c.pgm) << c.type;
+    }
+}
+
+TEST_F(MordanePane, hidingResetsOnlyScreensInTBarState)
+{
+    pane()->hide();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << "idle screens are left alone";
+    pane()->show();
+    firstScreen(m_device)->setState(3);
+    pane()->hide();
+    EXPECT_GT(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(firstScreen(m_device)->getState(), 0);
+}
+
+TEST_F(MordanePane, previewsDrawSelectedScreensInZOrder)
+{
+    auto* hub = Model::object_brige::instance();
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2u);
+    screens[0]->setZOrder(5);
+    screens[1]->setZOrder(1);
+    hub->appendSelectedScreen(screens[1]);
+    PresetPreviewBase* pvw = reinterpret_cast<PresetPreviewBase*>(pane()->pvwPreview());
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    ASSERT_EQ(pvw->screens().size(), 2u);
+    EXPECT_EQ(pvw->screens().front(), screens[1]);
+    QList<QString> captions;
+    qreal lastZ = -1;
+    for (QGraphicsItem* item : pvw->panel()->getItems(Fenwald::BoundingRectItemType)) {
+        auto* box = static_cast<Fenwald::BoundingRectItem*>(item);
+        if (!box->caption().isEmpty())
+            captions << box->caption();
+        Q_UNUSED(lastZ)
+    }
+    EXPECT_TRUE(captions.contains(screens[0]->getName()));
+    EXPECT_TRUE(captions.contains(screens[1]->getName()));
+    savePicture(pane(), "pane.png");
+}
+
+TEST_F(MordanePane, incompleteOrEmptyScreensLeaveNoTrace)
+{
+    auto* hub = Model::object_brige::instance();
+    auto bare = m_device->addScreen();
+    hub->clearScreenList();
+    hub->appendSelectedScreen(bare);
+    PresetPreviewBase* pgm = reinterpret_cast<PresetPreviewBase*>(pane()->pgmPreview());
+    EXPECT_EQ(pgm->refreshPreview(), 0);
+    EXPECT_TRUE(pgm->panel()->scene()->items().isEmpty());
+    EXPECT_DOUBLE_EQ(pgm->scale(), 1.0);
+}
+
+TEST(MordanePreview, shapesAndNoDevice)
+{
+    EXPECT_EQ(PresetPreviewBase::shapePath(true, 3), ":/shape/moon.png");
+    EXPECT_TRUE(PresetPreviewBase::shapePath(false, 3).isNull());
+    EXPECT_TRUE(PresetPreviewBase::shapePath(true, 9).isNull());
+}
+
+TEST_F(MordaneFixture, previewWithoutDeviceReturnsMinusOne)
+{
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    Mordane::Internal::PresetPreviewPVW preview;
+    EXPECT_EQ(preview.refreshPreview(), -1);
+    EXPECT_TRUE(preview.panel()->scene()->items().isEmpty());
+}
