@@ -245,17 +245,14 @@ void FenwaldWidget::enterWindow()
     s_entering = true;
     connectModelSignals();
     slot_deviceChanged();
+    // A take or cut the device is still running owns its state; other stale states end.
     if (const auto device = Model::object_brige::instance()->activeDevice()) {
         for (const auto& screen : device->getScreens()) {
             const int state = screen->getState();
             if (state == Model::Screen::Idle || state == Model::Screen::TBar)
                 continue;
-            // A take or cut that a widget is still playing owns its state.
-            if (state == Model::Screen::Take || state == Model::Screen::Cut) {
-                const auto widget = screenWidgetForScreen(screen);
-                if (device->isTaking() || (widget && widget->pgmPanel() && widget->pgmPanel()->getEffect()))
-                    continue;
-            }
+            if ((state == Model::Screen::Take || state == Model::Screen::Cut) && device->isTaking())
+                continue;
             screen->setState(Model::Screen::Idle);
         }
     }
@@ -673,8 +670,8 @@ void FenwaldWidget::slot_buttonToggled(QAbstractButton* button, bool checked)
 
 bool FenwaldWidget::updateScreenPaging()
 {
-    const int n = int(std::count_if(m_screenButtonGroup.buttons().begin(), m_screenButtonGroup.buttons().end(),
-                                    [](QAbstractButton* b) { return b->isChecked(); }));
+    const QList<QAbstractButton*> buttons = m_screenButtonGroup.buttons();
+    const int n = int(std::count_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); }));
     if (n == 0) {
         ui->frame_left->hide();
         ui->frame_right->hide();
