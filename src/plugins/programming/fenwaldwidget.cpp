@@ -242,6 +242,17 @@ void FenwaldWidget::enterWindow()
     ICenterWidget::enterWindow();
     if (!m_videoManager)
         m_videoManager = std::make_shared<Model::LayerVideoManager>();
+    // The main window may still be finishing the switch to this page: then the refresh
+    // runs on the next turn of the event loop, once the page is current.
+    if (!isCurrentPage() && !m_enterRetried) {
+        m_enterRetried = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!isLevave())
+                enterWindow();
+            m_enterRetried = false;
+        });
+        return;
+    }
     s_entering = true;
     connectModelSignals();
     slot_deviceChanged();
@@ -321,7 +332,7 @@ void FenwaldWidget::slot_deviceChanged()
     if (QApplication::activeModalWidget()) {
         const auto tops = QApplication::topLevelWidgets();
         if (std::any_of(tops.begin(), tops.end(), [](QWidget* w) {
-                return qobject_cast<Zelk::Widgets::FramelessMessageBox*>(w) != nullptr;
+                return w->isVisible() && qobject_cast<Zelk::Widgets::FramelessMessageBox*>(w) != nullptr;
             })) {
             showDeviceChangedState();
             return;

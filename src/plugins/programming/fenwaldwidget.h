@@ -175,6 +175,7 @@ private:
     int m_screenButtonOffset = 0;
     int m_firstVisible = 0;
     bool m_bPresetLoading = false;
+    bool m_enterRetried = false;
     QWidget* m_noScreenWidget = nullptr;
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;
