@@ -6,6 +6,7 @@
 #include <fenwald/panel.h>
 #include <tarvik/screencontrol.h>
 
+#include <QDialog>
 #include <QSignalSpy>
 
 using Programming::Internal::FenwaldWidget;
@@ -168,4 +169,34 @@ TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
     screen(1)->setState(Model::Screen::Match);
     page()->enterWindow();
     EXPECT_EQ(screen(1)->getState(), int(Model::Screen::Idle));
+}
+
+TEST_F(StripTest, aDeviceChangeUnderAnOpenBoxOffersTheRefresh)
+{
+    enterPage();
+    const struct
+    {
+        bool shown;
+        bool refreshOffered;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        QDialog modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        Zelk::Widgets::FramelessMessageBox box;
+        if (c.shown)
+            box.show();
+        settle();
+        emit Model::object_brige::instance()->signal_deviceChanged();
+        EXPECT_EQ(page()->refreshDataButton()->isVisibleTo(page()), c.refreshOffered) << c.shown;
+        EXPECT_EQ(page()->screenWidgets().empty(), c.refreshOffered) << c.shown;
+        modal.close();
+        box.close();
+        settle();
+        // The refresh rebuilds the strip.
+        page()->refreshDataButton()->click();
+        settle();
+        EXPECT_FALSE(page()->refreshDataButton()->isVisibleTo(page()));
+        EXPECT_EQ(page()->screenWidgets().size(), 1u);
+    }
 }
