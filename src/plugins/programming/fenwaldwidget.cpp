@@ -16,6 +16,7 @@
 #include <model/layervideomanager.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <tarvik/devicecontroler.h>
 #include <tarvik/screencontrol.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkutils/flowlayout.h>
@@ -143,11 +144,17 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
     connect(ui->cboxMulti, &Korvo::Widgets::TouchCheckBox::clicked, this, &FenwaldWidget::on_cboxMulti_toggled);
     connect(ui->buttonSelectAll, &QToolButton::toggled, this, &FenwaldWidget::slot_selectAllToggled);
     connect(ui->scrollBarScreen, &QScrollBar::sliderMoved, this, &FenwaldWidget::slot_scroll);
-    if (auto* qz = QzObject::instance())
+    if (auto* qz = QzObject::instance()) {
+        connect(qz, &QzObject::signal_qzFtbEnableChanged, this, &FenwaldWidget::slot_qzFtbEnableChanged);
+        connect(qz, &QzObject::signal_qzfreezePGMEnableChanged, this, &FenwaldWidget::slot_qzfreezePGMEnableChanged);
         connect(qz, &QzObject::signal_qzSwapPGMChanged, this, [this](bool swap) {
             const QSignalBlocker block(ui->buttonSwapPgm);
             ui->buttonSwapPgm->setChecked(swap);
         });
+    }
+    connect(ui->buttonFTB, &QToolButton::toggled, this, &FenwaldWidget::slot_buttonFTB_toggled);
+    connect(ui->buttonPGMFreeze, &QToolButton::toggled, this, &FenwaldWidget::slot_buttonPGMFreeze_toggled);
+    connect(ui->buttonSwapPgm, &QToolButton::toggled, this, &FenwaldWidget::slot_buttonSwapPgm_toggled);
 
     ui->label_VLine1->hide();
     ui->buttonMatch->hide();
@@ -1191,6 +1198,98 @@ void FenwaldWidget::on_buttonDecr_clicked()
 void FenwaldWidget::on_buttonIncr_clicked()
 {
     updateSpeed(ui->editSpeed->value() + 0.1);
+}
+
+// --- Bus functions ---------------------------------------------------------------------------
+
+using ScreenBatch = std::vector<std::pair<Tarvik::ScreenParameters, std::shared_ptr<Model::Screen>>>;
+
+void FenwaldWidget::slot_buttonFTB_toggled(bool checked)
+{
+    const auto selected = Model::object_brige::instance()->selectedScreen();
+    if (selected.empty()) {
+        syncFtbButton();
+        return;
+    }
+    ScreenBatch ftb, unfreeze;
+    for (const auto& s : selected) {
+        Tarvik::ScreenParameters map;
+        map[Model::Screen::FadeToBlack] = checked;
+        ftb.emplace_back(map, s);
+        if (checked && s->isPGMFrozen()) {
+            Tarvik::ScreenParameters off;
+            off[Model::Screen::PGMFrozen] = false;
+            unfreeze.emplace_back(off, s);
+        }
+    }
+    if (!unfreeze.empty())
+        Tarvik::ScreenControl::updateModelData(unfreeze);
+    Tarvik::ScreenControl::updateModelData(ftb);
+    // The buttons and the lock show what the device accepted, not what was asked.
+    syncFtbButton();
+    syncPGMFreezeButton();
+}
+
+void FenwaldWidget::slot_buttonPGMFreeze_toggled(bool checked)
+{
+    const auto selected = Model::object_brige::instance()->selectedScreen();
+    const auto busy = std::find_if(selected.begin(), selected.end(), [](const auto& s) { return s->getState() != 0; });
+    if (selected.empty() || busy != selected.end()) {
+        if (busy != selected.end())
+            qWarning() << "Freeze PGM failed: screen state is " << (*busy)->getStateString() << (*busy)->getName();
+        syncPGMFreezeButton();
+        return;
+    }
+    ScreenBatch freeze, ftbOff;
+    for (const auto& s : selected) {
+        Tarvik::ScreenParameters map;
+        map[Model::Screen::PGMFrozen] = checked;
+        freeze.emplace_back(map, s);
+        if (checked && s->getFtbEnable()) {
+            Tarvik::ScreenParameters off;
+            off[Model::Screen::FadeToBlack] = false;
+            ftbOff.emplace_back(off, s);
+        }
+    }
+    if (!ftbOff.empty())
+        Tarvik::ScreenControl::updateModelData(ftbOff);
+    Tarvik::ScreenControl::updateModelData(freeze);
+    syncPGMFreezeButton();
+    syncFtbButton();
+}
+
+void FenwaldWidget::slot_buttonSwapPgm_toggled(bool checked)
+{
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    Tarvik::DeviceParameters map;
+    map[Model::Device::SwapPgmPvw] = checked;
+    if (Tarvik::DeviceControler(device).updateDeviceInfo(map))
+        return;
+    const QSignalBlocker block(ui->buttonSwapPgm);
+    ui->buttonSwapPgm->setChecked(!checked);
+    qWarning() << "swap set failed." << checked;
+}
+
+void FenwaldWidget::slot_qzFtbEnableChanged(bool enable)
+{
+    if (!isCurrentPage())
+        return;
+    {
+        const QSignalBlocker block(ui->buttonFTB);
+        ui->buttonFTB->setChecked(enable);
+    }
+    syncPGMFreezeButton();
+}
+
+void FenwaldWidget::slot_qzfreezePGMEnableChanged(bool enable)
+{
+    Q_UNUSED(enable)
+    if (!isCurrentPage())
+        return;
+    syncPGMFreezeButton();
+    syncFtbButton();
 }
 
 // --- Tool-bar forwarding ----------------------------------------------------------------------

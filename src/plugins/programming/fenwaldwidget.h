@@ -115,6 +115,12 @@ public slots:
     void slot_buttonGroupPropertyClicked(QAbstractButton* button);
     void slot_takemodeChanged(int) {}
 
+    void slot_buttonFTB_toggled(bool checked);
+    void slot_buttonPGMFreeze_toggled(bool checked);
+    void slot_buttonSwapPgm_toggled(bool checked);
+    void slot_qzFtbEnableChanged(bool enable);
+    void slot_qzfreezePGMEnableChanged(bool enable);
+
     void on_cboxMulti_toggled(bool checked);
     void on_buttonLeft_clicked();
     void on_buttonRight_clicked();
