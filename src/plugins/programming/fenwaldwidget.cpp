@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -1290,6 +1291,74 @@ void FenwaldWidget::slot_qzfreezePGMEnableChanged(bool enable)
         return;
     syncPGMFreezeButton();
     syncFtbButton();
+}
+
+// --- Layout helpers -----------------------------------------------------------------------
+
+QList<Model::weak_RInput> FenwaldWidget::layoutInputs(int count) const
+{
+    QList<Model::weak_RInput> result;
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (count <= 0 || isLevave() || !device)
+        return result;
+    const QList<Model::weak_RInput> inputs = device->getInputs();
+    if (inputs.isEmpty())
+        return result;
+    QSet<uchar> used;
+    for (const auto& screen : device->getScreens())
+        for (const auto& layer : screen->getLayers()) {
+            const auto source = layer->getLayerSource();
+            if (source.first == Model::Layer::InputSource)
+                used.insert(source.second);
+        }
+    QList<Model::weak_RInput> withoutSignal;
+    for (const auto& input : inputs) {
+        if (!input.data() || used.contains(input.data()->getKeyNo()))
+            continue;
+        if (input.data()->isActive())
+            result << input;
+        else
+            withoutSignal << input;
+    }
+    result << withoutSignal;
+    for (int i = 0; result.size() < count; ++i)
+        result << inputs.at(i % inputs.size());
+    return result.mid(0, count);
+}
+
+QList<QRectF> FenwaldWidget::layoutCellRects(const Model::Layout& layout) const
+{
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    return screen ? layoutCellRects(layout, screen->getScreenMosaicRect()) : QList<QRectF>();
+}
+
+QList<QRectF> FenwaldWidget::layoutCellRects(const Model::Layout& layout, const QRect& mosaic)
+{
+    QList<QRectF> rects;
+    const double x = mosaic.x(), y = mosaic.y(), W = mosaic.width(), H = mosaic.height();
+    if (layout.kind == 2) {
+        rects << QRectF(x, y, W, H);
+        for (int i = 0; i < layout.windowCount - 1; ++i)
+            rects << QRectF(x + 10 * i, y + int(H / 4) + 10 * i, W / 3, H / 3);
+        return rects;
+    }
+    if (layout.kind == 1)
+        rects << QRectF(x, y, W, H);
+    const int rows = qMax(1, layout.rows), cols = qMax(1, layout.cols);
+    // Gap mode 1 leaves 10 pixels between cells, 2 also around them (the margin).
+    const double margin = layout.gapMode == 2 ? 10 : 0;
+    const double colGap = layout.gapMode == 1 && cols > 1 ? 10 : 0;
+    const double rowGap = layout.gapMode == 1 && !(rows == 1 && cols > 1) ? 10 : 0;
+    const double u = (W - colGap * (cols - 1) - margin * (cols + 1)) / cols;
+    const double v = (H - rowGap * (rows - 1) - margin * (rows + 1)) / rows;
+    for (const Model::LayoutCell& cell : layout.cells) {
+        const double cx = x + margin * (cell.col + 1) + cell.col * u + colGap * cell.col;
+        const double cy = y + margin * (cell.row + 1) + cell.row * v + rowGap * cell.row;
+        const double w = cell.colSpan < cols ? cell.colSpan * u : W - 2 * margin;
+        const double h = cell.rowSpan < rows ? cell.rowSpan * v : H - 2 * margin;
+        rects << QRectF(cx, cy, w, h);
+    }
+    return rects;
 }
 
 // --- Tool-bar forwarding ----------------------------------------------------------------------

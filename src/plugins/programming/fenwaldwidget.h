@@ -8,6 +8,9 @@
 #include <korvowidgets/icenterwidget.h>
 #include <korvowidgets/tbar.h>
 
+#include <model/input.h>
+#include <model/layout.h>
+
 #include <QButtonGroup>
 #include <QList>
 #include <QPointer>
@@ -93,6 +96,12 @@ public:
     void setSizeControlsEnabled(bool enabled);
     void setZOrderButtonsEnabled(bool enabled);
     void refreshInputVideo() {}
+
+    // Layout templates: the inputs for k new windows (exactly k entries) and a
+    // template's window rectangles on the active screen.
+    QList<Model::weak_RInput> layoutInputs(int count) const;
+    QList<QRectF> layoutCellRects(const Model::Layout& layout) const;
+    static QList<QRectF> layoutCellRects(const Model::Layout& layout, const QRect& mosaic);
 
 public slots:
     void slot_deviceChanged();
