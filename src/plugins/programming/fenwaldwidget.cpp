@@ -16,7 +16,11 @@
 #include <model/layervideomanager.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/layerlayout.h>
 #include <tarvik/devicecontroler.h>
+#include <tarvik/inputcontrol.h>
+#include <tarvik/layercontrol.h>
+#include <tarvik/resourcechecks.h>
 #include <tarvik/screencontrol.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkutils/flowlayout.h>
@@ -25,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTimer>
@@ -1359,6 +1364,147 @@ QList<QRectF> FenwaldWidget::layoutCellRects(const Model::Layout& layout, const 
         rects << QRectF(cx, cy, w, h);
     }
     return rects;
+}
+
+std::vector<std::shared_ptr<Model::Layer>> FenwaldWidget::focusedCanvasLayers() const
+{
+    std::vector<std::shared_ptr<Model::Layer>> layers;
+    const auto widget = m_activeScreenWidget.lock();
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    if (!widget || !screen)
+        return layers;
+    Model::Layer::SceneType scene;
+    if (widget->focusWindow() == ScreenOperateWidget::PVW)
+        scene = Model::Layer::PVWScene;
+    else if (widget->focusWindow() == ScreenOperateWidget::PGM && screen->getPGMEditEnable())
+        scene = Model::Layer::PGMScene;
+    else
+        return layers;
+    for (const auto& layer : screen->getLayers())
+        if (layer && layer->getSceneType() == scene)
+            layers.push_back(layer);
+    return layers;
+}
+
+bool FenwaldWidget::setLayerLayout(const QString& name)
+{
+    const auto widget = m_activeScreenWidget.lock();
+    if (!widget || widget->focusWindow() == ScreenOperateWidget::None)
+        return false;
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!screen || !device)
+        return false;
+    if (screen->getState() != Model::Screen::Idle) {
+        qWarning() << "can not set layer layout, Screen state is"
+                   << QMetaEnum::fromType<Model::Screen::state>().valueToKey(screen->getState());
+        return false;
+    }
+    const bool pgm = widget->focusWindow() == ScreenOperateWidget::PGM;
+    if (pgm && screen->isPGMFrozen()) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
+                                                    tr("The PGM is Frozen,current operation not allowed!"));
+        return false;
+    }
+    if (pgm && !screen->getPGMEditEnable()) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            this, tr("Remind"), tr("PGM editing function is not enabled,current operation not allowed!"));
+        return false;
+    }
+    const std::vector<std::shared_ptr<Model::Layer>> canvas = focusedCanvasLayers();
+    const int n = int(canvas.size());
+    const Model::Layout layout = Model::LayerLayout::instance()->findLayout(name);
+    const int count = layout.windowCount;
+    const QList<QRectF> cells = layoutCellRects(layout);
+    // A template that names no windows, has no grid or yields fewer windows than it
+    // claims is refused before anything changes.
+    if (name.isEmpty() || layout.name.isEmpty() || count <= 0 ||
+        (layout.kind != 2 && (layout.rows <= 0 || layout.cols <= 0)) || cells.size() < count) {
+        qWarning() << "Refused layer layout" << name;
+        return false;
+    }
+    QList<Model::weak_RInput> inputs;
+    for (int i = 0; i < qMin(count, n); ++i)
+        inputs << device->findInput(canvas[size_t(i)]->getLayerSource().second);
+    inputs << layoutInputs(count - qMin(count, n));
+    if (inputs.size() < count) {
+        qWarning() << QStringLiteral("The Input count(%1) is less than the layout need(%2).").arg(inputs.size()).arg(count);
+        return false;
+    }
+    const Model::Layer::SceneType scene = pgm ? Model::Layer::PGMScene : Model::Layer::PVWScene;
+    LayerAdditions additions;
+    for (int i = 0; i < count; ++i)
+        additions.emplace_back(Tarvik::InputControl::getLayerCapacity(inputs[i]), cells[i]);
+    if (!CheckOperationResources(screen, additions, scene, false)) {
+        Core::ICore::showErrorStatusBarMsg(tr("Not enough resources."), 3000);
+        qWarning() << "Layer resource out, failed to set layer layout.";
+        return false;
+    }
+
+    // Park the canvas layers to the right of the screen, stepped diagonally.
+    std::vector<std::shared_ptr<Model::Layer>> byZ = canvas;
+    std::stable_sort(byZ.begin(), byZ.end(), [](const auto& a, const auto& b) { return a->getZOrder() < b->getZOrder(); });
+    const QRectF S(screen->getScreenMosaicRect());
+    std::vector<std::pair<Tarvik::LayerParameters, std::shared_ptr<Model::Layer>>> park;
+    for (int i = 0; i < int(byZ.size()); ++i) {
+        Tarvik::LayerParameters map;
+        const QRect r = byZ[size_t(i)]->getWindowRect();
+        map[Model::Layer::WindowRect] =
+            QRect(int(S.x() + S.width() + 64 * (i + 1)), int(S.y() + 64 * (i + 1)), r.width(), r.height());
+        map[Model::Layer::ZOrder] = i;
+        park.emplace_back(map, byZ[size_t(i)]);
+    }
+    if (!park.empty())
+        Tarvik::LayerControl::updateLayerData(park);
+    for (const auto& layer : byZ) {
+        if (!layer->getBackgroundEnable())
+            continue;
+        // Sent as one map; the controller writes the model once the device accepts it.
+        Tarvik::LayerParameters map;
+        map[Model::Layer::BackgroundEnable] = false;
+        map[Model::Layer::WindowRect] =
+            QRect(int(S.x() + S.width() + 64 * (n + 1)), int(S.y() + 64 * (n + 1)), 800, 600);
+        Tarvik::LayerControl(layer).updateLayerData(map);
+        break;
+    }
+
+    Tarvik::ScreenControl control(screen);
+    for (int i = n; i < count; ++i) {
+        Tarvik::ScreenParameters map;
+        map[Model::Screen::NewLayerType] = 0;
+        map[Model::Screen::NewLayerCapacity] = Tarvik::InputControl::getLayerCapacity(inputs[i]);
+        const auto layer = control.createLayer(map, true, scene);
+        if (!layer)
+            break;
+        Tarvik::LayerControl layerControl(layer);
+        layerControl.resetLayer();
+        layerControl.bindInput(inputs[i]);
+        Tarvik::LayerParameters z;
+        z[Model::Layer::ZOrder] = int(focusedCanvasLayers().size());
+        layerControl.updateLayerData(z);
+        const bool added = pgm ? control.addLayer2PGM(layer, true, true, false, 255)
+                               : control.addLayer2PVW(layer, true, true, false, 255);
+        if (!added)
+            break;
+    }
+
+    std::vector<std::shared_ptr<Model::Layer>> placed = focusedCanvasLayers();
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a->getKeyNo() < b->getKeyNo(); });
+    const int windows = qMin(count, int(placed.size()));
+    widget->setSkipResourceCheck(true);
+    std::vector<std::pair<Tarvik::LayerParameters, std::shared_ptr<Model::Layer>>> batch;
+    for (int j = 0; j < windows; ++j) {
+        Tarvik::LayerParameters map;
+        map[Model::Layer::WindowRect] = cells[j].toRect();
+        map[Model::Layer::ZOrder] = j;
+        batch.emplace_back(map, placed[size_t(j)]);
+    }
+    if (!batch.empty())
+        Tarvik::LayerControl::updateLayerData(batch);
+    ui->buttonSelectAll->setChecked(false);
+    widget->setSkipResourceCheck(false);
+    return true;
 }
 
 // --- Tool-bar forwarding ----------------------------------------------------------------------

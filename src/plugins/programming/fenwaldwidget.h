@@ -102,6 +102,9 @@ public:
     QList<Model::weak_RInput> layoutInputs(int count) const;
     QList<QRectF> layoutCellRects(const Model::Layout& layout) const;
     static QList<QRectF> layoutCellRects(const Model::Layout& layout, const QRect& mosaic);
+    std::vector<std::shared_ptr<Model::Layer>> focusedCanvasLayers() const;
+    // Applies the template of that name to the focused canvas; false when refused.
+    bool setLayerLayout(const QString& name);
 
 public slots:
     void slot_deviceChanged();
