@@ -2,6 +2,7 @@
 #include "fenwaldwidget.h"
 
 #include "fenwaldwidgetform.h"
+#include "layerlayoutwidget.h"
 #include "programmingmode.h"
 
 #include <configuration/configurationmodemanager.h>
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopWidget>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -1177,6 +1179,21 @@ void FenwaldWidget::on_tbar_clicked()
     }
     m_tbar->move(ui->tbar->mapToGlobal(QPoint(0, -m_tbar->sizeHint().height())));
     m_tbar->show();
+}
+
+void FenwaldWidget::on_buttonLayout_clicked()
+{
+    if (!m_layoutSelector) {
+        m_layoutSelector = new LayerLayoutWidget(Core::ICore::mainWindow(), Qt::Popup | Qt::FramelessWindowHint);
+        connect(m_layoutSelector, &QDialog::accepted, this,
+                [this] { setLayerLayout(m_layoutSelector->currentLayout()); });
+    }
+    QPoint at = ui->buttonLayout->mapToGlobal(QPoint(0, ui->buttonLayout->height()));
+    const QRect desktop = QApplication::desktop()->availableGeometry(ui->buttonLayout);
+    at.setX(qBound(desktop.left(), at.x(), desktop.right() - m_layoutSelector->width()));
+    at.setY(qBound(desktop.top(), at.y(), desktop.bottom() - m_layoutSelector->height()));
+    m_layoutSelector->move(at);
+    m_layoutSelector->show();
 }
 
 void FenwaldWidget::updateSpeed(double seconds)

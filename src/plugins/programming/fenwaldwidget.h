@@ -3,6 +3,7 @@
 // to four screen operation widgets side by side, the layer tool bar, the switch bar
 // (take, cut, T-bar, effect and speed), the bus buttons and the input and material tabs.
 
+#include "layerlayoutwidget.h"
 #include "screenoperatewidget.h"
 
 #include <korvowidgets/icenterwidget.h>
@@ -85,6 +86,7 @@ public:
     int screenButtonOffset() const { return m_screenButtonOffset; }
     int switchEffectType() const { return m_switchEffectType; }
     Korvo::Widgets::tbar* tbarDialog() const { return m_tbar; }
+    LayerLayoutWidget* layoutSelector() const { return m_layoutSelector; }
 
     // Take controls.
     void initTakeButtonStatus();
@@ -165,6 +167,7 @@ public slots:
     void on_tbar_clicked();
     void on_buttonAllTake_clicked();
     void on_buttonAllCut_clicked();
+    void on_buttonLayout_clicked();
 
 private:
     void connectModelSignals();
@@ -198,6 +201,7 @@ private:
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;
     QPointer<Korvo::Widgets::tbar> m_tbar;
+    QPointer<LayerLayoutWidget> m_layoutSelector;
 };
 
 } // namespace Internal

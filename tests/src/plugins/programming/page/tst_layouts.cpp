@@ -5,6 +5,8 @@
 #include <model/layerlayout.h>
 
 #include <QDir>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QFile>
 
 namespace {
@@ -22,6 +24,14 @@ protected:
                        "cells": [[0,0,1,1],[0,1,1,1],[1,0,1,1],[1,1,1,1]],
                        "windowRects": [[0,0,0.5,0.5],[0.5,0,0.5,0.5],[0,0.5,0.5,0.5],[0.5,0.5,0.5,0.5]]})");
         file.close();
+        for (const char* name : {"PairA", "PairB"}) {
+            QFile pair(m_templates.filePath(QString::fromLatin1(name).toLower() + ".json"));
+            ASSERT_TRUE(pair.open(QIODevice::WriteOnly));
+            pair.write(QStringLiteral(R"({"name": "%1", "kind": 0, "windowCount": 2, "rows": 1, "cols": 2, "gapMode": 1,
+                       "cells": [[0,0,1,1],[0,1,1,1]], "windowRects": [[0,0,0.5,1],[0.5,0,0.5,1]]})")
+                           .arg(QLatin1String(name))
+                           .toUtf8());
+        }
         Model::LayerLayout::instance()->load(m_templates.path());
         ASSERT_FALSE(Model::LayerLayout::instance()->findLayout("Quad").name.isEmpty());
         enterPage();
@@ -108,4 +118,47 @@ TEST_F(LayoutTest, refusedTemplatesAndStatesChangeNothing)
     ASSERT_EQ(m_screen->getPVWLayers().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(before[i]->getWindowRect(), rects[i]);
+}
+
+TEST_F(LayoutTest, theSelectorListsByWindowCountAndAcceptsAChoice)
+{
+    ui()->buttonLayout->setEnabled(true);
+    page()->on_buttonLayout_clicked();
+    LayerLayoutWidget* selector = page()->layoutSelector();
+    ASSERT_TRUE(selector);
+    auto names = [selector] {
+        QStringList n;
+        for (QAbstractButton* b : selector->templateButtons())
+            n << b->property("ptr").toString();
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(selector->tabBar()->currentIndex(), 0);
+    EXPECT_EQ(names(), QStringList({"PairA", "PairB", "Quad"}));
+    savePicture(QStringLiteral("page-layouts.png"));
+    selector->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + "/layouts.png");
+    // Tab "2", twice through "4", leaves only the current tab's buttons.
+    selector->tabBar()->setCurrentIndex(3);
+    EXPECT_EQ(names(), QStringList({"PairA", "PairB"}));
+    selector->tabBar()->setCurrentIndex(1);
+    selector->tabBar()->setCurrentIndex(3);
+    EXPECT_EQ(names(), QStringList({"PairA", "PairB"}));
+    int tiles = 0;
+    for (QToolButton* b : selector->findChildren<QToolButton*>())
+        tiles += b->property("layerLayoutSelector").toBool();
+    EXPECT_EQ(tiles, 2);
+
+    QSignalSpy accepted(selector, &QDialog::accepted);
+    selector->closeButton()->click();
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_TRUE(selector->currentLayout().isEmpty());
+
+    // A choice accepts with the template's name and applies it to the focused canvas.
+    page()->on_buttonLayout_clicked();
+    selector->tabBar()->setCurrentIndex(1);
+    ASSERT_EQ(selector->templateButtons().size(), 1);
+    selector->templateButtons().front()->click();
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(selector->currentLayout(), QStringLiteral("Quad"));
+    EXPECT_GE(m_screen->getPVWLayers().size(), 4u);
 }
