@@ -2,6 +2,7 @@
 #include "fenwaldwidget.h"
 
 #include "fenwaldwidgetform.h"
+#include "inputtiles.h"
 #include "layerlayoutwidget.h"
 #include "programmingmode.h"
 
@@ -420,6 +421,7 @@ void FenwaldWidget::slot_deviceChanged()
         setOperationAreaEnabled(true);
         ui->Input->setEnabled(true);
     }
+    QTimer::singleShot(250, this, &FenwaldWidget::reloadInputTiles);
     ui->frame_toolButton->setEnabled(!hub->selectedScreen().empty() || !hub->selectedAuxScreen().empty());
     slot_layerChanged();
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenRemoved, this,
@@ -1313,6 +1315,28 @@ void FenwaldWidget::slot_qzfreezePGMEnableChanged(bool enable)
         return;
     syncPGMFreezeButton();
     syncFtbButton();
+}
+
+// --- Input tiles -----------------------------------------------------------------------------
+
+void FenwaldWidget::reloadInputTiles()
+{
+    // A refill asked for while one runs is skipped.
+    if (m_reloadingTiles)
+        return;
+    m_reloadingTiles = true;
+    ui->frameInput->clear();
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!isLevave() && device && ui->tabWidget->isVisible()) {
+        const QList<Model::weak_RInput> inputs = device->getInputs();
+        for (const auto& input : inputs)
+            if (input.data() && input.data()->getIsOnline())
+                ui->frameInput->addItem(new flickrInputItem(input));
+        ui->frameInput->scrollToHead();
+        ui->widget->setVisible(inputs.isEmpty());
+        ui->frameInput->setVisible(!inputs.isEmpty());
+    }
+    m_reloadingTiles = false;
 }
 
 // --- Layout helpers -----------------------------------------------------------------------

@@ -98,6 +98,7 @@ public:
     void setSizeControlsEnabled(bool enabled);
     void setZOrderButtonsEnabled(bool enabled);
     void refreshInputVideo() {}
+    void reloadInputTiles();
 
     // Layout templates: the inputs for k new windows (exactly k entries) and a
     // template's window rectangles on the active screen.
@@ -197,6 +198,7 @@ private:
     int m_firstVisible = 0;
     bool m_bPresetLoading = false;
     bool m_enterRetried = false;
+    bool m_reloadingTiles = false;
     QWidget* m_noScreenWidget = nullptr;
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;
