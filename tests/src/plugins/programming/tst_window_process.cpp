@@ -34,7 +34,10 @@ TEST(ProgrammingWindow, programmingModeAndATakeInTheRealWindow)
     // The active screen's PVW canvas has the focus.
     EXPECT_TRUE(run.report.contains("target=1")) << report;
     EXPECT_TRUE(run.report.contains("before=0")) << report;
-    EXPECT_TRUE(run.report.contains("after=1 state=0")) << report;
-    for (const char* name : {"centre.png", "after-take.png"})
+    EXPECT_TRUE(run.report.contains("layouts=shown")) << report;
+    // The dropped input joins the screen's one PVW layer; the take brings both to PGM.
+    EXPECT_TRUE(run.report.contains("pvw=2")) << report;
+    EXPECT_TRUE(run.report.contains("after=2 state=0")) << report;
+    for (const char* name : {"centre.png", "layouts.png", "after-take.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }

@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QGraphicsView>
+#include <QMimeData>
 #include <QFile>
 #include <QToolButton>
 #include <QTimer>
@@ -99,6 +102,7 @@ private:
             const auto active = hub->activeScreen();
             report(QStringLiteral("target=%1").arg(active ? int(active->getOperationTarget()) : -1));
             window->grab().save(m_out + QLatin1String("/centre.png"));
+            grabLayouts(window);
             const QList<QToolButton*> buttons = screenButtons(window);
             if (buttons.size() > 1)
                 buttons[1]->click();
@@ -111,6 +115,8 @@ private:
         const auto selected = hub->selectedScreen();
         const auto screen = selected.empty() ? nullptr : selected.front();
         report(QStringLiteral("before=%1").arg(screen ? int(screen->getPGMLayers().size()) : -1));
+        dropInput(window, QStringLiteral("Input 1-3"));
+        report(QStringLiteral("pvw=%1").arg(screen ? int(screen->getPVWLayers().size()) : -1));
         if (auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonTake")))
             take->click();
         QTimer::singleShot(1500, this, [this, window, screen] {
@@ -121,6 +127,43 @@ private:
             report(QStringLiteral("done"));
             window->close();
         });
+    }
+
+    void grabLayouts(QWidget* window)
+    {
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("buttonLayout"));
+        if (!button)
+            return;
+        button->setEnabled(true);
+        button->click();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("LayerLayoutWidget") && top->isVisible()) {
+                top->grab().save(m_out + QLatin1String("/layouts.png"));
+                report(QStringLiteral("layouts=shown"));
+                top->close();
+            }
+    }
+
+    // A drag of the input's tile payload onto the visible PVW canvas.
+    void dropInput(QWidget* window, const QString& name)
+    {
+        QGraphicsView* view = nullptr;
+        for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
+            if (v->isVisible())
+                view = v;
+        if (!view)
+            return;
+        QMimeData data;
+        data.setData(QStringLiteral("application/tiven.interface.input"), name.toUtf8());
+        const QPoint at = view->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        QApplication::processEvents();
     }
 
     QString m_out;
