@@ -32,7 +32,11 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDebug>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImageReader>
 #include <QMetaEnum>
+#include <QStandardPaths>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTimer>
@@ -1337,6 +1341,63 @@ void FenwaldWidget::reloadInputTiles()
         ui->frameInput->setVisible(!inputs.isEmpty());
     }
     m_reloadingTiles = false;
+}
+
+// --- Materials -------------------------------------------------------------------------------
+
+QString FenwaldWidget::offlineMaterialFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/materials");
+}
+
+bool FenwaldWidget::addMaterail(const QString& path, quint64 bytesLeft, Model::Materail::Type type)
+{
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (isLevave() || !device)
+        return false;
+    // The header is checked before anything is decoded, so a picture that claims a huge
+    // size costs nothing.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid()) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"), tr("Picture exception, please reload."));
+        return false;
+    }
+    if (size.width() > 65536 || size.height() > 65536) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
+                                                    tr("The picture you added exceeds the BKG width-height limit."));
+        return false;
+    }
+    const quint64 bytes = quint64(size.width()) * quint64(size.height()) * 4;
+    Tarvik::DeviceControler control(device);
+    if (bytes > bytesLeft || !control.addBkgMaterailEnabled(bytes)) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
+                                                    tr("There is not enough space left to complete the operation!"));
+        return false;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"), tr("Picture exception, please reload."));
+        return false;
+    }
+    QString error;
+    const auto made = control.createMaterailFromImage(image, type, error, 0, image.size(),
+                                                      type == Model::Materail::BKG ? control.createBKGName()
+                                                                                   : control.createLOGOName(),
+                                                      255);
+    if (!made.lock()) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            this, tr("Remind"), error.isEmpty() ? tr("Fail to add BKG!") : tr("Fail to add BKG! %1").arg(error));
+        return false;
+    }
+    if (!device->getDeviceOnlineFlag()) {
+        // Kept under a name made from the picture's content, never from user text.
+        QByteArray raw(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+        const QString name = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+        QDir().mkpath(offlineMaterialFolder());
+        image.save(offlineMaterialFolder() + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+    }
+    return true;
 }
 
 // --- Layout helpers -----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <model/input.h>
 #include <model/layout.h>
+#include <model/materail.h>
 
 #include <QButtonGroup>
 #include <QList>
@@ -99,6 +100,11 @@ public:
     void setZOrderButtonsEnabled(bool enabled);
     void refreshInputVideo() {}
     void reloadInputTiles();
+    // Adds a BKG picture to the active device's library; bytesLeft is the library's
+    // remaining capacity. False when refused or failed.
+    bool addMaterail(const QString& path, quint64 bytesLeft, Model::Materail::Type type);
+    // Where pictures added while the device is offline are kept, named by checksum.
+    static QString offlineMaterialFolder();
 
     // Layout templates: the inputs for k new windows (exactly k entries) and a
     // template's window rectangles on the active screen.
