@@ -3,12 +3,19 @@
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvoutils/icon.h>
 
+// The page's icons are compiled into its static library.
+static void initProgrammingResource()
+{
+    Q_INIT_RESOURCE(programming);
+}
+
 namespace Programming {
 namespace Internal {
 
 ProgrammingMode::ProgrammingMode(QObject* parent)
     : Configuration::IConfigurationMode(parent)
 {
+    initProgrammingResource();
     setObjectName(QStringLiteral("ProgrammingMode"));
     setPriority(894);
     setId("Programming");
