@@ -552,16 +552,29 @@ void FenwaldWidget::rebuildScreenButtons()
 
 void FenwaldWidget::updateScreenButtonStrip()
 {
+    constexpr int kButtonWidth = 84;
     const QList<QToolButton*> buttons = screenButtons();
     const int count = buttons.size();
     const int width = ui->frameScreens->width();
-    const int per = 120;
-    const int visible = qMax(1, width / per);
-    m_screenButtonOffset = qMax(0, qMin(m_screenButtonOffset, count - visible));
-    for (int i = 0; i < count; ++i)
-        buttons[i]->setVisible(i >= m_screenButtonOffset && i < m_screenButtonOffset + visible);
-    ui->buttonLeft->setEnabled(m_screenButtonOffset > 0);
-    ui->buttonRight->setEnabled(m_screenButtonOffset + visible < count);
+    const int visible = width / kButtonWidth;
+    // Lowered first, then raised, so that a strip wider than its buttons starts at 0.
+    if (m_screenButtonOffset + visible > count)
+        m_screenButtonOffset = count - visible;
+    m_screenButtonOffset = qMax(0, m_screenButtonOffset);
+    for (int i = 0; i < count; ++i) {
+        const int k = i - m_screenButtonOffset + 1;
+        buttons[i]->setVisible(k >= 1 && k * kButtonWidth <= width);
+        const auto screen = buttonScreen(buttons[i]);
+        if (screen)
+            buttons[i]->setText(buttons[i]->fontMetrics().elidedText(screen->getName(), Qt::ElideRight,
+                                                                     qMax(kButtonWidth, buttons[i]->width())));
+    }
+}
+
+void FenwaldWidget::resizeEvent(QResizeEvent* event)
+{
+    ICenterWidget::resizeEvent(event);
+    updateScreenButtonStrip();
 }
 
 void FenwaldWidget::clearScreens()

@@ -176,6 +176,9 @@ public slots:
     void on_buttonAllCut_clicked();
     void on_buttonLayout_clicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void connectModelSignals();
     void initPropertyButtons();

@@ -200,3 +200,36 @@ TEST_F(StripTest, aDeviceChangeUnderAnOpenBoxOffersTheRefresh)
         EXPECT_EQ(page()->screenWidgets().size(), 1u);
     }
 }
+
+TEST_F(StripTest, theButtonOffsetStaysWithinTheStrip)
+{
+    while (m_device->getScreens().size() < 10)
+        m_device->addScreen();
+    enterPage();
+    ASSERT_EQ(page()->screenButtons().size(), 10);
+    auto visibleIndexes = [this] {
+        QList<int> shown;
+        const auto buttons = page()->screenButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isVisibleTo(ui()->frameScreens))
+                shown << i + 1;
+        return shown;
+    };
+    const struct
+    {
+        int width, offset, expectedOffset;
+        QList<int> shown;
+    } cases[] = {{300, 9, 7, {8, 9, 10}}, {300, -2, 0, {1, 2, 3}}, {1000, 5, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    for (const auto& c : cases) {
+        ui()->frameScreens->setFixedWidth(c.width);
+        settle();
+        while (page()->screenButtonOffset() > 0)
+            page()->on_buttonLeft_clicked();
+        for (int i = 0; i < c.offset; ++i)
+            page()->on_buttonRight_clicked();
+        if (c.offset < 0)
+            page()->on_buttonLeft_clicked();
+        EXPECT_EQ(page()->screenButtonOffset(), c.expectedOffset) << c.width << " " << c.offset;
+        EXPECT_EQ(visibleIndexes(), c.shown) << c.width << " " << c.offset;
+    }
+}
