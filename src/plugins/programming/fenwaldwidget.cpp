@@ -340,10 +340,22 @@ void FenwaldWidget::showDeviceChangedState()
     ui->frameInput->setEnabled(false);
 }
 
+void FenwaldWidget::endBusy()
+{
+    if (m_busyCount > 0 && --m_busyCount == 0 && m_refreshPending) {
+        m_refreshPending = false;
+        slot_deviceChanged();
+    }
+}
+
 void FenwaldWidget::slot_deviceChanged()
 {
     if (isLevave())
         return;
+    if (m_busyCount > 0) {
+        m_refreshPending = true;
+        return;
+    }
     for (const auto& c : m_deviceConnections)
         disconnect(c);
     m_deviceConnections.clear();
@@ -1137,7 +1149,9 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
     auto* qz = QzObject::instance();
     if (qz)
         qz->setPixmapReaderEnable(false);
+    beginBusy();
     const bool ok = cut ? Tarvik::ScreenControl::Cut(screens) : Tarvik::ScreenControl::take(screens, effect);
+    endBusy();
     if (ok) {
         for (const auto& s : screens) {
             Tarvik::ScreenControl control(s);
@@ -1394,10 +1408,12 @@ bool FenwaldWidget::addMaterail(const QString& path, quint64 bytesLeft, Model::M
         return false;
     }
     QString error;
+    beginBusy();
     const auto made = control.createMaterailFromImage(image, type, error, 0, image.size(),
                                                       type == Model::Materail::BKG ? control.createBKGName()
                                                                                    : control.createLOGOName(),
                                                       255);
+    endBusy();
     if (!made.lock()) {
         Zelk::Widgets::FramelessMessageBox::warning(
             this, tr("Remind"), error.isEmpty() ? tr("Fail to add BKG!") : tr("Fail to add BKG! %1").arg(error));

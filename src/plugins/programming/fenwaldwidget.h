@@ -63,6 +63,12 @@ public:
 
     Ui::FenwaldWidget* form() const { return ui; }
     void setOperationAreaEnabled(bool enabled);
+    // Blocking operations that keep the event loop running hold the page busy: a device
+    // refresh asked for meanwhile runs once the last of them ends, so no screen widget
+    // is rebuilt under the operation.
+    void beginBusy() { ++m_busyCount; }
+    void endBusy();
+    bool busy() const { return m_busyCount > 0; }
 
     // The screen strip.
     void rebuildScreenButtons();
@@ -208,6 +214,8 @@ private:
     bool m_bPresetLoading = false;
     bool m_enterRetried = false;
     bool m_reloadingTiles = false;
+    int m_busyCount = 0;
+    bool m_refreshPending = false;
     QWidget* m_noScreenWidget = nullptr;
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;

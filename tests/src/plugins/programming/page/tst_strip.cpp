@@ -233,3 +233,21 @@ TEST_F(StripTest, theButtonOffsetStaysWithinTheStrip)
         EXPECT_EQ(visibleIndexes(), c.shown) << c.width << " " << c.offset;
     }
 }
+
+TEST_F(StripTest, aRefreshDuringABlockingOperationWaitsForItsEnd)
+{
+    enterPage();
+    const QPointer<QToolButton> first = page()->screenButtons().front();
+    const auto widget = page()->activeScreenWidget();
+    page()->beginBusy();
+    page()->beginBusy();
+    emit Model::object_brige::instance()->signal_deviceChanged();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(page()->activeScreenWidget(), widget);
+    page()->endBusy();
+    EXPECT_FALSE(first.isNull());
+    page()->endBusy();
+    // The postponed refresh ran once the last operation ended.
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(page()->screenButtons().size(), 2);
+}
