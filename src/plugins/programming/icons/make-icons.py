@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+# Draws the programming page's small icons (RGBA PNG, standard library only).
+import math, os, struct, sys, zlib
+
+GREY, WHITE, ORANGE, BLUE = (160, 164, 172), (235, 235, 235), (238, 122, 30), (40, 170, 210)
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+
+    def rect(self, x, y, w, h, rgb, a=1.0):
+        for yy in range(max(0, int(y)), min(self.h, int(y + h))):
+            for xx in range(max(0, int(x)), min(self.w, int(x + w))):
+                self.px[yy][xx] = rgb + (int(255 * a),)
+
+    def frame(self, x, y, w, h, t, rgb):
+        self.rect(x, y, w, t, rgb)
+        self.rect(x, y + h - t, w, t, rgb)
+        self.rect(x, y, t, h, rgb)
+        self.rect(x + w - t, y, t, h, rgb)
+
+    def save(self, path):
+        raw = b"".join(b"\0" + b"".join(struct.pack("BBBB", *p) for p in row) for row in self.px)
+
+        def chunk(tag, data):
+            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        open(path, "wb").write(png)
+
+
+def two_buses(path, rgb, arrow):  # PVW below PGM, with an arrow up when taking
+    c = Canvas(48, 48)
+    c.frame(8, 4, 32, 16, 3, rgb)
+    c.frame(8, 28, 32, 16, 3, rgb)
+    if arrow:
+        c.rect(22, 18, 4, 12, ORANGE)
+    c.save(path)
+
+
+def effect(path, kind):
+    c = Canvas(48, 48)
+    c.frame(4, 8, 40, 32, 3, GREY)
+    if kind == "fade":
+        for i in range(8):
+            c.rect(7 + i * 4, 11, 4, 26, BLUE, 0.1 + 0.1 * i)
+    elif kind == "cut":
+        c.rect(22, 11, 4, 26, WHITE)
+    elif kind.startswith("wipe"):
+        d = kind.split("_")[1]
+        box = {"left": (7, 11, 17, 26), "right": (24, 11, 17, 26), "top": (7, 11, 34, 13), "bottom": (7, 24, 34, 13)}[d]
+        c.rect(*box, BLUE)
+    elif kind == "zoom_in":
+        c.rect(16, 18, 16, 12, BLUE)
+    elif kind == "zoom_out":
+        c.frame(10, 14, 28, 20, 3, BLUE)
+    c.save(path)
+
+
+def null_screen(path):  # an empty wall of outputs, 90x120 (shown at 45x60)
+    c = Canvas(90, 120)
+    for r in range(2):
+        for k in range(2):
+            c.frame(12 + k * 34, 30 + r * 26, 32, 24, 3, GREY)
+    c.save(path)
+
+
+def layer(path, rgb):
+    c = Canvas(32, 32)
+    c.frame(4, 6, 18, 14, 2, rgb)
+    c.rect(10, 12, 18, 14, rgb)
+    c.save(path)
+
+
+if __name__ == "__main__":
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    two_buses(os.path.join(out, "allTake.png"), GREY, True)
+    two_buses(os.path.join(out, "allCut.png"), GREY, False)
+    null_screen(os.path.join(out, "icon_null_screen_2x.png"))
+    for kind in ("fade", "cut", "wipe_left", "wipe_right", "wipe_top", "wipe_bottom", "zoom_in", "zoom_out"):
+        effect(os.path.join(out, "effect_%s.png" % kind), kind)
+    layer(os.path.join(out, "icon_layer.png"), GREY)
+    layer(os.path.join(out, "icon_layer_pressed.png"), ORANGE)
+    layer(os.path.join(out, "toolbutton_layer_normal.png"), GREY)

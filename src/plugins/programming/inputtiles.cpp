@@ -1,0 +1,74 @@
+#include "inputtiles.h"
+
+#include <QDebug>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QMouseEvent>
+
+flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* parent)
+    : Korvo::Utils::FlickrItem(parent), m_input(input)
+{
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    retranslateUi();
+}
+
+QString flickrInputItem::inputName() const
+{
+    return m_input.data() ? m_input.data()->getName() : QString();
+}
+
+void flickrInputItem::retranslateUi()
+{
+    setText(inputName());
+}
+
+QMimeData* flickrInputItem::dragData(const QString& inputName)
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/tiven.interface.input"), inputName.toUtf8());
+    return data;
+}
+
+void flickrInputItem::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isEnabled() || (event->buttons() & Qt::RightButton)) {
+        qDebug() << "drag to add layer: " << event->buttons() << isEnabled();
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QString name = inputName();
+    qDebug() << "Create layer: Start drag, source name is " << name;
+    QElapsedTimer timer;
+    timer.start();
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragData(name));
+    drag->exec(Qt::MoveAction);
+    qDebug().noquote()
+        << QStringLiteral("Create layer: End drag, source name is %1,time consuming %2 ms.").arg(name).arg(timer.elapsed());
+}
+
+flickMaterailItem::flickMaterailItem(uchar keyNo, int type, QWidget* parent)
+    : QToolButton(parent), m_keyNo(keyNo), m_type(type)
+{
+}
+
+QMimeData* flickMaterailItem::dragData(uchar keyNo, int type)
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/tiven.interface.materail"),
+                  QStringLiteral("%1,%2").arg(keyNo).arg(type).toUtf8());
+    return data;
+}
+
+void flickMaterailItem::mousePressEvent(QMouseEvent* event)
+{
+    QToolButton::mousePressEvent(event);
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragData(m_keyNo, m_type));
+    drag->exec(Qt::MoveAction);
+}

@@ -1,0 +1,64 @@
+#include "programmingmode.h"
+
+#include <coreplugin/propertypopupsubwidget.h>
+#include <korvoutils/icon.h>
+
+// The page's icons are compiled into its static library.
+static void initProgrammingResource()
+{
+    Q_INIT_RESOURCE(programming);
+}
+
+namespace Programming {
+namespace Internal {
+
+ProgrammingMode::ProgrammingMode(QObject* parent)
+    : Configuration::IConfigurationMode(parent)
+{
+    initProgrammingResource();
+    setObjectName(QStringLiteral("ProgrammingMode"));
+    setPriority(894);
+    setId("Programming");
+    setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("toolbutton_layer_normal"), QString()));
+    m_hasKestrin = true;
+    m_hasDeviceToolBar = true;
+    icons().push_back({MouseState::Normal, Korvo::Utils::Icon::fromTheme(QStringLiteral("icon_layer"), QString())});
+    icons().push_back(
+        {MouseState::Hover, Korvo::Utils::Icon::fromTheme(QStringLiteral("icon_layer_pressed"), QString())});
+    icons().push_back(
+        {MouseState::Checked, Korvo::Utils::Icon::fromTheme(QStringLiteral("icon_layer_pressed"), QString())});
+    retranslateUi();
+}
+
+void ProgrammingMode::retranslateUi()
+{
+    setDisplayName(tr("Programming"));
+    setToolTip(tr("Switch to programming module"));
+}
+
+Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index) const
+{
+    // The layer property pages (0) and the preset page (1) come from plug-ins not built
+    // yet; the preset index acts as "no page" until then.
+    Q_UNUSED(index)
+    return nullptr;
+}
+
+Core::PropertyPopupSubWidget* ProgrammingMode::propertyPopupSubWidget()
+{
+    return pageFor(m_page);
+}
+
+void ProgrammingMode::setPropertyPage(int index)
+{
+    if (index < 0 || index > 2 || index == m_page)
+        return;
+    if (Core::PropertyPopupSubWidget* previous = pageFor(m_page))
+        previous->leaveWindow();
+    m_page = index;
+    if (Core::PropertyPopupSubWidget* next = pageFor(m_page))
+        next->enterWindow();
+}
+
+} // namespace Internal
+} // namespace Programming

@@ -1,0 +1,37 @@
+#pragma once
+// The programming child mode "Programming" of the configuration section. It hands the
+// property pop-up the page for the current index: 0 the layer property pages, 1 the
+// preset page, 2 none. Neither page is part of this plug-in yet, so every index gives
+// no page for now.
+
+#include <configuration/configurationmodemanager.h>
+
+#include <zelkutils/id.h>
+
+namespace Core {
+class PropertyPopupSubWidget;
+}
+
+namespace Programming {
+namespace Internal {
+
+class ProgrammingMode : public Configuration::IConfigurationMode
+{
+    Q_OBJECT
+public:
+    explicit ProgrammingMode(QObject* parent = nullptr);
+
+    void retranslateUi() override;
+    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override;
+
+    void setPropertyPage(int index);
+    int propertyPage() const { return m_page; }
+
+private:
+    Core::PropertyPopupSubWidget* pageFor(int index) const;
+
+    int m_page = 0;
+};
+
+} // namespace Internal
+} // namespace Programming

@@ -1,0 +1,172 @@
+// Test plug-in for the real window: installs the demo catalogues before the device files
+// are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder opens Configuration
+// -> Programming, reports the screen buttons and the focus, writes the centre page, takes
+// the second screen's PVW to PGM, writes the page again and closes the window.
+#include <demodevice.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <zelkextensionsystem/iplugin.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QGraphicsView>
+#include <QMimeData>
+#include <QFile>
+#include <QToolButton>
+#include <QTimer>
+
+class ProgrammingDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "programmingdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        m_out = qEnvironmentVariable("TIVEN_PROGRAMMING_DRIVE");
+        if (!m_out.isEmpty())
+            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
+                    [this] { QTimer::singleShot(800, this, &ProgrammingDriverPlugin::drive); });
+    }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    QList<QToolButton*> screenButtons(QWidget* window) const
+    {
+        QList<QToolButton*> buttons;
+        for (QToolButton* b : window->findChildren<QToolButton*>())
+            if (b->property("ScreenList").toBool())
+                buttons << b;
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QToolButton* a, QToolButton* b) { return a->property("index_").toInt() < b->property("index_").toInt(); });
+        return buttons;
+    }
+
+    void drive()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        auto* hub = Model::object_brige::instance();
+        const auto device = hub->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        if (device)
+            device->setDeviceStatus(1);
+        // A box left open at start-up (no server runs here) is answered first.
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            report(QStringLiteral("closed=%1").arg(QString::fromLatin1(modal->metaObject()->className())));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            QApplication::processEvents();
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
+        Core::ModeManager::activateMode("Programming");
+        QTimer::singleShot(400, this, [this, window, hub] {
+            auto* config = Configuration::ConfigurationModeManager::instance();
+            report(QStringLiteral("mode=%1/%2").arg(Core::ModeManager::currentMode().toString(),
+                                                    config ? config->currentMode().toString() : QString()));
+            int all = 0;
+            for (QWidget* w : QApplication::allWidgets())
+                all += w->property("ScreenList").toBool();
+            QWidget* pageWidget = nullptr;
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("FenwaldWidget"))
+                    pageWidget = w;
+            report(QStringLiteral("page=%1 inwindow=%2 all=%3 screens=%4")
+                       .arg(pageWidget != nullptr)
+                       .arg(pageWidget && window->isAncestorOf(pageWidget))
+                       .arg(all)
+                       .arg(hub->activeDevice() ? int(hub->activeDevice()->getScreens().size()) : -1));
+            QStringList names;
+            for (QToolButton* b : screenButtons(window))
+                names << b->toolTip() + (b->isChecked() ? QStringLiteral("*") : QString());
+            report(QStringLiteral("buttons=%1").arg(names.join(',')));
+            const auto active = hub->activeScreen();
+            report(QStringLiteral("target=%1").arg(active ? int(active->getOperationTarget()) : -1));
+            window->grab().save(m_out + QLatin1String("/centre.png"));
+            grabLayouts(window);
+            const QList<QToolButton*> buttons = screenButtons(window);
+            if (buttons.size() > 1)
+                buttons[1]->click();
+            QTimer::singleShot(300, this, [this, window, hub] { take(window, hub); });
+        });
+    }
+
+    void take(QWidget* window, Model::object_brige* hub)
+    {
+        const auto selected = hub->selectedScreen();
+        const auto screen = selected.empty() ? nullptr : selected.front();
+        report(QStringLiteral("before=%1").arg(screen ? int(screen->getPGMLayers().size()) : -1));
+        dropInput(window, QStringLiteral("Input 1-3"));
+        report(QStringLiteral("pvw=%1").arg(screen ? int(screen->getPVWLayers().size()) : -1));
+        if (auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonTake")))
+            take->click();
+        QTimer::singleShot(1500, this, [this, window, screen] {
+            report(QStringLiteral("after=%1 state=%2")
+                       .arg(screen ? int(screen->getPGMLayers().size()) : -1)
+                       .arg(screen ? screen->getState() : -1));
+            window->grab().save(m_out + QLatin1String("/after-take.png"));
+            report(QStringLiteral("done"));
+            window->close();
+        });
+    }
+
+    void grabLayouts(QWidget* window)
+    {
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("buttonLayout"));
+        if (!button)
+            return;
+        button->setEnabled(true);
+        button->click();
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("LayerLayoutWidget") && top->isVisible()) {
+                top->grab().save(m_out + QLatin1String("/layouts.png"));
+                report(QStringLiteral("layouts=shown"));
+                top->close();
+            }
+    }
+
+    // A drag of the input's tile payload onto the visible PVW canvas.
+    void dropInput(QWidget* window, const QString& name)
+    {
+        QGraphicsView* view = nullptr;
+        for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
+            if (v->isVisible())
+                view = v;
+        if (!view)
+            return;
+        QMimeData data;
+        data.setData(QStringLiteral("application/tiven.interface.input"), name.toUtf8());
+        const QPoint at = view->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        QApplication::processEvents();
+    }
+
+    QString m_out;
+};
+
+#include "programmingdriverplugin.moc"

@@ -1,0 +1,112 @@
+// FTB, PGM freeze and swap on the page: what is sent and what the buttons show after.
+#include "pagefixture.h"
+
+#include <control/testing/script.h>
+#include <gulvar/qzobject.h>
+
+namespace {
+
+class BusTest : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        enterPage();
+        m_device->setMultiScreens(true);
+        auto* hub = Model::object_brige::instance();
+        for (const auto& s : m_device->getScreens())
+            hub->appendSelectedScreen(s);
+        settle();
+    }
+    std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
+    // The keys of every screen update, one list per call, in order.
+    std::vector<int> screenKeys() const
+    {
+        std::vector<int> keys;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (call.modelClass == QLatin1String("Model::Screen"))
+                for (const auto& v : call.values)
+                    keys.push_back(v.key);
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(BusTest, ftbAndFreezeReleaseEachOtherFirstAndFollowTheModel)
+{
+    const int ftb = Model::Screen::FadeToBlack, frozen = Model::Screen::PGMFrozen;
+    screen(0)->setPGMFrozen(true);
+    page()->syncPGMFreezeButton();
+    control::CallRecorder::instance()->clear();
+    ui()->buttonFTB->click();
+    // The frozen screen is released before both go black.
+    const std::vector<int> keys = screenKeys();
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front(), frozen);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), ftb), 2);
+    EXPECT_TRUE(screen(0)->getFtbEnable() && screen(1)->getFtbEnable());
+    EXPECT_FALSE(screen(0)->isPGMFrozen());
+    EXPECT_TRUE(ui()->buttonFTB->isChecked());
+    EXPECT_FALSE(ui()->buttonPGMFreeze->isChecked());
+    EXPECT_TRUE(ui()->buttonTake->isEnabled());
+
+    // Freezing ends the fade to black first.
+    control::CallRecorder::instance()->clear();
+    ui()->buttonPGMFreeze->click();
+    EXPECT_EQ(screenKeys().front(), ftb);
+    EXPECT_TRUE(screen(0)->isPGMFrozen() && screen(1)->isPGMFrozen());
+    EXPECT_FALSE(ui()->buttonFTB->isChecked());
+    EXPECT_TRUE(ui()->buttonPGMFreeze->isChecked());
+    EXPECT_FALSE(ui()->buttonTake->isEnabled());
+}
+
+TEST_F(BusTest, aRefusedFreezeLeavesTakeEnabledAndBusyScreensRefuse)
+{
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::PGMFrozen)).refuse("refused");
+        ui()->buttonPGMFreeze->click();
+    }
+    EXPECT_FALSE(screen(0)->isPGMFrozen());
+    EXPECT_FALSE(ui()->buttonPGMFreeze->isChecked());
+    EXPECT_TRUE(ui()->buttonTake->isEnabled());
+
+    // A refused fade to black shows as off.
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::FadeToBlack)).refuse("refused");
+        ui()->buttonFTB->click();
+    }
+    EXPECT_FALSE(ui()->buttonFTB->isChecked());
+
+    // A busy screen: nothing is sent and the button is derived again.
+    screen(1)->setState(Model::Screen::TBar);
+    control::CallRecorder::instance()->clear();
+    ui()->buttonPGMFreeze->click();
+    EXPECT_TRUE(screenKeys().empty());
+    EXPECT_FALSE(ui()->buttonPGMFreeze->isChecked());
+    screen(1)->setState(Model::Screen::Idle);
+}
+
+TEST_F(BusTest, aRefusedSwapKeepsTheButtonAndTheConsoleOnlyShowsItsChanges)
+{
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Device::SwapPgmPvw)).refuse("refused");
+        ui()->buttonSwapPgm->click();
+    }
+    EXPECT_FALSE(ui()->buttonSwapPgm->isChecked());
+    EXPECT_FALSE(m_device->isSwapPgmPvw());
+    ui()->buttonSwapPgm->click();
+    EXPECT_TRUE(m_device->isSwapPgmPvw());
+    EXPECT_TRUE(ui()->buttonSwapPgm->isChecked());
+
+    control::CallRecorder::instance()->clear();
+    emit QzObject::instance()->signal_qzFtbEnableChanged(true);
+    EXPECT_TRUE(ui()->buttonFTB->isChecked());
+    emit QzObject::instance()->signal_qzSwapPGMChanged(false);
+    EXPECT_FALSE(ui()->buttonSwapPgm->isChecked());
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}

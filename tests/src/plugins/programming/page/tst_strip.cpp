@@ -1,0 +1,253 @@
+// The page in the programming mode on the demo device: the screen strip, the take
+// controls, take and cut, and entering the page during a take.
+#include "pagefixture.h"
+
+#include <fenwald/effectbase.h>
+#include <fenwald/panel.h>
+#include <tarvik/screencontrol.h>
+
+#include <QDialog>
+#include <QSignalSpy>
+
+using Programming::Internal::FenwaldWidget;
+
+namespace {
+
+class StripTest : public PageFixture
+{
+protected:
+    QStringList buttonTexts() const
+    {
+        QStringList texts;
+        for (QToolButton* b : page()->screenButtons())
+            texts << b->toolTip();
+        return texts;
+    }
+    int visibleWidgets() const
+    {
+        int n = 0;
+        for (const auto& w : page()->allScreenWidgets())
+            n += w->isVisibleTo(ui()->frameContent);
+        return n;
+    }
+    std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
+};
+
+} // namespace
+
+TEST_F(StripTest, enteringShowsOneButtonPerScreenAndTheFirstScreenWithPVWFocused)
+{
+    enterPage();
+    ASSERT_TRUE(page());
+    EXPECT_EQ(buttonTexts(), QStringList({"Screen 1", "Screen 2"}));
+    ASSERT_EQ(page()->screenButtons().size(), 2);
+    EXPECT_TRUE(page()->screenButtons()[0]->isChecked());
+    EXPECT_FALSE(page()->screenButtons()[1]->isChecked());
+    // The first screen joins the hub's selection once.
+    ASSERT_EQ(Model::object_brige::instance()->selectedScreen().size(), 1u);
+    EXPECT_EQ(Model::object_brige::instance()->selectedScreen().front(), screen(0));
+    ASSERT_EQ(page()->screenWidgets().size(), 1u);
+    EXPECT_EQ(page()->screenWidgets().front()->focusWindow(), ScreenOperateWidget::PVW);
+    EXPECT_EQ(visibleWidgets(), 1);
+    EXPECT_TRUE(ui()->frameHeader->isEnabled());
+    EXPECT_TRUE(ui()->frame_toolButton->isEnabled());
+    EXPECT_TRUE(ui()->frame_left->isHidden());
+    savePicture(QStringLiteral("page-centre.png"));
+
+    // Single selection: a click on the second button swaps the shown screen.
+    page()->screenButtons()[1]->click();
+    settle();
+    EXPECT_FALSE(page()->screenButtons()[0]->isChecked());
+    ASSERT_EQ(Model::object_brige::instance()->selectedScreen().size(), 1u);
+    EXPECT_EQ(Model::object_brige::instance()->selectedScreen().front(), screen(1));
+    EXPECT_EQ(visibleWidgets(), 1);
+}
+
+TEST_F(StripTest, fiveSelectedScreensShowFourWidgetsWithArrows)
+{
+    for (int i = 0; i < 3; ++i)
+        m_device->addScreen();
+    m_device->setMultiScreens(true);
+    enterPage();
+    auto* hub = Model::object_brige::instance();
+    for (const auto& s : m_device->getScreens())
+        hub->appendSelectedScreen(s);
+    settle();
+    ASSERT_EQ(page()->screenWidgets().size(), 5u);
+    EXPECT_EQ(visibleWidgets(), 4);
+    EXPECT_FALSE(ui()->frame_right->isHidden());
+    EXPECT_FALSE(ui()->toolButton_arrow_left->isEnabled());
+    EXPECT_TRUE(ui()->toolButton_arrow_right->isEnabled());
+    ui()->toolButton_arrow_right->click();
+    EXPECT_TRUE(ui()->toolButton_arrow_left->isEnabled());
+    EXPECT_FALSE(ui()->toolButton_arrow_right->isEnabled());
+    EXPECT_FALSE(page()->screenWidgets().front()->isVisibleTo(ui()->frameContent));
+    EXPECT_TRUE(page()->screenWidgets().back()->isVisibleTo(ui()->frameContent));
+
+    // In multi-selection the last checked button stays checked.
+    for (QToolButton* b : page()->screenButtons())
+        if (b->isChecked())
+            b->click();
+    settle();
+    const QList<QToolButton*> buttons = page()->screenButtons();
+    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](QToolButton* b) { return b->isChecked(); }), 1);
+    EXPECT_EQ(hub->selectedScreen().size(), 1u);
+}
+
+TEST_F(StripTest, clearToolTipFollowsTheFocusedCanvas)
+{
+    enterPage();
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    const struct
+    {
+        ScreenOperateWidget::WindowType focus;
+        const char* tip;
+    } cases[] = {{ScreenOperateWidget::PGM, "Clear everything in the PGM"},
+                 {ScreenOperateWidget::None, ""},
+                 {ScreenOperateWidget::PVW, "Clear everything in the PVW"}};
+    for (const auto& c : cases) {
+        widget->setFocusWindow(c.focus);
+        EXPECT_EQ(ui()->buttonClear->toolTip(), QString::fromUtf8(c.tip)) << c.focus;
+    }
+    // A language change re-applies the form's text, then the run-time one.
+    widget->setFocusWindow(ScreenOperateWidget::PGM);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page(), &change);
+    EXPECT_EQ(ui()->buttonClear->toolTip(), QStringLiteral("Clear everything in the PGM"));
+}
+
+TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
+{
+    enterPage();
+    page()->screenButtons()[1]->click();
+    settle();
+    const auto s = screen(1);
+    ASSERT_TRUE(s->getPGMLayers().empty());
+    ASSERT_EQ(s->getPVWLayers().size(), 1u);
+    control::CallRecorder::instance()->clear();
+    ui()->buttonTake->click();
+    int takes = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        takes += call.hasKey(Model::Screen::SwitchEffect);
+    EXPECT_EQ(takes, 1);
+    EXPECT_EQ(s->getPGMLayers().size(), 1u);
+    // The take runs on the canvas and ends idle again.
+    QSignalSpy changed(s.get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && s->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    savePicture(QStringLiteral("page-after-take.png"));
+
+    // A cut leaves the screen idle at once; a frozen PGM refuses both.
+    Tarvik::ScreenControl(s).clearPGM();
+    ui()->buttonCut->click();
+    EXPECT_EQ(s->getPGMLayers().size(), 1u);
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    for (const auto& each : m_device->getScreens())
+        each->setPGMFrozen(true);
+    page()->initTakeButtonStatus();
+    EXPECT_FALSE(ui()->buttonTake->isEnabled());
+    control::CallRecorder::instance()->clear();
+    page()->on_buttonAllCut_clicked();
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        for (const auto& v : call.values)
+            EXPECT_NE(v.key, int(Model::Screen::SwitchEffect)) << "a frozen screen was switched";
+}
+
+TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
+{
+    enterPage();
+    const auto s = screen(0);
+    page()->leaveWindow();
+    s->setState(Model::Screen::Take);
+    m_device->startTake();
+    page()->enterWindow();
+    EXPECT_EQ(s->getState(), int(Model::Screen::Take));
+    m_device->endTake();
+    // A state no transition owns is reset.
+    screen(1)->setState(Model::Screen::Match);
+    page()->enterWindow();
+    EXPECT_EQ(screen(1)->getState(), int(Model::Screen::Idle));
+}
+
+TEST_F(StripTest, aDeviceChangeUnderAnOpenBoxOffersTheRefresh)
+{
+    enterPage();
+    const struct
+    {
+        bool shown;
+        bool refreshOffered;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        QDialog modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        Zelk::Widgets::FramelessMessageBox box;
+        if (c.shown)
+            box.show();
+        settle();
+        emit Model::object_brige::instance()->signal_deviceChanged();
+        EXPECT_EQ(page()->refreshDataButton()->isVisibleTo(page()), c.refreshOffered) << c.shown;
+        EXPECT_EQ(page()->screenWidgets().empty(), c.refreshOffered) << c.shown;
+        modal.close();
+        box.close();
+        settle();
+        // The refresh rebuilds the strip.
+        page()->refreshDataButton()->click();
+        settle();
+        EXPECT_FALSE(page()->refreshDataButton()->isVisibleTo(page()));
+        EXPECT_EQ(page()->screenWidgets().size(), 1u);
+    }
+}
+
+TEST_F(StripTest, theButtonOffsetStaysWithinTheStrip)
+{
+    while (m_device->getScreens().size() < 10)
+        m_device->addScreen();
+    enterPage();
+    ASSERT_EQ(page()->screenButtons().size(), 10);
+    auto visibleIndexes = [this] {
+        QList<int> shown;
+        const auto buttons = page()->screenButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isVisibleTo(ui()->frameScreens))
+                shown << i + 1;
+        return shown;
+    };
+    const struct
+    {
+        int width, offset, expectedOffset;
+        QList<int> shown;
+    } cases[] = {{300, 9, 7, {8, 9, 10}}, {300, -2, 0, {1, 2, 3}}, {1000, 5, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    for (const auto& c : cases) {
+        ui()->frameScreens->setFixedWidth(c.width);
+        settle();
+        while (page()->screenButtonOffset() > 0)
+            page()->on_buttonLeft_clicked();
+        for (int i = 0; i < c.offset; ++i)
+            page()->on_buttonRight_clicked();
+        if (c.offset < 0)
+            page()->on_buttonLeft_clicked();
+        EXPECT_EQ(page()->screenButtonOffset(), c.expectedOffset) << c.width << " " << c.offset;
+        EXPECT_EQ(visibleIndexes(), c.shown) << c.width << " " << c.offset;
+    }
+}
+
+TEST_F(StripTest, aRefreshDuringABlockingOperationWaitsForItsEnd)
+{
+    enterPage();
+    const QPointer<QToolButton> first = page()->screenButtons().front();
+    const auto widget = page()->activeScreenWidget();
+    page()->beginBusy();
+    page()->beginBusy();
+    emit Model::object_brige::instance()->signal_deviceChanged();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(page()->activeScreenWidget(), widget);
+    page()->endBusy();
+    EXPECT_FALSE(first.isNull());
+    page()->endBusy();
+    // The postponed refresh ran once the last operation ended.
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(page()->screenButtons().size(), 2);
+}

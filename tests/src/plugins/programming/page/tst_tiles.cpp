@@ -1,0 +1,80 @@
+// The input tiles: one per online input, carrying the input's name to the canvas, where
+// a drop creates a PVW layer that a take brings to PGM.
+#include "pagefixture.h"
+
+#include "inputtiles.h"
+#include "pvmpanelview.h"
+
+#include <model/input.h>
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+
+namespace {
+
+bool sendDrag(QWidget* target, QEvent::Type type, const QPoint& at, QMimeData* data)
+{
+    if (type == QEvent::DragEnter) {
+        QDragEnterEvent e(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    }
+    if (type == QEvent::DragMove) {
+        QDragMoveEvent e(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    }
+    QDropEvent e(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+    return e.isAccepted();
+}
+
+class TileTest : public PageFixture
+{
+};
+
+} // namespace
+
+TEST_F(TileTest, oneTilePerOnlineInputAndADropThenTakeReachesPGM)
+{
+    enterPage();
+    page()->reloadInputTiles();
+    int online = 0;
+    for (const auto& input : m_device->getInputs())
+        online += input.data()->getIsOnline();
+    const auto tiles = ui()->frameInput->items();
+    ASSERT_EQ(tiles.size(), online);
+    ASSERT_GT(online, 0);
+    QStringList names;
+    for (auto* t : tiles)
+        names << static_cast<flickrInputItem*>(t)->inputName();
+    ASSERT_TRUE(names.contains(QStringLiteral("Input 1-3"))) << names.join(',').toStdString();
+
+    // The second screen, whose PGM is empty.
+    page()->screenButtons()[1]->click();
+    settle();
+    const auto screen = m_device->getScreens().at(1);
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    const size_t before = screen->getPVWLayers().size();
+    std::unique_ptr<QMimeData> data(flickrInputItem::dragData(QStringLiteral("Input 1-3")));
+    QWidget* viewport = widget->pvwView()->viewport();
+    const QPoint at = viewport->rect().center();
+    sendDrag(viewport, QEvent::DragEnter, at, data.get());
+    sendDrag(viewport, QEvent::DragMove, at, data.get());
+    sendDrag(viewport, QEvent::Drop, at, data.get());
+    settle();
+    ASSERT_EQ(screen->getPVWLayers().size(), before + 1);
+
+    ui()->buttonTake->click();
+    QSignalSpy changed(screen.get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && screen->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
+    EXPECT_EQ(screen->getPGMLayers().size(), before + 1);
+    savePicture(QStringLiteral("page-drop-take.png"));
+
+    // The material tile's payload is "<key>,<type>".
+    std::unique_ptr<QMimeData> material(flickMaterailItem::dragData(3, 1));
+    EXPECT_EQ(material->data(QStringLiteral("application/tiven.interface.materail")), QByteArray("3,1"));
+}
