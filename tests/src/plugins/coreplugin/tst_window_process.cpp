@@ -31,11 +31,11 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
     tiventest::TivenInstall home;
     ASSERT_TRUE(home.isReady());
     const QString out = tiventest::testOutputFolder("coreplugin");
-    const TivenRun first = runTiven(home, out, "1000,640");
+    const TivenRun first = runTiven(home, out, "1120,680");
     ASSERT_TRUE(first.report.contains("done")) << first.err.right(3000).toStdString();
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_TRUE(first.report.contains("size=1260x700")) << first.report.join('|').toStdString();
-    EXPECT_TRUE(first.report.contains("tabs=Configuration,test 800,Custel,Vorrel,test 300")) << first.report.join('|').toStdString();
+    EXPECT_TRUE(first.report.contains("tabs=Configuration,test 800,Preset,Custel,Vorrel,test 300")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("settingsbutton=visible")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("popup=800x600 centred=yes")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("popupAfterEscape=open"));
@@ -48,7 +48,7 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
 
     // "MainWindow/WindowGeometry" stored at close brings the next start back at that size.
     const TivenRun second = runTiven(home, out + "/second");
-    EXPECT_TRUE(second.report.contains("size=1000x640")) << second.report.join('|').toStdString();
+    EXPECT_TRUE(second.report.contains("size=1120x680")) << second.report.join('|').toStdString();
 }
 
 } // namespace
