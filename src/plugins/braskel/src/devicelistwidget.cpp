@@ -62,6 +62,7 @@ void DeviceDetailListWidgetItem::updateItem()
 DeviceListWidget::DeviceListWidget(QWidget* parent)
     : Korvo::Widgets::NaviSliderFrame(parent)
 {
+    setOrientation(Qt::Horizontal);
     setNaviButtonVisible(NaviAdd, true);
 }
 

@@ -2,6 +2,8 @@
 // The device strip: one entry per device of the model, online and offline colours, a load
 // bar while the device loads, and the strip's add button.
 
+#include "braskel_global.h"
+
 #include <korvowidgets/navislidercontentbutton.h>
 #include <korvowidgets/navisliderframe.h>
 
@@ -14,7 +16,7 @@ class QProgressBar;
 namespace Braskel {
 namespace Internal {
 
-class DeviceDetailListWidgetItem : public Korvo::Widgets::NaviSliderContentButton
+class BRASKEL_EXPORT DeviceDetailListWidgetItem : public Korvo::Widgets::NaviSliderContentButton
 {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ private:
     QProgressBar* m_progress = nullptr;
 };
 
-class DeviceListWidget : public Korvo::Widgets::NaviSliderFrame
+class BRASKEL_EXPORT DeviceListWidget : public Korvo::Widgets::NaviSliderFrame
 {
     Q_OBJECT
 public:
