@@ -24,7 +24,11 @@
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
 
+#include <model/slot.h>
+#include <quisp/devicepanelgraphicsscene.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,6 +78,7 @@ protected:
     {
         Core::ModeManager::activateMode("Configuration");
         m_manager->activateMode("Braskel");
+        m_window->resize(1280, 800);
         m_window->show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -310,6 +315,33 @@ TEST_F(BraskelTest, aHandMadeDeviceBecomesATickedRowAndEntersTheModelOnConfirm)
     EXPECT_EQ(device->getName(), "Studio");
     EXPECT_EQ(Model::object_brige::instance()->activeDevice(), device);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsNamed)
+{
+    OfflineDeviceFrame form;
+    const int demo = form.typeBox()->findData(QVariant::fromValue<ushort>(Model::testing::kDemoModelId));
+    ASSERT_GE(demo, 0);
+    form.typeBox()->setCurrentIndex(demo);
+    form.nameEdit()->setText("Studio");
+    form.ipEdit()->setText("192.168.0.20");
+    std::shared_ptr<Model::Device> made;
+    QObject::connect(&form, &OfflineDeviceFrame::signal_addDevice, [&](std::shared_ptr<Model::Device> d) { made = d; });
+
+    form.panelScene()->changeSubcard(0, 0x100 + Model::Slot::InputCard);
+    ASSERT_TRUE(form.createDevice());
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->getSlots().size(), 1);
+    EXPECT_EQ(int(made->getSlots().front()->getModelId()), 0x100 + Model::Slot::InputCard);
+    EXPECT_EQ(made->getSlots().front()->getConnectors().size(), 4);
+
+    made.reset();
+    form.panelScene()->changeSubcard(1, 0x7777);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_FALSE(form.createDevice());
+    EXPECT_FALSE(made);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
 }
 
 } // namespace
