@@ -64,6 +64,11 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
 {
     setOrientation(Qt::Horizontal);
     setNaviButtonVisible(NaviAdd, true);
+    if (QToolButton* add = getPredefinedNaviButton(NaviAdd)) {
+        add->setText(QStringLiteral("+"));
+        add->setToolTip(tr("Add Device"));
+    }
+    setMinimumHeight(64);
 }
 
 void DeviceListWidget::refreshDeviceList()
