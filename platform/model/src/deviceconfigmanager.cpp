@@ -37,4 +37,10 @@ QString DeviceConfigManager::defaultModelName()
     return QStringLiteral("Unknown");
 }
 
+QList<s_DeviceConfig> DeviceConfigManager::deviceModels() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_configs.values();
+}
+
 } // namespace Model

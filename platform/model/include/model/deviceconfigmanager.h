@@ -29,6 +29,8 @@ public:
     // file (or "No device description in <folder>"), when any file could not be taken;
     // the others are still registered.
     bool readConfig(const QString& dir, QString& err);
+    // Every registered device model, by ascending model id.
+    QList<s_DeviceConfig> deviceModels() const;
 };
 
 } // namespace Model

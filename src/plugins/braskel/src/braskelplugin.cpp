@@ -1,0 +1,186 @@
+#include "braskelplugin.h"
+
+#include "braskelcenterwidget.h"
+
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+
+#include <korvoutils/icon.h>
+#include <model/objectbrige.h>
+
+#include <QDebug>
+#include <QTimer>
+
+namespace Braskel {
+
+namespace {
+const char kModeId[] = "Braskel";
+const char kPageId[] = "Braskel.Central";
+} // namespace
+
+namespace Internal {
+
+BraskelMode::BraskelMode(QObject* parent)
+    : Configuration::IConfigurationMode(parent)
+{
+    setObjectName(QStringLiteral("BraskelModel"));
+    setPriority(890);
+    setId(kModeId);
+    const auto icon = [](const char* name) { return Korvo::Utils::Icon::fromTheme(QLatin1String(name), QString()); };
+    setIcon(icon("toolbutton_interface_normal"));
+    m_hasKestrin = true;
+    m_hasDeviceToolBar = false;
+    icons().push_back({MouseState(0), icon("toolbutton_interface_normal")});
+    icons().push_back({MouseState(2), icon("toolbutton_interface_pressed")});
+    icons().push_back({MouseState(1), icon("toolbutton_interface_pressed")});
+    retranslateUi();
+}
+
+void BraskelMode::retranslateUi()
+{
+    setDisplayName(tr("Device"));
+    setToolTip(tr("Switch to device configuration module"));
+}
+
+bool BraskelMode::toggleEnable(QString& reason)
+{
+    Q_UNUSED(reason)
+    return true;
+}
+
+void BraskelMode::slot_DeviceChanged()
+{
+    Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+    if (!popup)
+        return;
+    const auto device = Model::object_brige::instance()->activeDevice();
+    popup->setWindowTitle(device ? QStringLiteral("%1 %2").arg(device->getName(), 0, QLatin1Char(' '))
+                                 .arg(device->getIPAddress(), 0, QLatin1Char(' '))
+                           : QString());
+}
+
+} // namespace Internal
+
+BraskelPlugin* BraskelPlugin::m_instance = nullptr;
+
+BraskelPlugin::BraskelPlugin()
+{
+    setObjectName(QStringLiteral("BraskelPlugin"));
+    m_instance = this;
+}
+
+BraskelPlugin::~BraskelPlugin()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+BraskelPlugin* BraskelPlugin::instance()
+{
+    return m_instance;
+}
+
+bool BraskelPlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("braskel"), language);
+}
+
+bool BraskelPlugin::initialize(const QStringList& arguments, QString* errorString)
+{
+    Q_UNUSED(arguments)
+    Q_UNUSED(errorString)
+    if (!installTranslator(Core::ICore::overrideLanguage()))
+        qWarning().noquote() << QStringLiteral("Load ") + QStringLiteral("braskel") + QStringLiteral(" Language failed!");
+    qDebug().noquote() << Q_FUNC_INFO;
+    addObject(this);
+    m_mode = new Internal::BraskelMode;
+    if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
+        manager->addMode(m_mode);
+    createConnects();
+    return true;
+}
+
+void BraskelPlugin::extensionsInitialized()
+{
+    qDebug().noquote() << Q_FUNC_INFO;
+}
+
+bool BraskelPlugin::delayedInitialize()
+{
+    if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
+        manager->activateMode(kModeId);
+    return true;
+}
+
+Zelk::ExtensionSystem::IPlugin::ShutdownFlag BraskelPlugin::aboutToShutdown()
+{
+    destoryModeWidgets();
+    if (m_mode) {
+        if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
+            manager->removeMode(m_mode);
+        delete m_mode;
+        m_mode = nullptr;
+    }
+    removeObject(this);
+    return SynchronousShutdown;
+}
+
+void BraskelPlugin::createConnects()
+{
+    if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
+        m_modeConnection = connect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this,
+                                   &BraskelPlugin::currentModeChanged);
+}
+
+void BraskelPlugin::destoryConnects()
+{
+    disconnect(m_modeConnection);
+}
+
+void BraskelPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
+{
+    m_current = current;
+    m_previous = previous;
+    QTimer::singleShot(0, this, &BraskelPlugin::initMode);
+}
+
+void BraskelPlugin::createModeWidgets()
+{
+    if (!m_page) {
+        m_page = new Internal::BraskelCenterWidget;
+        addObject(m_page);
+    }
+}
+
+void BraskelPlugin::destoryModeWidgets()
+{
+    if (!m_page)
+        return;
+    m_page->leaveWindow();
+    removeObject(m_page);
+    delete m_page;
+    m_page = nullptr;
+}
+
+void BraskelPlugin::initMode()
+{
+    if (m_current == kModeId) {
+        createModeWidgets();
+        if (!Core::ModeManager::existCenterWidget(kPageId))
+            Core::ModeManager::addCenterWidget(kPageId);
+        Core::ModeManager::setActivateCenterWidget(kPageId);
+        if (m_page) {
+            m_page->raiseWindow();
+            m_page->enterWindow();
+        }
+        return;
+    }
+    if (!Core::ModeManager::existCenterWidget(kPageId))
+        return;
+    Core::ModeManager::removeCenterWidget(kPageId);
+    if (m_page)
+        m_page->leaveWindow();
+}
+
+} // namespace Braskel

@@ -1,0 +1,51 @@
+#pragma once
+// The device strip: one entry per device of the model, online and offline colours, a load
+// bar while the device loads, and the strip's add button.
+
+#include "braskel_global.h"
+
+#include <korvowidgets/navislidercontentbutton.h>
+#include <korvowidgets/navisliderframe.h>
+
+#include <model/device.h>
+
+#include <memory>
+
+class QProgressBar;
+
+namespace Braskel {
+namespace Internal {
+
+class BRASKEL_EXPORT DeviceDetailListWidgetItem : public Korvo::Widgets::NaviSliderContentButton
+{
+    Q_OBJECT
+public:
+    explicit DeviceDetailListWidgetItem(std::weak_ptr<Model::Device> device, QWidget* parent = nullptr);
+
+    std::weak_ptr<Model::Device> device() const { return m_device; }
+    void setProgressVisible(bool visible);
+    void setProgressValue(int percent);
+    bool isProgressVisible() const;
+    void updateItem();
+    QSize sizeHint() const override { return QSize(160, 48); }
+
+private:
+    std::weak_ptr<Model::Device> m_device;
+    QProgressBar* m_progress = nullptr;
+};
+
+class BRASKEL_EXPORT DeviceListWidget : public Korvo::Widgets::NaviSliderFrame
+{
+    Q_OBJECT
+public:
+    explicit DeviceListWidget(QWidget* parent = nullptr);
+
+    // Rebuilds the strip from the model and checks the active device's entry (the first
+    // one without an active device), without announcing the toggle.
+    void refreshDeviceList();
+    DeviceDetailListWidgetItem* findDeviceItem(const std::weak_ptr<Model::Device>& device) const;
+    void updateDeviceItem(const std::weak_ptr<Model::Device>& device);
+};
+
+} // namespace Internal
+} // namespace Braskel

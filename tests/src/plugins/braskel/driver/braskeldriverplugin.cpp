@@ -1,0 +1,158 @@
+// Test plug-in for the real window's device page. With TIVEN_BRASKEL_DRIVE set to an output
+// folder it waits for the server link, opens Configuration > Device, presses the strip's
+// "+" the way a user would, reports the listed rows and the header, writes adddevice.png,
+// confirms, reports the model's devices and the active one, writes centre.png and closes.
+#include "adddevicedialog.h"
+#include "braskelcenterwidget.h"
+#include "braskelplugin.h"
+#include "devicelistwidget.h"
+#include "onlinedeviceframe.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+
+#include <control/operationmiddleadapter.h>
+#include <korvowidgets/checkboxheaderview.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Braskel::Internal;
+
+class BraskelDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "braskeldriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        m_out = qEnvironmentVariable("TIVEN_BRASKEL_DRIVE");
+        if (!m_out.isEmpty())
+            Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+                report(QStringLiteral("box=%1").arg(box.text));
+                return int(QMessageBox::Ok);
+            });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(60000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &BraskelDriverPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        if (!window || m_step < 0)
+            return;
+        if (m_deadline.hasExpired()) {
+            report(QStringLiteral("timeout step=%1 rows=%2").arg(m_step).arg(m_rows));
+            finish(window);
+            return;
+        }
+        Braskel::BraskelPlugin* plugin = Braskel::BraskelPlugin::instance();
+        switch (m_step) {
+        case 0:
+            if (!OperationMiddleAdapter::instance()->isConnectHW() || QApplication::activeModalWidget())
+                return;
+            window->resize(1280, 800);
+            Core::ModeManager::activateMode("Configuration");
+            Configuration::ConfigurationModeManager::instance()->activateMode("Braskel");
+            m_step = 1;
+            return;
+        case 1: {
+            BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
+            if (!page || !page->isVisible())
+                return;
+            report(QStringLiteral("page"));
+            // The user presses "+" on the device strip.
+            page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)->click();
+            m_step = 2;
+            return;
+        }
+        case 2: {
+            AddDeviceDialog* dialog = AddDeviceDialog::current();
+            if (!dialog || !dialog->isVisible())
+                return;
+            OnlineDeviceTableModel* model = dialog->onlineFrame()->tableModel();
+            m_rows = model->rowCount();
+            if (m_rows < 2) {
+                // The server may still be finding the devices; the user presses Refresh.
+                if (++m_polls % 10 == 0)
+                    dialog->onlineFrame()->refreshInitOnlineDevices();
+                return;
+            }
+            for (const OnlineDeviceInfo& info : model->deviceInfos())
+                report(QStringLiteral("row=%1|%2|%3|%4")
+                           .arg(info.deviceIPAddress())
+                           .arg(info.isChecked)
+                           .arg(info.isAdded)
+                           .arg(info.isOnline));
+            Korvo::Widgets::CheckBoxHeaderView* header = dialog->onlineFrame()->headerView();
+            report(QStringLiteral("header=%1|%2").arg(header->isChecked()).arg(header->isPartial()));
+            dialog->grab().save(m_out + QStringLiteral("/adddevice.png"));
+            dialog->accept();
+            m_step = 3;
+            return;
+        }
+        case 3: {
+            if (QApplication::activeModalWidget() && !AddDeviceDialog::current())
+                return;
+            for (const auto& device : Model::DeviceList::instance()->getDevices())
+                report(QStringLiteral("device=%1").arg(device->getIPAddress()));
+            const auto active = Model::object_brige::instance()->activeDevice();
+            report(QStringLiteral("active=%1").arg(active ? active->getIPAddress() : QString("-")));
+            report(QStringLiteral("dialog=%1").arg(AddDeviceDialog::current() ? 1 : 0));
+            BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
+            if (page)
+                report(QStringLiteral("strip=%1").arg(page->deviceStrip()->getContentButtons().size()));
+            QCoreApplication::processEvents();
+            window->grab().save(m_out + QStringLiteral("/centre.png"));
+            finish(window);
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    void finish(QWidget* window)
+    {
+        m_step = -1;
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    int m_step = 0;
+    int m_rows = 0;
+    int m_polls = 0;
+};
+
+#include "braskeldriverplugin.moc"

@@ -1,0 +1,347 @@
+// The device plug-in in process: the mode and its page in a main window with the
+// configuration section, the candidate table of the add dialog, the hand-made device form
+// and adding its device to the model.
+#include "adddevicedialog.h"
+#include "braskelcenterwidget.h"
+#include "braskelplugin.h"
+#include "devicelistwidget.h"
+#include "mainwindow.h"
+#include "offlinedeviceframe.h"
+#include "onlinedeviceframe.h"
+
+#include <modelfixture.h>
+#include <testoutput.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/modemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/iplineedit.h>
+
+#include <model/slot.h>
+#include <quisp/devicepanelgraphicsscene.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace Braskel;
+using namespace Braskel::Internal;
+
+namespace {
+
+class BraskelTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        m_window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+        m_manager = new Configuration::ConfigurationModeManager;
+        m_section = new Kestrin::KestrinSectionMode(m_manager);
+        m_section->setId("Configuration");
+        m_section->setPriority(900);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
+        m_plugin = new BraskelPlugin;
+        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
+    }
+
+    void TearDown() override
+    {
+        if (m_plugin) {
+            m_plugin->aboutToShutdown();
+            delete m_plugin;
+        }
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
+        delete m_manager;
+        delete m_window;
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        ModelFixture::TearDown();
+    }
+
+    BraskelCenterWidget* enterDeviceMode()
+    {
+        Core::ModeManager::activateMode("Configuration");
+        m_manager->activateMode("Braskel");
+        m_window->resize(1280, 800);
+        m_window->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return m_plugin->centerPage();
+    }
+
+    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
+    {
+        auto device = Model::testing::makeDemoDevice();
+        device->setName(name);
+        device->setIPAddress(ip);
+        device->setDeviceOnlineFlag(online);
+        device->setDeviceStatus(1);
+        return Model::DeviceList::instance()->append(device);
+    }
+
+    static QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const auto& box : Zelk::Widgets::testing::recordedBoxes())
+            texts << box.text;
+        return texts;
+    }
+
+    static OnlineDeviceInfo row(bool checked, bool added, const QString& ip = QString())
+    {
+        OnlineDeviceInfo info;
+        info.isChecked = checked;
+        info.isAdded = added;
+        info.isOnline = true;
+        info.m_strIPAddress = ip;
+        info.m_strDeviceName = QStringLiteral("Dev ") + ip;
+        info.m_nModelId = Model::testing::kDemoModelId;
+        return info;
+    }
+
+    Zelk::ExtensionSystem::PluginManager m_pluginManager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    Core::Internal::MainWindow* m_window = nullptr;
+    Configuration::ConfigurationModeManager* m_manager = nullptr;
+    Kestrin::KestrinSectionMode* m_section = nullptr;
+    BraskelPlugin* m_plugin = nullptr;
+};
+
+TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
+{
+    BraskelMode* mode = m_plugin->mode();
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->objectName(), "BraskelModel");
+    EXPECT_EQ(mode->id(), Zelk::Utils::Id("Braskel"));
+    EXPECT_EQ(mode->priority(), 890);
+    EXPECT_TRUE(mode->hasKestrin());
+    EXPECT_FALSE(mode->hasDeviceToolBar());
+    EXPECT_EQ(mode->displayName(), "Device");
+    QString reason = "kept";
+    EXPECT_TRUE(mode->toggleEnable(reason));
+    EXPECT_EQ(reason, "kept");
+
+    auto first = addDevice("Alpha", "192.168.0.11", true);
+    auto second = addDevice("Beta", "192.168.0.12", false);
+    Model::object_brige::instance()->setActiveDevice(second);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Core::ModeManager::existCenterWidget("Braskel.Central"));
+    EXPECT_EQ(page->deviceStrip()->getContentButtons().size(), 2);
+    EXPECT_EQ(page->nameEdit()->text(), "Beta");
+    EXPECT_EQ(page->ipValue()->text(), "192.168.0.12");
+    EXPECT_EQ(page->presetCount()->text(), QString::number(second->getPresets().size()));
+    DeviceDetailListWidgetItem* item = page->deviceStrip()->findDeviceItem(second);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_FALSE(item->property("isOnline").toBool());
+    EXPECT_TRUE(page->deviceStrip()->findDeviceItem(first)->property("isOnline").toBool());
+    m_window->grab().save(tiventest::testOutputFolder("braskel") + "/page.png");
+
+    // Toggling the other entry makes it the active device; the overview follows.
+    page->deviceStrip()->findDeviceItem(first)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), first);
+    EXPECT_EQ(page->nameEdit()->text(), "Alpha");
+
+    // Leaving and coming back reuses the page.
+    m_manager->activateMode("Lindor");
+    Core::ModeManager::activateMode("Configuration");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enterDeviceMode(), page);
+
+    // Without devices the overview is empty and the name cannot be edited.
+    Model::DeviceList::instance()->clear();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->nameEdit()->isEnabled());
+    EXPECT_TRUE(page->ipValue()->text().isEmpty());
+}
+
+TEST_F(BraskelTest, candidateTableRolesFlagsAndHeaderState)
+{
+    OnlineDeviceTableModel model;
+    QList<Qt::CheckState> announced;
+    QObject::connect(&model, &OnlineDeviceTableModel::stateChanged, [&](Qt::CheckState s) { announced << s; });
+    model.setDeviceInfos({row(true, false, "10.0.0.2")});
+    EXPECT_EQ(model.flags(model.index(0, 0)), Qt::ItemFlags(0x31));
+    EXPECT_EQ(model.flags(model.index(0, 3)), Qt::ItemFlags(0x21));
+    EXPECT_EQ(model.data(model.index(0, 0), 256).toBool(), true);
+    EXPECT_EQ(model.data(model.index(0, 0), 257).toBool(), false);
+    EXPECT_EQ(model.data(model.index(0, 2), 258).toBool(), true);
+    EXPECT_EQ(model.data(model.index(0, 3), 259).toString(), "10.0.0.2");
+    EXPECT_EQ(model.data(model.index(0, 4), 259).toString(), "Online");
+    EXPECT_FALSE(model.data(model.index(0, 1), Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.data(model.index(1, 1), 259).isValid());
+
+    struct Case
+    {
+        QList<OnlineDeviceInfo> rows;
+        Qt::CheckState state;
+    };
+    const Case cases[] = {
+        {{}, Qt::Unchecked},
+        {{row(false, false), row(false, false)}, Qt::Unchecked},
+        {{row(true, false), row(false, false)}, Qt::PartiallyChecked},
+        {{row(true, false), row(true, false)}, Qt::Checked},
+        // Added rows are left out of the count, ticked or not.
+        {{row(true, true), row(false, false)}, Qt::Unchecked},
+        {{row(true, true), row(true, false)}, Qt::Checked},
+        {{row(false, true), row(true, false), row(false, false)}, Qt::PartiallyChecked},
+    };
+    for (const Case& c : cases) {
+        announced.clear();
+        model.setDeviceInfos(c.rows);
+        ASSERT_FALSE(announced.isEmpty());
+        EXPECT_EQ(announced.last(), c.state) << c.rows.size();
+    }
+
+    // The header's choice ticks every row.
+    model.setDeviceInfos({row(false, false), row(false, true)});
+    model.onStateChanged(Qt::Checked);
+    EXPECT_TRUE(model.deviceInfos()[0].isChecked);
+    EXPECT_TRUE(model.deviceInfos()[1].isChecked);
+    EXPECT_EQ(model.headerState(), Qt::Checked);
+}
+
+TEST_F(BraskelTest, onlyTickedRowsNotYetAddedCountAsAChoiceAndTheTableHoldsAtMost32FormRows)
+{
+    OnlineDeviceFrame frame;
+    frame.tableModel()->setDeviceInfos({row(true, true, "10.0.0.2")});
+    EXPECT_FALSE(frame.addSelectedDevices());
+    EXPECT_EQ(boxTexts(), QStringList({"Please select at least one device to add!"}));
+
+    QList<OnlineDeviceInfo> rows;
+    for (int i = 0; i < 31; ++i)
+        rows << row(true, true, QStringLiteral("10.0.1.%1").arg(i + 2));
+    frame.tableModel()->setDeviceInfos(rows);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    device->setIPAddress("10.0.2.2");
+    frame.slot_addNewDevice(device);
+    EXPECT_EQ(frame.tableModel()->rowCount(), 32);
+    EXPECT_TRUE(boxTexts().isEmpty());
+    frame.slot_addNewDevice(device);
+    EXPECT_EQ(frame.tableModel()->rowCount(), 32);
+    EXPECT_EQ(boxTexts(), QStringList({"device numbers is overload!"}));
+}
+
+TEST_F(BraskelTest, handMadeAddressRules)
+{
+    addDevice("Taken", "192.168.5.7", false);
+    OfflineDeviceFrame form;
+    EXPECT_EQ(form.ipAddress(), "192.168.0.10");
+    EXPECT_EQ(form.nameEdit()->text(), "System1");
+    struct Case
+    {
+        const char* name;
+        const char* ip;
+        const char* message; // null: accepted
+    };
+    const Case cases[] = {
+        {"S", "192.168.0.10", nullptr},
+        {"S", "192.168.0.2", nullptr},
+        {"S", "192.168.0.254", nullptr},
+        {"S", "223.1.1.2", nullptr},
+        {"", "192.168.0.10", "Device name can not be empty!"},
+        {"S", "", "Device IP address can not be empty!"},
+        {"S", "192.168.0.0", "Device IP address is invalid!"},
+        {"S", "192.168.0.1", "Device IP address is invalid!"},
+        {"S", "192.168.0.255", "Device IP address is invalid!"},
+        {"S", "224.1.1.2", "Device IP address is invalid!"},
+        {"S", "239.0.0.9", "Device IP address is invalid!"},
+        {"S", "127.0.0.5", "Device IP address is invalid!"},
+        {"S", "0.1.2.3", "Device IP address is invalid!"},
+        {"S", "300.1.2.3", "Device IP address is invalid!"},
+        {"S", "192.168.5.7", "Device IP address is already exist!"},
+    };
+    for (const Case& c : cases) {
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        const bool ok = form.checkInput(QString::fromLatin1(c.name), QString::fromLatin1(c.ip));
+        EXPECT_EQ(ok, c.message == nullptr) << c.ip;
+        EXPECT_EQ(boxTexts(), c.message ? QStringList({QString::fromLatin1(c.message)}) : QStringList()) << c.ip;
+    }
+}
+
+TEST_F(BraskelTest, aHandMadeDeviceBecomesATickedRowAndEntersTheModelOnConfirm)
+{
+    auto existing = addDevice("Old", "192.168.0.30", false);
+    AddDeviceDialog dialog;
+    dialog.onlineFrame()->initDevices();
+    ASSERT_EQ(dialog.onlineFrame()->tableModel()->rowCount(), 1);
+    EXPECT_TRUE(dialog.onlineFrame()->tableModel()->deviceInfos()[0].isAdded);
+
+    dialog.switchPage(1);
+    dialog.offlineFrame()->nameEdit()->setText("Studio");
+    // The address of a listed row is refused before the form's own checks.
+    dialog.offlineFrame()->ipEdit()->setText("192.168.0.30");
+    dialog.accept();
+    EXPECT_EQ(dialog.currentPage(), 1);
+    EXPECT_EQ(boxTexts(), QStringList({"Devices cannot be added to the same address"}));
+
+    dialog.offlineFrame()->ipEdit()->setText("192.168.0.20");
+    dialog.accept();
+    EXPECT_EQ(dialog.currentPage(), 0);
+    ASSERT_EQ(dialog.onlineFrame()->tableModel()->rowCount(), 2);
+    const OnlineDeviceInfo added = dialog.onlineFrame()->tableModel()->deviceInfos()[1];
+    EXPECT_TRUE(added.isChecked);
+    EXPECT_FALSE(added.isAdded);
+    ASSERT_TRUE(added.device);
+    EXPECT_EQ(added.device->getNetMask(), "255.255.255.0");
+    EXPECT_EQ(added.device->getGateWay(), "192.168.0.1");
+    EXPECT_FALSE(Model::DeviceList::instance()->findDevice("192.168.0.20"));
+
+    dialog.show();
+    dialog.accept();
+    const auto device = Model::DeviceList::instance()->findDevice("192.168.0.20");
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getName(), "Studio");
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), device);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsNamed)
+{
+    OfflineDeviceFrame form;
+    const int demo = form.typeBox()->findData(QVariant::fromValue<ushort>(Model::testing::kDemoModelId));
+    ASSERT_GE(demo, 0);
+    form.typeBox()->setCurrentIndex(demo);
+    form.nameEdit()->setText("Studio");
+    form.ipEdit()->setText("192.168.0.20");
+    std::shared_ptr<Model::Device> made;
+    QObject::connect(&form, &OfflineDeviceFrame::signal_addDevice, [&](std::shared_ptr<Model::Device> d) { made = d; });
+
+    form.panelScene()->changeSubcard(0, 0x100 + Model::Slot::InputCard);
+    ASSERT_TRUE(form.createDevice());
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->getSlots().size(), 1);
+    EXPECT_EQ(int(made->getSlots().front()->getModelId()), 0x100 + Model::Slot::InputCard);
+    EXPECT_EQ(made->getSlots().front()->getConnectors().size(), 4);
+
+    made.reset();
+    form.panelScene()->changeSubcard(1, 0x7777);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_FALSE(form.createDevice());
+    EXPECT_FALSE(made);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and two emulated
+// devices: Configuration > Device, "+" lists both devices ticked with the header checked,
+// confirming puts both into the model and the strip, the last one active.
+// LAN discovery needs a network of the test's own (root).
+#include "privatenetwork.h"
+#include "testoutput.h"
+#include "tiveninstall.h"
+#include "waituntil.h"
+
+#include <demodevice.h>
+#include <modelfixture.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using BraskelWindow = Model::testing::ModelFixture;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   {"--count", "2", "--first-host", "2", "--model", "7506"});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+    ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
+
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    QFile ini(install.path("bin/PemoServer/korvoserver.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString settings = QString::fromUtf8(ini.readAll());
+    ini.close();
+    settings.replace(QRegularExpression("(?m)^SupportLinkMode=.*$"), "SupportLinkMode=0");
+    ASSERT_TRUE(writeFile(install.path("bin/PemoServer/korvoserver.ini"), settings.toUtf8()));
+
+    auto demo = Model::testing::makeDemoDevice();
+    const QByteArray description = QJsonDocument(demo->serailize()).toJson();
+    for (const char* ip : {"127.0.0.2", "127.0.0.3"})
+        ASSERT_TRUE(writeFile(install.path(QStringLiteral("settings/Bexwood/Tiven/DevicesOfOnline/%1/%1.json")
+                                               .arg(QLatin1String(ip))),
+                              description));
+
+    const QString out = tiventest::testOutputFolder("braskel");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_BRASKEL_DRIVE", out);
+    QFile::remove(out + "/adddevice.png");
+    const tiventest::TivenRun run = install.run(QStringLiteral(BRASKELDRIVER_FOLDER), out, env);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(6000).toStdString();
+
+    // Both found devices listed, ticked, not yet added, online; the header checked.
+    for (const char* ip : {"127.0.0.2", "127.0.0.3"}) {
+        EXPECT_TRUE(run.report.contains(QStringLiteral("row=%1|1|0|1").arg(QLatin1String(ip)))) << ip << " " << report;
+        EXPECT_TRUE(run.report.contains(QStringLiteral("device=%1").arg(QLatin1String(ip)))) << ip << " " << report;
+    }
+    EXPECT_TRUE(run.report.contains("header=1|0")) << report;
+    EXPECT_TRUE(run.report.contains("active=127.0.0.3")) << report;
+    EXPECT_TRUE(run.report.contains("dialog=0")) << report;
+    EXPECT_TRUE(run.report.contains("strip=2")) << report;
+    EXPECT_FALSE(QImage(out + "/adddevice.png").isNull());
+    EXPECT_FALSE(QImage(out + "/centre.png").isNull());
+}
+
+} // namespace
