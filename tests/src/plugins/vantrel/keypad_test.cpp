@@ -3,6 +3,9 @@
 #include <commandrig.h>
 
 #include "vantrelmode.h"
+#include "vantrelplugin.h"
+
+#include <custel/custelmodemanager.h>
 
 #include <vantrel/consolepanel.h>
 #include <vantrel/keypad.h>
@@ -205,5 +208,25 @@ TEST_F(KeypadTest, TheSettingsModeCarriesItsValues)
         Vantrel::Internal::ConsolePanel panel;
         EXPECT_EQ(panel.id(), Zelk::Utils::Id("Vantrel.Central"));
         EXPECT_NE(panel.keys(), nullptr);
+    });
+}
+
+TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Custel::CustelModeManager section;
+        Vantrel::VantrelPlugin plugin;
+        ASSERT_TRUE(plugin.initialize({}, nullptr));
+        EXPECT_EQ(section.findMode("Vantrel"), plugin.mode());
+        EXPECT_EQ(plugin.panel(), nullptr) << "the panel is made when the page is first shown";
+        plugin.switchPage("Vantrel");
+        auto* first = plugin.panel();
+        ASSERT_NE(first, nullptr);
+        plugin.switchPage("Vantrel");
+        EXPECT_EQ(plugin.panel(), first);
+        plugin.aboutToShutdown();
+        EXPECT_EQ(plugin.panel(), nullptr);
+        EXPECT_EQ(section.findMode("Vantrel"), nullptr);
     });
 }
