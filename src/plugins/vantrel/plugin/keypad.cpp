@@ -1,5 +1,7 @@
 #include <vantrel/keypad.h>
 
+#include <vantrel/qzflickritem.h>
+
 #include "ui_keypad.h"
 
 #include <coreplugin/modemanager.h>
@@ -9,7 +11,12 @@
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
 #include <korvowidgets/theming.h>
+#include <model/device.h>
+#include <model/input.h>
 #include <model/layer.h>
+#include <model/objectbrige.h>
+#include <model/preset.h>
+#include <model/screen.h>
 #include <zelkutils/filereader.h>
 
 #include <QEvent>
@@ -327,6 +334,8 @@ bool keypad::eventFilter(QObject* watched, QEvent* event)
     m_bandChosen = true;
     const MODETYPE type = band->second.first;
     setGroupSelected(band->second.second, true);
+    if (m_modeType != type)
+        showTiles(type);
     const QVector<QWidget*> previous = bandWidgets(m_modeType);
     if (!previous.isEmpty() && type != m_modeType)
         setGroupSelected(previous, false);
@@ -431,6 +440,74 @@ void keypad::updateKeys(MODETYPE type)
     const QList<unsigned> keys = Gulvar::CommandManager::instance()->getKeyPadList(QLatin1String(commands[type]));
     for (unsigned key : keys)
         refreshKey(key);
+}
+
+void keypad::showTiles(MODETYPE type)
+{
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    ui->frame_3->clear();
+    switch (type) {
+    case SCREEN_MODE:
+        for (const auto& screen : device->getScreens())
+            addTile(QStringLiteral("ScreenCommand"), "ScreenKeyNo", screen->getKeyNo(), screen->getName());
+        break;
+    case LAYER_MODE:
+        if (const auto screen = Model::object_brige::instance()->activeScreen()) {
+            for (const auto& layer : screen->getLayers()) {
+                if (layer->getSceneType() == Model::Layer::PVWScene)
+                    addTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo(), layer->getName());
+            }
+        }
+        break;
+    case INPUT_MODE:
+        for (const auto& ref : device->getInputs()) {
+            if (Model::Input* input = ref.data())
+                addTile(QStringLiteral("InputCommand"), "InputKeyNo", input->getKeyNo(), input->getName());
+        }
+        break;
+    case MIXPRESET_MODE:
+        // Preset key numbers are 16-bit: each preset gets its own tile.
+        for (const auto& preset : device->getPresets())
+            addTile(QStringLiteral("MixPresetCommand"), "PresetKeyNo", preset->getKeyNo(), preset->getPresetName());
+        break;
+    case NO_MODE:
+        break;
+    }
+}
+
+QList<QWidget*> keypad::tiles() const
+{
+    QList<QWidget*> out;
+    for (Korvo::Utils::FlickrItem* item : ui->frame_3->items())
+        out.append(item);
+    return out;
+}
+
+bool keypad::hasTile(const QString& entry, const char* keyProperty, int keyNo) const
+{
+    for (Korvo::Utils::FlickrItem* item : ui->frame_3->items()) {
+        if (!QzFlickrItem::staticMetaObject.cast(item) || item->property("Entry").toString() != entry)
+            continue;
+        bool ok = false;
+        const int value = item->property(keyProperty).toInt(&ok);
+        if (ok && value == keyNo)
+            return true;
+    }
+    return false;
+}
+
+void keypad::addTile(const QString& entry, const char* keyProperty, int keyNo, const QString& name)
+{
+    if (!m_bandChosen || hasTile(entry, keyProperty, keyNo))
+        return;
+    auto* tile = new QzFlickrItem;
+    tile->setText(name);
+    tile->setProperty(keyProperty, keyNo);
+    tile->setProperty("Entry", entry);
+    tile->setAttribute(Qt::WA_AcceptTouchEvents);
+    ui->frame_3->addItem(tile);
 }
 
 } // namespace Internal

@@ -230,3 +230,30 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
         EXPECT_EQ(section.findMode("Vantrel"), nullptr);
     });
 }
+
+TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        clickFrame(child(pad, "frame_20"));
+        EXPECT_EQ(pad.tiles().size(), 8) << "the demo device has eight inputs";
+        for (QWidget* tile : pad.tiles()) {
+            EXPECT_EQ(tile->property("Entry").toString(), QStringLiteral("InputCommand"));
+            EXPECT_EQ(tile->sizeHint(), QSize(130, 56));
+        }
+
+        // Key numbers above 255 are kept whole: 44 and 300 are two presets.
+        rig.device->clearPreset();
+        rig.device->addPreset(44, Model::Preset::PresetType(0))->setKeyNo(44);
+        rig.device->addPreset(300, Model::Preset::PresetType(0))->setKeyNo(300);
+        clickFrame(child(pad, "frame_22"));
+        ASSERT_EQ(pad.tiles().size(), 2);
+        EXPECT_EQ(pad.tiles()[1]->property("PresetKeyNo").toInt(), 300);
+
+        clickFrame(child(pad, "frame_22"));
+        EXPECT_EQ(pad.tiles().size(), 2) << "a second click on the same band keeps the strip";
+        pad.resize(1770, 1082);
+        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad-presets.png"));
+    });
+}

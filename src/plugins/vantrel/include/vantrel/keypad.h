@@ -118,6 +118,10 @@ public:
     Korvo::Widgets::TextTicker* oledLabel(int slot) const;
     const std::map<key_e, key_e>& pageKeys() const { return m_pageKeys; }
 
+    // Refills the strip with the tiles of a band's objects on the active device.
+    void showTiles(MODETYPE type);
+    QList<QWidget*> tiles() const;
+
     // True while the settings section shows this page.
     static bool isVirtualConsolePageCurrent();
 
@@ -145,6 +149,8 @@ private:
     void connectConsoleSignals();
     void showKey(unsigned key, QToolButton* button);
     void updateKeys(MODETYPE type);
+    void addTile(const QString& entry, const char* keyProperty, int keyNo, const QString& name);
+    bool hasTile(const QString& entry, const char* keyProperty, int keyNo) const;
 
     Ui::keypad* ui;
     std::map<QFrame*, QPair<MODETYPE, QVector<QWidget*>>> m_bandMap;
