@@ -17,6 +17,10 @@
 #include <model/objectbrige.h>
 #include <model/preset.h>
 #include <model/screen.h>
+#include <tarvik/inputcontrol.h>
+#include <tarvik/layercontrol.h>
+#include <tarvik/presetcontrol.h>
+#include <tarvik/screencontrol.h>
 #include <zelkutils/filereader.h>
 
 #include <QEvent>
@@ -24,6 +28,8 @@
 #include <QStyle>
 #include <QtDebug>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace Vantrel {
@@ -83,6 +89,42 @@ int enumValue(const QObject* widget, const char* enumName)
     bool ok = false;
     const int value = e.keyToValue(text.constData(), &ok);
     return ok ? value : -1;
+}
+
+using KeyPage = QPair<unsigned, unsigned>;
+
+// One object that a key of a band can show, with its binding calls.
+struct Candidate
+{
+    int keyNo;
+    std::function<bool()> isBound;
+    std::function<bool(bool add)> bind;
+};
+
+// Moves the binding of (page, key) to the candidate with the key number. The old
+// holders are unbound first; the new one is bound only when all of them let go, and a
+// refused bind gives the key back to them.
+void moveBinding(const std::vector<Candidate>& candidates, int keyNo)
+{
+    const auto target = std::find_if(candidates.begin(), candidates.end(),
+                                     [keyNo](const Candidate& c) { return c.keyNo == keyNo; });
+    if (target == candidates.end() || target->isBound())
+        return;
+    std::vector<const Candidate*> released;
+    for (const Candidate& c : candidates) {
+        if (&c == &*target || !c.isBound())
+            continue;
+        if (!c.bind(false)) {
+            for (const Candidate* back : released)
+                back->bind(true);
+            return;
+        }
+        released.push_back(&c);
+    }
+    if (!target->bind(true)) {
+        for (const Candidate* back : released)
+            back->bind(true);
+    }
 }
 
 QString borderImage(const QString& picture)
@@ -351,6 +393,9 @@ void keypad::connectKeyButtons()
         Korvo::Widgets::QzDropButton* button = entry.second;
         connect(button, &QToolButton::pressed, this, [this, button] { slot_buttonPressed(button); });
         connect(button, &QToolButton::released, this, [this, button] { slot_buttonReleased(button); });
+        const unsigned key = unsigned(entry.first);
+        connect(button, &Korvo::Widgets::QzDropButton::signal_swapKey, this,
+                [this, key](const QString& text) { bindDroppedItem(key, text); });
     }
 }
 
@@ -475,6 +520,63 @@ void keypad::showTiles(MODETYPE type)
     case NO_MODE:
         break;
     }
+}
+
+void keypad::bindDroppedItem(unsigned key, const QString& text)
+{
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (!device || parts.size() != 2)
+        return;
+    bool ok = false;
+    const int keyNo = parts[1].toInt(&ok);
+    const QString command = parts[0];
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    const KeyPage pair(unsigned(console->page(command)), key);
+    const any value(pair);
+    std::vector<Candidate> candidates;
+    if (command == QLatin1String("InputCommand")) {
+        for (const auto& ref : device->getInputs()) {
+            if (Model::Input* input = ref.data()) {
+                candidates.push_back({input->getKeyNo(), [input, pair] { return input->isBindKeyPad(pair); },
+                                      [input, value](bool add) {
+                                          return Tarvik::InputControl(input).updateGernalProperty(
+                                              {{add ? Model::Input::KeyPageAdd : Model::Input::KeyPageRemove, value}});
+                                      }});
+            }
+        }
+    } else if (command == QLatin1String("MixPresetCommand")) {
+        for (const auto& preset : device->getPresets()) {
+            candidates.push_back({preset->getKeyNo(), [preset, pair] { return preset->isBindKeyPad(pair); },
+                                  [preset, value](bool add) {
+                                      return Tarvik::PresetControl(preset).updatePresetInfo(
+                                          {{add ? Model::Preset::KeyPageAdd : Model::Preset::KeyPageRemove, value}});
+                                  }});
+        }
+    } else if (command == QLatin1String("ScreenCommand")) {
+        for (const auto& screen : device->getScreens()) {
+            candidates.push_back({screen->getKeyNo(), [screen, pair] { return screen->isBindKeyPad(pair); },
+                                  [screen, value](bool add) {
+                                      return Tarvik::ScreenControl(screen).updateModelData(
+                                          {{add ? Model::Screen::KeyPageAdd : Model::Screen::KeyPageRemove, value}});
+                                  }});
+        }
+    } else if (command == QLatin1String("LayerCommand")) {
+        if (const auto screen = Model::object_brige::instance()->activeScreen()) {
+            for (const auto& layer : screen->getLayers()) {
+                if (layer->getSceneType() != Model::Layer::PVWScene)
+                    continue;
+                candidates.push_back({layer->getKeyNo(), [layer, pair] { return layer->isBindKeyPad(pair); },
+                                      [layer, value](bool add) {
+                                          return Tarvik::LayerControl(layer).updateLayerData(
+                                              {{add ? Model::Layer::KeyPageAdd : Model::Layer::KeyPageRemove, value}});
+                                      }});
+            }
+        }
+    }
+    if (ok)
+        moveBinding(candidates, keyNo);
+    console->updateKeyPad(command, true);
 }
 
 QList<QWidget*> keypad::tiles() const

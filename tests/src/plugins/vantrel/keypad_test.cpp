@@ -1,6 +1,7 @@
 // The keypad: its key and OLED tables, the keys it sends to the console layer, band
 // selection, and the settings mode that carries the page.
 #include <commandrig.h>
+#include <control/testing/script.h>
 
 #include "vantrelmode.h"
 #include "vantrelplugin.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+using control::Api;
 using gulvartest::Rig;
 using TivenTest::inFreshProcess;
 using Vantrel::Internal::keypad;
@@ -255,5 +257,57 @@ TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
         EXPECT_EQ(pad.tiles().size(), 2) << "a second click on the same band keeps the strip";
         pad.resize(1770, 1082);
         pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad-presets.png"));
+    });
+}
+
+TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        auto* key = qobject_cast<Korvo::Widgets::QzDropButton*>(pad.buttonOfKey(keypad::INPUT_02));
+        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("InputCommand"))), 42);
+        auto inputWithKey = [&](int keyNo) -> Model::Input* {
+            for (const auto& ref : rig.device->getInputs()) {
+                if (ref.data() && ref.data()->getKeyNo() == keyNo)
+                    return ref.data();
+            }
+            return nullptr;
+        };
+        Model::Input* three = inputWithKey(3);
+        ASSERT_NE(three, nullptr);
+        Model::Input* holder = nullptr;
+        for (const auto& ref : rig.device->getInputs()) {
+            if (ref.data() && ref.data() != three && ref.data()->isBindKeyPad(pair))
+                holder = ref.data();
+        }
+        ASSERT_NE(holder, nullptr) << "the demo device binds INPUT_02 to another input";
+        ASSERT_FALSE(three->isBindKeyPad(pair));
+
+        // The device refuses the bind: the old holder gets the key back.
+        {
+            control::testing::Script script;
+            script.when(control::testing::Match().api(Api::Update).hasKey(Model::Input::KeyPageAdd)).refuse("busy").times(1);
+            emit key->signal_swapKey(QStringLiteral("InputCommand,3"));
+            EXPECT_FALSE(three->isBindKeyPad(pair));
+            EXPECT_TRUE(holder->isBindKeyPad(pair));
+        }
+
+        // Malformed texts change nothing and do not refresh the keys.
+        QSignalSpy refreshes(Rig::manager(), &Gulvar::CommandManager::signal_updateKeyPanel);
+        emit key->signal_swapKey(QStringLiteral("InputCommand3"));
+        emit key->signal_swapKey(QStringLiteral("InputCommand,3,4"));
+        EXPECT_EQ(refreshes.size(), 0);
+        EXPECT_TRUE(holder->isBindKeyPad(pair));
+
+        Rig::clearCalls();
+        emit key->signal_swapKey(QStringLiteral("InputCommand,3"));
+        EXPECT_TRUE(three->isBindKeyPad(pair));
+        EXPECT_FALSE(holder->isBindKeyPad(pair));
+        const auto removes = Rig::callsWith(Api::Update, QStringLiteral("Input"), Model::Input::KeyPageRemove);
+        const auto adds = Rig::callsWith(Api::Update, QStringLiteral("Input"), Model::Input::KeyPageAdd);
+        EXPECT_EQ(removes.size(), 1u);
+        EXPECT_EQ(adds.size(), 1u);
+        EXPECT_GE(refreshes.size(), 1);
     });
 }

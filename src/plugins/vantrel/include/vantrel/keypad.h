@@ -122,6 +122,10 @@ public:
     void showTiles(MODETYPE type);
     QList<QWidget*> tiles() const;
 
+    // Binds the object named by a dropped "Command,keyNumber" text to the key that sent it
+    // on the command's current page.
+    void bindDroppedItem(unsigned key, const QString& text);
+
     // True while the settings section shows this page.
     static bool isVirtualConsolePageCurrent();
 
