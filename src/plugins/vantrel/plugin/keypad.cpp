@@ -424,7 +424,7 @@ void keypad::slot_buttonPressed(QToolButton* button)
 {
     qDebug() << Q_FUNC_INFO << unsigned(keyOf(button));
     const unsigned key = keyOfButton(button);
-    // The load key acts on release only.
+    // The load key has no console action from the replica.
     if (key == PRESET_EDIT_LOAD)
         return;
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
@@ -439,6 +439,9 @@ void keypad::slot_buttonReleased(QToolButton* button)
 {
     qDebug() << Q_FUNC_INFO << unsigned(keyOf(button));
     const unsigned key = keyOfButton(button);
+    // The load key's press is never sent, so neither is its release.
+    if (key == PRESET_EDIT_LOAD)
+        return;
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     console->setJumpInterfaceEnable(false);
     console->dispatcher(key + 256);

@@ -167,11 +167,13 @@ TEST_F(KeypadTest, KeysSendPressAndReleaseFromTheReplica)
         EXPECT_GE(jumps.size(), 1) << "the jump switch is back on after the replica's calls";
         Rig::release(99);
 
-        // The load key acts on release only.
+        // The load key sends neither its press nor its release.
         seen.clear();
         auto* load = qobject_cast<QToolButton*>(pad.buttonOfKey(keypad::PRESET_EDIT_LOAD));
         emit load->pressed();
+        emit load->released();
         EXPECT_TRUE(seen.empty());
+        EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
     });
 }
 
