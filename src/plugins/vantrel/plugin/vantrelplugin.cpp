@@ -9,6 +9,7 @@
 #include <custel/custelmodemanager.h>
 
 #include <QTimer>
+#include <QtDebug>
 
 namespace Vantrel {
 
@@ -42,6 +43,7 @@ VantrelPlugin* VantrelPlugin::instance()
 
 bool VantrelPlugin::initialize(const QStringList&, QString*)
 {
+    qDebug() << Q_FUNC_INFO;
     installTranslator(Core::ICore::userInterfaceLanguage());
     addObject(this);
     m_mode = new Internal::VantrelMode;
