@@ -1,56 +1,51 @@
-#include "korvoutils/flickrframe.h"
+#include <korvoutils/flickrframe.h>
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace Korvo {
 namespace Utils {
 
-FlickrItem::FlickrItem(QWidget* parent)
-    : QToolButton(parent)
-{
-    setCheckable(true);
-}
-
 FlickrFrame::FlickrFrame(QWidget* parent, Qt::WindowFlags flags)
     : QFrame(parent, flags)
+    , m_add(new QToolButton(this))
+    , m_prev(new QToolButton(this))
+    , m_next(new QToolButton(this))
+    , m_view(new QScrollArea(this))
+    , m_content(new QWidget)
+    , m_list(new QBoxLayout(QBoxLayout::LeftToRight))
+    , m_group(new QButtonGroup(this))
 {
-    m_group.setExclusive(true);
-    auto* outer = new QVBoxLayout(this);
+    m_group->setExclusive(true);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->addStretch();
+    m_content->setLayout(m_list);
+    m_view->setWidget(m_content);
+    m_view->setWidgetResizable(true);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_area = new QScrollArea(this);
-    m_area->setFrameShape(QFrame::NoFrame);
-    m_area->setWidgetResizable(true);
-    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_content = new QWidget(m_area);
-    m_area->setWidget(m_content);
-    outer->addWidget(m_area);
-    m_add = new QToolButton(this);
-    m_prev = new QToolButton(this);
-    m_next = new QToolButton(this);
+    outer->addWidget(m_prev);
+    outer->addWidget(m_view, 1);
+    outer->addWidget(m_next);
     outer->addWidget(m_add);
     connect(m_prev, &QToolButton::clicked, this, &FlickrFrame::scrollPrev);
     connect(m_next, &QToolButton::clicked, this, &FlickrFrame::scrollNext);
-    connect(&m_group, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
-            [this](QAbstractButton* b) { emit itemActivated(static_cast<FlickrItem*>(b)); });
-    init(Qt::Vertical, 1);
+    connect(m_group, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            [this](QAbstractButton* button) { emit itemActivated(static_cast<FlickrItem*>(button)); });
 }
 
 void FlickrFrame::init(Qt::Orientation orientation, int visibleCount)
 {
     m_orientation = orientation;
-    m_visibleCount = qMax(1, visibleCount);
-    const auto direction = orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    if (!m_layout) {
-        m_layout = new QBoxLayout(direction, m_content);
-        m_layout->setContentsMargins(0, 0, 0, 0);
-        m_layout->addStretch(1);
-    } else {
-        m_layout->setDirection(direction);
-    }
+    m_visibleCount = visibleCount;
+    m_list->setDirection(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    auto* outer = static_cast<QBoxLayout*>(layout());
+    outer->setDirection(m_list->direction());
 }
 
 void FlickrFrame::addItem(FlickrItem* item)
@@ -58,8 +53,9 @@ void FlickrFrame::addItem(FlickrItem* item)
     if (!item || m_items.contains(item))
         return;
     item->setParent(m_content);
-    m_layout->insertWidget(m_layout->count() - 1, item);
-    m_group.addButton(item);
+    item->setCheckable(true);
+    m_list->insertWidget(m_list->count() - 1, item);
+    m_group->addButton(item);
     m_items.append(item);
     item->show();
     reportEnds();
@@ -69,8 +65,8 @@ bool FlickrFrame::removeItem(FlickrItem* item)
 {
     if (!m_items.removeOne(item))
         return false;
-    m_group.removeButton(item);
-    m_layout->removeWidget(item);
+    m_group->removeButton(item);
+    m_list->removeWidget(item);
     item->hide();
     item->deleteLater();
     reportEnds();
@@ -79,13 +75,9 @@ bool FlickrFrame::removeItem(FlickrItem* item)
 
 void FlickrFrame::clear()
 {
-    for (FlickrItem* item : m_items) {
-        m_group.removeButton(item);
-        m_layout->removeWidget(item);
-        delete item;
-    }
-    m_items.clear();
-    reportEnds();
+    const QList<FlickrItem*> items = m_items;
+    for (FlickrItem* item : items)
+        removeItem(item);
 }
 
 void FlickrFrame::setActivatedItem(FlickrItem* item)
@@ -94,17 +86,27 @@ void FlickrFrame::setActivatedItem(FlickrItem* item)
         item->setChecked(true);
         return;
     }
-    if (QAbstractButton* checked = m_group.checkedButton()) {
-        m_group.setExclusive(false);
+    if (QAbstractButton* checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
         checked->setChecked(false);
-        m_group.setExclusive(true);
+        m_group->setExclusive(true);
     }
+}
+
+void FlickrFrame::setListSpacing(int spacing)
+{
+    m_list->setSpacing(spacing);
+}
+
+void FlickrFrame::retranslateUi()
+{
+    for (FlickrItem* item : qAsConst(m_items))
+        item->retranslateUi();
 }
 
 void FlickrFrame::scrollToHead()
 {
-    QScrollBar* bar = m_orientation == Qt::Vertical ? m_area->verticalScrollBar() : m_area->horizontalScrollBar();
-    bar->setValue(bar->minimum());
+    scrollBar()->setValue(0);
     reportEnds();
 }
 
@@ -118,29 +120,28 @@ void FlickrFrame::scrollNext()
     scrollBy(1);
 }
 
-void FlickrFrame::scrollBy(int pages)
+QScrollBar* FlickrFrame::scrollBar() const
 {
-    QScrollBar* bar = m_orientation == Qt::Vertical ? m_area->verticalScrollBar() : m_area->horizontalScrollBar();
-    bar->setValue(bar->value() + pages * bar->pageStep());
+    return m_orientation == Qt::Horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+}
+
+void FlickrFrame::scrollBy(int direction)
+{
+    QScrollBar* bar = scrollBar();
+    int step = m_orientation == Qt::Horizontal ? m_view->viewport()->width() : m_view->viewport()->height();
+    if (m_visibleCount > 0 && !m_items.isEmpty()) {
+        const QSize tile = m_items.first()->sizeHint();
+        step = m_visibleCount * ((m_orientation == Qt::Horizontal ? tile.width() : tile.height()) + m_list->spacing());
+    }
+    bar->setValue(bar->value() + direction * qMax(1, step));
     reportEnds();
 }
 
 void FlickrFrame::reportEnds()
 {
-    QScrollBar* bar = m_orientation == Qt::Vertical ? m_area->verticalScrollBar() : m_area->horizontalScrollBar();
+    QScrollBar* bar = scrollBar();
     emit scrolledToHead(bar->value() <= bar->minimum());
     emit scrolledToTail(bar->value() >= bar->maximum());
-}
-
-void FlickrFrame::setListSpacing(int spacing)
-{
-    m_layout->setSpacing(spacing);
-}
-
-void FlickrFrame::retranslateUi()
-{
-    for (FlickrItem* item : m_items)
-        item->retranslateUi();
 }
 
 } // namespace Utils

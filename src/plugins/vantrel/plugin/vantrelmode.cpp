@@ -1,0 +1,30 @@
+#include "vantrelmode.h"
+
+#include <korvoutils/icon.h>
+
+namespace Vantrel {
+namespace Internal {
+
+VantrelMode::VantrelMode(QObject* parent)
+    : Custel::ICustelMode(parent)
+{
+    setObjectName(QStringLiteral("VantrelMode"));
+    setPriority(590);
+    setId("Vantrel");
+    setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("diagnostic_normal"), QString()));
+    icons().push_back({MouseState::Normal, Korvo::Utils::Icon::fromTheme(QStringLiteral("diagnostic_normal"), QString())});
+    icons().push_back({MouseState::Hover, Korvo::Utils::Icon::fromTheme(QStringLiteral("diagnostic_hover_normal"), QString())});
+    icons().push_back({MouseState::Pressed, Korvo::Utils::Icon::fromTheme(QStringLiteral("diagnostic_pressed_normal"), QString())});
+    m_hasKestrin = true;
+    m_hasDeviceToolBar = false;
+    retranslateUi();
+}
+
+void VantrelMode::retranslateUi()
+{
+    setDisplayName(tr("Console"));
+    setToolTip(tr("Switch to Console module"));
+}
+
+} // namespace Internal
+} // namespace Vantrel

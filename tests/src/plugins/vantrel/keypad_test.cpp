@@ -1,0 +1,315 @@
+// The keypad: its key and OLED tables, the keys it sends to the console layer, band
+// selection, and the settings mode that carries the page.
+#include <commandrig.h>
+#include <control/testing/script.h>
+
+#include "vantrelmode.h"
+#include "vantrelplugin.h"
+
+#include <custel/custelmodemanager.h>
+
+#include <vantrel/consolepanel.h>
+#include <vantrel/keypad.h>
+
+#include <testoutput.h>
+
+#include <korvowidgets/qzdropbutton.h>
+#include <korvowidgets/textticker.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using control::Api;
+using gulvartest::Rig;
+using TivenTest::inFreshProcess;
+using Vantrel::Internal::keypad;
+
+namespace {
+
+class KeypadTest : public gulvartest::ConsoleKeys
+{
+};
+
+template <typename T = QWidget>
+T* child(const QWidget& root, const char* name)
+{
+    return root.findChild<T*>(QLatin1String(name));
+}
+
+void clickFrame(QWidget* frame, QEvent::Type type = QEvent::MouseButtonRelease)
+{
+    QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &event);
+}
+
+} // namespace
+
+TEST_F(KeypadTest, KeyAndOledNamesResolveThroughTheEnumerations)
+{
+    inFreshProcess([] {
+        const struct
+        {
+            const char* key;
+            int value;
+        } keys[] = {{"SCREEN_09", 57}, {"PRESET_24", 80}, {"NUMBER_07", 119}, {"TAKE", 99},
+                    {"", -1},          {"SCREEN_17", -1}};
+        for (const auto& c : keys) {
+            QObject o;
+            o.setProperty("key", QString::fromLatin1(c.key));
+            EXPECT_EQ(keypad::keyOf(&o), c.value) << c.key;
+        }
+        QObject o;
+        o.setProperty("key", QStringLiteral("OLED_CS001"));
+        EXPECT_EQ(keypad::oledOf(&o), 0);
+        o.setProperty("key", QStringLiteral("OLED_CS101"));
+        EXPECT_EQ(keypad::oledOf(&o), 100);
+
+        keypad pad;
+        const struct
+        {
+            const char* name;
+            keypad::MODETYPE type;
+        } entries[] = {{"ScreenCommand", keypad::SCREEN_MODE}, {"LayerCommand", keypad::LAYER_MODE},
+                       {"InputCommand", keypad::INPUT_MODE},   {"MixPresetCommand", keypad::MIXPRESET_MODE},
+                       {"", keypad::NO_MODE},                  {"screencommand", keypad::NO_MODE},
+                       {"PresetCommand", keypad::NO_MODE}};
+        for (const auto& c : entries)
+            EXPECT_EQ(pad.findModeTypeByEntry(QString::fromLatin1(c.name)), c.type) << c.name;
+
+        // The slot tables: which OLED slot shows which key.
+        EXPECT_EQ(keypad::oledSlotOfKey(keypad::SCREEN_01), keypad::OLED_CS040);
+        EXPECT_EQ(keypad::oledSlotOfKey(keypad::SCREEN_UP), keypad::OLED_CS050);
+        EXPECT_EQ(keypad::oledSlotOfKey(keypad::PRESET_17), keypad::OLED_CS008);
+        EXPECT_EQ(keypad::oledSlotOfKey(keypad::TRANSITION_TIME), keypad::OLED_CS096);
+        EXPECT_EQ(keypad::oledSlotOfKey(keypad::CUT), -1);
+    });
+}
+
+TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
+{
+    inFreshProcess([] {
+        keypad pad;
+        EXPECT_EQ(pad.objectName(), QStringLiteral("keypad"));
+        EXPECT_EQ(pad.keyButtonCount(), 106);
+        EXPECT_EQ(pad.oledLabelCount(), 87);
+        EXPECT_EQ(pad.oledLabel(-1), child<Korvo::Widgets::TextTicker>(pad, "label_405"));
+        EXPECT_EQ(pad.buttonOfKey(keypad::INPUT_02), child(pad, "toolButton_253"));
+        EXPECT_EQ(pad.buttonOfKey(keypad::NUMBER_01), nullptr);
+        EXPECT_EQ(pad.keyOfButton(child(pad, "toolButton_314")), unsigned(keypad::TAKE));
+        EXPECT_EQ(pad.keyOfButton(child(pad, "toolButton_331")), 0xFFFFFFFFu) << "end buttons are no keys";
+        EXPECT_EQ(pad.pageKeys().size(), 8u);
+        EXPECT_EQ(pad.pageKeys().at(keypad::PRESET_DW), keypad::PRESET_UP);
+
+        pad.setOledText(QStringLiteral("S1"), keypad::SCREEN_01);
+        pad.setOledText(QStringLiteral("R1"), keypad::LAYER_EDIT_RESERVE01);
+        pad.setOledText(QStringLiteral("no slot"), keypad::SCREEN_DW);
+        EXPECT_EQ(child<Korvo::Widgets::TextTicker>(pad, "label_251")->tickerText(), QStringLiteral("S1"));
+        EXPECT_EQ(child<Korvo::Widgets::TextTicker>(pad, "label_196")->tickerText(), QStringLiteral("R1"));
+
+        // Drops: a layer item only on a layer key.
+        auto* layer = child<Korvo::Widgets::QzDropButton>(pad, "toolButton_227");
+        auto* screen = child<Korvo::Widgets::QzDropButton>(pad, "toolButton_315");
+        QMimeData data;
+        data.setData(QLatin1String(Korvo::Widgets::QzDropButton::MimeType), "LayerCommand,1");
+        EXPECT_TRUE(layer->acceptsDrag(&data, screen));
+        EXPECT_FALSE(screen->acceptsDrag(&data, layer));
+
+        // LED pictures, with the unlit big keys showing their own.
+        pad.setKeyColor(Model::Led_Green, layer);
+        EXPECT_EQ(layer->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_green.png\")"));
+        QWidget* ftb = pad.buttonOfKey(keypad::FTB);
+        pad.setKeyColor(Model::Led_White, ftb);
+        EXPECT_EQ(ftb->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/bg_bigkey_lightgreen.png\")"));
+        pad.setKeyColor(Model::QzLedColor(9), ftb);
+        EXPECT_TRUE(ftb->styleSheet().contains(QLatin1String("lightgreen"))) << "out-of-range colours change nothing";
+        pad.setPageKeyColor(Model::Led_Green, keypad::SCREEN_DW);
+        EXPECT_EQ(pad.buttonOfKey(keypad::SCREEN_DW)->styleSheet(),
+                  QStringLiteral("border-image:url(\":/darkstyle/bg_key_down_green.png\")"));
+
+        pad.resize(1770, 1082);
+        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad.png"));
+    });
+}
+
+TEST_F(KeypadTest, KeysSendPressAndReleaseFromTheReplica)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        struct Seen
+        {
+            unsigned key;
+            bool virtualConsole;
+        };
+        std::vector<Seen> seen;
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::singal_keyPressed, [&](unsigned key) {
+            seen.push_back({key, Rig::manager()->getVirtualConsoleMode()});
+        });
+        QSignalSpy jumps(Rig::manager(), &Gulvar::CommandManager::signalECKeyClicked);
+
+        auto* take = qobject_cast<QToolButton*>(pad.buttonOfKey(keypad::TAKE));
+        emit take->pressed();
+        const size_t afterPress = seen.size();
+        EXPECT_GE(afterPress, 1u) << "the press reaches the console layer";
+        emit take->released();
+        EXPECT_GT(seen.size(), afterPress) << "and so does the release";
+        for (const Seen& s : seen) {
+            EXPECT_EQ(s.key, 99u);
+            EXPECT_TRUE(s.virtualConsole) << "the console layer knows the key came from the replica";
+        }
+        EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
+        EXPECT_EQ(jumps.size(), 0) << "the replica never makes the application jump";
+        Rig::press(99);
+        EXPECT_GE(jumps.size(), 1) << "the jump switch is back on after the replica's calls";
+        Rig::release(99);
+
+        // The load key sends neither its press nor its release.
+        seen.clear();
+        auto* load = qobject_cast<QToolButton*>(pad.buttonOfKey(keypad::PRESET_EDIT_LOAD));
+        emit load->pressed();
+        emit load->released();
+        EXPECT_TRUE(seen.empty());
+        EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
+    });
+}
+
+TEST_F(KeypadTest, AReleaseOnABandRowSelectsIt)
+{
+    inFreshProcess([] {
+        keypad pad;
+        QWidget* input = child(pad, "frame_20");
+        QWidget* screen = child(pad, "frame_24");
+        clickFrame(input, QEvent::MouseButtonPress);
+        EXPECT_EQ(pad.modeType(), keypad::NO_MODE) << "a press selects nothing";
+        clickFrame(input);
+        EXPECT_EQ(pad.modeType(), keypad::INPUT_MODE);
+        EXPECT_TRUE(input->property("checked").toBool());
+        EXPECT_FALSE(child(pad, "label_6")->isEnabled());
+        clickFrame(screen);
+        EXPECT_EQ(pad.modeType(), keypad::SCREEN_MODE);
+        EXPECT_FALSE(input->property("checked").toBool());
+        EXPECT_TRUE(child(pad, "label_6")->isEnabled());
+        EXPECT_TRUE(screen->property("checked").toBool());
+    });
+}
+
+TEST_F(KeypadTest, TheSettingsModeCarriesItsValues)
+{
+    inFreshProcess([] {
+        Vantrel::Internal::VantrelMode mode;
+        EXPECT_EQ(mode.id(), Zelk::Utils::Id("Vantrel"));
+        EXPECT_EQ(mode.objectName(), QStringLiteral("VantrelMode"));
+        EXPECT_EQ(mode.priority(), 590);
+        EXPECT_TRUE(mode.hasKestrin());
+        EXPECT_FALSE(mode.hasDeviceToolBar());
+        EXPECT_EQ(mode.displayName(), QStringLiteral("Console"));
+        EXPECT_EQ(mode.tooltip(), QStringLiteral("Switch to Console module"));
+        EXPECT_EQ(mode.icons().size(), 3u);
+        Vantrel::Internal::ConsolePanel panel;
+        EXPECT_EQ(panel.id(), Zelk::Utils::Id("Vantrel.Central"));
+        EXPECT_NE(panel.keys(), nullptr);
+    });
+}
+
+TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Custel::CustelModeManager section;
+        Vantrel::VantrelPlugin plugin;
+        ASSERT_TRUE(plugin.initialize({}, nullptr));
+        EXPECT_EQ(section.findMode("Vantrel"), plugin.mode());
+        EXPECT_EQ(plugin.panel(), nullptr) << "the panel is made when the page is first shown";
+        plugin.switchPage("Vantrel");
+        auto* first = plugin.panel();
+        ASSERT_NE(first, nullptr);
+        plugin.switchPage("Vantrel");
+        EXPECT_EQ(plugin.panel(), first);
+        plugin.aboutToShutdown();
+        EXPECT_EQ(plugin.panel(), nullptr);
+        EXPECT_EQ(section.findMode("Vantrel"), nullptr);
+    });
+}
+
+TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        clickFrame(child(pad, "frame_20"));
+        EXPECT_EQ(pad.tiles().size(), 8) << "the demo device has eight inputs";
+        for (QWidget* tile : pad.tiles()) {
+            EXPECT_EQ(tile->property("Entry").toString(), QStringLiteral("InputCommand"));
+            EXPECT_EQ(tile->sizeHint(), QSize(130, 56));
+        }
+
+        // Key numbers above 255 are kept whole: 44 and 300 are two presets.
+        rig.device->clearPreset();
+        rig.device->addPreset(44, Model::Preset::PresetType(0))->setKeyNo(44);
+        rig.device->addPreset(300, Model::Preset::PresetType(0))->setKeyNo(300);
+        clickFrame(child(pad, "frame_22"));
+        ASSERT_EQ(pad.tiles().size(), 2);
+        EXPECT_EQ(pad.tiles()[1]->property("PresetKeyNo").toInt(), 300);
+
+        clickFrame(child(pad, "frame_22"));
+        EXPECT_EQ(pad.tiles().size(), 2) << "a second click on the same band keeps the strip";
+        pad.resize(1770, 1082);
+        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad-presets.png"));
+    });
+}
+
+TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        auto* key = qobject_cast<Korvo::Widgets::QzDropButton*>(pad.buttonOfKey(keypad::INPUT_02));
+        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("InputCommand"))), 42);
+        auto inputWithKey = [&](int keyNo) -> Model::Input* {
+            for (const auto& ref : rig.device->getInputs()) {
+                if (ref.data() && ref.data()->getKeyNo() == keyNo)
+                    return ref.data();
+            }
+            return nullptr;
+        };
+        Model::Input* three = inputWithKey(3);
+        ASSERT_NE(three, nullptr);
+        Model::Input* holder = nullptr;
+        for (const auto& ref : rig.device->getInputs()) {
+            if (ref.data() && ref.data() != three && ref.data()->isBindKeyPad(pair))
+                holder = ref.data();
+        }
+        ASSERT_NE(holder, nullptr) << "the demo device binds INPUT_02 to another input";
+        ASSERT_FALSE(three->isBindKeyPad(pair));
+
+        // The device refuses the bind: the old holder gets the key back.
+        {
+            control::testing::Script script;
+            script.when(control::testing::Match().api(Api::Update).hasKey(Model::Input::KeyPageAdd)).refuse("busy").times(1);
+            emit key->signal_swapKey(QStringLiteral("InputCommand,3"));
+            EXPECT_FALSE(three->isBindKeyPad(pair));
+            EXPECT_TRUE(holder->isBindKeyPad(pair));
+        }
+
+        // Malformed texts change nothing and do not refresh the keys.
+        QSignalSpy refreshes(Rig::manager(), &Gulvar::CommandManager::signal_updateKeyPanel);
+        emit key->signal_swapKey(QStringLiteral("InputCommand3"));
+        emit key->signal_swapKey(QStringLiteral("InputCommand,3,4"));
+        EXPECT_EQ(refreshes.size(), 0);
+        EXPECT_TRUE(holder->isBindKeyPad(pair));
+
+        Rig::clearCalls();
+        emit key->signal_swapKey(QStringLiteral("InputCommand,3"));
+        EXPECT_TRUE(three->isBindKeyPad(pair));
+        EXPECT_FALSE(holder->isBindKeyPad(pair));
+        const auto removes = Rig::callsWith(Api::Update, QStringLiteral("Input"), Model::Input::KeyPageRemove);
+        const auto adds = Rig::callsWith(Api::Update, QStringLiteral("Input"), Model::Input::KeyPageAdd);
+        EXPECT_EQ(removes.size(), 1u);
+        EXPECT_EQ(adds.size(), 1u);
+        EXPECT_GE(refreshes.size(), 1);
+    });
+}
