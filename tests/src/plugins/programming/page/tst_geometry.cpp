@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPainter>
 
 namespace {
 
@@ -213,7 +214,16 @@ TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
     const auto layer = addPVW(QRect(0, 0, 1280, 800));
     select({layer});
     ratioButton("3:2")->setChecked(true);
-    page()->ratioPopup()->show();
-    savePicture(QStringLiteral("ratio.png"));
-    page()->ratioPopup()->hide();
+    EXPECT_EQ(layer->getWindowRect().size(), QSize(1200, 800));
+    ui()->buttonRatio->click();
+    settle();
+    QDialog* popup = page()->ratioPopup();
+    ASSERT_TRUE(popup->isVisible());
+    // The pop-up is a window of its own: drawn onto the window's picture where it shows.
+    QPixmap picture = m_window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(m_window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    picture.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QStringLiteral("/ratio.png"));
+    popup->hide();
 }
