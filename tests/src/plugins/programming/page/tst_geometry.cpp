@@ -115,6 +115,38 @@ TEST_F(GeometryTest, oneLayerShowsItsGeometryRangesAndRatio)
     EXPECT_FALSE(ui()->buttonRatio->isEnabled());
 }
 
+TEST_F(GeometryTest, layersThatMayNotBeEditedShowTheirGeometryDisabled)
+{
+    const struct
+    {
+        const char* name;
+        bool pgm, background, pgmEdit, pgmFrozen, editable;
+    } rows[] = {
+        {"plain PVW", false, false, true, false, true},
+        {"background", false, true, true, false, false},
+        {"PGM, editing on", true, false, true, false, true},
+        {"PGM, editing off", true, false, false, false, false},
+        {"PGM frozen", true, false, true, true, false},
+    };
+    for (const auto& r : rows) {
+        auto layer = addPVW(QRect(10, 20, 640, 360));
+        if (r.pgm) {
+            m_screen->removeFromPVW(layer);
+            layer = m_screen->bind2PGM(layer);
+            ASSERT_TRUE(layer) << r.name;
+        }
+        layer->setBackgroundEnable(r.background);
+        m_screen->setPGMEditEnable(r.pgmEdit);
+        m_screen->setPGMFrozen(r.pgmFrozen);
+        select({layer});
+        EXPECT_EQ(ui()->xPosWidget->getCurValue(), 10) << r.name;
+        EXPECT_EQ(ui()->heightWidget->getCurValue(), 360) << r.name;
+        for (QWidget* w : {static_cast<QWidget*>(ui()->xPosWidget), static_cast<QWidget*>(ui()->heightWidget),
+                           static_cast<QWidget*>(ui()->buttonRatio), static_cast<QWidget*>(ui()->buttonAlignLeft)})
+            EXPECT_EQ(w->isEnabled(), r.editable) << r.name << " " << w->objectName().toStdString();
+    }
+}
+
 TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
 {
     const auto layer = addPVW(QRect(0, 0, 1920, 1080));
