@@ -190,6 +190,7 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
     ui->frameLogo->installEventFilter(this);
     installEventFilter(this);
     initPropertyButtons();
+    initRatioPopup();
     retranslateUi();
 }
 
@@ -239,6 +240,7 @@ void FenwaldWidget::retranslateUi()
         w->checkScreenComplete();
     for (const auto& w : m_screenWidgets)
         w->retranslateUi();
+    updateScaleLabel();
     slot_layerChanged();
 }
 
@@ -878,6 +880,7 @@ void FenwaldWidget::slot_activeScreenChanged()
         if (widget->focusWindow() == ScreenOperateWidget::None)
             widget->setFocusWindow(ScreenOperateWidget::PVW);
     }
+    updateScaleLabel();
     m_activeScreenConnections << connect(screen.get(), &Model::ScreenBase::signal_ModelChanged, this,
                                          &FenwaldWidget::slot_activeScreenChanged);
     m_activeScreenConnections << connect(screen.get(), &Model::Screen::signal_stateChanged, this,
@@ -939,6 +942,7 @@ void FenwaldWidget::slot_focusChanged(ScreenOperateWidget* widget, ScreenOperate
     widget->clearFocusState(ScreenOperateWidget::PGM);
     widget->clearFocusState(ScreenOperateWidget::PVW);
     widget->setFocusWindow(type);
+    updateScaleLabel();
 }
 
 void FenwaldWidget::slot_screenResourceChanged(ScreenOperateWidget* sender)
@@ -1092,14 +1096,24 @@ void FenwaldWidget::setEditButtonsEnabled(bool enabled)
 
 void FenwaldWidget::setPositionControlsEnabled(bool enabled)
 {
-    ui->xPosWidget->setEnabled(enabled);
-    ui->yPosWidget->setEnabled(enabled);
+    for (auto* e : {ui->xPosWidget, ui->yPosWidget}) {
+        e->setEnabled(enabled);
+        if (!enabled) {
+            disconnect(e, nullptr, this, nullptr);
+            e->setCurValue(0);
+        }
+    }
 }
 
 void FenwaldWidget::setSizeControlsEnabled(bool enabled)
 {
-    ui->widthWidget->setEnabled(enabled);
-    ui->heightWidget->setEnabled(enabled);
+    for (auto* e : {ui->widthWidget, ui->heightWidget}) {
+        e->setEnabled(enabled);
+        if (!enabled) {
+            disconnect(e, nullptr, this, nullptr);
+            e->setCurValue(0);
+        }
+    }
 }
 
 void FenwaldWidget::setZOrderButtonsEnabled(bool enabled)
@@ -1664,10 +1678,22 @@ FORWARD(on_buttonReset_clicked, restorePVW)
 FORWARD(on_buttonMatch_clicked, matchPGM)
 FORWARD(slot_expandClick, slot_expandClick)
 FORWARD(slot_removeClick, slot_removeClick)
-FORWARD(on_buttonZoomIn_clicked, zoomIn)
-FORWARD(on_buttonZoomOut_clicked, zoomOut)
 
 #undef FORWARD
+
+void FenwaldWidget::on_buttonZoomIn_clicked()
+{
+    if (const auto w = m_activeScreenWidget.lock())
+        w->zoomIn();
+    updateScaleLabel();
+}
+
+void FenwaldWidget::on_buttonZoomOut_clicked()
+{
+    if (const auto w = m_activeScreenWidget.lock())
+        w->zoomOut();
+    updateScaleLabel();
+}
 
 void FenwaldWidget::on_buttonClear_clicked()
 {

@@ -10,6 +10,7 @@
 #include <korvowidgets/tbar.h>
 
 #include <model/input.h>
+#include <model/layer.h>
 #include <model/layout.h>
 #include <model/materail.h>
 
@@ -20,7 +21,14 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QToolButton;
+
+namespace Korvo {
+namespace Widgets {
+class ZelkSliderLineEditWidget;
+}
+} // namespace Korvo
 
 namespace Model {
 class Device;
@@ -135,7 +143,7 @@ public slots:
     void slot_updateScreenWidget(const std::vector<std::shared_ptr<Model::Screen>>& screens, int flags);
     void slot_selectAllToggled(bool all);
     QList<Model::Screen*> slot_getSelectedScreens();
-    void slot_layerChanged() {}
+    void slot_layerChanged();
     void slot_loadPresetSchedule() {}
     void slot_expandClick();
     void slot_removeClick();
@@ -182,6 +190,26 @@ public slots:
     void on_buttonAllCut_clicked();
     void on_buttonLayout_clicked();
 
+    // Geometry panel: live edits while a value changes, commits when the edit ends.
+    void slot_xValueChanged(int value);
+    void slot_yValueChanged(int value);
+    void slot_WidthValueChanged(int iValue);
+    void slot_HeightValueChanged(int iValue);
+    void slot_xValueComit(int value);
+    void slot_yValueComit(int value);
+    void slot_widthValueComit(int value);
+    void slot_heightValueComit(int value);
+    void slot_ratioButtonGroupToggled(QAbstractButton* button, bool checked);
+    bool slot_ratioChanged(double ratio, Model::Layer::AspectRatioType type);
+
+public:
+    void updatePositionControls(const std::weak_ptr<Model::Layer>& layer);
+    void updateRatioButtons(const std::weak_ptr<Model::Layer>& layer);
+    void updateSizeControls(const std::weak_ptr<Model::Layer>& layer);
+    void updateScaleLabel();
+    QDialog* ratioPopup() const { return m_ratioPopup; }
+    QButtonGroup* ratioGroup() const { return m_ratioGroup; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -221,6 +249,17 @@ private:
     QToolButton* m_refreshDataButton = nullptr;
     QPointer<Korvo::Widgets::tbar> m_tbar;
     QPointer<LayerLayoutWidget> m_layoutSelector;
+
+    // Geometry panel.
+    enum class Edge { X, Y, Width, Height };
+    void initRatioPopup();
+    void connectGeometryEditor(Korvo::Widgets::ZelkSliderLineEditWidget* editor, void (FenwaldWidget::*live)(int),
+                               void (FenwaldWidget::*commit)(int));
+    void applyGeometryValue(Edge edge, int value, bool commit);
+    bool m_bGeometryEditing = false;
+    QMetaObject::Connection m_layerConnection;
+    QDialog* m_ratioPopup = nullptr;
+    QButtonGroup* m_ratioGroup = nullptr;
 };
 
 } // namespace Internal

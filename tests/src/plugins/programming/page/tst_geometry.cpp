@@ -1,0 +1,261 @@
+// The geometry panel: X/Y/W/H editors following the selected layer, typed edits, the
+// aspect-ratio pop-up and the zoom label.
+#include "pagefixture.h"
+
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <model/input.h>
+#include <tarvik/layercontrol.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPainter>
+
+namespace {
+
+class GeometryTest : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        enterPage();
+        m_screen = m_device->getScreens().front();
+        m_screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+        Model::object_brige::instance()->clearLayerList();
+        ASSERT_TRUE(page()->activeScreenWidget());
+    }
+
+    std::shared_ptr<Model::Layer> addPVW(const QRect& rect)
+    {
+        auto layer = m_screen->addLayer();
+        layer->setKeyNo(uchar(m_screen->getLayers().size() + 20));
+        layer->setWindowRect(rect);
+        m_screen->bind2PVW(layer);
+        return layer;
+    }
+
+    void select(const std::vector<std::shared_ptr<Model::Layer>>& layers)
+    {
+        auto* hub = Model::object_brige::instance();
+        hub->clearLayerList();
+        hub->appendSelectedLayer(layers, m_screen);
+        page()->slot_layerChanged();
+    }
+
+    static int minOf(Korvo::Widgets::ZelkSliderLineEditWidget* e) { return e->minmun(); }
+    static int maxOf(Korvo::Widgets::ZelkSliderLineEditWidget* e) { return e->maximum(); }
+
+    QAbstractButton* ratioButton(const QString& text) const
+    {
+        for (QAbstractButton* b : page()->ratioGroup()->buttons())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    void setPhysicalRate(double rate)
+    {
+        m_device->deviceConfig().freeOutputPlacement = true;
+        m_device->deviceConfig().physicalSizeSupported = true;
+        const QRect m = m_screen->getScreenMosaicRect();
+        m_screen->setPhysicalScreenSize(QSize(int(m.width() * rate), int(m.height() * rate)));
+    }
+
+    std::shared_ptr<Model::Screen> m_screen;
+};
+
+} // namespace
+
+TEST_F(GeometryTest, oneLayerShowsItsGeometryRangesAndRatio)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    const QSize minimum = Tarvik::LayerControl(layer).getMinRange();
+    const struct
+    {
+        Korvo::Widgets::ZelkSliderLineEditWidget* editor;
+        int value, low, high;
+    } rows[] = {
+        {ui()->xPosWidget, 0, -1920, 3840},
+        {ui()->yPosWidget, 0, -1080, 2160},
+        {ui()->widthWidget, 1920, minimum.width(), 5760},
+        {ui()->heightWidget, 1080, minimum.height(), 3240},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.editor->getCurValue(), r.value) << r.editor->objectName().toStdString();
+        EXPECT_EQ(minOf(r.editor), r.low) << r.editor->objectName().toStdString();
+        EXPECT_EQ(maxOf(r.editor), r.high) << r.editor->objectName().toStdString();
+        EXPECT_TRUE(r.editor->isEnabled()) << r.editor->objectName().toStdString();
+    }
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("16:9"));
+    ASSERT_TRUE(ratioButton("16:9"));
+    EXPECT_TRUE(ratioButton("16:9")->isChecked());
+    EXPECT_EQ(page()->ratioGroup()->checkedButton(), ratioButton("16:9"));
+
+    // Two selected layers: editors at 0 and disabled, the ratio is the first layer's.
+    const auto other = addPVW(QRect(100, 100, 500, 500));
+    select({other, layer});
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.editor->getCurValue(), 0) << r.editor->objectName().toStdString();
+        EXPECT_FALSE(r.editor->isEnabled()) << r.editor->objectName().toStdString();
+    }
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+
+    // A frozen layer still shows its geometry but may not be edited; a locked one keeps
+    // its editors but not the ratio button.
+    layer->setFrozenEnable(true);
+    select({layer});
+    EXPECT_EQ(ui()->widthWidget->getCurValue(), 1920);
+    EXPECT_FALSE(ui()->widthWidget->isEnabled());
+    EXPECT_FALSE(ui()->buttonRatio->isEnabled());
+    layer->setFrozenEnable(false);
+    layer->setLock(true);
+    select({layer});
+    EXPECT_TRUE(ui()->widthWidget->isEnabled());
+    EXPECT_FALSE(ui()->buttonRatio->isEnabled());
+}
+
+TEST_F(GeometryTest, layersThatMayNotBeEditedShowTheirGeometryDisabled)
+{
+    const struct
+    {
+        const char* name;
+        bool pgm, background, pgmEdit, pgmFrozen, editable;
+    } rows[] = {
+        {"plain PVW", false, false, true, false, true},
+        {"background", false, true, true, false, false},
+        {"PGM, editing on", true, false, true, false, true},
+        {"PGM, editing off", true, false, false, false, false},
+        {"PGM frozen", true, false, true, true, false},
+    };
+    for (const auto& r : rows) {
+        auto layer = addPVW(QRect(10, 20, 640, 360));
+        if (r.pgm) {
+            m_screen->removeFromPVW(layer);
+            layer = m_screen->bind2PGM(layer);
+            ASSERT_TRUE(layer) << r.name;
+        }
+        layer->setBackgroundEnable(r.background);
+        m_screen->setPGMEditEnable(r.pgmEdit);
+        m_screen->setPGMFrozen(r.pgmFrozen);
+        select({layer});
+        EXPECT_EQ(ui()->xPosWidget->getCurValue(), 10) << r.name;
+        EXPECT_EQ(ui()->heightWidget->getCurValue(), 360) << r.name;
+        for (QWidget* w : {static_cast<QWidget*>(ui()->xPosWidget), static_cast<QWidget*>(ui()->heightWidget),
+                           static_cast<QWidget*>(ui()->buttonRatio), static_cast<QWidget*>(ui()->buttonAlignLeft)})
+            EXPECT_EQ(w->isEnabled(), r.editable) << r.name << " " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    control::CallRecorder::instance()->clear();
+    // Live update then the commit of the same value: one change only.
+    ui()->xPosWidget->setCurValue(100);
+    emit ui()->xPosWidget->sig_CurValueChanged(100);
+    emit ui()->xPosWidget->signal_lineEditValueVChanged();
+    EXPECT_EQ(layer->getWindowRect(), QRect(100, 0, 1920, 1080));
+    EXPECT_EQ(ui()->xPosWidget->getCurValue(), 100);
+    const size_t afterMove = control::CallRecorder::instance()->calls().size();
+    EXPECT_GE(afterMove, 1u);
+    page()->slot_xValueComit(100);
+    EXPECT_EQ(control::CallRecorder::instance()->calls().size(), afterMove) << "an unchanged commit sent something";
+
+    ui()->heightWidget->setCurValue(600);
+    emit ui()->heightWidget->sig_sliderReleased(600);
+    EXPECT_EQ(layer->getWindowRect(), QRect(100, 0, 1920, 600)) << "top edge kept";
+    page()->slot_widthValueComit(800);
+    page()->slot_yValueComit(50);
+    EXPECT_EQ(layer->getWindowRect(), QRect(100, 50, 800, 600));
+    EXPECT_EQ(ui()->heightWidget->getCurValue(), 600);
+}
+
+TEST_F(GeometryTest, physicalUnitsScaleTheEditors)
+{
+    setPhysicalRate(2.0);
+    const auto layer = addPVW(QRect(0, 0, 960, 540));
+    select({layer});
+    EXPECT_EQ(ui()->widthWidget->getCurValue(), 1920);
+    EXPECT_EQ(ui()->heightWidget->getCurValue(), 1080);
+    EXPECT_EQ(maxOf(ui()->widthWidget), 3 * 3840);
+    ui()->widthWidget->setCurValue(1000);
+    emit ui()->widthWidget->signal_lineEditValueVChanged();
+    EXPECT_EQ(layer->getWindowRect().width(), 500);
+    // A later change of the layer elsewhere shows in physical units again.
+    layer->setWindowRect(QRect(0, 0, 300, 540));
+    EXPECT_EQ(ui()->widthWidget->getCurValue(), 600);
+}
+
+TEST_F(GeometryTest, ratiosKeepTheHeightOrTheWidthAndRefusalsRestoreTheChoice)
+{
+    const struct
+    {
+        QRect mosaic;
+        QSize expected;
+    } rows[] = {
+        {QRect(0, 0, 1920, 1080), QSize(1778, 1000)},
+        {QRect(0, 0, 500, 1080), QSize(1000, 562)}, // 3 x 500 < 1778: width kept
+    };
+    for (const auto& r : rows) {
+        m_screen->setScreenMosaicRect(r.mosaic);
+        const auto layer = addPVW(QRect(0, 0, 1000, 1000));
+        select({layer});
+        EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+        ratioButton("16:9")->setChecked(true);
+        EXPECT_EQ(layer->getWindowRect(), QRect(QPoint(0, 0), r.expected));
+        EXPECT_EQ(layer->getAspectRatio(), Model::Layer::Ratio16_9);
+        EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("16:9"));
+        EXPECT_FALSE(page()->ratioPopup()->isVisible());
+    }
+
+    // The device refuses: nothing changes and the ratio button keeps the old choice.
+    m_screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    ratioButton("1:1")->setChecked(true);
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("16:9"));
+    EXPECT_TRUE(ratioButton("16:9")->isChecked());
+    EXPECT_FALSE(ratioButton("1:1")->isChecked());
+
+    // Nothing selected, or the custom type: refused.
+    Model::object_brige::instance()->clearLayerList();
+    EXPECT_FALSE(page()->slot_ratioChanged(1.0, Model::Layer::Ratio1_1));
+    select({layer});
+    EXPECT_FALSE(page()->slot_ratioChanged(1.0, Model::Layer::RatioCustom));
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1920, 1080));
+}
+
+TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
+{
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_EQ(widget->focusWindow(), ScreenOperateWidget::PVW);
+    page()->updateScaleLabel();
+    EXPECT_EQ(ui()->labelScale->text(), QStringLiteral("100%"));
+    ui()->buttonZoomIn->click();
+    const QString zoomed = QStringLiteral("%1%").arg(widget->pvwScale() * 100);
+    EXPECT_NE(zoomed, QStringLiteral("100%"));
+    EXPECT_EQ(ui()->labelScale->text(), zoomed);
+    const auto layer = addPVW(QRect(0, 0, 1280, 800));
+    select({layer});
+    ratioButton("3:2")->setChecked(true);
+    EXPECT_EQ(layer->getWindowRect().size(), QSize(1200, 800));
+    ui()->buttonRatio->click();
+    settle();
+    QDialog* popup = page()->ratioPopup();
+    ASSERT_TRUE(popup->isVisible());
+    // The pop-up is a window of its own: drawn onto the window's picture where it shows.
+    QPixmap picture = m_window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(m_window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    picture.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QStringLiteral("/ratio.png"));
+    popup->hide();
+}
