@@ -100,6 +100,11 @@ struct s_DeviceConfig
     bool progressTextsAllowed = false;
     // The model keeps project files (the settings section's project file page).
     bool projectFileSupported = false;
+    // Power operations the device offers, and whether it restarts by itself after a
+    // factory reset.
+    bool restartSupported = true;
+    bool shutDownSupported = true;
+    bool selfRestartAfterReset = false;
 };
 
 } // namespace Model

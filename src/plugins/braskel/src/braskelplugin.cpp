@@ -1,12 +1,14 @@
 #include "braskelplugin.h"
 
 #include "braskelcenterwidget.h"
+#include "devicesupplement.h"
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
 #include <korvoutils/icon.h>
+#include <zelkextensionsystem/pluginmanager.h>
 #include <model/objectbrige.h>
 
 #include <QDebug>
@@ -41,6 +43,31 @@ void BraskelMode::retranslateUi()
 {
     setDisplayName(tr("Device"));
     setToolTip(tr("Switch to device configuration module"));
+    if (m_host)
+        m_host->retranslateUi();
+}
+
+BraskelMode::~BraskelMode()
+{
+    if (m_host) {
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_host);
+        delete m_host;
+    }
+}
+
+Core::PropertyPopupSubWidget* BraskelMode::propertyPopupSubWidget()
+{
+    if (!m_host) {
+        m_host = new supplementwidget;
+        Zelk::ExtensionSystem::PluginManager::addObject(m_host);
+    }
+    return m_host;
+}
+
+void BraskelMode::leavePropertyPage()
+{
+    if (m_host)
+        m_host->leaveWindow();
 }
 
 bool BraskelMode::toggleEnable(QString& reason)
@@ -142,6 +169,8 @@ void BraskelPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id 
 {
     m_current = current;
     m_previous = previous;
+    if (previous == Zelk::Utils::Id(kModeId) && m_mode)
+        m_mode->leavePropertyPage();
     QTimer::singleShot(0, this, &BraskelPlugin::initMode);
 }
 

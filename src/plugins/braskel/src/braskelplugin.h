@@ -14,19 +14,28 @@ namespace Braskel {
 
 namespace Internal {
 class BraskelCenterWidget;
+class supplementwidget;
 
 class BRASKEL_EXPORT BraskelMode : public Configuration::IConfigurationMode
 {
     Q_OBJECT
 public:
     explicit BraskelMode(QObject* parent = nullptr);
+    ~BraskelMode() override;
 
     void retranslateUi() override;
     bool toggleEnable(QString& reason) override;
+    // The device property page, made on first use and kept until the mode goes.
+    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override;
+    // Stops the property page when the mode is left.
+    void leavePropertyPage();
 
 public slots:
     // The property pop-up's title follows the active device.
     void slot_DeviceChanged();
+
+private:
+    supplementwidget* m_host = nullptr;
 };
 
 } // namespace Internal

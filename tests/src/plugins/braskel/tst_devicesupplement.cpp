@@ -1,0 +1,283 @@
+// The device property page: its address rules, the network apply with its refusals, the
+// power and reset waits counted on the device's online flag, and the device a wait holds.
+#include "devicesupplement.h"
+
+#include <modelfixture.h>
+#include <testoutput.h>
+
+#include <control/callrecorder.h>
+#include <korvowidgets/adaptbutton.h>
+#include <control/testing/fullrecord.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/iplineedit.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Braskel::Internal;
+
+namespace {
+
+class DeviceSupplementTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+            return int(box.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        m_device = addDevice("Alpha", "192.168.0.11", true);
+        Model::object_brige::instance()->setActiveDevice(m_device);
+        m_host = new supplementwidget;
+        m_page = m_host->page();
+        m_page->networkWaitMs = 300;
+        m_page->shutDownWaitMs = m_page->restartWaitMs = m_page->resetWaitMs = 3000;
+        m_host->resize(m_host->propertyPopupSize());
+        m_host->show();
+        m_host->enterWindow();
+    }
+
+    void TearDown() override
+    {
+        delete m_host;
+        control::CallRecorder::instance()->resetHandler();
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        ModelFixture::TearDown();
+    }
+
+    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
+    {
+        auto device = Model::testing::makeDemoDevice();
+        device->setName(name);
+        device->setIPAddress(ip);
+        device->setNetMask("255.255.255.0");
+        device->setGateWay("192.168.0.1");
+        device->setDeviceOnlineFlag(online);
+        return Model::DeviceList::instance()->append(device);
+    }
+
+    // The keys of each device update sent, in order.
+    static std::vector<std::vector<int>> sentKeys()
+    {
+        std::vector<std::vector<int>> out;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if (call.modelClass != "Model::Device")
+                continue;
+            std::vector<int> keys;
+            for (const auto& value : call.values)
+                keys.push_back(value.key);
+            out.push_back(keys);
+        }
+        return out;
+    }
+
+    static QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const auto& box : Zelk::Widgets::testing::recordedBoxes())
+            texts << box.text;
+        return texts;
+    }
+
+    void setNetwork(const QString& ip, const QString& mask, const QString& gateway)
+    {
+        m_page->lineEdit_ip->setText(ip);
+        m_page->lineEdit_mask->setText(mask);
+        m_page->lineEdit_gateway->setText(gateway);
+    }
+
+    // Flips the device's online flag every 40 ms while the page waits; counts the flips.
+    int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action)
+    {
+        int flips = 0;
+        QTimer timer;
+        timer.setInterval(40);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            device->setDeviceOnlineFlag(!device->getDeviceOnlineFlag());
+            ++flips;
+        });
+        timer.start();
+        action();
+        timer.stop();
+        return flips;
+    }
+
+    control::testing::FullRecord m_record;
+    std::shared_ptr<Model::Device> m_device;
+    supplementwidget* m_host = nullptr;
+    DeviceSupplement* m_page = nullptr;
+};
+
+TEST(DeviceSupplementRules, addressMaskAndGatewayTables)
+{
+    for (const char* ip : {"127.0.0.5", "0.1.2.3", "224.1.1.1", "10.0.0.0", "10.0.0.1", "10.0.0.255", "abc"})
+        EXPECT_FALSE(DeviceSupplement::isValidIPAddress(ip)) << ip;
+    for (const char* ip : {"223.1.1.2", "10.0.0.254"})
+        EXPECT_TRUE(DeviceSupplement::isValidIPAddress(ip)) << ip;
+    for (const char* mask : {"255.255.255.0", "255.255.254.0", "255.0.0.0", "128.0.0.0", "255.255.255.254"})
+        EXPECT_TRUE(DeviceSupplement::isValidNetMask(mask)) << mask;
+    for (const char* mask : {"255.255.255.255", "0.0.0.0", "255.0.255.0", "255.255.253.0", "255.255.0"})
+        EXPECT_FALSE(DeviceSupplement::isValidNetMask(mask)) << mask;
+    // A gateway is an IPv4 host of the device's own subnet.
+    const struct {
+        const char* gateway;
+        bool valid;
+    } gateways[] = {{"192.168.0.1", true},  {"192.168.0.254", true}, {"192.168.0.0", false},
+                    {"192.168.0.255", false}, {"192.168.1.1", false}, {"0.0.0.0", false},
+                    {"255.255.255.255", false}, {"::1", false},      {"", false}};
+    for (const auto& c : gateways)
+        EXPECT_EQ(DeviceSupplement::isValidGateway("192.168.0.11", "255.255.255.0", c.gateway), c.valid) << c.gateway;
+}
+
+TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsConfiguration)
+{
+    EXPECT_EQ(m_host->propertyPopupTitle(), "Alpha 192.168.0.11");
+    EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.11");
+    EXPECT_TRUE(m_page->radioButton_ip->isChecked()); // no stored order: a valid one is preselected
+    EXPECT_TRUE(m_page->pushButton_restart->isVisible());
+    m_host->grab().save(tiventest::testOutputFolder("braskel") + "/property.png");
+
+    m_host->leaveWindow();
+    m_device->deviceConfig().restartSupported = false;
+    m_device->deviceConfig().shutDownSupported = false;
+    m_device->setDeviceResetOrder(Model::Device::KeepIPAndEDID);
+    m_host->enterWindow();
+    EXPECT_FALSE(m_page->pushButton_restart->isVisible());
+    EXPECT_FALSE(m_page->pushButton_shutDown->isVisible());
+    EXPECT_FALSE(m_page->label_22->isVisible());
+    EXPECT_TRUE(m_page->radioButton_edid->isChecked());
+
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    EXPECT_TRUE(m_host->propertyPopupTitle().isNull());
+}
+
+TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNothing)
+{
+    addDevice("Beta", "192.168.0.12", false);
+    const struct {
+        const char *ip, *mask, *gateway, *box, *ipAfter, *maskAfter, *gatewayAfter;
+    } cases[] = {
+        {"192.168.0.12", "255.255.255.0", "192.168.0.1", "the modify IP is existed, please reset", "192.168.0.11",
+         "255.255.255.0", "192.168.0.1"},
+        {"127.0.0.5", "255.255.255.0", "192.168.0.1", "Device IP address is invalid!", "192.168.0.11",
+         "255.255.255.0", "192.168.0.1"},
+        {"192.168.0.20", "255.255.253.0", "192.168.0.1", "Device maskIP address is invalid!", "192.168.0.20",
+         "255.255.255.0", "192.168.0.1"},
+        {"192.168.0.20", "255.255.255.0", "192.168.1.1", "Device gateway is invalid!", "192.168.0.20",
+         "255.255.255.0", "192.168.0.1"},
+    };
+    for (const auto& c : cases) {
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        setNetwork(c.ip, c.mask, c.gateway);
+        m_page->pushButton_applyInternet->click();
+        EXPECT_EQ(boxTexts(), QStringList{c.box}) << c.ip;
+        EXPECT_EQ(m_page->lineEdit_ip->text(), c.ipAfter);
+        EXPECT_EQ(m_page->lineEdit_mask->text(), c.maskAfter);
+        EXPECT_EQ(m_page->lineEdit_gateway->text(), c.gatewayAfter);
+    }
+    EXPECT_TRUE(sentKeys().empty());
+
+    // The device's own, unchanged address is no duplicate; an unchanged network sends
+    // nothing and does not wait.
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    setNetwork("192.168.0.11", "255.255.255.0", "192.168.0.1");
+    QElapsedTimer clock;
+    clock.start();
+    m_page->pushButton_applyInternet->click();
+    EXPECT_LT(clock.elapsed(), m_page->networkWaitMs);
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(sentKeys().empty());
+
+    // A mask change of the own address is sent alone.
+    setNetwork("192.168.0.11", "255.255.0.0", "192.168.0.1");
+    m_page->pushButton_applyInternet->click();
+    ASSERT_EQ(sentKeys().size(), 1u);
+    EXPECT_EQ(sentKeys()[0], std::vector<int>{Model::Device::NetMask});
+    EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
+    EXPECT_FALSE(m_device->isSyncDataSuccess()); // no reconnect was seen
+}
+
+TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
+{
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = "refused";
+        return false;
+    });
+    setNetwork("192.168.0.30", "255.255.255.0", "192.168.0.1");
+    m_page->networkWaitMs = 10000;
+    QElapsedTimer clock;
+    clock.start();
+    m_page->pushButton_applyInternet->click();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
+    EXPECT_FALSE(m_page->isBusy());
+}
+
+TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
+{
+    // Shut-down ends after one change, restart and reset after two.
+    EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(1); }), 1);
+    EXPECT_FALSE(m_device->getDeviceOnlineFlag());
+    m_device->setDeviceOnlineFlag(true);
+    EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(0); }), 2);
+    EXPECT_EQ(flipDuring(m_device, [&] { m_page->pushButton_applyRestore->click(); }), 2);
+    const auto keys = sentKeys();
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0], std::vector<int>{Model::Device::ShutDownKey});
+    EXPECT_EQ(keys[1], std::vector<int>{Model::Device::ShutDownKey});
+    EXPECT_EQ(keys[2], std::vector<int>{Model::Device::ResetOrder});
+    EXPECT_EQ(keys[3], std::vector<int>{Model::Device::ShutDownKey});
+    EXPECT_TRUE(boxTexts().contains("Reset to complete"));
+    EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
+
+    // A device that never goes off ends by the limit.
+    m_page->restartWaitMs = 200;
+    QElapsedTimer clock;
+    clock.start();
+    m_page->slot_restart(0);
+    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)
+{
+    m_device->setDeviceOnlineFlag(false);
+    control::CallRecorder::instance()->clear();
+    m_page->radioButton_default->setChecked(true);
+    m_page->pushButton_applyRestore->click();
+    auto calls = control::CallRecorder::instance()->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_TRUE(calls[0].valueOf(Model::Device::ResetOrder));
+    EXPECT_EQ(calls[0].values.size(), 1u);
+    EXPECT_EQ(calls[0].valueOf(Model::Device::ResetOrder)->value.cast<Model::Device::DevicResetOrder>(),
+              Model::Device::DefaultReset);
+    EXPECT_FALSE(boxTexts().contains("Reset to complete"));
+    m_page->slot_restart(0); // offline: nothing happens
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 1);
+
+    // Switching the active device during a restart leaves the tail steps on the first one.
+    m_device->setDeviceOnlineFlag(true);
+    auto other = addDevice("Beta", "192.168.0.12", true);
+    other->setAutoSyncDataEnabled(true);
+    QTimer::singleShot(30, [&] { Model::object_brige::instance()->setActiveDevice(other); });
+    flipDuring(m_device, [&] { m_page->slot_restart(0); });
+    EXPECT_TRUE(m_device->getDeviceOnlineFlag());
+    EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
+    EXPECT_EQ(other->getDeviceOnlineFlag(), true);
+}
+
+} // namespace
