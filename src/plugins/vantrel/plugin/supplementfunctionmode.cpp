@@ -116,6 +116,7 @@ void SupplementFunctionMode::buildForm()
     setWindowTitle(tr("Form"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setProperty("background", true);
+    setAttribute(Qt::WA_StyledBackground);
 
     auto* numberTabs = new QTabWidget(this);
     numberTabs->setObjectName(QStringLiteral("tabWidget_3"));

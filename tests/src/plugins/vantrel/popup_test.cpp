@@ -190,7 +190,7 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         ASSERT_TRUE(content);
         EXPECT_TRUE(content->functionMode() && content->displayWidget());
         page->enterWindow();
-        content->resize(1600, 700);
+        content->resize(1700, 900);
         content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
     });
 }
