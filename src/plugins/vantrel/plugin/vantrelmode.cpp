@@ -1,5 +1,8 @@
 #include "vantrelmode.h"
 
+#include <vantrel/consolesupplement.h>
+
+#include <zelkextensionsystem/pluginmanager.h>
 #include <korvoutils/icon.h>
 
 namespace Vantrel {
@@ -24,6 +27,16 @@ void VantrelMode::retranslateUi()
 {
     setDisplayName(tr("Console"));
     setToolTip(tr("Switch to Console module"));
+}
+
+Core::PropertyPopupSubWidget* VantrelMode::propertyPopupSubWidget()
+{
+    if (!m_supplementWidget) {
+        m_supplementWidget = new QzSupplementWidget;
+        m_supplementWidget->setContent(new consolesupplement(m_supplementWidget));
+        Zelk::ExtensionSystem::PluginManager::addObject(m_supplementWidget);
+    }
+    return m_supplementWidget;
 }
 
 } // namespace Internal

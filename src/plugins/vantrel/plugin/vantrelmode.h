@@ -8,6 +8,8 @@
 namespace Vantrel {
 namespace Internal {
 
+class QzSupplementWidget;
+
 class VANTREL_EXPORT VantrelMode : public Custel::ICustelMode
 {
     Q_OBJECT
@@ -15,12 +17,16 @@ public:
     explicit VantrelMode(QObject* parent = nullptr);
 
     void retranslateUi() override;
-    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override { return nullptr; }
+    // The pop-up page, created on first use: the function-mode page beside the status view.
+    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override;
     bool toggleEnable(QString& reason) override
     {
         Q_UNUSED(reason)
         return true;
     }
+
+private:
+    QzSupplementWidget* m_supplementWidget = nullptr;
 };
 
 } // namespace Internal

@@ -1,0 +1,196 @@
+// The console pop-up: the function-mode page's keys and the status view's state carriers.
+#include <commandrig.h>
+
+#include "vantrelmode.h"
+
+#include <vantrel/consoledisplaywidget.h>
+#include <vantrel/consolesupplement.h>
+#include <vantrel/keypad.h>
+#include <vantrel/supplementfunctionmode.h>
+
+#include <testoutput.h>
+
+#include <korvowidgets/tbar.h>
+#include <korvowidgets/textticker.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using gulvartest::Rig;
+using TivenTest::inFreshProcess;
+using Vantrel::Internal::keypad;
+
+namespace {
+
+class PopupTest : public gulvartest::ConsoleKeys
+{
+};
+
+template <typename T = QWidget>
+T* child(const QWidget& root, const char* name)
+{
+    return root.findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+TEST_F(PopupTest, FunctionKeysSendPressAndReleaseCodes)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        EXPECT_EQ(page.keyButtonCount(), 32);
+        std::vector<std::pair<char, unsigned>> seen;
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::signalStandardKeyPressed,
+                         [&](unsigned key, const QString&) { seen.push_back({'p', key}); });
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::signalStandardKeyReleased,
+                         [&](unsigned key) { seen.push_back({'r', key}); });
+        QSignalSpy jumps(Rig::manager(), &Gulvar::CommandManager::signalECKeyClicked);
+
+        auto* five = child<QToolButton>(page, "toolButton_111");
+        ASSERT_TRUE(five);
+        EXPECT_EQ(five->text(), QStringLiteral("5"));
+        emit five->pressed();
+        emit five->released();
+        ASSERT_EQ(seen.size(), 2u);
+        // The console layer reads code 131 as the digit '5'.
+        EXPECT_EQ(seen[0], std::make_pair('p', unsigned('5')));
+        EXPECT_EQ(seen[1], std::make_pair('r', unsigned('5')));
+        EXPECT_EQ(jumps.size(), 0) << "the page never makes the application jump";
+        EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
+    });
+}
+
+TEST_F(PopupTest, SaveKeySendsItsReleaseOnThePress)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        std::vector<unsigned> seen;
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::singal_keyPressed,
+                         [&](unsigned key) { seen.push_back(key); });
+        auto* save = child<QToolButton>(page, "toolButton_127");
+        ASSERT_TRUE(save);
+        emit save->pressed();
+        const size_t afterPress = seen.size();
+        emit save->released();
+        const size_t afterRelease = seen.size();
+        for (unsigned key : seen)
+            EXPECT_EQ(key, 122u);
+        // The same codes sent straight to the console layer.
+        seen.clear();
+        Rig::press(122);
+        Rig::release(122);
+        const size_t pair = seen.size();
+        Rig::release(122);
+        const size_t release = seen.size() - pair;
+        EXPECT_EQ(afterPress, pair) << "press and release go out on the press";
+        EXPECT_EQ(afterRelease - afterPress, release) << "the release goes out again";
+    });
+}
+
+TEST_F(PopupTest, KeysFollowTheConsoleCaches)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        QWidget* enter = page.buttonOfKey(keypad::NUMBER_ENTER);
+        QWidget* swap = page.buttonOfKey(keypad::FUNC_SWAP);
+        ASSERT_TRUE(enter && swap);
+        QMetaObject::invokeMethod(&page, "slot_swapPGMEnableChanged", Q_ARG(bool, false));
+        EXPECT_EQ(swap->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_white.png\")"));
+        QMetaObject::invokeMethod(&page, "slot_swapPGMEnableChanged", Q_ARG(bool, true));
+        EXPECT_EQ(swap->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_green.png\")"));
+
+        // A console report for one of the page's keys redraws it from the cache (white: ENTER shows red).
+        QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 113));
+        if (Rig::manager()->getLedColorCache(113) == Model::Led_White)
+            EXPECT_EQ(enter->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_red.png\")"));
+        // A key that is not on the page changes nothing.
+        swap->setStyleSheet(QString());
+        QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 25));
+        EXPECT_TRUE(swap->styleSheet().isEmpty());
+
+        auto* time = page.oledLabel(keypad::OLED_CS096);
+        ASSERT_TRUE(time);
+        QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 110));
+        EXPECT_EQ(time->text(), Rig::manager()->getOledTextCache(110));
+        EXPECT_FALSE(page.tbarWidget()->isEnabled());
+    });
+}
+
+TEST_F(PopupTest, StatusViewFollowsLinksAddressesAndLamps)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::ConsoleDisplayWidget view;
+        auto* eth1 = child<QToolButton>(view, "toolButton_net");
+        auto* eth2 = child<QToolButton>(view, "toolButton_net2");
+        ASSERT_TRUE(eth1 && eth2);
+        EXPECT_EQ(eth1->text(), QStringLiteral("ETH1"));
+        EXPECT_EQ(eth2->text(), QStringLiteral("ETH2"));
+        EXPECT_TRUE(eth1->property("eth2StatusButton").toBool());
+        EXPECT_TRUE(child(view, "label_in1")->property("in1Status").toBool()) << "no input signal";
+
+        // Card "eth0" is the port labelled ETH1; any non-zero status is up.
+        QMetaObject::invokeMethod(&view, "slot_netStatusChanged", Q_ARG(QString, "eth0"), Q_ARG(int, 1));
+        EXPECT_FALSE(eth1->property("eth2StatusButton").toBool());
+        EXPECT_TRUE(eth2->property("eth1StatusButton").toBool());
+        QMetaObject::invokeMethod(&view, "slot_netStatusChanged", Q_ARG(QString, "eth2"), Q_ARG(int, 7));
+        EXPECT_FALSE(eth2->property("eth1StatusButton").toBool());
+        QMetaObject::invokeMethod(&view, "slot_netStatusChanged", Q_ARG(QString, "eth1"), Q_ARG(int, 0));
+        EXPECT_FALSE(eth1->property("eth2StatusButton").toBool());
+        EXPECT_FALSE(eth2->property("eth1StatusButton").toBool());
+
+        auto* single = child<QLabel>(view, "label_3");
+        auto* a2 = child<QLabel>(view, "label_2");
+        auto* a1 = child<QLabel>(view, "label_5");
+        const struct
+        {
+            QString first, second, expect;
+        } backup[] = {{"10.0.0.1", QString(), "10.0.0.1"},
+                      {QString(), "10.0.0.2", "10.0.0.2"},
+                      {"10.0.0.3", "10.0.0.4", "10.0.0.4"},
+                      {QString(), QString(), "10.0.0.4"}};
+        for (const auto& c : backup) {
+            QMetaObject::invokeMethod(&view, "slot_netModeChanged", Q_ARG(int, 0), Q_ARG(QString, c.first),
+                                      Q_ARG(QString, c.second));
+            EXPECT_EQ(single->text(), c.expect);
+            EXPECT_FALSE(single->isHidden());
+            EXPECT_TRUE(a1->isHidden());
+        }
+        QMetaObject::invokeMethod(&view, "slot_netModeChanged", Q_ARG(int, 2), Q_ARG(QString, "a"), Q_ARG(QString, "b"));
+        EXPECT_TRUE(single->isHidden() && a1->isHidden() && a2->isHidden());
+        EXPECT_EQ(a2->text(), QStringLiteral("b"));
+        EXPECT_EQ(a1->text(), QStringLiteral("a"));
+        QMetaObject::invokeMethod(&view, "slot_ipChanged", Q_ARG(int, 3), Q_ARG(QString, "x"));
+        QMetaObject::invokeMethod(&view, "slot_ipChanged", Q_ARG(int, -1), Q_ARG(QString, "x"));
+        EXPECT_NE(single->text(), QStringLiteral("x"));
+        EXPECT_NE(a1->text(), QStringLiteral("x"));
+
+        QMetaObject::invokeMethod(&view, "slot_grooseneckStatusChanged", Q_ARG(bool, true));
+        EXPECT_TRUE(child(view, "frame_6")->property("grooseneck").toBool());
+        QMetaObject::invokeMethod(&view, "slot_logoStatusChanged", Q_ARG(bool, false));
+        EXPECT_FALSE(child(view, "label_logo")->property("qzlogo").toBool());
+    });
+}
+
+TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::VantrelMode mode;
+        auto* page = qobject_cast<Vantrel::Internal::QzSupplementWidget*>(mode.propertyPopupSubWidget());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(mode.propertyPopupSubWidget(), page);
+        EXPECT_EQ(page->modeId(), Zelk::Utils::Id::fromString(QStringLiteral("Vantrel")));
+        EXPECT_EQ(page->navigationHolder(), nullptr);
+        auto* content = qobject_cast<Vantrel::Internal::consolesupplement*>(page->contentHolder());
+        ASSERT_TRUE(content);
+        EXPECT_TRUE(content->functionMode() && content->displayWidget());
+        page->enterWindow();
+        content->resize(1700, 900);
+        content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
+    });
+}
