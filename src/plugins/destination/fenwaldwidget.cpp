@@ -1366,3 +1366,14 @@ void FenwaldWidget::slot_addClicked(bool bAddOutput)
 
 } // namespace Internal
 } // namespace Destination
+
+namespace Destination {
+namespace Internal {
+
+CreateScreenWidget* FenwaldWidget::createDialog() const
+{
+    return m_createDialog.data();
+}
+
+} // namespace Internal
+} // namespace Destination

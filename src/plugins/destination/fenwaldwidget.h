@@ -174,7 +174,7 @@ private:
     QPointer<CreateScreenWidget> m_createDialog;
 
 public:
-    CreateScreenWidget* createDialog() const { return m_createDialog; }
+    CreateScreenWidget* createDialog() const;
 };
 
 } // namespace Internal
