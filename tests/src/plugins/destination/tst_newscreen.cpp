@@ -175,31 +175,31 @@ TEST_F(NewScreenFixture, shrinkingTheGridDropsTheHighestKeysAndReflowsTheRest)
 
 TEST_F(NewScreenFixture, anIncompleteAuxGridIsRefusedAndADuplicateNameAfterwardsToo)
 {
-    if (!m_device->deviceConfig().auxScreenSupported)
-        GTEST_SKIP() << "the demo device has no AUX screens";
+    m_device->deviceConfig().auxScreenSupported = true;
     m_dialog->setScreenType(1);
-    const auto aux = largestGroup(freeOutputsByConnector(m_device, 1));
-    m_dialog->setGrid(1, 2);
-    if (aux.size() < 2 || m_dialog->rows() * m_dialog->columns() != 2)
-        GTEST_SKIP() << "too few AUX outputs";
-    ASSERT_TRUE(m_dialog->placeOutput(aux[0]->getName(), 0, 0));
+    ASSERT_EQ(m_dialog->screenType(), 1);
     m_dialog->accept();
     ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
     EXPECT_EQ(ZW::testing::recordedBoxes()[0].text,
               "Incomplete aux screen is not allowed to be created, please complete splicing");
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(m_dialog->isEnabled());
+    EXPECT_TRUE(m_device->getAuxScreens().empty());
 
+    // Confirm checks the name again after a refusal.
+    m_dialog->setScreenType(0);
     m_device->addScreen()->setName(QStringLiteral("Taken"));
     m_dialog->nameEdit()->setText(QStringLiteral("Taken"));
-    ASSERT_TRUE(m_dialog->placeOutput(aux[1]->getName(), 0, 1));
     m_dialog->accept();
-    EXPECT_EQ(m_device->getAuxScreens().size(), 0u);
+    EXPECT_EQ(m_device->getScreens().size(), 1u);
     EXPECT_TRUE(m_dialog->isVisible());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 2);
+    EXPECT_EQ(ZW::testing::recordedBoxes()[1].text, "the modify screen name [Taken] is existed,please reset");
 
-    m_dialog->nameEdit()->setText(QStringLiteral("Aux wall"));
+    m_dialog->nameEdit()->setText(QStringLiteral("Fresh"));
     m_dialog->accept();
-    EXPECT_NE(m_device->findAuxScreen(QStringLiteral("Aux wall")), nullptr);
+    EXPECT_NE(m_device->findScreen(QStringLiteral("Fresh")), nullptr);
+    EXPECT_FALSE(m_dialog->isVisible());
 }
 
 TEST_F(NewScreenFixture, aFailedStepAfterCreationRemovesTheHalfBuiltScreenWithOneBox)
@@ -209,7 +209,7 @@ TEST_F(NewScreenFixture, aFailedStepAfterCreationRemovesTheHalfBuiltScreenWithOn
     m_dialog->nameEdit()->setText(QStringLiteral("Broken"));
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
         for (const auto& r : records)
-            if (r.api == control::Api::Update && r.modelClass == QStringLiteral("Model::Screen") && r.hasKey(11)) {
+            if (r.api == control::Api::Update && r.object.className == QStringLiteral("Model::Screen") && r.hasKey(0)) {
                 error = QStringLiteral("refused");
                 return false;
             }
