@@ -8,6 +8,8 @@
 #include <control/callrecorder.h>
 #include <model/auxscreen.h>
 #include <model/connector.h>
+#include <model/connectorconfig.h>
+#include <zelkvesa/dmtmanager.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -221,4 +223,24 @@ TEST_F(NewScreenFixture, aFailedStepAfterCreationRemovesTheHalfBuiltScreenWithOn
     ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
     EXPECT_EQ(ZW::testing::recordedBoxes()[0].text, "Fail to add screen.");
     EXPECT_TRUE(m_dialog->isVisible());
+}
+
+TEST_F(NewScreenFixture, cancelRestoresTheFirstConnectorsDefaultTimingOfADroppedOutput)
+{
+    ASSERT_GE(m_outputs.size(), 1u);
+    Model::Output* out = m_outputs[0];
+    Model::s_ConnectorInfo info;
+    Zelk::VESA::s_DMTSchemaData expected;
+    if (!Model::ConnectorConfig::instance()->findConnectorInfo(0, out->getConnectors().first()->getType(), info)
+        || !Zelk::VESA::DMTManager::instance()->GetDMTData(info.frameSize, info.refreshRate, expected))
+        GTEST_SKIP() << "no default timing for the connector";
+    // A second connector of the same kind must not double the looked-up size or rate.
+    out->addConnector(out->getSlotConnectors().first().first, out->getConnectors().first());
+    ASSERT_TRUE(m_dialog->placeOutput(out->getName(), 0, 0));
+    auto changed = expected;
+    changed.refreshRate += 7.0f;
+    out->setFrameTiming(changed);
+    m_dialog->reject();
+    EXPECT_EQ(out->getFrameTiming(), expected);
+    EXPECT_FALSE(m_dialog->isVisible());
 }
