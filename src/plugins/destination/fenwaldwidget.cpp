@@ -1,3 +1,4 @@
+#include "createscreenwidget.h"
 #include "fenwaldwidget.h"
 
 #include "flickrscreenitem.h"
@@ -267,6 +268,8 @@ void FenwaldWidget::retranslateUi()
     setWindowTitle(QCoreApplication::translate("FenwaldWidget", "Frame"));
     m_buttonDetails->setText(QCoreApplication::translate("FenwaldWidget", "details"));
     m_screenList->retranslateUi();
+    if (m_createDialog)
+        m_createDialog->retranslateUi();
     if (m_scaleWidget)
         m_scaleWidget->retranslate();
     if (propertyPopupAction()) {
@@ -1352,6 +1355,24 @@ void FenwaldWidget::on_buttonClear_clicked()
 void FenwaldWidget::slot_addClicked(bool bAddOutput)
 {
     Q_UNUSED(bAddOutput)
+    if (m_createDialog)
+        m_createDialog->deleteLater();
+    m_createDialog = new CreateScreenWidget(this);
+    if (QWidget* window = Core::ICore::mainWindow())
+        m_createDialog->move(window->pos() + QPoint((window->width() - m_createDialog->width()) / 2,
+                                                   (window->height() - m_createDialog->height()) / 2));
+    m_createDialog->show();
+}
+
+} // namespace Internal
+} // namespace Destination
+
+namespace Destination {
+namespace Internal {
+
+CreateScreenWidget* FenwaldWidget::createDialog() const
+{
+    return m_createDialog.data();
 }
 
 } // namespace Internal

@@ -54,6 +54,7 @@ namespace Destination {
 namespace Internal {
 
 class FlickrScreenItem;
+class CreateScreenWidget;
 
 class FenwaldWidget : public Korvo::Widgets::ICenterWidget
 {
@@ -169,6 +170,11 @@ private:
     QMap<Model::ScreenBase*, QMetaObject::Connection> m_moveGridConnection;
     bool m_initialising = false;
     bool m_writingMosaic = false;
+    // The new-screen dialog of the last add action.
+    QPointer<CreateScreenWidget> m_createDialog;
+
+public:
+    CreateScreenWidget* createDialog() const;
 };
 
 } // namespace Internal
