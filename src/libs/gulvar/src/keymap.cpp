@@ -9,6 +9,8 @@
 namespace Gulvar {
 namespace {
 
+constexpr int kMaxKeyCode = 65535;
+
 bool toCode(const QByteArray& text, int& value)
 {
     bool ok = false;
@@ -78,7 +80,13 @@ bool parseKeyMap(const QByteArray& document, std::vector<KeyMapEntry>& entries, 
             qWarning() << "key map entry" << index << "has a range that is not \"first-last\":" << range;
             continue;
         }
-        for (long long code = first; code <= last; ++code)
+        // Console codes are 16-bit; a wider range is a broken file, and
+        // expanding it would take memory without bound.
+        if (first < 0 || last > kMaxKeyCode) {
+            qWarning() << "key map entry" << index << "has a range outside 0-" << kMaxKeyCode << ":" << range;
+            continue;
+        }
+        for (int code = first; code <= last; ++code)
             found.push_back({unsigned(code), processor.toStdString()});
     }
     entries = std::move(found);

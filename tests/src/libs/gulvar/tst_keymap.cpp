@@ -48,6 +48,10 @@ TEST(KeyMap, EntriesAndRanges)
         {"non-numeric key skipped", R"(<entry key="x3" processor="A"/><entry key="3 " processor="A"/>)", {}},
         {"range without dash skipped", R"(<entry range="1724" processor="A"/>)", {}},
         {"range with text skipped", R"(<entry range="1-b" processor="A"/>)", {}},
+        {"range beyond 16-bit codes skipped", R"(<entry range="22-2000000004" processor="A"/><entry key="1" processor="A"/>)",
+         {{1, "A"}}},
+        {"range below zero skipped", R"(<entry range="-3-2" processor="A"/>)", {}},
+        {"range ending at the last code", R"(<entry range="65535-65535" processor="A"/>)", {{65535, "A"}}},
         {"attribute names are case-sensitive", R"(<entry Key="3" processor="A"/>)", {}},
     };
     for (const Row& row : rows) {
