@@ -64,6 +64,12 @@ TEST_P(ColorPageTest, eachControlSendsItsKeyAndTheResetSendsThreeUpdates)
     EXPECT_EQ(valueOf<int>(calls[1], kind.hue), 0);
     EXPECT_EQ(valueOf<int>(calls[2], kind.saturation), 50);
     EXPECT_EQ(page.gammaEditor()->getCurValue(), 100);
+
+    clearCalls();
+    page.brightnessEditor()->button()->click();
+    ASSERT_FALSE(updatesWith(kind.brightness).empty());
+    EXPECT_EQ(valueOf<s_RGBAll>(updates().back(), kind.brightness), s_RGBAll(50, 50, 50, 50));
+    EXPECT_EQ(screen->getColorProperty().getRgbBrightness(), s_RGBAll(50, 50, 50, 50));
     savePicture(&page, kind.aux ? QStringLiteral("page-color-aux.png") : QStringLiteral("page-color.png"));
 }
 

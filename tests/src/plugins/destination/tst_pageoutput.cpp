@@ -50,6 +50,19 @@ TEST_F(OutputPageTest, aFullHdOutputIsDrawnCentredWithItsWholeArea)
     EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 51, 140, 78));
     EXPECT_TRUE(updates().empty());
     savePicture(&page, QStringLiteral("page-output.png"));
+
+    // Shown again, the page drops what was not applied.
+    page.show();
+    page.hide();
+    page.show();
+    EXPECT_EQ(page.editor()->getCurRectValue(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(20, 51, 280, 157));
+
+    page.editor()->setCurRectValue(QRect(0, 0, 960, 540));
+    page.resetButton()->click();
+    ASSERT_EQ(updatesWith(7).size(), 1u);
+    EXPECT_EQ(valueOf<QRect>(updatesWith(7).front(), 7), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(valueOf<bool>(updatesWith(7).front(), 8));
 }
 
 TEST_F(OutputPageTest, aStoredAreaOutsideTheOutputIsReplacedByTheWholeOutput)
