@@ -5,9 +5,12 @@
 #include "tst_pagefixture.h"
 
 #include "destinationsupplementadvance.h"
+#include "destinationsupplementcolor.h"
+#include "destinationsupplementgeneral.h"
 #include "virtualpointwidget.h"
 
 #include <control/testing/script.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/borderfuse.h>
 
@@ -185,6 +188,53 @@ TEST_F(AdvancePageTest, applyStoresThePhysicalSizeAndItsFlag)
     EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
     editor->setScreen(std::weak_ptr<Model::Screen>());
     EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
+}
+
+} // namespace
+} // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// The host enters a page every time its tab or the pop-up comes back: one edit must
+// still be one write.
+class PageReentryTest : public PageFixture
+{
+};
+
+TEST_F(PageReentryTest, enteringAgainKeepsOneWritePerEdit)
+{
+    show(false);
+    select(m_device->findOutput(0));
+    Destination::Internal::DestinationSupplementAdvance advance;
+    for (int i = 0; i < 3; ++i) {
+        advance.enterWindow();
+        advance.retranslateUi();
+    }
+    clearCalls();
+    advance.mixWidthEditor()->getSlider()->setValue(12);
+    EXPECT_EQ(updatesWith(27).size(), 1u);
+    advance.locateWidthEditor()->getSlider()->setValue(40);
+    EXPECT_EQ(updatesWith(15).size(), 1u);
+
+    Destination::Internal::DestinationSupplementColor color;
+    for (int i = 0; i < 3; ++i)
+        color.enterWindow();
+    clearCalls();
+    color.resetButton()->click();
+    EXPECT_EQ(updates().size(), 3u);
+    color.hueEditor()->getSlider()->setValue(20);
+    EXPECT_EQ(updates().size(), 4u);
+
+    Destination::Internal::DestinationSupplementGeneral general;
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        general.enterWindow();
+        show(false);
+    }
+    clearCalls();
+    general.enableBox()->click();
+    EXPECT_EQ(updates().size(), 1u);
 }
 
 } // namespace
