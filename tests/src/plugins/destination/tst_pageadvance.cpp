@@ -1,0 +1,241 @@
+// The Advance page and its screen-size editor against the demo device: default fusion
+// records, whole-list writes per edge, the editors' ranges, origin writes and the
+// physical size.
+
+#include "tst_pagefixture.h"
+
+#include "destinationsupplementadvance.h"
+#include "destinationsupplementcolor.h"
+#include "destinationsupplementgeneral.h"
+#include "virtualpointwidget.h"
+
+#include <control/testing/script.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <model/borderfuse.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace pagetest {
+namespace {
+
+using Destination::Internal::DestinationSupplementAdvance;
+using Fusion = std::vector<Model::BorderFuse>;
+
+class AdvancePageTest : public PageFixture
+{
+protected:
+    std::unique_ptr<DestinationSupplementAdvance> enter(int outputKey = 0)
+    {
+        show(false);
+        select(m_device->findOutput(uchar(outputKey)));
+        auto page = std::make_unique<DestinationSupplementAdvance>();
+        page->enterWindow();
+        return page;
+    }
+    static Fusion sentFusion(const control::CallRecord& call) { return valueOf<Fusion>(call, 27); }
+};
+
+TEST_F(AdvancePageTest, anEmptyListGetsFourDefaultsInTheModelOnly)
+{
+    Model::Output* o = output(0);
+    o->setBorderFuse({});
+    auto page = enter();
+    EXPECT_EQ(o->getBorderFuseList(), DestinationSupplementAdvance::defaultBorderFuseList());
+    ASSERT_EQ(o->getBorderFuseList().size(), 4u);
+    EXPECT_EQ(o->getBorderFuseList()[3].getBorderType(), Model::BorderFuse::Right);
+    EXPECT_TRUE(updates().empty());
+    EXPECT_TRUE(page->edgeButton(0)->isChecked());
+    EXPECT_EQ(page->mixGammaEditor()->getCurValue(), 220);
+    EXPECT_FALSE(page->mixGammaEditor()->isEnabled());
+    savePicture(page.get(), QStringLiteral("page-advance.png"));
+}
+
+TEST_F(AdvancePageTest, anEdgeEditSendsTheWholeListWithOnlyThatEdgeChanged)
+{
+    output(0)->setBorderFuse({});
+    auto page = enter();
+    page->edgeButton(1)->click();
+    page->mixEnableBox()->click();
+    ASSERT_EQ(updates().size(), 1u);
+    EXPECT_TRUE(page->mixGammaEditor()->isEnabled());
+
+    page->mixGammaEditor()->setCurValue(235);
+    ASSERT_EQ(updatesWith(27).size(), updates().size());
+    const Fusion sent = sentFusion(updates().back());
+    ASSERT_EQ(sent.size(), 4u);
+    for (const Model::BorderFuse& record : sent) {
+        const bool bottom = record.getBorderType() == Model::BorderFuse::Bottom;
+        EXPECT_DOUBLE_EQ(record.getGamma(), bottom ? 2.35 : 2.2);
+        EXPECT_EQ(record.getEnable(), bottom);
+    }
+    EXPECT_EQ(output(0)->getBorderFuseList(), sent);
+
+    // The reset writes the default even when it is shown already.
+    page->mixGammaEditor()->setCurValue(220);
+    clearCalls();
+    page->mixGammaResetButton()->click();
+    ASSERT_EQ(updates().size(), 1u);
+    EXPECT_DOUBLE_EQ(sentFusion(updates().back())[1].getGamma(), 2.2);
+
+    page->mixEnableBox()->click();
+    EXPECT_FALSE(page->mixWidthEditor()->isEnabled());
+    EXPECT_FALSE(sentFusion(updates().back())[1].getEnable());
+}
+
+TEST_F(AdvancePageTest, rangesFollowTheOutputsMosaicAndIntercept)
+{
+    output(0)->setIntercept(QRect(0, 0, 1920, 1080));
+    auto page = enter();
+    int min = 0, max = 0;
+    page->mixWidthEditor()->getRange(min, max);
+    EXPECT_EQ(max, 540);
+    page->edgeButton(2)->click();
+    page->mixWidthEditor()->getRange(min, max);
+    EXPECT_EQ(max, 960);
+    EXPECT_EQ(page->locateWidthEditor()->maximum(), 63616);
+    EXPECT_EQ(page->locateHeightEditor()->maximum(), 64456);
+    EXPECT_EQ(page->locateWidthEditor()->minmun(), -65536);
+    EXPECT_TRUE(updates().empty());
+}
+
+TEST_F(AdvancePageTest, storedGammaShowsRoundedAndOutOfRangeAsTheDefault)
+{
+    const std::pair<double, int> cases[] = {{2.3, 230}, {2.999, 300}, {0.5, 220}, {5.5, 220}};
+    for (const auto& c : cases) {
+        Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+        list[0].setGamma(c.first);
+        output(0)->setBorderFuse(list);
+        auto page = enter();
+        EXPECT_EQ(page->mixGammaEditor()->getCurValue(), c.second) << c.first;
+        EXPECT_DOUBLE_EQ(output(0)->getBorderFuseList()[0].getGamma(), c.first);
+    }
+    EXPECT_TRUE(updates().empty());
+}
+
+TEST_F(AdvancePageTest, anOriginEditSendsThePointAndTheMosaicEvenWhenRefused)
+{
+    auto page = enter(1);
+    page->locateWidthEditor()->setCurValue(2000);
+    auto calls = updates();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(valueOf<QPoint>(calls[0], 15), QPoint(2000, 0));
+    EXPECT_EQ(output(1)->getOrgPoint(), QPoint(2000, 0));
+    EXPECT_TRUE(calls[1].hasKey(Model::Screen::MosaicRect));
+    EXPECT_EQ(updatesWith(15).size(), updatesWith(Model::Screen::MosaicRect).size());
+
+    clearCalls();
+    control::testing::Script script;
+    script.when(control::testing::Match().modelClass(QStringLiteral("Model::Output")))
+        .refuse(QStringLiteral("busy"));
+    page->locateHeightEditor()->setCurValue(30);
+    calls = updates();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].result);
+    EXPECT_EQ(output(1)->getOrgPoint(), QPoint(2000, 0));
+    EXPECT_TRUE(calls[1].hasKey(Model::Screen::MosaicRect));
+}
+
+TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
+{
+    auto page = enter();
+    select(Model::weak_ROutput());
+    EXPECT_FALSE(page->locateWidthEditor()->isEnabled());
+    EXPECT_FALSE(page->edgeButton(3)->isEnabled());
+    EXPECT_TRUE(page->applyButton()->isEnabled());
+
+    select(m_device->findOutput(0));
+    page->leaveWindow();
+    output(0)->setOrgPoint(QPoint(77, 0));
+    EXPECT_NE(page->locateWidthEditor()->getCurValue(), 77);
+    page->mixWidthEditor()->setCurValue(10);
+    EXPECT_TRUE(updates().empty());
+    page->enterWindow();
+    EXPECT_EQ(page->locateWidthEditor()->getCurValue(), 77);
+}
+
+TEST_F(AdvancePageTest, applyStoresThePhysicalSizeAndItsFlag)
+{
+    auto page = enter();
+    const auto screen = this->screen(0);
+    screen->setPhysicalScreenSize(QSize(3840, 2160));
+    VirtualPointWidget* editor = page->virtualPointWidget();
+    editor->setScreen(screen);
+    EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
+    EXPECT_EQ(editor->physicalWidthBox()->maximum(), 38400);
+    EXPECT_EQ(editor->physicalHeightBox()->maximum(), 21600);
+    EXPECT_EQ(editor->physicalWidthBox()->minimum(), 64);
+    EXPECT_EQ(editor->physicalHeightBox()->value(), 2160);
+
+    editor->physicalWidthBox()->setValue(4000);
+    editor->physicalHeightBox()->setValue(2250);
+    page->applyButton()->click();
+    ASSERT_EQ(updates().size(), 1u);
+    EXPECT_EQ(valueOf<QSize>(updates().back(), 46), QSize(4000, 2250));
+    EXPECT_EQ(screen->getPhysicalScreenSize(), QSize(4000, 2250));
+    EXPECT_TRUE(screen->getPhysicalScreenEnable());
+
+    editor->physicalWidthBox()->setValue(3840);
+    editor->physicalHeightBox()->setValue(2160);
+    page->applyButton()->click();
+    EXPECT_FALSE(screen->getPhysicalScreenEnable());
+
+    // Left: a mosaic change no longer reaches the boxes.
+    page->leaveWindow();
+    screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
+    editor->setScreen(std::weak_ptr<Model::Screen>());
+    EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
+}
+
+} // namespace
+} // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// The host enters a page every time its tab or the pop-up comes back: one edit must
+// still be one write.
+class PageReentryTest : public PageFixture
+{
+};
+
+TEST_F(PageReentryTest, enteringAgainKeepsOneWritePerEdit)
+{
+    show(false);
+    select(m_device->findOutput(0));
+    Destination::Internal::DestinationSupplementAdvance advance;
+    for (int i = 0; i < 3; ++i) {
+        advance.enterWindow();
+        advance.retranslateUi();
+    }
+    clearCalls();
+    advance.mixWidthEditor()->getSlider()->setValue(12);
+    EXPECT_EQ(updatesWith(27).size(), 1u);
+    advance.locateWidthEditor()->getSlider()->setValue(40);
+    EXPECT_EQ(updatesWith(15).size(), 1u);
+
+    Destination::Internal::DestinationSupplementColor color;
+    for (int i = 0; i < 3; ++i)
+        color.enterWindow();
+    clearCalls();
+    color.resetButton()->click();
+    EXPECT_EQ(updates().size(), 3u);
+    color.hueEditor()->getSlider()->setValue(20);
+    EXPECT_EQ(updates().size(), 4u);
+
+    Destination::Internal::DestinationSupplementGeneral general;
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        general.enterWindow();
+        show(false);
+    }
+    clearCalls();
+    general.enableBox()->click();
+    EXPECT_EQ(updates().size(), 1u);
+}
+
+} // namespace
+} // namespace pagetest

@@ -1,0 +1,122 @@
+#pragma once
+// The screen pop-up's pages on their own: the demo device active, the recorder keeping
+// every value sent, message boxes answered at once.
+
+#include <modelfixture.h>
+#include <testoutput.h>
+
+#include <control/callrecorder.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace pagetest {
+
+class PageFixture : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        m_device = Model::testing::makeDemoDevice();
+        Model::DeviceList::instance()->append(m_device);
+        Model::object_brige::instance()->setActiveDevice(m_device);
+        settle();
+        control::CallRecorder::instance()->clear();
+    }
+
+    void TearDown() override
+    {
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        m_device.reset();
+        ModelFixture::TearDown();
+    }
+
+    std::shared_ptr<Model::Screen> screen(int index) const { return m_device->getScreens().at(size_t(index)); }
+    std::shared_ptr<Model::AuxScreen> auxScreen() const { return m_device->getAuxScreens().front(); }
+    Model::Output* output(int key) const { return m_device->findOutput(uchar(key)).data(); }
+
+    // Makes the first regular screen, or the AUX screen, the hub's active screen.
+    std::shared_ptr<Model::ScreenBase> show(bool aux) const
+    {
+        auto* hub = Model::object_brige::instance();
+        if (aux)
+            hub->setActivedAuxScreen(auxScreen());
+        else
+            hub->setActivedScreen(screen(0));
+        settle();
+        return hub->getActiveScreen();
+    }
+
+    static void select(const Model::weak_ROutput& output)
+    {
+        auto* hub = Model::object_brige::instance();
+        hub->clearOutputList(!output);
+        if (output)
+            hub->appendSelectedOutput(output);
+    }
+
+    // Device updates, single and batched, in order.
+    static std::vector<control::CallRecord> updates()
+    {
+        std::vector<control::CallRecord> found;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (call.api == control::Api::Update || call.api == control::Api::BatchUpdate)
+                found.push_back(call);
+        return found;
+    }
+    // The updates that carry the key.
+    static std::vector<control::CallRecord> updatesWith(int key)
+    {
+        std::vector<control::CallRecord> found;
+        for (const auto& call : updates())
+            if (call.hasKey(key))
+                found.push_back(call);
+        return found;
+    }
+    static void clearCalls() { control::CallRecorder::instance()->clear(); }
+
+    template<class T>
+    static T valueOf(const control::CallRecord& call, int key)
+    {
+        const control::ValueRecord* value = call.valueOf(key);
+        EXPECT_NE(value, nullptr) << "key " << key << " missing in " << call.summary().toStdString();
+        return value ? value->value.cast<T>() : T();
+    }
+
+    static std::vector<int> keysOf(const control::CallRecord& call)
+    {
+        std::vector<int> keys;
+        for (const auto& value : call.values)
+            keys.push_back(value.key);
+        return keys;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static void savePicture(QWidget* widget, const QString& name)
+    {
+        widget->resize(widget->sizeHint().expandedTo(QSize(700, 420)));
+        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+    }
+
+    std::shared_ptr<Model::Device> m_device;
+};
+
+} // namespace pagetest
