@@ -169,9 +169,11 @@ void CreateScreenWidget::setupUi()
     m_pPrevButton = new QToolButton(this);
     m_pPrevButton->setFixedSize(30, 19);
     m_pPrevButton->setProperty("arrowOrangeTop", true);
+    m_pPrevButton->setArrowType(Qt::UpArrow);
     m_pNextButton = new QToolButton(this);
     m_pNextButton->setFixedSize(30, 19);
     m_pNextButton->setProperty("arrowOrangeDown", true);
+    m_pNextButton->setArrowType(Qt::DownArrow);
 
     auto* main = new QVBoxLayout;
     main->setSpacing(16);
