@@ -185,6 +185,15 @@ TEST_F(NewScreenFixture, shrinkingTheGridDropsTheHighestKeysAndReflowsTheRest)
         EXPECT_EQ(placed[k].column, 0);
         EXPECT_EQ(m_dialog->touchedOutputs()[k].zOrder, k);
     }
+    // The outputs that left the grid are free in the strip again; the preview shows two.
+    EXPECT_EQ(m_dialog->previewItem()->getChildItems().size(), 2);
+    for (int k = 2; k < 4; ++k) {
+        flickOutputItem* tile = m_dialog->findTile(byKey[k]);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_FALSE(tile->isUsed());
+        EXPECT_TRUE(tile->isEnabled());
+    }
+    EXPECT_TRUE(m_dialog->findTile(byKey[0])->isUsed());
 }
 
 TEST_F(NewScreenFixture, anIncompleteAuxGridIsRefusedAndADuplicateNameAfterwardsToo)
