@@ -10,7 +10,10 @@
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <korvoutils/flickrframe.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/theming.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <quisp/localwidget.h>
 #include <zelkutils/filereader.h>
 
@@ -37,7 +40,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -110,8 +112,10 @@ CreateScreenWidget::CreateScreenWidget(QWidget* parent)
     connect(m_pTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &CreateScreenWidget::slot_screenTypeChanged);
     connect(m_pNameEdit, &QLineEdit::editingFinished, this, &CreateScreenWidget::slot_screenNameEditFinished);
-    connect(m_pRowsEdit, QOverload<int>::of(&QSpinBox::valueChanged), this, &CreateScreenWidget::slot_rowChanged);
-    connect(m_pColumnsEdit, QOverload<int>::of(&QSpinBox::valueChanged), this, &CreateScreenWidget::slot_colChanged);
+    connect(m_pRowsEdit, &Korvo::Widgets::ZelkSliderLineEditWidget::signal_lineEditValueVChanged, this,
+            &CreateScreenWidget::slot_rowChanged);
+    connect(m_pColumnsEdit, &Korvo::Widgets::ZelkSliderLineEditWidget::signal_lineEditValueVChanged, this,
+            &CreateScreenWidget::slot_colChanged);
     connect(m_pPrevButton, &QToolButton::clicked, m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrollPrev);
     connect(m_pNextButton, &QToolButton::clicked, m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrollNext);
     connect(m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrolledToHead, this,
@@ -141,22 +145,24 @@ void CreateScreenWidget::setupUi()
     setFixedSize(1000, 730);
     m_pTypeLabel = new QLabel(this);
     m_pNameLabel = new QLabel(this);
-    m_pRowsLabel = new QLabel(this);
-    m_pColumnsLabel = new QLabel(this);
     m_pRegularRadio = new QRadioButton(this);
     m_pAuxRadio = new QRadioButton(this);
     m_pTypeGroup = new QButtonGroup(this);
     m_pTypeGroup->addButton(m_pRegularRadio, 0);
     m_pTypeGroup->addButton(m_pAuxRadio, 1);
     m_pRegularRadio->setChecked(true);
-    m_pNameEdit = new QLineEdit(this);
+    m_pNameEdit = new Korvo::Widgets::FixedBitLineEditEx(this);
     m_pNameEdit->setFixedSize(240, 36);
-    m_pRowsEdit = new QSpinBox(this);
-    m_pColumnsEdit = new QSpinBox(this);
-    m_pRowsEdit->setRange(1, 1);
-    m_pColumnsEdit->setRange(1, 1);
-    m_pRowsEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pColumnsEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pRowsEdit = new Korvo::Widgets::ZelkSliderLineEditWidget(this);
+    m_pColumnsEdit = new Korvo::Widgets::ZelkSliderLineEditWidget(this);
+    m_pRowsEdit->setNameLabelLength(45);
+    m_pColumnsEdit->setNameLabelLength(60);
+    for (Korvo::Widgets::ZelkSliderLineEditWidget* edit : {m_pRowsEdit, m_pColumnsEdit}) {
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        edit->getSlider()->hide();
+        edit->setRange(1, 1);
+        edit->setCurValue(1);
+    }
     m_pView = new FenwaldView(this);
     m_pView->setAcceptDrops(true);
     m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -197,13 +203,8 @@ void CreateScreenWidget::setupUi()
     auto* editorRow = new QHBoxLayout(editorFrame);
     editorRow->setContentsMargins(16, 0, 16, 0);
     editorRow->setSpacing(32);
-    for (auto pair : {qMakePair(m_pRowsLabel, m_pRowsEdit), qMakePair(m_pColumnsLabel, m_pColumnsEdit)}) {
-        auto* editor = new QHBoxLayout;
-        editor->setSpacing(8);
-        editor->addWidget(pair.first);
-        editor->addWidget(pair.second);
-        editorRow->addLayout(editor);
-    }
+    editorRow->addWidget(m_pRowsEdit);
+    editorRow->addWidget(m_pColumnsEdit);
     editorRow->addStretch();
     auto* arrowFrame = new QFrame(this);
     arrowFrame->setFixedSize(144, 70);
@@ -241,13 +242,14 @@ void CreateScreenWidget::retranslateUi()
     m_pNameLabel->setText(tr("Screen Name:"));
     m_pRegularRadio->setText(tr("Regular Screen"));
     m_pAuxRadio->setText(tr("Aux Screen"));
-    m_pRowsLabel->setText(tr("Rows:"));
-    m_pColumnsLabel->setText(tr("Columns:"));
+    m_pRowsEdit->setTitle(tr("Rows:"));
+    m_pColumnsEdit->setTitle(tr("Columns:"));
     setWindowTitle(tr("New Screen"));
 }
 
-int CreateScreenWidget::rows() const { return m_pRowsEdit->value(); }
-int CreateScreenWidget::columns() const { return m_pColumnsEdit->value(); }
+int CreateScreenWidget::rows() const { return m_pRowsEdit->getCurValue(); }
+int CreateScreenWidget::columns() const { return m_pColumnsEdit->getCurValue(); }
+QLineEdit* CreateScreenWidget::nameEdit() const { return m_pNameEdit; }
 
 void CreateScreenWidget::showEvent(QShowEvent* event)
 {
@@ -321,8 +323,8 @@ void CreateScreenWidget::slot_screenTypeChanged(int iId)
     {
         const QSignalBlocker rowBlocker(m_pRowsEdit);
         const QSignalBlocker colBlocker(m_pColumnsEdit);
-        m_pRowsEdit->setValue(1);
-        m_pColumnsEdit->setValue(1);
+        m_pRowsEdit->setCurValue(1);
+        m_pColumnsEdit->setCurValue(1);
     }
     m_placedOutputs.clear();
     m_pOutputFrame->clear();
@@ -383,7 +385,11 @@ void CreateScreenWidget::slot_rowChanged()
 {
     if (!activeDevice())
         return;
-    const int r = std::max(1, m_pRowsEdit->value());
+    const int r = m_pRowsEdit->getCurValue();
+    if (r == 0) {
+        m_pRowsEdit->setCurValue(1);
+        return;
+    }
     const QSignalBlocker blocker(m_pColumnsEdit);
     m_pColumnsEdit->setRange(1, std::max(1, gridLimit() / r));
     rearrangeOutputs();
@@ -394,7 +400,11 @@ void CreateScreenWidget::slot_colChanged()
 {
     if (!activeDevice())
         return;
-    const int c = std::max(1, m_pColumnsEdit->value());
+    const int c = m_pColumnsEdit->getCurValue();
+    if (c == 0) {
+        m_pColumnsEdit->setCurValue(1);
+        return;
+    }
     const QSignalBlocker blocker(m_pRowsEdit);
     m_pRowsEdit->setRange(1, std::max(1, gridLimit() / c));
     rearrangeOutputs();
@@ -406,8 +416,8 @@ void CreateScreenWidget::resetGrid()
     {
         const QSignalBlocker rowBlocker(m_pRowsEdit);
         const QSignalBlocker colBlocker(m_pColumnsEdit);
-        m_pRowsEdit->setValue(1);
-        m_pColumnsEdit->setValue(1);
+        m_pRowsEdit->setCurValue(1);
+        m_pColumnsEdit->setCurValue(1);
     }
     slot_rowChanged();
     slot_colChanged();
@@ -421,8 +431,8 @@ void CreateScreenWidget::setGrid(int rowCount, int columnCount)
         const QSignalBlocker colBlocker(m_pColumnsEdit);
         m_pRowsEdit->setRange(1, limit);
         m_pColumnsEdit->setRange(1, limit);
-        m_pRowsEdit->setValue(rowCount);
-        m_pColumnsEdit->setValue(columnCount);
+        m_pRowsEdit->setCurValue(rowCount);
+        m_pColumnsEdit->setCurValue(columnCount);
     }
     slot_rowChanged();
     slot_colChanged();

@@ -19,7 +19,6 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
 class QToolButton;
 class QGraphicsItem;
 class FenwaldView;
@@ -36,6 +35,10 @@ namespace Korvo {
 namespace Utils {
 class FlickrFrame;
 }
+namespace Widgets {
+class FixedBitLineEditEx;
+class ZelkSliderLineEditWidget;
+} // namespace Widgets
 } // namespace Korvo
 
 namespace Quisp {
@@ -83,7 +86,9 @@ public:
     int screenType() const { return m_screenType; }
     int rows() const;
     int columns() const;
-    QLineEdit* nameEdit() const { return m_pNameEdit; }
+    QLineEdit* nameEdit() const;
+    Korvo::Widgets::ZelkSliderLineEditWidget* rowsEdit() const { return m_pRowsEdit; }
+    Korvo::Widgets::ZelkSliderLineEditWidget* columnsEdit() const { return m_pColumnsEdit; }
     QRadioButton* regularRadio() const { return m_pRegularRadio; }
     QRadioButton* auxRadio() const { return m_pAuxRadio; }
 
@@ -147,15 +152,13 @@ private:
 
     QLabel* m_pTypeLabel = nullptr;
     QLabel* m_pNameLabel = nullptr;
-    QLabel* m_pRowsLabel = nullptr;
-    QLabel* m_pColumnsLabel = nullptr;
     QRadioButton* m_pRegularRadio = nullptr;
     QRadioButton* m_pAuxRadio = nullptr;
     QButtonGroup* m_pTypeGroup = nullptr;
     QString m_strScreenName;
-    QLineEdit* m_pNameEdit = nullptr;
-    QSpinBox* m_pRowsEdit = nullptr;
-    QSpinBox* m_pColumnsEdit = nullptr;
+    Korvo::Widgets::FixedBitLineEditEx* m_pNameEdit = nullptr;
+    Korvo::Widgets::ZelkSliderLineEditWidget* m_pRowsEdit = nullptr;
+    Korvo::Widgets::ZelkSliderLineEditWidget* m_pColumnsEdit = nullptr;
     std::vector<PlacedOutput> m_placedOutputs;
     std::vector<OutputZOrder> m_touchedOutputs;
     int m_screenType = 0;

@@ -12,6 +12,7 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/navisliderframe.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -139,10 +139,10 @@ private:
         report(QStringLiteral("dialog=%1").arg(dialog ? 1 : 0));
         if (!dialog)
             return;
-        // Two columns (rows come first), then the two cells' centres.
-        QList<QSpinBox*> boxes = dialog->findChildren<QSpinBox*>();
-        if (boxes.size() >= 2)
-            boxes[1]->setValue(2);
+        // Two columns (rows come first), from the columns editor's plus button.
+        const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
+        if (editors.size() >= 2)
+            editors[1]->plusButton()->click();
         wait(100);
         QGraphicsView* view = nullptr;
         for (QGraphicsView* candidate : dialog->findChildren<QGraphicsView*>())
