@@ -409,3 +409,81 @@ TEST(LocationPopup, keepsInsideTheScreenUnderThePoint)
         EXPECT_EQ(keepInside(c.p, c.size, screen), c.expected) << c.p.x() << "," << c.p.y();
     EXPECT_EQ(keepInside({1960, 10}, {100, 10}, QRect(1920, 0, 1920, 1080)), QPoint(1960, 10));
 }
+
+TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScreenAndItsFirstOutput)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_dialog->setGrid(1, 2);
+    m_dialog->nameEdit()->setText(QStringLiteral("Wall"));
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    control::CallRecorder::instance()->clear();
+    m_dialog->accept();
+    // From the creation on: (call, class, keys) in order; the page's own reaction to the
+    // new screen comes before it.
+    QStringList made;
+    bool created = false;
+    for (const auto& c : control::CallRecorder::instance()->calls()) {
+        created = created || c.api == control::Api::Create;
+        if (!created)
+            continue;
+        QStringList keys;
+        for (const auto& v : c.values)
+            keys << QString::number(v.key);
+        made << QStringLiteral("%1 %2 %3").arg(control::apiName(c.api), c.object.className, keys.join(','));
+    }
+    const QString screen = QStringLiteral("Model::Screen");
+    const QString output = QStringLiteral("Model::Output");
+    const QStringList expected = {
+        "Create " + screen + " ",
+        "Update " + screen + " 0,11",
+        // Each output: its origin, its cell and the physical size the controller resets.
+        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
+        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
+        "Update " + screen + " 12,45,46,47",
+        "Update " + output + " 28", "Update " + output + " 28",
+        "Update " + screen + " 3"};
+    EXPECT_EQ(made, expected) << made.join(" | ").toStdString();
+    const auto newScreen = m_device->findScreen(QStringLiteral("Wall"));
+    ASSERT_NE(newScreen, nullptr);
+    auto* hub = Model::object_brige::instance();
+    EXPECT_EQ(hub->activeScreen(), newScreen);
+    ASSERT_EQ(hub->selectedScreen().size(), 1u);
+    EXPECT_EQ(hub->selectedScreen().front(), newScreen);
+    ASSERT_EQ(hub->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub->selectedOutputs().front().get(), newScreen->getOutputs().first().get());
+    EXPECT_EQ(m_outputs[0]->getZOrder(), 0);
+    EXPECT_EQ(m_outputs[1]->getZOrder(), 1);
+}
+
+TEST_F(NewScreenFixture, anAuxGridIsCreatedOnlyOnceEveryCellHoldsAnOutput)
+{
+    ASSERT_GE(m_outputs.size(), 4u);
+    m_device->deviceConfig().auxScreenSupported = true;
+    // Four outputs on AUX DVI connectors make room for a 2 x 2 AUX mosaic.
+    for (int i = 0; i < 4; ++i) {
+        m_outputs[i]->setOutputType(Model::Output::AuxOutput);
+        m_outputs[i]->getConnectors().first()->setType(Model::ConnectorType(23));
+    }
+    m_dialog->setScreenType(1);
+    m_dialog->setGrid(2, 2);
+    ASSERT_EQ(m_dialog->rows() * m_dialog->columns(), 4);
+    int auxOutputs = 0;
+    for (const auto& o : m_device->getOutputs())
+        auxOutputs += o.get() && o->getIsOnline() && o->getOutputType() == Model::Output::AuxOutput;
+    EXPECT_EQ(m_dialog->outputTiles().size(), auxOutputs);
+    for (int i = 0; i < 3; ++i)
+        m_dialog->slot_outputDropped(m_outputs[i]->getName(), m_dialog->cellCentre(i / 2, i % 2));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 3u);
+    m_dialog->accept();
+    EXPECT_TRUE(m_device->getAuxScreens().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes()[0].text,
+              "Incomplete aux screen is not allowed to be created, please complete splicing");
+    m_dialog->slot_outputDropped(m_outputs[3]->getName(), m_dialog->cellCentre(1, 1));
+    m_dialog->accept();
+    ASSERT_EQ(m_device->getAuxScreens().size(), 1u);
+    EXPECT_EQ(m_device->getAuxScreens().front()->getOutputs().size(), 4);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(Model::object_brige::instance()->activeAuxScreen(), m_device->getAuxScreens().front());
+}
