@@ -509,20 +509,20 @@ bool CreateScreenWidget::placeOutput(const QString& name, int row, int column)
             }
         if (occupant == m_placedOutputs.begin())
             reference = m_placedOutputs.size() > 1 ? m_placedOutputs[1].output : Model::weak_ROutput();
-        m_placedOutputs.erase(occupant);
     }
     if (Model::Output* ref = reference.get()) {
-        rememberFormat(output);
+        // A refused timing leaves the grid as it was, occupant included.
         if (!(ref->getFrameTiming() == output->getFrameTiming())) {
             Tarvik::OutputControl control(output.get());
-            if (!control.updateFrameTimingData({{Model::Output::FrameTiming, any(ref->getFrameTiming())}})) {
-                restoreOutputItems();
+            if (!control.updateFrameTimingData({{Model::Output::FrameTiming, any(ref->getFrameTiming())}}))
                 return false;
-            }
         }
+        rememberFormat(output);
         output->setSampleRate(ref->getSampleRate());
         output->setColorSpace(ref->getColorSpace());
     }
+    if (occupant != m_placedOutputs.end())
+        m_placedOutputs.erase(occupant);
     m_placedOutputs.push_back({output, row, column});
     if (z == -1)
         z = m_touchedOutputs.empty() ? 0 : m_touchedOutputs.back().zOrder + 1;

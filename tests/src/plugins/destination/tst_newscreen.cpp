@@ -487,3 +487,28 @@ TEST_F(NewScreenFixture, anAuxGridIsCreatedOnlyOnceEveryCellHoldsAnOutput)
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(Model::object_brige::instance()->activeAuxScreen(), m_device->getAuxScreens().front());
 }
+
+TEST_F(NewScreenFixture, aRefusedTimingOnAReplacingDropKeepsTheOccupant)
+{
+    ASSERT_GE(m_outputs.size(), 3u);
+    m_dialog->setGrid(1, 2);
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    auto timing = m_outputs[0]->getFrameTiming();
+    timing.refreshRate += 1.0f;
+    m_outputs[2]->setFrameTiming(timing);
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
+        for (const auto& r : records)
+            if (r.hasKey(18)) {
+                error = QStringLiteral("refused");
+                return false;
+            }
+        return true;
+    });
+    m_dialog->slot_outputDropped(m_outputs[2]->getName(), m_dialog->cellCentre(0, 1));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 2u);
+    EXPECT_EQ(m_dialog->placedOutputs()[1].output.get(), m_outputs[1]);
+    EXPECT_EQ(m_dialog->previewItem()->getChildItems().size(), 2);
+    EXPECT_TRUE(m_dialog->findTile(m_outputs[1])->isUsed());
+    EXPECT_FALSE(m_dialog->findTile(m_outputs[2])->isUsed());
+}
