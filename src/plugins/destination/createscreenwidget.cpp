@@ -150,6 +150,9 @@ void CreateScreenWidget::setupUi()
     m_pTypeGroup = new QButtonGroup(this);
     m_pTypeGroup->addButton(m_pRegularRadio, 0);
     m_pTypeGroup->addButton(m_pAuxRadio, 1);
+    m_pSuperRadio = new QRadioButton(this);
+    m_pSuperRadio->setVisible(false);
+    m_pTypeGroup->addButton(m_pSuperRadio, 2);
     m_pRegularRadio->setChecked(true);
     m_pNameEdit = new Korvo::Widgets::FixedBitLineEditEx(this);
     m_pNameEdit->setFixedSize(240, 36);
@@ -242,6 +245,7 @@ void CreateScreenWidget::retranslateUi()
     m_pNameLabel->setText(tr("Screen Name:"));
     m_pRegularRadio->setText(tr("Regular Screen"));
     m_pAuxRadio->setText(tr("Aux Screen"));
+    m_pSuperRadio->setText(tr("Super Screen"));
     m_pRowsEdit->setTitle(tr("Rows:"));
     m_pColumnsEdit->setTitle(tr("Columns:"));
     setWindowTitle(tr("New Screen"));

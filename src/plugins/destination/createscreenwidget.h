@@ -163,6 +163,8 @@ private:
     std::vector<OutputZOrder> m_touchedOutputs;
     int m_screenType = 0;
 
+    // The super kind is offered nowhere; its radio exists hidden.
+    QRadioButton* m_pSuperRadio = nullptr;
     QToolButton* m_pPrevButton = nullptr;
     QToolButton* m_pNextButton = nullptr;
     FenwaldView* m_pView = nullptr;

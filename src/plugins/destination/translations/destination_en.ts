@@ -66,6 +66,10 @@
         <source>the OUTPUT connector type is diffrent by others.</source>
         <translation>the OUTPUT connector type is diffrent by others.</translation>
     </message>
+    <message>
+        <source>Super Screen</source>
+        <translation>Super Screen</translation>
+    </message>
 </context>
 <context>
     <name>Destination::Internal::DestinationMode</name>

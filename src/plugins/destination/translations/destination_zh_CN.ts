@@ -66,6 +66,10 @@
         <source>the OUTPUT connector type is diffrent by others.</source>
         <translation>该输出的接口类型与其他输出不同。</translation>
     </message>
+    <message>
+        <source>Super Screen</source>
+        <translation>超级屏幕</translation>
+    </message>
 </context>
 <context>
     <name>Destination::Internal::DestinationMode</name>

@@ -512,3 +512,16 @@ TEST_F(NewScreenFixture, aRefusedTimingOnAReplacingDropKeepsTheOccupant)
     EXPECT_TRUE(m_dialog->findTile(m_outputs[1])->isUsed());
     EXPECT_FALSE(m_dialog->findTile(m_outputs[2])->isUsed());
 }
+
+TEST_F(NewScreenFixture, theHiddenSuperKindConfirmsNothing)
+{
+    const auto before = m_device->getAllScreens().size();
+    m_dialog->setScreenType(2);
+    ASSERT_EQ(m_dialog->screenType(), 2);
+    control::CallRecorder::instance()->clear();
+    m_dialog->accept();
+    EXPECT_EQ(m_device->getAllScreens().size(), before);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(m_dialog->isEnabled());
+}
