@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWindow>
 
 FenwaldView::FenwaldView(QWidget* parent)
     : Korvo::Widgets::TouchGraphicsView(parent)
@@ -39,7 +40,9 @@ const QObject* FenwaldView::dragSource(const QDropEvent* event) const
 
 bool FenwaldView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
+    // A release from the window system passes its window once and then each widget it
+    // propagates to; listening at the window reports it once.
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QWindow*>(watched)
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         emit focusOut();
     return QAbstractScrollArea::eventFilter(watched, event);

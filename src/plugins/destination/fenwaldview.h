@@ -3,7 +3,7 @@
 // signals carrying the output's name and the scene point; the owner's answer decides
 // whether the drag is accepted. Only tiles of this process are listened to: a drag of the
 // output format from anywhere else is ignored. A right-button release anywhere in the
-// application is reported as focusOut.
+// application is reported as focusOut, once per release.
 
 #include <korvowidgets/touchgraphicsview.h>
 

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,9 @@ TEST_F(TileFixture, onlyAnOutputTileOfThisProcessIsHeardAndItsNameSurvivesIntact
         QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction | Qt::CopyAction, c.mime, Qt::LeftButton, Qt::NoModifier);
         view.enter(&enter);
         EXPECT_EQ(enter.isAccepted(), c.accepted);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+        }
         EXPECT_EQ(heard.isEmpty(), c.source != &tile || c.mime != data.get());
     }
     // Without a receiver a move is refused, but a drop of the format is still accepted.
@@ -216,18 +218,29 @@ TEST_F(TileFixture, onlyAnOutputTileOfThisProcessIsHeardAndItsNameSurvivesIntact
     EXPECT_EQ(dropped.count(), 1);
 }
 
-TEST_F(TileFixture, aRightButtonReleaseAnywhereIsAFocusOutOfEveryView)
+TEST_F(TileFixture, aRightButtonReleaseAnywhereIsAFocusOutOfEveryViewOnce)
 {
     FenwaldView first;
     FenwaldView second;
+    // A release over a child that ignores it reaches its parent too; it is one release.
     QWidget elsewhere;
+    auto* child = new QWidget(&elsewhere);
+    child->setGeometry(0, 0, 50, 50);
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    ASSERT_NE(elsewhere.windowHandle(), nullptr);
     QSignalSpy a(&first, &FenwaldView::focusOut);
     QSignalSpy b(&second, &FenwaldView::focusOut);
-    QMouseEvent left(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&elsewhere, &left);
+    QMouseEvent left(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier, Qt::MouseEventSynthesizedByApplication);
+    QApplication::sendEvent(elsewhere.windowHandle(), &left);
     EXPECT_EQ(a.count() + b.count(), 0);
-    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&elsewhere, &right);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier, Qt::MouseEventSynthesizedByApplication);
+    QApplication::sendEvent(elsewhere.windowHandle(), &press);
+    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier, Qt::MouseEventSynthesizedByApplication);
+    QApplication::sendEvent(elsewhere.windowHandle(), &right);
     EXPECT_EQ(a.count(), 1);
     EXPECT_EQ(b.count(), 1);
 }
