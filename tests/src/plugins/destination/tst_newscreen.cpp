@@ -296,7 +296,12 @@ TEST_F(NewScreenFixture, theStripOffersTheKindsOnlineOutputsAndDropsLandInTheCel
     EXPECT_TRUE(m_dialog->slot_outputDragEnter(m_outputs[0]->getName()));
     EXPECT_FALSE(m_dialog->slot_outputDragEnter(QStringLiteral("no such output")));
     EXPECT_FALSE(m_dialog->slot_outputDragMove(m_outputs[0]->getName(), QPointF(-50, -50)));
-    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(1, 0));
+    // Through the view's signals, as its drag handlers emit them.
+    FenwaldView* view = m_dialog->view();
+    EXPECT_TRUE(view->acceptDrops());
+    EXPECT_TRUE(emit view->dragEnter(m_outputs[0]->getName(), QPointF()));
+    EXPECT_TRUE(emit view->dragMove(m_outputs[0]->getName(), m_dialog->cellCentre(1, 0)));
+    emit view->dropped(m_outputs[0]->getName(), m_dialog->cellCentre(1, 0));
     m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
     ASSERT_EQ(m_dialog->placedOutputs().size(), 2u);
     EXPECT_EQ(m_dialog->placedOutputs()[0].row, 1);
