@@ -172,9 +172,13 @@ void flickOutputItem::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragRefused(event->buttons()) && m_output) {
         qDebug() << "drag to add output to screen started, output name is " << m_output->getName();
+        QPointer<flickOutputItem> self(this);
         auto* drag = new QDrag(this);
         drag->setMimeData(OutputDrag::mimeData(m_output->getName()));
         drag->exec(Qt::MoveAction);
+        // The strip may have been rebuilt while the drag ran.
+        if (!self)
+            return;
     }
     Korvo::Utils::FlickrItem::mouseMoveEvent(event);
 }
