@@ -1,5 +1,22 @@
 #include "createscreenwidget.h"
 
+#include "fenwaldview.h"
+#include "flickoutputitem.h"
+#include "locationpopup.h"
+
+#include <coreplugin/icore.h>
+#include <fenwald/boundingrectitem.h>
+#include <fenwald/panel.h>
+#include <fenwald/screenitemwidget.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <korvoutils/flickrframe.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/theming.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <quisp/localwidget.h>
+#include <zelkutils/filereader.h>
+
 #include <model/auxscreen.h>
 #include <model/connector.h>
 #include <model/connectorconfig.h>
@@ -15,15 +32,24 @@
 
 #include <QButtonGroup>
 #include <QDebug>
+#include <QFrame>
+#include <QGraphicsScene>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+// The strip's style sheet is compiled into the pages' static library.
+static void initOutputStripResource()
+{
+    Q_INIT_RESOURCE(outputstrip);
+}
 
 namespace Destination {
 namespace Internal {
@@ -47,6 +73,18 @@ int firstConnectorType(const Model::weak_ROutput& output)
     return int(connectors.first()->getType());
 }
 
+const QSizeF kCellSize(192, 108);
+const char kDataPtr[] = "DataPtr";
+
+Model::weak_ROutput itemOutput(const QGraphicsItem* item)
+{
+    const auto* object = dynamic_cast<const QObject*>(item);
+    if (!object)
+        return {};
+    const QVariant v = object->property(kDataPtr);
+    return v.canConvert<Model::weak_ROutput>() ? v.value<Model::weak_ROutput>() : Model::weak_ROutput();
+}
+
 bool isReferenced(Model::Output* output)
 {
     const auto device = activeDevice();
@@ -68,15 +106,37 @@ bool isReferenced(Model::Output* output)
 CreateScreenWidget::CreateScreenWidget(QWidget* parent)
     : Zelk::Widgets::FramelessDialog(parent)
 {
+    initOutputStripResource();
+    qRegisterMetaType<Model::weak_ROutput>("Model::weak_ROutput");
     setupUi();
     connect(m_pTypeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &CreateScreenWidget::slot_screenTypeChanged);
     connect(m_pNameEdit, &QLineEdit::editingFinished, this, &CreateScreenWidget::slot_screenNameEditFinished);
-    connect(m_pRowsEdit, QOverload<int>::of(&QSpinBox::valueChanged), this, &CreateScreenWidget::slot_rowChanged);
-    connect(m_pColumnsEdit, QOverload<int>::of(&QSpinBox::valueChanged), this, &CreateScreenWidget::slot_colChanged);
+    connect(m_pRowsEdit, &Korvo::Widgets::ZelkSliderLineEditWidget::signal_lineEditValueVChanged, this,
+            &CreateScreenWidget::slot_rowChanged);
+    connect(m_pColumnsEdit, &Korvo::Widgets::ZelkSliderLineEditWidget::signal_lineEditValueVChanged, this,
+            &CreateScreenWidget::slot_colChanged);
+    connect(m_pPrevButton, &QToolButton::clicked, m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrollPrev);
+    connect(m_pNextButton, &QToolButton::clicked, m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrollNext);
+    connect(m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrolledToHead, this,
+            [this](bool atHead) { m_pPrevButton->setEnabled(!atHead); });
+    connect(m_pOutputFrame, &Korvo::Utils::FlickrFrame::scrolledToTail, this,
+            [this](bool atTail) { m_pNextButton->setEnabled(!atTail); });
+    connect(m_pView, &FenwaldView::dropped, this, &CreateScreenWidget::slot_outputDropped);
+    connect(m_pView, &FenwaldView::dragEnter, this,
+            [this](const QString& name, const QPointF&) { return slot_outputDragEnter(name); });
+    connect(m_pView, &FenwaldView::dragMove, this, &CreateScreenWidget::slot_outputDragMove);
+    connect(m_pView, &FenwaldView::dragLeave, this, &CreateScreenWidget::resetDropHighlight);
+    m_pView->installEventFilter(this);
+    initOutputFrame();
 }
 
-CreateScreenWidget::~CreateScreenWidget() = default;
+CreateScreenWidget::~CreateScreenWidget()
+{
+    // The preview's items go before the view that shows them.
+    m_pScreenItemWidget = nullptr;
+    m_pScreenControl.reset();
+}
 
 void CreateScreenWidget::setupUi()
 {
@@ -85,20 +145,44 @@ void CreateScreenWidget::setupUi()
     setFixedSize(1000, 730);
     m_pTypeLabel = new QLabel(this);
     m_pNameLabel = new QLabel(this);
-    m_pRowsLabel = new QLabel(this);
-    m_pColumnsLabel = new QLabel(this);
     m_pRegularRadio = new QRadioButton(this);
     m_pAuxRadio = new QRadioButton(this);
     m_pTypeGroup = new QButtonGroup(this);
     m_pTypeGroup->addButton(m_pRegularRadio, 0);
     m_pTypeGroup->addButton(m_pAuxRadio, 1);
+    m_pSuperRadio = new QRadioButton(this);
+    m_pSuperRadio->setVisible(false);
+    m_pTypeGroup->addButton(m_pSuperRadio, 2);
     m_pRegularRadio->setChecked(true);
-    m_pNameEdit = new QLineEdit(this);
+    m_pNameEdit = new Korvo::Widgets::FixedBitLineEditEx(this);
     m_pNameEdit->setFixedSize(240, 36);
-    m_pRowsEdit = new QSpinBox(this);
-    m_pColumnsEdit = new QSpinBox(this);
-    m_pRowsEdit->setRange(1, 1);
-    m_pColumnsEdit->setRange(1, 1);
+    m_pRowsEdit = new Korvo::Widgets::ZelkSliderLineEditWidget(this);
+    m_pColumnsEdit = new Korvo::Widgets::ZelkSliderLineEditWidget(this);
+    m_pRowsEdit->setNameLabelLength(45);
+    m_pColumnsEdit->setNameLabelLength(60);
+    for (Korvo::Widgets::ZelkSliderLineEditWidget* edit : {m_pRowsEdit, m_pColumnsEdit}) {
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        edit->getSlider()->hide();
+        edit->setRange(1, 1);
+        edit->setCurValue(1);
+    }
+    m_pView = new FenwaldView(this);
+    m_pView->setAcceptDrops(true);
+    m_pView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pView->setStyleSheet(QStringLiteral("border:1px solid #08070c;"));
+    m_pOutputFrame = new Korvo::Utils::FlickrFrame(this);
+    m_pOutputFrame->setProperty("screenMainoutputs", true);
+    m_pOutputFrame->setProperty("output", true);
+    m_pOutputFrame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pOutputFrame->setFixedWidth(144);
+    m_pPrevButton = new QToolButton(this);
+    m_pPrevButton->setFixedSize(30, 19);
+    m_pPrevButton->setProperty("arrowOrangeTop", true);
+    m_pPrevButton->setArrowType(Qt::UpArrow);
+    m_pNextButton = new QToolButton(this);
+    m_pNextButton->setFixedSize(30, 19);
+    m_pNextButton->setProperty("arrowOrangeDown", true);
+    m_pNextButton->setArrowType(Qt::DownArrow);
 
     auto* main = new QVBoxLayout;
     main->setSpacing(16);
@@ -115,17 +199,42 @@ void CreateScreenWidget::setupUi()
     nameRow->addWidget(m_pNameLabel);
     nameRow->addWidget(m_pNameEdit);
     nameRow->addStretch();
-    auto* gridRow = new QHBoxLayout;
-    gridRow->setSpacing(16);
-    gridRow->addWidget(m_pRowsLabel);
-    gridRow->addWidget(m_pRowsEdit);
-    gridRow->addWidget(m_pColumnsLabel);
-    gridRow->addWidget(m_pColumnsEdit);
-    gridRow->addStretch();
+    auto* editorFrame = new QFrame(this);
+    editorFrame->setFixedHeight(70);
+    editorFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    editorFrame->setProperty("arrowFrame", true);
+    auto* editorRow = new QHBoxLayout(editorFrame);
+    editorRow->setContentsMargins(16, 0, 16, 0);
+    editorRow->setSpacing(32);
+    editorRow->addWidget(m_pRowsEdit);
+    editorRow->addWidget(m_pColumnsEdit);
+    editorRow->addStretch();
+    auto* arrowFrame = new QFrame(this);
+    arrowFrame->setFixedSize(144, 70);
+    arrowFrame->setProperty("arrowFrame", true);
+    auto* arrowRow = new QHBoxLayout(arrowFrame);
+    arrowRow->setContentsMargins(0, 0, 0, 0);
+    arrowRow->addStretch();
+    arrowRow->addWidget(m_pPrevButton);
+    arrowRow->addStretch();
+    arrowRow->addWidget(m_pNextButton);
+    arrowRow->addStretch();
+    auto* block = new QVBoxLayout;
+    block->setSpacing(0);
+    auto* canvasRow = new QHBoxLayout;
+    canvasRow->setSpacing(0);
+    canvasRow->addWidget(m_pView, 8);
+    canvasRow->addWidget(m_pOutputFrame, 2);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->setSpacing(0);
+    bottomRow->addWidget(editorFrame, 8);
+    bottomRow->addWidget(arrowFrame, 2);
+    block->addLayout(canvasRow);
+    block->addLayout(bottomRow);
     main->addLayout(kindRow);
     main->addLayout(nameRow);
-    main->addLayout(gridRow);
-    main->addStretch();
+    main->addSpacing(8);
+    main->addLayout(block);
     setLayout(main);
     retranslateUi();
 }
@@ -136,13 +245,15 @@ void CreateScreenWidget::retranslateUi()
     m_pNameLabel->setText(tr("Screen Name:"));
     m_pRegularRadio->setText(tr("Regular Screen"));
     m_pAuxRadio->setText(tr("Aux Screen"));
-    m_pRowsLabel->setText(tr("Rows:"));
-    m_pColumnsLabel->setText(tr("Columns:"));
+    m_pSuperRadio->setText(tr("Super Screen"));
+    m_pRowsEdit->setTitle(tr("Rows:"));
+    m_pColumnsEdit->setTitle(tr("Columns:"));
     setWindowTitle(tr("New Screen"));
 }
 
-int CreateScreenWidget::rows() const { return m_pRowsEdit->value(); }
-int CreateScreenWidget::columns() const { return m_pColumnsEdit->value(); }
+int CreateScreenWidget::rows() const { return m_pRowsEdit->getCurValue(); }
+int CreateScreenWidget::columns() const { return m_pColumnsEdit->getCurValue(); }
+QLineEdit* CreateScreenWidget::nameEdit() const { return m_pNameEdit; }
 
 void CreateScreenWidget::showEvent(QShowEvent* event)
 {
@@ -150,9 +261,11 @@ void CreateScreenWidget::showEvent(QShowEvent* event)
     setEnabled(true);
     m_touchedOutputs.clear();
     m_placedOutputs.clear();
+    m_originalFormats.clear();
     initScreenName();
     resetGrid();
     initScreenTypes();
+    initOutputTiles(m_screenType);
     m_pNameEdit->blockSignals(false);
 }
 
@@ -211,9 +324,18 @@ void CreateScreenWidget::slot_screenTypeChanged(int iId)
     auto* radio = qobject_cast<QRadioButton*>(m_pTypeGroup->button(iId));
     if (!radio || !radio->isChecked())
         return;
+    {
+        const QSignalBlocker rowBlocker(m_pRowsEdit);
+        const QSignalBlocker colBlocker(m_pColumnsEdit);
+        m_pRowsEdit->setCurValue(1);
+        m_pColumnsEdit->setCurValue(1);
+    }
     m_placedOutputs.clear();
+    m_pOutputFrame->clear();
     m_screenType = iId;
     initScreenName();
+    updateScreenLayout();
+    initOutputTiles(m_screenType);
     resetGrid();
 }
 
@@ -267,20 +389,30 @@ void CreateScreenWidget::slot_rowChanged()
 {
     if (!activeDevice())
         return;
-    const int r = std::max(1, m_pRowsEdit->value());
+    const int r = m_pRowsEdit->getCurValue();
+    if (r == 0) {
+        m_pRowsEdit->setCurValue(1);
+        return;
+    }
     const QSignalBlocker blocker(m_pColumnsEdit);
     m_pColumnsEdit->setRange(1, std::max(1, gridLimit() / r));
     rearrangeOutputs();
+    updateScreenLayout();
 }
 
 void CreateScreenWidget::slot_colChanged()
 {
     if (!activeDevice())
         return;
-    const int c = std::max(1, m_pColumnsEdit->value());
+    const int c = m_pColumnsEdit->getCurValue();
+    if (c == 0) {
+        m_pColumnsEdit->setCurValue(1);
+        return;
+    }
     const QSignalBlocker blocker(m_pRowsEdit);
     m_pRowsEdit->setRange(1, std::max(1, gridLimit() / c));
     rearrangeOutputs();
+    updateScreenLayout();
 }
 
 void CreateScreenWidget::resetGrid()
@@ -288,8 +420,8 @@ void CreateScreenWidget::resetGrid()
     {
         const QSignalBlocker rowBlocker(m_pRowsEdit);
         const QSignalBlocker colBlocker(m_pColumnsEdit);
-        m_pRowsEdit->setValue(1);
-        m_pColumnsEdit->setValue(1);
+        m_pRowsEdit->setCurValue(1);
+        m_pColumnsEdit->setCurValue(1);
     }
     slot_rowChanged();
     slot_colChanged();
@@ -303,8 +435,8 @@ void CreateScreenWidget::setGrid(int rowCount, int columnCount)
         const QSignalBlocker colBlocker(m_pColumnsEdit);
         m_pRowsEdit->setRange(1, limit);
         m_pColumnsEdit->setRange(1, limit);
-        m_pRowsEdit->setValue(rowCount);
-        m_pColumnsEdit->setValue(columnCount);
+        m_pRowsEdit->setCurValue(rowCount);
+        m_pColumnsEdit->setCurValue(columnCount);
     }
     slot_rowChanged();
     slot_colChanged();
@@ -339,22 +471,28 @@ void CreateScreenWidget::rearrangeOutputs()
 
 bool CreateScreenWidget::canPlace(const QString& name, int row, int column) const
 {
+    return checkPlacement(name, row, column) == Check::Ok;
+}
+
+CreateScreenWidget::Check CreateScreenWidget::checkPlacement(const QString& name, int row, int column) const
+{
     const auto device = activeDevice();
     if (!device || row < 0 || column < 0 || row >= rows() || column >= columns())
-        return false;
+        return Check::Refused;
     const Model::weak_ROutput output = device->findOutput(name);
     Model::Output* o = output.get();
+    // Only a free online output of the kind being made can be placed.
     if (!o || !o->getIsOnline() || int(o->getOutputType()) != (m_screenType == 1 ? 1 : 0) || isReferenced(o))
-        return false;
+        return Check::Refused;
     for (const auto& placed : m_placedOutputs)
         if (placed.output.get() == o)
-            return false;
+            return Check::Refused;
     if (m_placedOutputs.empty())
-        return true;
+        return Check::Ok;
     // A missing connector on either side, or a placed output that is gone, is a mismatch.
     const int placedType = firstConnectorType(m_placedOutputs.front().output);
     const int draggedType = firstConnectorType(output);
-    return placedType >= 0 && draggedType >= 0 && placedType == draggedType;
+    return placedType >= 0 && draggedType >= 0 && placedType == draggedType ? Check::Ok : Check::ConnectorMismatch;
 }
 
 bool CreateScreenWidget::placeOutput(const QString& name, int row, int column)
@@ -375,20 +513,34 @@ bool CreateScreenWidget::placeOutput(const QString& name, int row, int column)
             }
         if (occupant == m_placedOutputs.begin())
             reference = m_placedOutputs.size() > 1 ? m_placedOutputs[1].output : Model::weak_ROutput();
-        m_placedOutputs.erase(occupant);
     }
     if (Model::Output* ref = reference.get()) {
+        // A refused timing leaves the grid as it was, occupant included.
         if (!(ref->getFrameTiming() == output->getFrameTiming())) {
             Tarvik::OutputControl control(output.get());
             if (!control.updateFrameTimingData({{Model::Output::FrameTiming, any(ref->getFrameTiming())}}))
                 return false;
         }
+        rememberFormat(output);
+        output->setSampleRate(ref->getSampleRate());
+        output->setColorSpace(ref->getColorSpace());
     }
+    if (occupant != m_placedOutputs.end())
+        m_placedOutputs.erase(occupant);
     m_placedOutputs.push_back({output, row, column});
     if (z == -1)
         z = m_touchedOutputs.empty() ? 0 : m_touchedOutputs.back().zOrder + 1;
     m_touchedOutputs.push_back({output, z});
+    restoreOutputItems();
     return true;
+}
+
+void CreateScreenWidget::rememberFormat(const Model::weak_ROutput& output)
+{
+    for (const auto& known : m_originalFormats)
+        if (known.output == output)
+            return;
+    m_originalFormats.push_back({output, int(output->getSampleRate()), int(output->getColorSpace())});
 }
 
 void CreateScreenWidget::removePlacedOutput(const Model::weak_ROutput& output)
@@ -397,6 +549,7 @@ void CreateScreenWidget::removePlacedOutput(const Model::weak_ROutput& output)
                            [&](const PlacedOutput& p) { return p.output.get() == output.get(); });
     if (it != m_placedOutputs.end())
         m_placedOutputs.erase(it);
+    restoreOutputItems();
 }
 
 void CreateScreenWidget::warn(const QString& text)
@@ -447,6 +600,10 @@ void CreateScreenWidget::accept()
         Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, any(regular->rect())}}, true);
     else if (auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen))
         Tarvik::AuxScreenControl(aux).updateModelData({{Model::AuxScreen::Rect, any(aux->rect())}}, true);
+    if (m_pScreenControl) {
+        m_pScreenItemWidget = nullptr;
+        m_pScreenControl->clear(false);
+    }
     QDialog::accept();
 }
 
@@ -544,7 +701,244 @@ void CreateScreenWidget::reject()
         if (Zelk::VESA::DMTManager::instance()->GetDMTData(info.frameSize, info.refreshRate, timing))
             Tarvik::OutputControl(o).updateFrameTimingData({{Model::Output::FrameTiming, any(timing)}});
     }
+    // The formats a drop copied from the first placed output go back too.
+    for (const auto& format : m_originalFormats) {
+        if (Model::Output* o = format.output.get()) {
+            o->setSampleRate(Model::Output::enumSampleRate(format.sampleRate));
+            o->setColorSpace(Model::Output::enumColorSpace(format.colourSpace));
+        }
+    }
+    m_originalFormats.clear();
     QDialog::reject();
+}
+
+// ---- the output strip and the preview grid ------------------------------------------
+
+void CreateScreenWidget::initOutputFrame()
+{
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/flickr.css")));
+    m_pOutputFrame->init(Qt::Vertical, 0);
+    m_pOutputFrame->setStyleSheet(
+        Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    m_pOutputFrame->setProperty("isBackground", true);
+    m_pOutputFrame->setProperty("output", true);
+    m_pOutputFrame->addButton()->hide();
+    m_pOutputFrame->prevButton()->hide();
+    m_pOutputFrame->nextButton()->hide();
+    m_pOutputFrame->setContentsMargins(0, 0, 0, 0);
+    m_pOutputFrame->setListSpacing(0);
+}
+
+void CreateScreenWidget::initOutputTiles(int kind)
+{
+    m_pOutputFrame->clear();
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const int type = kind == 1 ? 1 : 0;
+    for (const auto& output : device->getOutputs()) {
+        Model::Output* o = output.get();
+        if (o && o->getIsOnline() && int(o->getOutputType()) == type)
+            m_pOutputFrame->addItem(new flickOutputItem(o));
+    }
+    syncTiles();
+    m_pOutputFrame->scrollToHead();
+}
+
+QList<flickOutputItem*> CreateScreenWidget::outputTiles() const
+{
+    QList<flickOutputItem*> tiles;
+    for (Korvo::Utils::FlickrItem* item : m_pOutputFrame->items())
+        if (auto* tile = dynamic_cast<flickOutputItem*>(item))
+            tiles.append(tile);
+    return tiles;
+}
+
+flickOutputItem* CreateScreenWidget::findTile(const Model::Output* output) const
+{
+    for (flickOutputItem* tile : outputTiles())
+        if (output && tile->output() == output)
+            return tile;
+    return nullptr;
+}
+
+void CreateScreenWidget::syncTiles()
+{
+    // Only tiles whose placed state changes are touched: a tile that a screen holds
+    // stays disabled.
+    for (flickOutputItem* tile : outputTiles()) {
+        const bool placed = std::any_of(m_placedOutputs.begin(), m_placedOutputs.end(),
+                                        [tile](const PlacedOutput& p) { return p.output.get() == tile->output(); });
+        if (placed != tile->isUsed())
+            tile->setUsed(placed);
+    }
+}
+
+void CreateScreenWidget::updateScreenLayout()
+{
+    if (!m_pScreenControl) {
+        m_pScreenControl = std::make_shared<Fenwald::Panel<0>>(m_pView);
+        m_pScreenControl->scene()->setBackgroundBrush(QColor(23, 23, 25, 255));
+    }
+    m_pScreenItemWidget = nullptr;
+    m_pScreenControl->clear(false);
+    m_pScreenItemWidget = static_cast<Fenwald::ScreenLayoutWidget*>(m_pScreenControl->addItem());
+    m_pScreenItemWidget->setEditable(false);
+    m_pScreenItemWidget->setGrid(rows(), columns());
+    m_pScreenItemWidget->setFlag(QGraphicsItem::ItemIsMovable, false);
+    m_pScreenItemWidget->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    centerWidget();
+    restoreOutputItems();
+}
+
+void CreateScreenWidget::centerWidget()
+{
+    if (!m_pScreenControl) {
+        qDebug() << "m_pScreenControl is null";
+        return;
+    }
+    if (!m_pScreenItemWidget)
+        return;
+    const auto grid = m_pScreenItemWidget->getGrid();
+    if (grid.first == 0 && grid.second == 0) {
+        qDebug() << "m_pScreenItemWidget->getGrid():" << grid;
+        return;
+    }
+    const int w = int(kCellSize.width()) * grid.second;
+    const int h = int(kCellSize.height()) * grid.first;
+    m_pScreenControl->setSceneRect(QRectF(0, 0, w + 48, h + 48));
+    const QPointF c = m_pView->sceneRect().center();
+    m_pScreenItemWidget->setPos(int(c.x() - w / 2), int(c.y() - h / 2));
+    // Every cell is 192 x 108; the item takes the cells' size so that points on it find it.
+    m_pScreenItemWidget->resizeByItem(kCellSize, true);
+}
+
+void CreateScreenWidget::restoreOutputItems()
+{
+    if (!m_pScreenItemWidget)
+        return;
+    for (Fenwald::ScreenItemWidget* item : m_pScreenItemWidget->getChildItems())
+        m_pScreenItemWidget->removeItem(item);
+    for (const auto& placed : m_placedOutputs) {
+        Model::Output* o = placed.output.get();
+        if (!o)
+            continue;
+        Fenwald::ScreenItemWidget* item = m_pScreenItemWidget->addItem(placed.row, placed.column);
+        if (!item)
+            break;
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setCaption(o->getName());
+        item->setClosable(true);
+        item->setMosaicRect(Tarvik::OutputControl(o).getOutpoutActiveRect());
+        item->setProperty(kDataPtr, QVariant::fromValue(placed.output));
+        // The item goes away on its own close, so the removal waits for the event loop.
+        connect(item, &Fenwald::ScreenItemWidget::closed, this, [this](Fenwald::ScreenItemWidget* closed) {
+            QPointer<Fenwald::ScreenItemWidget> guard(closed);
+            QTimer::singleShot(0, this, [this, guard] {
+                if (guard)
+                    slot_panelOutputItemClosed(guard);
+            });
+        });
+        connect(item, &Fenwald::ScreenItemWidget::locationCicked, this, &CreateScreenWidget::slot_locationClicked);
+    }
+    if (m_pScreenControl)
+        m_pScreenControl->scene()->update(m_pScreenControl->scene()->sceneRect());
+    syncTiles();
+}
+
+bool CreateScreenWidget::cellAt(const QPointF& scenePt, int& row, int& column) const
+{
+    if (!m_pScreenControl || !m_pScreenItemWidget || !m_pScreenControl->getItem(scenePt))
+        return false;
+    for (QGraphicsItem* item : m_pScreenControl->scene()->items(scenePt, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item->type() == Fenwald::BoundingRectItemType) {
+            const auto index = m_pScreenItemWidget->getIndexOfItem(item);
+            row = index.first;
+            column = index.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+QPointF CreateScreenWidget::cellCentre(int row, int column) const
+{
+    if (!m_pScreenItemWidget)
+        return {};
+    Fenwald::BoundingRectItem* cell = m_pScreenItemWidget->findCell(row, column);
+    return cell ? cell->sceneBoundingRect().center() : QPointF();
+}
+
+bool CreateScreenWidget::slot_outputDragEnter(const QString& output)
+{
+    const auto device = activeDevice();
+    return device && device->findOutput(output).get();
+}
+
+bool CreateScreenWidget::slot_outputDragMove(const QString& strName, const QPointF& pt)
+{
+    if (!activeDevice() || !m_pScreenControl)
+        return false;
+    int row = 0;
+    int column = 0;
+    if (!cellAt(pt, row, column))
+        return false;
+    // Hovering only checks; the timing is matched when the output is dropped.
+    const Check check = checkPlacement(strName, row, column);
+    if (check == Check::ConnectorMismatch)
+        markRefusedDrop();
+    return check == Check::Ok;
+}
+
+void CreateScreenWidget::slot_outputDropped(const QString& strName, const QPointF& scenePt)
+{
+    int row = 0;
+    int column = 0;
+    if (!activeDevice() || !cellAt(scenePt, row, column) || !slot_outputDragMove(strName, scenePt))
+        return;
+    placeOutput(strName, row, column);
+}
+
+void CreateScreenWidget::slot_panelOutputItemClosed(Fenwald::ScreenItemWidget* pItem)
+{
+    if (!pItem || !m_pScreenControl || !m_pScreenItemWidget || pItem->parentItem() != m_pScreenItemWidget)
+        return;
+    removePlacedOutput(itemOutput(pItem));
+}
+
+void CreateScreenWidget::slot_locationClicked(Fenwald::ScreenItemWidget* pItem)
+{
+    const auto device = activeDevice();
+    if (!device || !pItem)
+        return;
+    showLocationPopup(m_pLocalWidget, device, itemOutput(pItem).get(), pItem, m_pView);
+}
+
+void CreateScreenWidget::markRefusedDrop()
+{
+    if (m_dropMarked)
+        return;
+    m_dropMarked = true;
+    m_pView->setForegroundBrush(QColor(194, 18, 20, 10));
+    m_pView->setStyleSheet(QStringLiteral("QGraphicsView{border:1px solid #c21214;}"));
+    Core::ICore::showWarningStatusBarMsg(tr("the OUTPUT connector type is diffrent by others."), 2000);
+}
+
+void CreateScreenWidget::resetDropHighlight()
+{
+    m_dropMarked = false;
+    m_pView->setForegroundBrush(QColor(194, 18, 20, 0));
+    m_pView->setStyleSheet(QStringLiteral("QGraphicsView{border:1px solid #08070c;}"));
+}
+
+bool CreateScreenWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pView) {
+        if (event->type() == QEvent::Resize)
+            centerWidget();
+        return false;
+    }
+    return FramelessDialog::eventFilter(watched, event);
 }
 
 } // namespace Internal

@@ -1,12 +1,14 @@
 #pragma once
-// The "New Screen" dialog: the kind, name and grid of a new screen and the outputs
-// placed on its cells. Confirming creates the screen through the device controller;
-// cancelling restores the timings the drops changed.
+// The "New Screen" dialog: the kind, name and grid of a new screen, a preview grid on
+// which output tiles from the strip beside it are dropped, and the outputs placed on its
+// cells. Confirming creates the screen through the device controller; cancelling
+// restores the timings and formats the drops changed.
 
 #include <model/output.h>
 
 #include <zelkwidgets/framelessdialog.h>
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
@@ -17,7 +19,31 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QSpinBox;
+class QToolButton;
+class QGraphicsItem;
+class FenwaldView;
+class flickOutputItem;
+
+namespace Fenwald {
+template<int N>
+class Panel;
+class ScreenItemWidget;
+class ScreenLayoutWidget;
+} // namespace Fenwald
+
+namespace Korvo {
+namespace Utils {
+class FlickrFrame;
+}
+namespace Widgets {
+class FixedBitLineEditEx;
+class ZelkSliderLineEditWidget;
+} // namespace Widgets
+} // namespace Korvo
+
+namespace Quisp {
+class LocalWidget;
+}
 
 namespace Model {
 class ScreenBase;
@@ -60,13 +86,34 @@ public:
     int screenType() const { return m_screenType; }
     int rows() const;
     int columns() const;
-    QLineEdit* nameEdit() const { return m_pNameEdit; }
+    QLineEdit* nameEdit() const;
+    Korvo::Widgets::ZelkSliderLineEditWidget* rowsEdit() const { return m_pRowsEdit; }
+    Korvo::Widgets::ZelkSliderLineEditWidget* columnsEdit() const { return m_pColumnsEdit; }
     QRadioButton* regularRadio() const { return m_pRegularRadio; }
     QRadioButton* auxRadio() const { return m_pAuxRadio; }
+
+    FenwaldView* view() const { return m_pView; }
+    Korvo::Utils::FlickrFrame* outputFrame() const { return m_pOutputFrame; }
+    Fenwald::Panel<0>* panel() const { return m_pScreenControl.get(); }
+    Fenwald::ScreenLayoutWidget* previewItem() const { return m_pScreenItemWidget; }
+    Quisp::LocalWidget* localWidget() const { return m_pLocalWidget.get(); }
+    QList<flickOutputItem*> outputTiles() const;
+    flickOutputItem* findTile(const Model::Output* output) const;
+    // The scene centre of a preview cell, or a null point when there is none.
+    QPointF cellCentre(int row, int column) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void accept() override;
     void reject() override;
+
+    // The preview's drop target: the name an output tile's drag carries, and the point.
+    void slot_outputDropped(const QString& strName, const QPointF& scenePt);
+    bool slot_outputDragEnter(const QString& output);
+    bool slot_outputDragMove(const QString& strName, const QPointF& pt);
+    void slot_panelOutputItemClosed(Fenwald::ScreenItemWidget* pItem);
+    void slot_locationClicked(Fenwald::ScreenItemWidget* pItem);
 
 private slots:
     void slot_screenTypeChanged(int iId);
@@ -90,20 +137,50 @@ private:
     std::shared_ptr<Model::ScreenBase> createAuxScreen();
     void warn(const QString& text);
 
+    enum class Check { Ok, Refused, ConnectorMismatch };
+    Check checkPlacement(const QString& name, int row, int column) const;
+    bool cellAt(const QPointF& scenePt, int& row, int& column) const;
+    void initOutputFrame();
+    void initOutputTiles(int kind);
+    void updateScreenLayout();
+    void centerWidget();
+    void restoreOutputItems();
+    void syncTiles();
+    void markRefusedDrop();
+    void resetDropHighlight();
+    void rememberFormat(const Model::weak_ROutput& output);
+
     QLabel* m_pTypeLabel = nullptr;
     QLabel* m_pNameLabel = nullptr;
-    QLabel* m_pRowsLabel = nullptr;
-    QLabel* m_pColumnsLabel = nullptr;
     QRadioButton* m_pRegularRadio = nullptr;
     QRadioButton* m_pAuxRadio = nullptr;
     QButtonGroup* m_pTypeGroup = nullptr;
     QString m_strScreenName;
-    QLineEdit* m_pNameEdit = nullptr;
-    QSpinBox* m_pRowsEdit = nullptr;
-    QSpinBox* m_pColumnsEdit = nullptr;
+    Korvo::Widgets::FixedBitLineEditEx* m_pNameEdit = nullptr;
+    Korvo::Widgets::ZelkSliderLineEditWidget* m_pRowsEdit = nullptr;
+    Korvo::Widgets::ZelkSliderLineEditWidget* m_pColumnsEdit = nullptr;
     std::vector<PlacedOutput> m_placedOutputs;
     std::vector<OutputZOrder> m_touchedOutputs;
     int m_screenType = 0;
+
+    // The super kind is offered nowhere; its radio exists hidden.
+    QRadioButton* m_pSuperRadio = nullptr;
+    QToolButton* m_pPrevButton = nullptr;
+    QToolButton* m_pNextButton = nullptr;
+    FenwaldView* m_pView = nullptr;
+    Korvo::Utils::FlickrFrame* m_pOutputFrame = nullptr;
+    std::shared_ptr<Fenwald::Panel<0>> m_pScreenControl;
+    Fenwald::ScreenLayoutWidget* m_pScreenItemWidget = nullptr;
+    // Made on first use and gone with the dialog.
+    std::unique_ptr<Quisp::LocalWidget> m_pLocalWidget;
+    bool m_dropMarked = false;
+    // Sample rate and colour space of each dropped output before its first drop.
+    struct OutputFormat {
+        Model::weak_ROutput output;
+        int sampleRate = 0;
+        int colourSpace = 0;
+    };
+    std::vector<OutputFormat> m_originalFormats;
 };
 
 } // namespace Internal

@@ -2,6 +2,7 @@
 #include "fenwaldwidget.h"
 
 #include "flickrscreenitem.h"
+#include "locationpopup.h"
 #include "screenscalewidget.h"
 #include "zoomsteps.h"
 
@@ -27,6 +28,7 @@
 #include <zelkutils/filereader.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <korvowidgets/waitingdialog.h>
+#include <quisp/localwidget.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,11 +43,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-FenwaldView::FenwaldView(QWidget* parent)
-    : QGraphicsView(parent)
-{
-}
 
 namespace Destination {
 namespace Internal {
@@ -1072,6 +1069,7 @@ void FenwaldWidget::slot_outputAdded(std::shared_ptr<Model::ScreenBase> screen, 
         repaintCanvas();
     }
     tile->setProperty(kDataPtr, QVariant::fromValue(output));
+    connect(tile, &Fenwald::ScreenItemWidget::locationCicked, this, &FenwaldWidget::slot_locationClicked);
     Model::Output* raw = output.get();
     std::weak_ptr<Model::ScreenBase> weak = screen;
     disconnect(raw, &Model::Output::signal_indexChanged, this, nullptr);
@@ -1350,11 +1348,31 @@ void FenwaldWidget::on_buttonClear_clicked()
                                                     QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-// ---- adding (the new-screen dialog is not offered yet) ----------------------------------
+// ---- adding ----------------------------------------------------------------------------
 
 void FenwaldWidget::slot_addClicked(bool bAddOutput)
 {
     Q_UNUSED(bAddOutput)
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return;
+    Tarvik::DeviceControler control(device);
+    using OT = Model::Output::OutputType;
+    using CT = Model::ConnectorType;
+    const int regularMax = control.getOutputInterfaceCount(OT(0), CT(0), false);
+    const int auxMax = control.getOutputInterfaceCount(OT(1), CT(0), true)
+                       + control.getOutputInterfaceCount(OT(1), CT(23), false)
+                       + control.getOutputInterfaceCount(OT(1), CT(22), false);
+    const bool room = int(device->getScreens().size()) < regularMax
+                      || (device->deviceConfig().auxScreenSupported && int(device->getAuxScreens().size()) < auxMax);
+    if (!room) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            this, tr("Remind"),
+            tr("This operation can not be completed because the current number of additional screens is greater than "
+               "the maximum number of screens."),
+            QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
     if (m_createDialog)
         m_createDialog->deleteLater();
     m_createDialog = new CreateScreenWidget(this);
@@ -1362,6 +1380,15 @@ void FenwaldWidget::slot_addClicked(bool bAddOutput)
         m_createDialog->move(window->pos() + QPoint((window->width() - m_createDialog->width()) / 2,
                                                    (window->height() - m_createDialog->height()) / 2));
     m_createDialog->show();
+}
+
+void FenwaldWidget::slot_locationClicked(Fenwald::ScreenItemWidget* item)
+{
+    qDebug() << "clicked location";
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!device || !item)
+        return;
+    showLocationPopup(m_localWidget, device, itemOutput(item).get(), item, m_graphicsView);
 }
 
 } // namespace Internal

@@ -3,6 +3,8 @@
 // screens as cards in the screen list and as movable items on the mosaic canvas, with
 // their outputs as tiles. It follows the model's notifications while it is entered.
 
+#include "fenwaldview.h"
+
 #include <korvowidgets/icenterwidget.h>
 #include <model/output.h>
 
@@ -34,6 +36,10 @@ class NaviSliderFrame;
 }
 } // namespace Korvo
 
+namespace Quisp {
+class LocalWidget;
+}
+
 namespace Model {
 class AuxScreen;
 class Screen;
@@ -41,14 +47,6 @@ class ScreenBase;
 class Device;
 class Slot;
 } // namespace Model
-
-// The view under the mosaic canvas.
-class FenwaldView : public QGraphicsView
-{
-    Q_OBJECT
-public:
-    explicit FenwaldView(QWidget* parent = nullptr);
-};
 
 namespace Destination {
 namespace Internal {
@@ -134,6 +132,7 @@ private slots:
     void slot_outputModelChanged();
     void slot_mosaicRectChanged();
     void slot__outputZOrderChanged(Model::weak_ROutput output);
+    void slot_locationClicked(Fenwald::ScreenItemWidget* item);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -173,8 +172,12 @@ private:
     // The new-screen dialog of the last add action.
     QPointer<CreateScreenWidget> m_createDialog;
 
+    // The connector location pop-up of the output tiles.
+    std::unique_ptr<Quisp::LocalWidget> m_localWidget;
+
 public:
     CreateScreenWidget* createDialog() const;
+    Quisp::LocalWidget* localWidget() const { return m_localWidget.get(); }
 };
 
 } // namespace Internal

@@ -200,3 +200,34 @@ TEST_F(DestinationFixture, bringingToFrontTopsTheHighestZ)
     centre()->topWidget(items[2]);
     EXPECT_EQ(items[2]->zValue(), 6);
 }
+
+// ---- the connector location pop-up of the output tiles -----------------------------------
+
+#include <fenwald/screenitemwidget.h>
+#include <quisp/localwidget.h>
+
+#include <QPointer>
+
+TEST_F(DestinationFixture, aTilesLocationMarkShowsThePanelMadeAnewForAnotherDeviceModel)
+{
+    enterScreenMode();
+    FenwaldWidget* page = centre();
+    Fenwald::ScreenItemWidget* tile = nullptr;
+    for (Fenwald::ScreenLayoutWidget* item : page->panel()->getItems())
+        for (Fenwald::ScreenItemWidget* child : item->getChildItems())
+            if (!tile && FenwaldWidget::itemOutput(child))
+                tile = child;
+    ASSERT_NE(tile, nullptr);
+    emit tile->locationCicked(tile);
+    QPointer<Quisp::LocalWidget> first = page->localWidget();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    emit tile->locationCicked(tile);
+    EXPECT_EQ(page->localWidget(), first.data());
+    // Another device model draws another chassis: the old pop-up goes.
+    m_device->setModelID(quint16(m_device->getModelID() + 1));
+    emit tile->locationCicked(tile);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(page->localWidget(), nullptr);
+    EXPECT_TRUE(page->localWidget()->isVisible());
+}

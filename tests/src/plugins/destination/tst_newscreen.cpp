@@ -3,7 +3,16 @@
 #include "destinationfixture.h"
 
 #include "createscreenwidget.h"
+#include "fenwaldview.h"
 #include "fenwaldwidget.h"
+#include "flickoutputitem.h"
+#include "locationpopup.h"
+
+#include <coreplugin/icore.h>
+#include <fenwald/panel.h>
+#include <fenwald/screenitemwidget.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <quisp/localwidget.h>
 
 #include <control/callrecorder.h>
 #include <model/auxscreen.h>
@@ -15,8 +24,11 @@
 #include <model/screen.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPointer>
+#include <QStatusBar>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -173,6 +185,15 @@ TEST_F(NewScreenFixture, shrinkingTheGridDropsTheHighestKeysAndReflowsTheRest)
         EXPECT_EQ(placed[k].column, 0);
         EXPECT_EQ(m_dialog->touchedOutputs()[k].zOrder, k);
     }
+    // The outputs that left the grid are free in the strip again; the preview shows two.
+    EXPECT_EQ(m_dialog->previewItem()->getChildItems().size(), 2);
+    for (int k = 2; k < 4; ++k) {
+        flickOutputItem* tile = m_dialog->findTile(byKey[k]);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_FALSE(tile->isUsed());
+        EXPECT_TRUE(tile->isEnabled());
+    }
+    EXPECT_TRUE(m_dialog->findTile(byKey[0])->isUsed());
 }
 
 TEST_F(NewScreenFixture, anIncompleteAuxGridIsRefusedAndADuplicateNameAfterwardsToo)
@@ -243,4 +264,269 @@ TEST_F(NewScreenFixture, cancelRestoresTheFirstConnectorsDefaultTimingOfADropped
     m_dialog->reject();
     EXPECT_EQ(out->getFrameTiming(), expected);
     EXPECT_FALSE(m_dialog->isVisible());
+}
+
+// ---- the preview grid, the output strip and drops --------------------------------------
+
+namespace {
+
+Fenwald::ScreenItemWidget* previewItemOf(CreateScreenWidget* dialog, const Model::Output* output)
+{
+    for (Fenwald::ScreenItemWidget* item : dialog->previewItem()->getChildItems())
+        if (item->caption() == output->getName())
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(NewScreenFixture, theStripOffersTheKindsOnlineOutputsAndDropsLandInTheCellUnderThePoint)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    int regular = 0;
+    for (const auto& o : m_device->getOutputs())
+        regular += o.get() && o->getIsOnline() && o->getOutputType() == Model::Output::OutputType(0);
+    EXPECT_EQ(m_dialog->outputTiles().size(), regular);
+    ASSERT_NE(m_dialog->previewItem(), nullptr);
+    m_dialog->setGrid(2, 2);
+    EXPECT_EQ(m_dialog->previewItem()->getGrid(), qMakePair(2, 2));
+    EXPECT_EQ(m_dialog->panel()->scene()->sceneRect(), QRectF(0, 0, 2 * 192 + 48, 2 * 108 + 48));
+
+    // The view hears the tile's drag; the page's slots answer it.
+    EXPECT_TRUE(m_dialog->slot_outputDragEnter(m_outputs[0]->getName()));
+    EXPECT_FALSE(m_dialog->slot_outputDragEnter(QStringLiteral("no such output")));
+    EXPECT_FALSE(m_dialog->slot_outputDragMove(m_outputs[0]->getName(), QPointF(-50, -50)));
+    // Through the view's signals, as its drag handlers emit them.
+    FenwaldView* view = m_dialog->view();
+    EXPECT_TRUE(view->acceptDrops());
+    EXPECT_TRUE(emit view->dragEnter(m_outputs[0]->getName(), QPointF()));
+    EXPECT_TRUE(emit view->dragMove(m_outputs[0]->getName(), m_dialog->cellCentre(1, 0)));
+    emit view->dropped(m_outputs[0]->getName(), m_dialog->cellCentre(1, 0));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 2u);
+    EXPECT_EQ(m_dialog->placedOutputs()[0].row, 1);
+    EXPECT_EQ(m_dialog->placedOutputs()[0].column, 0);
+    Fenwald::ScreenItemWidget* item = previewItemOf(m_dialog, m_outputs[0]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isClosable());
+    EXPECT_FALSE(item->flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_EQ(Destination::Internal::FenwaldWidget::itemOutput(item).get(), m_outputs[0]);
+    flickOutputItem* tile = m_dialog->findTile(m_outputs[0]);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->isUsed());
+    EXPECT_FALSE(tile->isEnabled());
+    savePicture(m_dialog, QStringLiteral("newscreen_dialog.png"));
+
+    // Closing the item takes the output off the grid and frees its tile.
+    m_dialog->slot_panelOutputItemClosed(item);
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 1u);
+    EXPECT_EQ(previewItemOf(m_dialog, m_outputs[0]), nullptr);
+    EXPECT_TRUE(tile->isEnabled());
+}
+
+TEST_F(NewScreenFixture, hoveringRefusesOtherConnectorsWithTheRedMarkAndOutputsThatAScreenHolds)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_dialog->setGrid(1, 2);
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 1u);
+    const QPointF free = m_dialog->cellCentre(0, 1);
+    // Another output whose first connector is of another type.
+    Model::Output* other = m_outputs[1];
+    const auto firstType = m_outputs[0]->getConnectors().first()->getType();
+    other->getConnectors().first()->setType(Model::ConnectorType(int(firstType) + 1));
+    {
+        EXPECT_FALSE(m_dialog->slot_outputDragMove(other->getName(), free));
+        EXPECT_EQ(m_dialog->view()->foregroundBrush().color(), QColor(194, 18, 20, 10));
+        EXPECT_EQ(m_dialog->view()->styleSheet(), "QGraphicsView{border:1px solid #c21214;}");
+        EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "the OUTPUT connector type is diffrent by others.");
+        emit m_dialog->view()->dragLeave();
+        EXPECT_EQ(m_dialog->view()->foregroundBrush().color(), QColor(194, 18, 20, 0));
+        EXPECT_EQ(m_dialog->view()->styleSheet(), "QGraphicsView{border:1px solid #08070c;}");
+    }
+    other->getConnectors().first()->setType(firstType);
+    // An output a screen already holds, or one of the other kind, is refused too.
+    auto screen = m_device->addScreen();
+    screen->addOutput(m_device->findOutput(m_outputs[1]->getName()));
+    EXPECT_FALSE(m_dialog->slot_outputDragMove(m_outputs[1]->getName(), free));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), free);
+    EXPECT_EQ(m_dialog->placedOutputs().size(), 1u);
+    for (const auto& o : m_device->getOutputs())
+        if (o.get() && o->getOutputType() == Model::Output::OutputType(1))
+            EXPECT_FALSE(m_dialog->slot_outputDragMove(o->getName(), free)) << o->getName().toStdString();
+}
+
+TEST_F(NewScreenFixture, aDropCopiesTheFirstOutputsFormatsAndCancelPutsThemBack)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_dialog->setGrid(1, 2);
+    Model::Output* first = m_outputs[0];
+    Model::Output* second = m_outputs[1];
+    first->setSampleRate(Model::Output::Sample444);
+    first->setColorSpace(Model::Output::RGB);
+    second->setSampleRate(Model::Output::Sample422);
+    second->setColorSpace(Model::Output::YCbCr);
+    auto timing = first->getFrameTiming();
+    timing.refreshRate += 1.0f;
+    second->setFrameTiming(timing);
+    m_dialog->slot_outputDropped(first->getName(), m_dialog->cellCentre(0, 0));
+    control::CallRecorder::instance()->clear();
+    EXPECT_TRUE(m_dialog->slot_outputDragMove(second->getName(), m_dialog->cellCentre(0, 1)));
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(second->getSampleRate(), Model::Output::Sample422);
+    m_dialog->slot_outputDropped(second->getName(), m_dialog->cellCentre(0, 1));
+    EXPECT_EQ(second->getFrameTiming(), first->getFrameTiming());
+    EXPECT_EQ(second->getSampleRate(), Model::Output::Sample444);
+    EXPECT_EQ(second->getColorSpace(), Model::Output::RGB);
+    m_dialog->reject();
+    EXPECT_EQ(second->getSampleRate(), Model::Output::Sample422);
+    EXPECT_EQ(second->getColorSpace(), Model::Output::YCbCr);
+}
+
+TEST_F(NewScreenFixture, theLocationPopUpMarksTheOutputAndGoesWithTheDialog)
+{
+    ASSERT_GE(m_outputs.size(), 1u);
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    Fenwald::ScreenItemWidget* item = previewItemOf(m_dialog, m_outputs[0]);
+    ASSERT_NE(item, nullptr);
+    m_dialog->slot_locationClicked(item);
+    QPointer<Quisp::LocalWidget> popup = m_dialog->localWidget();
+    ASSERT_FALSE(popup.isNull());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->windowFlags() & Qt::Popup);
+    delete m_dialog;
+    EXPECT_TRUE(popup.isNull());
+}
+
+TEST(LocationPopup, keepsInsideTheScreenUnderThePoint)
+{
+    using Destination::Internal::keepInside;
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        QPoint p;
+        QSize size;
+        QPoint expected;
+    } cases[] = {{{100, 100}, {400, 300}, {100, 100}},
+                 {{1560, 100}, {400, 300}, {1520, 100}},
+                 {{100, 900}, {400, 300}, {100, 780}},
+                 {{1600, 1000}, {400, 300}, {1520, 780}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(keepInside(c.p, c.size, screen), c.expected) << c.p.x() << "," << c.p.y();
+    EXPECT_EQ(keepInside({1960, 10}, {100, 10}, QRect(1920, 0, 1920, 1080)), QPoint(1960, 10));
+}
+
+TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScreenAndItsFirstOutput)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_dialog->setGrid(1, 2);
+    m_dialog->nameEdit()->setText(QStringLiteral("Wall"));
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    control::CallRecorder::instance()->clear();
+    m_dialog->accept();
+    // From the creation on: (call, class, keys) in order; the page's own reaction to the
+    // new screen comes before it.
+    QStringList made;
+    bool created = false;
+    for (const auto& c : control::CallRecorder::instance()->calls()) {
+        created = created || c.api == control::Api::Create;
+        if (!created)
+            continue;
+        QStringList keys;
+        for (const auto& v : c.values)
+            keys << QString::number(v.key);
+        made << QStringLiteral("%1 %2 %3").arg(control::apiName(c.api), c.object.className, keys.join(','));
+    }
+    const QString screen = QStringLiteral("Model::Screen");
+    const QString output = QStringLiteral("Model::Output");
+    const QStringList expected = {
+        "Create " + screen + " ",
+        "Update " + screen + " 0,11",
+        // Each output: its origin, its cell and the physical size the controller resets.
+        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
+        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
+        "Update " + screen + " 12,45,46,47",
+        "Update " + output + " 28", "Update " + output + " 28",
+        "Update " + screen + " 3"};
+    EXPECT_EQ(made, expected) << made.join(" | ").toStdString();
+    const auto newScreen = m_device->findScreen(QStringLiteral("Wall"));
+    ASSERT_NE(newScreen, nullptr);
+    auto* hub = Model::object_brige::instance();
+    EXPECT_EQ(hub->activeScreen(), newScreen);
+    ASSERT_EQ(hub->selectedScreen().size(), 1u);
+    EXPECT_EQ(hub->selectedScreen().front(), newScreen);
+    ASSERT_EQ(hub->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub->selectedOutputs().front().get(), newScreen->getOutputs().first().get());
+    EXPECT_EQ(m_outputs[0]->getZOrder(), 0);
+    EXPECT_EQ(m_outputs[1]->getZOrder(), 1);
+}
+
+TEST_F(NewScreenFixture, anAuxGridIsCreatedOnlyOnceEveryCellHoldsAnOutput)
+{
+    ASSERT_GE(m_outputs.size(), 4u);
+    m_device->deviceConfig().auxScreenSupported = true;
+    // Four outputs on AUX DVI connectors make room for a 2 x 2 AUX mosaic.
+    for (int i = 0; i < 4; ++i) {
+        m_outputs[i]->setOutputType(Model::Output::AuxOutput);
+        m_outputs[i]->getConnectors().first()->setType(Model::ConnectorType(23));
+    }
+    m_dialog->setScreenType(1);
+    m_dialog->setGrid(2, 2);
+    ASSERT_EQ(m_dialog->rows() * m_dialog->columns(), 4);
+    int auxOutputs = 0;
+    for (const auto& o : m_device->getOutputs())
+        auxOutputs += o.get() && o->getIsOnline() && o->getOutputType() == Model::Output::AuxOutput;
+    EXPECT_EQ(m_dialog->outputTiles().size(), auxOutputs);
+    for (int i = 0; i < 3; ++i)
+        m_dialog->slot_outputDropped(m_outputs[i]->getName(), m_dialog->cellCentre(i / 2, i % 2));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 3u);
+    m_dialog->accept();
+    EXPECT_TRUE(m_device->getAuxScreens().empty());
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes()[0].text,
+              "Incomplete aux screen is not allowed to be created, please complete splicing");
+    m_dialog->slot_outputDropped(m_outputs[3]->getName(), m_dialog->cellCentre(1, 1));
+    m_dialog->accept();
+    ASSERT_EQ(m_device->getAuxScreens().size(), 1u);
+    EXPECT_EQ(m_device->getAuxScreens().front()->getOutputs().size(), 4);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(Model::object_brige::instance()->activeAuxScreen(), m_device->getAuxScreens().front());
+}
+
+TEST_F(NewScreenFixture, aRefusedTimingOnAReplacingDropKeepsTheOccupant)
+{
+    ASSERT_GE(m_outputs.size(), 3u);
+    m_dialog->setGrid(1, 2);
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    auto timing = m_outputs[0]->getFrameTiming();
+    timing.refreshRate += 1.0f;
+    m_outputs[2]->setFrameTiming(timing);
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
+        for (const auto& r : records)
+            if (r.hasKey(18)) {
+                error = QStringLiteral("refused");
+                return false;
+            }
+        return true;
+    });
+    m_dialog->slot_outputDropped(m_outputs[2]->getName(), m_dialog->cellCentre(0, 1));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 2u);
+    EXPECT_EQ(m_dialog->placedOutputs()[1].output.get(), m_outputs[1]);
+    EXPECT_EQ(m_dialog->previewItem()->getChildItems().size(), 2);
+    EXPECT_TRUE(m_dialog->findTile(m_outputs[1])->isUsed());
+    EXPECT_FALSE(m_dialog->findTile(m_outputs[2])->isUsed());
+}
+
+TEST_F(NewScreenFixture, theHiddenSuperKindConfirmsNothing)
+{
+    const auto before = m_device->getAllScreens().size();
+    m_dialog->setScreenType(2);
+    ASSERT_EQ(m_dialog->screenType(), 2);
+    control::CallRecorder::instance()->clear();
+    m_dialog->accept();
+    EXPECT_EQ(m_device->getAllScreens().size(), before);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(m_dialog->isEnabled());
 }

@@ -123,3 +123,29 @@ TEST_F(DestinationFixture, shutdownDeletesThePageAndTheMode)
     delete m_plugin;
     m_plugin = nullptr;
 }
+
+// ---- translations ---------------------------------------------------------------------
+
+#include "createscreenwidget.h"
+
+#include <QRadioButton>
+#include <QTranslator>
+
+TEST_F(DestinationFixture, theChineseCatalogueTranslatesTheModeAndTheNewScreenDialog)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("destination_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QTranslator english;
+    ASSERT_TRUE(english.load("destination_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("Destination::Internal::CreateScreenWidget", "New Screen"), "New Screen");
+    QCoreApplication::installTranslator(&chinese);
+    m_plugin->mode()->retranslateUi();
+    Destination::Internal::CreateScreenWidget dialog;
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(m_plugin->mode()->displayName(), QString::fromUtf8("屏幕"));
+    EXPECT_EQ(m_plugin->mode()->tooltip(), QString::fromUtf8("切换到屏幕配置模块"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("新建屏幕"));
+    EXPECT_EQ(dialog.regularRadio()->text(), QString::fromUtf8("普通屏幕"));
+    m_plugin->mode()->retranslateUi();
+    EXPECT_EQ(m_plugin->mode()->displayName(), "Screen");
+}

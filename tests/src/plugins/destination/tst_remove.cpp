@@ -120,3 +120,87 @@ TEST_F(DestinationFixture, deleteAllWithTheSecondOfThreeFailingShowsOneBox)
     }
     EXPECT_EQ(reminders, 1);
 }
+
+// ---- the add button's screen limits ------------------------------------------------------
+
+#include "createscreenwidget.h"
+
+#include <model/connector.h>
+#include <tarvik/devicecontroler.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace {
+
+int auxAllowed(const std::shared_ptr<Model::Device>& device)
+{
+    Tarvik::DeviceControler c(device);
+    using OT = Model::Output::OutputType;
+    using CT = Model::ConnectorType;
+    return c.getOutputInterfaceCount(OT(1), CT(0), true) + c.getOutputInterfaceCount(OT(1), CT(23), false)
+           + c.getOutputInterfaceCount(OT(1), CT(22), false);
+}
+
+void fillScreens(const std::shared_ptr<Model::Device>& device, int regular)
+{
+    for (const auto& s : device->getScreens())
+        device->removeScreen(s);
+    for (const auto& s : device->getAuxScreens())
+        device->removeAuxScreen(s);
+    for (int i = 0; i < regular; ++i)
+        device->addScreen();
+}
+
+} // namespace
+
+TEST_F(DestinationFixture, theAddButtonOpensTheDialogOnlyWhileTheDeviceHasRoom)
+{
+    enterScreenMode();
+    auto* page = centre();
+    const int regularMax =
+        Tarvik::DeviceControler(m_device).getOutputInterfaceCount(Model::Output::OutputType(0), Model::ConnectorType(0), false);
+    ASSERT_GT(regularMax, 0);
+    // One AUX output on an AUX DVI connector allows one AUX screen.
+    for (const auto& o : m_device->getOutputs())
+        if (o.get() && o->getOutputType() == Model::Output::AuxOutput && !o->getConnectors().isEmpty()) {
+            o->getConnectors().first()->setType(Model::ConnectorType(23));
+            break;
+        }
+    ASSERT_GT(auxAllowed(m_device), 0);
+    const QString full = "This operation can not be completed because the current number of additional screens is "
+                         "greater than the maximum number of screens.";
+    const struct {
+        int regular;
+        bool aux;
+        bool opens;
+    } cases[] = {{regularMax, false, false}, {regularMax, true, true}, {regularMax - 1, false, true},
+                 {regularMax - 1, true, true}};
+    for (const auto& c : cases) {
+        fillScreens(m_device, c.regular);
+        m_device->deviceConfig().auxScreenSupported = c.aux;
+        if (page->createDialog())
+            delete page->createDialog();
+        ZW::testing::clearRecordedBoxes();
+        QMetaObject::invokeMethod(page, "slot_addClicked", Q_ARG(bool, true));
+        EXPECT_EQ(page->createDialog() != nullptr, c.opens) << c.regular << c.aux;
+        if (c.opens) {
+            EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+            // At the regular maximum the dialog offers AUX screens only.
+            EXPECT_EQ(page->createDialog()->screenType(), c.regular == regularMax ? 1 : 0);
+            EXPECT_EQ(page->createDialog()->regularRadio()->isEnabled(), c.regular < regularMax);
+        } else {
+            ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+            EXPECT_EQ(ZW::testing::recordedBoxes()[0].title, "Remind");
+            EXPECT_EQ(ZW::testing::recordedBoxes()[0].text, full);
+        }
+    }
+    // A second press keeps one dialog: the first goes.
+    QPointer<Destination::Internal::CreateScreenWidget> first = page->createDialog();
+    ASSERT_FALSE(first.isNull());
+    QMetaObject::invokeMethod(page, "slot_addClicked", Q_ARG(bool, true));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(page->createDialog(), nullptr);
+}

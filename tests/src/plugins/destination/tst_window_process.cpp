@@ -61,4 +61,8 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     EXPECT_TRUE(run.report.contains(QStringLiteral("cards=%1").arg(screens))) << report;
     EXPECT_TRUE(run.report.contains(QStringLiteral("canvasItems=%1").arg(screens))) << report;
     EXPECT_FALSE(QImage(out + "/centre.png").isNull());
+    // The add button opens the new-screen dialog, and two outputs land on its preview.
+    EXPECT_TRUE(run.report.contains("dialog=1")) << report;
+    EXPECT_TRUE(run.report.contains("placed=2")) << report;
+    EXPECT_FALSE(QImage(out + "/newscreen.png").isNull());
 }

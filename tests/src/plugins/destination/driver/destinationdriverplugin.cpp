@@ -12,6 +12,7 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/navisliderframe.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -19,6 +20,8 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QToolButton>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGraphicsItem>
@@ -111,8 +114,62 @@ private:
                     items += item->parentItem() == nullptr && item->isVisible();
         report(QStringLiteral("canvasItems=%1").arg(items));
         window->grab().save(m_out + QLatin1String("/centre.png"));
+        placeTwoOutputs(window, device);
         report(QStringLiteral("done"));
         window->close();
+    }
+
+    // Opens the new-screen dialog from the list's add button and drops two outputs on its
+    // preview cells as the tiles' drags would, then writes its picture and cancels.
+    void placeTwoOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        Korvo::Widgets::NaviSliderFrame* list = nullptr;
+        for (auto* candidate : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+            if (candidate->isVisible())
+                list = candidate;
+        QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
+        if (!add || !device)
+            return;
+        add->click();
+        wait(300);
+        QDialog* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->property("isAddScreenDialog").toBool())
+                dialog = qobject_cast<QDialog*>(top);
+        report(QStringLiteral("dialog=%1").arg(dialog ? 1 : 0));
+        if (!dialog)
+            return;
+        // Two columns (rows come first), from the columns editor's plus button.
+        const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
+        if (editors.size() >= 2)
+            editors[1]->plusButton()->click();
+        wait(100);
+        QGraphicsView* view = nullptr;
+        for (QGraphicsView* candidate : dialog->findChildren<QGraphicsView*>())
+            if (candidate->acceptDrops())
+                view = candidate;
+        QList<QPointF> cells;
+        if (view && view->scene())
+            for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+                if (item->type() == QGraphicsItem::UserType + 7)
+                    cells << item->sceneBoundingRect().center();
+        int placed = 0;
+        for (const auto& output : device->getOutputs()) {
+            if (placed >= 2 || placed >= cells.size() || !output.get())
+                break;
+            bool accepted = false;
+            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
+                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed]));
+            if (!accepted)
+                continue;
+            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
+                                      Q_ARG(QPointF, cells[placed]));
+            ++placed;
+        }
+        report(QStringLiteral("placed=%1").arg(placed));
+        wait(100);
+        dialog->grab().save(m_out + QLatin1String("/newscreen.png"));
+        dialog->reject();
     }
 
     QString m_out;
