@@ -301,6 +301,11 @@ bool FenwaldWidget::addMaterail(const QString& path, const QSize& maxSize, Model
             return false;
         }
     }
+    if (!Tarvik::DeviceControler(device).addLogoMaterailEnabled(image, type)) {
+        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
+                                                    tr("There is not enough space left to complete the operation!"));
+        return false;
+    }
     return storeMaterial(image, type);
 }
 
