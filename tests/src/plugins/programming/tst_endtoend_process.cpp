@@ -3,7 +3,8 @@
 // "Screen 1" and "Screen 2" with Screen 1's PVW focused, the ratio pop-up opens inside the
 // window, the layout templates show, and a dropped "Input 1-3" reaches PGM with a take.
 // Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/programming/.
+// <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
+// an X display instead of offscreen.
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -44,6 +45,8 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
+    // Under xvfb-run a real display can be asked for: TIVEN_TEST_QPA_PLATFORM=xcb.
+    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
     const tiventest::TivenRun run = install.run(QStringLiteral(PROGRAMMINGDRIVER_FOLDER), out, env);
     emulator.kill();
     emulator.waitForFinished(5000);
