@@ -3,6 +3,7 @@
 #include "pagefixture.h"
 
 #include <fenwald/effectbase.h>
+#include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
 #include <tarvik/screencontrol.h>
 
@@ -250,4 +251,44 @@ TEST_F(StripTest, aRefreshDuringABlockingOperationWaitsForItsEnd)
     // The postponed refresh ran once the last operation ended.
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(page()->screenButtons().size(), 2);
+}
+
+TEST_F(StripTest, redrawFlagsRebuildTheirCanvases)
+{
+    enterPage();
+    const auto s = screen(0);
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_FALSE(s->getPVWLayers().empty());
+    ASSERT_FALSE(s->getPGMLayers().empty());
+    const auto pvw = s->getPVWLayers().back();
+    const auto pgm = s->getPGMLayers().front().first;
+    ASSERT_NE(pvw, pgm);
+    // Which canvas shows a rectangle changed behind its back after the redraw request.
+    const struct
+    {
+        int flags;
+        bool pvwRebuilt, pgmRebuilt;
+    } cases[] = {{1, true, false}, {2, false, true}, {4, true, false}, {6, true, true}};
+    int shift = 0;
+    for (const auto& c : cases) {
+        shift += 8;
+        for (const auto& layer : {pvw, pgm}) {
+            const QSignalBlocker quiet(layer.get());
+            layer->setWindowRect(layer->getWindowRect().translated(8, 0));
+        }
+        const QRect pvwBefore = widget->findLayerItem(widget->pvwPanel(), pvw)->windowRect();
+        const QRect pgmBefore = widget->findLayerItem(widget->pgmPanel(), pgm)->windowRect();
+        emit Model::object_brige::instance()->signal_notifyUpdateLayer({s}, c.flags);
+        settle();
+        EXPECT_EQ(widget->findLayerItem(widget->pvwPanel(), pvw)->windowRect(),
+                  c.pvwRebuilt ? pvw->getWindowRect() : pvwBefore)
+            << "flags " << c.flags;
+        EXPECT_EQ(widget->findLayerItem(widget->pgmPanel(), pgm)->windowRect(),
+                  c.pgmRebuilt ? pgm->getWindowRect() : pgmBefore)
+            << "flags " << c.flags;
+        // Both canvases show the model again for the next case.
+        widget->updatePVW();
+        widget->updatePGM();
+    }
 }
