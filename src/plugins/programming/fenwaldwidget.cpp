@@ -315,6 +315,7 @@ void FenwaldWidget::connectModelSignals()
             Qt::QueuedConnection);
     connect(hub, &Model::object_brige::signal_setActiveScreen, this, &FenwaldWidget::slot_activeScreenChanged);
     connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this, &FenwaldWidget::slot_updateScreenWidget);
+    connect(hub, &Model::object_brige::signal_loadPresetSchedule, this, &FenwaldWidget::slot_loadPresetSchedule);
 }
 
 bool FenwaldWidget::isCurrentPage() const

@@ -96,6 +96,7 @@ public:
     QList<QToolButton*> screenButtons() const;
     const std::vector<ScreenWidgetPtr>& screenWidgets() const { return m_screenWidgets; }
     const QList<ScreenWidgetPtr>& allScreenWidgets() const { return m_allScreenWidgets; }
+    bool presetLoading() const { return m_bPresetLoading; }
     ScreenWidgetPtr activeScreenWidget() const { return m_activeScreenWidget.lock(); }
     QWidget* noScreenWidget() const { return m_noScreenWidget; }
     QToolButton* refreshDataButton() const { return m_refreshDataButton; }
@@ -165,7 +166,8 @@ public slots:
     void slot_selectAllToggled(bool all);
     QList<Model::Screen*> slot_getSelectedScreens();
     void slot_layerChanged();
-    void slot_loadPresetSchedule() {}
+    // True while the model loads a preset: the hub's selection changes are not followed.
+    void slot_loadPresetSchedule(bool loading) { m_bPresetLoading = loading; }
     void slot_expandClick();
     void slot_removeClick();
     void slot_buttonGroupPropertyClicked(QAbstractButton* button);

@@ -292,3 +292,23 @@ TEST_F(StripTest, redrawFlagsRebuildTheirCanvases)
         widget->updatePGM();
     }
 }
+
+TEST_F(StripTest, whileAPresetLoadsTheStripIgnoresTheHubsSelection)
+{
+    enterPage();
+    auto* hub = Model::object_brige::instance();
+    m_device->setMultiScreens(true);
+    emit hub->signal_loadPresetSchedule(true);
+    EXPECT_TRUE(page()->presetLoading());
+    hub->appendSelectedScreen(screen(1));
+    settle();
+    EXPECT_FALSE(page()->screenButtons()[1]->isChecked());
+    EXPECT_EQ(page()->screenWidgets().size(), 1u);
+    emit hub->signal_loadPresetSchedule(false);
+    EXPECT_FALSE(page()->presetLoading());
+    hub->removeSelectedScreen(screen(1));
+    hub->appendSelectedScreen(screen(1));
+    settle();
+    EXPECT_TRUE(page()->screenButtons()[1]->isChecked());
+    EXPECT_EQ(page()->screenWidgets().size(), 2u);
+}
