@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDebug>
+#include <QMenu>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QSet>
@@ -109,6 +110,15 @@ QString EffectWidget::effectName(int type)
         if (e.type == type)
             return QCoreApplication::translate("Programming::Internal::EffectWidget", e.name);
     return QCoreApplication::translate("Programming::Internal::EffectWidget", "Effect %1").arg(type);
+}
+
+QList<int> EffectWidget::takeEffects()
+{
+    QList<int> types;
+    for (const auto& e : kEffects)
+        if (e.type != Model::ScreenswitchEffect::Cut)
+            types << e.type;
+    return types;
 }
 
 QIcon EffectWidget::effectIcon(int type)
@@ -1257,6 +1267,32 @@ void FenwaldWidget::on_buttonLayout_clicked()
                                     QApplication::desktop()->availableGeometry(ui->buttonLayout));
     m_layoutSelector->move(at);
     m_layoutSelector->show();
+}
+
+void FenwaldWidget::on_buttonEffect_clicked()
+{
+    if (!m_effectMenu) {
+        m_effectMenu = new QMenu(this);
+        for (int type : EffectWidget::takeEffects()) {
+            QAction* action = m_effectMenu->addAction(EffectWidget::effectIcon(type), EffectWidget::effectName(type));
+            action->setData(type);
+            connect(action, &QAction::triggered, this, [this, type] { setSwitchEffectType(type); });
+        }
+    }
+    for (QAction* action : m_effectMenu->actions())
+        action->setText(EffectWidget::effectName(action->data().toInt()));
+    m_effectMenu->popup(popupPosition(m_effectMenu->sizeHint(), ui->buttonEffect,
+                                      QApplication::desktop()->availableGeometry(ui->buttonEffect)));
+}
+
+void FenwaldWidget::setSwitchEffectType(int type)
+{
+    m_switchEffectType = type;
+    ui->buttonEffect->setToolTip(EffectWidget::effectName(type));
+    ui->buttonEffect->setIcon(EffectWidget::effectIcon(type));
+    for (const auto& s : Model::object_brige::instance()->selectedScreen())
+        if (const auto w = screenWidgetForScreen(s))
+            w->setSwitchEffect(type);
 }
 
 void FenwaldWidget::updateSpeed(double seconds)

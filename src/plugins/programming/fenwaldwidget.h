@@ -24,6 +24,7 @@
 
 class QDialog;
 class QFrame;
+class QMenu;
 class QToolButton;
 
 namespace Korvo {
@@ -56,6 +57,8 @@ class EffectWidget
 public:
     static QString effectName(int type);
     static QIcon effectIcon(int type);
+    // Every effect a take may use (the cut is a button of its own), in menu order.
+    static QList<int> takeEffects();
 };
 
 class FenwaldWidget : public Korvo::Widgets::ICenterWidget
@@ -104,6 +107,7 @@ public:
     QButtonGroup* screenButtonGroup() { return &m_screenButtonGroup; }
     int screenButtonOffset() const { return m_screenButtonOffset; }
     int switchEffectType() const { return m_switchEffectType; }
+    QMenu* effectMenu() const { return m_effectMenu; }
     Korvo::Widgets::tbar* tbarDialog() const { return m_tbar; }
     LayerLayoutWidget* layoutSelector() const { return m_layoutSelector; }
 
@@ -185,6 +189,9 @@ public slots:
     void on_toolButton_arrow_top_3_clicked();
     void on_toolButton_arrow_down_3_clicked();
     void on_buttonRatio_clicked();
+    // The effect menu of buttonEffect; a choice becomes the take's effect.
+    void on_buttonEffect_clicked();
+    void setSwitchEffectType(int type);
 
     void on_cboxMulti_toggled(bool checked);
     void on_buttonLeft_clicked();
@@ -291,6 +298,7 @@ private:
     bool storeMaterial(const QImage& image, Model::Materail::Type type);
     QToolButton* m_bkgAddTile = nullptr;
     QToolButton* m_logoAddTile = nullptr;
+    QMenu* m_effectMenu = nullptr;
     QList<QMetaObject::Connection> m_materialConnections;
     QPoint m_pressPos;
 

@@ -8,6 +8,7 @@
 #include <tarvik/screencontrol.h>
 
 #include <QDialog>
+#include <QMenu>
 #include <QSignalSpy>
 
 using Programming::Internal::FenwaldWidget;
@@ -311,4 +312,28 @@ TEST_F(StripTest, whileAPresetLoadsTheStripIgnoresTheHubsSelection)
     settle();
     EXPECT_TRUE(page()->screenButtons()[1]->isChecked());
     EXPECT_EQ(page()->screenWidgets().size(), 2u);
+}
+
+TEST_F(StripTest, theEffectMenuChoiceBecomesTheTakesEffect)
+{
+    enterPage();
+    ui()->buttonEffect->click();
+    QMenu* menu = page()->effectMenu();
+    ASSERT_TRUE(menu);
+    QAction* wipe = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Wipe left"))
+            wipe = a;
+    ASSERT_TRUE(wipe);
+    wipe->trigger();
+    menu->hide();
+    EXPECT_EQ(page()->switchEffectType(), int(Model::ScreenswitchEffect::WipeLeft));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Wipe left"));
+    EXPECT_EQ(page()->activeScreenWidget()->switchEffect(), int(Model::ScreenswitchEffect::WipeLeft));
+    // The take runs with it.
+    ui()->buttonTake->click();
+    EXPECT_EQ(screen(0)->getSwitchEffect().getType(), Model::ScreenswitchEffect::WipeLeft);
+    QSignalSpy changed(screen(0).get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && screen(0)->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
 }
