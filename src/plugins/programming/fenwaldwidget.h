@@ -295,6 +295,9 @@ private:
     // Material bars.
     void fillMaterialBar(QFrame* bar, const std::vector<Model::weak_materail>& materials, QToolButton*& addTile);
     bool tapOnAddTile(QObject* watched, QEvent* event);
+    // The library checks before a picture is chosen, then the file dialog; empty when
+    // refused or cancelled.
+    QString chooseMaterialFile(Model::Materail::Type type);
     bool storeMaterial(const QImage& image, Model::Materail::Type type);
     QToolButton* m_bkgAddTile = nullptr;
     QToolButton* m_logoAddTile = nullptr;

@@ -174,47 +174,46 @@ void FenwaldWidget::on_toolButton_arrow_down_3_clicked()
 
 // --- Adding pictures -------------------------------------------------------------------------
 
-void FenwaldWidget::slot_addBKG()
+QString FenwaldWidget::chooseMaterialFile(Model::Materail::Type type)
 {
     const auto device = Model::object_brige::instance()->activeDevice();
     if (isLevave() || !device)
-        return;
+        return QString();
     Tarvik::DeviceControler control(device);
-    if (control.isMaterailCapacityFull(Model::Materail::BKG)) {
+    if (control.isMaterailCapacityFull(type)) {
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"),
                                                     tr("The library capacity is full, can't be added yet"));
-        return;
+        return QString();
     }
-    const int count = control.getBKGsCount();
-    qDebug() << Q_FUNC_INFO << count;
-    if (count >= kMaxBKGCount) {
-        Zelk::Widgets::FramelessMessageBox::warning(
-            this, tr("Warning"), tr("The maximum number of pictures has been reached and cannot be added any more."));
-        return;
+    if (type == Model::Materail::BKG) {
+        const int count = control.getBKGsCount();
+        qDebug() << Q_FUNC_INFO << count;
+        if (count >= kMaxBKGCount) {
+            Zelk::Widgets::FramelessMessageBox::warning(
+                this, tr("Warning"),
+                tr("The maximum number of pictures has been reached and cannot be added any more."));
+            return QString();
+        }
     }
     const QString caption = tr("Choose file"), filter = tr("image(*.bmp *.jpg *.jpeg *.png)");
-    const QString path = fileChooser() ? fileChooser()(this, caption, filter)
-                                       : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-    if (path.isEmpty())
+    return fileChooser() ? fileChooser()(this, caption, filter)
+                         : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+}
+
+void FenwaldWidget::slot_addBKG()
+{
+    const QString path = chooseMaterialFile(Model::Materail::BKG);
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (path.isEmpty() || !device)
         return;
-    addMaterail(path, control.getBkgLeftCap(), Model::Materail::BKG);
+    addMaterail(path, Tarvik::DeviceControler(device).getBkgLeftCap(), Model::Materail::BKG);
     refreshMaterialBars();
     setFocus(Qt::OtherFocusReason);
 }
 
 void FenwaldWidget::slot_addLogo()
 {
-    const auto device = Model::object_brige::instance()->activeDevice();
-    if (isLevave() || !device)
-        return;
-    if (Tarvik::DeviceControler(device).isMaterailCapacityFull(Model::Materail::LOGO)) {
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"),
-                                                    tr("The library capacity is full, can't be added yet"));
-        return;
-    }
-    const QString caption = tr("Choose file"), filter = tr("image(*.bmp *.jpg *.jpeg *.png)");
-    const QString path = fileChooser() ? fileChooser()(this, caption, filter)
-                                       : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    const QString path = chooseMaterialFile(Model::Materail::LOGO);
     if (path.isEmpty())
         return;
     addMaterail(path, kMaxLogoSize, Model::Materail::LOGO);

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTimer>
 
+#include <functional>
+
 class ProgrammingDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
     Q_OBJECT
@@ -173,44 +175,49 @@ private:
         });
     }
 
-    // The ratio pop-up opens inside the window, above its button at the window's foot.
-    void grabRatio(QWidget* window)
+    // Clicks the page's button and hands the visible pop-up that it opened to `shown`.
+    void openPopup(QWidget* window, const char* buttonName, const std::function<bool(QWidget*)>& isPopup,
+                   const std::function<void(QWidget*)>& shown)
     {
-        auto* button = window->findChild<QToolButton*>(QStringLiteral("buttonRatio"));
+        auto* button = window->findChild<QToolButton*>(QLatin1String(buttonName));
         if (!button)
             return;
         button->setEnabled(true);
         button->click();
         QApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowFlags().testFlag(Qt::Popup) &&
-                top->findChild<QPushButton*>() && top->findChild<QPushButton*>()->property("refreshRateButton").toBool()) {
-                const QRect popup = top->frameGeometry();
-                report(QStringLiteral("ratio=%1").arg(window->frameGeometry().contains(popup) ? "inside" : "outside"));
-                // The page with the pop-up drawn where it stands.
-                QPixmap shot = window->grab();
-                QPainter painter(&shot);
-                painter.drawPixmap(popup.topLeft() - window->frameGeometry().topLeft(), top->grab());
-                painter.end();
-                shot.save(m_out + QLatin1String("/ratio.png"));
+            if (top->isVisible() && isPopup(top)) {
+                shown(top);
                 top->close();
             }
     }
 
+    // The ratio pop-up opens inside the window, above its button at the window's foot.
+    void grabRatio(QWidget* window)
+    {
+        const auto isRatio = [](QWidget* top) {
+            auto* choice = top->findChild<QPushButton*>();
+            return top->windowFlags().testFlag(Qt::Popup) && choice && choice->property("refreshRateButton").toBool();
+        };
+        openPopup(window, "buttonRatio", isRatio, [this, window](QWidget* top) {
+            const QRect popup = top->frameGeometry();
+            report(QStringLiteral("ratio=%1").arg(window->frameGeometry().contains(popup) ? "inside" : "outside"));
+            // The page with the pop-up drawn where it stands.
+            QPixmap shot = window->grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(popup.topLeft() - window->frameGeometry().topLeft(), top->grab());
+            painter.end();
+            shot.save(m_out + QLatin1String("/ratio.png"));
+        });
+    }
+
     void grabLayouts(QWidget* window)
     {
-        auto* button = window->findChild<QToolButton*>(QStringLiteral("buttonLayout"));
-        if (!button)
-            return;
-        button->setEnabled(true);
-        button->click();
-        QApplication::processEvents();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("LayerLayoutWidget") && top->isVisible()) {
-                top->grab().save(m_out + QLatin1String("/layouts.png"));
-                report(QStringLiteral("layouts=shown"));
-                top->close();
-            }
+        const auto isLayouts = [](QWidget* top) { return top->objectName() == QLatin1String("LayerLayoutWidget"); };
+        openPopup(window, "buttonLayout", isLayouts, [this](QWidget* top) {
+            top->grab().save(m_out + QLatin1String("/layouts.png"));
+            report(QStringLiteral("layouts=shown"));
+        });
     }
 
     // A drag of the input's tile payload onto the visible PVW canvas.
