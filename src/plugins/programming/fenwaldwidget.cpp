@@ -247,6 +247,10 @@ void FenwaldWidget::retranslateUi()
         w->checkScreenComplete();
     for (const auto& w : m_screenWidgets)
         w->retranslateUi();
+    if (m_bkgAddTile)
+        m_bkgAddTile->setToolTip(tr("Add BKG"));
+    if (m_logoAddTile)
+        m_logoAddTile->setToolTip(tr("Add logo"));
     updateScaleLabel();
     slot_layerChanged();
 }
