@@ -18,6 +18,7 @@
 #include <model/layervideomanager.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/slot.h>
 #include <model/layerlayout.h>
 #include <tarvik/devicecontroler.h>
 #include <tarvik/inputcontrol.h>
@@ -32,11 +33,8 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDebug>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QImageReader>
+#include <QMenu>
 #include <QMetaEnum>
-#include <QStandardPaths>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTimer>
@@ -112,6 +110,15 @@ QString EffectWidget::effectName(int type)
         if (e.type == type)
             return QCoreApplication::translate("Programming::Internal::EffectWidget", e.name);
     return QCoreApplication::translate("Programming::Internal::EffectWidget", "Effect %1").arg(type);
+}
+
+QList<int> EffectWidget::takeEffects()
+{
+    QList<int> types;
+    for (const auto& e : kEffects)
+        if (e.type != Model::ScreenswitchEffect::Cut)
+            types << e.type;
+    return types;
 }
 
 QIcon EffectWidget::effectIcon(int type)
@@ -240,6 +247,10 @@ void FenwaldWidget::retranslateUi()
         w->checkScreenComplete();
     for (const auto& w : m_screenWidgets)
         w->retranslateUi();
+    if (m_bkgAddTile)
+        m_bkgAddTile->setToolTip(tr("Add BKG"));
+    if (m_logoAddTile)
+        m_logoAddTile->setToolTip(tr("Add logo"));
     updateScaleLabel();
     slot_layerChanged();
 }
@@ -252,6 +263,8 @@ void FenwaldWidget::setOperationAreaEnabled(bool enabled)
 
 bool FenwaldWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == ui->frameBKG || watched == ui->frameLogo) && tapOnAddTile(watched, event))
+        return true;
     return ICenterWidget::eventFilter(watched, event);
 }
 
@@ -264,6 +277,7 @@ void FenwaldWidget::enterWindow()
     ICenterWidget::enterWindow();
     if (!m_videoManager)
         m_videoManager = std::make_shared<Model::LayerVideoManager>();
+    m_videoManager->startManager(Core::ICore::isHaveInputVideoSignal());
     // The main window may still be finishing the switch to this page: then the refresh
     // runs on the next turn of the event loop, once the page is current.
     if (!isCurrentPage() && !m_enterRetried) {
@@ -296,8 +310,12 @@ void FenwaldWidget::leaveWindow()
 {
     qDebug() << "Test switch screen 1: leave layer mode";
     ICenterWidget::leaveWindow();
-    if (Model::object_brige::instance()->activeDevice())
+    if (const auto device = Model::object_brige::instance()->activeDevice()) {
         Model::object_brige::instance()->disconnect(this);
+        disconnect(device.get(), &Model::Device::signal_BKGAdded, this, nullptr);
+        if (m_videoManager)
+            m_videoManager->stopManager();
+    }
 }
 
 void FenwaldWidget::connectModelSignals()
@@ -311,6 +329,7 @@ void FenwaldWidget::connectModelSignals()
             Qt::QueuedConnection);
     connect(hub, &Model::object_brige::signal_setActiveScreen, this, &FenwaldWidget::slot_activeScreenChanged);
     connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this, &FenwaldWidget::slot_updateScreenWidget);
+    connect(hub, &Model::object_brige::signal_loadPresetSchedule, this, &FenwaldWidget::slot_loadPresetSchedule);
 }
 
 bool FenwaldWidget::isCurrentPage() const
@@ -381,6 +400,8 @@ void FenwaldWidget::slot_deviceChanged()
     ui->frameInput->clear();
     ui->cboxMulti->setEnabled(false);
     ui->Input->setEnabled(false);
+    clearBKGBar();
+    clearLogoBar();
     if (!device) {
         clearScreens();
         for (QToolButton* b : {ui->buttonFTB, ui->buttonPGMFreeze, ui->buttonSwapPgm}) {
@@ -440,10 +461,15 @@ void FenwaldWidget::slot_deviceChanged()
         ui->Input->setEnabled(true);
     }
     QTimer::singleShot(250, this, &FenwaldWidget::reloadInputTiles);
+    QTimer::singleShot(500, this, &FenwaldWidget::refreshMaterialBars);
     ui->frame_toolButton->setEnabled(!hub->selectedScreen().empty() || !hub->selectedAuxScreen().empty());
     slot_layerChanged();
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenRemoved, this,
                                    &FenwaldWidget::slot_screenRemoved);
+    m_deviceConnections << connect(device.get(), &Model::Device::signal_BKGAdded, this,
+                                   &FenwaldWidget::refreshMaterialBars);
+    m_deviceConnections << connect(device.get(), &Model::Device::signal_BKGRemoved, this,
+                                   &FenwaldWidget::refreshMaterialBars);
     m_deviceConnections << connect(device.get(), &Model::Device::signal_swapPGMStateChanged, this, [this] {
         const auto d = Model::object_brige::instance()->activeDevice();
         if (isLevave() || !d)
@@ -451,6 +477,12 @@ void FenwaldWidget::slot_deviceChanged()
         const QSignalBlocker block(ui->buttonSwapPgm);
         ui->buttonSwapPgm->setChecked(d->isSwapPgmPvw());
     });
+    m_deviceConnections << connect(device.get(), &Model::Device::signal_SlotOnlineStateChanged, this,
+                                   [this](std::weak_ptr<Model::Slot> slot) {
+                                       const auto s = slot.lock();
+                                       if (!isLevave() && isVisible() && s && s->getType() == Model::Slot::InputCard)
+                                           reloadInputTiles();
+                                   });
 }
 
 void FenwaldWidget::syncStripToSelection(bool logChecks)
@@ -1235,12 +1267,36 @@ void FenwaldWidget::on_buttonLayout_clicked()
         connect(m_layoutSelector, &QDialog::accepted, this,
                 [this] { setLayerLayout(m_layoutSelector->currentLayout()); });
     }
-    QPoint at = ui->buttonLayout->mapToGlobal(QPoint(0, ui->buttonLayout->height()));
-    const QRect desktop = QApplication::desktop()->availableGeometry(ui->buttonLayout);
-    at.setX(qBound(desktop.left(), at.x(), desktop.right() - m_layoutSelector->width()));
-    at.setY(qBound(desktop.top(), at.y(), desktop.bottom() - m_layoutSelector->height()));
+    const QPoint at = popupPosition(m_layoutSelector->size(), ui->buttonLayout,
+                                    QApplication::desktop()->availableGeometry(ui->buttonLayout));
     m_layoutSelector->move(at);
     m_layoutSelector->show();
+}
+
+void FenwaldWidget::on_buttonEffect_clicked()
+{
+    if (!m_effectMenu) {
+        m_effectMenu = new QMenu(this);
+        for (int type : EffectWidget::takeEffects()) {
+            QAction* action = m_effectMenu->addAction(EffectWidget::effectIcon(type), EffectWidget::effectName(type));
+            action->setData(type);
+            connect(action, &QAction::triggered, this, [this, type] { setSwitchEffectType(type); });
+        }
+    }
+    for (QAction* action : m_effectMenu->actions())
+        action->setText(EffectWidget::effectName(action->data().toInt()));
+    m_effectMenu->popup(popupPosition(m_effectMenu->sizeHint(), ui->buttonEffect,
+                                      QApplication::desktop()->availableGeometry(ui->buttonEffect)));
+}
+
+void FenwaldWidget::setSwitchEffectType(int type)
+{
+    m_switchEffectType = type;
+    ui->buttonEffect->setToolTip(EffectWidget::effectName(type));
+    ui->buttonEffect->setIcon(EffectWidget::effectIcon(type));
+    for (const auto& s : Model::object_brige::instance()->selectedScreen())
+        if (const auto w = screenWidgetForScreen(s))
+            w->setSwitchEffect(type);
 }
 
 void FenwaldWidget::updateSpeed(double seconds)
@@ -1364,6 +1420,15 @@ void FenwaldWidget::slot_qzfreezePGMEnableChanged(bool enable)
 
 // --- Input tiles -----------------------------------------------------------------------------
 
+void FenwaldWidget::refreshInputVideo()
+{
+    if (ui->tabWidget->currentWidget() != ui->Input)
+        return;
+    for (Korvo::Utils::FlickrItem* item : ui->frameInput->items())
+        if (auto* tile = qobject_cast<flickrInputItem*>(item))
+            tile->refreshVideo();
+}
+
 void FenwaldWidget::reloadInputTiles()
 {
     // A refill asked for while one runs is skipped.
@@ -1382,65 +1447,6 @@ void FenwaldWidget::reloadInputTiles()
         ui->frameInput->setVisible(!inputs.isEmpty());
     }
     m_reloadingTiles = false;
-}
-
-// --- Materials -------------------------------------------------------------------------------
-
-QString FenwaldWidget::offlineMaterialFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/materials");
-}
-
-bool FenwaldWidget::addMaterail(const QString& path, quint64 bytesLeft, Model::Materail::Type type)
-{
-    const auto device = Model::object_brige::instance()->activeDevice();
-    if (isLevave() || !device)
-        return false;
-    // The header is checked before anything is decoded, so a picture that claims a huge
-    // size costs nothing.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid()) {
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"), tr("Picture exception, please reload."));
-        return false;
-    }
-    if (size.width() > 65536 || size.height() > 65536) {
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
-                                                    tr("The picture you added exceeds the BKG width-height limit."));
-        return false;
-    }
-    const quint64 bytes = quint64(size.width()) * quint64(size.height()) * 4;
-    Tarvik::DeviceControler control(device);
-    if (bytes > bytesLeft || !control.addBkgMaterailEnabled(bytes)) {
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),
-                                                    tr("There is not enough space left to complete the operation!"));
-        return false;
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Warning"), tr("Picture exception, please reload."));
-        return false;
-    }
-    QString error;
-    beginBusy();
-    const auto made = control.createMaterailFromImage(image, type, error, 0, image.size(),
-                                                      type == Model::Materail::BKG ? control.createBKGName()
-                                                                                   : control.createLOGOName(),
-                                                      255);
-    endBusy();
-    if (!made.lock()) {
-        Zelk::Widgets::FramelessMessageBox::warning(
-            this, tr("Remind"), error.isEmpty() ? tr("Fail to add BKG!") : tr("Fail to add BKG! %1").arg(error));
-        return false;
-    }
-    if (!device->getDeviceOnlineFlag()) {
-        // Kept under a name made from the picture's content, never from user text.
-        QByteArray raw(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
-        const QString name = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
-        QDir().mkpath(offlineMaterialFolder());
-        image.save(offlineMaterialFolder() + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
-    }
-    return true;
 }
 
 // --- Layout helpers -----------------------------------------------------------------------

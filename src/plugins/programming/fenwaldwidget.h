@@ -18,14 +18,18 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QDialog;
+class QFrame;
+class QMenu;
 class QToolButton;
 
 namespace Korvo {
 namespace Widgets {
+class MaterailCutDialog;
 class ZelkSliderLineEditWidget;
 }
 } // namespace Korvo
@@ -53,6 +57,8 @@ class EffectWidget
 public:
     static QString effectName(int type);
     static QIcon effectIcon(int type);
+    // Every effect a take may use (the cut is a button of its own), in menu order.
+    static QList<int> takeEffects();
 };
 
 class FenwaldWidget : public Korvo::Widgets::ICenterWidget
@@ -93,6 +99,7 @@ public:
     QList<QToolButton*> screenButtons() const;
     const std::vector<ScreenWidgetPtr>& screenWidgets() const { return m_screenWidgets; }
     const QList<ScreenWidgetPtr>& allScreenWidgets() const { return m_allScreenWidgets; }
+    bool presetLoading() const { return m_bPresetLoading; }
     ScreenWidgetPtr activeScreenWidget() const { return m_activeScreenWidget.lock(); }
     QWidget* noScreenWidget() const { return m_noScreenWidget; }
     QToolButton* refreshDataButton() const { return m_refreshDataButton; }
@@ -100,6 +107,7 @@ public:
     QButtonGroup* screenButtonGroup() { return &m_screenButtonGroup; }
     int screenButtonOffset() const { return m_screenButtonOffset; }
     int switchEffectType() const { return m_switchEffectType; }
+    QMenu* effectMenu() const { return m_effectMenu; }
     Korvo::Widgets::tbar* tbarDialog() const { return m_tbar; }
     LayerLayoutWidget* layoutSelector() const { return m_layoutSelector; }
 
@@ -112,13 +120,31 @@ public:
     void setPositionControlsEnabled(bool enabled);
     void setSizeControlsEnabled(bool enabled);
     void setZOrderButtonsEnabled(bool enabled);
-    void refreshInputVideo() {}
+    void refreshInputVideo();
     void reloadInputTiles();
     // Adds a BKG picture to the active device's library; bytesLeft is the library's
     // remaining capacity. False when refused or failed.
     bool addMaterail(const QString& path, quint64 bytesLeft, Model::Materail::Type type);
+    // Adds a logo; a picture larger than maxSize is first cropped or scaled in the
+    // picture crop dialog. False when refused, cancelled or failed.
+    bool addMaterail(const QString& path, const QSize& maxSize, Model::Materail::Type type);
     // Where pictures added while the device is offline are kept, named by checksum.
     static QString offlineMaterialFolder();
+
+    // The BKG and logo bars of the "Gallery" tab: one tile per material, then the "add"
+    // tile.
+    void clearBKGBar();
+    void clearLogoBar();
+    void refreshMaterialBars();
+    QToolButton* bkgAddTile() const { return m_bkgAddTile; }
+    QToolButton* logoAddTile() const { return m_logoAddTile; }
+
+    // Test hooks: the file dialog and the picture crop dialog are answered by these when
+    // set (the crop dialog's runner returns what exec() would).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+    static void setFileChooser(FileChooser chooser);
+    using CutDialogRunner = std::function<int(Korvo::Widgets::MaterailCutDialog& dialog)>;
+    static void setCutDialogRunner(CutDialogRunner runner);
 
     // Layout templates: the inputs for k new windows (exactly k entries) and a
     // template's window rectangles on the active screen.
@@ -144,7 +170,8 @@ public slots:
     void slot_selectAllToggled(bool all);
     QList<Model::Screen*> slot_getSelectedScreens();
     void slot_layerChanged();
-    void slot_loadPresetSchedule() {}
+    // True while the model loads a preset: the hub's selection changes are not followed.
+    void slot_loadPresetSchedule(bool loading) { m_bPresetLoading = loading; }
     void slot_expandClick();
     void slot_removeClick();
     void slot_buttonGroupPropertyClicked(QAbstractButton* button);
@@ -155,6 +182,16 @@ public slots:
     void slot_buttonSwapPgm_toggled(bool checked);
     void slot_qzFtbEnableChanged(bool enable);
     void slot_qzfreezePGMEnableChanged(bool enable);
+    void slot_addBKG();
+    void slot_addLogo();
+    void on_buttonBKGExpand_clicked();
+    void on_buttonLogoExpand_clicked();
+    void on_toolButton_arrow_top_3_clicked();
+    void on_toolButton_arrow_down_3_clicked();
+    void on_buttonRatio_clicked();
+    // The effect menu of buttonEffect; a choice becomes the take's effect.
+    void on_buttonEffect_clicked();
+    void setSwitchEffectType(int type);
 
     void on_cboxMulti_toggled(bool checked);
     void on_buttonLeft_clicked();
@@ -208,6 +245,11 @@ public:
     void updateSizeControls(const std::weak_ptr<Model::Layer>& layer);
     void updateScaleLabel();
     QDialog* ratioPopup() const { return m_ratioPopup; }
+    // Where a pop-up of that size opens for an anchor (global rectangles): under it when
+    // it fits in the bounds, above it otherwise, always inside the bounds. The widget
+    // form bounds the pop-up by the anchor's window within the screen area.
+    static QPoint popupPosition(const QSize& popup, const QRect& anchor, const QRect& bounds);
+    static QPoint popupPosition(const QSize& popup, QWidget* anchor, const QRect& screen);
     QButtonGroup* ratioGroup() const { return m_ratioGroup; }
 
 protected:
@@ -249,6 +291,19 @@ private:
     QToolButton* m_refreshDataButton = nullptr;
     QPointer<Korvo::Widgets::tbar> m_tbar;
     QPointer<LayerLayoutWidget> m_layoutSelector;
+
+    // Material bars.
+    void fillMaterialBar(QFrame* bar, const std::vector<Model::weak_materail>& materials, QToolButton*& addTile);
+    bool tapOnAddTile(QObject* watched, QEvent* event);
+    // The library checks before a picture is chosen, then the file dialog; empty when
+    // refused or cancelled.
+    QString chooseMaterialFile(Model::Materail::Type type);
+    bool storeMaterial(const QImage& image, Model::Materail::Type type);
+    QToolButton* m_bkgAddTile = nullptr;
+    QToolButton* m_logoAddTile = nullptr;
+    QMenu* m_effectMenu = nullptr;
+    QList<QMetaObject::Connection> m_materialConnections;
+    QPoint m_pressPos;
 
     // Geometry panel.
     enum class Edge { X, Y, Width, Height };

@@ -16,7 +16,9 @@
 #include <tarvik/screencontrol.h>
 #include <zelkutils/flowlayout.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopWidget>
 #include <QDebug>
 #include <QDialog>
 #include <QPushButton>
@@ -63,11 +65,37 @@ void FenwaldWidget::initRatioPopup()
     }
     connect(m_ratioGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &FenwaldWidget::slot_ratioButtonGroupToggled);
-    connect(ui->buttonRatio, &QToolButton::clicked, this, [this] {
-        m_ratioPopup->move(ui->buttonRatio->mapToGlobal(QPoint(0, ui->buttonRatio->height())));
-        m_ratioPopup->show();
-    });
     ui->buttonRatio->setText(tr("Custom"));
+}
+
+QPoint FenwaldWidget::popupPosition(const QSize& popup, const QRect& anchor, const QRect& bounds)
+{
+    // Under the anchor when it fits, above it otherwise; then kept inside the bounds.
+    int y = anchor.bottom() + 1;
+    if (y + popup.height() - 1 > bounds.bottom())
+        y = anchor.top() - popup.height();
+    const int x = qBound(bounds.left(), anchor.left(), qMax(bounds.left(), bounds.right() - popup.width() + 1));
+    y = qBound(bounds.top(), y, qMax(bounds.top(), bounds.bottom() - popup.height() + 1));
+    return QPoint(x, y);
+}
+
+QPoint FenwaldWidget::popupPosition(const QSize& popup, QWidget* anchor, const QRect& screen)
+{
+    const QRect at(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    QRect bounds = screen;
+    if (QWidget* window = anchor->window()) {
+        const QRect frame = window->frameGeometry();
+        if (bounds.intersects(frame))
+            bounds = bounds.intersected(frame);
+    }
+    return popupPosition(popup, at, bounds);
+}
+
+void FenwaldWidget::on_buttonRatio_clicked()
+{
+    m_ratioPopup->move(popupPosition(m_ratioPopup->size(), ui->buttonRatio,
+                                     QApplication::desktop()->availableGeometry(ui->buttonRatio)));
+    m_ratioPopup->show();
 }
 
 void FenwaldWidget::slot_layerChanged()

@@ -562,7 +562,7 @@ public:
     void retranslateUi(QWidget* form)
     {
         auto tr = [](const char* text) { return QApplication::translate("FenwaldWidget", text, nullptr); };
-        form->setWindowTitle(tr("Frame"));
+        form->setWindowTitle(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Frame")));
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(buttonLeft), static_cast<QAbstractButton*>(buttonRight),
                                    static_cast<QAbstractButton*>(toolButton_arrow_left),
                                    static_cast<QAbstractButton*>(toolButton_arrow_right),
@@ -582,27 +582,27 @@ public:
             QAbstractButton* button;
             const char* tip;
         } tips[] = {
-            {buttonAlignLeft, "Align the selected layers to the LEFT border of the screen"},
-            {buttonAlignTop, "Align the selected layers to the TOP border of the screen"},
-            {buttonAlignRight, "Align the selected layers to the RIGHT border of the screen"},
-            {buttonAlignBottom, "Align the selected layers to the BOTTOM border of the screen"},
-            {buttonAlignHCenter, "Align the selected layers to the horizontal center of the screen"},
-            {buttonAlignVCenter, "Align the selected layers to the vertical center of the screen"},
-            {buttonAlignCenter, "Align the selected layers to the center of the screen"},
-            {buttonZUp, "Take the Z-Order of the selected layer up"},
-            {buttoZDown, "Take the Z-Order of the selected layer down"},
-            {buttonZTop, "Take the Z-Order of the selected layer to the top"},
-            {buttonZBottom, "Take the Z-Order of the selected layer to the bottom"},
-            {buttonHExpand, "Expand the selected layers fill the screen horizontally"},
-            {buttonVExpand, "Expand the selected layers fill the screen vertically"},
-            {buttonExpand, "Expand the selected layers fill the screen fully"},
-            {buttonZoomIn, "Zoom in"},
-            {buttonZoomOut, "Zoom out"},
-            {buttonRemove, "Remove selected layers from screen"},
-            {buttonClear, "Clear everything in the PVW"},
-            {buttonLock, "Frozen the PVW content"},
-            {buttonReset, "Reset the postition and size of the layer"},
-            {buttonMatch, "Set the PVW state from PGM"},
+            {buttonAlignLeft, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the LEFT border of the screen")},
+            {buttonAlignTop, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the TOP border of the screen")},
+            {buttonAlignRight, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the RIGHT border of the screen")},
+            {buttonAlignBottom, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the BOTTOM border of the screen")},
+            {buttonAlignHCenter, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the horizontal center of the screen")},
+            {buttonAlignVCenter, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the vertical center of the screen")},
+            {buttonAlignCenter, QT_TRANSLATE_NOOP("FenwaldWidget", "Align the selected layers to the center of the screen")},
+            {buttonZUp, QT_TRANSLATE_NOOP("FenwaldWidget", "Take the Z-Order of the selected layer up")},
+            {buttoZDown, QT_TRANSLATE_NOOP("FenwaldWidget", "Take the Z-Order of the selected layer down")},
+            {buttonZTop, QT_TRANSLATE_NOOP("FenwaldWidget", "Take the Z-Order of the selected layer to the top")},
+            {buttonZBottom, QT_TRANSLATE_NOOP("FenwaldWidget", "Take the Z-Order of the selected layer to the bottom")},
+            {buttonHExpand, QT_TRANSLATE_NOOP("FenwaldWidget", "Expand the selected layers fill the screen horizontally")},
+            {buttonVExpand, QT_TRANSLATE_NOOP("FenwaldWidget", "Expand the selected layers fill the screen vertically")},
+            {buttonExpand, QT_TRANSLATE_NOOP("FenwaldWidget", "Expand the selected layers fill the screen fully")},
+            {buttonZoomIn, QT_TRANSLATE_NOOP("FenwaldWidget", "Zoom in")},
+            {buttonZoomOut, QT_TRANSLATE_NOOP("FenwaldWidget", "Zoom out")},
+            {buttonRemove, QT_TRANSLATE_NOOP("FenwaldWidget", "Remove selected layers from screen")},
+            {buttonClear, QT_TRANSLATE_NOOP("FenwaldWidget", "Clear everything in the PVW")},
+            {buttonLock, QT_TRANSLATE_NOOP("FenwaldWidget", "Frozen the PVW content")},
+            {buttonReset, QT_TRANSLATE_NOOP("FenwaldWidget", "Reset the postition and size of the layer")},
+            {buttonMatch, QT_TRANSLATE_NOOP("FenwaldWidget", "Set the PVW state from PGM")},
         };
         for (const auto& t : tips) {
             t.button->setToolTip(tr(t.tip));
@@ -613,22 +613,29 @@ public:
             QAbstractButton* button;
             const char* text;
         } texts[] = {
-            {buttonSelectAll, "Select All"}, {buttonRatio, "Custom"},   {buttonSwapPgm, "Swap"},
-            {buttonCut, "Cut"},              {buttonTake, "Take"},      {tbar, "T-Bar"},
-            {buttonFTB, "FTB"},              {buttonLayerDetail, "Layer Details"},
-            {buttonShortcut, "Shortcut"},    {buttonPreset, "Preset"},  {buttonAllCut, "All Cut"},
-            {buttonAllTake, "All Take"},
+            {buttonSelectAll, QT_TRANSLATE_NOOP("FenwaldWidget", "Select All")},
+            {buttonRatio, QT_TRANSLATE_NOOP("FenwaldWidget", "Custom")},
+            {buttonSwapPgm, QT_TRANSLATE_NOOP("FenwaldWidget", "Swap")},
+            {buttonCut, QT_TRANSLATE_NOOP("FenwaldWidget", "Cut")},
+            {buttonTake, QT_TRANSLATE_NOOP("FenwaldWidget", "Take")},
+            {tbar, QT_TRANSLATE_NOOP("FenwaldWidget", "T-Bar")},
+            {buttonFTB, QT_TRANSLATE_NOOP("FenwaldWidget", "FTB")},
+            {buttonLayerDetail, QT_TRANSLATE_NOOP("FenwaldWidget", "Layer Details")},
+            {buttonShortcut, QT_TRANSLATE_NOOP("FenwaldWidget", "Shortcut")},
+            {buttonPreset, QT_TRANSLATE_NOOP("FenwaldWidget", "Preset")},
+            {buttonAllCut, QT_TRANSLATE_NOOP("FenwaldWidget", "All Cut")},
+            {buttonAllTake, QT_TRANSLATE_NOOP("FenwaldWidget", "All Take")},
         };
         for (const auto& t : texts)
             t.button->setText(tr(t.text));
         editSpeed->setSpecialValueText(QString());
-        editSpeed->setSuffix(tr(" s"));
-        editSpeed->setToolTip(tr("Special effect time"));
-        label_text->setText(tr("No input source, please add input\n card to device page"));
-        tabWidget->setTabText(tabWidget->indexOf(Input), tr("Input"));
-        label_3->setText(tr("BKG"));
-        label_4->setText(tr("Logo"));
-        tabWidget->setTabText(tabWidget->indexOf(Image), tr("Gallery"));
+        editSpeed->setSuffix(tr(QT_TRANSLATE_NOOP("FenwaldWidget", " s")));
+        editSpeed->setToolTip(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Special effect time")));
+        label_text->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "No input source, please add input\n card to device page")));
+        tabWidget->setTabText(tabWidget->indexOf(Input), tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Input")));
+        label_3->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "BKG")));
+        label_4->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Logo")));
+        tabWidget->setTabText(tabWidget->indexOf(Image), tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Gallery")));
         for (QLabel* l : {label_HLine_3, label_HLine_2, label_6, label_7, label_5, labelScale, label, label_2,
                           label_VLine1, label_VLine2, label_VLine3, label_VLine, label_VLine_2, label_image,
                           label_HLine_4, label_HLine_5, label_HLine})

@@ -1,5 +1,8 @@
 #include "inputtiles.h"
 
+#include <coreplugin/icore.h>
+#include <orvane/orvaner.h>
+
 #include <QDebug>
 #include <QDrag>
 #include <QElapsedTimer>
@@ -9,9 +12,17 @@
 flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* parent)
     : Korvo::Utils::FlickrItem(parent), m_input(input)
 {
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(96, 54));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     retranslateUi();
+}
+
+void flickrInputItem::refreshVideo()
+{
+    Core::ICore::getInputVideoFrame(m_input, m_preview);
+    setIcon(QIcon(m_preview));
+    update();
 }
 
 QString flickrInputItem::inputName() const
@@ -53,6 +64,24 @@ void flickrInputItem::mouseMoveEvent(QMouseEvent* event)
 flickMaterailItem::flickMaterailItem(uchar keyNo, int type, QWidget* parent)
     : QToolButton(parent), m_keyNo(keyNo), m_type(type)
 {
+    setFixedSize(kTileSize);
+}
+
+flickMaterailItem::flickMaterailItem(const Model::weak_materail& material, QWidget* parent)
+    : flickMaterailItem(material.data() ? material.data()->getKeyNo() : 0,
+                        material.data() ? int(material.data()->getType()) : 0, parent)
+{
+    setProperty("materailTile", true);
+    setIconSize(kTileSize - QSize(4, 4));
+    if (const Model::Materail* m = material.data()) {
+        setToolTip(m->getName());
+        const QString key = Orvaner::isValidKey(m->thumbKey()) ? m->thumbKey() : m->imageKey();
+        const QPixmap thumb = Orvaner::instance()->load(key, QImage::Format_ARGB32);
+        if (!thumb.isNull())
+            setIcon(QIcon(thumb));
+        else
+            setText(m->getName());
+    }
 }
 
 QMimeData* flickMaterailItem::dragData(uchar keyNo, int type)

@@ -1,5 +1,7 @@
 #include "programmingmode.h"
 
+#include "presetpropertypage.h"
+
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvoutils/icon.h>
 
@@ -38,9 +40,8 @@ void ProgrammingMode::retranslateUi()
 
 Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index) const
 {
-    // The layer property pages (0) and the preset page (1) come from plug-ins not built
-    // yet; the preset index acts as "no page" until then.
-    Q_UNUSED(index)
+    if (index == 1)
+        return presetPage();
     return nullptr;
 }
 
@@ -58,6 +59,18 @@ void ProgrammingMode::setPropertyPage(int index)
     m_page = index;
     if (Core::PropertyPopupSubWidget* next = pageFor(m_page))
         next->enterWindow();
+}
+
+ProgrammingMode::~ProgrammingMode()
+{
+    delete m_presetPage;
+}
+
+Core::PropertyPopupSubWidget* ProgrammingMode::presetPage() const
+{
+    if (!m_presetPage)
+        m_presetPage = new PresetPropertyPage;
+    return m_presetPage;
 }
 
 } // namespace Internal

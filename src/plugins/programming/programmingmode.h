@@ -1,8 +1,7 @@
 #pragma once
 // The programming child mode "Programming" of the configuration section. It hands the
 // property pop-up the page for the current index: 0 the layer property pages, 1 the
-// preset page, 2 none. Neither page is part of this plug-in yet, so every index gives
-// no page for now.
+// preset page (the preset plug-in's grid), 2 none.
 
 #include <configuration/configurationmodemanager.h>
 
@@ -31,6 +30,14 @@ private:
     Core::PropertyPopupSubWidget* pageFor(int index) const;
 
     int m_page = 0;
+
+public:
+    ~ProgrammingMode() override;
+    // The preset page (index 1), made on first use.
+    Core::PropertyPopupSubWidget* presetPage() const;
+
+private:
+    mutable Core::PropertyPopupSubWidget* m_presetPage = nullptr;
 };
 
 } // namespace Internal

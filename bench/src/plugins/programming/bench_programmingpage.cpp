@@ -1,8 +1,11 @@
 // The programming page's device refresh on a device of 16 screens, timed next to building
 // one screen widget in the same iteration; "ratio" is the refresh's time over the
-// widget's.
+// widget's. And a held W slider: how many live updates a second of holding it gives, and
+// the time of one page update next to one bare layer update ("ratio" again the first
+// over the second).
 
 #include "fenwaldwidget.h"
+#include "fenwaldwidgetform.h"
 #include "programmingplugin.h"
 
 #include "mainwindow.h"
@@ -15,10 +18,15 @@
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <model/layer.h>
 #include <model/screen.h>
+#include <tarvik/layercontrol.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -35,33 +43,63 @@ double micro(Clock::time_point from)
     return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
 }
 
-void deviceChangeWithSixteenScreens(benchmark::State& state)
+// The programming mode with its page in a main window, on the demo device grown to
+// `screens` screens.
+struct Page
 {
+    explicit Page(size_t screens)
+    {
+        Zelk::ExtensionSystem::PluginManager::setSettings(&settings);
+        window = new Core::Internal::MainWindow;
+        window->init(nullptr);
+        window->resize(1500, 900);
+        configuration = new Configuration::ConfigurationModeManager;
+        section = new Kestrin::KestrinSectionMode(configuration);
+        section->setId("Configuration");
+        section->setPriority(900);
+        Zelk::ExtensionSystem::PluginManager::addObject(section);
+        plugin = new Programming::ProgrammingPlugin;
+        plugin->initialize({}, nullptr);
+        device = Model::testing::makeDemoDevice();
+        device->setDeviceOnlineFlag(true);
+        while (device->getScreens().size() < screens)
+            device->addScreen();
+        Model::DeviceList::instance()->append(device);
+        Model::object_brige::instance()->setActiveDevice(device);
+        window->show();
+        Core::ModeManager::activateMode("Programming");
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        page = plugin->centerWidget();
+    }
+
+    ~Page()
+    {
+        plugin->aboutToShutdown();
+        delete plugin;
+        Zelk::ExtensionSystem::PluginManager::removeObject(section);
+        delete configuration;
+        delete window;
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        Model::DeviceList::instance()->clear();
+    }
+
     Zelk::ExtensionSystem::PluginManager pluginManager;
     QTemporaryDir dir;
-    QSettings settings(dir.filePath("user.ini"), QSettings::IniFormat);
-    Zelk::ExtensionSystem::PluginManager::setSettings(&settings);
-    auto* window = new Core::Internal::MainWindow;
-    window->init(nullptr);
-    window->resize(1500, 900);
-    auto* configuration = new Configuration::ConfigurationModeManager;
-    auto* section = new Kestrin::KestrinSectionMode(configuration);
-    section->setId("Configuration");
-    section->setPriority(900);
-    Zelk::ExtensionSystem::PluginManager::addObject(section);
-    auto* plugin = new Programming::ProgrammingPlugin;
-    plugin->initialize({}, nullptr);
-    auto device = Model::testing::makeDemoDevice();
-    device->setDeviceOnlineFlag(true);
-    while (device->getScreens().size() < 16)
-        device->addScreen();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
-    window->show();
-    Core::ModeManager::activateMode("Programming");
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    Programming::Internal::FenwaldWidget* page = plugin->centerWidget();
+    QSettings settings{dir.filePath("user.ini"), QSettings::IniFormat};
+    Core::Internal::MainWindow* window = nullptr;
+    Configuration::ConfigurationModeManager* configuration = nullptr;
+    Kestrin::KestrinSectionMode* section = nullptr;
+    Programming::ProgrammingPlugin* plugin = nullptr;
+    std::shared_ptr<Model::Device> device;
+    Programming::Internal::FenwaldWidget* page = nullptr;
+};
+
+void deviceChangeWithSixteenScreens(benchmark::State& state)
+{
+    Page fixture(16);
+    Programming::Internal::FenwaldWidget* page = fixture.page;
+    const auto device = fixture.device;
 
     double refresh = 0, build = 0;
     for (auto _ : state) {
@@ -81,16 +119,64 @@ void deviceChangeWithSixteenScreens(benchmark::State& state)
     state.counters["widget_us"] = build / double(state.iterations());
     state.counters["ratio"] = refresh / build;
     state.counters["buttons"] = page->screenButtons().size();
+}
 
-    plugin->aboutToShutdown();
-    delete plugin;
-    Zelk::ExtensionSystem::PluginManager::removeObject(section);
-    delete configuration;
-    delete window;
-    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
-    Model::DeviceList::instance()->clear();
+void heldWidthSlider(benchmark::State& state)
+{
+    Page fixture(2);
+    Programming::Internal::FenwaldWidget* page = fixture.page;
+    Ui::FenwaldWidget* ui = page->form();
+    auto* hub = Model::object_brige::instance();
+    const auto screen = hub->activeScreen();
+    const auto layer = screen ? screen->getPVWLayers().front() : nullptr;
+    hub->appendSelectedLayer(layer, screen);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    page->slot_layerChanged();
+    Korvo::Widgets::ZelkSliderLineEditWidget* width = ui->widthWidget;
+    QSlider* slider = width->getSlider();
+    int updates = 0;
+    QObject::connect(width, QOverload<int>::of(&Korvo::Widgets::ZelkSliderLineEditWidget::sig_CurValueChanged),
+                     [&updates](int) { ++updates; });
+    const int low = slider->minimum() + 1, high = slider->maximum() - 1;
+
+    double held = 0, update = 0, bare = 0;
+    int step = 0, sent = 0;
+    for (auto _ : state) {
+        // One second of dragging, the pointer moving every 5 ms.
+        updates = 0;
+        slider->setSliderDown(true);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000) {
+            slider->setSliderPosition(low + (step++ * 7) % qMax(1, high - low));
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        held += updates * 1000.0 / double(clock.elapsed());
+        slider->setSliderDown(false);
+
+        control::CallRecorder::instance()->clear();
+        auto t0 = Clock::now();
+        page->slot_WidthValueChanged(low + (step++ * 7) % qMax(1, high - low));
+        update += micro(t0);
+        sent += int(control::CallRecorder::instance()->calls().size());
+        Tarvik::LayerParameters map;
+        map[Model::Layer::WindowRect] = layer->getWindowRect().adjusted(0, 0, 1, 0);
+        t0 = Clock::now();
+        Tarvik::LayerControl(layer).updateLayerData(map);
+        bare += micro(t0);
+        control::CallRecorder::instance()->clear();
+    }
+    const double n = double(state.iterations());
+    state.counters["updates_per_s"] = held / n;
+    state.counters["update_us"] = update / n;
+    state.counters["bare_us"] = bare / n;
+    state.counters["ratio"] = update / bare;
+    // Device requests of one page update (1 when it reached the device).
+    state.counters["sent"] = sent / n;
 }
 BENCHMARK(deviceChangeWithSixteenScreens)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(heldWidthSlider)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -119,6 +119,9 @@ void ZelkSliderLineEditWidget::slot_sliderValueChanged(int v)
 
 void ZelkSliderLineEditWidget::slot_pressSliderValueChanged(int value)
 {
+    // While the slider is held, the 100 ms timer reports the value.
+    if (m_slider->isSliderDown())
+        return;
     slot_sliderValueChanged(value);
 }
 

@@ -75,6 +75,22 @@ def layer(path, rgb):
     c.save(path)
 
 
+def add_material(path):  # a plus in a frame: the "add" tile of the material bars
+    c = Canvas(32, 32)
+    c.frame(2, 2, 28, 28, 2, GREY)
+    c.rect(15, 8, 3, 17, WHITE)
+    c.rect(8, 15, 17, 3, WHITE)
+    c.save(path)
+
+
+def null_input(path):  # an unplugged connector, 90x120 (shown at 45x60)
+    c = Canvas(90, 120)
+    c.frame(25, 30, 40, 30, 3, GREY)
+    c.rect(35, 60, 20, 6, GREY)
+    c.rect(42, 66, 6, 24, GREY)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     two_buses(os.path.join(out, "allTake.png"), GREY, True)
@@ -85,3 +101,5 @@ if __name__ == "__main__":
     layer(os.path.join(out, "icon_layer.png"), GREY)
     layer(os.path.join(out, "icon_layer_pressed.png"), ORANGE)
     layer(os.path.join(out, "toolbutton_layer_normal.png"), GREY)
+    add_material(os.path.join(out, "icon_add_material.png"))
+    null_input(os.path.join(out, "icon_null_input_2x.png"))

@@ -1,25 +1,38 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
-// are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder opens Configuration
-// -> Programming, reports the screen buttons and the focus, writes the centre page, takes
-// the second screen's PVW to PGM, writes the page again and closes the window.
+// are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder waits for a device
+// (from the device folder or from the server), opens Configuration -> Programming,
+// reports the screen buttons and the focus, writes the centre page, the ratio pop-up and
+// the layout templates, takes the second screen's PVW to PGM, writes the page again and
+// closes the window.
 #include <demodevice.h>
 
 #include <configuration/configurationmodemanager.h>
+#include <control/controldatamanage.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <model/device.h>
+#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
 #include <QFile>
 #include <QToolButton>
 #include <QTimer>
+
+#include <functional>
 
 class ProgrammingDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
@@ -35,10 +48,17 @@ public:
     void extensionsInitialized() override
     {
         m_out = qEnvironmentVariable("TIVEN_PROGRAMMING_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { QTimer::singleShot(800, this, &ProgrammingDriverPlugin::drive); });
+        if (m_out.isEmpty())
+            return;
+        connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, [this] {
+            m_deadline = QDeadlineTimer(40000);
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, &ProgrammingDriverPlugin::poll);
+            timer->start(200);
+        });
     }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
     void report(const QString& line)
@@ -59,17 +79,42 @@ private:
         return buttons;
     }
 
+    // Until a device stands in the list (a server may take a while to report it).
+    void poll()
+    {
+        if (m_started)
+            return;
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
+            m_refresh = QDeadlineTimer(2000);
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            if (ControlDataManage::getDevicesCount() > 0)
+                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        }
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && !m_deadline.hasExpired())
+            return;
+        m_started = true;
+        QTimer::singleShot(300, this, &ProgrammingDriverPlugin::drive);
+    }
+
     void drive()
     {
         QWidget* window = Core::ICore::mainWindow();
         auto* hub = Model::object_brige::instance();
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        if (!hub->activeDevice() && !devices.isEmpty())
+            hub->setActiveDevice(devices.first());
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        report(QStringLiteral("ip=%1 online=%2")
+                   .arg(device ? device->getIPAddress() : QString())
+                   .arg(device && device->getDeviceOnlineFlag()));
         if (device)
             device->setDeviceStatus(1);
         // A box left open at start-up (no server runs here) is answered first.
         while (QWidget* modal = QApplication::activeModalWidget()) {
-            report(QStringLiteral("closed=%1").arg(QString::fromLatin1(modal->metaObject()->className())));
+            const auto* box = qobject_cast<Zelk::Widgets::FramelessMessageBox*>(modal);
+            report(QStringLiteral("closed=%1 %2")
+                       .arg(QString::fromLatin1(modal->metaObject()->className()), box ? box->text() : QString()));
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
@@ -102,6 +147,7 @@ private:
             const auto active = hub->activeScreen();
             report(QStringLiteral("target=%1").arg(active ? int(active->getOperationTarget()) : -1));
             window->grab().save(m_out + QLatin1String("/centre.png"));
+            grabRatio(window);
             grabLayouts(window);
             const QList<QToolButton*> buttons = screenButtons(window);
             if (buttons.size() > 1)
@@ -129,20 +175,49 @@ private:
         });
     }
 
-    void grabLayouts(QWidget* window)
+    // Clicks the page's button and hands the visible pop-up that it opened to `shown`.
+    void openPopup(QWidget* window, const char* buttonName, const std::function<bool(QWidget*)>& isPopup,
+                   const std::function<void(QWidget*)>& shown)
     {
-        auto* button = window->findChild<QToolButton*>(QStringLiteral("buttonLayout"));
+        auto* button = window->findChild<QToolButton*>(QLatin1String(buttonName));
         if (!button)
             return;
         button->setEnabled(true);
         button->click();
         QApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("LayerLayoutWidget") && top->isVisible()) {
-                top->grab().save(m_out + QLatin1String("/layouts.png"));
-                report(QStringLiteral("layouts=shown"));
+            if (top->isVisible() && isPopup(top)) {
+                shown(top);
                 top->close();
             }
+    }
+
+    // The ratio pop-up opens inside the window, above its button at the window's foot.
+    void grabRatio(QWidget* window)
+    {
+        const auto isRatio = [](QWidget* top) {
+            auto* choice = top->findChild<QPushButton*>();
+            return top->windowFlags().testFlag(Qt::Popup) && choice && choice->property("refreshRateButton").toBool();
+        };
+        openPopup(window, "buttonRatio", isRatio, [this, window](QWidget* top) {
+            const QRect popup = top->frameGeometry();
+            report(QStringLiteral("ratio=%1").arg(window->frameGeometry().contains(popup) ? "inside" : "outside"));
+            // The page with the pop-up drawn where it stands.
+            QPixmap shot = window->grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(popup.topLeft() - window->frameGeometry().topLeft(), top->grab());
+            painter.end();
+            shot.save(m_out + QLatin1String("/ratio.png"));
+        });
+    }
+
+    void grabLayouts(QWidget* window)
+    {
+        const auto isLayouts = [](QWidget* top) { return top->objectName() == QLatin1String("LayerLayoutWidget"); };
+        openPopup(window, "buttonLayout", isLayouts, [this](QWidget* top) {
+            top->grab().save(m_out + QLatin1String("/layouts.png"));
+            report(QStringLiteral("layouts=shown"));
+        });
     }
 
     // A drag of the input's tile payload onto the visible PVW canvas.
@@ -167,6 +242,9 @@ private:
     }
 
     QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_started = false;
 };
 
 #include "programmingdriverplugin.moc"

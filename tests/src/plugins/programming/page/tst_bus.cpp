@@ -1,8 +1,16 @@
 // FTB, PGM freeze and swap on the page: what is sent and what the buttons show after.
 #include "pagefixture.h"
 
+#include <consoledouble.h>
+#include <freshprocess.h>
+
 #include <control/testing/script.h>
+#include <gulvar/commandmanager.h>
 #include <gulvar/qzobject.h>
+
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -109,4 +117,35 @@ TEST_F(BusTest, aRefusedSwapKeepsTheButtonAndTheConsoleOnlyShowsItsChanges)
     emit QzObject::instance()->signal_qzSwapPGMChanged(false);
     EXPECT_FALSE(ui()->buttonSwapPgm->isChecked());
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
+TEST_F(BusTest, theConsolesFadeToBlackKeyEditsTheModelOnTheGuiThread)
+{
+    TivenTest::inFreshProcess([this] {
+        // The console's link reads on a thread of its own.
+        TivenTest::ConsoleDouble console;
+        auto* manager = Gulvar::CommandManager::instance();
+        manager->setConsolePort(console.port());
+        manager->setConsoleReconnectInterval(std::chrono::milliseconds(100));
+        manager->loadConfig(QStringLiteral(TIVEN_TEST_SOURCE_DIR "/src/libs/gulvar/share/config/keypad_config.xml"));
+        manager->run();
+        ASSERT_TRUE(TivenTest::waitUntil([&] { return console.connected(); }, 5000));
+        std::atomic<int> edits{0}, offGuiThread{0};
+        for (const auto& s : m_device->getScreens())
+            QObject::connect(
+                s.get(), &Model::ScreenBase::signal_ModelChanged, s.get(),
+                [&] {
+                    ++edits;
+                    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                        ++offGuiThread;
+                },
+                Qt::DirectConnection);
+        constexpr unsigned kFtbKey = 94;
+        console.sendCode(kFtbKey);
+        console.sendCode(kFtbKey + 256);
+        ASSERT_TRUE(TivenTest::waitUntil([&] { return screen(0)->getFtbEnable() && screen(1)->getFtbEnable(); }, 5000));
+        EXPECT_GT(edits.load(), 0);
+        EXPECT_EQ(offGuiThread.load(), 0) << "every model edit of the console runs on the GUI thread";
+        EXPECT_TRUE(ui()->buttonFTB->isChecked()) << "the page shows the console's fade to black";
+    });
 }

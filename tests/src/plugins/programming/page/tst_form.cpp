@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,41 @@ TEST_F(FormTest, sizesTextsAndTipsAlsoAfterALanguageChange)
     page.show();
     QApplication::processEvents();
     EXPECT_EQ(ui->frame_toolButton->width(), 250);
+}
+
+TEST_F(FormTest, theChineseCatalogueTranslatesFormAndPageTextsOnALanguageChange)
+{
+    FenwaldWidget page;
+    Ui::FenwaldWidget* ui = page.form();
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("programming_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QTranslator english;
+    ASSERT_TRUE(english.load("programming_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("FenwaldWidget", "Gallery"), QStringLiteral("Gallery"));
+    QCoreApplication::installTranslator(&chinese);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&page, &change);
+    const struct
+    {
+        QString actual;
+        const char* expected;
+    } cases[] = {
+        {ui->buttonTake->text(), "过渡"},
+        {ui->buttonAllCut->text(), "全部切换"},
+        {ui->buttonAlignLeft->toolTip(), "将所选图层对齐到屏幕左边界"},
+        {ui->tabWidget->tabText(1), "图库"},
+        {ui->editSpeed->suffix(), " 秒"},
+        {page.selectScreenButton()->text(), "请选择屏幕"},
+        {ui->xPosWidget->getTitle(), "X"},
+        {ui->widthWidget->getTitle(), "宽"},
+    };
+    QCoreApplication::removeTranslator(&chinese);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
+    // Back to the source texts with the catalogue gone.
+    QApplication::sendEvent(&page, &change);
+    EXPECT_EQ(ui->buttonTake->text(), QStringLiteral("Take"));
+    EXPECT_EQ(ui->tabWidget->tabText(1), QStringLiteral("Gallery"));
 }
 
 TEST_F(FormTest, aNamedPageKeepsItsName)

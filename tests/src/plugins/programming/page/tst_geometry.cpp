@@ -251,6 +251,9 @@ TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
     settle();
     QDialog* popup = page()->ratioPopup();
     ASSERT_TRUE(popup->isVisible());
+    // The button sits at the window's foot: the pop-up opens above it, inside the window.
+    EXPECT_TRUE(m_window->frameGeometry().contains(popup->frameGeometry()))
+        << popup->frameGeometry().y() << " " << popup->frameGeometry().height();
     // The pop-up is a window of its own: drawn onto the window's picture where it shows.
     QPixmap picture = m_window->grab();
     QPainter painter(&picture);
@@ -258,4 +261,29 @@ TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
     painter.end();
     picture.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QStringLiteral("/ratio.png"));
     popup->hide();
+}
+
+TEST(PopupPosition, underTheAnchorWhenItFitsAboveOtherwiseAlwaysInside)
+{
+    const QRect bounds(0, 0, 1000, 700);
+    const QSize popup(260, 100);
+    const struct
+    {
+        QRect anchor;
+        QPoint at;
+    } cases[] = {
+        {QRect(100, 100, 90, 42), QPoint(100, 142)}, // room below
+        {QRect(100, 640, 90, 42), QPoint(100, 540)}, // at the foot: above the anchor
+        {QRect(900, 100, 90, 42), QPoint(740, 142)}, // at the right edge: pulled in
+        {QRect(-50, 300, 90, 42), QPoint(0, 342)},   // partly off to the left
+        {QRect(100, 650, 90, 100), QPoint(100, 550)}, // anchor below the bounds' foot
+    };
+    for (const auto& c : cases) {
+        const QPoint at = Programming::Internal::FenwaldWidget::popupPosition(popup, c.anchor, bounds);
+        EXPECT_EQ(at, c.at) << c.anchor.x() << "," << c.anchor.y();
+        EXPECT_TRUE(bounds.contains(QRect(at, popup)));
+    }
+    // A pop-up larger than the bounds starts at their corner.
+    EXPECT_EQ(Programming::Internal::FenwaldWidget::popupPosition(QSize(2000, 900), QRect(10, 10, 5, 5), bounds),
+              QPoint(0, 0));
 }

@@ -1,7 +1,17 @@
-// Adding a BKG picture: the refusals come from the picture's header, before decoding.
+// The material bars and adding pictures: the refusals come from the picture's header,
+// before decoding; the file dialog and the crop dialog are answered through the page's
+// test hooks.
 #include "pagefixture.h"
 
+#include "inputtiles.h"
+
+#include <korvowidgets/materailcutdialog.h>
+#include <model/materail.h>
+
 #include <QFile>
+#include <QLayout>
+#include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -47,10 +57,62 @@ QString claimingPng(const QString& path, quint32 width, quint32 height)
 class MaterialTest : public PageFixture
 {
 protected:
+    void TearDown() override
+    {
+        Programming::Internal::FenwaldWidget::setFileChooser(nullptr);
+        Programming::Internal::FenwaldWidget::setCutDialogRunner(nullptr);
+        PageFixture::TearDown();
+    }
+
     QString lastBox() const
     {
         const auto boxes = Zelk::Widgets::testing::recordedBoxes();
         return boxes.empty() ? QString() : boxes.back().text;
+    }
+
+    QString picture(const char* name, const QSize& size) const
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor(40, 120, 200));
+        const QString path = m_dir.filePath(QLatin1String(name));
+        image.save(path, "PNG");
+        return path;
+    }
+
+    // Opens the "Gallery" tab and fills the bars.
+    void showGallery()
+    {
+        ui()->tabWidget->setCurrentWidget(ui()->Image);
+        page()->refreshMaterialBars();
+        settle();
+    }
+
+    static QList<QWidget*> tiles(QFrame* bar)
+    {
+        QList<QWidget*> widgets;
+        for (int i = 0; i < bar->layout()->count(); ++i)
+            widgets << bar->layout()->itemAt(i)->widget();
+        return widgets;
+    }
+
+    // A tap on the bar where its "add" tile is.
+    static void tapAddTile(QFrame* bar, QToolButton* tile)
+    {
+        ASSERT_TRUE(tile);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, tile->geometry().center());
+    }
+
+    int m_chosen = 0;
+    QString m_choice;
+    void answerFileDialog(const QString& path)
+    {
+        m_choice = path;
+        Programming::Internal::FenwaldWidget::setFileChooser([this](QWidget*, const QString& caption, const QString& filter) {
+            ++m_chosen;
+            EXPECT_EQ(caption, QStringLiteral("Choose file"));
+            EXPECT_EQ(filter, QStringLiteral("image(*.bmp *.jpg *.jpeg *.png)"));
+            return m_choice;
+        });
     }
 };
 
@@ -81,4 +143,108 @@ TEST_F(MaterialTest, refusalsReadTheHeaderOnly)
     junk.close();
     EXPECT_FALSE(page()->addMaterail(junk.fileName(), 1ull << 30, Model::Materail::BKG));
     EXPECT_EQ(lastBox(), QStringLiteral("Picture exception, please reload."));
+}
+
+TEST_F(MaterialTest, barsHoldOneTilePerMaterialThenTheAddTile)
+{
+    enterPage();
+    m_device->addBKG(3)->setName(QStringLiteral("sky"));
+    m_device->addBKG(4);
+    m_device->addLogo(1);
+    showGallery();
+    const QList<QWidget*> bkg = tiles(ui()->frameBKG), logo = tiles(ui()->frameLogo);
+    ASSERT_EQ(bkg.size(), int(m_device->getBKGs().size()) + 1);
+    ASSERT_EQ(logo.size(), int(m_device->getLogos().size()) + 1);
+    EXPECT_EQ(bkg.back(), page()->bkgAddTile());
+    EXPECT_EQ(logo.back(), page()->logoAddTile());
+    flickMaterailItem* sky = nullptr;
+    for (QWidget* w : bkg)
+        if (auto* tile = qobject_cast<flickMaterailItem*>(w))
+            if (tile->keyNo() == 3)
+                sky = tile;
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->materailType(), int(Model::Materail::BKG));
+    EXPECT_EQ(sky->toolTip(), QStringLiteral("sky"));
+    // A logo added elsewhere shows at once.
+    m_device->addLogo(2);
+    emit m_device->signal_LogoAdded();
+    EXPECT_EQ(tiles(ui()->frameLogo).size(), int(m_device->getLogos().size()) + 1);
+    savePicture(QStringLiteral("gallery.png"));
+}
+
+TEST_F(MaterialTest, theBKGAddTileAsksForAFileAndStopsAt256Pictures)
+{
+    enterPage();
+    showGallery();
+    const size_t before = m_device->getBKGs().size();
+
+    // Cancelled: nothing changes.
+    answerFileDialog(QString());
+    tapAddTile(ui()->frameBKG, page()->bkgAddTile());
+    EXPECT_EQ(m_chosen, 1);
+    EXPECT_EQ(m_device->getBKGs().size(), before);
+
+    answerFileDialog(picture("bkg.png", QSize(64, 32)));
+    tapAddTile(ui()->frameBKG, page()->bkgAddTile());
+    EXPECT_EQ(m_chosen, 2);
+    ASSERT_EQ(m_device->getBKGs().size(), before + 1);
+    EXPECT_EQ(m_device->getBKGs().back()->size(), QSize(64, 32));
+    EXPECT_EQ(tiles(ui()->frameBKG).size(), int(before) + 2);
+
+    // A drag that ends away from the press is no tap.
+    QToolButton* add = page()->bkgAddTile();
+    QTest::mousePress(ui()->frameBKG, Qt::LeftButton, Qt::NoModifier, add->geometry().center());
+    QTest::mouseRelease(ui()->frameBKG, Qt::LeftButton, Qt::NoModifier, add->geometry().center() + QPoint(10, 10));
+    EXPECT_EQ(m_chosen, 2);
+
+    {
+        const QSignalBlocker quiet(m_device.get());
+        // The model hands out 255 keys; the last picture takes a key again.
+        while (m_device->getBKGs().size() < 256) {
+            Model::weak_materail m = m_device->addBKG();
+            if (m.isNull())
+                m = m_device->addBKG(0);
+            m->setSize(QSize(1, 1));
+        }
+    }
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page()->slot_addBKG();
+    EXPECT_EQ(lastBox(), QStringLiteral("The maximum number of pictures has been reached and cannot be added any more."));
+    EXPECT_EQ(m_chosen, 2);
+    EXPECT_EQ(m_device->getBKGs().size(), 256u);
+}
+
+TEST_F(MaterialTest, aLogoOver512IsCroppedOrScaledAndACancelAddsNothing)
+{
+    enterPage();
+    answerFileDialog(picture("logo.png", QSize(800, 600)));
+    int runs = 0;
+    // First cancelled, then scaled, then cut at the proposed crop.
+    Programming::Internal::FenwaldWidget::setCutDialogRunner([&runs](Korvo::Widgets::MaterailCutDialog& dialog) {
+        ++runs;
+        if (runs == 2)
+            dialog.scaleButton()->click();
+        return runs == 1 ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    });
+    const size_t before = m_device->getLogos().size();
+    page()->slot_addLogo();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(m_device->getLogos().size(), before);
+
+    page()->slot_addLogo();
+    ASSERT_EQ(m_device->getLogos().size(), before + 1);
+    const QSize scaled = m_device->getLogos().back()->size();
+    EXPECT_LE(scaled.width(), 512);
+    EXPECT_LE(scaled.height(), 512);
+    EXPECT_NEAR(double(scaled.width()) / scaled.height(), 800.0 / 600.0, 0.02) << scaled.width() << "x" << scaled.height();
+
+    page()->slot_addLogo();
+    ASSERT_EQ(m_device->getLogos().size(), before + 2);
+    EXPECT_EQ(m_device->getLogos().back()->size(), QSize(512, 512));
+
+    // A logo within the limit needs no dialog.
+    answerFileDialog(picture("small.png", QSize(100, 50)));
+    page()->slot_addLogo();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(m_device->getLogos().size(), before + 3);
 }

@@ -3,10 +3,12 @@
 #include "pagefixture.h"
 
 #include <fenwald/effectbase.h>
+#include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
 #include <tarvik/screencontrol.h>
 
 #include <QDialog>
+#include <QMenu>
 #include <QSignalSpy>
 
 using Programming::Internal::FenwaldWidget;
@@ -250,4 +252,88 @@ TEST_F(StripTest, aRefreshDuringABlockingOperationWaitsForItsEnd)
     // The postponed refresh ran once the last operation ended.
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(page()->screenButtons().size(), 2);
+}
+
+TEST_F(StripTest, redrawFlagsRebuildTheirCanvases)
+{
+    enterPage();
+    const auto s = screen(0);
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_FALSE(s->getPVWLayers().empty());
+    ASSERT_FALSE(s->getPGMLayers().empty());
+    const auto pvw = s->getPVWLayers().back();
+    const auto pgm = s->getPGMLayers().front().first;
+    ASSERT_NE(pvw, pgm);
+    // Which canvas shows a rectangle changed behind its back after the redraw request.
+    const struct
+    {
+        int flags;
+        bool pvwRebuilt, pgmRebuilt;
+    } cases[] = {{1, true, false}, {2, false, true}, {4, true, false}, {6, true, true}};
+    int shift = 0;
+    for (const auto& c : cases) {
+        shift += 8;
+        for (const auto& layer : {pvw, pgm}) {
+            const QSignalBlocker quiet(layer.get());
+            layer->setWindowRect(layer->getWindowRect().translated(8, 0));
+        }
+        const QRect pvwBefore = widget->findLayerItem(widget->pvwPanel(), pvw)->windowRect();
+        const QRect pgmBefore = widget->findLayerItem(widget->pgmPanel(), pgm)->windowRect();
+        emit Model::object_brige::instance()->signal_notifyUpdateLayer({s}, c.flags);
+        settle();
+        EXPECT_EQ(widget->findLayerItem(widget->pvwPanel(), pvw)->windowRect(),
+                  c.pvwRebuilt ? pvw->getWindowRect() : pvwBefore)
+            << "flags " << c.flags;
+        EXPECT_EQ(widget->findLayerItem(widget->pgmPanel(), pgm)->windowRect(),
+                  c.pgmRebuilt ? pgm->getWindowRect() : pgmBefore)
+            << "flags " << c.flags;
+        // Both canvases show the model again for the next case.
+        widget->updatePVW();
+        widget->updatePGM();
+    }
+}
+
+TEST_F(StripTest, whileAPresetLoadsTheStripIgnoresTheHubsSelection)
+{
+    enterPage();
+    auto* hub = Model::object_brige::instance();
+    m_device->setMultiScreens(true);
+    emit hub->signal_loadPresetSchedule(true);
+    EXPECT_TRUE(page()->presetLoading());
+    hub->appendSelectedScreen(screen(1));
+    settle();
+    EXPECT_FALSE(page()->screenButtons()[1]->isChecked());
+    EXPECT_EQ(page()->screenWidgets().size(), 1u);
+    emit hub->signal_loadPresetSchedule(false);
+    EXPECT_FALSE(page()->presetLoading());
+    hub->removeSelectedScreen(screen(1));
+    hub->appendSelectedScreen(screen(1));
+    settle();
+    EXPECT_TRUE(page()->screenButtons()[1]->isChecked());
+    EXPECT_EQ(page()->screenWidgets().size(), 2u);
+}
+
+TEST_F(StripTest, theEffectMenuChoiceBecomesTheTakesEffect)
+{
+    enterPage();
+    ui()->buttonEffect->click();
+    QMenu* menu = page()->effectMenu();
+    ASSERT_TRUE(menu);
+    QAction* wipe = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Wipe left"))
+            wipe = a;
+    ASSERT_TRUE(wipe);
+    wipe->trigger();
+    menu->hide();
+    EXPECT_EQ(page()->switchEffectType(), int(Model::ScreenswitchEffect::WipeLeft));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Wipe left"));
+    EXPECT_EQ(page()->activeScreenWidget()->switchEffect(), int(Model::ScreenswitchEffect::WipeLeft));
+    // The take runs with it.
+    ui()->buttonTake->click();
+    EXPECT_EQ(screen(0)->getSwitchEffect().getType(), Model::ScreenswitchEffect::WipeLeft);
+    QSignalSpy changed(screen(0).get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && screen(0)->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
 }

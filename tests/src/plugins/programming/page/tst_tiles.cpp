@@ -78,3 +78,25 @@ TEST_F(TileTest, oneTilePerOnlineInputAndADropThenTakeReachesPGM)
     std::unique_ptr<QMimeData> material(flickMaterailItem::dragData(3, 1));
     EXPECT_EQ(material->data(QStringLiteral("application/tiven.interface.materail")), QByteArray("3,1"));
 }
+
+TEST_F(TileTest, inputVideoRefreshesTheTilesOnlyWhileTheInputTabShows)
+{
+    enterPage();
+    page()->reloadInputTiles();
+    const auto tiles = ui()->frameInput->items();
+    ASSERT_FALSE(tiles.isEmpty());
+    auto* tile = static_cast<flickrInputItem*>(tiles.front());
+    // The input's current frame as the core hands it out.
+    Model::Input* input = m_device->findInput(tile->inputName()).data();
+    ASSERT_TRUE(input);
+    QImage frame(64, 36, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    input->setPixmap(frame);
+    ui()->tabWidget->setCurrentWidget(ui()->Image);
+    m_plugin->updateInputVideo();
+    EXPECT_TRUE(tile->preview().isNull());
+    ui()->tabWidget->setCurrentWidget(ui()->Input);
+    m_plugin->updateInputVideo();
+    EXPECT_EQ(tile->preview().size(), frame.size());
+    EXPECT_EQ(tile->preview().toImage().pixelColor(10, 10), QColor(Qt::green));
+}
