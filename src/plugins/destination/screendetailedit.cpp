@@ -29,6 +29,7 @@
 
 #include <QDebug>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -331,8 +332,9 @@ void ScreenDetailView::slot_dropped(QString strName, QPointF scenePt)
             return;
         cell = layout->getIndexOfItem(hit);
     }
-    Fenwald::ScreenItemWidget* target = layout->findIrregularityItemByPos(scenePt);
-    if (aux && !target)
+    // The clearing below may rebuild the canvas: the target is kept as its output.
+    const Model::weak_ROutput replaced = itemOutput(layout->findIrregularityItemByPos(scenePt));
+    if (aux && !replaced)
         return;
     const Model::weak_ROutput output = device->findOutput(strName);
     if (!output)
@@ -350,7 +352,6 @@ void ScreenDetailView::slot_dropped(QString strName, QPointF scenePt)
         return;
     }
     const QPoint dropPoint = Destination::Internal::dropOrigin(scenePt);
-    Model::weak_ROutput replaced;
     int zOrder = 0;
     QPoint origin = dropPoint;
     bool interceptEnable = false;
@@ -358,22 +359,20 @@ void ScreenDetailView::slot_dropped(QString strName, QPointF scenePt)
     std::vector<Model::BorderFuse> fuses;
     Model::Output::enumColorSpace colorSpace = Model::Output::RGB;
     Model::Output::enumSampleRate sampleRate = Model::Output::Sample444;
-    if (target) {
-        replaced = itemOutput(target);
-        if (replaced) {
-            zOrder = replaced->getZOrder();
-            origin = replaced->getOrgPoint();
-            interceptEnable = replaced->getInterceptEnable();
-            intercept = replaced->getIntercept();
-            fuses = replaced->getBorderFuseList();
-            colorSpace = replaced->getColorSpace();
-            sampleRate = replaced->getSampleRate();
-            cell = replaced->getOrder();
+    if (replaced) {
+        zOrder = replaced->getZOrder();
+        origin = replaced->getOrgPoint();
+        interceptEnable = replaced->getInterceptEnable();
+        intercept = replaced->getIntercept();
+        fuses = replaced->getBorderFuseList();
+        colorSpace = replaced->getColorSpace();
+        sampleRate = replaced->getSampleRate();
+        cell = replaced->getOrder();
+        if (Fenwald::ScreenItemWidget* target = findOutputItem(screen, replaced))
             slot_panelItemClosed(target);
-            // A replacement goes ahead only once the old output is off the screen.
-            if (screen->getOutputs().contains(replaced))
-                return;
-        }
+        // A replacement goes ahead only once the old output is off the screen.
+        if (screen->getOutputs().contains(replaced))
+            return;
     }
     const WaitingPtr waiting = makeWaiting(this);
     if (device->getDeviceOnlineFlag())
@@ -473,42 +472,48 @@ void ScreenDetailView::slot_panelItemMoved(Fenwald::ScreenItemWidget* item)
         repaintScene();
         return;
     }
-    auto* layout = qgraphicsitem_cast<Fenwald::ScreenLayoutWidget*>(item->parentItem());
+    // A message box may let the canvas be rebuilt: the items are held by guarded pointers.
+    QPointer<Fenwald::ScreenLayoutWidget> layout = qgraphicsitem_cast<Fenwald::ScreenLayoutWidget*>(item->parentItem());
+    QPointer<Fenwald::ScreenItemWidget> moved = item;
     const Model::weak_ROutput output = itemOutput(item);
     if (!layout || !output)
         return;
+    auto bind = [&layout](const QPointer<Fenwald::ScreenItemWidget>& which, QPair<int, int> at) {
+        if (layout && which)
+            layout->bindItemTo(which, at.first, at.second);
+    };
     const QPair<int, int> own = output->getOrder();
     Fenwald::BoundingRectItem* cell = cellAt(m_panel->scene(), item->mapToScene(item->rect().topLeft()));
     const QPair<int, int> target = cell ? layout->getIndexOfItem(cell) : own;
     if (!cell || target == own) {
-        layout->bindItemTo(item, own.first, own.second);
+        bind(moved, own);
         return;
     }
-    Fenwald::ScreenItemWidget* other = layout->findItemWidget(target.first, target.second);
-    if (other == item)
+    QPointer<Fenwald::ScreenItemWidget> other = layout->findItemWidget(target.first, target.second);
+    if (other == moved)
         other = nullptr;
+    const Model::weak_ROutput otherOutput = itemOutput(other);
     if (!clearScreenContents()) {
-        layout->bindItemTo(item, own.first, own.second);
+        bind(moved, own);
         return;
     }
-    const Model::weak_ROutput otherOutput = itemOutput(other);
+    if (!layout)
+        layout = findLayoutWidget(screen);
     // Each output takes its new cell only once the device has its origin; a failed
     // second write puts the first output back.
     if (otherOutput && !setOutputGridCell(layout, otherOutput, own)) {
-        layout->bindItemTo(item, own.first, own.second);
+        bind(moved, own);
         return;
     }
     if (!setOutputGridCell(layout, output, target)) {
         if (otherOutput)
             setOutputGridCell(layout, otherOutput, target);
-        layout->bindItemTo(item, own.first, own.second);
-        if (other)
-            layout->bindItemTo(other, target.first, target.second);
+        bind(moved, own);
+        bind(other, target);
         return;
     }
-    if (other)
-        layout->bindItemTo(other, own.first, own.second);
-    layout->bindItemTo(item, target.first, target.second);
+    bind(other, own);
+    bind(moved, target);
     Tarvik::ScreenParameters map;
     map[Model::Screen::Grid] = screen->getGrid();
     map[Model::Screen::OutputList] = screen->getOutputs();
@@ -863,11 +868,18 @@ bool ScreenDetailView::screenQuicklayout(int rows, int cols)
             const QSize size = output->getFrameRate();
             const QPoint origin(col * size.width(), row * size.height());
             if (added) {
+                const QPoint before = output->getOrgPoint();
                 const bool ok = aux ? Tarvik::AuxScreenControl(auxScreen).addOutput(output, origin, true)
                                     : Tarvik::ScreenControl(regularScreen).addOutput(output, origin, true);
-                // An output the screen did not take is left as it is.
-                if (!ok)
+                // An output the screen did not take is left as it was.
+                if (!ok) {
+                    if (output->getOrgPoint() != before) {
+                        Tarvik::OutputParameters back;
+                        back[Model::Output::OrgPoint] = before;
+                        Tarvik::OutputControl(output.get()).updateGeneralData(back);
+                    }
                     goto filled;
+                }
             }
             output->setOrder(qMakePair(row, col));
             Tarvik::OutputParameters map;
