@@ -29,7 +29,6 @@
 
 #include <QDebug>
 #include <QGraphicsView>
-#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -472,48 +471,50 @@ void ScreenDetailView::slot_panelItemMoved(Fenwald::ScreenItemWidget* item)
         repaintScene();
         return;
     }
-    // A message box may let the canvas be rebuilt: the items are held by guarded pointers.
-    QPointer<Fenwald::ScreenLayoutWidget> layout = qgraphicsitem_cast<Fenwald::ScreenLayoutWidget*>(item->parentItem());
-    QPointer<Fenwald::ScreenItemWidget> moved = item;
+    auto* layout = qgraphicsitem_cast<Fenwald::ScreenLayoutWidget*>(item->parentItem());
     const Model::weak_ROutput output = itemOutput(item);
     if (!layout || !output)
         return;
-    auto bind = [&layout](const QPointer<Fenwald::ScreenItemWidget>& which, QPair<int, int> at) {
-        if (layout && which)
-            layout->bindItemTo(which, at.first, at.second);
-    };
     const QPair<int, int> own = output->getOrder();
     Fenwald::BoundingRectItem* cell = cellAt(m_panel->scene(), item->mapToScene(item->rect().topLeft()));
     const QPair<int, int> target = cell ? layout->getIndexOfItem(cell) : own;
+    // A message box or the clearing may rebuild the canvas, so items are found again by
+    // their outputs whenever they are needed.
+    auto bind = [this, screen](const Model::weak_ROutput& which, QPair<int, int> at) {
+        Fenwald::ScreenLayoutWidget* current = findLayoutWidget(screen);
+        Fenwald::ScreenItemWidget* found = which ? findOutputItem(screen, which) : nullptr;
+        if (current && found)
+            current->bindItemTo(found, at.first, at.second);
+    };
     if (!cell || target == own) {
-        bind(moved, own);
+        bind(output, own);
         return;
     }
-    QPointer<Fenwald::ScreenItemWidget> other = layout->findItemWidget(target.first, target.second);
-    if (other == moved)
-        other = nullptr;
-    const Model::weak_ROutput otherOutput = itemOutput(other);
+    Fenwald::ScreenItemWidget* other = layout->findItemWidget(target.first, target.second);
+    const Model::weak_ROutput otherOutput = other != item ? itemOutput(other) : Model::weak_ROutput();
     if (!clearScreenContents()) {
-        bind(moved, own);
+        bind(output, own);
         return;
     }
-    if (!layout)
-        layout = findLayoutWidget(screen);
+    auto place = [this, screen](const Model::weak_ROutput& which, QPair<int, int> at) {
+        Fenwald::ScreenLayoutWidget* current = findLayoutWidget(screen);
+        return current && setOutputGridCell(current, which, at);
+    };
     // Each output takes its new cell only once the device has its origin; a failed
     // second write puts the first output back.
-    if (otherOutput && !setOutputGridCell(layout, otherOutput, own)) {
-        bind(moved, own);
+    if (otherOutput && !place(otherOutput, own)) {
+        bind(output, own);
         return;
     }
-    if (!setOutputGridCell(layout, output, target)) {
+    if (!place(output, target)) {
         if (otherOutput)
-            setOutputGridCell(layout, otherOutput, target);
-        bind(moved, own);
-        bind(other, target);
+            place(otherOutput, target);
+        bind(output, own);
+        bind(otherOutput, target);
         return;
     }
-    bind(other, own);
-    bind(moved, target);
+    bind(otherOutput, own);
+    bind(output, target);
     Tarvik::ScreenParameters map;
     map[Model::Screen::Grid] = screen->getGrid();
     map[Model::Screen::OutputList] = screen->getOutputs();
@@ -634,6 +635,17 @@ void ScreenDetailView::slot_updateOutputItemPos(Model::weak_ROutput pOutput)
     if (!item)
         return;
     const QRect r = Tarvik::OutputControl(pOutput.get()).getOutpoutActiveRect();
+    const auto device = screen->getParent();
+    if (!device || !device->deviceConfig().freeOutputPlacement) {
+        // On a grid the item keeps to the cell of its output's order.
+        const QPair<int, int> order = pOutput->getOrder();
+        if (layout->findCell(order.first, order.second))
+            layout->bindItemTo(item, order.first, order.second);
+        item->setZValue(pOutput->getZOrder());
+        item->setMosaicRect(r);
+        layout->update();
+        return;
+    }
     const QPoint o = pOutput->getOrgPoint();
     const QPoint w = screen->getWindowPos();
     item->setPos((o.x() + r.x() - w.x()) / 10.0, (o.y() + r.y() - w.y()) / 10.0);
