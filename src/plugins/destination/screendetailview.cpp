@@ -26,6 +26,8 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -77,6 +79,35 @@ void connectViewSignal(QObject* view, const char* signal, QObject* receiver, con
     const QByteArray normalized = QMetaObject::normalizedSignature(signal + 1);
     if (view->metaObject()->indexOfSignal(normalized.constData()) >= 0)
         QObject::connect(view, signal, receiver, method);
+}
+
+// The picture of a layout button: the grid of rows x columns in a 32 x 32 frame; the grid
+// button (rows 0) shows a free grid with a plus.
+QIcon layoutIcon(int rows, int cols)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(3.5, 6.5, 25, 19);
+    painter.setPen(QPen(QColor(200, 200, 204), 1.5));
+    painter.setBrush(QColor(200, 200, 204, 40));
+    painter.drawRect(frame);
+    const int r = rows > 0 ? rows : 3;
+    const int c = rows > 0 ? cols : 3;
+    painter.setPen(QPen(QColor(200, 200, 204), 1.0, rows > 0 ? Qt::SolidLine : Qt::DotLine));
+    for (int i = 1; i < c; ++i)
+        painter.drawLine(QPointF(frame.left() + frame.width() * i / c, frame.top()),
+                         QPointF(frame.left() + frame.width() * i / c, frame.bottom()));
+    for (int i = 1; i < r; ++i)
+        painter.drawLine(QPointF(frame.left(), frame.top() + frame.height() * i / r),
+                         QPointF(frame.right(), frame.top() + frame.height() * i / r));
+    if (rows == 0) {
+        painter.setPen(QPen(QColor(255, 140, 40), 2.0));
+        painter.drawLine(QPointF(24, 20), QPointF(24, 30));
+        painter.drawLine(QPointF(19, 25), QPointF(29, 25));
+    }
+    return QIcon(pixmap);
 }
 
 // Calls a page's slot when the page has it.
@@ -342,11 +373,13 @@ void ScreenDetailView::initLayoutButtons()
         t.button->setProperty("rows", t.rows);
         t.button->setProperty("cols", t.cols);
         t.button->setProperty(t.name, true);
+        t.button->setIcon(layoutIcon(t.rows, t.cols));
         const int rows = t.rows;
         const int cols = t.cols;
         connect(t.button, &QToolButton::clicked, this, [this, rows, cols] { slot_setGridLayout(rows, cols); });
     }
     m_ui.buttonGrid->setProperty("Grid", true);
+    m_ui.buttonGrid->setIcon(layoutIcon(0, 0));
     const bool enable = hub()->activeDevice() && (hub()->activeScreen() || hub()->getActiveScreen());
     setLayoutButtonsEnabled(enable);
 }
