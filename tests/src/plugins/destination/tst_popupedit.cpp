@@ -108,12 +108,15 @@ TEST_F(PopupEditFixture, twoRowsByThreeStoresSizeAndRateOfTheFirstOutput)
 TEST_F(PopupEditFixture, aRefusedReLayoutLeavesGridOrdersAndOriginsAsTheyWere)
 {
     const QList<QPair<int, int>> before = orders(screen(0));
-    const QPoint origin3 = output(3)->getOrgPoint();
-    // The third origin write is refused: the first two are put back.
+    QList<QPoint> origins;
+    for (const auto& o : screen(0)->getOutputs())
+        origins << o->getOrgPoint();
+    // The last origin write is refused: the third output, already moved to (0, 2), is
+    // put back.
     int seen = 0;
     control::CallRecorder::instance()->setHandler([&seen](std::vector<control::CallRecord>& records, QString& error) {
         for (const auto& r : records)
-            if (r.object.className == QStringLiteral("Model::Output") && r.hasKey(15) && ++seen == 3) {
+            if (r.object.className == QStringLiteral("Model::Output") && r.hasKey(15) && ++seen == 4) {
                 error = QStringLiteral("refused");
                 return false;
             }
@@ -122,8 +125,10 @@ TEST_F(PopupEditFixture, aRefusedReLayoutLeavesGridOrdersAndOriginsAsTheyWere)
     view()->slot_setGridLayout(1, 4);
     EXPECT_EQ(screen(0)->getGrid(), qMakePair(2, 2));
     EXPECT_EQ(orders(screen(0)), before);
-    EXPECT_EQ(output(3)->getOrgPoint(), origin3);
-    EXPECT_EQ(output(1)->getOrgPoint(), QPoint(1920, 0));
+    QList<QPoint> after;
+    for (const auto& o : screen(0)->getOutputs())
+        after << o->getOrgPoint();
+    EXPECT_EQ(after, origins);
     EXPECT_EQ(screen(0)->getOutputs().size(), 4);
     ASSERT_FALSE(ZW::testing::recordedBoxes().isEmpty());
     EXPECT_EQ(ZW::testing::recordedBoxes().back().text, "Fail to pdate output org to screen.");
