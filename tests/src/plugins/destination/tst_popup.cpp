@@ -94,8 +94,15 @@ TEST_F(PopupFixture, listShowsRegularThenAuxScreensAndAClickSelectsTheScreenAndI
     EXPECT_EQ(m_host->thumbnailHolder(), nullptr);
     EXPECT_EQ(m_host->propertyPopupSize(), QSize(1200, 700));
 
-    // The click rebuilds the list through the hub; the rebuild runs after the click.
+    // The click rebuilds the list through the hub; the rebuild runs after the click, so
+    // the clicked item outlives its own signal.
+    QTableWidgetItem* clicked = table->item(2, 0);
+    bool sameItemDuringClick = false;
+    const auto probe = QObject::connect(hub(), &Model::object_brige::signal_activedAuxScreenChanged, table,
+                                        [&] { sameItemDuringClick = table->item(2, 0) == clicked; });
     table->setCurrentCell(2, 0);
+    QObject::disconnect(probe);
+    EXPECT_TRUE(sameItemDuringClick);
     settleLong();
     const auto aux = m_device->getAuxScreens().front();
     EXPECT_EQ(hub()->getActiveScreen(), aux);
