@@ -78,6 +78,10 @@ TEST_F(PopupEditFixture, template2x2OnSixOutputsKeepsTheFirstFourInRowOrder)
     EXPECT_FALSE(s->getOutputs().contains(output(5)));
     EXPECT_EQ(outputUpdates(output(2).get()).size(), 1u);
     EXPECT_EQ(sentOrigin(outputUpdates(output(2).get()).back()), QPoint(0, 1080));
+    // The screen feeds layers, a multiviewer and an AUX layer: the user was asked first.
+    ASSERT_FALSE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(ZW::testing::recordedBoxes().front().text,
+              "This operation will empty the relevant Layer,MVR,AUX Layer,Do you want to continue?");
 }
 
 TEST_F(PopupEditFixture, template1x4OnTwoOutputsFillsTheFirstRowAndAddsNothing)
