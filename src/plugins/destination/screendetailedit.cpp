@@ -857,55 +857,72 @@ bool ScreenDetailView::screenQuicklayout(int rows, int cols)
             qWarning() << "remove outputs error";
     }
     int index = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            Model::weak_ROutput output;
-            bool added = false;
-            if (index < std::min(keep, int(sorted.size()))) {
-                output = sorted.at(index++);
-            } else {
-                output = controller.findOutputCompare(reference);
-                if (!output)
-                    goto filled;
-                if (reference && !(output->getFrameTiming() == reference->getFrameTiming())) {
-                    Tarvik::OutputParameters timing;
-                    timing[Model::Output::FrameTiming] = reference->getFrameTiming();
-                    if (!Tarvik::OutputControl(output.get()).updateFrameTimingData(timing))
-                        goto filled;
+    // Fills one cell; Stop when no output can be found or adapted for it, Fail when an
+    // output's placement was refused.
+    enum class Cell { Next, Stop, Fail };
+    auto fill = [&](int row, int col) {
+        Model::weak_ROutput output;
+        bool added = false;
+        if (index < std::min(keep, int(sorted.size()))) {
+            output = sorted.at(index++);
+        } else {
+            // The first free output that matches the reference and is of the screen's
+            // kind: an AUX screen takes AUX outputs only, a screen regular ones.
+            const Model::Output::OutputType wanted = aux ? Model::Output::AuxOutput : Model::Output::ScreenOutput;
+            for (const Model::weak_ROutput& candidate : controller.findOutputsNoBusy(reference))
+                if (candidate && candidate->getOutputType() == wanted) {
+                    output = candidate;
+                    break;
                 }
-                added = true;
-            }
             if (!output)
-                continue;
-            const QSize size = output->getFrameRate();
-            const QPoint origin(col * size.width(), row * size.height());
-            if (added) {
-                const QPoint before = output->getOrgPoint();
-                const bool ok = aux ? Tarvik::AuxScreenControl(auxScreen).addOutput(output, origin, true)
-                                    : Tarvik::ScreenControl(regularScreen).addOutput(output, origin, true);
-                // An output the screen did not take is left as it was.
-                if (!ok) {
-                    if (output->getOrgPoint() != before) {
-                        Tarvik::OutputParameters back;
-                        back[Model::Output::OrgPoint] = before;
-                        Tarvik::OutputControl(output.get()).updateGeneralData(back);
-                    }
-                    goto filled;
-                }
+                return Cell::Stop;
+            if (reference && !(output->getFrameTiming() == reference->getFrameTiming())) {
+                Tarvik::OutputParameters timing;
+                timing[Model::Output::FrameTiming] = reference->getFrameTiming();
+                if (!Tarvik::OutputControl(output.get()).updateFrameTimingData(timing))
+                    return Cell::Stop;
             }
-            output->setOrder(qMakePair(row, col));
-            Tarvik::OutputParameters map;
-            map[Model::Output::OrgPoint] = origin;
-            map[Model::Output::Crop] = QRect(0, 0, size.width(), size.height());
-            map[Model::Output::CropEnable] = false;
-            map[Model::Output::BorderFuseList] = fusesOff(output->getBorderFuseList());
-            if (!Tarvik::OutputControl(output.get()).updateGeneralData(map)) {
-                warn(tr("Fail to pdate output org to screen."));
-                return false;
+            added = true;
+        }
+        if (!output)
+            return Cell::Next;
+        const QSize size = output->getFrameRate();
+        const QPoint origin(col * size.width(), row * size.height());
+        if (added) {
+            const QPoint before = output->getOrgPoint();
+            const bool ok = aux ? Tarvik::AuxScreenControl(auxScreen).addOutput(output, origin, true)
+                                : Tarvik::ScreenControl(regularScreen).addOutput(output, origin, true);
+            // An output the screen did not take is left as it was.
+            if (!ok) {
+                if (output->getOrgPoint() != before) {
+                    Tarvik::OutputParameters back;
+                    back[Model::Output::OrgPoint] = before;
+                    Tarvik::OutputControl(output.get()).updateGeneralData(back);
+                }
+                return Cell::Stop;
             }
         }
+        output->setOrder(qMakePair(row, col));
+        Tarvik::OutputParameters map;
+        map[Model::Output::OrgPoint] = origin;
+        map[Model::Output::Crop] = QRect(0, 0, size.width(), size.height());
+        map[Model::Output::CropEnable] = false;
+        map[Model::Output::BorderFuseList] = fusesOff(output->getBorderFuseList());
+        if (!Tarvik::OutputControl(output.get()).updateGeneralData(map)) {
+            warn(tr("Fail to pdate output org to screen."));
+            return Cell::Fail;
+        }
+        return Cell::Next;
+    };
+    bool filling = true;
+    for (int row = 0; row < rows && filling; ++row) {
+        for (int col = 0; col < cols && filling; ++col) {
+            const Cell result = fill(row, col);
+            if (result == Cell::Fail)
+                return false;
+            filling = result == Cell::Next;
+        }
     }
-filled:
     if (aux)
         Tarvik::AuxScreenControl(auxScreen).updateScreenMosaicData();
     else

@@ -715,9 +715,9 @@ void ScreenDetailView::slot_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> we
         refreshOutputTiles();
 }
 
-void ScreenDetailView::slot_DeviceScreenRemoved(std::weak_ptr<Model::Device>, std::shared_ptr<Model::Screen> screen)
+void ScreenDetailView::dropScreenConnections(Model::ScreenBase* screen)
 {
-    auto it = m_screenConnections.find(screen.get());
+    auto it = m_screenConnections.find(screen);
     if (it == m_screenConnections.end())
         return;
     for (const QMetaObject::Connection& c : it.value())
@@ -725,15 +725,15 @@ void ScreenDetailView::slot_DeviceScreenRemoved(std::weak_ptr<Model::Device>, st
     m_screenConnections.erase(it);
 }
 
+void ScreenDetailView::slot_DeviceScreenRemoved(std::weak_ptr<Model::Device>, std::shared_ptr<Model::Screen> screen)
+{
+    dropScreenConnections(screen.get());
+}
+
 void ScreenDetailView::slot_DeviceAuxScreenRemoved(std::weak_ptr<Model::Device>,
                                                    std::shared_ptr<Model::AuxScreen> screen)
 {
-    auto it = m_screenConnections.find(screen.get());
-    if (it == m_screenConnections.end())
-        return;
-    for (const QMetaObject::Connection& c : it.value())
-        QObject::disconnect(c);
-    m_screenConnections.erase(it);
+    dropScreenConnections(screen.get());
 }
 
 void ScreenDetailView::resizeEvent(QResizeEvent* event)

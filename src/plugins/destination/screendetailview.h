@@ -183,6 +183,7 @@ private:
     void setPagesEnabled(bool enable);
     void updatePGMFrozenMask(const std::shared_ptr<Model::ScreenBase>& screen);
     void onFrozenStatusChanged(const std::weak_ptr<Model::Screen>& screen);
+    void dropScreenConnections(Model::ScreenBase* screen);
     void applyScale();
     void repaintScene();
     void setDragTint(bool on);

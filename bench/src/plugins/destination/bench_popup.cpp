@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -72,6 +73,16 @@ public:
         return screen;
     }
 
+    // A shown detail view of the usual pop-up size.
+    std::unique_ptr<ScreenDetailView> shownView()
+    {
+        auto view = std::make_unique<ScreenDetailView>();
+        view->resize(1100, 700);
+        view->show();
+        settle();
+        return view;
+    }
+
 private:
     std::shared_ptr<Model::Device> m_wall;
 };
@@ -80,17 +91,14 @@ void BM_ShowScreen64(benchmark::State& state)
 {
     Rig rig;
     auto screen = rig.bigScreen();
-    ScreenDetailView view;
-    view.resize(1100, 700);
-    view.show();
-    rig.settle();
+    const auto view = rig.shownView();
     double shown = 0;
     double bare = 0;
     int rounds = 0;
     QGraphicsScene scene;
     for (auto _ : state) {
         auto start = Clock::now();
-        view.showScreen(screen);
+        view->showScreen(screen);
         shown += millis(start);
 
         start = Clock::now();
@@ -112,10 +120,7 @@ void BM_ResizeStorm(benchmark::State& state)
 {
     Rig rig;
     auto screen = rig.bigScreen();
-    ScreenDetailView view;
-    view.resize(1100, 700);
-    view.show();
-    rig.settle();
+    const auto view = rig.shownView();
     double storm = 0;
     double rebuild = 0;
     int rounds = 0;
@@ -123,13 +128,13 @@ void BM_ResizeStorm(benchmark::State& state)
         auto start = Clock::now();
         for (int i = 0; i < 100; ++i) {
             QResizeEvent event(QSize(1000 + i, 700), QSize(999 + i, 700));
-            QApplication::sendEvent(&view, &event);
+            QApplication::sendEvent(view.get(), &event);
         }
         storm += millis(start);
 
         start = Clock::now();
-        view.showScreen(screen);
-        view.createScaleWidget();
+        view->showScreen(screen);
+        view->createScaleWidget();
         rebuild += millis(start);
         ++rounds;
     }

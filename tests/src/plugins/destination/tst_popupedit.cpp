@@ -10,6 +10,8 @@
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <model/auxscreen.h>
+#include <model/connector.h>
+#include <model/slot.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -33,9 +35,11 @@ QList<QPair<int, int>> orders(const std::shared_ptr<Model::ScreenBase>& screen)
 
 int mosaicUpdates(const Model::ScreenBase* screen)
 {
+    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::MosaicRect)
+                                                                                : int(Model::Screen::MosaicRect);
     int n = 0;
     for (const auto& call : control::CallRecorder::instance()->calls())
-        if (call.object.address == screen && call.hasKey(int(Model::Screen::MosaicRect)))
+        if (call.object.address == screen && call.hasKey(key))
             ++n;
     return n;
 }
@@ -309,4 +313,40 @@ TEST_F(PopupEditFixture, aFailedCloseKeepsTheOutputFollowingTheModel)
     item = view()->findOutputItem(screen(0), output(0));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->borderFuseRects().size(), 1);
+}
+
+TEST_F(PopupEditFixture, template2x1OnTheAuxScreenAddsTheFirstFreeMatchingOutput)
+{
+    const auto aux = m_device->getAuxScreens().front();
+    Model::object_brige::instance()->setActivedAuxScreen(aux);
+    settleLong();
+    const Model::weak_ROutput kept = aux->getOutputs().first();
+    // A second AUX output of the same connector type, free.
+    auto slot = m_device->addSlot(6, Model::Slot::AuxOutputCard, quint16(0x106));
+    slot->setOnline(Model::Slot::Normal);
+    auto connector = slot->addConnector();
+    connector->setType(kept->getConnectors().first()->getType());
+    connector->setFrameRate(kept->getFrameRate());
+    connector->setRefreshRate(kept->getRefreshRate());
+    connector->tryUse();
+    auto extra = Strell::object_container<Model::Output>::create();
+    extra->setKeyNo(20);
+    extra->setName(QStringLiteral("AUX 2"));
+    extra->setOutputType(Model::Output::AuxOutput);
+    extra->setFrameTiming(kept->getFrameTiming());
+    extra->addConnector(slot, connector);
+    m_device->addOutput(extra);
+    const Model::weak_ROutput expected = m_device->findOutput(uchar(20));
+    ASSERT_TRUE(expected);
+    // Free regular outputs of the same connector type come first by key; the AUX screen
+    // still takes the AUX one.
+    ASSERT_FALSE(output(6)->refrenceCounter()->isBusy());
+    control::CallRecorder::instance()->clear();
+    view()->slot_setGridLayout(2, 1);
+    ASSERT_EQ(aux->getOutputs().size(), 2);
+    EXPECT_EQ(kept->getOrder(), qMakePair(0, 0));
+    EXPECT_TRUE(aux->getOutputs().contains(expected));
+    EXPECT_EQ(expected->getOrder(), qMakePair(1, 0));
+    EXPECT_EQ(expected->getOrgPoint(), QPoint(0, expected->getFrameRate().height()));
+    EXPECT_GE(mosaicUpdates(aux.get()), 1);
 }
