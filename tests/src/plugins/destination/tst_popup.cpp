@@ -3,6 +3,7 @@
 #include "popupfixture.h"
 
 #include "destinationsupplementwidget.h"
+#include "gridlayoutsettingwidget.h"
 #include "screendetailgeometry.h"
 #include "screendetailview.h"
 
@@ -10,11 +11,13 @@
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <korvowidgets/touchgraphicsview.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/auxscreen.h>
 #include <model/borderfuse.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QGraphicsView>
 #include <coreplugin/propertypopupplaceholder.h>
@@ -22,10 +25,12 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace Destination::Internal;
+namespace ZW = Zelk::Widgets;
 
 namespace {
 
@@ -207,4 +212,40 @@ TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
     const QRectF r = item->rect();
     EXPECT_EQ(item->borderFuseRects(), QList<QRect>({QRect(0, 0, int(r.width()), 4),
                                                     QRect(int(r.right() - 4), 0, 4, int(r.height()))}));
+}
+
+TEST_F(PopupFixture, gridDialogKeepsTheGridWithinTheDevicesOutputs)
+{
+    GridLayoutSettingWidget dialog(2, 2, 0, window());
+    const int capacity = dialog.capacity();
+    ASSERT_GT(capacity, 1);
+    int low = 0;
+    int high = 0;
+    dialog.rowsEdit()->getRange(low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, capacity / 2);
+    dialog.colsEdit()->getRange(low, high);
+    EXPECT_EQ(high, capacity / 2);
+    EXPECT_EQ(dialog.rowCount(), 2);
+    EXPECT_EQ(dialog.columnCount(), 2);
+
+    // A stored grid larger than the device can hold opens as it is and is refused at OK.
+    GridLayoutSettingWidget large(capacity, 2, 0, window());
+    large.show();
+    EXPECT_EQ(large.rowCount(), capacity);
+    ZW::testing::clearRecordedBoxes();
+    large.accept();
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes()[0].text,
+              QStringLiteral("The count of the items can not be more than %1.").arg(capacity));
+    EXPECT_TRUE(large.isVisible());
+    QTest::keyClick(&large, Qt::Key_Escape);
+    QTest::keyClick(&large, Qt::Key_Return);
+    EXPECT_TRUE(large.isVisible()) << "Escape and Enter neither close nor accept";
+
+    // A grid without rows opens as 1 row and divides nothing by zero.
+    GridLayoutSettingWidget empty(0, 3, 0, window());
+    EXPECT_EQ(empty.rowCount(), 1);
+    empty.rowsEdit()->getRange(low, high);
+    EXPECT_EQ(high, capacity / 3);
 }
