@@ -3,9 +3,11 @@
 #include "popupfixture.h"
 
 #include "destinationsupplementwidget.h"
+#include "gridlayoutsettingwidget.h"
 #include "screendetailview.h"
 
 #include <control/callrecorder.h>
+#include <coreplugin/propertypopupplaceholder.h>
 #include <fenwald/panel.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
@@ -15,9 +17,14 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <quisp/localwidget.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QApplication>
 #include <QGraphicsView>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -349,4 +356,55 @@ TEST_F(PopupEditFixture, template2x1OnTheAuxScreenAddsTheFirstFreeMatchingOutput
     EXPECT_EQ(expected->getOrder(), qMakePair(1, 0));
     EXPECT_EQ(expected->getOrgPoint(), QPoint(0, expected->getFrameRate().height()));
     EXPECT_GE(mosaicUpdates(aux.get()), 1);
+}
+
+TEST_F(PopupEditFixture, gridButtonOpensTheStoredGridAndAppliesOnlyWhatIsAccepted)
+{
+    const auto answer = [](bool accept, int rows, int cols, QString* opened) {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<GridLayoutSettingWidget*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            *opened = QStringLiteral("%1x%2").arg(dialog->rowCount()).arg(dialog->columnCount());
+            dialog->rowsEdit()->setCurValue(rows);
+            dialog->colsEdit()->setCurValue(cols);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    };
+    QString opened;
+    answer(false, 1, 2, &opened);
+    view()->on_buttonGrid_clicked();
+    EXPECT_EQ(opened, "2x2");
+    EXPECT_EQ(screen(0)->getGrid(), qMakePair(2, 2)) << "Cancel changes nothing";
+
+    answer(true, 1, 4, &opened);
+    view()->on_buttonGrid_clicked();
+    EXPECT_EQ(screen(0)->getGrid(), qMakePair(1, 4));
+
+    // An AUX screen opens with one row and one column.
+    Model::object_brige::instance()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    answer(false, 1, 1, &opened);
+    view()->on_buttonGrid_clicked();
+    EXPECT_EQ(opened, "1x1");
+}
+
+TEST_F(PopupEditFixture, theLocationPopUpIsReusedAndGoesWhenTheViewHides)
+{
+    Fenwald::ScreenItemWidget* item = view()->findOutputItem(screen(0), output(0));
+    ASSERT_NE(item, nullptr);
+    view()->slot_locationClicked(item);
+    QWidget* first = static_cast<QWidget*>(view()->locationWidget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    view()->slot_locationClicked(view()->findOutputItem(screen(0), output(1)));
+    EXPECT_EQ(static_cast<QWidget*>(view()->locationWidget()), first);
+    QPointer<QWidget> guard(first);
+    m_frame->hide();
+    settleLong();
+    EXPECT_EQ(view()->locationWidget(), nullptr);
+    EXPECT_TRUE(guard.isNull());
 }
