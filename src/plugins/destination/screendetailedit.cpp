@@ -208,6 +208,9 @@ void ScreenDetailView::setDragTint(bool on)
 {
     m_dragTinted = on;
     m_ui.graphicsView->setForegroundBrush(on ? QBrush(kRefusedTint) : QBrush());
+    // Without the refusal a frozen screen keeps its own tint.
+    if (!on && m_pgmFrozenMask)
+        updatePGMFrozenMask(hub()->getActiveScreen());
 }
 
 void ScreenDetailView::slot_dragLeave()
