@@ -2,14 +2,17 @@
 // frozen-PGM mask and the canvas geometry.
 #include "popupfixture.h"
 
+#include "destinationpagefactory.h"
 #include "destinationsupplementwidget.h"
 #include "gridlayoutsettingwidget.h"
 #include "screendetailgeometry.h"
 #include "screendetailview.h"
+#include "screenscalewidget.h"
 
 #include <fenwald/panel.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
+#include <korvoutils/flickrframe.h>
 #include <korvowidgets/touchgraphicsview.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/auxscreen.h>
@@ -248,4 +251,44 @@ TEST_F(PopupFixture, gridDialogKeepsTheGridWithinTheDevicesOutputs)
     EXPECT_EQ(empty.rowCount(), 1);
     empty.rowsEdit()->getRange(low, high);
     EXPECT_EQ(high, capacity / 3);
+}
+
+TEST_F(PopupFixture, stripZoomAndSelectionFollowTheShownScreen)
+{
+    openPopup();
+    activateScreen(screen(0));
+    const auto tileOutputs = [this] {
+        QList<int> keys;
+        for (Korvo::Utils::FlickrItem* tile : view()->ui().frameOutputs->items())
+            keys << outputOfTile(tile)->getKeyNo();
+        return keys;
+    };
+    // Regular outputs for a regular screen, the AUX output for an AUX screen.
+    EXPECT_EQ(tileOutputs(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    EXPECT_EQ(tileOutputs(), QList<int>({8}));
+    activateScreen(screen(0));
+
+    // The 2 x 2 layout fits the view: the fit keeps 100 %, and the zoom steps by quarters.
+    EXPECT_DOUBLE_EQ(view()->scale(), 1.0);
+    ASSERT_NE(view()->scaleWidget(), nullptr);
+    view()->on_buttonZoomIn_clicked();
+    EXPECT_EQ(view()->scaleWidget()->scaleText(), "125%");
+    view()->on_buttonZoomOut_clicked();
+    view()->on_buttonZoomOut_clicked();
+    EXPECT_EQ(view()->scaleWidget()->scaleText(), "75%");
+
+    // Selecting an item makes its output the only selected one; the hub's selection
+    // selects exactly that item and highlights its tile.
+    Fenwald::ScreenItemWidget* second = view()->findOutputItem(screen(0), output(1));
+    ASSERT_NE(second, nullptr);
+    second->setSelected(true);
+    ASSERT_EQ(hub()->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub()->selectedOutputs().front().get(), output(1).get());
+    int selectedItems = 0;
+    for (Fenwald::ScreenItemWidget* item : view()->findLayoutWidget(screen(0))->getChildItems())
+        selectedItems += item->isSelected();
+    EXPECT_EQ(selectedItems, 1);
+    EXPECT_TRUE(view()->findOutputTile(output(1))->isChecked());
 }
