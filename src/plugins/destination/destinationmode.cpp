@@ -1,5 +1,7 @@
 #include "destinationmode.h"
 
+#include "destinationsupplementwidget.h"
+
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupsubwidget.h>
@@ -93,6 +95,15 @@ void DestinationMode::slotECKeyClicked(unsigned int key)
         section->activateMode(id());
     qDebug().noquote() << "switch to" << id().name() << " from " << from.name() << " consume time:"
                        << clock.elapsed() << "ms";
+}
+
+Core::PropertyPopupSubWidget* DestinationMode::propertyPopupSubWidget()
+{
+    if (!m_supplementWidget) {
+        m_supplementWidget = new DestinationSupplementWidget;
+        Zelk::ExtensionSystem::PluginManager::addObject(m_supplementWidget);
+    }
+    return m_supplementWidget;
 }
 
 } // namespace Internal

@@ -21,8 +21,8 @@ public:
     ~DestinationMode() override;
 
     void retranslateUi() override;
-    // The property page of this mode is not built yet: there is none to hand out.
-    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override { return m_supplementWidget; }
+    // The screen property page, made on the first request and put into the object pool.
+    Core::PropertyPopupSubWidget* propertyPopupSubWidget() override;
 
 public slots:
     void slotECKeyClicked(unsigned int key);

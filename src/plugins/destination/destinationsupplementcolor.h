@@ -34,7 +34,8 @@ public:
     void enterWindow() override;
     void leaveWindow() override;
 
-    void updateFrozenTip();
+    // Called by the detail view by name when the PGM freeze changes.
+    Q_INVOKABLE void updateFrozenTip();
 
     void slot_brightnessRgbValueChanged(const QColor& color, int all);
     void slot_contrastRgbValueChanged(const QColor& color, int all);

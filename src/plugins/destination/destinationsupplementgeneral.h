@@ -39,8 +39,9 @@ public:
     void enterWindow() override;
     void leaveWindow() override;
 
-    void updateFrozenTip();
-    void updateTestPatternState();
+    // Called by the detail view by name when the PGM freeze changes.
+    Q_INVOKABLE void updateFrozenTip();
+    Q_INVOKABLE void updateTestPatternState();
 
     Korvo::Widgets::FixedBitLineEditEx* nameEdit() const { return m_nameEdit; }
     QLabel* outputNumberValue() const { return m_outputNumberValue; }

@@ -1,0 +1,294 @@
+// The screen property pop-up: the screen list of the host, the detail view's tabs, the
+// frozen-PGM mask and the canvas geometry.
+#include "popupfixture.h"
+
+#include "destinationpagefactory.h"
+#include "destinationsupplementwidget.h"
+#include "gridlayoutsettingwidget.h"
+#include "screendetailgeometry.h"
+#include "screendetailview.h"
+#include "screenscalewidget.h"
+
+#include <fenwald/panel.h>
+#include <fenwald/screenitemwidget.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <korvoutils/flickrframe.h>
+#include <korvowidgets/touchgraphicsview.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <model/auxscreen.h>
+#include <model/borderfuse.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QGraphicsView>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Destination::Internal;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+
+Model::object_brige* hub()
+{
+    return Model::object_brige::instance();
+}
+
+QStringList tabTexts(QTabBar* bar)
+{
+    QStringList texts;
+    for (int i = 0; i < bar->count(); ++i)
+        texts << bar->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+TEST(PopupGeometry, fitGridLayoutTable)
+{
+    const struct
+    {
+        QSize view;
+        int rows;
+        int cols;
+        int cellW;
+        int cellH;
+        QSizeF scene;
+    } cases[] = {
+        {{1000, 600}, 2, 2, 400, 225, {880, 519}},
+        {{600, 400}, 1, 4, 120, 270, {528, 321}},
+        {{600, 400}, 1, 5, 120, 270, {660, 321}},
+        {{400, 150}, 4, 1, 213, 40, {234, 200}},
+        // A grid without rows counts as one row.
+        {{600, 400}, 0, 3, 160, 270, {528, 321}},
+    };
+    for (const auto& c : cases) {
+        const GridFit fit = fitGridGeometry(QRectF(QPointF(0, 0), c.view), c.rows, c.cols, QSizeF(120, 40));
+        EXPECT_EQ(fit.cellWidth, c.cellW) << c.rows << "x" << c.cols;
+        EXPECT_EQ(fit.cellHeight, c.cellH) << c.rows << "x" << c.cols;
+        EXPECT_EQ(fit.sceneRect.size(), c.scene) << c.rows << "x" << c.cols;
+    }
+}
+
+TEST(PopupGeometry, coordinatesAndFusedBorderStrips)
+{
+    EXPECT_EQ(dropOrigin(QPointF(12.4, 7.6)), QPoint(120, 80));
+    EXPECT_EQ(freeMoveOrigin(QPointF(50.2, 30.0), QRect(0, 0, 1920, 1080)), QPoint(510, 300));
+    EXPECT_EQ(gridCellOrigin(QSize(1920, 1080), qMakePair(1, 2)), QPoint(3840, 1080));
+    const QRectF item(0, 0, 192, 108);
+    EXPECT_EQ(borderFuseStrip(0, item), QRect(0, 0, 192, 4));
+    EXPECT_EQ(borderFuseStrip(3, item), QRect(188, 0, 4, 108));
+    EXPECT_TRUE(borderFuseStrip(7, item).isNull());
+}
+
+TEST_F(PopupFixture, listShowsRegularThenAuxScreensAndAClickSelectsTheScreenAndItsFirstOutput)
+{
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), screen(0)->getName());
+    EXPECT_EQ(table->item(1, 0)->text(), screen(1)->getName());
+    EXPECT_EQ(table->item(2, 0)->text(), m_device->getAuxScreens().front()->getName());
+    EXPECT_EQ(table->rowHeight(0), 68);
+    EXPECT_EQ(m_host->thumbnailHolder(), nullptr);
+    EXPECT_EQ(m_host->propertyPopupSize(), QSize(1200, 700));
+
+    // The click rebuilds the list through the hub; the rebuild runs after the click, so
+    // the clicked item outlives its own signal.
+    QTableWidgetItem* clicked = table->item(2, 0);
+    bool sameItemDuringClick = false;
+    const auto probe = QObject::connect(hub(), &Model::object_brige::signal_activedAuxScreenChanged, table,
+                                        [&] { sameItemDuringClick = table->item(2, 0) == clicked; });
+    table->setCurrentCell(2, 0);
+    QObject::disconnect(probe);
+    EXPECT_TRUE(sameItemDuringClick);
+    settleLong();
+    const auto aux = m_device->getAuxScreens().front();
+    EXPECT_EQ(hub()->getActiveScreen(), aux);
+    ASSERT_EQ(hub()->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub()->selectedOutputs().front().get(), aux->getOutputs().first().get());
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->currentRow(), 2);
+
+    // A selection already on the clicked screen stays as it is.
+    hub()->clearOutputList(false);
+    hub()->appendSelectedOutput(output(1));
+    table->setCurrentCell(0, 0);
+    settleLong();
+    EXPECT_EQ(hub()->getActiveScreen(), screen(0));
+    ASSERT_EQ(hub()->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub()->selectedOutputs().front().get(), output(1).get());
+
+    // A rename changes only that row, once, however often the list was rebuilt.
+    screen(1)->setName(QStringLiteral("Wall"));
+    EXPECT_EQ(table->item(1, 0)->text(), "Wall");
+}
+
+TEST_F(PopupFixture, viewStaysEnabledWhileAuxScreensRemain)
+{
+    openPopup();
+    ASSERT_TRUE(view()->isEnabled());
+    for (const auto& s : m_device->getScreens())
+        m_device->removeScreen(s);
+    settleLong();
+    EXPECT_TRUE(view()->isEnabled()) << "the AUX screen can still be edited";
+    EXPECT_EQ(m_host->navigationTable()->rowCount(), 1);
+    for (const auto& s : m_device->getAuxScreens())
+        m_device->removeAuxScreen(s);
+    auto added = m_device->addScreen();
+    m_device->removeScreen(added);
+    settleLong();
+    EXPECT_FALSE(view()->isEnabled());
+}
+
+TEST_F(PopupFixture, tabsFollowCapabilitiesAndScreenKind)
+{
+    m_device->deviceConfig().outputAreaSupported = true;
+    m_device->deviceConfig().borderFuseSupported = true;
+    openPopup();
+    activateScreen(screen(0));
+    EXPECT_EQ(tabTexts(view()->tabBar()), QStringList({"General", "Color", "Output", "Advance"}));
+    EXPECT_TRUE(view()->findPage(0)->widget()) << "entering makes the General page";
+    EXPECT_FALSE(view()->findPage(2)->widget()) << "other pages wait for their tab";
+
+    hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    EXPECT_EQ(tabTexts(view()->tabBar()), QStringList({"General", "Color"}));
+
+    // A tab that comes back is appended.
+    m_device->deviceConfig().outputAreaSupported = false;
+    activateScreen(screen(0));
+    m_device->deviceConfig().outputAreaSupported = true;
+    view()->slotActivedDeviceChanged();
+    EXPECT_EQ(tabTexts(view()->tabBar()), QStringList({"General", "Color", "Advance", "Output"}));
+    view()->tabBar()->setCurrentIndex(3);
+    EXPECT_TRUE(view()->findPage(2)->widget());
+    EXPECT_EQ(view()->pageStack()->currentWidget(), view()->findPage(2));
+}
+
+TEST_F(PopupFixture, frozenPgmMasksTheCanvasAndDisablesThePages)
+{
+    openPopup();
+    activateScreen(screen(0));
+    ASSERT_EQ(view()->pgmFrozenMask(), nullptr);
+    screen(0)->setPGMFrozen(true);
+    ASSERT_NE(view()->pgmFrozenMask(), nullptr);
+    EXPECT_TRUE(view()->pgmFrozenMask()->isVisible());
+    EXPECT_EQ(view()->pgmFrozenMask()->size(), view()->ui().graphicsView->size());
+    EXPECT_FALSE(view()->findPage(1)->isEnabled());
+    EXPECT_TRUE(view()->findPage(0)->isEnabled());
+    savePicture(m_frame, QStringLiteral("popup-frozen.png"));
+    screen(0)->setPGMFrozen(false);
+    EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
+    EXPECT_TRUE(view()->findPage(1)->isEnabled());
+}
+
+TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
+{
+    openPopup();
+    activateScreen(screen(0));
+    Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(screen(0));
+    ASSERT_NE(layout, nullptr);
+    const GridFit fit = fitGridGeometry(QRectF(view()->ui().graphicsView->rect()), 2, 2, QSizeF(120, 40));
+    EXPECT_EQ(layout->getItemSize(), QSizeF(fit.cellWidth, fit.cellHeight));
+    EXPECT_EQ(view()->panel()->scene()->sceneRect(), fit.sceneRect);
+    ASSERT_EQ(layout->getChildItems().size(), 4);
+
+    Model::Output* o = output(0).get();
+    std::vector<Model::BorderFuse> fuses(4);
+    for (int type = 0; type < 4; ++type) {
+        fuses[size_t(type)].setBorderType(Model::BorderFuse::BorderType(type));
+        fuses[size_t(type)].setEnable(type == 0 || type == 3);
+    }
+    o->setBorderFuse(fuses);
+    Fenwald::ScreenItemWidget* item = view()->findOutputItem(screen(0), output(0));
+    ASSERT_NE(item, nullptr);
+    const QRectF r = item->rect();
+    EXPECT_EQ(item->borderFuseRects(), QList<QRect>({QRect(0, 0, int(r.width()), 4),
+                                                    QRect(int(r.right() - 4), 0, 4, int(r.height()))}));
+}
+
+TEST_F(PopupFixture, gridDialogKeepsTheGridWithinTheDevicesOutputs)
+{
+    GridLayoutSettingWidget dialog(2, 2, 0, window());
+    const int capacity = dialog.capacity();
+    ASSERT_GT(capacity, 1);
+    int low = 0;
+    int high = 0;
+    dialog.rowsEdit()->getRange(low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, capacity / 2);
+    dialog.colsEdit()->getRange(low, high);
+    EXPECT_EQ(high, capacity / 2);
+    EXPECT_EQ(dialog.rowCount(), 2);
+    EXPECT_EQ(dialog.columnCount(), 2);
+
+    // A stored grid larger than the device can hold opens as it is and is refused at OK.
+    GridLayoutSettingWidget large(capacity, 2, 0, window());
+    large.show();
+    EXPECT_EQ(large.rowCount(), capacity);
+    ZW::testing::clearRecordedBoxes();
+    large.accept();
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes()[0].text,
+              QStringLiteral("The count of the items can not be more than %1.").arg(capacity));
+    EXPECT_TRUE(large.isVisible());
+    QTest::keyClick(&large, Qt::Key_Escape);
+    QTest::keyClick(&large, Qt::Key_Return);
+    EXPECT_TRUE(large.isVisible()) << "Escape and Enter neither close nor accept";
+
+    // A grid without rows opens as 1 row and divides nothing by zero.
+    GridLayoutSettingWidget empty(0, 3, 0, window());
+    EXPECT_EQ(empty.rowCount(), 1);
+    empty.rowsEdit()->getRange(low, high);
+    EXPECT_EQ(high, capacity / 3);
+}
+
+TEST_F(PopupFixture, stripZoomAndSelectionFollowTheShownScreen)
+{
+    openPopup();
+    activateScreen(screen(0));
+    const auto tileOutputs = [this] {
+        QList<int> keys;
+        for (Korvo::Utils::FlickrItem* tile : view()->ui().frameOutputs->items())
+            keys << outputOfTile(tile)->getKeyNo();
+        return keys;
+    };
+    // Regular outputs for a regular screen, the AUX output for an AUX screen.
+    EXPECT_EQ(tileOutputs(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    EXPECT_EQ(tileOutputs(), QList<int>({8}));
+    activateScreen(screen(0));
+
+    // The 2 x 2 layout fits the view: the fit keeps 100 %, and the zoom steps by quarters.
+    EXPECT_DOUBLE_EQ(view()->scale(), 1.0);
+    ASSERT_NE(view()->scaleWidget(), nullptr);
+    view()->on_buttonZoomIn_clicked();
+    EXPECT_EQ(view()->scaleWidget()->scaleText(), "125%");
+    view()->on_buttonZoomOut_clicked();
+    view()->on_buttonZoomOut_clicked();
+    EXPECT_EQ(view()->scaleWidget()->scaleText(), "75%");
+
+    // Selecting an item makes its output the only selected one; the hub's selection
+    // selects exactly that item and highlights its tile.
+    Fenwald::ScreenItemWidget* second = view()->findOutputItem(screen(0), output(1));
+    ASSERT_NE(second, nullptr);
+    second->setSelected(true);
+    ASSERT_EQ(hub()->selectedOutputs().size(), 1u);
+    EXPECT_EQ(hub()->selectedOutputs().front().get(), output(1).get());
+    int selectedItems = 0;
+    for (Fenwald::ScreenItemWidget* item : view()->findLayoutWidget(screen(0))->getChildItems())
+        selectedItems += item->isSelected();
+    EXPECT_EQ(selectedItems, 1);
+    EXPECT_TRUE(view()->findOutputTile(output(1))->isChecked());
+}
