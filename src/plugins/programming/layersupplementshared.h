@@ -1,0 +1,38 @@
+#pragma once
+// What the layer property pages share: the active screen's selected layers as the hub
+// holds them, and the message shown when the device refuses an edit (the page then
+// shows the model's values again).
+
+#include <memory>
+#include <vector>
+
+class QString;
+
+namespace Model {
+class Device;
+class Layer;
+class Screen;
+struct s_DeviceConfig;
+} // namespace Model
+
+namespace Programming {
+namespace Internal {
+namespace LayerPages {
+
+std::shared_ptr<Model::Screen> activeScreen();
+// Every selected layer of the active screen, element 0 the edited one; empty without a
+// hub or an active screen.
+std::vector<std::shared_ptr<Model::Layer>> selectedLayers();
+std::shared_ptr<Model::Layer> firstSelectedLayer();
+// The description of the active device's model; null without a device or description.
+const Model::s_DeviceConfig* activeDeviceConfig();
+// A PGM layer of a screen whose PGM is frozen or not editable may not be changed.
+bool isLayerEditable(const std::shared_ptr<Model::Layer>& layer, const std::shared_ptr<Model::Screen>& screen);
+
+QString refusedEditMessage();
+// Shows refusedEditMessage() in the status bar.
+void reportRefusedEdit();
+
+} // namespace LayerPages
+} // namespace Internal
+} // namespace Programming
