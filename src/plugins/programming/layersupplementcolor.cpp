@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace Programming {
@@ -208,9 +209,16 @@ void LayerSupplementColor::createConnects()
                              [=] { levelReset(m_brightness, Model::Layer::ColorBrightnessRgb); });
     m_connections << connect(m_contrast, &SupplememtColorWidget::signal_buttonClicked, this,
                              [=] { levelReset(m_contrast, Model::Layer::ColorContrastRgb); });
+    // The sliders report a value twice when set from code: set them quietly, send once each.
     m_connections << connect(m_reset, &QPushButton::clicked, this, [this] {
-        m_hue->setCurValue(0);
-        m_saturation->setCurValue(50);
+        {
+            const QSignalBlocker hueBlocker(m_hue);
+            const QSignalBlocker saturationBlocker(m_saturation);
+            m_hue->setCurValue(0);
+            m_saturation->setCurValue(50);
+        }
+        send(Model::Layer::ColorHue, 0);
+        send(Model::Layer::ColorSaturation, 50);
     });
 }
 
