@@ -117,7 +117,7 @@ void LayerSupplementInput::initForm()
         label->setFixedHeight(44);
         names->addWidget(label);
     }
-    names->insertSpacing(0, 8);
+    names->insertSpacing(0, 14);
     m_cropEditor = new Korvo::Widgets::SupplememtInterceptWidget(m_interceptFrame);
     m_cropEditor->setObjectName(QStringLiteral("widget"));
     crop->addLayout(names, 1, 0, Qt::AlignTop);

@@ -117,7 +117,7 @@ void LayerSupplementLayout::initWidgets()
     m_widthLabel = staticLabel(this, "label_width");
     m_heightLabel = staticLabel(this, "label_height");
     auto* names2 = new QVBoxLayout;
-    names2->addSpacing(8);
+    names2->addSpacing(22);
     for (QLabel* label : {m_xLabel, m_yLabel, m_widthLabel, m_heightLabel}) {
         label->setFixedHeight(44);
         names2->addWidget(label);
