@@ -279,11 +279,7 @@ void LayerSupplementColor::slot_screenChanged()
 {
     if (isLevave())
         return;
-    disconnect(m_pgmEditConnection);
-    const auto screen = LayerPages::activeScreen();
-    if (screen)
-        m_pgmEditConnection = connect(screen.get(), &Model::Screen::signal_PGMEditEnableChanged, this,
-                                      &LayerSupplementColor::slot_PGMEditEnableChanged);
+    LayerPages::followPgmEdit(m_pgmEditConnection, this, &LayerSupplementColor::slot_PGMEditEnableChanged);
 }
 
 void LayerSupplementColor::slot_layerChanged()

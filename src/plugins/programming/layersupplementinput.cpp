@@ -538,11 +538,7 @@ void LayerSupplementInput::slot_screenChanged()
 {
     if (isLevave())
         return;
-    disconnect(m_pgmEditConnection);
-    const auto screen = LayerPages::activeScreen();
-    if (screen)
-        m_pgmEditConnection = connect(screen.get(), &Model::Screen::signal_PGMEditEnableChanged, this,
-                                      &LayerSupplementInput::slot_PGMEditEnableChanged);
+    LayerPages::followPgmEdit(m_pgmEditConnection, this, &LayerSupplementInput::slot_PGMEditEnableChanged);
 }
 
 void LayerSupplementInput::slot_selectedLayerChanged()

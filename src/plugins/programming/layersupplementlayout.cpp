@@ -477,11 +477,7 @@ bool LayerSupplementLayout::applyWindowRect(const QRectF& rect)
         const QRect m = Tarvik::ScreenControl(screen).screenInnerRect2MosaicRect(rect).toRect();
         if (layer->getWindowRect() == m)
             continue;
-        Tarvik::LayerParameters map;
-        map[Layer::WindowRect] = m;
-        map[Layer::OriginalWindowRect] = m;
-        map[Layer::FullScreen] = false;
-        ok = Tarvik::LayerControl(layer).updateLayerData(map, true) && ok;
+        ok = Tarvik::LayerControl(layer).updateLayerData(LayerPages::windowRectParameters(m), true) && ok;
     }
     return ok;
 }
@@ -574,11 +570,7 @@ void LayerSupplementLayout::setWindowsRectChange(QRect rectParamer)
         }
         std::vector<std::pair<Tarvik::LayerParameters, std::shared_ptr<Layer>>> batch;
         for (const auto& layer : selectedLayers()) {
-            Tarvik::LayerParameters map;
-            map[Layer::WindowRect] = m;
-            map[Layer::OriginalWindowRect] = m;
-            map[Layer::FullScreen] = false;
-            batch.emplace_back(std::move(map), layer);
+            batch.emplace_back(LayerPages::windowRectParameters(m), layer);
         }
         ok = batch.empty() || Tarvik::LayerControl::updateLayerData(batch, true);
     }
@@ -702,11 +694,7 @@ void LayerSupplementLayout::slot_Reset()
         for (const auto& layer : layers) {
             if (layer->getWindowRect() == n)
                 continue;
-            Tarvik::LayerParameters map;
-            map[Layer::WindowRect] = n;
-            map[Layer::OriginalWindowRect] = n;
-            map[Layer::FullScreen] = false;
-            batch.emplace_back(std::move(map), layer);
+            batch.emplace_back(LayerPages::windowRectParameters(n), layer);
         }
         if (!batch.empty())
             ok = Tarvik::LayerControl::updateLayerData(batch, true);

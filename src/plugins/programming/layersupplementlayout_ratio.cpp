@@ -134,11 +134,7 @@ void LayerSupplementLayout::aspectRationValue(double x)
             break;
         }
         m_customRatio->setSync(true);
-        Tarvik::LayerParameters map;
-        map[Layer::WindowRect] = r;
-        map[Layer::OriginalWindowRect] = r;
-        map[Layer::FullScreen] = false;
-        batch.emplace_back(std::move(map), layer);
+        batch.emplace_back(LayerPages::windowRectParameters(r), layer);
     }
     if (refused) {
         connectModelSignals();

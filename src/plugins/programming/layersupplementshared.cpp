@@ -53,6 +53,15 @@ bool isLayerEditable(const std::shared_ptr<Model::Layer>& layer, const std::shar
     return screen->getPGMEditEnable() && !screen->isPGMFrozen();
 }
 
+Tarvik::LayerParameters windowRectParameters(const QRect& rect)
+{
+    Tarvik::LayerParameters map;
+    map[Model::Layer::WindowRect] = rect;
+    map[Model::Layer::OriginalWindowRect] = rect;
+    map[Model::Layer::FullScreen] = false;
+    return map;
+}
+
 QString refusedEditMessage()
 {
     return QCoreApplication::translate("Programming::Internal::LayerPages",

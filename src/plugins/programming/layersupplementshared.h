@@ -3,6 +3,13 @@
 // holds them, and the message shown when the device refuses an edit (the page then
 // shows the model's values again).
 
+#include <tarvik/layercontrol.h>
+
+#include <model/screen.h>
+
+#include <QMetaObject>
+#include <QRect>
+
 #include <memory>
 #include <vector>
 
@@ -28,6 +35,18 @@ std::shared_ptr<Model::Layer> firstSelectedLayer();
 const Model::s_DeviceConfig* activeDeviceConfig();
 // A PGM layer of a screen whose PGM is frozen or not editable may not be changed.
 bool isLayerEditable(const std::shared_ptr<Model::Layer>& layer, const std::shared_ptr<Model::Screen>& screen);
+
+// {22: rect, 51: rect, 33: false}: a new window rectangle (mosaic) for a layer.
+Tarvik::LayerParameters windowRectParameters(const QRect& rect);
+
+// Points the connection at the active screen's PGM-edit switch (the old one dropped).
+template<class Page>
+void followPgmEdit(QMetaObject::Connection& connection, Page* page, void (Page::*slot)())
+{
+    QObject::disconnect(connection);
+    if (const auto screen = activeScreen())
+        connection = QObject::connect(screen.get(), &Model::Screen::signal_PGMEditEnableChanged, page, slot);
+}
 
 QString refusedEditMessage();
 // Shows refusedEditMessage() in the status bar.

@@ -9,10 +9,13 @@
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <zelkextensionsystem/pluginmanager.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -275,4 +278,20 @@ TEST_F(LayerPageLayout, enablingAndTipsFollowTheSelection)
     EXPECT_EQ(p->highlightedRatioButton(), -1);
     EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0);
     EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 0, 0));
+}
+
+TEST_F(LayerPageLayout, theEnableBoxIsStoredUnderTheLayersKeyNumber)
+{
+    Zelk::ExtensionSystem::PluginManager pluginManager;
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+    Zelk::ExtensionSystem::PluginManager::setSettings(&settings);
+    pvw[0]->setKeyNo(7);
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    emit p->rectEditor()->sig_CheckBoxCheck(true);
+    EXPECT_TRUE(settings.value(QStringLiteral("LayerEnable7")).toBool());
+    emit p->rectEditor()->sig_CheckBoxCheck(false);
+    EXPECT_FALSE(settings.value(QStringLiteral("LayerEnable7"), true).toBool());
+    page.reset();
+    Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
 }
