@@ -208,6 +208,10 @@ TEST_F(LayerPageLayout, aResourceRefusalSaysSoForThreeSecondsAndSendsNothing)
     ASSERT_EQ(statusCount(notEnough), 1);
     EXPECT_EQ(statuses.front().ms, 3000);
     EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0) << "back to the last accepted custom ratio";
+
+    emit p->rectEditor()->sig_Reset();
+    EXPECT_TRUE(sent().empty()) << "the reset is checked like every other rectangle";
+    EXPECT_EQ(statusCount(notEnough), 2);
 }
 
 TEST_F(LayerPageLayout, resetSendsTheDefaultSizeInOneBatch)
