@@ -116,13 +116,16 @@ void LayerSupplementLayout::aspectRationValue(double x)
         if (!screen)
             continue;
         const Tarvik::ScreenControl control(screen);
-        // Width from the height, limited in physical units like the editor's ranges.
+        // The ratio is the shown (physical) one: width from height and its limits in
+        // physical units.
         QRectF p = control.mosaicRect2PhysicalRect(QRectF(layer->getWindowRect()));
+        const int maxW = int(3 * control.mosaicRect2PhysicalRect(control.getScreenMosaicRect()).width());
+        const int minW = int(control.mosaicRect2PhysicalRect(QRectF(QPointF(0, 0), QSizeF(m_minSize))).width());
         int w = int(p.height() * x);
-        if (w >= 3 * m_screenWidth)
-            w = 3 * m_screenWidth;
-        else if (w <= m_minSize.width())
-            w = m_minSize.width();
+        if (w >= maxW)
+            w = maxW;
+        else if (w <= minW)
+            w = minW;
         p.setWidth(w);
         QRect r = control.physicalRect2MosaicRect(p).toRect();
         r.moveTopLeft(layer->getWindowRect().topLeft());

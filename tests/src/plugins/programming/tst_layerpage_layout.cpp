@@ -36,6 +36,17 @@ protected:
         select({pvw[0]});
         return open<LayerSupplementLayout>();
     }
+    // Six more 4K layers over all four outputs are more than the output slot holds.
+    void overloadTheOutputSlot()
+    {
+        for (int i = 0; i < 6; ++i) {
+            auto layer = screen->addLayer();
+            layer->setKeyNo(uchar(10 + i));
+            layer->setWindowRect(QRect(0, 0, 3840, 2160));
+            layer->setCapacity(Model::CapacityMode(2));
+            screen->bind2PVW(layer);
+        }
+    }
     static void clickRatio(LayerSupplementLayout* p, int id) { p->ratioButtonGroup()->button(id)->click(); }
     static void setWidth(LayerSupplementLayout* p, int w) { p->rectEditor()->widthSlider()->getSlider()->setValue(w); }
     const QString notEnough = QStringLiteral("Not enough resources.");
@@ -167,6 +178,21 @@ TEST_F(LayerPageLayout, buttonLimitsCompareInPhysicalUnits)
     EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 2000, 1126));
 }
 
+TEST_F(LayerPageLayout, theCustomRatioIsThePhysicalOne)
+{
+    // Physical 1920 x 2160 on a 3840 x 2160 mosaic: a mosaic unit is half a physical one
+    // across and a whole one down, so the mosaic 2000 x 1000 shows 1000 x 1000.
+    device->deviceConfig().freeOutputPlacement = true;
+    screen->setPhysicalScreenSize(QSize(1920, 2160));
+    auto* p = openWith(QRect(0, 0, 2000, 1000));
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 1000, 1000));
+    p->customRatioEditor()->getSlider()->setValue(200);
+    const auto& s = sent();
+    ASSERT_GE(s.size(), 1u);
+    EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 4000, 1000));
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 2000, 1000));
+}
+
 TEST_F(LayerPageLayout, customRatioMatchesButtonsAndKeepsTheHeight)
 {
     struct Case
@@ -191,16 +217,24 @@ TEST_F(LayerPageLayout, customRatioMatchesButtonsAndKeepsTheHeight)
     }
 }
 
+TEST_F(LayerPageLayout, aRectangleEditIsCheckedOnlyWhenItCoversOtherOutputs)
+{
+    overloadTheOutputSlot();
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    setWidth(p, 1500);
+    ASSERT_FALSE(sent().empty()) << "same outputs: sent without a check";
+    EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1500, 1080));
+
+    clearCalls();
+    setWidth(p, 2500);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 1500, 1080));
+    EXPECT_TRUE(statuses.empty());
+}
+
 TEST_F(LayerPageLayout, aResourceRefusalSaysSoForThreeSecondsAndSendsNothing)
 {
-    // Six more 4K layers over all four outputs are more than the output slot holds.
-    for (int i = 0; i < 6; ++i) {
-        auto layer = screen->addLayer();
-        layer->setKeyNo(uchar(10 + i));
-        layer->setWindowRect(QRect(0, 0, 3840, 2160));
-        layer->setCapacity(Model::CapacityMode(2));
-        screen->bind2PVW(layer);
-    }
+    overloadTheOutputSlot();
     select({pvw[0]});
     auto* p = open<LayerSupplementLayout>();
     p->customRatioEditor()->getSlider()->setValue(355);
