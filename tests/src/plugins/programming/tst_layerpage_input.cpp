@@ -82,6 +82,14 @@ TEST_F(LayerPageInput, cropEditsGoToTheFirstLayerOnlyAndARefusalSpringsBack)
     EXPECT_EQ(s[0].value<QRect>(41), QRect(QPoint(0, 0), QPoint(4995, 9991)));
     EXPECT_EQ(pvw[0]->getCurrentLayerCrop().crop, QRect(0, 0, 960, 1080));
 
+    clearCalls();
+    p->cropCheckBox()->click();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].keys, std::vector<int>{40});
+    EXPECT_FALSE(sent()[0].value<bool>(40));
+    EXPECT_FALSE(p->cropEditor()->isEnabled());
+    p->cropCheckBox()->click();
+
     // The same value again sends nothing.
     clearCalls();
     p->cropEditor()->widthSlider()->getSlider()->setValue(961);

@@ -272,6 +272,13 @@ TEST_F(LayerPageLayout, zeroHeightLockAndResetKeepTheRatioAndSendNothing)
     EXPECT_TRUE(std::isfinite(pvw[0]->getZoom()));
     EXPECT_DOUBLE_EQ(pvw[0]->getZoom(), 1920.0 / 1080.0);
 
+    // A layer without height keeps the page's ratio too.
+    pvw[0]->setWindowRect(QRect(0, 0, 1920, 0));
+    settle();
+    EXPECT_DOUBLE_EQ(p->ratio(), 1920.0 / 1080.0);
+    pvw[0]->setWindowRect(QRect(0, 0, 1920, 1080));
+    clearCalls();
+
     // An input the device does not have gives no default size.
     pvw[0]->setLayerSource(Layer::InputSource, uchar(200));
     emit p->rectEditor()->sig_Reset();
