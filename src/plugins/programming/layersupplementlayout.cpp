@@ -151,7 +151,7 @@ void LayerSupplementLayout::createConnects()
     m_rectConnection = connect(m_rectEditor, &SupplememtInterceptWidget::sig_ValueChanged, this,
                                &LayerSupplementLayout::slot_WindowsRectChange, Qt::UniqueConnection);
     m_rectEditor->setProperty("connect", true);
-    connect(m_ratioButtonGroup, qOverload<int>(&QButtonGroup::buttonClicked), this,
+    connect(m_ratioButtonGroup, &QButtonGroup::idClicked, this,
             &LayerSupplementLayout::slot_ButtonClicked);
     connect(m_rectEditor, &SupplememtInterceptWidget::sig_Reset, this, &LayerSupplementLayout::slot_Reset);
     connect(m_rectEditor, &SupplememtInterceptWidget::sig_CheckBoxCheck, this,
