@@ -1,5 +1,8 @@
 #include <model/layer.h>
 
+#include <model/device.h>
+#include <model/screen.h>
+
 #include <cmath>
 
 namespace Model {
@@ -236,6 +239,16 @@ QString Layer::getOledText() const
 {
     const QString text = ECCommandItem::getOledText();
     return text.isEmpty() ? d.name : text;
+}
+
+QRect Layer::calInterceptRatio(const QRect& rect, uchar keyNo) const
+{
+    const auto screen = getParent();
+    const auto device = screen ? screen->getParent() : nullptr;
+    const weak_RInput input = device ? device->findInput(keyNo) : weak_RInput();
+    if (!input.data())
+        return QRect();
+    return Input::calcInterceptRatio(rect, input->getActualFrameRate());
 }
 
 } // namespace Model

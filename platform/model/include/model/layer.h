@@ -250,6 +250,10 @@ public:
 
     QString getOledText() const override;
 
+    // The rectangle in 1/10000 units of the actual size of the input with that key on
+    // the layer's device; an empty rectangle without the device or the input.
+    QRect calInterceptRatio(const QRect& rect, uchar keyNo) const;
+
 signals:
     void signal_ModelChanged();
     void signal_maskRectChanged();
