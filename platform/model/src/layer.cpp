@@ -1,5 +1,8 @@
 #include <model/layer.h>
 
+#include <model/device.h>
+#include <model/screen.h>
+
 #include <cmath>
 
 namespace Model {
@@ -236,6 +239,18 @@ QString Layer::getOledText() const
 {
     const QString text = ECCommandItem::getOledText();
     return text.isEmpty() ? d.name : text;
+}
+
+QRect Layer::calInterceptRatio(const QRect& crop, uchar inputKeyNo) const
+{
+    const std::shared_ptr<Screen> screen = getParent();
+    const std::shared_ptr<Device> device = screen ? screen->getParent() : nullptr;
+    if (!device)
+        return QRect();
+    const weak_RInput input = device->findInput(inputKeyNo);
+    if (!input.isValid())
+        return QRect();
+    return Input::calcInterceptRatio(crop, input->getActualFrameRate());
 }
 
 } // namespace Model

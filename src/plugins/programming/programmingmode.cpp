@@ -1,7 +1,10 @@
 #include "programmingmode.h"
 
+#include "layersupplementwidget.h"
+
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvoutils/icon.h>
+#include <zelkextensionsystem/pluginmanager.h>
 
 // The page's icons are compiled into its static library.
 static void initProgrammingResource()
@@ -36,12 +39,34 @@ void ProgrammingMode::retranslateUi()
     setToolTip(tr("Switch to programming module"));
 }
 
-Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index) const
+ProgrammingMode::~ProgrammingMode()
 {
-    // The layer property pages (0) and the preset page (1) come from plug-ins not built
-    // yet; the preset index acts as "no page" until then.
-    Q_UNUSED(index)
-    return nullptr;
+    if (m_layerSupplement) {
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_layerSupplement);
+        delete m_layerSupplement;
+        m_layerSupplement = nullptr;
+    }
+}
+
+Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index)
+{
+    // The preset page (1) comes from a plug-in not built yet; its index acts as "no
+    // page" until then.
+    if (index != 0)
+        return nullptr;
+    if (!m_layerSupplement) {
+        m_layerSupplement = new LayerSupplementWidget;
+        Zelk::ExtensionSystem::PluginManager::addObject(m_layerSupplement);
+    }
+    return m_layerSupplement;
+}
+
+void ProgrammingMode::updateInputVideo()
+{
+    if (m_layerSupplement)
+        m_layerSupplement->updateInputVideo();
+    if (m_inputVideoUpdater)
+        m_inputVideoUpdater();
 }
 
 Core::PropertyPopupSubWidget* ProgrammingMode::propertyPopupSubWidget()
@@ -53,7 +78,8 @@ void ProgrammingMode::setPropertyPage(int index)
 {
     if (index < 0 || index > 2 || index == m_page)
         return;
-    if (Core::PropertyPopupSubWidget* previous = pageFor(m_page))
+    Core::PropertyPopupSubWidget* previous = m_page == 0 ? m_layerSupplement : pageFor(m_page);
+    if (previous)
         previous->leaveWindow();
     m_page = index;
     if (Core::PropertyPopupSubWidget* next = pageFor(m_page))
