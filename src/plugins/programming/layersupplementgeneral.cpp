@@ -140,7 +140,11 @@ void LayerSupplementGeneral::createFlipSection()
     for (int id = 0; id < 4; ++id) {
         QPushButton* button = typeButton(m_flipRow);
         if (icons[id]) {
-            button->setIcon(Korvo::Utils::Icon::fromTheme(QLatin1String(icons[id]), QString()));
+            // The theme looks names up without their extension.
+            QString name = QLatin1String(icons[id]);
+            if (name.endsWith(QLatin1String(".png")))
+                name.chop(4);
+            button->setIcon(Korvo::Utils::Icon::fromTheme(name, QString()));
             button->setIconSize(QSize(33, 33));
         }
         m_flipGroup->addButton(button, id);
