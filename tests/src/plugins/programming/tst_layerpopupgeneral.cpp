@@ -11,6 +11,7 @@
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <model/deviceconfigmanager.h>
 #include <tarvik/resourcechecks.h>
 
 #include <QAbstractButton>
@@ -347,4 +348,31 @@ TEST_F(LayerPopupGeneral, maskSwitchSendsTheWidthsOnlyWhenTurnedOn)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].keys(), std::vector<int>({20}));
     EXPECT_FALSE(pvw()[0]->getMaskEnable());
+}
+
+TEST_F(LayerPopupGeneral, deviceCapabilitiesAndPGMEditingDecideWhatShowsAndWhatEdits)
+{
+    const Model::s_DeviceConfig original = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(
+        m_device->getModelID());
+    Model::s_DeviceConfig reduced = original;
+    reduced.layerFlip = false;
+    reduced.layerMask = false;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(reduced);
+    emit Model::object_brige::instance()->signal_deviceChanged();
+    EXPECT_TRUE(general()->flipRow()->isHidden());
+    EXPECT_TRUE(general()->maskHeader()->isHidden());
+    EXPECT_TRUE(general()->maskEditor()->isHidden());
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(original);
+    emit Model::object_brige::instance()->signal_deviceChanged();
+    EXPECT_FALSE(general()->flipRow()->isHidden());
+    EXPECT_FALSE(general()->maskEditor()->isHidden());
+
+    const auto pgm = m_screen->getPGMLayers().front().first;
+    m_screen->setPGMEditEnable(false);
+    select({pgm});
+    EXPECT_FALSE(general()->isEnabled());
+    m_screen->setPGMEditEnable(true);
+    select({pvw()[0]});
+    select({pgm});
+    EXPECT_TRUE(general()->isEnabled());
 }
