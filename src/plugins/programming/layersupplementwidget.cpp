@@ -619,7 +619,7 @@ void LayerSupplementWidget::slot_selectedLayersChanged()
         setPagesEnabled(false);
 }
 
-void LayerSupplementWidget::slot_layerPVWRemoved(std::weak_ptr<Model::Layer> layer)
+void LayerSupplementWidget::removeLayerOfBus(const std::weak_ptr<Model::Layer>& layer, int bus)
 {
     if (isLevave())
         return;
@@ -627,18 +627,17 @@ void LayerSupplementWidget::slot_layerPVWRemoved(std::weak_ptr<Model::Layer> lay
     if (!strong)
         return;
     QMutexLocker lock(&m_listMutex);
-    removeLayerRow(findLayerItem(strong), 0);
+    removeLayerRow(findLayerItem(strong), bus);
+}
+
+void LayerSupplementWidget::slot_layerPVWRemoved(std::weak_ptr<Model::Layer> layer)
+{
+    removeLayerOfBus(layer, 0);
 }
 
 void LayerSupplementWidget::slot_layerPGMRemoved(std::weak_ptr<Model::Layer> layer)
 {
-    if (isLevave())
-        return;
-    const std::shared_ptr<Model::Layer> strong = layer.lock();
-    if (!strong)
-        return;
-    QMutexLocker lock(&m_listMutex);
-    removeLayerRow(findLayerItem(strong), 1);
+    removeLayerOfBus(layer, 1);
 }
 
 void LayerSupplementWidget::slot_layerAdded(std::weak_ptr<Model::Layer> layer)

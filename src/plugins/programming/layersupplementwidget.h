@@ -112,6 +112,7 @@ private:
     QTableWidgetItem* makeItem(const std::shared_ptr<Model::Layer>& layer, int row);
     QTableWidgetItem* findLayerItem(const std::shared_ptr<Model::Layer>& layer) const;
     void removeLayerRow(QTableWidgetItem* item, int bus);
+    void removeLayerOfBus(const std::weak_ptr<Model::Layer>& layer, int bus);
     void refreshLayerNames();
     void applyPreviewRule(const std::shared_ptr<Model::Layer>& layer, bool checkOnline);
     void applySeparatorRule(QScrollArea* area);
