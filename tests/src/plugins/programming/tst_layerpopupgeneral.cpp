@@ -376,3 +376,31 @@ TEST_F(LayerPopupGeneral, deviceCapabilitiesAndPGMEditingDecideWhatShowsAndWhatE
     select({pgm});
     EXPECT_TRUE(general()->isEnabled());
 }
+
+TEST_F(LayerPopupGeneral, borderTypeGivesEveryLayerTheFirstLayersBorder)
+{
+    softBorders(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));
+    for (const auto& l : pvw())
+        l->setBorderType(Layer::BorderNone);
+    pvw()[0]->setBorderWidth(6);
+    pvw()[0]->setBorderHeight(3);
+    pvw()[0]->setBorderColor(QColor(1, 2, 3));
+    select({pvw()[0]});
+    EXPECT_FALSE(general()->borderArea()->isEnabled());
+    general()->borderTypeGroup()->button(1)->click();
+    auto calls = sent();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].keys(), std::vector<int>({9, 10, 11, 12}));
+    EXPECT_EQ(calls[0].get<int>(11), 6);
+    EXPECT_EQ(calls[0].get<int>(12), 3);
+    EXPECT_TRUE(general()->borderArea()->isEnabled());
+    EXPECT_FALSE(general()->maskEditor()->isEnabled());
+
+    clearSent();
+    general()->borderTypeGroup()->button(0)->click();
+    calls = sent();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].keys(), std::vector<int>({10}));
+    EXPECT_FALSE(general()->borderArea()->isEnabled());
+    EXPECT_TRUE(general()->maskEditor()->isEnabled());
+}
