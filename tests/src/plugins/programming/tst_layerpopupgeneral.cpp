@@ -404,3 +404,18 @@ TEST_F(LayerPopupGeneral, borderTypeGivesEveryLayerTheFirstLayersBorder)
     EXPECT_FALSE(general()->borderArea()->isEnabled());
     EXPECT_TRUE(general()->maskEditor()->isEnabled());
 }
+
+TEST_F(LayerPopupGeneral, aConsoleLayerKeyCommitsTheNameBeingTyped)
+{
+    select({pvw()[0]});
+    host()->contentHolder()->show();
+    general()->nameEdit()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(general()->focusWidget(), general()->nameEdit());
+    general()->nameEdit()->setText(QStringLiteral("Typed"));
+    clearSent();
+    emit Model::object_brige::instance()->signal_addLayerFocusOut();
+    const auto calls = sent();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].get<QString>(0), "Typed");
+    host()->contentHolder()->hide();
+}
