@@ -45,6 +45,9 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
         QFile::remove(out + "/layerpopup-" + page + ".png");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LAYERPOPUP_DRIVE", out);
+    // LAYERPOPUP_WINDOW_PLATFORM=xcb under xvfb-run shows the window on that display.
+    if (qEnvironmentVariableIsSet("LAYERPOPUP_WINDOW_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("LAYERPOPUP_WINDOW_PLATFORM"));
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
     emulator.kill();
     emulator.waitForFinished(5000);
