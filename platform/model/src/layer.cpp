@@ -241,14 +241,16 @@ QString Layer::getOledText() const
     return text.isEmpty() ? d.name : text;
 }
 
-QRect Layer::calInterceptRatio(const QRect& rect, uchar keyNo) const
+QRect Layer::calInterceptRatio(const QRect& crop, uchar inputKeyNo) const
 {
-    const auto screen = getParent();
-    const auto device = screen ? screen->getParent() : nullptr;
-    const weak_RInput input = device ? device->findInput(keyNo) : weak_RInput();
-    if (!input.data())
+    const std::shared_ptr<Screen> screen = getParent();
+    const std::shared_ptr<Device> device = screen ? screen->getParent() : nullptr;
+    if (!device)
         return QRect();
-    return Input::calcInterceptRatio(rect, input->getActualFrameRate());
+    const weak_RInput input = device->findInput(inputKeyNo);
+    if (!input.isValid())
+        return QRect();
+    return Input::calcInterceptRatio(crop, input->getActualFrameRate());
 }
 
 } // namespace Model

@@ -1,9 +1,11 @@
 #include "programmingmode.h"
 
+#include "layersupplementwidget.h"
 #include "presetpropertypage.h"
 
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvoutils/icon.h>
+#include <zelkextensionsystem/pluginmanager.h>
 
 // The page's icons are compiled into its static library.
 static void initProgrammingResource()
@@ -38,11 +40,35 @@ void ProgrammingMode::retranslateUi()
     setToolTip(tr("Switch to programming module"));
 }
 
-Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index) const
+ProgrammingMode::~ProgrammingMode()
+{
+    if (m_layerSupplement) {
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_layerSupplement);
+        delete m_layerSupplement;
+        m_layerSupplement = nullptr;
+    }
+    delete m_presetPage;
+}
+
+Core::PropertyPopupSubWidget* ProgrammingMode::pageFor(int index)
 {
     if (index == 1)
         return presetPage();
-    return nullptr;
+    if (index != 0)
+        return nullptr;
+    if (!m_layerSupplement) {
+        m_layerSupplement = new LayerSupplementWidget;
+        Zelk::ExtensionSystem::PluginManager::addObject(m_layerSupplement);
+    }
+    return m_layerSupplement;
+}
+
+void ProgrammingMode::updateInputVideo()
+{
+    if (m_layerSupplement)
+        m_layerSupplement->updateInputVideo();
+    if (m_inputVideoUpdater)
+        m_inputVideoUpdater();
 }
 
 Core::PropertyPopupSubWidget* ProgrammingMode::propertyPopupSubWidget()
@@ -54,16 +80,12 @@ void ProgrammingMode::setPropertyPage(int index)
 {
     if (index < 0 || index > 2 || index == m_page)
         return;
-    if (Core::PropertyPopupSubWidget* previous = pageFor(m_page))
+    Core::PropertyPopupSubWidget* previous = m_page == 0 ? m_layerSupplement : pageFor(m_page);
+    if (previous)
         previous->leaveWindow();
     m_page = index;
     if (Core::PropertyPopupSubWidget* next = pageFor(m_page))
         next->enterWindow();
-}
-
-ProgrammingMode::~ProgrammingMode()
-{
-    delete m_presetPage;
 }
 
 Core::PropertyPopupSubWidget* ProgrammingMode::presetPage() const

@@ -41,6 +41,7 @@ bool ProgrammingPlugin::initialize(const QStringList& arguments, QString* errorS
         qWarning() << "Load " << "programming" << " Language failed!";
     addObject(this);
     m_mode = new Internal::ProgrammingMode(nullptr);
+    m_mode->setInputVideoUpdater([this] { updateInputVideo(); });
     if (auto* manager = Configuration::ConfigurationModeManager::instance()) {
         manager->addMode(m_mode);
         connect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this,

@@ -250,9 +250,10 @@ public:
 
     QString getOledText() const override;
 
-    // The rectangle in 1/10000 units of the actual size of the input with that key on
-    // the layer's device; an empty rectangle without the device or the input.
-    QRect calInterceptRatio(const QRect& rect, uchar keyNo) const;
+    // The crop rectangle (input pixels) of the input with that key number on the
+    // layer's device in 1/10000 units of the input's actual size; a null rectangle
+    // when the layer has no device or the device no such input.
+    QRect calInterceptRatio(const QRect& crop, uchar inputKeyNo) const;
 
 signals:
     void signal_ModelChanged();

@@ -91,6 +91,21 @@ def null_input(path):  # an unplugged connector, 90x120 (shown at 45x60)
     c.save(path)
 
 
+def mirror(path, horizontal, vertical):  # a framed half-filled square with the mirror axis
+    c = Canvas(33, 33)
+    c.frame(3, 3, 27, 27, 2, GREY)
+    c.rect(6, 6, 10, 10, WHITE)
+    if horizontal:
+        c.rect(15, 4, 3, 25, BLUE)
+        c.rect(18, 6, 10, 10, GREY, 0.5)
+    if vertical:
+        c.rect(4, 15, 25, 3, ORANGE)
+        c.rect(6, 18, 10, 10, GREY, 0.5)
+    if horizontal and vertical:
+        c.rect(18, 18, 10, 10, GREY, 0.5)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     two_buses(os.path.join(out, "allTake.png"), GREY, True)
@@ -103,3 +118,6 @@ if __name__ == "__main__":
     layer(os.path.join(out, "toolbutton_layer_normal.png"), GREY)
     add_material(os.path.join(out, "icon_add_material.png"))
     null_input(os.path.join(out, "icon_null_input_2x.png"))
+    mirror(os.path.join(out, "icon_mirror_horizontal.png"), True, False)
+    mirror(os.path.join(out, "icon_mirror_vertical.png"), False, True)
+    mirror(os.path.join(out, "icon_mirror_horizontal_vertical.png"), True, True)

@@ -1,0 +1,169 @@
+// Test plug-in for the real window with a device. It installs the demo catalogues before
+// the device is read and, with TIVEN_LAYERPOPUP_DRIVE set to an output folder, waits for
+// the device the server reports, opens Configuration -> Programming, selects "Layer 1",
+// presses Ctrl+Q, reports what the pop-up shows, writes each of its four pages and closes
+// the window.
+#include <demodevice.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <control/controldatamanage.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <coreplugin/propertypopupsubwidget.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+class LayerPopupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "layerpopupdriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        m_out = qEnvironmentVariable("TIVEN_LAYERPOPUP_DRIVE");
+        if (m_out.isEmpty())
+            return true;
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.title));
+            return int(QMessageBox::Ok);
+        });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(40000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &LayerPopupDriverPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
+            m_refresh = QDeadlineTimer(2000);
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            if (ControlDataManage::getDevicesCount() > 0)
+                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        }
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const bool idle = !QApplication::activeModalWidget();
+        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+            return;
+        m_done = true;
+        auto* hub = Model::object_brige::instance();
+        if (!devices.isEmpty() && !hub->activeDevice())
+            hub->setActiveDevice(devices.first());
+        const auto device = hub->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        Core::ModeManager::activateMode("Configuration");
+        if (auto* section = Configuration::ConfigurationModeManager::instance())
+            section->activateMode("Programming");
+        wait(500);
+        if (device && !hub->activeScreen() && !device->getScreens().empty())
+            hub->setActivedScreen(device->getScreens().front());
+        const auto screen = hub->activeScreen();
+        std::shared_ptr<Model::Layer> layer;
+        if (screen)
+            for (const auto& l : screen->getPVWLayers())
+                if (l && l->getName() == QLatin1String("Layer 1") && !layer)
+                    layer = l;
+        report(QStringLiteral("layer=%1").arg(layer ? layer->getName() : QStringLiteral("none")));
+        if (layer) {
+            hub->clearLayerList();
+            hub->appendSelectedLayer(std::weak_ptr<Model::Layer>(layer), std::weak_ptr<Model::Screen>(screen));
+        }
+        // The pop-up runs modally: it is looked at from inside its own event loop.
+        QTimer::singleShot(800, this, [this] { inPopup(); });
+        window->activateWindow();
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        report(QStringLiteral("closed"));
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    void inPopup()
+    {
+        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        report(QStringLiteral("popup=%1").arg(popup && popup->isVisible() ? QStringLiteral("shown") : QStringLiteral("none")));
+        if (!popup)
+            return;
+        report(QStringLiteral("size=%1x%2").arg(popup->width()).arg(popup->height()));
+        QWidget* host = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("LayerSupplementWidget"))
+                host = w;
+        report(QStringLiteral("host=%1").arg(host ? 1 : 0));
+        QStringList rows;
+        for (QTableWidget* table : popup->findChildren<QTableWidget*>())
+            if (table->property("SupplementTable").toBool())
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (QTableWidgetItem* item = table->item(r, 0))
+                        rows << item->text() + (item->isSelected() || table->currentItem() == item ? QStringLiteral("*") : QString());
+        report(QStringLiteral("rows=%1").arg(rows.join(',')));
+        QTabBar* tabs = nullptr;
+        for (QTabBar* bar : popup->findChildren<QTabBar*>())
+            if (bar->property("isNavigationTabBar").toBool())
+                tabs = bar;
+        const char* names[] = {"general", "layout", "color", "input"};
+        for (int i = 0; i < 4; ++i) {
+            if (tabs)
+                tabs->setCurrentIndex(i);
+            wait(150);
+            if (i == 0)
+                for (QWidget* w : QApplication::allWidgets())
+                    if (w->objectName() == QLatin1String("LayerSupplementGeneral"))
+                        report(QStringLiteral("general=%1").arg(w->isEnabled() ? QStringLiteral("enabled")
+                                                                               : QStringLiteral("disabled")));
+            popup->grab().save(m_out + QStringLiteral("/layerpopup-%1.png").arg(QLatin1String(names[i])));
+            report(QStringLiteral("page=%1").arg(QLatin1String(names[i])));
+        }
+        popup->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_done = false;
+};
+
+#include "layerpopupdriverplugin.moc"

@@ -1,0 +1,67 @@
+// The real Tiven of the build, offscreen, with one emulated device found through the real
+// KorvoServer; the device's cached description is the demo device's. In Configuration ->
+// Programming, "Layer 1" is selected and Ctrl+Q opens the layer property pop-up, whose
+// four pages go to <build>/test-output/programming/layerpopup-*.png. Discovery needs a
+// network of the test's own (root).
+#include "privatenetwork.h"
+#include "testoutput.h"
+#include "tiveninstall.h"
+
+#include <demodevice.h>
+
+#include <model/device.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    Model::testing::installDemoCatalogues();
+    const auto demo = Model::testing::makeDemoDevice();
+    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    QFile file(cache + "/127.0.0.2.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(demo->serailize()).toJson());
+    file.close();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+    const QString out = tiventest::testOutputFolder("programming");
+    const QStringList pages = {"general", "layout", "color", "input"};
+    for (const QString& page : pages)
+        QFile::remove(out + "/layerpopup-" + page + ".png");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_LAYERPOPUP_DRIVE", out);
+    // LAYERPOPUP_WINDOW_PLATFORM=xcb under xvfb-run shows the window on that display.
+    if (qEnvironmentVariableIsSet("LAYERPOPUP_WINDOW_PLATFORM"))
+        env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("LAYERPOPUP_WINDOW_PLATFORM"));
+    const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
+    EXPECT_TRUE(run.report.contains("layer=Layer 1")) << report;
+    EXPECT_TRUE(run.report.contains("popup=shown")) << report;
+    EXPECT_TRUE(run.report.contains("size=1019x600")) << report;
+    EXPECT_TRUE(run.report.contains("host=1")) << report;
+    EXPECT_TRUE(run.report.contains("general=enabled")) << report;
+    // The selected layer's row is marked in the PVW list.
+    EXPECT_TRUE(run.report.filter(QRegularExpression("^rows=.*Layer 1\\*")).size() == 1) << report;
+    for (const QString& page : pages)
+        EXPECT_FALSE(QImage(out + "/layerpopup-" + page + ".png").isNull()) << page.toStdString();
+}
