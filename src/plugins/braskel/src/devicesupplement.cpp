@@ -14,6 +14,12 @@
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <model/connector.h>
+#include <quisp/constants.h>
+#include <quisp/localwidget.h>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -146,6 +152,7 @@ DeviceSupplement::DeviceSupplement(QWidget* parent)
 DeviceSupplement::~DeviceSupplement()
 {
     clearConnections();
+    delete m_connectorPicker;
 }
 
 void DeviceSupplement::buildForm()
@@ -417,6 +424,7 @@ void DeviceSupplement::initConnections()
                              &DeviceSupplement::slot_syncToggled);
     m_connections << connect(pushButton_applyRestore, &QPushButton::clicked, this,
                              &DeviceSupplement::slot_applyResore);
+    m_connections << connect(toolbutton_input, &QToolButton::clicked, this, &DeviceSupplement::showInputSelected);
 }
 
 void DeviceSupplement::clearConnections()
@@ -483,7 +491,7 @@ void DeviceSupplement::updateBasicInfo()
     label_mac->setText(device->getMAC());
     lineEdit_ip->setText(device->getIPAddress());
     lineEdit_gateway->setText(device->getGateWay());
-    const QString firmware = device->property("firmwareVersion").toString();
+    const QString firmware = device->firmwareVersion().version;
     label_hardware->setText(firmware.isEmpty() ? QString() : QStringLiteral("V") + firmware);
     lineEdit_mask->setText(device->getNetMask());
     label_preset->setText(QString::number(device->getPresets().size()));
@@ -648,6 +656,19 @@ void DeviceSupplement::slot_internetSettingChanged()
         device->setSyncDataSuccess(true);
     device->setAutoSyncDataEnabled(true);
     listenTo(device, true);
+    // The control library may no longer know the device under its new address: it is
+    // marked offline and the online list is asked for again.
+    if (!Tarvik::DeviceControler(device).findDeviceBaseInfo()) {
+        device->setDeviceOnlineFlag(false);
+        qDebug() << "[UI] request online device list begin";
+        OperationMiddleAdapter::instance()->requestDeviceList();
+        qDebug() << "[UI] request online device list end";
+        qDebug() << "[UI] update online device list begin";
+        OperationAdapter::instance()->updateOnlineDeviceGeneral(
+            std::function<void()>(&ControlStruct::defaultCallBack));
+        qDebug() << "[UI] update online device list end";
+        OperationAdapter::instance()->resetCurrentDevice();
+    }
     hideWaiting(waiting);
     m_busy = false;
 }
@@ -807,6 +828,53 @@ void DeviceSupplement::slot_applyResore()
     }
     device->setAutoSyncDataEnabled(true);
     m_busy = false;
+}
+
+void DeviceSupplement::showInputSelected()
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto input = device->findInput(device->getSyncInputID());
+    if (!m_connectorPicker) {
+        quint16 modelId = device->getModelID();
+        m_connectorPicker = new Quisp::LocalWidget(modelId, Quisp::Constants::eInputCard);
+        connect(m_connectorPicker, &Quisp::LocalWidget::signal_connectorSelected, this,
+                &DeviceSupplement::slot_connectSelected);
+    }
+    QList<std::shared_ptr<Model::Connector>> connectors;
+    if (input.data())
+        connectors = input.data()->findIOPropertyConnector();
+    toolbutton_input->setText(input.data() ? input.data()->getName() : tr("Input"));
+    m_connectorPicker->initPanelScene();
+    m_connectorPicker->setCurrentConnector(connectors);
+    QPoint corner = toolbutton_input->mapToGlobal(QPoint(toolbutton_input->width(), 0));
+    corner.rx() += 10;
+    corner.ry() -= m_connectorPicker->height() / 2;
+    m_connectorPicker->move(corner);
+    m_connectorPicker->show();
+}
+
+void DeviceSupplement::slot_connectSelected(int slotPos, int connectorPos)
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto input = device->findInput(uchar(slotPos), uchar(connectorPos));
+    if (!input.data()) {
+        warn(this, tr("Warning"), tr("please selected vaild input!"));
+        return;
+    }
+    toolbutton_input->setProperty("input", int(input.data()->getKeyNo()));
+    toolbutton_input->setText(input.data()->getName());
+    pushButton_applySync->setEnabled(true);
+}
+
+void DeviceSupplement::hideEvent(QHideEvent* event)
+{
+    if (m_connectorPicker && !m_connectorPicker->isHidden())
+        m_connectorPicker->hide();
+    QWidget::hideEvent(event);
 }
 
 bool DeviceSupplement::eventFilter(QObject* watched, QEvent* event)
