@@ -35,14 +35,14 @@ std::shared_ptr<Model::Device> activeDevice()
     return Model::object_brige::instance()->activeDevice();
 }
 
-const Model::s_DeviceConfig* configOf(const std::shared_ptr<Model::Device>& device)
+const Model::s_DeviceConfig *configOf(const std::shared_ptr<Model::Device> &device)
 {
     return Model::DeviceConfigManager::instance()->findDeviceConfigByID(device->getModelID());
 }
 
-bool isMVRSlot(const std::shared_ptr<Model::Device>& device, int slotPos)
+bool isMVRSlot(const std::shared_ptr<Model::Device> &device, int slotPos)
 {
-    const Model::s_DeviceConfig* config = configOf(device);
+    const Model::s_DeviceConfig *config = configOf(device);
     return config && int(config->mvrSlotPos) == slotPos;
 }
 
@@ -51,26 +51,23 @@ bool isOutputSide(Model::Slot::Type type)
     return type == Model::Slot::OutputCard || type == Model::Slot::MVRCard || type == Model::Slot::AuxOutputCard;
 }
 
-std::shared_ptr<Korvo::Widgets::WaitingDialog> makeWaiting(QWidget* parent)
+std::shared_ptr<Korvo::Widgets::WaitingDialog> makeWaiting(QWidget *parent)
 {
     return std::shared_ptr<Korvo::Widgets::WaitingDialog>(new Korvo::Widgets::WaitingDialog(parent),
-                                                          [](Korvo::Widgets::WaitingDialog* d) { d->deleteLater(); });
+                                                          [](Korvo::Widgets::WaitingDialog *d) { d->deleteLater(); });
 }
 
-QString tr(const char* text)
+void remind(const QString &text)
 {
-    return QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate", text);
-}
-
-void remind(const QString& text)
-{
-    Zelk::Widgets::FramelessMessageBox::warning(Core::ICore::mainWindow(), tr("Remind"), text, QMessageBox::Ok,
-                                                QMessageBox::NoButton);
+    Zelk::Widgets::FramelessMessageBox::warning(
+        Core::ICore::mainWindow(),
+        QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate", "Remind"), text, QMessageBox::Ok,
+        QMessageBox::NoButton);
 }
 
 } // namespace
 
-void BraskelCenterWidgetPrivate::redrawFromModel(const std::shared_ptr<Model::Device>& device)
+void BraskelCenterWidgetPrivate::redrawFromModel(const std::shared_ptr<Model::Device> &device)
 {
     scene->redrawScene(device, device->getModelID(), scene->getPanelItemTypes(), QString());
 }
@@ -86,15 +83,15 @@ void BraskelCenterWidgetPrivate::slotSubcardsChanged()
     for (auto it = layout.cbegin(); it != layout.cend(); ++it)
         if (!device->getSlot(it.key()))
             addSubcard(it.value(), it.key());
-    for (const auto& slot : device->getSlots())
+    for (const auto &slot : device->getSlots())
         if (!layout.contains(slot->getPos()))
             removeSubcard(slot->getPos());
-    for (const auto& slot : device->getSlots()) {
+    for (const auto &slot : device->getSlots()) {
         const auto it = layout.constFind(slot->getPos());
         if (it != layout.cend() && quint16(slot->getModelId()) != it.value())
             changeSubcard(it.value(), slot->getPos());
     }
-    if (const Model::s_DeviceConfig* config = configOf(device)) {
+    if (const Model::s_DeviceConfig *config = configOf(device)) {
         const auto mvrSlot = device->getSlot(config->mvrSlotPos);
         if (mvrSlot && !device->getMVREnabled())
             resetMVRStatus();
@@ -104,7 +101,7 @@ void BraskelCenterWidgetPrivate::slotSubcardsChanged()
     scene->redrawScene();
 }
 
-void BraskelCenterWidgetPrivate::addSubcard(const unsigned short& modelId, const unsigned char& slotPos)
+void BraskelCenterWidgetPrivate::addSubcard(const unsigned short &modelId, const unsigned char &slotPos)
 {
     const auto device = activeDevice();
     if (!device)
@@ -115,12 +112,12 @@ void BraskelCenterWidgetPrivate::addSubcard(const unsigned short& modelId, const
     controler.addAllInputOutput();
 }
 
-void BraskelCenterWidgetPrivate::addConnector(const unsigned short& modelId, const unsigned char& slotPos)
+void BraskelCenterWidgetPrivate::addConnector(const unsigned short &modelId, const unsigned char &slotPos)
 {
     const auto device = activeDevice();
     if (!device)
         return;
-    const Model::s_SubCard* card = Model::ConnectorConfig::instance()->findSubCardByModelId(modelId);
+    const Model::s_SubCard *card = Model::ConnectorConfig::instance()->findSubCardByModelId(modelId);
     if (!card) {
         qDebug() << "itSubcard == subcards.cend()";
         return;
@@ -129,24 +126,26 @@ void BraskelCenterWidgetPrivate::addConnector(const unsigned short& modelId, con
                                                      card->getCardConnector());
 }
 
-bool BraskelCenterWidgetPrivate::releaseVPUs(const std::shared_ptr<Model::Slot>& slot)
+bool BraskelCenterWidgetPrivate::releaseVPUs(const std::shared_ptr<Model::Slot> &slot)
 {
     const auto device = activeDevice();
     const auto vpus = slot->getVPUs();
     if (!device || vpus.empty())
         return false;
     Tarvik::DeviceControler controler(device);
-    for (const auto& vpu : vpus)
+    for (const auto &vpu : vpus)
         controler.resetVPU(vpu, slot);
     return true;
 }
 
 void BraskelCenterWidgetPrivate::tellVPUsReleased(int slotPos)
 {
-    remind(tr("The VPUs bound to the card in slot %1 have been released.").arg(slotPos + 1));
+    remind(QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                       "The VPUs bound to the card in slot %1 have been released.")
+               .arg(slotPos + 1));
 }
 
-void BraskelCenterWidgetPrivate::releaseConnector(const unsigned char& slotPos, const unsigned char& connectorPos)
+void BraskelCenterWidgetPrivate::releaseConnector(const unsigned char &slotPos, const unsigned char &connectorPos)
 {
     const auto device = activeDevice();
     const auto slot = device ? device->getSlot(slotPos) : nullptr;
@@ -161,7 +160,7 @@ void BraskelCenterWidgetPrivate::releaseConnector(const unsigned char& slotPos, 
         controler.removeInput(input);
 }
 
-void BraskelCenterWidgetPrivate::removeSubcard(const unsigned char& slotPos)
+void BraskelCenterWidgetPrivate::removeSubcard(const unsigned char &slotPos)
 {
     const auto device = activeDevice();
     const auto slot = device ? device->getSlot(slotPos) : nullptr;
@@ -171,14 +170,14 @@ void BraskelCenterWidgetPrivate::removeSubcard(const unsigned char& slotPos)
         enableMVR(false);
     // The card goes away: its VPUs are unbound once, before its connectors are freed.
     const bool released = releaseVPUs(slot);
-    for (const auto& connector : slot->getConnectors())
+    for (const auto &connector : slot->getConnectors())
         releaseConnector(slotPos, connector->getPosition());
     Tarvik::DeviceControler(device).removeSlot(slot);
     if (released)
         tellVPUsReleased(slotPos);
 }
 
-void BraskelCenterWidgetPrivate::changeSubcard(const unsigned short& modelId, const unsigned char& slotPos)
+void BraskelCenterWidgetPrivate::changeSubcard(const unsigned short &modelId, const unsigned char &slotPos)
 {
     const auto device = activeDevice();
     const auto slot = device ? device->getSlot(slotPos) : nullptr;
@@ -190,10 +189,10 @@ void BraskelCenterWidgetPrivate::changeSubcard(const unsigned short& modelId, co
     bool released = false;
     if (!isOutputSide(Tarvik::DeviceControler::getSubcardType(modelId)))
         released = releaseVPUs(slot);
-    for (const auto& connector : slot->getConnectors())
+    for (const auto &connector : slot->getConnectors())
         releaseConnector(slotPos, connector->getPosition());
     Tarvik::DeviceControler controler(device);
-    for (const auto& connector : slot->getConnectors())
+    for (const auto &connector : slot->getConnectors())
         controler.removeConnector(slotPos, connector->getPosition());
     slot->setModelId(modelId);
     addConnector(modelId, slotPos);
@@ -244,7 +243,7 @@ void BraskelCenterWidgetPrivate::slotSwitchSubCardMode(QRectF rect, int slotPos,
     typeSelector->show();
 }
 
-void BraskelCenterWidgetPrivate::initCapacityModeSwitchWidget(int slotPos, const unsigned int& modelId,
+void BraskelCenterWidgetPrivate::initCapacityModeSwitchWidget(int slotPos, const unsigned int &modelId,
                                                               int capacityGroup)
 {
     const auto device = activeDevice();
@@ -259,7 +258,7 @@ void BraskelCenterWidgetPrivate::initCapacityModeSwitchWidget(int slotPos, const
     }
     const quint8 mode = slot->getSlotCapacityEnum();
     const quint16 id = quint16(modelId);
-    Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+    Model::ConnectorConfig *catalogue = Model::ConnectorConfig::instance();
     typeSelector->setCapacityModes(catalogue->getSubCardCapacitys(id, quint8(capacityGroup)));
     typeSelector->setCurrentCapacityMode(mode);
     typeSelector->setConnectorGroups(catalogue->getSubCardConnectorGroup(id, quint8(capacityGroup), mode));
@@ -281,7 +280,7 @@ void BraskelCenterWidgetPrivate::slotCapacityModeChanged(int capacityMode)
         return;
     }
     int group = groups.first().id;
-    for (const auto& g : groups) {
+    for (const auto &g : groups) {
         if (g.isDefault == 1) {
             group = g.id;
             break;
@@ -299,34 +298,37 @@ void BraskelCenterWidgetPrivate::slotConnectorSelectionChanged(int capacityMode,
         return;
     }
     Tarvik::SlotControler slotControler(slot);
-    Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+    Model::ConnectorConfig *catalogue = Model::ConnectorConfig::instance();
     const quint16 modelId = slot->getModelId();
     const quint8 ownGroup = quint8(typeSelector->capacityGroup());
     QMap<uchar, Model::s_CardConnector> chosen =
         catalogue->getSubCardCardConnectors(modelId, ownGroup, quint8(capacityMode), quint8(connectorGroup));
-    for (const auto& connector : chosen) {
+    for (const auto &connector : chosen) {
         if (slotControler.isConnectorBusy(typeSelector->slotPosition(), connector.position)) {
-            remind(tr("Interface are used,cannot complete this operation!"));
+            remind(QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                               "Interface are used,cannot complete this operation!"));
             return;
         }
     }
     const auto waiting = makeWaiting(owner);
-    waiting->showWaitingDialog(tr("Switching subcard mode......"), Korvo::Widgets::WaitingDialog::InfoLevel);
+    waiting->showWaitingDialog(
+        QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate", "Switching subcard mode......"),
+        Korvo::Widgets::WaitingDialog::InfoLevel);
 
     // The whole slot is described: the current connectors of every other capacity group,
     // then the chosen ones, one entry per connector position.
     QMap<quint8, Model::s_CardConnector> byPosition;
-    for (const Model::s_CapacityGroup& group : catalogue->getCapacityGroup(modelId)) {
+    for (const Model::s_CapacityGroup &group : catalogue->getCapacityGroup(modelId)) {
         if (group.id == ownGroup)
             continue;
-        for (const auto& connector : catalogue->getSubCardCardConnectors(modelId, group.id, quint8(capacityMode),
+        for (const auto &connector : catalogue->getSubCardCardConnectors(modelId, group.id, quint8(capacityMode),
                                                                          slot->getCurrentConnectorGroup(group.id)))
             byPosition.insert(connector.position, connector);
     }
-    for (const auto& connector : chosen)
+    for (const auto &connector : chosen)
         byPosition.insert(connector.position, connector);
     std::vector<Model::Slot::SwitchInfo> infos;
-    for (const auto& connector : byPosition) {
+    for (const auto &connector : byPosition) {
         Model::Slot::SwitchInfo info;
         info.b0 = 0;
         info.slotPos = slot->getPos();
@@ -344,11 +346,11 @@ void BraskelCenterWidgetPrivate::slotConnectorSelectionChanged(int capacityMode,
         bool released = false;
         if (!isOutputSide(slot->getType()))
             released = releaseVPUs(slot);
-        for (const auto& connector : chosen)
+        for (const auto &connector : chosen)
             releaseConnector(slot->getPos(), connector.position);
         Tarvik::DeviceControler controler(device);
         controler.updateConnectorsInfo(slot->getPos(), chosen);
-        for (const auto& connector : chosen) {
+        for (const auto &connector : chosen) {
             if (slot->getType() == Model::Slot::InputCard)
                 controler.addInputForConnector(slot->getPos(), connector.position);
             else if (isOutputSide(slot->getType()))
@@ -398,8 +400,10 @@ void BraskelCenterWidgetPrivate::enableMVR(bool enable)
     const auto waiting = makeWaiting(owner);
     const bool online = device->getDeviceOnlineFlag();
     if (online) {
-        const QString text = enable ? tr("Opening multiviewer, please wait a moment...")
-                                    : tr("Closing multiviewer, please wait a moment...");
+        const QString text = enable ? QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                                                  "Opening multiviewer, please wait a moment...")
+                                    : QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                                                  "Closing multiviewer, please wait a moment...");
         if (busy)
             Core::ICore::showWaitingDialog(text);
         else
@@ -441,7 +445,7 @@ void BraskelCenterWidgetPrivate::resetMVRStatus()
         qDebug() << "There is no active device.";
         return;
     }
-    const Model::s_DeviceConfig* config = configOf(device);
+    const Model::s_DeviceConfig *config = configOf(device);
     if (!config)
         return;
     const bool supported = config->mvrSupported != 0;
@@ -449,8 +453,8 @@ void BraskelCenterWidgetPrivate::resetMVRStatus()
     const bool manual = config->mvrManualSwitch != 0;
     const bool online = device->getDeviceOnlineFlag();
     const bool synced = device->isSyncDataSuccess();
-    if (supported && open && !manual && (!online || synced) && Tarvik::DeviceControler(device).canMVEEnable().first
-        && !device->getMVREnabled()) {
+    if (supported && open && !manual && (!online || synced) && Tarvik::DeviceControler(device).canMVEEnable().first &&
+        !device->getMVREnabled()) {
         enableMVR(true);
         return;
     }

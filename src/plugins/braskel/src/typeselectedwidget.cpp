@@ -7,14 +7,13 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-TypeSelectedWidget::TypeSelectedWidget(QWidget* parent)
-    : QDialog(parent)
+TypeSelectedWidget::TypeSelectedWidget(QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_capacityLabel = new QLabel;
     m_connectorLabel = new QLabel;
-    for (QLabel* label : {m_capacityLabel, m_connectorLabel}) {
+    for (QLabel *label : {m_capacityLabel, m_connectorLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     }
@@ -26,30 +25,30 @@ TypeSelectedWidget::TypeSelectedWidget(QWidget* parent)
     m_connectorTabs->setProperty("isSwitchTabBar", true);
     m_connectorTabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
-    auto* labels = new QVBoxLayout;
+    auto *labels = new QVBoxLayout;
     labels->setSpacing(24);
     labels->setContentsMargins(12, 0, 0, 12);
     labels->addStretch();
     labels->addWidget(m_capacityLabel);
     labels->addWidget(m_connectorLabel);
     labels->addStretch();
-    auto* bars = new QVBoxLayout;
+    auto *bars = new QVBoxLayout;
     bars->setSpacing(8);
     bars->setContentsMargins(0, 0, 12, 12);
     bars->addStretch();
     bars->addWidget(m_capacityTabs);
     bars->addWidget(m_connectorTabs);
     bars->addStretch();
-    auto* frame = new QFrame;
+    auto *frame = new QFrame;
     frame->setProperty("isSwitchSubCard", true);
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* row = new QHBoxLayout(frame);
+    auto *row = new QHBoxLayout(frame);
     row->setSpacing(8);
     row->addStretch();
     row->addLayout(labels);
     row->addLayout(bars);
     row->addStretch();
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     setFixedSize(370, 120);
@@ -79,8 +78,7 @@ void TypeSelectedWidget::disconnectTabBars()
     disconnect(m_connectorTabs, &QTabBar::currentChanged, this, &TypeSelectedWidget::slot_connectorSelectionChanged);
 }
 
-template<class Map>
-void TypeSelectedWidget::fill(QTabBar* bar, QLabel* label, const Map& entries)
+template <class Map> void TypeSelectedWidget::fill(QTabBar *bar, QLabel *label, const Map &entries)
 {
     disconnectTabBars();
     const int count = bar->count();
@@ -98,17 +96,17 @@ void TypeSelectedWidget::fill(QTabBar* bar, QLabel* label, const Map& entries)
     bar->setVisible(several);
 }
 
-void TypeSelectedWidget::setCapacityModes(const QMap<uchar, Model::s_Capacity>& modes)
+void TypeSelectedWidget::setCapacityModes(const QMap<uchar, Model::s_Capacity> &modes)
 {
     fill(m_capacityTabs, m_capacityLabel, modes);
 }
 
-void TypeSelectedWidget::setConnectorGroups(const QMap<uchar, Model::s_ConnectorGroup>& groups)
+void TypeSelectedWidget::setConnectorGroups(const QMap<uchar, Model::s_ConnectorGroup> &groups)
 {
     fill(m_connectorTabs, m_connectorLabel, groups);
 }
 
-void TypeSelectedWidget::selectById(QTabBar* bar, int id)
+void TypeSelectedWidget::selectById(QTabBar *bar, int id)
 {
     int index = 0;
     for (int i = 0; i < bar->count(); ++i)
@@ -146,13 +144,13 @@ void TypeSelectedWidget::slot_connectorSelectionChanged()
     emit signal_connectorSelectionChanged(mode, group);
 }
 
-void TypeSelectedWidget::closeEvent(QCloseEvent* event)
+void TypeSelectedWidget::closeEvent(QCloseEvent *event)
 {
     emit signal_close(m_slotPosition);
     QDialog::closeEvent(event);
 }
 
-void TypeSelectedWidget::focusOutEvent(QFocusEvent* event)
+void TypeSelectedWidget::focusOutEvent(QFocusEvent *event)
 {
     QDialog::focusOutEvent(event);
 }

@@ -16,23 +16,23 @@ class BRASKEL_EXPORT TypeSelectedWidget : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TypeSelectedWidget(QWidget* parent = nullptr);
+    explicit TypeSelectedWidget(QWidget *parent = nullptr);
 
     void setSlotPosition(int pos) { m_slotPosition = pos; }
     int slotPosition() const { return m_slotPosition; }
     void setCapacityGroup(int group) { m_capacityGroup = group; }
     int capacityGroup() const { return m_capacityGroup; }
 
-    void setCapacityModes(const QMap<uchar, Model::s_Capacity>& modes);
-    void setConnectorGroups(const QMap<uchar, Model::s_ConnectorGroup>& groups);
+    void setCapacityModes(const QMap<uchar, Model::s_Capacity> &modes);
+    void setConnectorGroups(const QMap<uchar, Model::s_ConnectorGroup> &groups);
     void setCurrentCapacityMode(int id);
     void setCurrentConnectorGroup(int id);
     void retranslateUi();
 
-    QTabBar* capacityTabBar() const { return m_capacityTabs; }
-    QTabBar* connectorTabBar() const { return m_connectorTabs; }
-    QLabel* capacityLabel() const { return m_capacityLabel; }
-    QLabel* connectorLabel() const { return m_connectorLabel; }
+    QTabBar *capacityTabBar() const { return m_capacityTabs; }
+    QTabBar *connectorTabBar() const { return m_connectorTabs; }
+    QLabel *capacityLabel() const { return m_capacityLabel; }
+    QLabel *connectorLabel() const { return m_connectorLabel; }
 
 signals:
     void signal_close(int slotPos);
@@ -44,20 +44,19 @@ private slots:
     void slot_connectorSelectionChanged();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void connectTabBars();
     void disconnectTabBars();
-    template<class Map>
-    void fill(QTabBar* bar, QLabel* label, const Map& entries);
-    static void selectById(QTabBar* bar, int id);
+    template <class Map> void fill(QTabBar *bar, QLabel *label, const Map &entries);
+    static void selectById(QTabBar *bar, int id);
 
     int m_slotPosition = -1;
     int m_capacityGroup = 0;
-    QLabel* m_capacityLabel = nullptr;
-    QTabBar* m_capacityTabs = nullptr;
-    QLabel* m_connectorLabel = nullptr;
-    QTabBar* m_connectorTabs = nullptr;
+    QLabel *m_capacityLabel = nullptr;
+    QTabBar *m_capacityTabs = nullptr;
+    QLabel *m_connectorLabel = nullptr;
+    QTabBar *m_connectorTabs = nullptr;
 };
