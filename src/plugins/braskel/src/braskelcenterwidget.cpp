@@ -1,5 +1,6 @@
 #include "braskelcenterwidget.h"
 #include "braskelcenterwidget_p.h"
+#include "typeselectedwidget.h"
 
 #include "adddevicedialog.h"
 #include "devicelistwidget.h"
@@ -117,9 +118,9 @@ BraskelCenterWidgetPrivate::BraskelCenterWidgetPrivate(BraskelCenterWidget* page
 
 BraskelCenterWidgetPrivate::~BraskelCenterWidgetPrivate()
 {
+    delete scene;
     delete typeSelector;
     delete powerTip;
-    delete scene;
 }
 
 void BraskelCenterWidgetPrivate::initUi()

@@ -166,9 +166,18 @@ void DeviceSupplement::buildForm()
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setProperty("isDeviceSupplement", true);
     scrollArea->setWidget(scrollAreaWidgetContents);
-    auto *grid = new QGridLayout(scrollAreaWidgetContents);
-    grid->setVerticalSpacing(16);
-    grid->setContentsMargins(8, 18, 8, 24);
+    // Two columns, so that every group shows in the pop-up's height: basic information
+    // and network on the left, sync mode, reset and power on the right.
+    auto *columns = new QHBoxLayout(scrollAreaWidgetContents);
+    columns->setContentsMargins(8, 18, 8, 24);
+    columns->setSpacing(48);
+    auto *leftGrid = new QGridLayout;
+    auto *rightGrid = new QGridLayout;
+    for (QGridLayout *column : {leftGrid, rightGrid}) {
+        column->setVerticalSpacing(16);
+        columns->addLayout(column, 1);
+    }
+    QGridLayout *grid = leftGrid;
 
     auto named = [](QWidget *w, const char *name) {
         w->setObjectName(QLatin1String(name));
@@ -236,6 +245,9 @@ void DeviceSupplement::buildForm()
     pushButton_applyInternet->setMaximumWidth(70);
     grid->addWidget(pushButton_applyInternet, row++, 1);
 
+    leftGrid->addItem(new QSpacerItem(17, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    grid = rightGrid;
+    row = 0;
     grid->addWidget(label("label_20", true), row++, 0, 1, 4);
     pushButton_6 = new QPushButton;
     named(pushButton_6, "pushButton_6");

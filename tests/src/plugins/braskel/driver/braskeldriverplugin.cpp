@@ -1,7 +1,8 @@
 // Test plug-in for the real window's device page. With TIVEN_BRASKEL_DRIVE set to an output
 // folder it waits for the server link, opens Configuration > Device, presses the strip's
 // "+" the way a user would, reports the listed rows and the header, writes adddevice.png,
-// confirms, reports the model's devices and the active one, writes centre.png and closes.
+// confirms, reports the model's devices and the active one, writes centre.png, opens the
+// property pop-up with Ctrl+Q's action, writes property.png and closes.
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
@@ -11,6 +12,7 @@
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
 
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/checkboxheaderview.h>
@@ -19,8 +21,10 @@
 #include <model/objectbrige.h>
 
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -133,9 +137,30 @@ private:
                 report(QStringLiteral("strip=%1").arg(page->deviceStrip()->getContentButtons().size()));
             QCoreApplication::processEvents();
             window->grab().save(m_out + QStringLiteral("/centre.png"));
-            finish(window);
+            // Ctrl+Q: the device's property page in the core's pop-up, which runs modally;
+            // this poll goes on inside it.
+            m_step = 4;
+            if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup"))
+                if (QAction* action = command->action())
+                    action->trigger();
             return;
         }
+        case 4: {
+            Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            if (!popup || !popup->isVisible())
+                return;
+            QCoreApplication::processEvents();
+            report(QStringLiteral("popup=%1").arg(popup->windowTitle()));
+            popup->grab().save(m_out + QStringLiteral("/property.png"));
+            m_step = 5;
+            popup->close();
+            return;
+        }
+        case 5:
+            if (QApplication::activeModalWidget())
+                return;
+            finish(window);
+            return;
         default:
             return;
         }
