@@ -58,10 +58,10 @@ public:
 quint16 largestModel()
 {
     quint16 best = Model::testing::kColumnPanelModel;
-    int slots = -1;
+    int most = -1;
     for (const auto &config : Model::DeviceConfigManager::instance()->deviceModels())
-        if (config.slotCount > slots) {
-            slots = config.slotCount;
+        if (config.slotCount > most) {
+            most = config.slotCount;
             best = config.modelId;
         }
     return best;

@@ -380,7 +380,9 @@ TEST_F(PanelEditingTest, removingDevicesFromTheStrip)
     auto second = std::make_shared<Model::Device>(kModel);
     second->setIPAddress(QStringLiteral("192.168.0.31"));
     Model::DeviceList::instance()->append(second);
-    DeviceListWidget *strip = m_page->deviceStrip();
+    // A strip of its own: no page follows its selection.
+    DeviceListWidget own;
+    DeviceListWidget *strip = &own;
     strip->refreshDeviceList();
     ASSERT_EQ(strip->getContentButtons().size(), 2);
 
