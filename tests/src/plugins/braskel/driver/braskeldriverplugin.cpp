@@ -53,7 +53,7 @@ public:
     {
         if (m_out.isEmpty())
             return;
-        m_deadline = QDeadlineTimer(60000);
+        m_deadline = QDeadlineTimer(50000);
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &BraskelDriverPlugin::poll);
         timer->start(200);
@@ -137,12 +137,15 @@ private:
                 report(QStringLiteral("strip=%1").arg(page->deviceStrip()->getContentButtons().size()));
             QCoreApplication::processEvents();
             window->grab().save(m_out + QStringLiteral("/centre.png"));
-            // Ctrl+Q: the device's property page in the core's pop-up, which runs modally;
-            // this poll goes on inside it.
+            // Ctrl+Q: the device's property page in the core's pop-up, which runs modally.
+            // Triggered from a timer of its own, so this poll keeps running meanwhile (a
+            // timer does not fire inside its own slot).
             m_step = 4;
-            if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup"))
-                if (QAction* action = command->action())
-                    action->trigger();
+            QTimer::singleShot(0, this, [] {
+                if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup"))
+                    if (QAction* action = command->action())
+                        action->trigger();
+            });
             return;
         }
         case 4: {
