@@ -86,6 +86,9 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     // Ctrl+Q showed the active device's page, titled with its name and address.
     EXPECT_FALSE(run.report.filter(QRegularExpression("^popup=.* 127\\.0\\.0\\.3$")).isEmpty()) << report;
     EXPECT_FALSE(QImage(out + "/property.png").isNull());
+    // The hand-made "Studio" with its one card, offline, next to the two found devices.
+    EXPECT_TRUE(run.report.contains("rows=3")) << report;
+    EXPECT_TRUE(run.report.contains("studio=Studio|1|0")) << report;
 }
 
 } // namespace

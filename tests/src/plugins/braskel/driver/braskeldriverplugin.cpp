@@ -2,11 +2,13 @@
 // folder it waits for the server link, opens Configuration > Device, presses the strip's
 // "+" the way a user would, reports the listed rows and the header, writes adddevice.png,
 // confirms, reports the model's devices and the active one, writes centre.png, opens the
-// property pop-up with Ctrl+Q's action, writes property.png and closes.
+// property pop-up with Ctrl+Q's action, writes property.png, adds the hand-made device
+// "Studio" with one card through "+" and the form, and closes.
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
+#include "offlinedeviceframe.h"
 #include "onlinedeviceframe.h"
 
 #include <configuration/configurationmodemanager.h>
@@ -16,6 +18,7 @@
 
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/checkboxheaderview.h>
+#include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -23,9 +26,13 @@
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/iplineedit.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <quisp/devicepanelgraphicsscene.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTimer>
@@ -159,14 +166,77 @@ private:
             popup->close();
             return;
         }
-        case 5:
+        case 5: {
             if (QApplication::activeModalWidget())
                 return;
+            BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
+            if (!page)
+                return;
+            // "+" again, for a hand-made device.
+            page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)->click();
+            m_step = 6;
+            return;
+        }
+        case 6: {
+            AddDeviceDialog* dialog = AddDeviceDialog::current();
+            if (!dialog || !dialog->isVisible())
+                return;
+            addTestInputCard();
+            dialog->switchPage(1);
+            OfflineDeviceFrame* form = dialog->offlineFrame();
+            form->nameEdit()->setText(QStringLiteral("Studio"));
+            const int type = form->typeBox()->findData(QVariant::fromValue<ushort>(0x7506));
+            if (type >= 0)
+                form->typeBox()->setCurrentIndex(type);
+            form->ipEdit()->setText(QStringLiteral("192.168.0.20"));
+            form->panelScene()->changeSubcard(0, kTestInputCard);
+            dialog->accept(); // the form's device becomes a ticked row
+            report(QStringLiteral("rows=%1").arg(dialog->onlineFrame()->tableModel()->rowCount()));
+            dialog->accept(); // adds the ticked rows not yet added
+            m_step = 7;
+            return;
+        }
+        case 7: {
+            if (AddDeviceDialog::current() && AddDeviceDialog::current()->isVisible())
+                return;
+            const auto studio = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.20"));
+            report(QStringLiteral("studio=%1|%2|%3")
+                       .arg(studio ? studio->getName() : QString("-"))
+                       .arg(studio ? studio->getSlots().size() : 0)
+                       .arg(studio ? studio->getDeviceOnlineFlag() : 1));
             finish(window);
             return;
+        }
         default:
             return;
         }
+    }
+
+    // The shipped catalogue names its input card but does not describe its connectors;
+    // the test gives it four HDMI connectors so that a hand-made device can carry it.
+    static constexpr quint16 kTestInputCard = 0x1001;
+    static void addTestInputCard()
+    {
+        Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+        if (catalogue->findSubCardByModelId(kTestInputCard))
+            return;
+        Model::s_SubCard card;
+        card.modelId = kTestInputCard;
+        card.name = QStringLiteral("4xHDMI In");
+        for (quint8 i = 0; i < 4; ++i) {
+            Model::s_CardConnector connector;
+            connector.connectorType = 3;
+            connector.position = i;
+            connector.number = i;
+            connector.margin = 8u + 80u * i;
+            card.cardConnectors.insert(i, connector);
+            Model::s_ConnectorInfo info;
+            info.connectorType = 3;
+            info.name = QStringLiteral("HDMI");
+            info.iconName = QStringLiteral("hdmi");
+            card.connectorInfos.insert(i, info);
+        }
+        catalogue->registerSubCardModel(card);
     }
 
     void finish(QWidget* window)
