@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -397,6 +398,37 @@ TEST_F(PanelEditingTest, removingDevicesFromTheStrip)
     EXPECT_EQ(Model::DeviceList::instance()->count(), 0);
     EXPECT_TRUE(strip->getContentButtons().isEmpty());
     EXPECT_EQ(boxTexts().size(), 2);
+}
+
+// The power tip bubble sits on the tip's rectangle, centred on it.
+TEST_F(PanelEditingTest, powerTipSitsOnItsRectangle)
+{
+    m_page->resize(989, 650);
+    m_page->show();
+    const QRectF rect(100, 50, 40, 20);
+    emit d->scene->showPowerTips(QStringLiteral("Equipment power can be upgraded"), rect);
+    ASSERT_TRUE(d->powerTip);
+    EXPECT_EQ(d->powerTip->size(), QSize(200, 80));
+    EXPECT_EQ(d->powerTip->text(), "Equipment power can be upgraded");
+    const QPoint top = d->devicePanelView->mapToGlobal(d->devicePanelView->mapFromScene(QPointF(100, 50)));
+    EXPECT_EQ(d->powerTip->pos(), QPoint(top.x() - 100 + 20, top.y() - 80));
+}
+
+// The Chinese catalogue covers the page's own texts and its messages.
+TEST_F(PanelEditingTest, theChineseCatalogueTranslatesThePage)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("braskel_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QTranslator english;
+    ASSERT_TRUE(english.load("braskel_en", TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(english.translate("Braskel::Internal::BraskelMode", "Device"), "Device");
+    QCoreApplication::installTranslator(&chinese);
+    TypeSelectedWidget selector;
+    m_device->setDeviceOnlineFlag(false);
+    emit d->scene->signal_switchDiagnosticsMode();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(selector.capacityLabel()->text(), QString::fromUtf8("容量："));
+    EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8("设备离线，无法进行下一步！")});
 }
 
 } // namespace
