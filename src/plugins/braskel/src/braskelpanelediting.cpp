@@ -192,8 +192,10 @@ void BraskelCenterWidgetPrivate::changeSubcard(const unsigned short &modelId, co
     for (const auto &connector : slot->getConnectors())
         releaseConnector(slotPos, connector->getPosition());
     Tarvik::DeviceControler controler(device);
-    for (const auto &connector : slot->getConnectors())
-        controler.removeConnector(slotPos, connector->getPosition());
+    // The controller removes by list index: the first connector is taken until none is
+    // left, so no connector of the old card survives.
+    while (!slot->getConnectors().isEmpty() && controler.removeConnector(slotPos, 0)) {
+    }
     slot->setModelId(modelId);
     addConnector(modelId, slotPos);
     controler.addAllInputOutput();

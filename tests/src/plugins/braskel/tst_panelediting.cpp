@@ -431,4 +431,40 @@ TEST_F(PanelEditingTest, theChineseCatalogueTranslatesThePage)
     EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8("设备离线，无法进行下一步！")});
 }
 
+// Save on the panel: an unchanged layout changes nothing; a card given another model
+// gets that model's connectors and outputs.
+TEST_F(PanelEditingTest, savedLayoutChangesOnlyWhatWasEdited)
+{
+    Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+    for (const auto& model : {qMakePair(kOutCard, 4), qMakePair(quint16(kOutCard + 1), 2)}) {
+        Model::s_SubCard sub;
+        sub.modelId = model.first;
+        for (quint8 i = 0; i < model.second; ++i) {
+            sub.cardConnectors.insert(i, card(i, 1, 0));
+            Model::s_ConnectorInfo info;
+            info.connectorType = 1;
+            sub.connectorInfos.insert(i, info);
+        }
+        catalogue->registerSubCardModel(sub);
+    }
+    auto slot = m_device->addSlot(kMvrSlot, Model::Slot::OutputCard, kOutCard);
+    slot->setOnline(Model::Slot::Normal);
+    for (int i = 0; i < 4; ++i)
+        slot->addConnector()->setType(Model::ConnectorType(1));
+    ASSERT_TRUE(Tarvik::DeviceControler(m_device).addAllOutput());
+    d->scene->redrawScene(m_device, kModel, 62, QString());
+    control::CallRecorder::instance()->clear();
+
+    d->slotSubcardsChanged();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(m_device->getSlots().size(), 1);
+    EXPECT_EQ(m_device->getOutputs().size(), 4);
+
+    d->scene->changeSubcard(kMvrSlot, kOutCard + 1);
+    d->slotSubcardsChanged();
+    EXPECT_EQ(slot->getModelId(), kOutCard + 1);
+    EXPECT_EQ(slot->getConnectors().size(), 2);
+    EXPECT_EQ(m_device->getOutputs().size(), 2);
+}
+
 } // namespace
