@@ -210,6 +210,9 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     EXPECT_EQ(sentKeys()[0], std::vector<int>{Model::Device::NetMask});
     EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
     EXPECT_FALSE(m_device->isSyncDataSuccess()); // no reconnect was seen
+    // The control library knows no device under that address and serial number any more:
+    // the device is marked offline and the online list asked for again.
+    EXPECT_FALSE(m_device->getDeviceOnlineFlag());
 }
 
 TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
