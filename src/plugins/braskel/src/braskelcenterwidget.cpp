@@ -306,10 +306,18 @@ void BraskelCenterWidgetPrivate::slotActiveDeviceChanged()
         devicePanelView->setSceneMinimumSize(scene->minimumSceneSize(device->getModelID(), kPanelItemTypes));
         scene->redrawScene(device, device->getModelID(), kPanelItemTypes, QString());
         devicePanelView->resetSceneRect();
-        // A screen selection is kept only when it belongs to this device.
+        // A screen selection is kept only when it belongs to this device. The model keeps
+        // one active screen or one active AUX screen, so either one of the device's own
+        // counts as its selection.
         const auto screens = device->getScreens();
-        const auto active = brige->activeScreen();
-        if (!active || std::find(screens.begin(), screens.end(), active) == screens.end()) {
+        const auto auxScreens = device->getAuxScreens();
+        const auto ownSelection = [&] {
+            const auto active = brige->activeScreen();
+            const auto activeAux = brige->activeAuxScreen();
+            return (active && std::find(screens.begin(), screens.end(), active) != screens.end())
+                   || (activeAux && std::find(auxScreens.begin(), auxScreens.end(), activeAux) != auxScreens.end());
+        };
+        if (!ownSelection()) {
             if (screens.empty()) {
                 brige->clearScreenList(true);
                 brige->setActivedScreen(std::weak_ptr<Model::Screen>());
@@ -319,9 +327,7 @@ void BraskelCenterWidgetPrivate::slotActiveDeviceChanged()
                 brige->appendSelectedScreen(screens.front());
             }
         }
-        const auto auxScreens = device->getAuxScreens();
-        const auto activeAux = brige->activeAuxScreen();
-        if (!activeAux || std::find(auxScreens.begin(), auxScreens.end(), activeAux) == auxScreens.end()) {
+        if (!ownSelection()) {
             if (auxScreens.empty()) {
                 brige->clearAuxScreenList(true);
                 brige->setActivedAuxScreen(std::weak_ptr<Model::AuxScreen>());

@@ -344,4 +344,25 @@ TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsN
     EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
 }
 
+// A new active device keeps the screen selection only when it is its own (the model
+// keeps one active screen or one active AUX screen); otherwise its first screen is taken.
+TEST_F(BraskelTest, theScreenSelectionFollowsTheNewActiveDevice)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", false);
+    auto second = addDevice("Beta", "192.168.0.12", false);
+    Model::object_brige* brige = Model::object_brige::instance();
+    brige->setActiveDevice(first);
+    ASSERT_TRUE(enterDeviceMode());
+    brige->setActivedAuxScreen(first->getAuxScreens().front());
+
+    brige->setActiveDevice(second);
+    EXPECT_EQ(brige->activeScreen(), second->getScreens().front());
+    EXPECT_FALSE(brige->activeAuxScreen());
+    // Its own selection stays.
+    auto own = second->addAuxScreen();
+    brige->setActivedAuxScreen(own);
+    brige->setActiveDevice(second);
+    EXPECT_EQ(brige->activeAuxScreen(), own);
+}
+
 } // namespace
