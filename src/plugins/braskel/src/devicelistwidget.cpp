@@ -3,7 +3,11 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <coreplugin/icore.h>
+#include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAction>
+#include <QStyle>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -38,6 +42,26 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
     m_close->setFixedSize(18, 18);
     m_close->move(sizeHint().width() - 20, 2);
     connect(m_close, &QToolButton::clicked, this, &DeviceDetailListWidgetItem::signalButtonCloseClicked);
+    // The selected entry's save button stores the device's data (the core's save action).
+    m_save = new QToolButton(this);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setProperty("saveButton", false);
+    m_save->setText(tr("Save"));
+    m_save->setToolTip(tr("Save the device data"));
+    m_save->setFixedSize(40, 18);
+    m_save->move(sizeHint().width() - 42, sizeHint().height() - 20);
+    connect(this, &QToolButton::toggled, this, [this](bool checked) {
+        m_save->setProperty("saveButton", checked);
+        m_save->setEnabled(checked);
+        m_save->setAttribute(Qt::WA_TransparentForMouseEvents, !checked);
+        m_save->style()->unpolish(m_save);
+        m_save->style()->polish(m_save);
+    });
+    connect(m_save, &QToolButton::clicked, this, [] {
+        if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.SaveData"))
+            if (QAction* action = command->action())
+                action->activate(QAction::Trigger);
+    });
     updateItem();
 }
 

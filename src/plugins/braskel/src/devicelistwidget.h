@@ -26,6 +26,7 @@ public:
     std::weak_ptr<Model::Device> device() const { return m_device; }
     void setDevice(std::weak_ptr<Model::Device> device);
     QToolButton* closeButton() const { return m_close; }
+    QToolButton* saveButton() const { return m_save; }
     void setProgressVisible(bool visible);
     void setProgressValue(int percent);
     bool isProgressVisible() const;
@@ -39,6 +40,7 @@ private:
     std::weak_ptr<Model::Device> m_device;
     QProgressBar* m_progress = nullptr;
     QToolButton* m_close = nullptr;
+    QToolButton* m_save = nullptr;
 };
 
 class BRASKEL_EXPORT DeviceListWidget : public Korvo::Widgets::NaviSliderFrame

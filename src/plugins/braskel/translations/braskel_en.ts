@@ -21,57 +21,57 @@
 <context>
     <name>Braskel::Internal::BraskelCenterWidget</name>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="227" />
+        <location filename="../src/braskelcenterwidget.cpp" line="228" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="228" />
+        <location filename="../src/braskelcenterwidget.cpp" line="229" />
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="230" />
+        <location filename="../src/braskelcenterwidget.cpp" line="231" />
         <source>HardWare Version</source>
         <translation>HardWare Version</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="231" />
+        <location filename="../src/braskelcenterwidget.cpp" line="232" />
         <source>Valid Layer</source>
         <translation>Valid Layer</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="232" />
+        <location filename="../src/braskelcenterwidget.cpp" line="233" />
         <source>Valid Screen</source>
         <translation>Valid Screen</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="233" />
+        <location filename="../src/braskelcenterwidget.cpp" line="234" />
         <source>Valid Preset</source>
         <translation>Valid Preset</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="234" />
+        <location filename="../src/braskelcenterwidget.cpp" line="235" />
         <source>Sync Status</source>
         <translation>Sync Status</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="235" />
+        <location filename="../src/braskelcenterwidget.cpp" line="236" />
         <source>Off</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="236" />
+        <location filename="../src/braskelcenterwidget.cpp" line="237" />
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="355" />
+        <location filename="../src/braskelcenterwidget.cpp" line="362" />
         <source>Add all input and output , please wait...</source>
         <translation>Add all input and output , please wait...</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="499" />
+        <location filename="../src/braskelcenterwidget.cpp" line="506" />
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
@@ -79,27 +79,27 @@
 <context>
     <name>Braskel::Internal::BraskelCenterWidgetPrivate</name>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="72" />
+        <location filename="../src/braskelcenterwidget.cpp" line="73" />
         <source>Input Sync</source>
         <translation>Input Sync</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="73" />
+        <location filename="../src/braskelcenterwidget.cpp" line="74" />
         <source>GenLock</source>
         <translation>GenLock</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="619" />
+        <location filename="../src/braskelcenterwidget.cpp" line="626" />
         <source>Waring</source>
         <translation>Waring</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="625" />
+        <location filename="../src/braskelcenterwidget.cpp" line="632" />
         <source>The device is offline, unable to proceed to the next step!</source>
         <translation>The device is offline, unable to proceed to the next step!</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="628" />
+        <location filename="../src/braskelcenterwidget.cpp" line="635" />
         <source>Please add at least one input and one output!</source>
         <translation>Please add at least one input and one output!</translation>
     </message>
@@ -114,22 +114,22 @@
         <translation>The VPUs bound to the card in slot %1 have been released.</translation>
     </message>
     <message>
-        <location filename="../src/braskelpanelediting.cpp" line="308" />
+        <location filename="../src/braskelpanelediting.cpp" line="310" />
         <source>Interface are used,cannot complete this operation!</source>
         <translation>Interface are used,cannot complete this operation!</translation>
     </message>
     <message>
-        <location filename="../src/braskelpanelediting.cpp" line="315" />
+        <location filename="../src/braskelpanelediting.cpp" line="317" />
         <source>Switching subcard mode......</source>
         <translation>Switching subcard mode......</translation>
     </message>
     <message>
-        <location filename="../src/braskelpanelediting.cpp" line="403" />
+        <location filename="../src/braskelpanelediting.cpp" line="405" />
         <source>Opening multiviewer, please wait a moment...</source>
         <translation>Opening multiviewer, please wait a moment...</translation>
     </message>
     <message>
-        <location filename="../src/braskelpanelediting.cpp" line="405" />
+        <location filename="../src/braskelpanelediting.cpp" line="407" />
         <source>Closing multiviewer, please wait a moment...</source>
         <translation>Closing multiviewer, please wait a moment...</translation>
     </message>
@@ -150,25 +150,35 @@
 <context>
     <name>Braskel::Internal::DeviceDetailListWidgetItem</name>
     <message>
-        <location filename="../src/devicelistwidget.cpp" line="37" />
+        <location filename="../src/devicelistwidget.cpp" line="41" />
         <source>Remove the device</source>
         <translation>Remove the device</translation>
+    </message>
+    <message>
+        <location filename="../src/devicelistwidget.cpp" line="49" />
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/devicelistwidget.cpp" line="50" />
+        <source>Save the device data</source>
+        <translation>Save the device data</translation>
     </message>
 </context>
 <context>
     <name>Braskel::Internal::DeviceListWidget</name>
     <message>
-        <location filename="../src/devicelistwidget.cpp" line="87" />
+        <location filename="../src/devicelistwidget.cpp" line="111" />
         <source>Add Device</source>
         <translation>Add Device</translation>
     </message>
     <message>
-        <location filename="../src/devicelistwidget.cpp" line="143" />
+        <location filename="../src/devicelistwidget.cpp" line="167" />
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../src/devicelistwidget.cpp" line="144" />
+        <location filename="../src/devicelistwidget.cpp" line="168" />
         <source>Are you sure to remove the device?</source>
         <translation>Are you sure to remove the device?</translation>
     </message>
@@ -181,120 +191,120 @@
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="344" />
-        <location filename="../src/devicesupplement.cpp" line="517" />
-        <location filename="../src/devicesupplement.cpp" line="539" />
-        <location filename="../src/devicesupplement.cpp" line="851" />
+        <location filename="../src/devicesupplement.cpp" line="356" />
+        <location filename="../src/devicesupplement.cpp" line="529" />
+        <location filename="../src/devicesupplement.cpp" line="551" />
+        <location filename="../src/devicesupplement.cpp" line="863" />
         <source>Input</source>
         <translation>Input</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="595" />
-        <location filename="../src/devicesupplement.cpp" line="638" />
-        <location filename="../src/devicesupplement.cpp" line="704" />
-        <location filename="../src/devicesupplement.cpp" line="787" />
-        <location filename="../src/devicesupplement.cpp" line="820" />
-        <location filename="../src/devicesupplement.cpp" line="868" />
+        <location filename="../src/devicesupplement.cpp" line="607" />
+        <location filename="../src/devicesupplement.cpp" line="650" />
+        <location filename="../src/devicesupplement.cpp" line="716" />
+        <location filename="../src/devicesupplement.cpp" line="799" />
+        <location filename="../src/devicesupplement.cpp" line="832" />
+        <location filename="../src/devicesupplement.cpp" line="880" />
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="595" />
+        <location filename="../src/devicesupplement.cpp" line="607" />
         <source>the modify IP is existed, please reset</source>
         <translation>the modify IP is existed, please reset</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="602" />
-        <location filename="../src/devicesupplement.cpp" line="608" />
-        <location filename="../src/devicesupplement.cpp" line="613" />
-        <location filename="../src/devicesupplement.cpp" line="804" />
-        <location filename="../src/devicesupplement.cpp" line="829" />
+        <location filename="../src/devicesupplement.cpp" line="614" />
+        <location filename="../src/devicesupplement.cpp" line="620" />
+        <location filename="../src/devicesupplement.cpp" line="625" />
+        <location filename="../src/devicesupplement.cpp" line="816" />
+        <location filename="../src/devicesupplement.cpp" line="841" />
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="602" />
+        <location filename="../src/devicesupplement.cpp" line="614" />
         <source>Device IP address is invalid!</source>
         <translation>Device IP address is invalid!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="608" />
+        <location filename="../src/devicesupplement.cpp" line="620" />
         <source>Device maskIP address is invalid!</source>
         <translation>Device maskIP address is invalid!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="613" />
+        <location filename="../src/devicesupplement.cpp" line="625" />
         <source>Device gateway is invalid!</source>
         <translation>Device gateway is invalid!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="638" />
+        <location filename="../src/devicesupplement.cpp" line="650" />
         <source>Fail to change the network setting of the device!</source>
         <translation>Fail to change the network setting of the device!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="704" />
+        <location filename="../src/devicesupplement.cpp" line="716" />
         <source>please select an input source!</source>
         <translation>please select an input source!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="759" />
+        <location filename="../src/devicesupplement.cpp" line="771" />
         <source>Are you sure to shutdown?</source>
         <translation>Are you sure to shutdown?</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="760" />
+        <location filename="../src/devicesupplement.cpp" line="772" />
         <source>Click Yes to immediately shut down the device. Any unsaved data will be lost.Click No to cancel shutdown.</source>
         <translation>Click Yes to immediately shut down the device. Any unsaved data will be lost.Click No to cancel shutdown.</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="763" />
+        <location filename="../src/devicesupplement.cpp" line="775" />
         <source>Are you sure to restart?</source>
         <translation>Are you sure to restart?</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="764" />
+        <location filename="../src/devicesupplement.cpp" line="776" />
         <source>Click Yes to immediately restart the device. Any unsaved data will be lost.Click No to cancel restart.</source>
         <translation>Click Yes to immediately restart the device. Any unsaved data will be lost.Click No to cancel restart.</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="770" />
+        <location filename="../src/devicesupplement.cpp" line="782" />
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="787" />
-        <location filename="../src/devicesupplement.cpp" line="820" />
+        <location filename="../src/devicesupplement.cpp" line="799" />
+        <location filename="../src/devicesupplement.cpp" line="832" />
         <source>Fail to send the command to the device!</source>
         <translation>Fail to send the command to the device!</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="803" />
+        <location filename="../src/devicesupplement.cpp" line="815" />
         <source>(Save IP)</source>
         <translation>(Save IP)</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="803" />
+        <location filename="../src/devicesupplement.cpp" line="815" />
         <source>(Save IP &amp; EDID)</source>
         <translation>(Save IP &amp; EDID)</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="804" />
+        <location filename="../src/devicesupplement.cpp" line="816" />
         <source>Are you sure to reset %1?</source>
         <translation>Are you sure to reset %1?</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="805" />
+        <location filename="../src/devicesupplement.cpp" line="817" />
         <source>To improve the stability of the device, please power off the device after restoring the factory settings.</source>
         <translation>To improve the stability of the device, please power off the device after restoring the factory settings.</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="829" />
+        <location filename="../src/devicesupplement.cpp" line="841" />
         <source>Reset to complete</source>
         <translation>Reset to complete</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="868" />
+        <location filename="../src/devicesupplement.cpp" line="880" />
         <source>please selected vaild input!</source>
         <translation>please selected vaild input!</translation>
     </message>
@@ -448,7 +458,7 @@
 <context>
     <name>Core</name>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="209" />
+        <location filename="../src/braskelcenterwidget.cpp" line="210" />
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
@@ -456,120 +466,120 @@
 <context>
     <name>DeviceSupplementWidget</name>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="308" />
+        <location filename="../src/devicesupplement.cpp" line="320" />
         <source>Basic Information</source>
         <translation>Basic Information</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="309" />
+        <location filename="../src/devicesupplement.cpp" line="321" />
         <source>Device Name</source>
         <translation>Device Name</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="310" />
+        <location filename="../src/devicesupplement.cpp" line="322" />
         <source>Hardware Version</source>
         <translation>Hardware Version</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="311" />
+        <location filename="../src/devicesupplement.cpp" line="323" />
         <source>Available Screens</source>
         <translation>Available Screens</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="312" />
+        <location filename="../src/devicesupplement.cpp" line="324" />
         <source>Available Presets</source>
         <translation>Available Presets</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="313" />
+        <location filename="../src/devicesupplement.cpp" line="325" />
         <source>MAC Address</source>
         <translation>MAC Address</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="314" />
+        <location filename="../src/devicesupplement.cpp" line="326" />
         <source>Available Layers</source>
         <translation>Available Layers</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="315" />
+        <location filename="../src/devicesupplement.cpp" line="327" />
         <source>Internet Setting</source>
         <translation>Internet Setting</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="316" />
+        <location filename="../src/devicesupplement.cpp" line="328" />
         <source>IP Address</source>
         <translation>IP Address</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="317" />
+        <location filename="../src/devicesupplement.cpp" line="329" />
         <source>Subnet Mask</source>
         <translation>Subnet Mask</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="318" />
+        <location filename="../src/devicesupplement.cpp" line="330" />
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="319" />
+        <location filename="../src/devicesupplement.cpp" line="331" />
         <source>Sync Mode</source>
         <translation>Sync Mode</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="320" />
+        <location filename="../src/devicesupplement.cpp" line="332" />
         <source>Reset Setting</source>
         <translation>Reset Setting</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="321" />
-        <location filename="../src/devicesupplement.cpp" line="336" />
+        <location filename="../src/devicesupplement.cpp" line="333" />
+        <location filename="../src/devicesupplement.cpp" line="348" />
         <source>Restart</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="327" />
-        <location filename="../src/devicesupplement.cpp" line="331" />
-        <location filename="../src/devicesupplement.cpp" line="335" />
+        <location filename="../src/devicesupplement.cpp" line="339" />
+        <location filename="../src/devicesupplement.cpp" line="343" />
+        <location filename="../src/devicesupplement.cpp" line="347" />
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="328" />
+        <location filename="../src/devicesupplement.cpp" line="340" />
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="329" />
+        <location filename="../src/devicesupplement.cpp" line="341" />
         <source>Genlock</source>
         <translation>Genlock</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="330" />
+        <location filename="../src/devicesupplement.cpp" line="342" />
         <source>Sync with main input source</source>
         <translation>Sync with main input source</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="332" />
+        <location filename="../src/devicesupplement.cpp" line="344" />
         <source>Save IP</source>
         <translation>Save IP</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="333" />
+        <location filename="../src/devicesupplement.cpp" line="345" />
         <source>Save IP&amp;EDID</source>
         <translation>Save IP&amp;EDID</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="334" />
+        <location filename="../src/devicesupplement.cpp" line="346" />
         <source>Default</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="337" />
+        <location filename="../src/devicesupplement.cpp" line="349" />
         <source>Shut down</source>
         <translation>Shut down</translation>
     </message>
     <message>
-        <location filename="../src/devicesupplement.cpp" line="339" />
+        <location filename="../src/devicesupplement.cpp" line="351" />
         <source>Input</source>
         <translation>Input</translation>
     </message>
