@@ -31,7 +31,8 @@ public:
     void setProgressValue(int percent);
     bool isProgressVisible() const;
     void updateItem();
-    QSize sizeHint() const override { return QSize(160, 48); }
+    // Wide enough that the centred name and address clear the close and save buttons.
+    QSize sizeHint() const override { return QSize(220, 48); }
 
 signals:
     void signalButtonCloseClicked();
