@@ -110,7 +110,7 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
         add->setText(QStringLiteral("+"));
         add->setToolTip(tr("Add Device"));
     }
-    setMinimumHeight(64);
+    setMinimumHeight(80);
 }
 
 void DeviceListWidget::refreshDeviceList()
