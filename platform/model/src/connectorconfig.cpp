@@ -107,6 +107,8 @@ void ConnectorConfig::clear()
     m_capacityGroups.clear();
     m_cardConnectors.clear();
     m_subCardModels.clear();
+    m_subCardCapacitys.clear();
+    m_subCardConnectorGroups.clear();
 }
 
 bool ConnectorConfig::isSubCardSwitch(quint16 modelId) const
@@ -149,6 +151,34 @@ void ConnectorConfig::registerSubCardModel(const s_SubCard& card)
 {
     QMutexLocker lock(&m_mutex);
     m_subCardModels[card.modelId] = card;
+}
+
+QMap<uchar, s_Capacity> ConnectorConfig::getSubCardCapacitys(quint16 modelId, quint8 groupId) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_subCardCapacitys.find(std::make_pair(modelId, groupId));
+    return it == m_subCardCapacitys.end() ? QMap<uchar, s_Capacity>() : it->second;
+}
+
+QMap<uchar, s_ConnectorGroup> ConnectorConfig::getSubCardConnectorGroup(quint16 modelId, quint8 groupId,
+                                                                        quint8 capacityMode) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_subCardConnectorGroups.find(std::make_tuple(modelId, groupId, capacityMode));
+    return it == m_subCardConnectorGroups.end() ? QMap<uchar, s_ConnectorGroup>() : it->second;
+}
+
+void ConnectorConfig::registerSubCardCapacity(quint16 modelId, quint8 groupId, const s_Capacity& mode)
+{
+    QMutexLocker lock(&m_mutex);
+    m_subCardCapacitys[std::make_pair(modelId, groupId)].insert(mode.id, mode);
+}
+
+void ConnectorConfig::registerSubCardConnectorGroup(quint16 modelId, quint8 groupId, quint8 capacityMode,
+                                                    const s_ConnectorGroup& group)
+{
+    QMutexLocker lock(&m_mutex);
+    m_subCardConnectorGroups[std::make_tuple(modelId, groupId, capacityMode)].insert(group.id, group);
 }
 
 } // namespace Model

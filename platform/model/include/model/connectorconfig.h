@@ -102,6 +102,21 @@ struct s_SubCard
     QMap<quint8, s_ConnectorInfo> getPostionForConnectorInfo() const { return connectorInfos; }
 };
 
+// A capacity mode a switchable sub-card offers in one capacity group.
+struct s_Capacity
+{
+    QString name;
+    quint8 id = 0;
+};
+
+// A connector group of one capacity mode; isDefault is 1 on the group a mode starts with.
+struct s_ConnectorGroup
+{
+    QString name;
+    quint8 id = 0;
+    quint8 isDefault = 0;
+};
+
 class MODEL_EXPORT ConnectorConfig
 {
 public:
@@ -154,6 +169,21 @@ public:
     // Reads the catalogue file: "Connector" records and "SubCard" entries. A file with a
     // bad value is refused whole, with the place and the reason in err.
     bool readConfig(const QString& file, QString& err);
+
+public:
+    // Switchable sub-cards: the capacity modes of a capacity group and the connector
+    // groups of one of its modes, keyed by id; empty when the catalogue has none.
+    QMap<uchar, s_Capacity> getSubCardCapacitys(quint16 modelId, quint8 groupId) const;
+    QMap<uchar, s_ConnectorGroup> getSubCardConnectorGroup(quint16 modelId, quint8 groupId,
+                                                           quint8 capacityMode) const;
+    // A record with the same id is replaced.
+    void registerSubCardCapacity(quint16 modelId, quint8 groupId, const s_Capacity& mode);
+    void registerSubCardConnectorGroup(quint16 modelId, quint8 groupId, quint8 capacityMode,
+                                       const s_ConnectorGroup& group);
+
+private:
+    std::map<std::pair<quint16, quint8>, QMap<uchar, s_Capacity>> m_subCardCapacitys;
+    std::map<std::tuple<quint16, quint8, quint8>, QMap<uchar, s_ConnectorGroup>> m_subCardConnectorGroups;
 };
 
 } // namespace Model

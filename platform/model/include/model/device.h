@@ -8,6 +8,7 @@
 
 #include <model/auxscreen.h>
 #include <model/deviceconfig.h>
+#include <model/firmwareversion.h>
 #include <model/devicediagnostics.h>
 #include <model/input.h>
 #include <model/materail.h>
@@ -417,6 +418,15 @@ public:
     // the given rectangle (enabled), or the input's own crop and crop switch.
     void updateLayerCrops(uchar keyNo, const QRect& crop);
     void updateLayerCrops(const weak_RInput& input);
+
+public:
+    // The program version the device reports; the device pages show it as its hardware
+    // version.
+    s_FirmwareVersion firmwareVersion() const { return m_firmwareVersion; }
+    void setFirmwareVersion(const s_FirmwareVersion& version) { m_firmwareVersion = version; }
+
+private:
+    s_FirmwareVersion m_firmwareVersion;
 };
 
 } // namespace Model

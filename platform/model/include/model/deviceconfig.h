@@ -105,6 +105,8 @@ struct s_DeviceConfig
     bool restartSupported = true;
     bool shutDownSupported = true;
     bool selfRestartAfterReset = false;
+    // The picture of the model in the device strip, ":/darkstyle/<sketchPicture>.png".
+    QString sketchPicture;
 };
 
 } // namespace Model

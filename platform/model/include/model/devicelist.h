@@ -68,6 +68,14 @@ public:
     // echoCols cells, row by row. An unknown model or an empty layout gives QRect().
     static QRect getEchoVideoRect(quint16 modelId, int index);
     static QRect echoVideoRect(const s_DeviceConfig& config, int index);
+
+signals:
+    // A slot of the device was taken out; its power state, genlock signal or genlock
+    // status changed (emitted by whoever reads them from the device).
+    void signalSlotRemoved(std::weak_ptr<Model::Device> device);
+    void signal_devicePowerStatusChanged(std::weak_ptr<Model::Device> device);
+    void signal_genlockSignalChanged(std::weak_ptr<Model::Device> device);
+    void signal_genlockStatusChanged(std::weak_ptr<Model::Device> device);
 };
 
 } // namespace Model

@@ -1,4 +1,6 @@
 #include "braskelcenterwidget.h"
+#include "braskelcenterwidget_p.h"
+#include "typeselectedwidget.h"
 
 #include "adddevicedialog.h"
 #include "devicelistwidget.h"
@@ -73,55 +75,52 @@ QString genlockText(const std::shared_ptr<Model::Device>& device)
 }
 } // namespace
 
-class BraskelCenterWidgetPrivate : public QObject
+bool braskelPageIsCurrent()
 {
-public:
-    explicit BraskelCenterWidgetPrivate(BraskelCenterWidget* owner);
-    ~BraskelCenterWidgetPrivate() override { delete scene; }
+    return pageIsCurrent();
+}
 
-    void initUi();
-    void createConnections();
-    void retranslateForm();
-    void slotActiveDeviceChanged();
-    void updateUIFromDeviceGeneral();
-    void updateActiveDeviceItem();
-    void updateNotAddedDeviceTip();
-    void checkInputsAndOutputs(const std::shared_ptr<Model::Device>& device);
-    void slotDeviceButtonToggled(QAbstractButton* button, bool checked);
-    void slotDeviceNameEditingFinished();
-    void slotDeviceCountChanged();
-    void slotDeviceOnlineStatusChanged(std::weak_ptr<Model::Device> device);
-    void slotUpdateDeviceLoadStatus(std::weak_ptr<Model::Device> device);
-    void slotDeviceModelChanged(std::weak_ptr<Model::Device> device);
-    void slotShowMessageBox(const QString& text);
+PopBackgroundWidget::PopBackgroundWidget(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setProperty("isSwitchSubCard", true);
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(24, 12, 12, 24);
+    m_label = new QLabel(frame);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    row->addWidget(m_label);
+}
 
-    BraskelCenterWidget* owner;
-    DeviceListWidget* frameDevice = nullptr;
-    Quisp::DevicePanelGraphicsView* devicePanelView = nullptr;
-    Quisp::DevicePanelGraphicsScene* scene = nullptr;
-    Korvo::Widgets::FixedBitLineEditEx* txtDeviceName = nullptr;
-    QLabel* lblDeviceName = nullptr;
-    QLabel* lblIP = nullptr;
-    QLabel* lblIPValue = nullptr;
-    QLabel* lblHWVersion = nullptr;
-    QLabel* lblHWVersionValue = nullptr;
-    QLabel* lblValidLayer = nullptr;
-    QLabel* lblValidLayerCount = nullptr;
-    QLabel* lblValidScreen = nullptr;
-    QLabel* lblValidScreenCount = nullptr;
-    QLabel* lblValidPreset = nullptr;
-    QLabel* lblValidPresetCount = nullptr;
-    QLabel* lblSyncStatus = nullptr;
-    QLabel* lblSyncStatusValue = nullptr;
-    QToolButton* btnDetail = nullptr;
-    Korvo::Widgets::NumberTipWidget* badge = nullptr;
-};
+void PopBackgroundWidget::setText(const QString& text)
+{
+    m_label->setText(text);
+}
+
+QString PopBackgroundWidget::text() const
+{
+    return m_label->text();
+}
 
 BraskelCenterWidgetPrivate::BraskelCenterWidgetPrivate(BraskelCenterWidget* page)
     : owner(page)
 {
     initUi();
     createConnections();
+}
+
+BraskelCenterWidgetPrivate::~BraskelCenterWidgetPrivate()
+{
+    delete scene;
+    delete typeSelector;
+    delete powerTip;
 }
 
 void BraskelCenterWidgetPrivate::initUi()
@@ -265,6 +264,27 @@ void BraskelCenterWidgetPrivate::createConnections()
         });
     connect(scene, &Quisp::DevicePanelGraphicsScene::signalShowFramelessMessageBox, this,
             &BraskelCenterWidgetPrivate::slotShowMessageBox, Qt::DirectConnection);
+    connect(brige, &Model::object_brige::signal_connectorSignalChanged, this,
+            &BraskelCenterWidgetPrivate::slotConnectorSignalChanged);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::subcardsChanged, this,
+            &BraskelCenterWidgetPrivate::slotSubcardsChanged);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::mvrButtonClicked, this,
+            &BraskelCenterWidgetPrivate::slotMVRButtonClicked);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::cancelEditClicked, this,
+            &BraskelCenterWidgetPrivate::slotCancelEditClicked);
+    connect(list, &Model::DeviceList::signalSlotRemoved, this, &BraskelCenterWidgetPrivate::slotRemoved);
+    connect(list, &Model::DeviceList::signal_devicePowerStatusChanged, this,
+            &BraskelCenterWidgetPrivate::slotRedrawWhenActive);
+    connect(list, &Model::DeviceList::signal_genlockSignalChanged, this,
+            &BraskelCenterWidgetPrivate::slotRedrawWhenActive);
+    connect(list, &Model::DeviceList::signal_genlockStatusChanged, this,
+            &BraskelCenterWidgetPrivate::slotUpdateGenlockStatus);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::switchSubCardMode, this,
+            &BraskelCenterWidgetPrivate::slotSwitchSubCardMode, Qt::DirectConnection);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::signal_switchDiagnosticsMode, this,
+            &BraskelCenterWidgetPrivate::slotSwitchDiagnosticsMode);
+    connect(scene, &Quisp::DevicePanelGraphicsScene::showPowerTips, this,
+            &BraskelCenterWidgetPrivate::slotShowPowerTips);
     connect(scene, &Quisp::DevicePanelGraphicsScene::syncButtonClicked, this, [this] {
         if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.ReadDeviceData"))
             if (command->action())
@@ -286,10 +306,18 @@ void BraskelCenterWidgetPrivate::slotActiveDeviceChanged()
         devicePanelView->setSceneMinimumSize(scene->minimumSceneSize(device->getModelID(), kPanelItemTypes));
         scene->redrawScene(device, device->getModelID(), kPanelItemTypes, QString());
         devicePanelView->resetSceneRect();
-        // A screen selection is kept only when it belongs to this device.
+        // A screen selection is kept only when it belongs to this device. The model keeps
+        // one active screen or one active AUX screen, so either one of the device's own
+        // counts as its selection.
         const auto screens = device->getScreens();
-        const auto active = brige->activeScreen();
-        if (!active || std::find(screens.begin(), screens.end(), active) == screens.end()) {
+        const auto auxScreens = device->getAuxScreens();
+        const auto ownSelection = [&] {
+            const auto active = brige->activeScreen();
+            const auto activeAux = brige->activeAuxScreen();
+            return (active && std::find(screens.begin(), screens.end(), active) != screens.end())
+                   || (activeAux && std::find(auxScreens.begin(), auxScreens.end(), activeAux) != auxScreens.end());
+        };
+        if (!ownSelection()) {
             if (screens.empty()) {
                 brige->clearScreenList(true);
                 brige->setActivedScreen(std::weak_ptr<Model::Screen>());
@@ -299,9 +327,7 @@ void BraskelCenterWidgetPrivate::slotActiveDeviceChanged()
                 brige->appendSelectedScreen(screens.front());
             }
         }
-        const auto auxScreens = device->getAuxScreens();
-        const auto activeAux = brige->activeAuxScreen();
-        if (!activeAux || std::find(auxScreens.begin(), auxScreens.end(), activeAux) == auxScreens.end()) {
+        if (!ownSelection()) {
             if (auxScreens.empty()) {
                 brige->clearAuxScreenList(true);
                 brige->setActivedAuxScreen(std::weak_ptr<Model::AuxScreen>());
@@ -311,6 +337,7 @@ void BraskelCenterWidgetPrivate::slotActiveDeviceChanged()
                 brige->appendSelectedAuxScreen(auxScreens.front());
             }
         }
+        resetMVRStatus();
         checkInputsAndOutputs(device);
     } else {
         qDebug() << "There is no activeDevice.";
@@ -356,8 +383,8 @@ void BraskelCenterWidgetPrivate::updateUIFromDeviceGeneral()
     txtDeviceName->setText(device->getName());
     lblIPValue->setText(device->getIPAddress());
     lblValidPresetCount->setText(QString::number(device->getPresets().size()));
-    // The hardware version is not kept by the model yet.
-    lblHWVersionValue->setText(QString());
+    const QString version = device->firmwareVersion().version;
+    lblHWVersionValue->setText(version.isEmpty() ? QString() : QStringLiteral("V") + version);
     Tarvik::DeviceControler controler(device);
     lblValidScreenCount->setText(QString::number(controler.getValidScreenCount()));
     lblValidLayerCount->setText(QString::number(controler.getValidLayerCount()));
@@ -531,6 +558,99 @@ QLabel* BraskelCenterWidget::layerCount() const { return d->lblValidLayerCount; 
 QLabel* BraskelCenterWidget::screenCount() const { return d->lblValidScreenCount; }
 QLabel* BraskelCenterWidget::presetCount() const { return d->lblValidPresetCount; }
 QLabel* BraskelCenterWidget::syncStatusValue() const { return d->lblSyncStatusValue; }
+
+void BraskelCenterWidgetPrivate::slotRemoved(std::weak_ptr<Model::Device> weak)
+{
+    if (!pageIsCurrent())
+        return;
+    const auto device = weak.lock();
+    if (!device) {
+        qDebug() << "Device is expired.";
+        return;
+    }
+    if (scene->getDevice().lock() == device)
+        scene->redrawScene(device, device->getModelID(), scene->getPanelItemTypes(), QString());
+    else
+        qDebug() << "PanelScene device is not changed device.";
+}
+
+namespace {
+void logOtherDevice(const std::shared_ptr<Model::Device>& active, const std::shared_ptr<Model::Device>& device)
+{
+    if (active)
+        qDebug() << "Active device ip is:" << active->getIPAddress();
+    if (device)
+        qDebug() << "Load device ip is:" << device->getIPAddress();
+}
+} // namespace
+
+void BraskelCenterWidgetPrivate::slotRedrawWhenActive(std::weak_ptr<Model::Device> weak)
+{
+    const auto active = Model::object_brige::instance()->activeDevice();
+    const auto device = weak.lock();
+    if (active == device)
+        scene->redrawScene();
+    else
+        logOtherDevice(active, device);
+}
+
+void BraskelCenterWidgetPrivate::slotUpdateGenlockStatus(std::weak_ptr<Model::Device> weak)
+{
+    if (!pageIsCurrent())
+        return;
+    const auto active = Model::object_brige::instance()->activeDevice();
+    const auto device = weak.lock();
+    if (active == device)
+        lblSyncStatusValue->setText(genlockText(device));
+    else
+        logOtherDevice(active, device);
+}
+
+void BraskelCenterWidgetPrivate::slotSwitchDiagnosticsMode()
+{
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!device || !checkNextStep())
+        return;
+    device->setDeviceDiagnosticsMode(true);
+    Core::ModeManager::activateMode(Zelk::Utils::Id("Brimsk"));
+}
+
+bool BraskelCenterWidgetPrivate::checkNextStep()
+{
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (!device)
+        return false;
+    auto refuse = [](const char* text) {
+        Zelk::Widgets::FramelessMessageBox::warning(
+            Core::ICore::mainWindow(),
+            QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate", "Waring"),
+            QCoreApplication::translate("Braskel::Internal::BraskelCenterWidgetPrivate", text), QMessageBox::Ok,
+            QMessageBox::NoButton);
+        return false;
+    };
+    if (!device->getDeviceOnlineFlag())
+        return refuse(QT_TRANSLATE_NOOP("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                        "The device is offline, unable to proceed to the next step!"));
+    if (device->getInputs().empty() || (device->getOutputs().empty() && !device->getMVREnabled()))
+        return refuse(QT_TRANSLATE_NOOP("Braskel::Internal::BraskelCenterWidgetPrivate",
+                                        "Please add at least one input and one output!"));
+    return true;
+}
+
+void BraskelCenterWidgetPrivate::slotShowPowerTips(const QString& text, const QRectF& rect)
+{
+    if (!powerTip)
+        powerTip = new PopBackgroundWidget;
+    powerTip->setFixedSize(200, 80);
+    powerTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const QPoint corner(int(rect.topLeft().x()), int(rect.topLeft().y()));
+    const QPoint global = devicePanelView->mapToGlobal(devicePanelView->mapFromScene(corner));
+    const int x = qRound(global.x() - powerTip->width() / 2 + rect.width() * 0.5);
+    const int y = global.y() - powerTip->height();
+    powerTip->setText(text);
+    powerTip->move(x, y);
+    powerTip->show();
+}
 
 } // namespace Internal
 } // namespace Braskel

@@ -50,6 +50,8 @@ public:
     QLabel* screenCount() const;
     QLabel* presetCount() const;
     QLabel* syncStatusValue() const;
+    // The form and logic behind the page (braskelcenterwidget_p.h).
+    BraskelCenterWidgetPrivate* d_func() const { return d; }
 
 private:
     BraskelCenterWidgetPrivate* d;

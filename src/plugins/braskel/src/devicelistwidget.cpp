@@ -2,6 +2,12 @@
 
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <coreplugin/icore.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAction>
+#include <QStyle>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -28,6 +34,40 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
     m_progress->setFixedHeight(4);
     m_progress->setVisible(false);
     layout->addWidget(m_progress);
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_close->setProperty("closeButton", true);
+    m_close->setText(QStringLiteral("\u00d7"));
+    m_close->setToolTip(tr("Remove the device"));
+    m_close->setFixedSize(18, 18);
+    m_close->move(sizeHint().width() - 20, 2);
+    connect(m_close, &QToolButton::clicked, this, &DeviceDetailListWidgetItem::signalButtonCloseClicked);
+    // The selected entry's save button stores the device's data (the core's save action).
+    m_save = new QToolButton(this);
+    m_save->setObjectName(QStringLiteral("saveButton"));
+    m_save->setProperty("saveButton", false);
+    m_save->setText(tr("Save"));
+    m_save->setToolTip(tr("Save the device data"));
+    m_save->setFixedSize(40, 18);
+    m_save->move(sizeHint().width() - 42, sizeHint().height() - 20);
+    connect(this, &QToolButton::toggled, this, [this](bool checked) {
+        m_save->setProperty("saveButton", checked);
+        m_save->setEnabled(checked);
+        m_save->setAttribute(Qt::WA_TransparentForMouseEvents, !checked);
+        m_save->style()->unpolish(m_save);
+        m_save->style()->polish(m_save);
+    });
+    connect(m_save, &QToolButton::clicked, this, [] {
+        if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.SaveData"))
+            if (QAction* action = command->action())
+                action->activate(QAction::Trigger);
+    });
+    updateItem();
+}
+
+void DeviceDetailListWidgetItem::setDevice(std::weak_ptr<Model::Device> device)
+{
+    m_device = std::move(device);
     updateItem();
 }
 
@@ -49,8 +89,10 @@ bool DeviceDetailListWidgetItem::isProgressVisible() const
 void DeviceDetailListWidgetItem::updateItem()
 {
     const auto device = m_device.lock();
-    if (!device)
+    if (!device) {
+        setText(QString());
         return;
+    }
     // Names come from the device and the user: shown as plain text, never as markup.
     setText(device->getName() + QLatin1Char('\n') + device->getIPAddress());
     const bool online = device->getDeviceOnlineFlag();
@@ -68,7 +110,7 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
         add->setText(QStringLiteral("+"));
         add->setToolTip(tr("Add Device"));
     }
-    setMinimumHeight(64);
+    setMinimumHeight(80);
 }
 
 void DeviceListWidget::refreshDeviceList()
@@ -79,7 +121,15 @@ void DeviceListWidget::refreshDeviceList()
     for (const auto& device : Model::DeviceList::instance()->getDevices()) {
         if (!device)
             continue;
-        auto* item = new DeviceDetailListWidgetItem(device, contentFrame());
+        auto* item = qobject_cast<DeviceDetailListWidgetItem*>(getFirstHideContentButton());
+        if (item) {
+            item->show();
+            item->setDevice(device);
+        } else {
+            item = new DeviceDetailListWidgetItem(device, contentFrame());
+            connect(item, &DeviceDetailListWidgetItem::signalButtonCloseClicked, this,
+                    &DeviceListWidget::slotRemoveDevice);
+        }
         addContentButton(item);
         if (!toCheck || device == active)
             toCheck = item;
@@ -110,6 +160,35 @@ void DeviceListWidget::updateDeviceItem(const std::weak_ptr<Model::Device>& devi
         item->updateItem();
     else
         refreshDeviceList();
+}
+
+void DeviceListWidget::slotRemoveDevice()
+{
+    if (Zelk::Widgets::FramelessMessageBox::question(Core::ICore::mainWindow(), tr("Remind"),
+                                                     tr("Are you sure to remove the device?"),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    auto* item = qobject_cast<DeviceDetailListWidgetItem*>(sender());
+    if (!item)
+        return;
+    const auto device = item->device().lock();
+    // Hidden first: the entry waits for reuse and the rebuild after the removal leaves it alone.
+    contentButtonsHide(item);
+    item->setDevice(std::weak_ptr<Model::Device>());
+    if (!device)
+        return;
+    Model::object_brige* brige = Model::object_brige::instance();
+    const bool wasActive = brige->activeDevice() == device;
+    Model::DeviceList* list = Model::DeviceList::instance();
+    list->remove(device);
+    // The removed device never stays active: the first one left takes over.
+    const auto left = list->getDevices();
+    if (left.isEmpty())
+        brige->setActiveDevice(std::weak_ptr<Model::Device>());
+    else if (wasActive || !brige->activeDevice())
+        brige->setActiveDevice(left.first());
+    refreshDeviceList();
 }
 
 } // namespace Internal

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QProgressBar;
+class QToolButton;
 
 namespace Braskel {
 namespace Internal {
@@ -23,15 +24,24 @@ public:
     explicit DeviceDetailListWidgetItem(std::weak_ptr<Model::Device> device, QWidget* parent = nullptr);
 
     std::weak_ptr<Model::Device> device() const { return m_device; }
+    void setDevice(std::weak_ptr<Model::Device> device);
+    QToolButton* closeButton() const { return m_close; }
+    QToolButton* saveButton() const { return m_save; }
     void setProgressVisible(bool visible);
     void setProgressValue(int percent);
     bool isProgressVisible() const;
     void updateItem();
-    QSize sizeHint() const override { return QSize(160, 48); }
+    // Wide enough that the centred name and address clear the close and save buttons.
+    QSize sizeHint() const override { return QSize(220, 48); }
+
+signals:
+    void signalButtonCloseClicked();
 
 private:
     std::weak_ptr<Model::Device> m_device;
     QProgressBar* m_progress = nullptr;
+    QToolButton* m_close = nullptr;
+    QToolButton* m_save = nullptr;
 };
 
 class BRASKEL_EXPORT DeviceListWidget : public Korvo::Widgets::NaviSliderFrame
@@ -45,6 +55,10 @@ public:
     void refreshDeviceList();
     DeviceDetailListWidgetItem* findDeviceItem(const std::weak_ptr<Model::Device>& device) const;
     void updateDeviceItem(const std::weak_ptr<Model::Device>& device);
+
+public slots:
+    // The close button of an entry: asks, then removes the entry's device from the model.
+    void slotRemoveDevice();
 };
 
 } // namespace Internal

@@ -1,14 +1,20 @@
 #include "devicesupplement.h"
 
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/adaptbutton.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/waitingdialog.h>
+#include <model/connector.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/input.h>
 #include <model/objectbrige.h>
+#include <quisp/constants.h>
+#include <quisp/localwidget.h>
 #include <tarvik/devicecontroler.h>
 #include <tarvik/devicelistcontroler.h>
 #include <zelkactionmanager/actionmanager.h>
@@ -45,19 +51,19 @@ std::shared_ptr<Model::Device> activeDevice()
     return Model::object_brige::instance()->activeDevice();
 }
 
-QWidget* boxParent(QWidget* fallback)
+QWidget *boxParent(QWidget *fallback)
 {
-    if (QWidget* frame = Core::PropertyPopupPlaceHolder::getInstance())
+    if (QWidget *frame = Core::PropertyPopupPlaceHolder::getInstance())
         return frame;
     return fallback;
 }
 
-void warn(QWidget* page, const QString& title, const QString& text)
+void warn(QWidget *page, const QString &title, const QString &text)
 {
     Zelk::Widgets::FramelessMessageBox::warning(boxParent(page), title, text);
 }
 
-bool ask(QWidget* page, const QString& title, const QString& text, const QString& detail)
+bool ask(QWidget *page, const QString &title, const QString &text, const QString &detail)
 {
     Zelk::Widgets::FramelessMessageBox box(boxParent(page));
     box.setWindowTitle(title);
@@ -68,32 +74,32 @@ bool ask(QWidget* page, const QString& title, const QString& text, const QString
     return box.exec() == QMessageBox::Yes;
 }
 
-QList<int> parts(const QString& text)
+QList<int> parts(const QString &text)
 {
     QList<int> out;
-    for (const QString& part : text.split(QLatin1Char('.')))
+    for (const QString &part : text.split(QLatin1Char('.')))
         out << part.toInt();
     return out;
 }
 
-bool isIPv4(const QString& text)
+bool isIPv4(const QString &text)
 {
     QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol
-           && text.split(QLatin1Char('.')).size() == 4;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol &&
+           text.split(QLatin1Char('.')).size() == 4;
 }
 
 // An application-modal waiting dialog over the page, so nothing else can be started
 // while a device operation waits.
-Korvo::Widgets::WaitingDialog* showWaiting(QWidget* page)
+Korvo::Widgets::WaitingDialog *showWaiting(QWidget *page)
 {
-    auto* dialog = new Korvo::Widgets::WaitingDialog(page);
+    auto *dialog = new Korvo::Widgets::WaitingDialog(page);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->showWaitingDialog(DeviceSupplement::tr("Please wait..."));
     return dialog;
 }
 
-void hideWaiting(Korvo::Widgets::WaitingDialog* dialog)
+void hideWaiting(Korvo::Widgets::WaitingDialog *dialog)
 {
     dialog->hideWaitingDialog();
     dialog->deleteLater();
@@ -101,8 +107,7 @@ void hideWaiting(Korvo::Widgets::WaitingDialog* dialog)
 
 } // namespace
 
-DeviceSupplement::DeviceSupplement(QWidget* parent)
-    : QWidget(parent)
+DeviceSupplement::DeviceSupplement(QWidget *parent) : QWidget(parent)
 {
     buildForm();
     m_resetGroup = new QButtonGroup(this);
@@ -123,15 +128,15 @@ DeviceSupplement::DeviceSupplement(QWidget* parent)
     pushButton_6->setAutoDefault(false);
     retranslateUi();
     radioButton_edid->hide();
-    for (Zelk::Widgets::IPLineEdit* edit : {lineEdit_ip, lineEdit_mask, lineEdit_gateway})
+    for (Zelk::Widgets::IPLineEdit *edit : {lineEdit_ip, lineEdit_mask, lineEdit_gateway})
         edit->setProperty("Strell_VK", QStringLiteral("Vk_Number"));
     setFocusPolicy(Qt::ClickFocus);
-    for (QPushButton* button : {pushButton_applyInternet, pushButton_applySync, pushButton_applyRestore,
-                                static_cast<QPushButton*>(pushButton_restart),
-                                static_cast<QPushButton*>(pushButton_shutDown)})
+    for (QPushButton *button :
+         {pushButton_applyInternet, pushButton_applySync, pushButton_applyRestore,
+          static_cast<QPushButton *>(pushButton_restart), static_cast<QPushButton *>(pushButton_shutDown)})
         button->setAutoDefault(false);
-    for (Zelk::Widgets::IPLineEdit* edit : {lineEdit_ip, lineEdit_gateway, lineEdit_mask}) {
-        for (QLineEdit* field : edit->fields()) {
+    for (Zelk::Widgets::IPLineEdit *edit : {lineEdit_ip, lineEdit_gateway, lineEdit_mask}) {
+        for (QLineEdit *field : edit->fields()) {
             field->installEventFilter(this);
             field->setProperty("iplineedit", true);
         }
@@ -146,11 +151,12 @@ DeviceSupplement::DeviceSupplement(QWidget* parent)
 DeviceSupplement::~DeviceSupplement()
 {
     clearConnections();
+    delete m_connectorPicker;
 }
 
 void DeviceSupplement::buildForm()
 {
-    auto* outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
@@ -160,16 +166,25 @@ void DeviceSupplement::buildForm()
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setProperty("isDeviceSupplement", true);
     scrollArea->setWidget(scrollAreaWidgetContents);
-    auto* grid = new QGridLayout(scrollAreaWidgetContents);
-    grid->setVerticalSpacing(16);
-    grid->setContentsMargins(8, 18, 8, 24);
+    // Two columns, so that every group shows in the pop-up's height: basic information
+    // and network on the left, sync mode, reset and power on the right.
+    auto *columns = new QHBoxLayout(scrollAreaWidgetContents);
+    columns->setContentsMargins(8, 18, 8, 24);
+    columns->setSpacing(48);
+    auto *leftGrid = new QGridLayout;
+    auto *rightGrid = new QGridLayout;
+    for (QGridLayout *column : {leftGrid, rightGrid}) {
+        column->setVerticalSpacing(16);
+        columns->addLayout(column, 1);
+    }
+    QGridLayout *grid = leftGrid;
 
-    auto named = [](QWidget* w, const char* name) {
+    auto named = [](QWidget *w, const char *name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
-    auto label = [&](const char* name, bool heading) {
-        auto* l = new QLabel;
+    auto label = [&](const char *name, bool heading) {
+        auto *l = new QLabel;
         l->setObjectName(QLatin1String(name));
         l->setTextFormat(Qt::PlainText);
         l->setProperty(heading ? "SupplementLabelStyle" : "StaticLable", QStringLiteral("true"));
@@ -180,8 +195,8 @@ void DeviceSupplement::buildForm()
         m_captions << l;
         return l;
     };
-    auto value = [&](const char* name) {
-        auto* l = new QLabel;
+    auto value = [&](const char *name) {
+        auto *l = new QLabel;
         l->setObjectName(QLatin1String(name));
         l->setTextFormat(Qt::PlainText);
         return l;
@@ -218,8 +233,8 @@ void DeviceSupplement::buildForm()
     named(lineEdit_ip, "lineEdit_ip");
     named(lineEdit_mask, "lineEdit_mask");
     named(lineEdit_gateway, "lineEdit_gateway");
-    const char* captions[] = {"label_16", "label_17", "label_18"};
-    Zelk::Widgets::IPLineEdit* edits[] = {lineEdit_ip, lineEdit_mask, lineEdit_gateway};
+    const char *captions[] = {"label_16", "label_17", "label_18"};
+    Zelk::Widgets::IPLineEdit *edits[] = {lineEdit_ip, lineEdit_mask, lineEdit_gateway};
     for (int i = 0; i < 3; ++i) {
         edits[i]->setMinimumWidth(262);
         grid->addWidget(label(captions[i], false), row, 0);
@@ -230,6 +245,9 @@ void DeviceSupplement::buildForm()
     pushButton_applyInternet->setMaximumWidth(70);
     grid->addWidget(pushButton_applyInternet, row++, 1);
 
+    leftGrid->addItem(new QSpacerItem(17, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+    grid = rightGrid;
+    row = 0;
     grid->addWidget(label("label_20", true), row++, 0, 1, 4);
     pushButton_6 = new QPushButton;
     named(pushButton_6, "pushButton_6");
@@ -248,7 +266,7 @@ void DeviceSupplement::buildForm()
     toolbutton_input = new QToolButton;
     named(toolbutton_input, "toolbutton_input");
     toolbutton_input->setMaximumHeight(40);
-    auto* syncRow = new QHBoxLayout;
+    auto *syncRow = new QHBoxLayout;
     syncRow->setSpacing(24);
     syncRow->addWidget(radioButton_input);
     syncRow->addWidget(toolbutton_input);
@@ -266,7 +284,7 @@ void DeviceSupplement::buildForm()
     named(radioButton_ip, "radioButton_ip");
     named(radioButton_edid, "radioButton_edid");
     named(radioButton_default, "radioButton_default");
-    auto* resetRow = new QHBoxLayout;
+    auto *resetRow = new QHBoxLayout;
     resetRow->addWidget(radioButton_ip);
     resetRow->addWidget(radioButton_edid);
     resetRow->addWidget(radioButton_default);
@@ -283,10 +301,10 @@ void DeviceSupplement::buildForm()
     named(pushButton_restart, "pushButton_restart");
     pushButton_shutDown = new Korvo::Widgets::AdaptButton;
     named(pushButton_shutDown, "pushButton_shutDown");
-    auto* powerRow = new QHBoxLayout;
+    auto *powerRow = new QHBoxLayout;
     powerRow->setSpacing(16);
     powerRow->setContentsMargins(8, 0, 0, 0);
-    for (QPushButton* b : {pushButton_restart, static_cast<QPushButton*>(pushButton_shutDown)}) {
+    for (QPushButton *b : {pushButton_restart, static_cast<QPushButton *>(pushButton_shutDown)}) {
         b->setFixedHeight(28);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         b->setStyleSheet(QStringLiteral("padding-left:22px;padding-right:22px;"));
@@ -299,31 +317,38 @@ void DeviceSupplement::buildForm()
 
 void DeviceSupplement::retranslateUi()
 {
-    const char* texts[][2] = {{"label", "Basic Information"}, {"label_2", "Device Name"},
-                              {"label_3", "Hardware Version"}, {"label_5", "Available Screens"},
-                              {"label_7", "Available Presets"}, {"label_9", "MAC Address"},
-                              {"label_11", "Available Layers"}, {"label_15", "Internet Setting"},
-                              {"label_16", "IP Address"}, {"label_17", "Subnet Mask"},
-                              {"label_18", "Gateway"}, {"label_20", "Sync Mode"},
-                              {"label_21", "Reset Setting"}, {"label_22", "Restart"}};
-    for (QLabel* caption : m_captions)
-        for (const auto& t : texts)
+    const char *texts[][2] = {{"label", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Basic Information")},
+                              {"label_2", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Device Name")},
+                              {"label_3", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Hardware Version")},
+                              {"label_5", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Available Screens")},
+                              {"label_7", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Available Presets")},
+                              {"label_9", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "MAC Address")},
+                              {"label_11", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Available Layers")},
+                              {"label_15", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Internet Setting")},
+                              {"label_16", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "IP Address")},
+                              {"label_17", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Subnet Mask")},
+                              {"label_18", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Gateway")},
+                              {"label_20", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Sync Mode")},
+                              {"label_21", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Reset Setting")},
+                              {"label_22", QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Restart")}};
+    for (QLabel *caption : m_captions)
+        for (const auto &t : texts)
             if (caption->objectName() == QLatin1String(t[0]))
                 caption->setText(QCoreApplication::translate("DeviceSupplementWidget", t[1]));
-    auto tr2 = [](const char* s) { return QCoreApplication::translate("DeviceSupplementWidget", s); };
-    pushButton_applyInternet->setText(tr2("Apply"));
-    pushButton_6->setText(tr2("Enabled"));
-    radioButton_genlock->setText(tr2("Genlock"));
-    radioButton_input->setText(tr2("Sync with main input source"));
-    pushButton_applySync->setText(tr2("Apply"));
-    radioButton_ip->setText(tr2("Save IP"));
-    radioButton_edid->setText(tr2("Save IP&EDID"));
-    radioButton_default->setText(tr2("Default"));
-    pushButton_applyRestore->setText(tr2("Apply"));
-    pushButton_restart->setText(tr2("Restart"));
-    pushButton_shutDown->setText(tr2("Shut down"));
+    auto tr2 = [](const char *s) { return QCoreApplication::translate("DeviceSupplementWidget", s); };
+    pushButton_applyInternet->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Apply")));
+    pushButton_6->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Enabled")));
+    radioButton_genlock->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Genlock")));
+    radioButton_input->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Sync with main input source")));
+    pushButton_applySync->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Apply")));
+    radioButton_ip->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Save IP")));
+    radioButton_edid->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Save IP&EDID")));
+    radioButton_default->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Default")));
+    pushButton_applyRestore->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Apply")));
+    pushButton_restart->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Restart")));
+    pushButton_shutDown->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Shut down")));
     if (toolbutton_input->text().isEmpty())
-        toolbutton_input->setText(tr2("Input"));
+        toolbutton_input->setText(tr2(QT_TRANSLATE_NOOP("DeviceSupplementWidget", "Input")));
     lineedit_name->adjustSize();
     slot_systemNameSetToolTip();
     if (const auto device = activeDevice()) {
@@ -332,7 +357,7 @@ void DeviceSupplement::retranslateUi()
     }
 }
 
-bool DeviceSupplement::isValidIPAddress(const QString& ip)
+bool DeviceSupplement::isValidIPAddress(const QString &ip)
 {
     if (QHostAddress(ip).isNull())
         return false;
@@ -340,7 +365,7 @@ bool DeviceSupplement::isValidIPAddress(const QString& ip)
     return p.first() >= 1 && p.first() <= 223 && p.first() != 127 && p.last() >= 2 && p.last() <= 254;
 }
 
-bool DeviceSupplement::isValidNetMask(const QString& mask)
+bool DeviceSupplement::isValidNetMask(const QString &mask)
 {
     const QList<int> p = parts(mask);
     if (p.size() != 4 || p[0] == 0 || p[3] == 255)
@@ -359,7 +384,7 @@ bool DeviceSupplement::isValidNetMask(const QString& mask)
     return false;
 }
 
-bool DeviceSupplement::isValidGateway(const QString& ip, const QString& mask, const QString& gateway)
+bool DeviceSupplement::isValidGateway(const QString &ip, const QString &mask, const QString &gateway)
 {
     if (!isIPv4(ip) || !isIPv4(mask) || !isIPv4(gateway))
         return false;
@@ -390,7 +415,7 @@ void DeviceSupplement::leavePage()
 
 void DeviceSupplement::initConnections()
 {
-    Model::DeviceList* list = Model::DeviceList::instance();
+    Model::DeviceList *list = Model::DeviceList::instance();
     m_connections << connect(list, &Model::DeviceList::signalDeviceAppended, this,
                              &DeviceSupplement::slot_deviceAppend);
     m_connections << connect(list, &Model::DeviceList::signalDeviceModelChanged, this,
@@ -415,18 +440,18 @@ void DeviceSupplement::initConnections()
                              &DeviceSupplement::slot_restart);
     m_connections << connect(m_syncGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
                              &DeviceSupplement::slot_syncToggled);
-    m_connections << connect(pushButton_applyRestore, &QPushButton::clicked, this,
-                             &DeviceSupplement::slot_applyResore);
+    m_connections << connect(pushButton_applyRestore, &QPushButton::clicked, this, &DeviceSupplement::slot_applyResore);
+    m_connections << connect(toolbutton_input, &QToolButton::clicked, this, &DeviceSupplement::showInputSelected);
 }
 
 void DeviceSupplement::clearConnections()
 {
-    for (const QMetaObject::Connection& c : qAsConst(m_connections))
+    for (const QMetaObject::Connection &c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
 }
 
-void DeviceSupplement::listenTo(const std::shared_ptr<Model::Device>& device, bool on)
+void DeviceSupplement::listenTo(const std::shared_ptr<Model::Device> &device, bool on)
 {
     if (!device)
         return;
@@ -461,7 +486,7 @@ void DeviceSupplement::updateDeviceData()
     updateSyncInfo();
     updateResetOrder();
     if (const auto device = activeDevice()) {
-        const Model::s_DeviceConfig& config = device->deviceConfig();
+        const Model::s_DeviceConfig &config = device->deviceConfig();
         pushButton_restart->setVisible(config.restartSupported);
         pushButton_shutDown->setVisible(config.shutDownSupported);
         label_22->setVisible(config.restartSupported || config.shutDownSupported);
@@ -483,7 +508,7 @@ void DeviceSupplement::updateBasicInfo()
     label_mac->setText(device->getMAC());
     lineEdit_ip->setText(device->getIPAddress());
     lineEdit_gateway->setText(device->getGateWay());
-    const QString firmware = device->property("firmwareVersion").toString();
+    const QString firmware = device->firmwareVersion().version;
     label_hardware->setText(firmware.isEmpty() ? QString() : QStringLiteral("V") + firmware);
     lineEdit_mask->setText(device->getNetMask());
     label_preset->setText(QString::number(device->getPresets().size()));
@@ -496,7 +521,7 @@ void DeviceSupplement::updateBasicInfo()
 void DeviceSupplement::clearDeviceData()
 {
     lineedit_name->clear();
-    for (QLabel* l : {label_hardware, label_mac, label_screen, label_layer, label_preset})
+    for (QLabel *l : {label_hardware, label_mac, label_screen, label_layer, label_preset})
         l->clear();
     lineEdit_ip->clear();
     lineEdit_mask->clear();
@@ -535,7 +560,7 @@ void DeviceSupplement::updateResetOrder()
         return;
     // The stored order preselects its choice; without one "Save IP" is taken, so a reset
     // always sends a valid order.
-    if (QAbstractButton* button = m_resetGroup->button(int(device->getDeviceResetOrder())))
+    if (QAbstractButton *button = m_resetGroup->button(int(device->getDeviceResetOrder())))
         button->setChecked(true);
     else if (!m_resetGroup->checkedButton())
         radioButton_ip->setChecked(true);
@@ -610,7 +635,7 @@ void DeviceSupplement::slot_internetSettingChanged()
 
     m_busy = true;
     listenTo(device, false);
-    auto* waiting = showWaiting(this);
+    auto *waiting = showWaiting(this);
     device->setAutoSyncDataEnabled(false);
     lineEdit_ip->setText(newIP);
     lineEdit_gateway->setText(newGateway);
@@ -648,6 +673,18 @@ void DeviceSupplement::slot_internetSettingChanged()
         device->setSyncDataSuccess(true);
     device->setAutoSyncDataEnabled(true);
     listenTo(device, true);
+    // The control library may no longer know the device under its new address: it is
+    // marked offline and the online list is asked for again.
+    if (!Tarvik::DeviceControler(device).findDeviceBaseInfo()) {
+        device->setDeviceOnlineFlag(false);
+        qDebug() << "[UI] request online device list begin";
+        OperationMiddleAdapter::instance()->requestDeviceList();
+        qDebug() << "[UI] request online device list end";
+        qDebug() << "[UI] update online device list begin";
+        OperationAdapter::instance()->updateOnlineDeviceGeneral(std::function<void()>(&ControlStruct::defaultCallBack));
+        qDebug() << "[UI] update online device list end";
+        OperationAdapter::instance()->resetCurrentDevice();
+    }
     hideWaiting(waiting);
     m_busy = false;
 }
@@ -693,7 +730,7 @@ void DeviceSupplement::slot_syncApply()
     listenTo(device, true);
 }
 
-void DeviceSupplement::waitForOnlineChanges(const std::shared_ptr<Model::Device>& device, int changes, int limitMs)
+void DeviceSupplement::waitForOnlineChanges(const std::shared_ptr<Model::Device> &device, int changes, int limitMs)
 {
     int seen = 0;
     bool last = device->getDeviceOnlineFlag();
@@ -716,8 +753,8 @@ void DeviceSupplement::waitForOnlineChanges(const std::shared_ptr<Model::Device>
 
 void DeviceSupplement::readDeviceData()
 {
-    if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.ReadDeviceData"))
-        if (QAction* action = command->action())
+    if (Zelk::ActionMgr::Command *command = Zelk::ActionMgr::ActionManager::command("Korvo.ReadDeviceData"))
+        if (QAction *action = command->action())
             action->trigger();
 }
 
@@ -746,7 +783,7 @@ void DeviceSupplement::slot_restart(int id)
         return;
     m_busy = true;
     device->setAutoSyncDataEnabled(false);
-    auto* waiting = showWaiting(this);
+    auto *waiting = showWaiting(this);
     QElapsedTimer clock;
     clock.start();
     const bool sent = Tarvik::DeviceControler(device).updateDeviceInfo(
@@ -762,8 +799,8 @@ void DeviceSupplement::slot_restart(int id)
         warn(this, tr("Warning"), tr("Fail to send the command to the device!"));
         return;
     }
-    if (device->getDeviceStatus() == 1 && !device->isSyncDataSuccess() && Core::ICore::instance()
-        && !Core::ICore::instance()->getReadDeviceDataStatus())
+    if (device->getDeviceStatus() == 1 && !device->isSyncDataSuccess() && Core::ICore::instance() &&
+        !Core::ICore::instance()->getReadDeviceDataStatus())
         readDeviceData();
 }
 
@@ -781,13 +818,12 @@ void DeviceSupplement::slot_applyResore()
                 "settings.")))
         return;
     m_busy = true;
-    auto* waiting = showWaiting(this);
+    auto *waiting = showWaiting(this);
     QElapsedTimer clock;
     clock.start();
     device->setAutoSyncDataEnabled(false);
     Tarvik::DeviceControler controler(device);
-    const bool sent = controler.updateDeviceInfo(
-        {{Model::Device::ResetOrder, Model::Device::DevicResetOrder(order)}});
+    const bool sent = controler.updateDeviceInfo({{Model::Device::ResetOrder, Model::Device::DevicResetOrder(order)}});
     if (!sent || !device->getDeviceOnlineFlag()) {
         hideWaiting(waiting);
         device->setAutoSyncDataEnabled(true);
@@ -809,9 +845,56 @@ void DeviceSupplement::slot_applyResore()
     m_busy = false;
 }
 
-bool DeviceSupplement::eventFilter(QObject* watched, QEvent* event)
+void DeviceSupplement::showInputSelected()
 {
-    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto input = device->findInput(device->getSyncInputID());
+    if (!m_connectorPicker) {
+        quint16 modelId = device->getModelID();
+        m_connectorPicker = new Quisp::LocalWidget(modelId, Quisp::Constants::eInputCard);
+        connect(m_connectorPicker, &Quisp::LocalWidget::signal_connectorSelected, this,
+                &DeviceSupplement::slot_connectSelected);
+    }
+    QList<std::shared_ptr<Model::Connector>> connectors;
+    if (input.data())
+        connectors = input.data()->findIOPropertyConnector();
+    toolbutton_input->setText(input.data() ? input.data()->getName() : tr("Input"));
+    m_connectorPicker->initPanelScene();
+    m_connectorPicker->setCurrentConnector(connectors);
+    QPoint corner = toolbutton_input->mapToGlobal(QPoint(toolbutton_input->width(), 0));
+    corner.rx() += 10;
+    corner.ry() -= m_connectorPicker->height() / 2;
+    m_connectorPicker->move(corner);
+    m_connectorPicker->show();
+}
+
+void DeviceSupplement::slot_connectSelected(int slotPos, int connectorPos)
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto input = device->findInput(uchar(slotPos), uchar(connectorPos));
+    if (!input.data()) {
+        warn(this, tr("Warning"), tr("please selected vaild input!"));
+        return;
+    }
+    toolbutton_input->setProperty("input", int(input.data()->getKeyNo()));
+    toolbutton_input->setText(input.data()->getName());
+    pushButton_applySync->setEnabled(true);
+}
+
+void DeviceSupplement::hideEvent(QHideEvent *event)
+{
+    if (m_connectorPicker && !m_connectorPicker->isHidden())
+        m_connectorPicker->hide();
+    QWidget::hideEvent(event);
+}
+
+bool DeviceSupplement::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
     if (field && event->type() == QEvent::FocusOut) {
         m_selectAll = true;
     } else if (field && event->type() == QEvent::MouseButtonPress) {
@@ -825,9 +908,8 @@ bool DeviceSupplement::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-supplementwidget::supplementwidget(QWidget* parent)
-    : Core::PropertyPopupSubWidget(parent)
-    , m_page(new DeviceSupplement(this))
+supplementwidget::supplementwidget(QWidget *parent)
+    : Core::PropertyPopupSubWidget(parent), m_page(new DeviceSupplement(this))
 {
     m_modeId = Zelk::Utils::Id::fromString(QStringLiteral("Braskel"));
     setFocusPolicy(Qt::ClickFocus);
@@ -838,7 +920,7 @@ void supplementwidget::retranslateUi()
     m_page->retranslateUi();
 }
 
-QWidget* supplementwidget::contentHolder()
+QWidget *supplementwidget::contentHolder()
 {
     m_page->setFocusPolicy(Qt::ClickFocus);
     return m_page;
@@ -849,8 +931,9 @@ QString supplementwidget::propertyPopupTitle()
     const auto device = activeDevice();
     if (!device)
         return QString();
-    return QStringLiteral("%1 %2").arg(device->getName(), 0, QLatin1Char(' ')).arg(device->getIPAddress(), 0,
-                                                                                      QLatin1Char(' '));
+    return QStringLiteral("%1 %2")
+        .arg(device->getName(), 0, QLatin1Char(' '))
+        .arg(device->getIPAddress(), 0, QLatin1Char(' '));
 }
 
 void supplementwidget::enterWindow()
@@ -865,7 +948,7 @@ void supplementwidget::leaveWindow()
     m_page->leavePage();
 }
 
-void supplementwidget::resizeEvent(QResizeEvent* event)
+void supplementwidget::resizeEvent(QResizeEvent *event)
 {
     Core::PropertyPopupSubWidget::resizeEvent(event);
     emit signal_changeResize();

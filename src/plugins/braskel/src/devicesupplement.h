@@ -33,6 +33,9 @@ class IPLineEdit;
 namespace Model {
 class Device;
 }
+namespace Quisp {
+class LocalWidget;
+}
 
 namespace Braskel {
 namespace Internal {
@@ -73,9 +76,12 @@ public slots:
     void resetSyncCheckBoxState();
     void slot_syncApply();
     void slot_rename();
+    void showInputSelected();
+    void slot_connectSelected(int slotPos, int connectorPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildForm();
@@ -120,6 +126,8 @@ public:
     QButtonGroup* m_resetGroup = nullptr;
     QButtonGroup* m_powerGroup = nullptr;
     QButtonGroup* m_syncGroup = nullptr;
+    // The sync input picker, made on first use.
+    Quisp::LocalWidget* m_connectorPicker = nullptr;
 
 private:
     QList<QLabel*> m_captions;

@@ -27,7 +27,11 @@
 #include <model/slot.h>
 #include <quisp/devicepanelgraphicsscene.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <zelkactionmanager/actionmanager.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QSettings>
@@ -342,6 +346,52 @@ TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsN
     EXPECT_FALSE(made);
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
+}
+
+// A new active device keeps the screen selection only when it is its own (the model
+// keeps one active screen or one active AUX screen); otherwise its first screen is taken.
+TEST_F(BraskelTest, theScreenSelectionFollowsTheNewActiveDevice)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", false);
+    auto second = addDevice("Beta", "192.168.0.12", false);
+    Model::object_brige* brige = Model::object_brige::instance();
+    brige->setActiveDevice(first);
+    ASSERT_TRUE(enterDeviceMode());
+    brige->setActivedAuxScreen(first->getAuxScreens().front());
+
+    brige->setActiveDevice(second);
+    EXPECT_EQ(brige->activeScreen(), second->getScreens().front());
+    EXPECT_FALSE(brige->activeAuxScreen());
+    // Its own selection stays.
+    auto own = second->addAuxScreen();
+    brige->setActivedAuxScreen(own);
+    brige->setActiveDevice(second);
+    EXPECT_EQ(brige->activeAuxScreen(), own);
+}
+
+// Only the selected entry's save button acts; it triggers the core's save action.
+TEST_F(BraskelTest, theSelectedEntrysSaveButtonSavesTheDevice)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", false);
+    auto second = addDevice("Beta", "192.168.0.12", false);
+    Model::object_brige::instance()->setActiveDevice(first);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    DeviceDetailListWidgetItem* a = page->deviceStrip()->findDeviceItem(first);
+    DeviceDetailListWidgetItem* b = page->deviceStrip()->findDeviceItem(second);
+    b->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->saveButton()->isEnabled());
+    EXPECT_TRUE(b->saveButton()->isEnabled());
+    EXPECT_TRUE(b->saveButton()->property("saveButton").toBool());
+
+    // The core's save action, as the core registers it.
+    Zelk::ActionMgr::ActionManager actions;
+    QAction saveAction("Save");
+    actions.registerAction(&saveAction, Zelk::Utils::Id("Korvo.SaveData"), QString());
+    QSignalSpy triggered(&saveAction, &QAction::triggered);
+    b->saveButton()->click();
+    EXPECT_EQ(triggered.count(), 1);
 }
 
 } // namespace

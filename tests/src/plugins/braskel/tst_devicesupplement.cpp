@@ -13,12 +13,14 @@
 #include <model/objectbrige.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
+#include <quisp/localwidget.h>
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -208,6 +210,9 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     EXPECT_EQ(sentKeys()[0], std::vector<int>{Model::Device::NetMask});
     EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
     EXPECT_FALSE(m_device->isSyncDataSuccess()); // no reconnect was seen
+    // The control library knows no device under that address and serial number any more:
+    // the device is marked offline and the online list asked for again.
+    EXPECT_FALSE(m_device->getDeviceOnlineFlag());
 }
 
 TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
@@ -278,6 +283,31 @@ TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevi
     EXPECT_TRUE(m_device->getDeviceOnlineFlag());
     EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
     EXPECT_EQ(other->getDeviceOnlineFlag(), true);
+}
+
+// The sync input picker: a picked connector of an input chooses that input; any other
+// connector is refused and the choice stays. The picker hides with the page.
+TEST_F(DeviceSupplementTest, syncInputPickerChoosesTheInputOfThePickedConnector)
+{
+    const auto input = m_device->findInput(uchar(1), uchar(2));
+    ASSERT_TRUE(input.data());
+    m_page->showInputSelected();
+    Quisp::LocalWidget* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Quisp::LocalWidget*>(w))
+            picker = p;
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isVisible());
+
+    emit picker->signal_connectorSelected(1, 2);
+    EXPECT_EQ(m_page->toolbutton_input->property("input").toInt(), int(input.data()->getKeyNo()));
+    EXPECT_EQ(m_page->toolbutton_input->text(), input.data()->getName());
+    m_page->slot_connectSelected(7, 9);
+    EXPECT_EQ(boxTexts(), QStringList{"please selected vaild input!"});
+    EXPECT_EQ(m_page->toolbutton_input->property("input").toInt(), int(input.data()->getKeyNo()));
+
+    m_host->hide();
+    EXPECT_TRUE(picker->isHidden());
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_BRASKEL_DRIVE", out);
     QFile::remove(out + "/adddevice.png");
+    QFile::remove(out + "/property.png");
     const tiventest::TivenRun run = install.run(QStringLiteral(BRASKELDRIVER_FOLDER), out, env);
     emulator.kill();
     emulator.waitForFinished(5000);
@@ -82,6 +83,12 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     EXPECT_TRUE(run.report.contains("strip=2")) << report;
     EXPECT_FALSE(QImage(out + "/adddevice.png").isNull());
     EXPECT_FALSE(QImage(out + "/centre.png").isNull());
+    // Ctrl+Q showed the active device's page, titled with its name and address.
+    EXPECT_FALSE(run.report.filter(QRegularExpression("^popup=.* 127\\.0\\.0\\.3$")).isEmpty()) << report;
+    EXPECT_FALSE(QImage(out + "/property.png").isNull());
+    // The hand-made "Studio" with its one card, offline, next to the two found devices.
+    EXPECT_TRUE(run.report.contains("rows=3")) << report;
+    EXPECT_TRUE(run.report.contains("studio=Studio|1|0")) << report;
 }
 
 } // namespace

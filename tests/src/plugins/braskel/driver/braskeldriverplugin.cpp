@@ -1,27 +1,38 @@
 // Test plug-in for the real window's device page. With TIVEN_BRASKEL_DRIVE set to an output
 // folder it waits for the server link, opens Configuration > Device, presses the strip's
 // "+" the way a user would, reports the listed rows and the header, writes adddevice.png,
-// confirms, reports the model's devices and the active one, writes centre.png and closes.
+// confirms, reports the model's devices and the active one, writes centre.png, opens the
+// property pop-up with Ctrl+Q's action, writes property.png, adds the hand-made device
+// "Studio" with one card through "+" and the form, and closes.
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
+#include "offlinedeviceframe.h"
 #include "onlinedeviceframe.h"
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
 
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/checkboxheaderview.h>
+#include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/iplineedit.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <quisp/devicepanelgraphicsscene.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTimer>
@@ -49,7 +60,7 @@ public:
     {
         if (m_out.isEmpty())
             return;
-        m_deadline = QDeadlineTimer(60000);
+        m_deadline = QDeadlineTimer(50000);
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &BraskelDriverPlugin::poll);
         timer->start(200);
@@ -133,12 +144,99 @@ private:
                 report(QStringLiteral("strip=%1").arg(page->deviceStrip()->getContentButtons().size()));
             QCoreApplication::processEvents();
             window->grab().save(m_out + QStringLiteral("/centre.png"));
+            // Ctrl+Q: the device's property page in the core's pop-up, which runs modally.
+            // Triggered from a timer of its own, so this poll keeps running meanwhile (a
+            // timer does not fire inside its own slot).
+            m_step = 4;
+            QTimer::singleShot(0, this, [] {
+                if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup"))
+                    if (QAction* action = command->action())
+                        action->trigger();
+            });
+            return;
+        }
+        case 4: {
+            Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            if (!popup || !popup->isVisible())
+                return;
+            QCoreApplication::processEvents();
+            report(QStringLiteral("popup=%1").arg(popup->windowTitle()));
+            popup->grab().save(m_out + QStringLiteral("/property.png"));
+            m_step = 5;
+            popup->close();
+            return;
+        }
+        case 5: {
+            if (QApplication::activeModalWidget())
+                return;
+            BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
+            if (!page)
+                return;
+            // "+" again, for a hand-made device.
+            page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)->click();
+            m_step = 6;
+            return;
+        }
+        case 6: {
+            AddDeviceDialog* dialog = AddDeviceDialog::current();
+            if (!dialog || !dialog->isVisible())
+                return;
+            addTestInputCard();
+            dialog->switchPage(1);
+            OfflineDeviceFrame* form = dialog->offlineFrame();
+            form->nameEdit()->setText(QStringLiteral("Studio"));
+            const int type = form->typeBox()->findData(QVariant::fromValue<ushort>(0x7506));
+            if (type >= 0)
+                form->typeBox()->setCurrentIndex(type);
+            form->ipEdit()->setText(QStringLiteral("192.168.0.20"));
+            form->panelScene()->changeSubcard(0, kTestInputCard);
+            dialog->accept(); // the form's device becomes a ticked row
+            report(QStringLiteral("rows=%1").arg(dialog->onlineFrame()->tableModel()->rowCount()));
+            dialog->accept(); // adds the ticked rows not yet added
+            m_step = 7;
+            return;
+        }
+        case 7: {
+            if (AddDeviceDialog::current() && AddDeviceDialog::current()->isVisible())
+                return;
+            const auto studio = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.20"));
+            report(QStringLiteral("studio=%1|%2|%3")
+                       .arg(studio ? studio->getName() : QString("-"))
+                       .arg(studio ? studio->getSlots().size() : 0)
+                       .arg(studio ? studio->getDeviceOnlineFlag() : 1));
             finish(window);
             return;
         }
         default:
             return;
         }
+    }
+
+    // The shipped catalogue names its input card but does not describe its connectors;
+    // the test gives it four HDMI connectors so that a hand-made device can carry it.
+    static constexpr quint16 kTestInputCard = 0x1001;
+    static void addTestInputCard()
+    {
+        Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+        if (catalogue->findSubCardByModelId(kTestInputCard))
+            return;
+        Model::s_SubCard card;
+        card.modelId = kTestInputCard;
+        card.name = QStringLiteral("4xHDMI In");
+        for (quint8 i = 0; i < 4; ++i) {
+            Model::s_CardConnector connector;
+            connector.connectorType = 3;
+            connector.position = i;
+            connector.number = i;
+            connector.margin = 8u + 80u * i;
+            card.cardConnectors.insert(i, connector);
+            Model::s_ConnectorInfo info;
+            info.connectorType = 3;
+            info.name = QStringLiteral("HDMI");
+            info.iconName = QStringLiteral("hdmi");
+            card.connectorInfos.insert(i, info);
+        }
+        catalogue->registerSubCardModel(card);
     }
 
     void finish(QWidget* window)
