@@ -834,6 +834,7 @@ void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result
                 std::call_once(g_firstOnlineRead, [this] {
                     OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
                     qInfo() << "[MainWindow] one device online, need refresh";
+                    readNotAddedOnlineDevices();
                     slot_ReadCurrentDeviceData();
                     qInfo() << "[MainWindow] one device online, refresh ok";
                 });
@@ -932,6 +933,35 @@ void MainWindow::changeDeviceOnlineStatus()
     }
     qDebug() << "All online device count is" << m_devicesCount << "and online but not added device count is "
              << m_notAddedDevices;
+}
+
+// The server finds devices on its own time: those found after the first device sync
+// are read into the model here, as that sync reads the ones found before it.
+void MainWindow::readNotAddedOnlineDevices()
+{
+    QList<ControlStruct::ST_DeviceBaseInfo> missing;
+    const auto map = ControlDataManage::getDeviceInfoMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        for (const ControlStruct::ST_DeviceBaseInfo& info : it.value())
+            if (!info.deviceIPAddress().isEmpty() && !Model::DeviceList::instance()->findDevice(info.deviceIPAddress()))
+                missing << info;
+    if (missing.isEmpty())
+        return;
+    m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
+    m_syncing = true;
+    for (const ControlStruct::ST_DeviceBaseInfo& info : qAsConst(missing)) {
+        const ControlEnum::enum_ErrorCode code = OperationAdapter::instance()->updateOnlineDevice(
+            info.deviceIPAddress(), info.serialNumber(), std::function<void()>(ControlStruct::defaultCallBack));
+        const auto device = Model::DeviceList::instance()->findDevice(info.deviceIPAddress());
+        if (code == 0 && device)
+            device->setSyncDataSuccess(true);
+        else
+            qCritical().noquote() << "[MainWindow] online device" << info.deviceIPAddress()
+                                  << "not read:" << ControlUnit::errorCodeToPairString(code);
+    }
+    m_syncing = false;
+    m_waitingDialog->hideWaitingDialog();
+    changeDeviceOnlineStatus();
 }
 
 unsigned MainWindow::notAddedDeviceNumber()

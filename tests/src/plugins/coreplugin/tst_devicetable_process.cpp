@@ -1,11 +1,13 @@
 // The real Tiven of the build with the real KorvoServer and two emulated devices in a
 // network namespace of the test's own: the start-up texts come in order, the Services
-// button shows the server version, the device table dialog shows both links
-// "Complete", and closing asks and ends the server.
+// button shows the server version, both devices enter the model and the device menu,
+// the device table dialog shows both links "Complete", and closing asks, writes the
+// device file and ends the server.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -63,10 +65,13 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     EXPECT_FALSE(version.first().isEmpty()) << report;
     EXPECT_TRUE(run.report.contains("button=" + version.first())) << report;
     EXPECT_TRUE(run.report.contains("equipment=2")) << report;
-    // The found devices are online but not in the model yet.
-    const QStringList modelDevices = linesStartingWith(run.report, "modelDevices=");
-    ASSERT_EQ(modelDevices.size(), 1) << report;
-    EXPECT_TRUE(run.report.contains(QStringLiteral("notAdded=%1").arg(2 - modelDevices.first().toInt()))) << report;
+    // The found devices are read into the model and listed in the device menu.
+    EXPECT_TRUE(run.report.contains("modelDevices=2")) << report;
+    EXPECT_TRUE(run.report.contains("notAdded=0")) << report;
+    const QStringList menu = linesStartingWith(run.report, "deviceMenu=");
+    ASSERT_EQ(menu.size(), 1) << report;
+    const QStringList addresses = menu.first().split(',', Qt::SkipEmptyParts);
+    EXPECT_EQ(addresses.size(), 2) << report;
 
     const QStringList rows = linesStartingWith(run.report, "row=");
     ASSERT_EQ(rows.size(), 2) << report;
@@ -79,6 +84,10 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     while (install.serverRunning() && !gone.hasExpired())
         QThread::msleep(50);
     EXPECT_FALSE(install.serverRunning()) << "the server outlived the window";
+    // Closing wrote the device file: one description per device.
+    for (const QString& ip : addresses)
+        EXPECT_TRUE(QFile::exists(install.path("settings/Bexwood/Tiven/Devices/" + ip + "/" + ip + ".json")))
+            << ip.toStdString();
 }
 
 } // namespace
