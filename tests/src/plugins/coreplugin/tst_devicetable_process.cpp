@@ -2,7 +2,8 @@
 // network namespace of the test's own: the start-up texts come in order, the Services
 // button shows the server version, both devices enter the model and the device menu,
 // the device table dialog shows both links "Complete", and closing asks, writes the
-// device file and ends the server.
+// device file and ends the server; once offscreen and once under a virtual X server as
+// a new user starts it.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "privatenetwork.h"
@@ -27,13 +29,9 @@ QStringList linesStartingWith(const QStringList& report, const QString& prefix)
     return found;
 }
 
-TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemComplete)
+// Two emulated devices, up and announced.
+void startDevices(QProcess& devices)
 {
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
-
-    QProcess devices;
     devices.setProcessChannelMode(QProcess::MergedChannels);
     devices.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {QStringLiteral("--count"), QStringLiteral("2")});
     ASSERT_TRUE(devices.waitForStarted(10000));
@@ -42,6 +40,48 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     while (started.count('\n') < 2 && !ready.hasExpired() && devices.waitForReadyRead(int(ready.remainingTime())))
         started += devices.readAll();
     ASSERT_GE(started.count('\n'), 2) << started.toStdString();
+}
+
+// Whatever the language: the Services button shows the server's version, both devices
+// are in the model and the device menu, both links are "Complete" in the device table,
+// and at close the server ended and the device file holds both devices.
+void expectDevicesFoundAndKept(const tiventest::TivenInstall& install, const QStringList& lines,
+                               const QString& devicesFolder)
+{
+    const std::string report = lines.join('|').toStdString();
+    const QStringList version = linesStartingWith(lines, "version=");
+    ASSERT_EQ(version.size(), 1) << report;
+    EXPECT_FALSE(version.first().isEmpty()) << report;
+    EXPECT_TRUE(lines.contains("button=" + version.first())) << report;
+    EXPECT_TRUE(lines.contains("equipment=2")) << report;
+    EXPECT_TRUE(lines.contains("modelDevices=2")) << report;
+    EXPECT_TRUE(lines.contains("notAdded=0")) << report;
+    const QStringList menu = linesStartingWith(lines, "deviceMenu=");
+    ASSERT_EQ(menu.size(), 1) << report;
+    const QStringList addresses = menu.first().split(',', Qt::SkipEmptyParts);
+    EXPECT_EQ(addresses.size(), 2) << report;
+
+    const QStringList rows = linesStartingWith(lines, "row=");
+    ASSERT_EQ(rows.size(), 2) << report;
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.endsWith("|Complete")) << row.toStdString();
+    EXPECT_TRUE(lines.contains("closing")) << report;
+
+    QDeadlineTimer gone(10000);
+    while (install.serverRunning() && !gone.hasExpired())
+        QThread::msleep(50);
+    EXPECT_FALSE(install.serverRunning()) << "the server outlived the window";
+    for (const QString& ip : addresses)
+        EXPECT_TRUE(QFile::exists(devicesFolder + "/" + ip + "/" + ip + ".json")) << ip.toStdString();
+}
+
+TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemComplete)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    QProcess devices;
+    ASSERT_NO_FATAL_FAILURE(startDevices(devices));
 
     tiventest::TivenInstall install(true, true);
     ASSERT_TRUE(install.isReady());
@@ -60,34 +100,52 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
               (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
                            "Sync device data , please wait."}))
         << report;
-    const QStringList version = linesStartingWith(run.report, "version=");
-    ASSERT_EQ(version.size(), 1) << report;
-    EXPECT_FALSE(version.first().isEmpty()) << report;
-    EXPECT_TRUE(run.report.contains("button=" + version.first())) << report;
-    EXPECT_TRUE(run.report.contains("equipment=2")) << report;
-    // The found devices are read into the model and listed in the device menu.
-    EXPECT_TRUE(run.report.contains("modelDevices=2")) << report;
-    EXPECT_TRUE(run.report.contains("notAdded=0")) << report;
-    const QStringList menu = linesStartingWith(run.report, "deviceMenu=");
-    ASSERT_EQ(menu.size(), 1) << report;
-    const QStringList addresses = menu.first().split(',', Qt::SkipEmptyParts);
-    EXPECT_EQ(addresses.size(), 2) << report;
-
-    const QStringList rows = linesStartingWith(run.report, "row=");
-    ASSERT_EQ(rows.size(), 2) << report;
-    for (const QString& row : rows)
-        EXPECT_TRUE(row.endsWith("|Complete")) << row.toStdString();
     EXPECT_FALSE(QImage(out + "/devicetable.png").isNull());
-
     EXPECT_TRUE(run.report.contains("box=Are you sure to close the main program?")) << report;
-    QDeadlineTimer gone(10000);
-    while (install.serverRunning() && !gone.hasExpired())
-        QThread::msleep(50);
-    EXPECT_FALSE(install.serverRunning()) << "the server outlived the window";
-    // Closing wrote the device file: one description per device.
-    for (const QString& ip : addresses)
-        EXPECT_TRUE(QFile::exists(install.path("settings/Bexwood/Tiven/Devices/" + ip + "/" + ip + ".json")))
-            << ip.toStdString();
+    expectDevicesFoundAndKept(install, run.report, install.path("settings/Bexwood/Tiven/Devices"));
+}
+
+// The same under a virtual X server, started as a new user starts it: no settings path,
+// no settings at all (so the default language), a fresh home.
+TEST(CoreDeviceTable, aNewUserUnderAVirtualXServerGetsTheDevicesListedAndKept)
+{
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    QProcess devices;
+    ASSERT_NO_FATAL_FAILURE(startDevices(devices));
+
+    tiventest::TivenInstall install(true, true);
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputFolder("core") + "/xvfb";
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QProcessEnvironment env = install.environment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("TIVEN_CORE_TABLE_DRIVE", out);
+    env.insert("TIVEN_MESSAGEBOX_ANSWERS", "Yes");
+    QProcess tiven;
+    tiven.setProcessEnvironment(env);
+    tiven.start(xvfb, {"-a", install.executable(), "-pluginpath", QStringLiteral(TABLEDRIVER_FOLDER)});
+    const bool finished = tiven.waitForFinished(90000);
+    if (!finished) {
+        tiven.kill();
+        tiven.waitForFinished();
+    }
+    devices.terminate();
+    devices.waitForFinished(5000);
+
+    QFile file(out + "/report.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tiven.readAllStandardError().right(3000).toStdString();
+    const QStringList report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(tiven.exitCode(), 0) << report.join('|').toStdString();
+    EXPECT_GE(linesStartingWith(report, "wait=").size(), 3) << report.join('|').toStdString();
+    EXPECT_FALSE(QImage(out + "/devicetable.png").isNull());
+    expectDevicesFoundAndKept(install, report, install.path("config/Bexwood/Tiven/Devices"));
 }
 
 } // namespace
