@@ -75,6 +75,15 @@ void expectDevicesFoundAndKept(const tiventest::TivenInstall& install, const QSt
         EXPECT_TRUE(QFile::exists(devicesFolder + "/" + ip + "/" + ip + ".json")) << ip.toStdString();
 }
 
+// The driver's settings: its output folder and the answer to the close question.
+QProcessEnvironment drivenEnvironment(const tiventest::TivenInstall& install, const QString& out)
+{
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_CORE_TABLE_DRIVE", out);
+    env.insert("TIVEN_MESSAGEBOX_ANSWERS", "Yes");
+    return env;
+}
+
 TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemComplete)
 {
     const QString skip = testhelpers::enterPrivateNetwork();
@@ -86,10 +95,7 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     tiventest::TivenInstall install(true, true);
     ASSERT_TRUE(install.isReady());
     const QString out = tiventest::testOutputFolder("core");
-    QProcessEnvironment env = install.environment();
-    env.insert("TIVEN_CORE_TABLE_DRIVE", out);
-    env.insert("TIVEN_MESSAGEBOX_ANSWERS", "Yes");
-    const tiventest::TivenRun run = install.run(QStringLiteral(TABLEDRIVER_FOLDER), out, env);
+    const tiventest::TivenRun run = install.run(QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
     devices.terminate();
     devices.waitForFinished(5000);
 
@@ -121,31 +127,17 @@ TEST(CoreDeviceTable, aNewUserUnderAVirtualXServerGetsTheDevicesListedAndKept)
     tiventest::TivenInstall install(true, true);
     ASSERT_TRUE(install.isReady());
     const QString out = tiventest::testOutputFolder("core") + "/xvfb";
-    QDir(out).removeRecursively();
-    QDir().mkpath(out);
-    QProcessEnvironment env = install.environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("TIVEN_CORE_TABLE_DRIVE", out);
-    env.insert("TIVEN_MESSAGEBOX_ANSWERS", "Yes");
-    QProcess tiven;
-    tiven.setProcessEnvironment(env);
-    tiven.start(xvfb, {"-a", install.executable(), "-pluginpath", QStringLiteral(TABLEDRIVER_FOLDER)});
-    const bool finished = tiven.waitForFinished(90000);
-    if (!finished) {
-        tiven.kill();
-        tiven.waitForFinished();
-    }
+    const tiventest::TivenRun run =
+        install.runUnderVirtualX(xvfb, QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
     devices.terminate();
     devices.waitForFinished(5000);
 
-    QFile file(out + "/report.txt");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tiven.readAllStandardError().right(3000).toStdString();
-    const QStringList report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(finished);
-    EXPECT_EQ(tiven.exitCode(), 0) << report.join('|').toStdString();
-    EXPECT_GE(linesStartingWith(report, "wait=").size(), 3) << report.join('|').toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << report;
+    EXPECT_GE(linesStartingWith(run.report, "wait=").size(), 3) << report;
     EXPECT_FALSE(QImage(out + "/devicetable.png").isNull());
-    expectDevicesFoundAndKept(install, report, install.path("config/Bexwood/Tiven/Devices"));
+    expectDevicesFoundAndKept(install, run.report, install.path("config/Bexwood/Tiven/Devices"));
 }
 
 } // namespace
