@@ -2,7 +2,8 @@
 // to an output folder it records the waiting texts and message boxes (answered in the
 // order TIVEN_MESSAGEBOX_ANSWERS lists, then Yes or Ok), waits until the device server
 // is connected, knows two devices, the model holds them and the start-up is idle,
-// reports the Services button and the device menu, opens the device table dialog, waits for its rows,
+// reports the Services button and the device menu, writes the window's picture as
+// mainwindow-devices.png, opens the device table dialog, waits for its rows,
 // reports them and writes its picture as devicetable.png, then closes the window
 // through its title bar.
 #include "devicetableinfodialog.h"
@@ -105,6 +106,7 @@ private:
             report(QStringLiteral("modelDevices=%1").arg(Model::DeviceList::instance()->count()));
             report(QStringLiteral("notAdded=%1").arg(Core::ICore::notAddedDeviceNumber()));
             reportDeviceMenu(window);
+            window->grab().save(m_out + QStringLiteral("/mainwindow-devices.png"));
             m_table = new DeviceTableInfoDialog(window);
             m_table->show();
             m_tableDeadline = QDeadlineTimer(15000);
