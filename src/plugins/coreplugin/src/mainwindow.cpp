@@ -835,7 +835,6 @@ void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result
                 std::call_once(g_firstOnlineRead, [this] {
                     OperationMiddleAdapter::instance()->deviceListResponse(this, 11);
                     qInfo() << "[MainWindow] one device online, need refresh";
-                    readNotAddedOnlineDevices();
                     slot_ReadCurrentDeviceData();
                     qInfo() << "[MainWindow] one device online, refresh ok";
                 });
@@ -936,35 +935,6 @@ void MainWindow::changeDeviceOnlineStatus()
              << m_notAddedDevices;
 }
 
-// The server finds devices on its own time: those found after the first device sync
-// are read into the model here, as that sync reads the ones found before it.
-void MainWindow::readNotAddedOnlineDevices()
-{
-    QList<ControlStruct::ST_DeviceBaseInfo> missing;
-    const auto map = ControlDataManage::getDeviceInfoMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        for (const ControlStruct::ST_DeviceBaseInfo& info : it.value())
-            if (!info.deviceIPAddress().isEmpty() && !Model::DeviceList::instance()->findDevice(info.deviceIPAddress()))
-                missing << info;
-    if (missing.isEmpty())
-        return;
-    m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
-    m_syncing = true;
-    for (const ControlStruct::ST_DeviceBaseInfo& info : qAsConst(missing)) {
-        const ControlEnum::enum_ErrorCode code = OperationAdapter::instance()->updateOnlineDevice(
-            info.deviceIPAddress(), info.serialNumber(), std::function<void()>(ControlStruct::defaultCallBack));
-        const auto device = Model::DeviceList::instance()->findDevice(info.deviceIPAddress());
-        if (code == 0 && device)
-            device->setSyncDataSuccess(true);
-        else
-            qCritical().noquote() << "[MainWindow] online device" << info.deviceIPAddress()
-                                  << "not read:" << ControlUnit::errorCodeToPairString(code);
-    }
-    m_syncing = false;
-    m_waitingDialog->hideWaitingDialog();
-    changeDeviceOnlineStatus();
-}
-
 unsigned MainWindow::notAddedDeviceNumber()
 {
     changeDeviceOnlineStatus();
@@ -1021,7 +991,8 @@ void MainWindow::loadDevicesInfor(const QString& path)
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), error, QMessageBox::Ok);
     }
     // The cached devices are checked before the server starts: what the model cannot
-    // hold together is mended or dropped, and every device starts offline.
+    // hold together is mended or dropped, and the online flags follow the library's
+    // device list (empty until the server answers).
     if (ModelDataCheck* check = ModelDataCheck::instance())
         for (const auto& device : Model::DeviceList::instance()->getDevices())
             check->refreshDeviceInfo(device);

@@ -277,10 +277,6 @@ private:
     QString m_echoSourceKey;
     // The text each console key was pressed with, for its release.
     QHash<unsigned, QString> m_standardKeyTexts;
-
-private:
-    // Reads the online devices the model does not hold yet into it.
-    void readNotAddedOnlineDevices();
 };
 
 } // namespace Internal

@@ -1,7 +1,7 @@
 // Test plug-in for the real window with emulated devices. With TIVEN_CORE_TABLE_DRIVE set
 // to an output folder it records the waiting texts and message boxes (answered in the
 // order TIVEN_MESSAGEBOX_ANSWERS lists, then Yes or Ok), waits until the device server
-// is connected, knows two devices, the model holds them and the start-up is idle,
+// is connected, both it and the library know two devices and the start-up is idle,
 // reports the Services button and the device menu, writes the window's picture as
 // mainwindow-devices.png, opens the device table dialog, waits for its rows,
 // reports them and writes its picture as devicetable.png, then closes the window
@@ -10,10 +10,10 @@
 #include "driverplugin.h"
 
 #include <coreplugin/icore.h>
+#include <control/controldatamanage.h>
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
-#include <model/objectbrige.h>
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/titlebar.h>
@@ -94,7 +94,7 @@ private:
             return;
         OperationMiddleAdapter* server = OperationMiddleAdapter::instance();
         const bool ready = server->isConnectHW() && server->getDeviceInfoList().size() >= 2
-                           && Model::DeviceList::instance()->count() >= 2 && Model::object_brige::instance()->activeDevice()
+                           && ControlDataManage::getDevicesCount() >= 2
                            && !QApplication::activeModalWidget();
         if (!m_table) {
             if (!ready && !m_deadline.hasExpired())
