@@ -3,18 +3,23 @@
 // button shows the server version, the device table dialog shows both links
 // "Complete", every found device is in the model (and the device menu, and after the
 // close the device file) or counted as not added, and closing asks and ends the
-// server; once offscreen and once under a virtual X server as a new user starts it.
+// server; offscreen, with devices cached from an earlier run (they come online and are
+// kept), and under a virtual X server as a new user starts it.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <deviceemu/deviceemulator.h>
+#include <model/device.h>
 
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -76,17 +81,27 @@ void expectDevicesServerTableAndEnd(const tiventest::TivenInstall& install, cons
         EXPECT_TRUE(QFile::exists(devicesFolder + "/" + ip + "/" + ip + ".json")) << ip.toStdString();
 }
 
-TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemComplete)
+// Each case in a network of its own, with two emulated devices and a private install
+// whose server stays off the machine's serial ports and USB devices.
+class CoreDeviceTable : public ::testing::Test
 {
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
-    DeviceEmu::DeviceEmulator devices;
-    ASSERT_TRUE(devices.start(2, DeviceEmu::DeviceConfig(), DeviceEmu::DeviceEmulator::Layout::DistinctAddresses))
-        << devices.error();
+protected:
+    void SetUp() override
+    {
+        const QString skip = testhelpers::enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        ASSERT_TRUE(m_devices.start(2, DeviceEmu::DeviceConfig(), DeviceEmu::DeviceEmulator::Layout::DistinctAddresses))
+            << m_devices.error();
+        ASSERT_TRUE(install.isReady());
+    }
 
-    tiventest::TivenInstall install(true, true);
-    ASSERT_TRUE(install.isReady());
+    DeviceEmu::DeviceEmulator m_devices;
+    tiventest::TivenInstall install{true, true};
+};
+
+TEST_F(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemComplete)
+{
     const QString out = tiventest::testOutputFolder("core");
     const tiventest::TivenRun run = install.run(QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
 
@@ -102,22 +117,42 @@ TEST(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThemCo
     expectDevicesServerTableAndEnd(install, run.report, install.path("settings/Bexwood/Tiven/Devices"));
 }
 
+// Devices the device file holds from an earlier run come online when the server lists
+// them: they stay in the model and the device menu, and closing writes them back.
+TEST_F(CoreDeviceTable, cachedDevicesComeOnlineThroughTheServerAndAreSavedAgain)
+{
+    const QString devicesFolder = install.path("settings/Bexwood/Tiven/Devices");
+    for (const QString ip : {"127.0.0.2", "127.0.0.3"}) {
+        Model::Device cached(0x7506);
+        cached.setIPAddress(ip);
+        ASSERT_TRUE(QDir().mkpath(devicesFolder + "/" + ip));
+        QFile file(devicesFolder + "/" + ip + "/" + ip + ".json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(cached.serailize()).toJson());
+    }
+    const QString out = tiventest::testOutputFolder("core") + "/cached";
+    const QDateTime started = QDateTime::currentDateTime();
+    const tiventest::TivenRun run = install.run(QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
+
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << report;
+    EXPECT_TRUE(run.report.contains("modelDevices=2")) << report;
+    EXPECT_TRUE(run.report.contains("onlineDevices=2")) << report;
+    EXPECT_TRUE(run.report.contains("notAdded=0")) << report;
+    EXPECT_TRUE(run.report.contains("deviceMenu=127.0.0.2,127.0.0.3")) << report;
+    expectDevicesServerTableAndEnd(install, run.report, devicesFolder);
+    for (const QString ip : {"127.0.0.2", "127.0.0.3"})
+        EXPECT_GE(QFileInfo(devicesFolder + "/" + ip + "/" + ip + ".json").lastModified(), started) << ip.toStdString();
+}
+
 // Started as a new user starts it, under a virtual X server: no settings path, no
 // settings at all (so the default language) and a fresh home.
-TEST(CoreDeviceTable, aNewUserUnderAVirtualXServerFindsTheDevicesThroughTheServerItStarts)
+TEST_F(CoreDeviceTable, aNewUserUnderAVirtualXServerFindsTheDevicesThroughTheServerItStarts)
 {
     const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
     if (xvfb.isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
-    DeviceEmu::DeviceEmulator devices;
-    ASSERT_TRUE(devices.start(2, DeviceEmu::DeviceConfig(), DeviceEmu::DeviceEmulator::Layout::DistinctAddresses))
-        << devices.error();
-
-    tiventest::TivenInstall install(true, true);
-    ASSERT_TRUE(install.isReady());
     const QString out = tiventest::testOutputFolder("core") + "/xvfb";
     const tiventest::TivenRun run =
         install.runUnderVirtualX(xvfb, QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));

@@ -104,6 +104,10 @@ private:
             report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
             report(QStringLiteral("equipment=%1").arg(server->getDeviceInfoList().size()));
             report(QStringLiteral("modelDevices=%1").arg(Model::DeviceList::instance()->count()));
+            int online = 0;
+            for (const auto& device : Model::DeviceList::instance()->getDevices())
+                online += device->getDeviceOnlineFlag();
+            report(QStringLiteral("onlineDevices=%1").arg(online));
             report(QStringLiteral("notAdded=%1").arg(Core::ICore::notAddedDeviceNumber()));
             reportDeviceMenu(window);
             window->grab().save(m_out + QStringLiteral("/mainwindow-devices.png"));
