@@ -106,8 +106,20 @@ int FancyTabBar::insertTab(int index, const QVariant& key, const Icons& icons, c
     button->setProperty("fancyTabButton", true);
     m_layout->insertWidget(index, button);
     applyLook(button, Button::Normal, kNormalLabel);
+    fitWidthToText(button);
     button->setVisible(visible);
     return index;
+}
+
+// Tabs are 155 wide; a label that would not fit whole in that width widens its tab.
+void FancyTabBar::fitWidthToText(Button* button)
+{
+    QLabel* label = button->textLabel();
+    label->ensurePolished();
+    // Left margin, icon, the spacing on either side of the label and a little air.
+    const int needed = 15 + button->iconToolbutton()->width() + 10 + label->fontMetrics().horizontalAdvance(label->text())
+                       + 10 + 8;
+    button->setFixedWidth(qMax(155, needed));
 }
 
 void FancyTabBar::removeTab(int index)
@@ -156,8 +168,10 @@ void FancyTabBar::setTabEnabled(int index, bool enabled)
 
 void FancyTabBar::setTabText(int index, const QString& text)
 {
-    if (valid(index))
+    if (valid(index)) {
         m_tabs[size_t(index)]->setText(text);
+        fitWidthToText(m_tabs[size_t(index)]);
+    }
 }
 
 void FancyTabBar::setTabToolTip(int index, const QString& tip)

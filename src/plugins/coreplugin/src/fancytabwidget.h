@@ -83,6 +83,8 @@ private:
     QHBoxLayout* m_layout;
     std::vector<Button*> m_tabs;
     Button* m_current = nullptr;
+
+    static void fitWidthToText(Button* button);
 };
 
 class CORE_EXPORT FancyTabWidget : public QFrame

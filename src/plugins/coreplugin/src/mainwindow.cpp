@@ -34,6 +34,7 @@
 #include <model/serailizer.h>
 #include <tamsuproxyclient/clientconnectinfo.h>
 #include <tarvik/devicecontroler.h>
+#include <tarvik/modeldatacheck.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkvesa/dmtmanager.h>
@@ -989,8 +990,14 @@ void MainWindow::loadDevicesInfor(const QString& path)
                                  << backup;
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), error, QMessageBox::Ok);
     }
+    // The cached devices are checked before the server starts: what the model cannot
+    // hold together is mended or dropped, and the online flags follow the library's
+    // device list (empty until the server answers).
+    if (ModelDataCheck* check = ModelDataCheck::instance())
+        for (const auto& device : Model::DeviceList::instance()->getDevices())
+            check->refreshDeviceInfo(device);
     const auto devices = Model::DeviceList::instance()->getDevices();
-    if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
+    if (!devices.isEmpty())
         Model::object_brige::instance()->setActiveDevice(devices.first());
 }
 

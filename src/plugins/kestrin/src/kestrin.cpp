@@ -53,6 +53,9 @@ void KestrinBar::insertMode(int index, IKestrinMode* mode)
     button->setToolTip(mode->tooltip());
     button->setCheckable(true);
     button->setFixedHeight(44);
+    // A tool button keeps its own small width; the bar's buttons span the bar, so that
+    // the label beside the icon shows whole.
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_group->addButton(button);
     m_buttons.insert(index, button);
     m_layout->insertWidget(index, button);

@@ -131,8 +131,14 @@ public:
         process.setProcessEnvironment(env);
         process.start(executable(), {QStringLiteral("-settingspath"), path(QStringLiteral("settings")),
                                      QStringLiteral("-pluginpath"), pluginFolder});
+        return collect(process, 60000, out);
+    }
+
+    // Waits for the started process (killing it after timeoutMs) and reads its report.
+    static TivenRun collect(QProcess& process, int timeoutMs, const QString& out)
+    {
         TivenRun result;
-        result.finished = process.waitForFinished(60000);
+        result.finished = process.waitForFinished(timeoutMs);
         if (!result.finished) {
             process.kill();
             process.waitForFinished();
@@ -187,6 +193,23 @@ private:
     QTemporaryDir m_root;
     bool m_ready = false;
     quint16 m_port = 0;
+
+public:
+    // Runs bin/Tiven under xvfb-run (given as xvfb) on the X platform, as a new user
+    // starts it: without a settings path, so with the settings of the install's private
+    // XDG folders; the test plug-ins of pluginFolder write their report to out, which
+    // is emptied first (bounded to 90 s).
+    TivenRun runUnderVirtualX(const QString& xvfb, const QString& pluginFolder, const QString& out,
+                              QProcessEnvironment env) const
+    {
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(xvfb, {QStringLiteral("-a"), executable(), QStringLiteral("-pluginpath"), pluginFolder});
+        return collect(process, 90000, out);
+    }
 };
 
 } // namespace tiventest

@@ -15,7 +15,10 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <custel/custelmodemanager.h>
+#include <kestrin/kestrinmodemanager.h>
 #include <kestrin/kestrinsectionmode.h>
+
+#include "kestrinbar.h"
 
 #include <control/controlstruct.h>
 #include <korvowidgets/icenterwidget.h>
@@ -32,10 +35,12 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -622,6 +627,57 @@ TEST(CoreAssets, everyNamedAssetExists)
     }
     EXPECT_GT(checked, 8);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The label beside the icon has room for its whole text.
+bool showsWhole(Korvo::Widgets::TextBesideIcon* button)
+{
+    const QLabel* label = button->textLabel();
+    return label->isVisible() && label->width() >= label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// A long tab name widens its tab (renamed ones too); a section's navigation buttons
+// span the bar.
+TEST_F(CoreFixture, tabAndNavigationLabelsShowTheirWholeText)
+{
+    add("Configuration", 900);
+    add("Ok", 800);
+    FancyTabBar* tabs = m_window->body()->tabBar();
+    m_window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->tabButton(1)->width(), 155) << "a short name keeps the tab width";
+    EXPECT_TRUE(showsWhole(tabs->tabButton(0)));
+    tabs->setTabText(1, QStringLiteral("A much longer tab name"));
+    QApplication::processEvents();
+    EXPECT_TRUE(showsWhole(tabs->tabButton(1)));
+
+    Kestrin::KestrinModeManager manager("TestNavigationBar");
+    Kestrin::IKestrinMode children[2];
+    const char* names[2] = {"Project File", "Device Test"};
+    for (int i = 0; i < 2; ++i) {
+        children[i].setId(names[i]);
+        children[i].setDisplayName(QString::fromLatin1(names[i]));
+        manager.addMode(&children[i]);
+    }
+    QWidget frame;
+    frame.setFixedWidth(190);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(manager.bar());
+    frame.show();
+    QApplication::processEvents();
+    for (int i = 0; i < manager.bar()->count(); ++i) {
+        EXPECT_EQ(manager.bar()->button(i)->width(), 190) << i;
+        EXPECT_TRUE(showsWhole(manager.bar()->button(i))) << i;
+    }
+    layout->removeWidget(manager.bar());
+    manager.bar()->setParent(nullptr);
+    for (auto& child : children)
+        manager.removeMode(&child);
 }
 
 } // namespace

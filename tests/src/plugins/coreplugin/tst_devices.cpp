@@ -14,6 +14,7 @@
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/serailizer.h>
 #include <korvowidgets/waitingdialog.h>
 #include <tarvik/modeldatacheck.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -461,6 +462,35 @@ TEST_F(DeviceTracking, modelChecksDriveTheWaitingDialogAndAnomaliesShowTheirBox)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first().text, "Connect PemoServer failed! Please try again");
     EXPECT_EQ(boxes.first().title, "Remind");
+}
+
+} // namespace
+
+namespace {
+
+// The device file read at start-up: every cached device is checked before the server
+// starts (here a genlock on an input the device does not have is switched off), all
+// stay offline, and the first becomes the active device.
+TEST_F(DeviceTracking, cachedDevicesAreCheckedWhenTheDeviceFileIsRead)
+{
+    addDevice("10.1.0.1");
+    const auto mended = addDevice("10.1.0.2");
+    mended->setGenlockEnabled(true);
+    mended->setGenLockValue(Model::Device::SyncInput);
+    mended->setSyncInpurID(200);
+    const QString root = m_dir.filePath("Devices");
+    ASSERT_TRUE(Model::Serailizer(root).serailize());
+
+    m_window->loadDevicesInfor(root);
+    Model::DeviceList* list = Model::DeviceList::instance();
+    ASSERT_EQ(list->count(), 2);
+    const auto second = list->findDevice("10.1.0.2");
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->getGenlockEnabled());
+    for (const auto& device : list->getDevices())
+        EXPECT_FALSE(device->getDeviceOnlineFlag()) << device->getIPAddress().toStdString();
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), list->findDevice("10.1.0.1"));
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // Test plug-in for the real window with emulated devices. With TIVEN_CORE_TABLE_DRIVE set
 // to an output folder it records the waiting texts and message boxes (answered in the
 // order TIVEN_MESSAGEBOX_ANSWERS lists, then Yes or Ok), waits until the device server
-// is connected, knows two devices and the start-up is idle, reports the Services
-// button and the device menu, opens the device table dialog, waits for its rows,
+// is connected, both it and the library know two devices and the start-up is idle,
+// reports the Services button and the device menu, writes the window's picture as
+// mainwindow-devices.png, opens the device table dialog, waits for its rows,
 // reports them and writes its picture as devicetable.png, then closes the window
 // through its title bar.
 #include "devicetableinfodialog.h"
 #include "driverplugin.h"
 
 #include <coreplugin/icore.h>
+#include <control/controldatamanage.h>
 #include <control/operationmiddleadapter.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
@@ -71,6 +73,20 @@ private:
         return lines;
     }
 
+    // Opens the device menu's entries as a click would and reports them.
+    void reportDeviceMenu(QWidget* window) const
+    {
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            if (!menu->property("isDeviceMenu").toBool())
+                continue;
+            emit menu->aboutToShow();
+            QStringList entries;
+            for (QAction* action : menu->actions())
+                entries << action->data().toString();
+            report(QStringLiteral("deviceMenu=%1").arg(entries.join(QLatin1Char(','))));
+        }
+    }
+
     void poll()
     {
         QWidget* window = Core::ICore::mainWindow();
@@ -78,6 +94,7 @@ private:
             return;
         OperationMiddleAdapter* server = OperationMiddleAdapter::instance();
         const bool ready = server->isConnectHW() && server->getDeviceInfoList().size() >= 2
+                           && ControlDataManage::getDevicesCount() >= 2
                            && !QApplication::activeModalWidget();
         if (!m_table) {
             if (!ready && !m_deadline.hasExpired())
@@ -87,7 +104,13 @@ private:
             report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
             report(QStringLiteral("equipment=%1").arg(server->getDeviceInfoList().size()));
             report(QStringLiteral("modelDevices=%1").arg(Model::DeviceList::instance()->count()));
+            int online = 0;
+            for (const auto& device : Model::DeviceList::instance()->getDevices())
+                online += device->getDeviceOnlineFlag();
+            report(QStringLiteral("onlineDevices=%1").arg(online));
             report(QStringLiteral("notAdded=%1").arg(Core::ICore::notAddedDeviceNumber()));
+            reportDeviceMenu(window);
+            window->grab().save(m_out + QStringLiteral("/mainwindow-devices.png"));
             m_table = new DeviceTableInfoDialog(window);
             m_table->show();
             m_tableDeadline = QDeadlineTimer(15000);
