@@ -126,26 +126,30 @@ void OutputSupplementGeneral::createWidgets()
     m_nameEdit->setAlignment(Qt::AlignCenter);
     const auto title = [this] {
         QLabel* label = styledLabel(this, "StaticLable", Qt::AlignRight | Qt::AlignVCenter);
-        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         return label;
     };
+    // Captions and values keep their text's width; the gaps between the pairs give way.
+    const auto gap = [] { return new QSpacerItem(48, 0, QSizePolicy::Preferred, QSizePolicy::Minimum); };
     m_typeTitle = title();
     m_capacityTitle = title();
     m_resolutionTitle = title();
     m_typeValue = styledLabel(this, "ValueLable");
     m_capacityValue = styledLabel(this, "ValueLable");
     m_resolutionValue = styledLabel(this, "ValueLable");
-    for (QLabel* value : {m_typeValue, m_capacityValue, m_resolutionValue})
+    for (QLabel* value : {m_typeValue, m_capacityValue, m_resolutionValue}) {
         value->setTextFormat(Qt::PlainText);
+        value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
     basic->addWidget(m_nameTitle);
     basic->addWidget(m_nameEdit, 0, Qt::AlignLeft);
-    basic->addSpacing(48);
+    basic->addSpacerItem(gap());
     basic->addWidget(m_typeTitle);
     basic->addWidget(m_typeValue);
-    basic->addSpacing(48);
+    basic->addSpacerItem(gap());
     basic->addWidget(m_capacityTitle);
     basic->addWidget(m_capacityValue);
-    basic->addSpacing(48);
+    basic->addSpacerItem(gap());
     basic->addWidget(m_resolutionTitle);
     basic->addWidget(m_resolutionValue);
     basic->addStretch();

@@ -23,6 +23,8 @@
 #include <QDebug>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,23 @@ double safeRatio(double width, double height)
         return 1.0;
     const double ratio = width / height;
     return std::isfinite(ratio) ? ratio : 1.0;
+}
+
+// The choice buttons share one width: the form's 150 or the widest text with the
+// button's own margins, so that a long colour-space name is not cut off.
+void fitButtonWidths(QButtonGroup* group)
+{
+    int width = 150;
+    for (QAbstractButton* b : group->buttons()) {
+        b->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QSize text(b->fontMetrics().horizontalAdvance(b->text()), b->fontMetrics().height());
+        width = std::max(width, b->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, b).width() + 8);
+    }
+    for (QAbstractButton* b : group->buttons())
+        b->setFixedWidth(width);
 }
 
 } // namespace
@@ -141,6 +160,7 @@ void InputSupplementGeneral::initWidgets()
         button->setProperty("SupplementSelectButton", true);
         m_colorSpaceGroup->addButton(button, id);
     }
+    fitButtonWidths(m_colorSpaceGroup);
     m_bitDepthGroup = new QButtonGroup(this);
     m_bitDepthGroup->setExclusive(true);
     for (int id = 2; id >= 0; --id) {
@@ -249,6 +269,7 @@ void InputSupplementGeneral::retranslateUi()
     for (int id = 0; id < 4; ++id)
         if (QAbstractButton* b = m_colorSpaceGroup->button(id))
             b->setText(colorSpaceText(id));
+    fitButtonWidths(m_colorSpaceGroup);
     for (int id = 0; id < 3; ++id)
         if (QAbstractButton* b = m_bitDepthGroup->button(id))
             b->setText(bitDepthText(id));

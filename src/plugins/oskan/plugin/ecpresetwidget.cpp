@@ -25,9 +25,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace Oskan {
 namespace Internal {
@@ -74,6 +77,7 @@ public:
     void initUi();
     void buildForm();
     void retranslateForm();
+    void fitUnbindAll();
     void initKeyButtons();
     void initConnections();
     void refreshKeyColors();
@@ -255,11 +259,20 @@ void ECPresetWidgetPrivate::buildForm()
     retranslateForm();
 }
 
+// The button keeps its 93 px unless its text in the themed font needs more.
+void ECPresetWidgetPrivate::fitUnbindAll()
+{
+    unbindAll->style()->unpolish(unbindAll);
+    unbindAll->style()->polish(unbindAll);
+    unbindAll->setFixedWidth(std::max(93, unbindAll->sizeHint().width()));
+}
+
 void ECPresetWidgetPrivate::retranslateForm()
 {
     q->setWindowTitle(QStringLiteral("Form"));
     labelPreset->setText(QCoreApplication::translate("ECPresetWidget", "PRESET"));
     unbindAll->setText(QCoreApplication::translate("ECPresetWidget", "Unbind All"));
+    fitUnbindAll();
     for (int i = 0; i < 32; ++i) {
         keyLabels.at(i)->setText(QString());
         keyLabels.at(i)->setProperty("key", QString::fromLatin1(OledNames[i]));
@@ -284,6 +297,7 @@ void ECPresetWidgetPrivate::initUi()
     q->setAcceptDrops(true);
     unbindAll->setToolTip(QCoreApplication::translate("Oskan::Internal::ECPresetWidgetPrivate", "Unbind the all servers"));
     unbindAll->setProperty("UnbindAll", true);
+    fitUnbindAll();
     initKeyButtons();
     setPageKeyState(87, 4);
     setPageKeyState(88, 4);

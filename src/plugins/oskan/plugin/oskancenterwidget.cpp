@@ -112,13 +112,13 @@ void OskanCenterWidgetPrivate::buildForm()
     left->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QHBoxLayout;
     tools->setObjectName(QStringLiteral("horizontalLayout_2"));
-    tools->setContentsMargins(18, 8, 9, 8);
+    tools->setContentsMargins(4, 8, 4, 8);
     refresh = new QPushButton(frame2);
     refresh->setObjectName(QStringLiteral("pBtn_refresh"));
     deleteDevice = new QPushButton(frame2);
     deleteDevice->setObjectName(QStringLiteral("pushBtn_DeleteDevice"));
     tools->addWidget(refresh);
-    tools->addItem(new QSpacerItem(18, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    tools->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     tools->addWidget(deleteDevice);
     left->addLayout(tools);
     auto* bar = new QFrame(frame2);
@@ -158,7 +158,7 @@ void OskanCenterWidgetPrivate::buildForm()
     right->setSpacing(0);
     auto* header = new QHBoxLayout;
     header->setObjectName(QStringLiteral("horizontalLayout"));
-    header->setContentsMargins(24, 8, -1, 8);
+    header->setContentsMargins(12, 8, -1, 8);
     auto* grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
     const char* captionNames[4] = {"label_ServerType", "label_Name", "label_Ip", "label_Property"};
@@ -173,9 +173,16 @@ void OskanCenterWidgetPrivate::buildForm()
         captions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         values[i] = addLabel(host, valueNames[i]);
         showAsText(values[i]);
+        captions[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        values[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         grid->addWidget(captions[i], 0, captionColumns[i]);
         grid->addWidget(values[i], 0, valueColumns[i]);
-        grid->addWidget(addLabel(host, gapNames[i], 40), 0, gapColumns[i]);
+        // The gaps between the pairs give way before any caption or value is cut.
+        QLabel* gap = addLabel(host, gapNames[i]);
+        gap->setMinimumWidth(4);
+        gap->setMaximumWidth(40);
+        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(gap, 0, gapColumns[i]);
     }
     header->addLayout(grid);
     auto* lineRow = new QHBoxLayout;

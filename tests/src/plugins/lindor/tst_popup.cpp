@@ -331,3 +331,22 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_EQ(positions[0], QPoint(page->xBox()->value(), page->yBox()->value()));
     EXPECT_FALSE(page->isPickMode());
 }
+
+TEST_F(PopupTest, generalPageColourSpaceButtonsAreWideEnoughForTheirNames)
+{
+    auto device = makeDevice({{0}});
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QPushButton* b : {page->ui()->pushButton_10, page->ui()->pushButton_11, page->ui()->pushButton_9,
+                               page->ui()->pushButton_14}) {
+            ASSERT_FALSE(b->text().isEmpty());
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        }
+        page->retranslateUi();
+        QApplication::processEvents();
+    }
+}

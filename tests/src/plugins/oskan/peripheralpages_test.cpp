@@ -408,6 +408,17 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         QCoreApplication::processEvents();
         EXPECT_EQ(page.presetKeys()->keyLabel(65)->tickerText(), QStringLiteral("Interview"));
         page.grab().save(pictureFile(QStringLiteral("peripheral-servers.png")));
+        // Every caption, value and button text of the header rows shows whole.
+        for (const char* name : {"label_ServerType", "label_PeripheralType", "label_Name", "label_PeripheralName",
+                                 "label_Ip", "label_PeripheralIp", "label_Property", "label_PeripheralVersion"}) {
+            QLabel* label = page.label(name);
+            EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+        }
+        for (const char* name : {"pBtn_refresh", "pushBtn_UnbindAll"}) {
+            auto* button = page.findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_TRUE(button) << name;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        }
 
         // Deleting asks first; "Yes" removes the server, the last one brings the empty state.
         auto yes = answerQuestions(0x4000);

@@ -27,6 +27,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QStackedWidget>
 #include <QSlider>
@@ -352,4 +353,26 @@ TEST_F(PopupFixture, pictures)
     tab<OutputSupplementColor>(popup, 2);
     savePicture(m_frame, QStringLiteral("popup-color.png"));
     EXPECT_EQ(popup->pageStack()->currentIndex(), 2);
+}
+
+TEST_F(PopupFixture, generalPageBasicRowShowsEveryCaptionAndValueWhole)
+{
+    applyStyle();
+    window()->show();
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    settle();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    ASSERT_FALSE(general->capacityValue()->text().isEmpty());
+    const int rowY = general->capacityValue()->geometry().center().y();
+    int checked = 0;
+    for (QLabel* label : general->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->parentWidget() != general
+            || std::abs(label->geometry().center().y() - rowY) > 4)
+            continue;
+        ++checked;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    EXPECT_EQ(checked, 7) << "name, type, capacity and resolution captions and values";
 }

@@ -20,6 +20,7 @@
 #include <tarvik/resources.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -419,4 +420,17 @@ TEST_F(VpuFixture, aPendingRebuildDiesWithTheForm)
     delete form;
     QTest::qWait(10);
     SUCCEED();
+}
+
+TEST_F(VpuPageFixture, theTitleShowsWholeInTheThemedFont)
+{
+    applyStyle();
+    build({{1, 2}}, {});
+    VPUSettingWidget* form = openPage();
+    ASSERT_TRUE(form);
+    auto* title = form->findChild<QLabel*>(QStringLiteral("label"));
+    ASSERT_TRUE(title);
+    settle();
+    EXPECT_GE(title->height(), title->sizeHint().height());
+    EXPECT_GE(title->width(), title->sizeHint().width());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The application's resource trees: ":/darkstyle/" (style sheets and pictures),
-// ":/languageicon/" (language flags) and ":/shape/" (layer-mask shapes). Loading the
-// library registers all three; the calls below keep the library linked where nothing
+// ":/languageicon/" (language flags), ":/shape/" (layer-mask shapes) and ":/icons/"
+// (shared pictures such as the test patterns). Loading the library registers them all;
+// the calls below keep the library linked where nothing
 // else refers to it.
 
 #include <QtGlobal>
