@@ -105,6 +105,9 @@ struct s_DeviceConfig
     bool restartSupported = true;
     bool shutDownSupported = true;
     bool selfRestartAfterReset = false;
+    // The console unit drives peripheral operation screens (the console settings panel's
+    // screen section).
+    bool peripheralScreen = false;
 };
 
 } // namespace Model
