@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -95,6 +96,13 @@ ConsoleFloatWidget::ConsoleFloatWidget(QWidget* parent)
 {
     buildForm();
     scrollAreaWidgetContents->setProperty("floatWidget", true);
+    scrollAreaWidgetContents->setAttribute(Qt::WA_StyledBackground);
+    // The panel is dark also where no style rule paints (the scroll area's viewport).
+    QPalette dark = scrollArea->viewport()->palette();
+    dark.setColor(QPalette::Window, QColor(5, 5, 6));
+    scrollArea->viewport()->setPalette(dark);
+    scrollAreaWidgetContents->setPalette(dark);
+    scrollAreaWidgetContents->setAutoFillBackground(true);
     scrollArea->viewport()->installEventFilter(this);
     scrollArea->setAttribute(Qt::WA_AcceptTouchEvents);
     for (auto* edit : {lineEdit_IP, lineEdit_mask, lineEdit_gateWay})
