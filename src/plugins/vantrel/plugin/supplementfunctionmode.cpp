@@ -80,7 +80,7 @@ Korvo::Widgets::QzDropButton* makeKey(const KeyDef& def, QWidget* parent)
 QWidget* makeTab(QTabWidget* tabs, const char* page, const char* title, int width)
 {
     tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    tabs->setStyleSheet(QStringLiteral("QTabBar:tab{width:%1px;}\nQTabWidget:pane{ background-color:#303a38;}").arg(width));
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab{min-width:%1px; padding-left:6px; padding-right:6px;}\nQTabWidget:pane{ background-color:#303a38;}").arg(width));
     auto* widget = new QWidget;
     widget->setObjectName(QLatin1String(page));
     tabs->addTab(widget, SupplementFunctionMode::tr(title));

@@ -15,6 +15,9 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 using gulvartest::Rig;
@@ -192,5 +195,24 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         page->enterWindow();
         content->resize(1700, 900);
         content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
+    });
+}
+
+TEST_F(PopupTest, TabTitlesFitTheirTabs)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        const auto tabs = page.findChildren<QTabWidget*>();
+        ASSERT_EQ(tabs.size(), 3);
+        for (QTabWidget* tab : tabs) {
+            QTabBar* bar = tab->tabBar();
+            const QString title = bar->tabText(0);
+            const int room = bar->tabRect(0).width() - bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            EXPECT_GE(room, bar->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+        }
     });
 }
