@@ -532,8 +532,24 @@ TEST_F(PanelTest, DhcpResultAgainstTimeOut)
     ASSERT_TRUE(waitFor([&] { return ip.size() == 1; }));
     EXPECT_EQ(ip[0][0].toInt(), 2);
     EXPECT_EQ(ip[0][1].toString(), QStringLiteral("10.0.0.80"));
-    waitFor([] { return false; }, 300);
-    EXPECT_TRUE(boxTexts().isEmpty());
+    // The first request's time-out falls into a second, slower request and must not end it.
+    std::atomic<bool> go{false};
+    unit.dhcp = [&](const QString& port) {
+        while (!go)
+            QThread::msleep(5);
+        QMutexLocker lock(&unit.mutex);
+        unit.ports[port] = {"10.0.0.81", "255.255.255.0", "10.0.0.1", 1};
+        return 0;
+    };
+    panel.setDhcpTimeout(5000);
+    dhcp->setChecked(true);
+    apply->click();
+    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(boxTexts().isEmpty()) << "an earlier request's time-out ended the new one";
+    go = true;
+    ASSERT_TRUE(waitFor([&] { return ip.size() == 2; }));
+    EXPECT_EQ(ip[1][1].toString(), QStringLiteral("10.0.0.81"));
+    panel.setDhcpTimeout(150);
 
     // Too late: the time-out stands, Manual is checked, the result is ignored. A second
     // request while the first still runs is refused.
@@ -553,7 +569,7 @@ TEST_F(PanelTest, DhcpResultAgainstTimeOut)
     EXPECT_EQ(unit.callsMatching("setEthMode(eth0,1)").size(), before) << "refused while running";
     release = true;
     waitFor([] { return false; }, 200);
-    EXPECT_EQ(ip.size(), 1);
+    EXPECT_EQ(ip.size(), 2);
 }
 
 TEST_F(PanelTest, RefusedDhcpAddressReverts)
