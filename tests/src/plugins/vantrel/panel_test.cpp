@@ -164,6 +164,18 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000)
     return done();
 }
 
+// Every page of this program that keeps the panel's settings file writes it into a folder
+// of the run's own, never into the user's.
+class SettingsHome : public ::testing::Environment
+{
+public:
+    void SetUp() override { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+const auto* const g_settingsHome = ::testing::AddGlobalTestEnvironment(new SettingsHome);
+
 class PanelTest : public ::testing::Test
 {
 protected:
