@@ -23,6 +23,7 @@
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -97,8 +98,13 @@ private:
         if (device)
             device->setDeviceStatus(1);
 
-        Core::ModeManager::activateMode("Custel");
-        if (Custel::CustelModeManager::instance())
+        // Click the way a user does: the settings tab, then the console's bar button.
+        if (!clickButton(window, "Custel"))
+            Core::ModeManager::activateMode("Custel");
+        wait(300);
+        if (clickButton(window, "Vantrel"))
+            report(QStringLiteral("barButton=clicked"));
+        else if (Custel::CustelModeManager::instance())
             Custel::CustelModeManager::instance()->activateMode("Vantrel");
         wait(500);
         if (Custel::CustelModeManager::instance())
@@ -124,6 +130,17 @@ private:
         wait(1200);
         report(QStringLiteral("done"));
         window->close();
+    }
+
+    bool clickButton(QWidget* window, const char* name)
+    {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(name))) {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
     }
 
     void grabPopup()
