@@ -107,6 +107,9 @@ struct s_DeviceConfig
     bool selfRestartAfterReset = false;
     // The picture of the model in the device strip, ":/darkstyle/<sketchPicture>.png".
     QString sketchPicture;
+    // The console unit drives peripheral operation screens (the console settings panel's
+    // screen section).
+    bool peripheralScreen = false;
 };
 
 } // namespace Model

@@ -1,5 +1,8 @@
 #include <vantrel/consoledisplaywidget.h>
 
+#include <vantrel/consolefloatwidget.h>
+#include <vantrel/floatwidgetwidthbutton.h>
+
 #include <gulvar/qzobject.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/theming.h>
@@ -192,14 +195,43 @@ ConsoleDisplayWidget::ConsoleDisplayWidget(QWidget* parent)
     m_logo->setProperty(modelProperty("%1logo"), true);
     background->setProperty("background", true);
 
-    connect(QzObject::instance(), &QzObject::dviStateChanged, this, &ConsoleDisplayWidget::slot_dviStateChanged);
-    slot_dviStateChanged();
+    // The handle floats over the view's right part; placed once from the form's size.
+    resize(1123, 999);
+    m_handle = new FloatWidgetWidthButton(this);
+    m_handle->move(geometry().right() - 166 - m_handle->width(), geometry().top());
+    connect(m_handle, &FloatWidgetWidthButton::signal_grooseneckStatusChanged, this,
+            &ConsoleDisplayWidget::slot_grooseneckStatusChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_frontStatusChanged, this, &ConsoleDisplayWidget::slot_frontStatusChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_sideStatusChanged, this, &ConsoleDisplayWidget::slot_sideStatusChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_logoStatusChanged, this, &ConsoleDisplayWidget::slot_logoStatusChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_timeChanged, this, &ConsoleDisplayWidget::slot_timeChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_ipChanged, this, &ConsoleDisplayWidget::slot_ipChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_netStatusChanged, this, &ConsoleDisplayWidget::slot_netStatusChanged);
+    connect(m_handle, &FloatWidgetWidthButton::signal_netModeChanged, this, &ConsoleDisplayWidget::slot_netModeChanged);
+    for (QToolButton* b : {m_eth2Button, m_singleButton, m_eth1Button})
+        connect(b, &QToolButton::clicked, this, &ConsoleDisplayWidget::slot_settingNet);
     // The single-address row starts hidden until a working mode arrives.
     slot_netModeChanged(1, QString(), QString());
+    m_handle->loadPanelSettings();
+
+    connect(QzObject::instance(), &QzObject::dviStateChanged, this, &ConsoleDisplayWidget::slot_dviStateChanged);
+    slot_dviStateChanged();
 
     m_settingButtons = new QButtonGroup(this);
     m_settingButtons->addButton(m_eth2Button, 0);
     m_settingButtons->addButton(m_eth1Button, 1);
+}
+
+void ConsoleDisplayWidget::refreshSettingPanel()
+{
+    if (m_handle && m_handle->panel())
+        m_handle->panel()->refreshPanel();
+}
+
+void ConsoleDisplayWidget::slot_settingNet()
+{
+    if (auto* button = qobject_cast<QToolButton*>(sender()))
+        m_handle->showNetSetting(button->property("netType").toInt());
 }
 
 void ConsoleDisplayWidget::retranslateUi()
@@ -219,6 +251,8 @@ void ConsoleDisplayWidget::retranslateUi()
     }
     for (QLabel* label : {m_eth2Title, m_eth2, m_single, m_eth1Title, m_eth1})
         label->setProperty("displayLabel", QStringLiteral("true"));
+    if (m_handle)
+        m_handle->retranslateUi();
 }
 
 void ConsoleDisplayWidget::setState(QWidget* widget, const char* property, const QVariant& value)

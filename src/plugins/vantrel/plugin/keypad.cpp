@@ -7,6 +7,7 @@
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <gulvar/commandmanager.h>
+#include <gulvar/qzobject.h>
 #include <korvoutils/flickrframe.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
@@ -406,6 +407,116 @@ void keypad::connectConsoleSignals()
     connect(console, &Gulvar::CommandManager::signal_pageLedChanged, this, &keypad::slot_pageLedChanged);
     connect(console, &Gulvar::CommandManager::signal_pageOledTextChanged, this, &keypad::slot_pageOledTextChanged);
     connect(console, &Gulvar::CommandManager::singal_keyPressed, this, &keypad::slot_ECKeyClicked, Qt::QueuedConnection);
+    connectModelSignals();
+}
+
+void keypad::connectModelSignals()
+{
+    Model::object_brige* hub = Model::object_brige::instance();
+    connect(hub, &Model::object_brige::signal_deviceChanged, this, &keypad::slot_deviceChanged);
+    connect(hub, &Model::object_brige::signal_setActiveScreen, this, &keypad::slot_screenChanged);
+    connect(hub, &Model::object_brige::signal_layerClearAll, this, [this] { rebuildTilesOf(LAYER_MODE); });
+    connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this, [this] { rebuildTilesOf(LAYER_MODE); });
+    QzObject* qz = QzObject::instance();
+    connect(qz, &QzObject::signal_qzFtbEnableChanged, this, &keypad::slot_FtbEnableChanged);
+    connect(qz, &QzObject::signal_softwareFtbEnableChanged, this, &keypad::slot_FtbEnableChanged);
+    connect(qz, &QzObject::signal_softwarefreezePGMEnableChanged, this, &keypad::slot_softwarefreezePGMEnableChanged);
+    connect(qz, &QzObject::signal_qzfreezePGMEnableChanged, this, &keypad::slot_softwarefreezePGMEnableChanged);
+    slot_deviceChanged();
+    slot_screenChanged();
+}
+
+// The strip of a band follows its objects while that band is shown on the current page.
+void keypad::rebuildTilesOf(MODETYPE type)
+{
+    if (m_modeType == type && isVirtualConsolePageCurrent())
+        showTiles(type);
+}
+
+void keypad::removeTileWith(const char* keyProperty, int keyNo)
+{
+    for (Korvo::Utils::FlickrItem* item : ui->frame_3->items()) {
+        const QVariant value = item->property(keyProperty);
+        if (value.isValid() && value.toInt() == keyNo) {
+            ui->frame_3->removeItem(item);
+            item->deleteLater();
+            return;
+        }
+    }
+}
+
+void keypad::slot_deviceChanged()
+{
+    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
+    // Cut what was connected to the device followed so far, whichever device is active now.
+    for (const QMetaObject::Connection& c : qAsConst(m_deviceConnections))
+        disconnect(c);
+    m_deviceConnections.clear();
+    m_followedDevice = device;
+    if (!device) {
+        if (isVirtualConsolePageCurrent()) {
+            ui->frame_3->clear();
+            const QVector<QWidget*> band = bandWidgets(m_modeType);
+            if (!band.isEmpty())
+                setGroupSelected(band, false);
+            m_modeType = NO_MODE;
+            slot_FtbEnableChanged(false);
+            slot_softwarefreezePGMEnableChanged(false);
+        }
+        return;
+    }
+    Model::Device* d = device.get();
+    m_deviceConnections << connect(d, &Model::Device::signal_ScreenAdded, this, [this] { rebuildTilesOf(SCREEN_MODE); })
+                        << connect(d, &Model::Device::signal_ScreenRemoved, this, [this] { rebuildTilesOf(SCREEN_MODE); })
+                        << connect(d, &Model::Device::signal_InputAdded, this, [this] { rebuildTilesOf(INPUT_MODE); })
+                        << connect(d, &Model::Device::signal_InputRemoved, this, [this] { rebuildTilesOf(INPUT_MODE); })
+                        << connect(d, &Model::Device::signal_presetAdded, this, [this] { rebuildTilesOf(MIXPRESET_MODE); })
+                        << connect(d, &Model::Device::signal_presetAboutToRemove, this,
+                                   [this](std::shared_ptr<Model::Preset> preset) {
+                                       if (preset && m_modeType == MIXPRESET_MODE && isVirtualConsolePageCurrent())
+                                           removeTileWith("PresetKeyNo", preset->getKeyNo());
+                                   });
+}
+
+void keypad::slot_screenChanged()
+{
+    const std::shared_ptr<Model::Screen> screen = Model::object_brige::instance()->activeScreen();
+    for (const QMetaObject::Connection& c : qAsConst(m_screenConnections))
+        disconnect(c);
+    m_screenConnections.clear();
+    m_followedScreen = screen;
+    if (!screen) {
+        slot_FtbEnableChanged(false);
+        return;
+    }
+    // Layers bound to PVW of the followed screen get their tile whatever page is current.
+    m_screenConnections << connect(screen.get(), &Model::Screen::signal_PVWBind, this,
+                                   [this](std::weak_ptr<Model::Layer> weak) {
+                                       const auto layer = weak.lock();
+                                       if (layer && m_modeType == LAYER_MODE)
+                                           addTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo(),
+                                                   layer->getName());
+                                   })
+                        << connect(screen.get(), &Model::Screen::signal_PVWRemoved, this,
+                                   [this](std::shared_ptr<Model::Layer> layer) {
+                                       if (layer && m_modeType == LAYER_MODE)
+                                           removeTileWith("LayerKeyNo", layer->getKeyNo());
+                                   });
+    slot_FtbEnableChanged(screen->getFtbEnable());
+    slot_softwarefreezePGMEnableChanged(screen->isPGMFrozen());
+    rebuildTilesOf(LAYER_MODE);
+}
+
+void keypad::slot_FtbEnableChanged(bool enable)
+{
+    if (QWidget* key = buttonOfKey(FTB))
+        setKeyColor(enable ? Model::Led_Green : Model::Led_White, key);
+}
+
+void keypad::slot_softwarefreezePGMEnableChanged(bool enable)
+{
+    if (QWidget* key = buttonOfKey(FREEZE_PGM))
+        setKeyColor(enable ? Model::Led_Red : Model::Led_White, key);
 }
 
 void keypad::showKey(unsigned key, QToolButton* button)

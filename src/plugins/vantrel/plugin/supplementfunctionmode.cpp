@@ -10,6 +10,8 @@
 #include <korvowidgets/theming.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <model/screenswitcheffect.h>
+#include <tarvik/screencontrol.h>
 #include <zelkutils/filereader.h>
 
 #include <QGridLayout>
@@ -18,6 +20,9 @@
 #include <QMetaEnum>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtDebug>
+
+#include <algorithm>
 
 namespace Vantrel {
 namespace Internal {
@@ -80,7 +85,7 @@ Korvo::Widgets::QzDropButton* makeKey(const KeyDef& def, QWidget* parent)
 QWidget* makeTab(QTabWidget* tabs, const char* page, const char* title, int width)
 {
     tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    tabs->setStyleSheet(QStringLiteral("QTabBar:tab{width:%1px;}\nQTabWidget:pane{ background-color:#303a38;}").arg(width));
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab{min-width:%1px; padding-left:6px; padding-right:6px;}\nQTabWidget:pane{ background-color:#303a38;}").arg(width));
     auto* widget = new QWidget;
     widget->setObjectName(QLatin1String(page));
     tabs->addTab(widget, SupplementFunctionMode::tr(title));
@@ -233,6 +238,13 @@ void SupplementFunctionMode::initConnections()
     connect(qz, &QzObject::signal_qzSwapPGMChanged, this, &SupplementFunctionMode::slot_swapPGMEnableChanged);
     connect(qz, &QzObject::signal_softwareSwapPGMChanged, this,
             &SupplementFunctionMode::slot_swapPGMEnableChanged);
+    if (auto* wipe = qobject_cast<Korvo::Widgets::QzDropButton*>(buttonOfKey(keypad::TRANSITION_WIPE)))
+        connect(wipe, &Korvo::Widgets::QzDropButton::signal_swapKey, this, [this](const QString& text) { applyWipeDrop(text); });
+    // While the pop-up is open the page follows a change of the active device or screen.
+    connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this,
+            &SupplementFunctionMode::refreshState);
+    connect(Model::object_brige::instance(), &Model::object_brige::signal_setActiveScreen, this,
+            &SupplementFunctionMode::slot_activeScreenChanged);
     connect(qz, &QzObject::signal_qzPGMEditEnableChanged, this, [this](bool enable) {
         setKeyColor(enable ? Model::Led_Green : Model::Led_White, buttonOfKey(keypad::FUNC_PGM_EDIT));
     });
@@ -342,6 +354,35 @@ void SupplementFunctionMode::slot_tbarDirectionChanged()
 void SupplementFunctionMode::slot_swapPGMEnableChanged(bool enable)
 {
     setKeyColor(enable ? Model::Led_Green : Model::Led_White, buttonOfKey(keypad::FUNC_SWAP));
+}
+
+int SupplementFunctionMode::wipeEffectOf(const QString& text)
+{
+    using E = Model::ScreenswitchEffect;
+    static const int offered[] = {E::WipeLeft,      E::WipeTop,      E::WipeRight,       E::WipeBottom,
+                                  E::WipeTopLeft,   E::WipeTopRight, E::WipeBottomRight, E::WipeBottomLeft,
+                                  E::VerticalOut,   E::HorizontalOut, E::VerticalIn,     E::HorizontalIn};
+    bool ok = false;
+    const int n = text.section(QLatin1Char(','), -1).trimmed().toInt(&ok);
+    if (!ok)
+        return -1;
+    return std::find(std::begin(offered), std::end(offered), n) != std::end(offered) ? n : -1;
+}
+
+bool SupplementFunctionMode::applyWipeDrop(const QString& text)
+{
+    const int effect = wipeEffectOf(text);
+    if (effect < 0) {
+        qWarning() << "wipe drop refused:" << text;
+        return false;
+    }
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    if (!screen)
+        return false;
+    Tarvik::ScreenControl control(screen);
+    Tarvik::ScreenParameters parameters;
+    parameters[Model::Screen::ParameterType(8)] = Model::ScreenswitchEffect::Type(effect);
+    return control.updateModelData(parameters, true);
 }
 
 void SupplementFunctionMode::refreshState()

@@ -13,6 +13,7 @@
 
 #include <testoutput.h>
 
+#include <gulvar/qzobject.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
 
@@ -311,5 +312,45 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
         EXPECT_EQ(removes.size(), 1u);
         EXPECT_EQ(adds.size(), 1u);
         EXPECT_GE(refreshes.size(), 1);
+    });
+}
+
+TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screens = rig.device->getScreens();
+        ASSERT_GE(screens.size(), 2u);
+        Rig::hub()->setActivedScreen(screens[0]);
+        keypad pad;
+        clickFrame(child(pad, "frame_18"));
+        ASSERT_EQ(pad.modeType(), keypad::LAYER_MODE);
+        const int before = pad.tiles().size();
+        // Key numbers no other layer has, so each tile is told apart.
+        auto first = screens[0]->addLayer();
+        first->setKeyNo(200);
+        screens[0]->bind2PVW(first);
+        EXPECT_EQ(pad.tiles().size(), before + 1) << "a layer bound on the active screen gets a tile";
+
+        // After the switch the earlier screen's layers no longer reach the strip.
+        Rig::hub()->setActivedScreen(screens[1]);
+        QCoreApplication::processEvents();
+        const int after = pad.tiles().size();
+        auto stray = screens[0]->addLayer();
+        stray->setKeyNo(201);
+        screens[0]->bind2PVW(stray);
+        EXPECT_EQ(pad.tiles().size(), after);
+        auto own = screens[1]->addLayer();
+        own->setKeyNo(202);
+        screens[1]->bind2PVW(own);
+        EXPECT_EQ(pad.tiles().size(), after + 1);
+
+        QWidget* ftb = pad.buttonOfKey(keypad::FTB);
+        ASSERT_TRUE(ftb);
+        const QString off = ftb->styleSheet();
+        emit QzObject::instance()->signal_qzFtbEnableChanged(true);
+        EXPECT_NE(ftb->styleSheet(), off);
+        emit QzObject::instance()->signal_softwareFtbEnableChanged(false);
+        EXPECT_EQ(ftb->styleSheet(), off);
     });
 }

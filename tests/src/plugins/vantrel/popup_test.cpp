@@ -10,11 +10,15 @@
 
 #include <testoutput.h>
 
+#include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 using gulvartest::Rig;
@@ -192,5 +196,51 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         page->enterWindow();
         content->resize(1700, 900);
         content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
+    });
+}
+
+TEST_F(PopupTest, TabTitlesFitTheirTabs)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        const auto tabs = page.findChildren<QTabWidget*>();
+        ASSERT_EQ(tabs.size(), 3);
+        for (QTabWidget* tab : tabs) {
+            QTabBar* bar = tab->tabBar();
+            const QString title = bar->tabText(0);
+            const int room = bar->tabRect(0).width() - bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            EXPECT_GE(room, bar->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+        }
+    });
+}
+
+TEST_F(PopupTest, WipeDropSetsOnlyOfferedEffects)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        auto screen = Rig::hub()->activeScreen();
+        if (!screen) {
+            ASSERT_FALSE(rig.device->getScreens().empty());
+            Rig::hub()->setActivedScreen(rig.device->getScreens().front());
+            screen = Rig::hub()->activeScreen();
+        }
+        ASSERT_TRUE(screen);
+        auto* wipe = qobject_cast<Korvo::Widgets::QzDropButton*>(page.buttonOfKey(keypad::TRANSITION_WIPE));
+        ASSERT_TRUE(wipe);
+        emit wipe->signal_swapKey(QStringLiteral("ScreenCommand,7"));
+        EXPECT_EQ(int(screen->getSwitchEffect().getType()), 7);
+        emit wipe->signal_swapKey(QStringLiteral("22"));
+        EXPECT_EQ(int(screen->getSwitchEffect().getType()), 22);
+        // Anything but the twelve offered effects is refused and nothing is sent.
+        for (const char* text : {"ScreenCommand,1", "InputCommand,3x", "99", "", "ScreenCommand", "-3", "12"}) {
+            EXPECT_EQ(Vantrel::Internal::SupplementFunctionMode::wipeEffectOf(QLatin1String(text)), -1) << text;
+            EXPECT_FALSE(page.applyWipeDrop(QLatin1String(text))) << text;
+            EXPECT_EQ(int(screen->getSwitchEffect().getType()), 22) << text;
+        }
     });
 }

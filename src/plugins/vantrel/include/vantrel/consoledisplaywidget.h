@@ -13,6 +13,12 @@ class QButtonGroup;
 
 namespace Vantrel {
 namespace Internal {
+class FloatWidgetWidthButton;
+}
+} // namespace Vantrel
+
+namespace Vantrel {
+namespace Internal {
 
 class VANTREL_EXPORT ConsoleDisplayWidget : public QWidget
 {
@@ -21,7 +27,8 @@ public:
     explicit ConsoleDisplayWidget(QWidget* parent = nullptr);
 
     void retranslateUi();
-    void refreshSettingPanel() {}
+    void refreshSettingPanel();
+    FloatWidgetWidthButton* settingHandle() const { return m_handle; }
 
 public slots:
     void slot_grooseneckStatusChanged(bool checked);
@@ -33,6 +40,7 @@ public slots:
     void slot_dviStateChanged();
     void slot_netStatusChanged(const QString& netCard, int status);
     void slot_netModeChanged(int mode, const QString& first, const QString& second);
+    void slot_settingNet();
 
 private:
     static void setState(QWidget* widget, const char* property, const QVariant& value);
@@ -55,6 +63,7 @@ private:
     QToolButton* m_net = nullptr;
     QToolButton* m_net2 = nullptr;
     QButtonGroup* m_settingButtons = nullptr;
+    FloatWidgetWidthButton* m_handle = nullptr;
 };
 
 } // namespace Internal

@@ -8,6 +8,12 @@
 
 #include <model/modelenums.h>
 
+namespace Model {
+class Device;
+class Screen;
+} // namespace Model
+
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QVector>
@@ -15,6 +21,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 class QFrame;
@@ -164,6 +171,24 @@ private:
     std::array<key_e, 50> m_functionKeys{};
     std::map<key_e, key_e> m_pageKeys;
     bool m_bandChosen = false;
+
+    // Following the model: the device and the screen whose signals the keypad listens to,
+    // with the connections made to them, so that exactly those are cut when either changes.
+public slots:
+    void slot_deviceChanged();
+    void slot_screenChanged();
+    void slot_FtbEnableChanged(bool enable);
+    void slot_softwarefreezePGMEnableChanged(bool enable);
+
+private:
+    void connectModelSignals();
+    void rebuildTilesOf(MODETYPE type);
+    void removeTileWith(const char* keyProperty, int keyNo);
+
+    std::weak_ptr<Model::Device> m_followedDevice;
+    QList<QMetaObject::Connection> m_deviceConnections;
+    std::weak_ptr<Model::Screen> m_followedScreen;
+    QList<QMetaObject::Connection> m_screenConnections;
 };
 
 } // namespace Internal

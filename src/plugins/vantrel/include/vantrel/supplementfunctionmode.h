@@ -48,6 +48,14 @@ private slots:
     void slot_TBarProcessChanged(double process);
     void slot_tbarDirectionChanged();
     void slot_swapPGMEnableChanged(bool enable);
+    void slot_activeScreenChanged() {}
+
+public:
+    // The switch effect a text dropped on the wipe key names (its last comma-separated field),
+    // or -1 when it names none of the effects the key offers.
+    static int wipeEffectOf(const QString& text);
+    // Sets the dropped effect on the active screen; false when refused or nothing is active.
+    bool applyWipeDrop(const QString& text);
 
 private:
     void buildForm();

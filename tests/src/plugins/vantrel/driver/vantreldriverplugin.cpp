@@ -1,0 +1,172 @@
+// Test plug-in for the real window with a device. With TIVEN_VANTREL_DRIVE set to an output
+// folder it waits for the device the server reports, opens Settings -> Console, reports what
+// the page shows, writes its picture, opens the pop-up with Ctrl+Q as a user presses it,
+// reports and writes that picture too, and closes the window.
+#include <demodevice.h>
+
+#include <control/controldatamanage.h>
+#include <control/controlstruct.h>
+#include <control/operationadapter.h>
+#include <control/operationmiddleadapter.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <custel/custelmodemanager.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <vantrel/consoledisplaywidget.h>
+#include <vantrel/consolefloatwidget.h>
+#include <vantrel/consolepanel.h>
+#include <vantrel/keypad.h>
+#include <vantrel/supplementfunctionmode.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+void wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+class VantrelDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "vantreldriver.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        m_out = qEnvironmentVariable("TIVEN_VANTREL_DRIVE");
+        if (m_out.isEmpty())
+            return true;
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.text));
+            return int(QMessageBox::Ok);
+        });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(40000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &VantrelDriverPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line)
+    {
+        QFile file(m_out + QLatin1String("/report.txt"));
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
+            m_refresh = QDeadlineTimer(2000);
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            if (ControlDataManage::getDevicesCount() > 0)
+                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
+        }
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        const bool idle = !QApplication::activeModalWidget();
+        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+            return;
+        m_done = true;
+        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
+            Model::object_brige::instance()->setActiveDevice(devices.first());
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        if (device)
+            device->setDeviceStatus(1);
+
+        // Click the way a user does: the settings tab, then the console's bar button.
+        if (!clickButton(window, "Custel"))
+            Core::ModeManager::activateMode("Custel");
+        wait(300);
+        if (clickButton(window, "Vantrel"))
+            report(QStringLiteral("barButton=clicked"));
+        else if (Custel::CustelModeManager::instance())
+            Custel::CustelModeManager::instance()->activateMode("Vantrel");
+        wait(500);
+        if (Custel::CustelModeManager::instance())
+            report(QStringLiteral("child=%1").arg(Custel::CustelModeManager::instance()->currentMode().toString()));
+        int panels = 0;
+        for (auto* panel : window->findChildren<Vantrel::Internal::ConsolePanel*>())
+            panels += panel->isVisible();
+        report(QStringLiteral("consolePanels=%1").arg(panels));
+        int keys = 0;
+        for (auto* pad : window->findChildren<Vantrel::Internal::keypad*>())
+            if (pad->isVisible())
+                keys = pad->keyButtonCount();
+        report(QStringLiteral("keys=%1").arg(keys));
+        window->grab().save(m_out + QLatin1String("/tiven-console.png"));
+
+        // The pop-up may run its own event loop: look at it from a timer, then press Ctrl+Q
+        // on the window as the user does.
+        QTimer::singleShot(600, this, [this] { grabPopup(); });
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
+        QApplication::sendEvent(window, &press);
+        QApplication::sendEvent(window, &key);
+        wait(1200);
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    bool clickButton(QWidget* window, const char* name)
+    {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(name))) {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void grabPopup()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        report(QStringLiteral("popup=%1").arg(popup && popup->isVisible() ? "visible" : "hidden"));
+        if (!popup || !popup->isVisible())
+            return;
+        int views = 0, pages = 0, settings = 0;
+        for (auto* view : popup->findChildren<Vantrel::Internal::ConsoleDisplayWidget*>())
+            views += view->isVisible();
+        for (auto* page : popup->findChildren<Vantrel::Internal::SupplementFunctionMode*>())
+            pages += page->isVisible();
+        for (auto* panel : popup->findChildren<Vantrel::Internal::ConsoleFloatWidget*>())
+            settings += panel->isVisible();
+        report(QStringLiteral("statusViews=%1").arg(views));
+        report(QStringLiteral("functionPages=%1").arg(pages));
+        report(QStringLiteral("settingsPanels=%1").arg(settings));
+        popup->grab().save(m_out + QLatin1String("/tiven-console-popup.png"));
+        popup->close();
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_done = false;
+};
+
+#include "vantreldriverplugin.moc"

@@ -1,0 +1,63 @@
+// The real Tiven of the build, offscreen, with one emulated device found through the real
+// KorvoServer: Settings -> Console shows the keypad, and Ctrl+Q there opens the function
+// page beside the console status view with its settings panel. Discovery needs a network of
+// the test's own (root). Pictures go to <build>/test-output/vantrel/.
+#include "privatenetwork.h"
+#include "testoutput.h"
+#include "tiveninstall.h"
+
+#include <demodevice.h>
+
+#include <model/device.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    Model::testing::installDemoCatalogues();
+    const auto demo = Model::testing::makeDemoDevice();
+    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    QFile file(cache + "/127.0.0.2.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(demo->serailize()).toJson());
+    file.close();
+
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+    const QString out = tiventest::testOutputFolder("vantrel");
+    QFile::remove(out + "/report.txt");
+    QFile::remove(out + "/tiven-console.png");
+    QFile::remove(out + "/tiven-console-popup.png");
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_VANTREL_DRIVE", out);
+    const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
+    EXPECT_TRUE(run.report.contains("barButton=clicked")) << report;
+    EXPECT_TRUE(run.report.contains("child=Vantrel")) << report;
+    EXPECT_TRUE(run.report.contains("consolePanels=1")) << report;
+    EXPECT_TRUE(run.report.contains("keys=106")) << report;
+    EXPECT_TRUE(run.report.contains("popup=visible")) << report;
+    EXPECT_TRUE(run.report.contains("statusViews=1")) << report;
+    EXPECT_TRUE(run.report.contains("functionPages=1")) << report;
+    EXPECT_TRUE(run.report.contains("settingsPanels=1")) << report;
+    EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
+    EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
+}
