@@ -109,6 +109,7 @@ void ConnectorConfig::clear()
     m_subCardModels.clear();
     m_subCardCapacitys.clear();
     m_subCardConnectorGroups.clear();
+    m_subCardFits.clear();
 }
 
 bool ConnectorConfig::isSubCardSwitch(quint16 modelId) const
@@ -179,6 +180,28 @@ void ConnectorConfig::registerSubCardConnectorGroup(quint16 modelId, quint8 grou
 {
     QMutexLocker lock(&m_mutex);
     m_subCardConnectorGroups[std::make_tuple(modelId, groupId, capacityMode)].insert(group.id, group);
+}
+
+QList<ConnectorConfig::s_SubCardFit> ConnectorConfig::subCardFits(quint16 deviceModelId) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<s_SubCardFit> out;
+    for (const s_SubCardFit& fit : m_subCardFits)
+        if (fit.deviceModelId == deviceModelId)
+            out.append(fit);
+    return out;
+}
+
+void ConnectorConfig::registerSubCardFit(const s_SubCardFit& fit)
+{
+    QMutexLocker lock(&m_mutex);
+    for (s_SubCardFit& existing : m_subCardFits)
+        if (existing.deviceModelId == fit.deviceModelId && existing.slotList == fit.slotList
+            && existing.cardModelId == fit.cardModelId) {
+            existing = fit;
+            return;
+        }
+    m_subCardFits.append(fit);
 }
 
 } // namespace Model

@@ -184,6 +184,25 @@ public:
 private:
     std::map<std::pair<quint16, quint8>, QMap<uchar, s_Capacity>> m_subCardCapacitys;
     std::map<std::tuple<quint16, quint8, quint8>, QMap<uchar, s_ConnectorGroup>> m_subCardConnectorGroups;
+
+public:
+    // Which device models take a sub-card, and in which slot list of their description
+    // (the catalogue's "devices" and "slots"). The device descriptions get their sub-card
+    // lists from these records when either file is read.
+    enum SlotList { InputSlots = 0, OutputSlots = 1, MvrSlots = 2, ExpansionSlots = 3, AuxSlots = 4 };
+    struct s_SubCardFit
+    {
+        quint16 deviceModelId = 0;
+        SlotList slotList = InputSlots;
+        quint16 cardModelId = 0;
+        bool enabled = true;
+        QString cardName;
+    };
+    QList<s_SubCardFit> subCardFits(quint16 deviceModelId) const;
+    void registerSubCardFit(const s_SubCardFit& fit);
+
+private:
+    QList<s_SubCardFit> m_subCardFits;
 };
 
 } // namespace Model
