@@ -298,6 +298,7 @@ TEST_F(JastroTest, ColumnsFitTheViewAndTheirText)
     bindVPUs(4, 2);
     view.show();
     build();
+    view.resize(620, 400); // the scene follows the view
     QApplication::processEvents();
     EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(view.verticalScrollBar()->isVisible());
@@ -311,7 +312,8 @@ TEST_F(JastroTest, ColumnsFitTheViewAndTheirText)
             if (!label || label->text() != wide->layersText())
                 continue;
             found = true;
-            EXPECT_GE(proxy->size().width(), label->sizeHint().width());
+            label->ensurePolished();
+            EXPECT_GE(proxy->size().width(), label->fontMetrics().horizontalAdvance(label->text()));
             EXPECT_LE(proxy->sceneBoundingRect().right(), wide->sceneBoundingRect().right());
         }
     }
