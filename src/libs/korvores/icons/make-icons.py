@@ -117,6 +117,37 @@ def close_mark(path):  # 12x12 cross on a round badge
     c.save(path)
 
 
+def udisk(path):  # 28x20 USB stick lying on its side: body, plug and contacts
+    c = Canvas(28, 20)
+    c.frame(2, 4, 17, 12, 2, GREY)
+    c.rect(6, 8, 9, 4, BLUE)
+    c.frame(19, 6, 7, 8, 2, GREY)
+    c.rect(21.5, 8.5, 2, 1.5, GREY)
+    c.rect(21.5, 10.5, 2, 1.5, GREY)
+    c.save(path)
+
+
+def refresh(path):  # 20x17 circular arrow
+    import math
+    c = Canvas(20, 17)
+    cx, cy, r = 10, 8.5, 6
+    pts = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(40, 341, 10)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        c.line(x0, y0, x1, y1, 2, GREY)
+    ex, ey = pts[-1]
+    c.line(ex, ey, ex - 4.2, ey - 0.6, 2, GREY)
+    c.line(ex, ey, ex + 0.6, ey + 4.2, 2, GREY)
+    c.save(path)
+
+
+def step(path, plus):  # 16x16 minus or plus of the slider step buttons
+    c = Canvas(16, 16)
+    c.line(3, 8, 13, 8, 2, GREY)
+    if plus:
+        c.line(8, 3, 8, 13, 2, GREY)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = HERE
     for rows, cols in ((1, 2), (2, 1), (1, 3), (3, 1), (1, 4), (4, 1), (2, 2)):
@@ -139,3 +170,7 @@ if __name__ == "__main__":
     link(os.path.join(out, "link_pressed.png"), BLUE)
     trash(os.path.join(out, "trash_normal.png"))
     close_mark(os.path.join(out, "layer_choiced_close_normal.png"))
+    udisk(os.path.join(out, "icon_setting_u_disk.png"))
+    refresh(os.path.join(out, "icon_setting_u_refresh.png"))
+    step(os.path.join(out, "icon_step_minus.png"), False)
+    step(os.path.join(out, "icon_step_plus.png"), True)

@@ -202,6 +202,7 @@ void FileDialogExPrivate::init()
     setupForm();
     setFocusPolicy(Qt::StrongFocus);
     btnRefresh->setProperty("uDisRefresh", true);
+    btnRefresh->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("icon_setting_u_refresh"), QString()));
     btnMultiCheck->setEnabled(false);
     btnMultiCheck->hide();
     labelPathIcon->setPixmap(QPixmap(Korvo::Utils::Icon::imageFileName(QStringLiteral("icon_setting_u_file_path"), QString())));

@@ -33,6 +33,7 @@ NSpinBoxPushbutton::NSpinBoxPushbutton(QWidget* parent) : QWidget(parent)
         b->setFixedSize(51, 32);
     m_minus->setProperty("SliderLineEditLineSubtract", true);
     m_plus->setProperty("SliderLineEditLinePlus", true);
+    setStepButtonIcons(m_minus, m_plus);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,6 +30,7 @@ PresupposeDialolg::PresupposeDialolg(Model::CardType cardType, QWidget* parent) 
     left->setContentsMargins(0, 0, 0, 0);
     m_frameCaption = new QLabel(this);
     m_frameCaption->setAlignment(Qt::AlignLeft);
+    m_frameCaption->setWordWrap(true);
     left->addWidget(m_frameCaption);
     m_frameLayout = new Zelk::Utils::FlowLayout(0, 8, 8);
     left->addLayout(m_frameLayout);
@@ -44,6 +45,8 @@ PresupposeDialolg::PresupposeDialolg(Model::CardType cardType, QWidget* parent) 
     m_rateCaption = new QLabel(this);
     m_rateCaption->setMinimumWidth(235);
     m_rateCaption->setAlignment(Qt::AlignLeft);
+    // The rate column is narrow: a longer caption wraps instead of running off the edge.
+    m_rateCaption->setWordWrap(true);
     right->addWidget(m_rateCaption);
     m_rateLayout = new Zelk::Utils::FlowLayout(0, 8, 8);
     right->addLayout(m_rateLayout);

@@ -1,5 +1,7 @@
 #include "stripparts.h"
 
+#include <korvoutils/icon.h>
+
 #include <QAbstractSpinBox>
 #include <QEvent>
 #include <QStyle>
@@ -25,6 +27,14 @@ void selectAllOnEntry(QObject* edit, QEvent* event)
         if (spin->isEnabled())
             spin->selectAll();
     });
+}
+
+void setStepButtonIcons(QToolButton* minus, QToolButton* plus)
+{
+    minus->setIcon(Utils::Icon::fromTheme(QStringLiteral("icon_step_minus"), QString()));
+    plus->setIcon(Utils::Icon::fromTheme(QStringLiteral("icon_step_plus"), QString()));
+    for (QToolButton* b : {minus, plus})
+        b->setIconSize(QSize(16, 16));
 }
 
 } // namespace Widgets

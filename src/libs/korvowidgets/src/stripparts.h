@@ -31,5 +31,8 @@ QPixmap emptyStripPicture();
 // Adds, under the content area, a 51-px bar with a separator line and the two arrows.
 void addArrowBar(QBoxLayout* mainLayout, QWidget* parent, QToolButton* prev, QToolButton* next);
 
+// Gives the minus and plus step buttons of the value editors their pictures.
+void setStepButtonIcons(QToolButton* minus, QToolButton* plus);
+
 } // namespace Widgets
 } // namespace Korvo

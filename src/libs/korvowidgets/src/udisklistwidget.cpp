@@ -1,6 +1,7 @@
 #include "udisklistwidget.h"
 
 #include <korvowidgets/theming.h>
+#include <korvoutils/icon.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,8 @@ UDiskListWidgetItem::UDiskListWidgetItem(const UDisk& disk, QWidget* parent)
     m_iconButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_iconButton->setFixedSize(36, 30);
     m_iconButton->setProperty("UDisButton", true);
+    m_iconButton->setIcon(Utils::Icon::fromTheme(QStringLiteral("icon_setting_u_disk"), QString()));
+    m_iconButton->setIconSize(QSize(28, 20));
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -57,6 +57,7 @@ ZelkSliderLineEditWidget::ZelkSliderLineEditWidget(QWidget* parent) : QWidget(pa
     m_spin->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_minus = makeStepButton(this, "SliderLineEditLineSubtract");
     m_plus = makeStepButton(this, "SliderLineEditLinePlus");
+    setStepButtonIcons(m_minus, m_plus);
     m_moveTimer = new QTimer(this);
     m_moveTimer->setInterval(100);
 

@@ -31,6 +31,16 @@ public:
     bool editing = false;
     int workMode = 0;
     QPixmap mvrChecked, mvrNormal, mvrDisable, sync, edit;
+
+    struct LaidButton
+    {
+        int id;
+        QString label;
+        const QPixmap* icon;
+        QRectF rect;
+    };
+    // Chooses the buttons the state shows and places them right to left in the bar.
+    QVector<LaidButton> layOut();
 };
 
 } // namespace Internal
@@ -127,25 +137,23 @@ int CaptionButtonsGraphicsItem::buttonAt(const QPointF& scenePos) const
     return NoButton;
 }
 
-void CaptionButtonsGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+QVector<Internal::CaptionButtonsGraphicsItemPrivate::LaidButton> Internal::CaptionButtonsGraphicsItemPrivate::layOut()
 {
-    d->buttonRects.clear();
-    const auto device = d->device.lock();
-    const bool online = device && device->getDeviceOnlineFlag();
-    const Model::s_DeviceConfig* config = Model::DeviceConfigManager::instance()->findDeviceConfigByID(d->modelId);
+    const auto dev = device.lock();
+    const bool online = dev && dev->getDeviceOnlineFlag();
+    const Model::s_DeviceConfig* config = Model::DeviceConfigManager::instance()->findDeviceConfigByID(modelId);
     const bool mvrCapable = config && config->mvrSupported;
-    if ((d->workMode & 0x14) == 0x14) {
-        qDebug() << Q_FUNC_INFO << "panel is in test mode";
-        d->visibleButtons = NextButton;
+    if ((workMode & 0x14) == 0x14) {
+        visibleButtons = CaptionButtonsGraphicsItem::NextButton;
     } else if (online) {
-        d->visibleButtons = SyncButton | (mvrCapable ? MvrButton : 0);
-    } else if (d->editing) {
-        d->visibleButtons = CancelButton | SaveButton;
+        visibleButtons = CaptionButtonsGraphicsItem::SyncButton | (mvrCapable ? CaptionButtonsGraphicsItem::MvrButton : 0);
+    } else if (editing) {
+        visibleButtons = CaptionButtonsGraphicsItem::CancelButton | CaptionButtonsGraphicsItem::SaveButton;
     } else {
-        d->visibleButtons = EditButton | (mvrCapable ? MvrButton : 0);
+        visibleButtons = CaptionButtonsGraphicsItem::EditButton | (mvrCapable ? CaptionButtonsGraphicsItem::MvrButton : 0);
     }
 
-    const QRectF& r = d->boundingRect;
+    const QRectF& r = boundingRect;
     QRectF running;
     running.setTop(r.top() + r.height() / 2 - 16);
     running.setBottom(r.bottom() - r.height() / 2 + 16);
@@ -156,24 +164,24 @@ void CaptionButtonsGraphicsItem::paint(QPainter* painter, const QStyleOptionGrap
         int id;
         QString label;
     };
-    const Button order[] = {{MvrButton, tr("MVR")},       {SyncButton, tr("Sync")}, {EditButton, tr("Edit")},
-                            {CancelButton, tr("Cancel")}, {SaveButton, tr("Save")}, {NextButton, tr("Next")}};
+    using Item = CaptionButtonsGraphicsItem;
+    const Button order[] = {{Item::MvrButton, Item::tr("MVR")},       {Item::SyncButton, Item::tr("Sync")},
+                            {Item::EditButton, Item::tr("Edit")},     {Item::CancelButton, Item::tr("Cancel")},
+                            {Item::SaveButton, Item::tr("Save")},     {Item::NextButton, Item::tr("Next")}};
+    QFont font;
+    font.setPixelSize(14);
+    const QFontMetrics fm(font);
+    QVector<LaidButton> laid;
     for (const Button& b : order) {
-        if (!(d->visibleButtons & b.id))
+        if (!(visibleButtons & b.id))
             continue;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        QFont font = painter->font();
-        font.setPixelSize(14);
-        painter->setFont(font);
-        const QFontMetrics fm(font);
         const QPixmap* icon = nullptr;
-        if (b.id == MvrButton)
-            icon = &d->mvrNormal;
-        else if (b.id == EditButton)
-            icon = &d->edit;
-        else if (b.id == SyncButton)
-            icon = &d->sync;
+        if (b.id == Item::MvrButton)
+            icon = &mvrNormal;
+        else if (b.id == Item::EditButton)
+            icon = &edit;
+        else if (b.id == Item::SyncButton)
+            icon = &sync;
         const int textWidth = fm.horizontalAdvance(b.label);
         const int width = qMax(76, icon ? icon->width() + textWidth + 24 : textWidth + 16);
         // Each button ends 8 pixels left of the previous one (the first 24 pixels left of
@@ -181,14 +189,42 @@ void CaptionButtonsGraphicsItem::paint(QPainter* painter, const QStyleOptionGrap
         const qreal right = running.left() - 8;
         running.setLeft(right - width);
         running.setWidth(width);
+        laid.append({b.id, b.label, icon, running});
+    }
+    return laid;
+}
+
+qreal CaptionButtonsGraphicsItem::buttonsLeft() const
+{
+    const auto laid = d->layOut();
+    qreal left = d->boundingRect.right();
+    for (const auto& b : laid)
+        left = qMin(left, b.rect.left());
+    return left;
+}
+
+void CaptionButtonsGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    d->buttonRects.clear();
+    const auto device = d->device.lock();
+    const Model::s_DeviceConfig* config = Model::DeviceConfigManager::instance()->findDeviceConfigByID(d->modelId);
+    if ((d->workMode & 0x14) == 0x14)
+        qDebug() << Q_FUNC_INFO << "panel is in test mode";
+    for (const auto& b : d->layOut()) {
+        const QRectF& running = b.rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        QFont font = painter->font();
+        font.setPixelSize(14);
+        painter->setFont(font);
         painter->setPen(d->hoveredButton == b.id ? QColor(230, 112, 7) : QColor(222, 222, 222));
         painter->setBrush(b.id == MvrButton || b.id == SyncButton || b.id == EditButton ? QColor(50, 69, 97)
                                                                                         : QColor(35, 37, 42));
         painter->drawRoundedRect(running, 14, 14, Qt::AbsoluteSize);
         painter->setPen(QColor(222, 222, 222));
-        if (icon) {
-            const QPixmap* shown = icon;
-            const QPixmap* metric = icon;
+        if (b.icon) {
+            const QPixmap* shown = b.icon;
+            const QPixmap* metric = b.icon;
             if (b.id == MvrButton) {
                 metric = &d->mvrChecked;
                 if (device && device->getMVREnabled())

@@ -248,7 +248,7 @@ QRectF DevicePanelDrawHelper::panelCaptionRect(const QRectF& panel) const
 
 void DevicePanelDrawHelper::drawPanelCaption(const QRectF& rect, std::weak_ptr<Model::Device> device,
                                              const quint16& modelId, const QString& tip, QPainter* painter,
-                                             const QStyleOptionGraphicsItem*)
+                                             const QStyleOptionGraphicsItem*, qreal tipRight)
 {
     const QRectF c = panelCaptionRect(rect);
     painter->save();
@@ -275,9 +275,32 @@ void DevicePanelDrawHelper::drawPanelCaption(const QRectF& rect, std::weak_ptr<M
     QFont tipFont = painter->font();
     tipFont.setPointSize(12);
     painter->setFont(tipFont);
-    const QRectF tipRect(nameRect.right() + 8, c.top(), QFontMetrics(tipFont).horizontalAdvance(tip), 38);
+    // The tip keeps to the bar, left of the caption buttons: on one line when it fits,
+    // else wrapped onto two lines (in a smaller type if need be), else elided.
+    const QFontMetrics tipMetrics(tipFont);
+    const qreal right = tipRight < 0 ? c.right() - 8 : qMin(tipRight, c.right() - 8);
+    const qreal room = qMax<qreal>(0, right - (nameRect.right() + 8));
+    const QRectF tipRect(nameRect.right() + 8, c.top(), qMin<qreal>(tipMetrics.horizontalAdvance(tip), room), 38);
     painter->setPen(QColor(220, 220, 220));
-    painter->drawText(tipRect, Qt::AlignCenter, tip);
+    if (tipMetrics.horizontalAdvance(tip) <= room) {
+        painter->drawText(tipRect, Qt::AlignCenter, tip);
+    } else {
+        QFont small = tipFont;
+        small.setPointSize(9);
+        bool wrapped = false;
+        for (const QFont& f : {tipFont, small}) {
+            const QFontMetrics fm(f);
+            if (fm.boundingRect(tipRect.toRect(), Qt::TextWordWrap, tip).height() <= tipRect.height()) {
+                painter->setFont(f);
+                painter->drawText(tipRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, tip);
+                wrapped = true;
+                break;
+            }
+        }
+        if (!wrapped)
+            painter->drawText(tipRect, Qt::AlignLeft | Qt::AlignVCenter,
+                              tipMetrics.elidedText(tip, Qt::ElideRight, int(room)));
+    }
     painter->restore();
 }
 

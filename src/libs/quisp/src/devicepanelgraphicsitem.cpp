@@ -1,3 +1,4 @@
+#include <quisp/captionbuttonsgraphicsitem.h>
 #include <quisp/constants.h>
 #include <quisp/devicepaneldrawhelper.h>
 #include <quisp/devicepanelgraphicsitem.h>
@@ -104,8 +105,12 @@ void DevicePanelGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphic
     DevicePanelDrawHelper* helper = DevicePanelDrawHelper::getInstance();
     const QRectF rect = d->boundingRect;
     helper->drawPanelBackground(rect, painter, option);
-    if (d->itemTypes & Constants::eCaption)
-        helper->drawPanelCaption(rect, d->device, d->modelId, d->tip, painter, option);
+    if (d->itemTypes & Constants::eCaption) {
+        auto* panelScene = qobject_cast<DevicePanelGraphicsScene*>(scene());
+        CaptionButtonsGraphicsItem* buttons = panelScene ? panelScene->captionItem() : nullptr;
+        const qreal tipRight = buttons ? mapFromItem(buttons, QPointF(buttons->buttonsLeft() - 8, 0)).x() : -1;
+        helper->drawPanelCaption(rect, d->device, d->modelId, d->tip, painter, option, tipRight);
+    }
     if (d->itemTypes & Constants::eMainCard) {
         if (const auto mainCard = helper->findDrawPanelMainCardCallback(d->modelId)) {
             mainCard(rect, d->device, painter, option);

@@ -25,7 +25,9 @@ Jastro::Jastro(QGraphicsView* view) : QObject(nullptr), m_view(view)
 {
     m_view->setScene(&m_scene);
     m_scene.setBackgroundBrush(QBrush(QColor(35, 37, 42)));
-    m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_view->size())));
+    // The scene fills the view's inside (the view less its frame), so no scroll bar
+    // appears while the columns fit.
+    m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_view->maximumViewportSize())));
     initLayoutWidget();
     m_view->installEventFilter(this);
 }
@@ -61,7 +63,7 @@ void Jastro::resizeLayoutWidget()
 bool Jastro::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::Resize) {
-        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        const QSize size = m_view->maximumViewportSize();
         m_scene.setSceneRect(0, 0, size.width(), size.height());
         resizeLayoutWidget();
     }

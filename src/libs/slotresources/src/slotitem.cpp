@@ -99,10 +99,16 @@ void CaptionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->save();
     const QRectF r = boundingRect();
     painter->fillRect(r, QColor(69, 139, 222));
+    // The name and the tag box sit side by side, centred together, so a long name never
+    // runs under the tag.
+    constexpr qreal tagWidth = 22;
+    constexpr qreal gap = 4;
+    const qreal textWidth = painter->fontMetrics().horizontalAdvance(m_text);
+    const qreal left = r.left() + qMax<qreal>(0, (r.width() - textWidth - gap - tagWidth) / 2);
     painter->setPen(Qt::white);
-    painter->drawText(r, Qt::AlignCenter, m_text);
+    painter->drawText(QRectF(left, r.top(), textWidth, r.height()), Qt::AlignCenter, m_text);
     painter->setPen(Qt::yellow);
-    const QRectF tagBox(104, 8, 22, 16);
+    const QRectF tagBox(left + textWidth + gap, 8, tagWidth, 16);
     painter->drawRoundedRect(tagBox, 2, 2);
     painter->drawText(tagBox, Qt::AlignCenter, m_tag);
     painter->restore();
@@ -177,11 +183,16 @@ void ContentItem::clearItems(bool deferred)
 FootNote::FootNote(QGraphicsItem* parent) : QGraphicsWidget(parent)
 {
     auto* layout = new QGraphicsLinearLayout(Qt::Vertical);
+    // Narrow side margins and a smaller type keep "Max Layers: 20 MIX" inside a full-width
+    // column; the bottom margin keeps the text off the view's edge.
+    layout->setContentsMargins(6, 4, 6, 8);
+    layout->setSpacing(2);
     m_typeLabel = new QLabel;
     m_layersLabel = new QLabel;
     for (QLabel* label : {m_typeLabel, m_layersLabel}) {
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setStyleSheet(QStringLiteral("color: rgb(222, 222, 222); background: transparent;"));
+        label->setStyleSheet(
+            QStringLiteral("color: rgb(222, 222, 222); background: transparent; font-size: 12px;"));
         auto* proxy = proxyFor(label);
         proxy->setParentItem(this);
         layout->addItem(proxy);

@@ -139,6 +139,23 @@ TEST(SmallControls, NumberTipAndSpinBoxPushbutton)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST(SmallControls, StepButtonsShowPictures)
+{
+    NSpinBoxPushbutton spin;
+    ZelkSliderLineEditWidget slider;
+    for (QWidget* owner : {static_cast<QWidget*>(&spin), static_cast<QWidget*>(&slider)}) {
+        int steps = 0;
+        for (QToolButton* b : owner->findChildren<QToolButton*>()) {
+            if (!b->property("SliderLineEditLineSubtract").toBool() && !b->property("SliderLineEditLinePlus").toBool())
+                continue;
+            ++steps;
+            EXPECT_TRUE(b->text().isEmpty());
+            EXPECT_FALSE(b->icon().pixmap(b->iconSize()).isNull()) << owner->metaObject()->className();
+        }
+        EXPECT_EQ(steps, 2) << owner->metaObject()->className();
+    }
+}
+
 struct BudgetCase
 {
     QString typed;

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,6 +194,26 @@ TEST_F(Editors, StandardPickerListsAndPicks)
     ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).text, QString("Please select the complete standard data"));
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).title, QString("Remind"));
+}
+
+// Both captions show whole inside the dialog: a caption wider than its column wraps.
+TEST_F(Editors, StandardPickerCaptionsFit)
+{
+    PresupposeDialolg dialog(Model::CardInput);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    int captions = 0;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().startsWith(QLatin1String("please select standard")))
+            continue;
+        ++captions;
+        const QRect inDialog(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(dialog.rect().contains(inDialog)) << label->text().toStdString();
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << label->text().toStdString();
+    }
+    EXPECT_EQ(captions, 2);
 }
 
 class Timing : public widgettest::WidgetFixture

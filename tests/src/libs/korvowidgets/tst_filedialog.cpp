@@ -23,6 +23,7 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -468,6 +469,18 @@ TEST_F(FileDialogTest, EscapeKeepsDialogOpenAndOpenConnectsByMode)
     d->accept();
     EXPECT_EQ(receiverSpy.count(), 1);
     EXPECT_EQ(got.size(), 1);
+}
+
+TEST_F(FileDialogTest, DiskAndRefreshButtonsShowPictures)
+{
+    auto d = dialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, "All files (*)");
+    QList<QToolButton*> decorated;
+    for (QToolButton* b : d->findChildren<QToolButton*>())
+        if (b->property("UDisButton").toBool() || b->property("uDisRefresh").toBool())
+            decorated << b;
+    ASSERT_EQ(decorated.size(), 3); // two disks and the refresh button
+    for (QToolButton* b : decorated)
+        EXPECT_FALSE(b->icon().pixmap(b->iconSize()).isNull()) << b->objectName().toStdString();
 }
 
 TEST_F(FileDialogTest, Gallery)

@@ -247,6 +247,31 @@ TEST_F(PanelTest, PanelPictures)
     paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-7507.png"));
 }
 
+// In the interface test the long instruction keeps left of the "Next" button: the gap
+// in front of the button stays free of text.
+TEST_F(PanelTest, LongTipStaysLeftOfTheCaptionButtons)
+{
+    RowPanel panel(0x3E, 0x14);
+    panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E,
+                            QStringLiteral("Please connect the signal to the corresponding position of the input "
+                                           "identified on the panel."));
+    paneltest::saveScene(panel.scene, QStringLiteral("quisp"), QStringLiteral("panel-7506-interfacetest.png"));
+    const QRectF r = panel.scene.sceneRect();
+    QImage image(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    panel.scene.render(&painter, QRectF(QPointF(0, 0), r.size()), r);
+    painter.end();
+    const QMap<int, QRectF> buttons = panel.scene.captionItem()->buttonRects();
+    ASSERT_EQ(buttons.keys(), QList<int>{CaptionButtonsGraphicsItem::NextButton});
+    const QRectF next = panel.scene.captionItem()->mapRectToScene(buttons.first());
+    int lit = 0;
+    for (int y = int(next.top()); y < int(next.bottom()); ++y)
+        for (int x = int(next.left()) - 7; x < int(next.left()) - 1; ++x)
+            lit += qGray(image.pixel(x, y)) > 150;
+    EXPECT_EQ(lit, 0);
+}
+
 // ---- Connector-picking pop-up -----------------------------------------------------
 
 namespace {

@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
@@ -286,6 +289,35 @@ TEST_F(JastroTest, DestructionWithResourcesIsClean)
     EXPECT_EQ(view.scene(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(resource.isNull());
+}
+
+// Three columns fit a 600-wide view: no scroll bar, and a two-digit layer line is not cut
+// at the column's edge.
+TEST_F(JastroTest, ColumnsFitTheViewAndTheirText)
+{
+    bindVPUs(4, 2);
+    view.show();
+    build();
+    view.resize(620, 400); // the scene follows the view
+    QApplication::processEvents();
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+    SlotItem* wide = column(4);
+    ASSERT_EQ(wide->layersText(), QStringLiteral("Max Layers: 20 MIX"));
+    bool found = false;
+    for (QGraphicsItem* child : wide->childItems()) {
+        for (QGraphicsItem* item : child->childItems()) {
+            auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item);
+            auto* label = proxy ? qobject_cast<QLabel*>(proxy->widget()) : nullptr;
+            if (!label || label->text() != wide->layersText())
+                continue;
+            found = true;
+            label->ensurePolished();
+            EXPECT_GE(proxy->size().width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_LE(proxy->sceneBoundingRect().right(), wide->sceneBoundingRect().right());
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(JastroTest, PictureDuringADrag)

@@ -51,6 +51,8 @@ public:
     QMap<int, QRectF> buttonRects() const;
     bool isEditing() const;
     int hoveredButton() const;
+    // Left edge of the leftmost button the current state shows (the bar's right end if none).
+    qreal buttonsLeft() const;
 
 signals:
     void editableChanged(bool editable);

@@ -92,7 +92,8 @@ public:
 
     void drawPanelBackground(const QRectF& rect, QPainter* painter, const QStyleOptionGraphicsItem* option);
     void drawPanelCaption(const QRectF& rect, std::weak_ptr<Model::Device> device, const quint16& modelId,
-                          const QString& tip, QPainter* painter, const QStyleOptionGraphicsItem* option);
+                          const QString& tip, QPainter* painter, const QStyleOptionGraphicsItem* option,
+                          qreal tipRight = -1);
 
     // The power indicators of the last main-card drawing; the panel item copies them
     // into its own state right after drawing.
