@@ -53,7 +53,7 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::AuxScreen>& 
         label->hide();
     }
     if (const auto aux = m_auxScreen.lock())
-        m_labelScreen->setText(aux->getName());
+        m_screenName = aux->getName();
     m_labelScreen->hide();
     initScene(m_pgmScene, m_pgmView, 0);
     initOutputRects(m_pgmView);
@@ -67,8 +67,11 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::AuxScreen>& 
     if (const auto aux = m_auxScreen.lock())
         m_follow->setChecked(aux->getFollowedPreset());
     connect(m_follow, &Korvo::Widgets::TouchCheckBox::clicked, this, &ScreenOperateWidget::slot_followPresetClicked);
-    m_follow->setText(tr("Follow preset"));
+    m_followText = tr("Follow preset");
     m_follow->setLayoutDirection(QBoxLayout::RightToLeft);
+    m_framePGMHead->installEventFilter(this);
+    m_framePVWHead->installEventFilter(this);
+    fitPgmHeader();
 }
 
 ScreenOperateWidget::~ScreenOperateWidget()
@@ -139,7 +142,10 @@ void ScreenOperateWidget::setupUi()
     pgmRow->addStretch();
     m_follow = new Korvo::Widgets::TouchCheckBox(m_framePGMHead);
     m_follow->setObjectName(QStringLiteral("cboxFollowPreset"));
-    m_follow->setMinimumSize(90, 28);
+    m_follow->setMinimumHeight(28);
+    // The header's contents are fitted to its width, so its layout must not hold it wide.
+    m_framePGMHead->setMinimumWidth(28);
+    m_labelScreen->setMinimumWidth(1);
     pgmRow->addWidget(m_follow);
     m_pgmExpand = new QToolButton(m_framePGMHead);
     m_pgmExpand->setObjectName(QStringLiteral("toolButton_pgmExpand"));
@@ -157,7 +163,6 @@ void ScreenOperateWidget::setupUi()
     pvwRow->addStretch();
     m_labelCaption2 = new QLabel(m_framePVWHead);
     m_labelCaption2->setObjectName(QStringLiteral("labelCaption2"));
-    m_labelCaption2->setMinimumWidth(32);
     pvwRow->addWidget(m_labelCaption2);
     pvwRow->addStretch();
     m_pvwExpand = new QToolButton(m_framePVWHead);
@@ -452,6 +457,49 @@ void ScreenOperateWidget::slot_PVWfocusChanged(bool focused)
     setFocusWindow(PVW);
 }
 
+void ScreenOperateWidget::fitPgmHeader()
+{
+    auto* row = qobject_cast<QHBoxLayout*>(m_framePGMHead->layout());
+    auto* followLabel = m_follow->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!row || !followLabel)
+        return;
+    const int gap = row->spacing();
+    const QMargins margins = row->contentsMargins();
+    int fixed = margins.left() + margins.right() + m_labelPGM->sizeHint().width() + gap + m_pgmExpand->width() + gap;
+    if (m_resourcePGM->isVisibleTo(m_framePGMHead))
+        fixed += m_resourcePGM->sizeHint().width() + gap;
+    if (m_lock->isVisibleTo(m_framePGMHead))
+        fixed += m_lock->sizeHint().width() + gap;
+    const int room = qMax(0, m_framePGMHead->contentsRect().width() - fixed);
+
+    // The switch keeps its full label while it fits; the screen name takes what is left.
+    followLabel->ensurePolished();
+    const QFontMetrics followMetrics(followLabel->font());
+    const int button = m_follow->button()->width();
+    const int followFull = button + followMetrics.horizontalAdvance(m_followText) + 2;
+    const int followWidth = qBound(button, followFull, room);
+    followLabel->setText(followMetrics.elidedText(m_followText, Qt::ElideRight, followWidth - button - 2));
+    m_follow->setToolTip(followWidth < followFull ? m_followText : QString());
+    m_follow->setFixedWidth(followWidth);
+
+    m_labelScreen->ensurePolished();
+    const QFontMetrics nameMetrics(m_labelScreen->font());
+    const int nameRoom = qMax(0, room - followWidth - gap);
+    const bool nameFits = nameMetrics.horizontalAdvance(m_screenName) <= nameRoom;
+    m_labelScreen->setText(nameFits ? m_screenName : QString());
+    m_labelScreen->setMaximumWidth(qMax(1, nameRoom));
+    m_labelCaption2->setVisible(m_screenNameShown && (!m_framePGM->isVisibleTo(this) || !nameFits));
+
+    m_labelCaption2->ensurePolished();
+    const QFontMetrics captionMetrics(m_labelCaption2->font());
+    const int captionRoom = qMax(1, m_framePVWHead->contentsRect().width() - fixed);
+    m_labelCaption2->setMinimumWidth(1);
+    m_labelCaption2->setMaximumWidth(captionRoom);
+    const QString caption = captionMetrics.elidedText(m_screenName, Qt::ElideRight, captionRoom);
+    m_labelCaption2->setText(caption);
+    m_labelCaption2->setToolTip(caption != m_screenName ? m_screenName : QString());
+}
+
 bool ScreenOperateWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -460,7 +508,9 @@ bool ScreenOperateWidget::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_pvwView)
             slot_PVWfocusChanged(true);
     } else if (event->type() == QEvent::Resize) {
-        if (watched == m_pgmView) {
+        if (watched == m_framePGMHead || watched == m_framePVWHead) {
+            fitPgmHeader();
+        } else if (watched == m_pgmView) {
             initOutputRects(m_pgmView);
             centerView(m_pgmView);
             if (m_pgmIncompleteLabel)
@@ -625,10 +675,10 @@ void ScreenOperateWidget::setScreenNameVisible(bool visible)
     const auto aux = m_auxScreen.lock();
     if (!aux)
         return;
-    m_labelScreen->setText(aux->getName());
-    m_labelCaption2->setText(aux->getName());
+    m_screenName = aux->getName();
+    m_screenNameShown = visible;
     m_labelScreen->setVisible(visible);
-    m_labelCaption2->setVisible(visible && !m_framePGM->isVisible());
+    fitPgmHeader();
 }
 
 void ScreenOperateWidget::reloadLayers()
@@ -659,11 +709,11 @@ void ScreenOperateWidget::retranslateUi()
 {
     m_labelPGM->setText(tr("PGM"));
     m_labelPVW->setText(tr("PVW"));
-    m_labelScreen->clear();
-    m_labelCaption2->clear();
+    m_screenName.clear();
     for (QLabel* label : {m_resourcePGM, m_resourcePVW})
         label->setText(tr("Resource exceeded, please remove some layers"));
-    m_follow->setText(tr("Follow preset"));
+    m_followText = tr("Follow preset");
+    fitPgmHeader();
     const auto aux = m_auxScreen.lock();
     if (aux && aux->getOutputs().isEmpty())
         showScreenIncomplete(tr("screen is not complete , please complete at destation."));

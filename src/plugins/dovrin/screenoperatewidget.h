@@ -92,6 +92,10 @@ private:
     void setScrollLock(bool lock);
     void updateStretch();
     void polishFocus();
+    // Fits the follow switch and the screen name into the PGM header, eliding what does
+    // not fit (the full text goes to the tool tip). A name too long for the PGM header
+    // moves to the PVW header.
+    void fitPgmHeader();
 
     int m_index = 0;
     std::weak_ptr<Model::AuxScreen> m_auxScreen;
@@ -120,6 +124,9 @@ private:
     AuxGraphicsView* m_pgmView = nullptr;
     AuxGraphicsView* m_pvwView = nullptr;
     bool m_dropsRefused = false;
+    QString m_screenName;
+    QString m_followText;
+    bool m_screenNameShown = false;
 };
 
 } // namespace Internal

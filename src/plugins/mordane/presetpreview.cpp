@@ -228,11 +228,29 @@ void PresetPreviewBase::stackOnTop(QGraphicsItem* item)
     item->setZValue(m_panel->scene()->items().size());
 }
 
+void PresetPreviewBase::addScreenCaption(const QRect& rect, const QString& name)
+{
+    Fenwald::BoundingRectItem* caption = m_panel->addHelpItem(rect);
+    caption->setColor(Qt::transparent);
+    caption->setPenColor(Qt::transparent);
+    caption->setCaption(name);
+    caption->setAcceptedMouseButtons(Qt::NoButton);
+    m_screenCaptions.push_back(caption);
+}
+
 int PresetPreviewBase::drawScreens()
 {
+    m_screenCaptions.clear();
     for (const auto& screen : m_screens)
         if (Tarvik::ScreenControl(screen).checkScreenComplete())
             drawScreen(screen);
+    // The names go over every screen's borders and layers, so none hides another's.
+    qreal top = 0;
+    for (const QGraphicsItem* item : m_panel->scene()->items())
+        top = std::max(top, item->zValue());
+    for (QGraphicsItem* caption : m_screenCaptions)
+        caption->setZValue(top + 1);
+    m_screenCaptions.clear();
     return 0;
 }
 
@@ -253,9 +271,9 @@ void PresetPreviewBase::drawScreen(const std::shared_ptr<Model::Screen>& screen)
 
     if (!isPhysical(*screen)) {
         Fenwald::BoundingRectItem* outline = m_panel->addHelpItem(panelRect.adjusted(0, 0, 0, -1));
-        outline->setCaption(screen->getName());
         outline->setGrid(screen->getGrid().first, screen->getGrid().second);
         stackOnTop(outline);
+        addScreenCaption(panelRect.adjusted(0, 0, 0, -1), screen->getName());
     } else {
         Fenwald::BoundingRectItem* frame = m_panel->addHelpItem(panelRect);
         frame->setColor(QColor(23, 24, 36));

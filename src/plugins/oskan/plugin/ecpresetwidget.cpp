@@ -1,3 +1,4 @@
+#include "widgetstyle.h"
 #include <oskan/ecpresetwidget.h>
 
 #include "programbindings.h"
@@ -426,8 +427,11 @@ void ECPresetWidgetPrivate::setPageKeyState(unsigned key, int colour)
 
 void ECPresetWidgetPrivate::setKeyText(unsigned key, const QString& text)
 {
-    if (auto* label = labelWith(key))
+    if (auto* label = labelWith(key)) {
         label->setText(text);
+        // A name wider than its key scrolls by; the tool tip shows it whole.
+        label->setToolTip(textToolTip(text));
+    }
 }
 
 void ECPresetWidgetPrivate::slotECUpdateKeyPanel(const QString& commandName)

@@ -17,6 +17,7 @@
 #include <zelkutils/filereader.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,6 +67,8 @@ public:
     void slotMediaServerRemoved(std::shared_ptr<MediaServer> server);
     void slotMediaServerPressed(const QString& key, ushort port);
     QLabel* addLabel(QWidget* parent, const char* name, int width = -1);
+    void fitToolRow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     OskanCenterWidget* host;
     QPushButton* refresh = nullptr;
@@ -117,6 +120,7 @@ void OskanCenterWidgetPrivate::buildForm()
     refresh->setObjectName(QStringLiteral("pBtn_refresh"));
     deleteDevice = new QPushButton(frame2);
     deleteDevice->setObjectName(QStringLiteral("pushBtn_DeleteDevice"));
+    deleteDevice->installEventFilter(this);
     tools->addWidget(refresh);
     tools->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     tools->addWidget(deleteDevice);
@@ -204,7 +208,8 @@ void OskanCenterWidgetPrivate::buildForm()
     sync->setObjectName(QStringLiteral("pBtn_refreshlist"));
     sync->setFixedHeight(30);
     header->addWidget(sync);
-    header->addItem(new QSpacerItem(68, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The spacer only takes room the header row does not need.
+    header->addItem(new QSpacerItem(0, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
     right->addLayout(header);
     line2 = separator(host, "frame_line2");
     line2->setFixedHeight(2);
@@ -220,11 +225,32 @@ void OskanCenterWidgetPrivate::buildForm()
     outer->addLayout(right, 1);
 }
 
+void OskanCenterWidgetPrivate::fitToolRow()
+{
+    // The left panel has a fixed width: the delete button takes what the refresh button
+    // leaves and elides its text when that is too little.
+    auto* row = refresh->parentWidget()->layout()->itemAt(0)->layout();
+    const QMargins margins = row ? row->contentsMargins() : QMargins();
+    const int spacing = row ? std::max(0, row->spacing()) : 0;
+    refresh->ensurePolished();
+    const int room = refresh->parentWidget()->width() - margins.left() - margins.right() - spacing
+                     - refresh->sizeHint().width();
+    fitButtonText(deleteDevice, OskanCenterWidget::tr("Delete Peripheral"), room);
+}
+
+bool OskanCenterWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == deleteDevice && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
+                                    || event->type() == QEvent::Show))
+        QMetaObject::invokeMethod(this, [this] { fitToolRow(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
 void OskanCenterWidgetPrivate::retranslateForm()
 {
     host->setWindowTitle(QStringLiteral("Form"));
     refresh->setText(OskanCenterWidget::tr("Refresh"));
-    deleteDevice->setText(OskanCenterWidget::tr("Delete Peripheral"));
+    fitToolRow();
     serverBarLabel->setText(OskanCenterWidget::tr("Meida Server"));
     captions[0]->setText(OskanCenterWidget::tr("Peripheral Type:"));
     values[0]->setText(OskanCenterWidget::tr("Media Server"));

@@ -26,6 +26,7 @@
 #include <korvowidgets/touchcheckbox.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QLabel>
 #include <QApplication>
 #include <QGraphicsSceneDragDropEvent>
 #include <QJsonArray>
@@ -312,6 +313,27 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
     EXPECT_TRUE(page->shownPages()[0]->isHidden());
     EXPECT_FALSE(page->shownPages()[4]->isHidden());
     EXPECT_FALSE(page->rightArrow()->isEnabled());
+    // Narrow panels: the follow switch stays inside its header, and what does not fit
+    // is elided with the whole text as the tool tip; the screen name is shown whole
+    // (in the PVW header when the PGM header lacks room) or in a tool tip.
+    for (const auto& panel : page->shownPages()) {
+        if (panel->isHidden())
+            continue;
+        auto* follow = panel->followPresetBox();
+        auto* head = follow->parentWidget();
+        EXPECT_LE(follow->geometry().right(), head->contentsRect().right());
+        auto* followLabel = follow->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(followLabel);
+        EXPECT_GE(followLabel->width(), followLabel->fontMetrics().horizontalAdvance(followLabel->text()));
+        EXPECT_TRUE(followLabel->text() == QStringLiteral("Follow preset")
+                    || follow->toolTip().contains(QStringLiteral("Follow preset")));
+        const QString name = panel->getAuxScreen().lock()->getName();
+        auto* caption = panel->findChild<QLabel*>(QStringLiteral("labelCaption2"));
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(panel->screenNameLabel()->text() == name
+                    || (caption->isVisibleTo(panel.get()) && (caption->text() == name || caption->toolTip().contains(name))))
+            << name.toStdString();
+    }
     m_window->grab().save(tiventest::testOutputFolder("dovrin") + "/five.png");
 }
 

@@ -19,6 +19,8 @@
 #include <mordane/presetpreview.h>
 #include <mordane/presetsupplementwidget.h>
 
+#include <QGraphicsScene>
+#include <QMap>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,33 @@ TEST_F(MordanePane, previewsDrawSelectedScreensInZOrder)
     EXPECT_TRUE(captions.contains(screens[0]->getName()));
     EXPECT_TRUE(captions.contains(screens[1]->getName()));
     savePicture(pane(), "pane.png");
+}
+
+TEST_F(MordanePane, screenNamesLieAboveEveryScreensBordersAndLayers)
+{
+    auto* hub = Model::object_brige::instance();
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2u);
+    hub->appendSelectedScreen(screens[1]);
+    for (PresetPreviewBase* base : {reinterpret_cast<PresetPreviewBase*>(pane()->pgmPreview()),
+                                    reinterpret_cast<PresetPreviewBase*>(pane()->pvwPreview())}) {
+        ASSERT_EQ(base->refreshPreview(), 0);
+        QGraphicsScene* scene = base->panel()->scene();
+        qreal highestOther = -1e9;
+        QMap<QString, qreal> nameZ;
+        for (QGraphicsItem* item : scene->items()) {
+            QString caption;
+            if (item->type() == Fenwald::BoundingRectItemType)
+                caption = static_cast<Fenwald::BoundingRectItem*>(item)->caption();
+            if (caption == screens[0]->getName() || caption == screens[1]->getName())
+                nameZ[caption] = item->zValue();
+            else
+                highestOther = std::max(highestOther, item->zValue());
+        }
+        ASSERT_EQ(nameZ.size(), 2);
+        for (const qreal z : nameZ)
+            EXPECT_GT(z, highestOther);
+    }
 }
 
 TEST_F(MordanePane, incompleteOrEmptyScreensLeaveNoTrace)

@@ -419,6 +419,16 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
             ASSERT_TRUE(button) << name;
             EXPECT_GE(button->width(), button->sizeHint().width()) << name;
         }
+        // In the fixed left panel the delete button shows its text whole, or elided
+        // with the whole text as its tool tip; a key's name is in its tool tip.
+        auto* remove = page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"));
+        ASSERT_TRUE(remove);
+        EXPECT_GE(remove->width(), remove->sizeHint().width());
+        EXPECT_LE(remove->geometry().right(), remove->parentWidget()->contentsRect().right());
+        EXPECT_TRUE(remove->text() == QStringLiteral("Delete Peripheral")
+                    || remove->toolTip().contains(QStringLiteral("Delete Peripheral")))
+            << remove->text().toStdString();
+        EXPECT_TRUE(page.presetKeys()->keyLabel(65)->toolTip().contains(QStringLiteral("Interview")));
 
         // Deleting asks first; "Yes" removes the server, the last one brings the empty state.
         auto yes = answerQuestions(0x4000);

@@ -76,6 +76,8 @@ protected:
     void configureLayer(Fenwald::LayerItemWidget* item, const Model::Screen& screen,
                         const std::shared_ptr<Model::Layer>& layer, const QRect& panelRect);
     void stackOnTop(QGraphicsItem* item);
+    // A screen's name over its area, raised above every screen once all are drawn.
+    void addScreenCaption(const QRect& rect, const QString& name);
 
     QLabel* m_caption = nullptr;
     QGraphicsView* m_view = nullptr;
@@ -85,6 +87,7 @@ protected:
     std::vector<std::shared_ptr<Model::Screen>> m_screens;
     QRect m_fit;
     QRect m_drawn;
+    std::vector<QGraphicsItem*> m_screenCaptions;
     double m_scale = 1.0;
     QColor m_outline = QColor(18, 134, 2);
     QColor m_background = QColor(23, 24, 26);

@@ -15,7 +15,10 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
+#include <model/connector.h>
+#include <model/connectorconfig.h>
 #include <model/device.h>
+#include <model/slot.h>
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -139,6 +142,15 @@ private:
             device->setModelID(device->getModelID());
             if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
                 brimsk->slotDeviceChanged();
+        }
+        {
+            int connectors = 0, described = 0;
+            for (const auto& slot : device->getSlots()) {
+                connectors += slot->getConnectors().size();
+                described += Model::ConnectorConfig::instance()->findSubCardByModelId(slot->getModelId()) ? 1 : 0;
+            }
+            report(QStringLiteral("slots=%1 connectors=%2 described=%3")
+                       .arg(device->getSlots().size()).arg(connectors).arg(described));
         }
         report(QStringLiteral("selftest=%1").arg(device->deviceConfig().selfTestSupported ? 1 : 0));
 
