@@ -4,6 +4,7 @@
 // Configuration -> Screen, selects Screen 1 and presses Ctrl+Q as a user would. In the
 // pop-up it shows each tab and writes its picture, re-lays Screen 1 to 1x4 and back to
 // 2x2 with the layout buttons, reports what it saw and closes the window.
+#include <windowdriver.h>
 #include <demodevice.h>
 
 #include <configuration/configurationmodemanager.h>
@@ -82,12 +83,7 @@ private:
     void poll()
     {
         QWidget* window = Core::ICore::mainWindow();
-        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
-            m_refresh = QDeadlineTimer(2000);
-            OperationMiddleAdapter::instance()->requestDeviceList();
-            if (ControlDataManage::getDevicesCount() > 0)
-                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
-        }
+        tiventest::requestDevicesWhileNone(m_refresh);
         const auto devices = Model::DeviceList::instance()->getDevices();
         const bool idle = !QApplication::activeModalWidget();
         if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))

@@ -5,6 +5,7 @@
 // the layout templates, takes the second screen's PVW to PGM, writes the page again and
 // closes the window.
 #include <demodevice.h>
+#include <windowdriver.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <control/controldatamanage.h>
@@ -63,9 +64,7 @@ public:
 private:
     void report(const QString& line)
     {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
+        tiventest::appendReport(m_out, line);
     }
 
     QList<QToolButton*> screenButtons(QWidget* window) const
@@ -84,12 +83,7 @@ private:
     {
         if (m_started)
             return;
-        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
-            m_refresh = QDeadlineTimer(2000);
-            OperationMiddleAdapter::instance()->requestDeviceList();
-            if (ControlDataManage::getDevicesCount() > 0)
-                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
-        }
+        tiventest::requestDevicesWhileNone(m_refresh);
         if (Model::DeviceList::instance()->getDevices().isEmpty() && !m_deadline.hasExpired())
             return;
         m_started = true;

@@ -4,6 +4,7 @@
 // presses Ctrl+Q, reports what the pop-up shows, writes each of its four pages and closes
 // the window.
 #include <demodevice.h>
+#include <windowdriver.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <control/controldatamanage.h>
@@ -71,20 +72,13 @@ public:
 private:
     void report(const QString& line)
     {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
+        tiventest::appendReport(m_out, line);
     }
 
     void poll()
     {
         QWidget* window = Core::ICore::mainWindow();
-        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
-            m_refresh = QDeadlineTimer(2000);
-            OperationMiddleAdapter::instance()->requestDeviceList();
-            if (ControlDataManage::getDevicesCount() > 0)
-                OperationAdapter::instance()->updateOnlineDevice(std::function<void()>(ControlStruct::defaultCallBack));
-        }
+        tiventest::requestDevicesWhileNone(m_refresh);
         const auto devices = Model::DeviceList::instance()->getDevices();
         const bool idle = !QApplication::activeModalWidget();
         if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
