@@ -90,48 +90,5 @@ void DovrinMode::onCurrentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id p
     });
 }
 
-PresetPropertySubWidget::PresetPropertySubWidget(QWidget* parent)
-    : Core::PropertyPopupSubWidget(parent)
-{
-    m_modeId = Zelk::Utils::Id("Dovrin");
-    m_content = new QWidget;
-    auto* layout = new QHBoxLayout(m_content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-}
-
-PresetPropertySubWidget::~PresetPropertySubWidget()
-{
-    Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
-    if (grid->parentWidget() == m_content) {
-        m_content->layout()->removeWidget(grid);
-        grid->setParent(nullptr);
-    }
-    delete m_content;
-}
-
-void PresetPropertySubWidget::retranslateUi()
-{
-    Mordane::PresetMainWidget::getPresetMainWindow()->retranslateUi();
-}
-
-void PresetPropertySubWidget::enterWindow()
-{
-    Core::PropertyPopupSubWidget::enterWindow();
-    Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
-    grid->enterWindow();
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_content->layout()->addWidget(grid);
-    grid->show();
-}
-
-void PresetPropertySubWidget::leaveWindow()
-{
-    Core::PropertyPopupSubWidget::leaveWindow();
-    Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
-    grid->leaveWindow();
-    m_content->layout()->removeWidget(grid);
-}
-
 } // namespace Internal
 } // namespace Dovrin

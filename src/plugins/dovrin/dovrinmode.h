@@ -7,6 +7,7 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/propertypopupsubwidget.h>
+#include <mordane/presetgridpage.h>
 
 #include <zelkutils/id.h>
 
@@ -34,24 +35,11 @@ private:
 };
 
 // The AUX mode's page in the property pop-up: it borrows the single preset grid.
-class DOVRIN_TEST_EXPORT PresetPropertySubWidget : public Core::PropertyPopupSubWidget
+class DOVRIN_TEST_EXPORT PresetPropertySubWidget : public Mordane::PresetGridPage
 {
     Q_OBJECT
 public:
-    explicit PresetPropertySubWidget(QWidget* parent = nullptr);
-    ~PresetPropertySubWidget() override;
-
-    void retranslateUi() override;
-    QWidget* navigationHolder() override { return nullptr; }
-    QWidget* thumbnailHolder() override { return nullptr; }
-    QWidget* contentHolder() override { return m_content; }
-    QSize propertyPopupSize() override { return QSize(820, 600); }
-    void enterWindow() override;
-    void leaveWindow() override;
-    bool beforeClose() override { return true; }
-
-private:
-    QWidget* m_content = nullptr;
+    explicit PresetPropertySubWidget(QWidget* parent = nullptr) : Mordane::PresetGridPage("Dovrin", parent) {}
 };
 
 } // namespace Internal

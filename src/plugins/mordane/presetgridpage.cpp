@@ -1,63 +1,61 @@
-#include "presetpropertypage.h"
+#include <mordane/presetgridpage.h>
 
 #include <mordane/presetmainwidget.h>
 
 #include <QHBoxLayout>
 
-namespace Programming {
-namespace Internal {
+namespace Mordane {
 
-PresetPropertyPage::PresetPropertyPage(QWidget* parent)
+PresetGridPage::PresetGridPage(const char* modeId, QWidget* parent)
     : Core::PropertyPopupSubWidget(parent), m_content(new QWidget)
 {
-    m_modeId = Zelk::Utils::Id("Programming");
+    m_modeId = Zelk::Utils::Id(modeId);
     auto* layout = new QHBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 }
 
-PresetPropertyPage::~PresetPropertyPage()
+PresetGridPage::~PresetGridPage()
 {
     // The grid outlives every host: it is taken out before the content goes.
     if (holdsGrid()) {
-        Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+        PresetMainWidget* grid = PresetMainWidget::getPresetMainWindow();
         m_content->layout()->removeWidget(grid);
         grid->setParent(nullptr);
     }
     delete m_content;
 }
 
-bool PresetPropertyPage::holdsGrid() const
+bool PresetGridPage::holdsGrid() const
 {
-    return Mordane::PresetMainWidget::getPresetMainWindow()->parentWidget() == m_content;
+    return PresetMainWidget::getPresetMainWindow()->parentWidget() == m_content;
 }
 
-void PresetPropertyPage::retranslateUi()
+void PresetGridPage::retranslateUi()
 {
-    Mordane::PresetMainWidget::getPresetMainWindow()->retranslateUi();
+    PresetMainWidget::getPresetMainWindow()->retranslateUi();
 }
 
-void PresetPropertyPage::enterWindow()
+void PresetGridPage::enterWindow()
 {
     Core::PropertyPopupSubWidget::enterWindow();
-    Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+    PresetMainWidget* grid = PresetMainWidget::getPresetMainWindow();
     grid->enterWindow();
     grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_content->layout()->addWidget(grid);
     grid->show();
 }
 
-void PresetPropertyPage::leaveWindow()
+void PresetGridPage::leaveWindow()
 {
     Core::PropertyPopupSubWidget::leaveWindow();
     if (!holdsGrid())
         return;
-    Mordane::PresetMainWidget* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+    PresetMainWidget* grid = PresetMainWidget::getPresetMainWindow();
     grid->leaveWindow();
     m_content->layout()->removeWidget(grid);
     grid->hide();
     grid->setParent(nullptr);
 }
 
-} // namespace Internal
-} // namespace Programming
+} // namespace Mordane
