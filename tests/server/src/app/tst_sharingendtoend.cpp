@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sched.h>
+#include <unistd.h>
 
 using namespace RpcTest;
 using namespace testhelpers;
@@ -73,6 +75,14 @@ private:
     std::vector<ST_Device_List> m_lists;
 };
 
+// The identity of a process's network namespace ("net:[inode]"), empty when unreadable.
+QByteArray netNamespaceOf(const QString& link)
+{
+    char target[64] = {};
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target - 1);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
 class SharingEndToEnd : public ::testing::Test
 {
 protected:
@@ -101,7 +111,14 @@ protected:
                         {"--net", "--", "/bin/sh", "-c", script, m_installA.executable()});
         ASSERT_TRUE(m_serverA.waitForStarted(kWaitMs));
         const QString pid = QString::number(m_serverA.processId());
-        ASSERT_TRUE(waitUntil([&] { return ip({"link", "set", "kvshareA", "netns", pid}); }, 20000));
+        // unshare(1) enters its new namespace a moment after it has started; a link moved
+        // before that would stay here and the shell would wait for it for ever.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return netNamespaceOf(QStringLiteral("/proc/%1/ns/net").arg(pid)) != netNamespaceOf(QStringLiteral("/proc/self/ns/net"))
+                    && ip({"link", "set", "kvshareA", "netns", pid});
+            },
+            20000));
         ASSERT_TRUE(waitUntil(
             [&] {
                 QProcess probe;

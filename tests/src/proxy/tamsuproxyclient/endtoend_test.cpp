@@ -218,8 +218,15 @@ TEST_F(WithDevices, listsReadsTransfersAndEndsTheServer)
     ASSERT_TRUE(pixels.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pixels.readAll() == QByteArray(reinterpret_cast<const char *>(picture.constBits()), pixelBytes));
 
-    // Queued behind a transfer, a read is cancelled: every package completes once.
-    PackageRequestWriteFile busy(device, 0, 0, 0, 0, 0, 0x0400, 0, 0, 5000, QString(), false, source, 0);
+    // Queued behind a transfer, a read is cancelled: every package completes once. The
+    // transfer is large enough to be still running when the cancel arrives.
+    const QString busySource = dir.filePath(QStringLiteral("busy.bin"));
+    {
+        QFile file(busySource);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000000, 'b'));
+    }
+    PackageRequestWriteFile busy(device, 0, 0, 0, 0, 0, 0x0400, 0, 0, 5000, QString(), false, busySource, 0);
     PackageRequestReadData queued(device, 0, 0, 0, 0, 0, 0x0010, 0, 0, 3000, QString(), 16);
     int busyDone = 0;
     int queuedDone = 0;
