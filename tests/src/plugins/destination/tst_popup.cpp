@@ -3,6 +3,7 @@
 #include "popupfixture.h"
 
 #include "destinationpagefactory.h"
+#include "destinationsupplementgeneral.h"
 #include "destinationsupplementwidget.h"
 #include "gridlayoutsettingwidget.h"
 #include "screendetailgeometry.h"
@@ -10,6 +11,7 @@
 #include "screenscalewidget.h"
 
 #include <fenwald/panel.h>
+#include <korvowidgets/groupwidget.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <korvoutils/flickrframe.h>
@@ -186,10 +188,15 @@ TEST_F(PopupFixture, frozenPgmMasksTheCanvasAndDisablesThePages)
     EXPECT_EQ(view()->pgmFrozenMask()->size(), view()->ui().graphicsView->size());
     EXPECT_FALSE(view()->findPage(1)->isEnabled());
     EXPECT_TRUE(view()->findPage(0)->isEnabled());
+    // The General page, already open, shows the frozen tip on its test-pattern group.
+    auto* general = qobject_cast<DestinationSupplementGeneral*>(view()->findPage(0)->widget());
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(general->testPatternGroup()->isTipVisible());
     savePicture(m_frame, QStringLiteral("popup-frozen.png"));
     screen(0)->setPGMFrozen(false);
     EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
     EXPECT_TRUE(view()->findPage(1)->isEnabled());
+    EXPECT_FALSE(general->testPatternGroup()->isTipVisible());
 }
 
 TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
