@@ -211,6 +211,26 @@ TEST_F(PictureBrowserTest, OpeningWhileRescanRunsShowsRemind)
     zt::setAutoAnswer(nullptr);
 }
 
+TEST_F(PictureBrowserTest, ARescanOfOneRootKeepsTheOthersPicturesThatStillExist)
+{
+    writePicture(home() + QStringLiteral("/user/Pictures/a.png"));
+    writePicture(media() + QStringLiteral("/b.png"));
+    writePicture(media() + QStringLiteral("/gone.png"));
+    writePicture(mnt() + QStringLiteral("/c.png"));
+    auto browser = makeScanned();
+    ASSERT_EQ(browser->pictureFiles().size(), 4u);
+    QFile::remove(media() + QStringLiteral("/gone.png"));
+    QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
+    browser->setProperty("PicturePath", home());
+    browser->slot_qzDeviceFileUpdate();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    QStringList names;
+    for (const QString& file : browser->pictureFiles())
+        names << QFileInfo(file).fileName();
+    // In key order of the roots; the file gone since the first scan is left out.
+    EXPECT_EQ(names, (QStringList{"a.png", "b.png", "c.png"}));
+}
+
 // ---- the walk ----------------------------------------------------------------------------
 
 #include "picturewalk.h"
