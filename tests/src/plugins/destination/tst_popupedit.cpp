@@ -320,8 +320,8 @@ TEST_F(PopupEditFixture, aDropWhoseAddFailsGivesTheOutputItsOwnTimingBack)
         m_device->deviceConfig().freeOutputPlacement = c.freePlacement;
         view()->showScreen(screen(0));
         Model::Output* dragged = output(6).get();
-        auto own = output(0)->getFrameTiming();
-        own.pixelClock += 1.0f;
+        auto own = screen(0)->getOutputs().first()->getFrameTiming();
+        own.refreshRate += 1.0f;
         dragged->setFrameTiming(own);
         dragged->setSampleRate(Model::Output::Sample422);
         dragged->setColorSpace(Model::Output::YCbCr);
@@ -347,7 +347,7 @@ TEST_F(PopupEditFixture, aDropWhoseAddFailsGivesTheOutputItsOwnTimingBack)
             if (call.hasKey(int(Model::Output::FrameTiming)))
                 sent.push_back(call.valueOf(int(Model::Output::FrameTiming))->value.cast<Zelk::VESA::s_DMTSchemaData>());
         ASSERT_EQ(sent.size(), 2u) << c.freePlacement << c.replace;
-        EXPECT_TRUE(sent.front() == output(0)->getFrameTiming());
+        EXPECT_TRUE(sent.front() == screen(0)->getOutputs().first()->getFrameTiming());
         EXPECT_TRUE(sent.back() == own);
     }
     control::CallRecorder::instance()->resetHandler();

@@ -137,8 +137,12 @@ TEST_F(DestinationFixture, removingScreensResumesTheEchoReaderUnlessAKeptScreenI
                  {true, Model::Screen::TBar, false}, {true, Model::Screen::Cut, false},
                  {true, Model::Screen::ResourceOut, true}};
     for (const auto& c : cases) {
-        if (m_device->getScreens().size() < 2)
+        while (m_device->getScreens().size() < 2)
             m_device->addScreen();
+        // As the new-screen dialog leaves it: a screen is the active one.
+        Model::object_brige::instance()->setActivedScreen(m_device->getScreens().front());
+        settle();
+        ASSERT_TRUE(page->buttonClear()->isEnabled());
         ASSERT_GE(m_device->getScreens().size(), 2u);
         const auto target = m_device->getScreens().front();
         const auto other = m_device->getScreens().back();
