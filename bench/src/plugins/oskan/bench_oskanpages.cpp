@@ -3,7 +3,8 @@
 // iteration, and the counters give both times and their ratio:
 // - a refresh of the 32 preset keys (colours and labels) next to one updateList of the
 //   media program command;
-// - the tile rebuild that one program-added signal causes next to one tile refresh;
+// - the tile rebuild that one program-added signal causes (run by the event loop) next
+//   to one tile refresh;
 // - a 1000-program list over loopback from the emulator: the time until every program
 //   is in the registry, and until every tile shows; "lost" counts missing tiles.
 
@@ -98,9 +99,16 @@ void programAddedRebuild(benchmark::State& state)
         auto t0 = Clock::now();
         tile->updateItem();
         baseUs += elapsedUs(t0);
+        bool shown = false;
+        const auto connection =
+            QObject::connect(&list, &MediaProgramListWidget::programTilesShown, [&shown] { shown = true; });
         t0 = Clock::now();
+        // The signal schedules the rebuild; the event loop runs it.
         emit MediaServerList::instance()->signalMediaProgramAdded(server, program);
+        while (!shown)
+            QCoreApplication::processEvents();
         rebuildUs += elapsedUs(t0);
+        QObject::disconnect(connection);
     }
     const double n = double(state.iterations());
     state.counters["tile_us"] = baseUs / n;
