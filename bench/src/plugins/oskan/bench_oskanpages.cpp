@@ -28,16 +28,14 @@
 
 #include <custel/custelmodemanager.h>
 #include <gulvar/commandmanager.h>
-#include <korvores/korvores.h>
-#include <korvoutils/theme.h>
-#include <korvowidgets/theming.h>
-#include <zelkutils/filereader.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
 #include <QUdpSocket>
+
+#include <shownpage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -184,21 +182,6 @@ private:
     std::weak_ptr<MediaServer> m_previous;
 };
 
-// Runs the event loop turn by turn until done() holds or the time is up; the longest
-// turn in ms.
-double turnsUntil(const std::function<bool()>& done, qint64 timeoutMs)
-{
-    QElapsedTimer total;
-    total.start();
-    double longest = 0;
-    while (!done() && total.elapsed() < timeoutMs) {
-        QElapsedTimer turn;
-        turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, turn.nsecsElapsed() / 1e6);
-    }
-    return longest;
-}
 
 struct ListRun
 {
@@ -216,7 +199,7 @@ ListRun requestList(const std::shared_ptr<MediaServer>& server, const MediaProgr
     timer.start();
     double inRegistry = -1;
     MediaServerList::instance()->requestProgramList(server);
-    run.stallMs = turnsUntil(
+    run.stallMs = benchpage::longestTurnUntil(
         [&] {
             if (inRegistry < 0 && server->mediaProgramList().size() == programs)
                 inRegistry = timer.nsecsElapsed() / 1e6;
@@ -276,14 +259,14 @@ void shownPageWith3000Programs(benchmark::State& state)
     page.show();
     page.enterWindow();
     MediaProgramListWidget* list = page.programList();
-    turnsUntil([] { return false; }, 200);
+    benchpage::longestTurnUntil([] { return false; }, 200);
     double registryMs = 0, tilesMs = 0, stallMs = 0, idleStallMs = 0, lost = 0;
     for (auto _ : state) {
         state.PauseTiming();
         road.server->clearMediaProgram();
         list->setUnemptyOnly(false);
-        turnsUntil([] { return false; }, 100);
-        idleStallMs += turnsUntil([] { return false; }, 300);
+        benchpage::longestTurnUntil([] { return false; }, 100);
+        idleStallMs += benchpage::longestTurnUntil([] { return false; }, 300);
         state.ResumeTiming();
         const ListRun run = requestList(road.server, *list, kPrograms);
         registryMs += run.registryMs;
@@ -308,15 +291,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // The shipped theme and style sheets, as the window applies them.
-    Korvo::Resources::initialize();
-    auto* theme = new Korvo::Utils::Theme(QStringLiteral("dark"));
-    QSettings ini(Korvo::Utils::Theme::defaultThemeFile(), QSettings::IniFormat);
-    theme->readSettings(ini);
-    Korvo::Utils::Theme::setKorvoTheme(theme);
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
-        + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
-    app.setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    benchpage::applyShippedTheme(app);
     auto* console = Gulvar::CommandManager::instance();
     console->setManualClock(true);
     console->setConsolePort(1);

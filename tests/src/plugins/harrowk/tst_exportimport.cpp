@@ -358,8 +358,9 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
     };
     const QList<Case> cases{
         {"four entries of 500 MiB in a small file", fourBig, 0, 1ull << 40, EngineerDocLoad::PackingRatioTooHigh},
-        {"one entry 2500 times its packed size", {{"BKG/BKG_0.png", noise.left(4096), false, 10ull << 20}}, 0,
-         1ull << 40, EngineerDocLoad::PackingRatioTooHigh},
+        {"one entry 2500 times its packed size, the whole file within the ratio",
+         {{"BKG/BKG_0.png", noise.left(4096), false, 10ull << 20}, {"LOGO/LOGO_0.png", noise}}, 0, 1ull << 40,
+         EngineerDocLoad::PackingRatioTooHigh},
         {"small entries, the whole file over 200 times its size", manySmall, 0, 1ull << 40,
          EngineerDocLoad::PackingRatioTooHigh},
         {"more than the set bound", {{"BKG/BKG_0.png", noise}}, 100000, 1ull << 40, EngineerDocLoad::UnpackedTooLarge},

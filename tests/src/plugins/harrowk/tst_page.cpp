@@ -44,6 +44,16 @@ using namespace harrowktest;
 
 namespace {
 
+// Runs the event loop until the condition holds (bounded).
+bool eventually(const std::function<bool()>& condition, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
 class ProjectPageTest : public Model::testing::ModelFixture
 {
 protected:
@@ -240,9 +250,10 @@ TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
     });
     ASSERT_TRUE(page.startLoad(page.defaultPath() + "Online.korvopro"));
     EXPECT_FALSE(device->isAutoSyncDataEnabled()) << "sync off during the run";
-    QSignalSpy finished(page.loadThread(), &QThread::finished);
-    ASSERT_TRUE(page.loadThread()->isFinished() || finished.wait(30000));
-    QCoreApplication::processEvents();
+    // The run has ended once its finished handler has run.
+    ASSERT_TRUE(eventually([&] {
+        return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
     control::CallRecorder::instance()->resetHandler();
 
     ASSERT_GE(log.size(), 6) << log.join(',').toStdString();
@@ -259,16 +270,6 @@ TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
 } // namespace
 
 namespace {
-
-// Runs the event loop until the condition holds (bounded).
-bool eventually(const std::function<bool()>& condition, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 // A project of the device with extra entries, in the page's folder.
 QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& folder, const QString& name,
