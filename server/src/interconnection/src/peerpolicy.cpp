@@ -165,10 +165,15 @@ bool PeerPolicy::isFresh(const std::string& key, std::uint64_t start, std::uint6
         // First contact with this sender, or with a restart of it.
         const std::uint64_t skew = sealedAt > clock ? sealedAt - clock : clock - sealedAt;
         if (skew > kFreshnessMs) {
-            PEMO_LOG(3, "a sealed datagram of server [%s] was sealed %llu ms from this clock, refused!", key.c_str(),
-                     static_cast<unsigned long long>(skew));
+            // Once a sender: its every datagram is refused while the clocks differ.
+            if (m_skewReported.size() > 1024)
+                m_skewReported.clear();
+            if (m_skewReported.insert(key).second)
+                PEMO_LOG(3, "datagrams of server [%s] are sealed %llu ms from this clock (more than 30 s), refused!",
+                         key.c_str(), static_cast<unsigned long long>(skew));
             return false;
         }
+        m_skewReported.erase(key);
         m_seen[key] = Seen{start, counter, 1};
         return true;
     }

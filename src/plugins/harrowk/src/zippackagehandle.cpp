@@ -350,8 +350,12 @@ bool ZipPackageHandle::getZipFileEngineerInfo(EngineerPacketInfo& info)
 
 quint64 ZipPackageHandle::maxUnpackedBytes()
 {
-    QSettings* system = Core::ICore::settings(QSettings::SystemScope);
-    const QVariant value = system ? system->value(QStringLiteral("ProjectFile/MaxUnpackedBytes")) : QVariant();
+    // The checks run on workers: a settings object of their own reads the system file.
+    const QSettings* shared = Core::ICore::settings(QSettings::SystemScope);
+    if (!shared)
+        return kDefaultMaxUnpackedBytes;
+    const QSettings system(shared->fileName(), shared->format());
+    const QVariant value = system.value(QStringLiteral("ProjectFile/MaxUnpackedBytes"));
     bool ok = false;
     const qulonglong bytes = value.toULongLong(&ok);
     if (!value.isValid())

@@ -124,6 +124,14 @@ protected:
     std::shared_ptr<Model::Device> m_device;
 };
 
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
+
 QJsonObject withoutIdentity(QJsonObject o)
 {
     for (const char* key : {"ip", "mask", "gateway", "mac", "id", "protocol"})
@@ -339,9 +347,7 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
     writeOfflineDevice();
     const QJsonObject modelBefore = m_device->serailize();
     const auto diskBefore = snapshot(Core::ICore::deviceConfigFilePath());
-    QByteArray noise(150000, '\0');
-    for (int i = 0; i < noise.size(); ++i)
-        noise[i] = char(QRandomGenerator::global()->generate());
+    const QByteArray noise = randomBytes(150000);
     QList<ZipEntry> fourBig;
     for (int key = 0; key < 4; ++key)
         fourBig << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(key), noise.left(4096), false, 500ull << 20};
@@ -443,6 +449,7 @@ TEST_F(ProjectRunTest, hostileArchivesWriteNothingOutsideTheScratchFolder)
         {"symbolic link", {"BKG/BKG_0.png", home.toUtf8() + "/victim", true}},
         {"10 GiB declared", {"BKG/BKG_0.png", QByteArray(1024, 'z'), false, 10ull << 30}},
         {"100000 x 100000 picture", {"BKG/BKG_0.png", pngHeader(100000, 100000)}},
+        {"preset over 1 MiB", {"Preset/1.NPst", randomBytes((1 << 20) + 1)}},
     };
     writeFile(home + "/victim", "victim");
     for (const Case& c : cases) {

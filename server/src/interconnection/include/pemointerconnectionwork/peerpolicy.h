@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::uint64_t m_counter = 0;
     mutable std::map<std::string, Seen> m_seen;
+    mutable std::set<std::string> m_skewReported;
 };
 
 // Strict dotted IPv4 to a host-order number.
