@@ -372,6 +372,7 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
         {"more than the set bound", {{"BKG/BKG_0.png", noise}}, 100000, 1ull << 40, EngineerDocLoad::UnpackedTooLarge},
         {"within a bound that is no number", {{"BKG/BKG_0.png", noise}}, ~0ull, 1ull << 40, 0},
         {"more than the free space", {{"BKG/BKG_0.png", noise}}, 0, 100000, EngineerDocLoad::NoDiskSpace},
+        {"a preset over 1 MiB", {{"Preset/1.NPst", randomBytes((1 << 20) + 1)}}, 0, 1ull << 40, EngineerDocLoad::BadFile},
     };
     for (const Case& c : cases) {
         system.remove("ProjectFile/MaxUnpackedBytes");
@@ -449,7 +450,6 @@ TEST_F(ProjectRunTest, hostileArchivesWriteNothingOutsideTheScratchFolder)
         {"symbolic link", {"BKG/BKG_0.png", home.toUtf8() + "/victim", true}},
         {"10 GiB declared", {"BKG/BKG_0.png", QByteArray(1024, 'z'), false, 10ull << 30}},
         {"100000 x 100000 picture", {"BKG/BKG_0.png", pngHeader(100000, 100000)}},
-        {"preset over 1 MiB", {"Preset/1.NPst", randomBytes((1 << 20) + 1)}},
     };
     writeFile(home + "/victim", "victim");
     for (const Case& c : cases) {
