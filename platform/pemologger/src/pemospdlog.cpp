@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -61,6 +62,98 @@ std::string dataHome()
     return "/tmp";
 }
 
+bool isIdentifierChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Where the parameter list of the name starting at from opens: the first '(' outside
+// template arguments that is neither part of an operator's name nor the group of a
+// returned function pointer ("void (* f(int))(int)"). operatorAt is where an operator
+// name starts (its text may hold blanks and angle brackets), else npos.
+std::size_t findParameterList(std::string_view text, std::size_t from, std::size_t& operatorAt)
+{
+    constexpr std::string_view kOperator = "operator";
+    constexpr std::string_view kAnonymous = "(anonymous namespace)";
+    constexpr std::string_view kSymbols = "<>=!+-*/%^&|~[],";
+    operatorAt = std::string_view::npos;
+    int angles = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'o' && text.compare(i, kOperator.size(), kOperator) == 0 && (i == 0 || !isIdentifierChar(text[i - 1]))
+            && (i + kOperator.size() == text.size() || !isIdentifierChar(text[i + kOperator.size()]))) {
+            operatorAt = i;
+            i += kOperator.size();
+            if (text.compare(i, 2, "()") == 0) {
+                ++i;
+            } else if (i < text.size() && text[i] == ' ') {
+                // A conversion or "new"/"delete": the name runs up to the parameter list.
+                while (i + 1 < text.size() && text[i + 1] != '(')
+                    ++i;
+            } else {
+                while (i + 1 < text.size() && kSymbols.find(text[i + 1]) != std::string_view::npos)
+                    ++i;
+            }
+            continue;
+        }
+        if (c == '<') {
+            ++angles;
+        } else if (c == '>') {
+            if (angles > 0)
+                --angles;
+        } else if (c == '(' && angles == 0) {
+            if (text.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+                i += kAnonymous.size() - 1;
+                continue;
+            }
+            if (i + 1 < text.size() && (text[i + 1] == '*' || text[i + 1] == '&'))
+                continue;
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The start of the name that ends at end: after the last blank or unmatched '(' outside
+// template arguments and parenthesised groups, at from at the earliest.
+std::size_t nameStart(std::string_view text, std::size_t from, std::size_t end)
+{
+    int angles = 0;
+    int groups = 0;
+    for (std::size_t i = end; i > from; --i) {
+        const char c = text[i - 1];
+        if (c == '>') {
+            ++angles;
+        } else if (c == '<') {
+            if (angles > 0)
+                --angles;
+        } else if (c == ')') {
+            ++groups;
+        } else if (c == '(') {
+            if (groups == 0)
+                return i;
+            --groups;
+        } else if (c == ' ' && angles == 0 && groups == 0) {
+            return i;
+        }
+    }
+    return from;
+}
+
+// The ')' that closes the '(' at open, else npos.
+std::size_t closingParenthesis(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // An installed observer and the number of its calls under way (guarded by Private::mutex).
 struct ObserverSlot
 {
@@ -83,6 +176,7 @@ struct PemoSpdLog::Private
     std::string logPath;
     std::shared_ptr<ObserverSlot> observer;
     std::atomic<int> threshold{LOG_LEVEL_TRACE};
+    std::atomic<int> fileLevel{LOG_LEVEL_TRACE};
     std::atomic<bool> open{false};
     std::atomic<bool> observed{false};
 };
@@ -119,9 +213,7 @@ void PemoSpdLog::addLogtoPemoSpdLog(int level, const char* function, int line, c
 
 void PemoSpdLog::vwrite(int level, const char* function, int line, const char* format, va_list args)
 {
-    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
-        return;
-    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+    if (!isWanted(level))
         return;
     if (!format)
         format = "";
@@ -143,6 +235,15 @@ void PemoSpdLog::vwrite(int level, const char* function, int line, const char* f
     writeLine(level, function, line, std::string(heapBuffer.data(), static_cast<std::size_t>(needed)));
 }
 
+bool PemoSpdLog::isWanted(int level) const
+{
+    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
+        return false;
+    if (d->observed.load(std::memory_order_acquire))
+        return true;
+    return d->open.load(std::memory_order_acquire) && level >= d->fileLevel.load(std::memory_order_relaxed);
+}
+
 std::string PemoSpdLog::toHexText(const char* data, std::size_t length)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -158,6 +259,37 @@ std::string PemoSpdLog::toHexText(const char* data, std::size_t length)
         text.push_back(digits[byte & 0x0F]);
     }
     return text;
+}
+
+std::string PemoSpdLog::qualifiedName(const char* signature)
+{
+    if (!signature)
+        return std::string();
+    std::string_view text(signature);
+    const std::size_t with = text.rfind(" [with ");
+    if (with != std::string_view::npos && text.back() == ']')
+        text = text.substr(0, with);
+    std::string name;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t operatorAt = std::string_view::npos;
+        const std::size_t open = findParameterList(text, from, operatorAt);
+        if (open == std::string_view::npos) {
+            if (from == 0)
+                return signature; // no parameter list: not a signature
+            // A segment after "::" without parameters ("<lambda()>", a local class).
+            name.append(text.substr(from));
+            return name;
+        }
+        const std::size_t start = nameStart(text, from, operatorAt != std::string_view::npos ? operatorAt : open);
+        name.append(text.substr(start, open - start));
+        const std::size_t close = closingParenthesis(text, open);
+        if (close == std::string_view::npos || text.compare(close + 1, 2, "::") != 0)
+            return name;
+        // Something defined inside the function: a lambda or a local class.
+        name.append("::");
+        from = close + 3;
+    }
 }
 
 void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const std::string& bytes)
@@ -177,9 +309,7 @@ void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int
 
 void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, const char* data, int length)
 {
-    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
-        return;
-    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+    if (!isWanted(level))
         return;
     const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
     writeLine(level, function, line, "len:" + std::to_string(size) + ", hex: " + toHexText(data, size));
@@ -196,10 +326,10 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
         if (observer)
             ++observer->calls;
     }
-    const char* signature = function ? function : "";
-    if (logger) {
+    const std::string name = qualifiedName(function);
+    if (logger && level >= d->fileLevel.load(std::memory_order_relaxed)) {
         try {
-            logger->log(toSpdLevel(level), "{} //{}:{}", text, signature, line);
+            logger->log(toSpdLevel(level), "{} //{}:{}", text, name, line);
         } catch (...) {
             // A failing sink must never take the caller down.
         }
@@ -210,7 +340,7 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
         t_callingDepth = outerSlot == observer.get() ? outerDepth + 1 : 1;
         t_callingSlot = observer.get();
         try {
-            observer->function(level, signature, line, text);
+            observer->function(level, name, line, text);
         } catch (...) {
         }
         t_callingSlot = outerSlot;
@@ -308,6 +438,16 @@ void PemoSpdLog::setLevelThreshold(int level)
 int PemoSpdLog::levelThreshold() const
 {
     return d->threshold.load(std::memory_order_relaxed);
+}
+
+void PemoSpdLog::setFileLevel(int level)
+{
+    d->fileLevel.store(level, std::memory_order_relaxed);
+}
+
+int PemoSpdLog::fileLevel() const
+{
+    return d->fileLevel.load(std::memory_order_relaxed);
 }
 
 void PemoSpdLog::setLineObserver(LineObserver observer)
