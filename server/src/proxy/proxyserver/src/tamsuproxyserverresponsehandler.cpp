@@ -13,10 +13,22 @@
 
 #include "ProxyForClient.h"
 
+#include <thrift/TOutput.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <typeinfo>
+
+namespace {
+
+// What the RPC library reports (connections that end in the middle of a message, a
+// client that closed, a failed accept) goes to the server log, not to the console.
+void logThriftOutput(const char* text)
+{
+    PEMO_LOG(2, "RPC library: %s", text ? text : "");
+}
+
+} // namespace
 
 TamsuProxyServerResponseHandler::TamsuProxyServerResponseHandler() = default;
 
@@ -77,6 +89,7 @@ void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProt
 
 bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort)
 {
+    apache::thrift::GlobalOutput.setOutputFunction(&logThriftOutput);
     try {
         auto requestHandler = std::make_shared<TamsuProxyServerRequestHandler>();
         m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler, m_connectionLimits);
