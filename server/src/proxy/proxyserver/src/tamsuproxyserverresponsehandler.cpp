@@ -79,6 +79,8 @@ void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProt
             addressee = status->m_clientKey;
     }
     if (SlotPtr slot = slotOf(addressee)) {
+        if (message->msgtype_ == INTER_ST::MSG_PROTOL_DATA_RESPONSE && sendDataReplyFromWorker(slot, message))
+            return;
         slot->post([this, message] { sendReplyPack(message); });
         return;
     }
@@ -228,8 +230,7 @@ void TamsuProxyServerResponseHandler::sendReplyPack(Message message)
         PEMO_LOG(3, " reply msg is null or client's packageClient is empty . ");
         return;
     }
-    PEMO_LOG(0, " send response data to client , msgType : %d , ProxyLabelNo : %d ", static_cast<int>(message->msgtype_),
-             static_cast<int>(message->proxyLabelNo));
+    logReplyStart(*message);
     try {
         switch (message->msgtype_) {
         case INTER_ST::MSG_REGISTER_RESPONSE: send_Login_Response(message); break;
@@ -264,5 +265,16 @@ void TamsuProxyServerResponseHandler::sendReplyPack(Message message)
         // A reply built with another class than its type code names is not read at all.
         PEMO_LOG(3, " reply class does not match message type : %d .", static_cast<int>(message->msgtype_));
     }
+    logReplyEnd();
+}
+
+void logReplyStart(const INTER_ST::InterProtocolBase& message)
+{
+    PEMO_LOG(0, " send response data to client , msgType : %d , ProxyLabelNo : %d ", static_cast<int>(message.msgtype_),
+             static_cast<int>(message.proxyLabelNo));
+}
+
+void logReplyEnd()
+{
     PEMO_LOG(0, "************************************ msg deal complete *****************************************\n");
 }

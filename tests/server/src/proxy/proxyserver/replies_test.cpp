@@ -190,6 +190,42 @@ TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
     slowServer.stop();
 }
 
+TEST(RpcReplies, repliesToOneClientArriveInTheirOrderWhateverTheirKind)
+{
+    LogCapture log;
+    CallbackServer client;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", client.port(), "A"));
+    // A data reply of another class than its type code names is dropped with a line, also
+    // when the worker itself would write it.
+    auto mismatched = reply<INTER_ST::Handshake_Response>("A", 99);
+    mismatched->msgtype_ = INTER_ST::MSG_PROTOL_DATA_RESPONSE;
+    handler.update(mismatched);
+    EXPECT_EQ(log.count(" reply class does not match message type : 3004 ."), 1u);
+    // Data replies (written by the worker while the connection is idle) mixed with other
+    // replies (always on the writer) and bursts that find the connection busy.
+    std::vector<std::string> expected;
+    for (std::uint64_t label = 1; label <= 60; ++label) {
+        if (label % 7 == 0) {
+            handler.update(reply<INTER_ST::Handshake_Response>("A", label));
+            expected.push_back("send_HandShake_Response");
+        } else {
+            handler.update(reply<INTER_ST::ProtolData_Response>("A", label));
+            expected.push_back("send_ProtoData_Response");
+        }
+        if (label % 10 == 0)
+            ASSERT_TRUE(client.callbacks->waitUntil(label)); // an idle connection again
+    }
+    const auto calls = client.callbacks->waitFor(60);
+    ASSERT_EQ(calls.size(), 60u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].header.m_label, static_cast<int>(i + 1));
+        EXPECT_EQ(calls[i].name, expected[i]);
+    }
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 52));
+    EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u);
+}
+
 TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)
 {
     LogCapture log;
