@@ -340,7 +340,7 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
         t_callingDepth = outerSlot == observer.get() ? outerDepth + 1 : 1;
         t_callingSlot = observer.get();
         try {
-            observer->function(level, name, line, text);
+            observer->function(level, function ? function : "", line, text);
         } catch (...) {
         }
         t_callingSlot = outerSlot;

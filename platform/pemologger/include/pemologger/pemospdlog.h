@@ -50,7 +50,8 @@ class PEMOLOGGER_EXPORT PemoSpdLog
 public:
     // Receives every line that passes the level threshold, whatever the file level and
     // also before initAppLogConfig(); used by tests and tools that watch the log.
-    // function is the qualified name, as the file shows it.
+    // function is the text the caller passed (the signature); the file shows its
+    // qualified name.
     using LineObserver = std::function<void(int level, const std::string& function, int line, const std::string& text)>;
 
     static PemoSpdLog& getLoger();
