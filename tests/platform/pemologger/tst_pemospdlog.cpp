@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -184,7 +187,7 @@ TEST(PemoSpdLog, theFileTakesLinesFromItsLevelUpWithTheQualifiedName)
         PEMO_LOG(1, "progress %d", 1);
         PEMO_LOG(2, "warning");
         PEMO_LOG(3, "failure");
-        log.flush_log();
+        // A failure is written at once, with what was queued before it.
         std::string folder;
         log.getLogPath(folder);
         const std::string text = readFile(folder + "/KorvoServer.log");
@@ -199,6 +202,46 @@ TEST(PemoSpdLog, theFileTakesLinesFromItsLevelUpWithTheQualifiedName)
         // Whoever watches the log still sees every line.
         EXPECT_TRUE(capture.contains("step detail", 0));
         EXPECT_TRUE(capture.contains("len:2, hex: 55 AA", 0));
+        log.releaseApplicationLog();
+        std::filesystem::remove_all(home);
+    });
+}
+
+TEST(PemoSpdLog, linesOfManyThreadsAreAllWrittenEachThreadsInItsOrder)
+{
+    TivenTest::inFreshProcess([] {
+        const auto home = std::filesystem::temp_directory_path() / ("pemolog-threads-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        ASSERT_TRUE(log.initAppLogConfig("", "KorvoServer", "KorvoServer.log", "Bexwood"));
+        constexpr int kThreads = 4;
+        constexpr int kLines = 2000;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([t] {
+                for (int i = 0; i < kLines; ++i)
+                    PEMO_LOG(1, "thread %d line %d", t, i);
+            });
+        for (auto& thread : threads)
+            thread.join();
+        log.flush_log();
+        std::string folder;
+        log.getLogPath(folder);
+        std::istringstream in(readFile(folder + "/KorvoServer.log"));
+        int next[kThreads] = {};
+        for (std::string line; std::getline(in, line);) {
+            int t = -1;
+            int i = -1;
+            const auto at = line.find("thread ");
+            if (at == std::string::npos || std::sscanf(line.c_str() + at, "thread %d line %d", &t, &i) != 2)
+                continue;
+            ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+            EXPECT_EQ(i, next[t]) << line;
+            next[t] = i + 1;
+        }
+        for (int t = 0; t < kThreads; ++t)
+            EXPECT_EQ(next[t], kLines) << "thread " << t;
         log.releaseApplicationLog();
         std::filesystem::remove_all(home);
     });

@@ -8,7 +8,9 @@
 //   calling function's qualified name (taken from the signature the caller passes) and
 //   the source line; it never throws and does not block for long. Lines reach the log
 //   file only after initAppLogConfig() and only from the file level up (the setting
-//   "[LogCFG] Level"); a line that nothing would take is not even formatted.
+//   "[LogCFG] Level"); a line that nothing would take is not even formatted. A caller
+//   only queues its line; the file gets it within about 100 ms, a failure line (level 3
+//   and up) before the call returns, together with every line queued before it.
 // - add16StrLogtoList() writes a byte string as one line of upper-case hex pairs.
 // - flush_log() returns when every line written so far is on disk.
 //
