@@ -178,14 +178,21 @@ TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
 
     handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
     ASSERT_TRUE(gated->waitEntered());
-    // While the call to the slow client is under way, the fast one gets its reply.
+    // While the call to the slow client is under way, another reply to it waits for its
+    // writer, and the fast one gets its reply.
+    handler.update(reply<INTER_ST::ProtolData_Response>("slow", 3));
+    handler.update(reply<INTER_ST::Handshake_Response>("slow", 4));
     handler.update(reply<INTER_ST::ProtolData_Response>("fast", 2));
     const auto calls = fast.callbacks->waitFor(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].header.m_label, 2);
     gated->open();
-    EXPECT_EQ(gated->waitFor(1).size(), 1u);
-    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 2));
+    const auto slowCalls = gated->waitFor(3);
+    ASSERT_EQ(slowCalls.size(), 3u);
+    EXPECT_EQ(slowCalls[0].header.m_label, 1);
+    EXPECT_EQ(slowCalls[1].header.m_label, 3);
+    EXPECT_EQ(slowCalls[2].header.m_label, 4);
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 3));
     EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u) << "the slow call was not cut short";
     slowServer.stop();
 }
