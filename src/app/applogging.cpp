@@ -90,6 +90,16 @@ void initAppLogConfig()
     qInstallMessageHandler(forwardQtMessage);
 }
 
+void applyLogLevelSetting(const QSettings &systemSettings)
+{
+    constexpr int kShippedLevel = spdlog::level::debug;
+    bool ok = false;
+    int level = systemSettings.value(QStringLiteral("LogCFG/Level")).toInt(&ok);
+    if (!ok || level < spdlog::level::trace || level > spdlog::level::off)
+        level = kShippedLevel;
+    Wexa::SpdlogApplication::instance().setLevel(level);
+}
+
 void forwardQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const auto level = static_cast<spdlog::level::level_enum>(logLevelFor(type));

@@ -160,6 +160,8 @@ int main(int argc, char **argv)
                                                             QLatin1String(kOrganisationName),
                                                             QLatin1String(kApplicationName));
 
+    applyLogLevelSetting(*globalSettings);
+
     PluginManager pluginManager;
     PluginManager::setPluginIID(QLatin1String(kPluginIID));
     PluginManager::setGlobalSettings(globalSettings.get());
