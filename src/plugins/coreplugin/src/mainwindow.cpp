@@ -315,7 +315,11 @@ void MainWindow::createStatusBar()
     layout->addWidget(framed(m_languageButton));
     layout->addWidget(separator());
     layout->addWidget(m_clockLabel);
-    m_body->statusBar()->addPermanentWidget(container, 1);
+    // The bar paints its message left of its permanent widgets: the container keeps to
+    // its own width (its stretch would otherwise claim half the bar) and leaves the rest
+    // to the message.
+    container->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_body->statusBar()->addPermanentWidget(container, 0);
 }
 
 QMenu* MainWindow::createLanguageMenu()
