@@ -15,6 +15,8 @@ QString appLogFolder();
 QString appLogFilePath();
 
 void initAppLogConfig();
+// Marks every descriptor of this process open on the file close-on-exec.
+void keepFileFromChildren(const QString &path);
 void forwardQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 void shutdownLogging();
 // Crash callback: writes the last log line and shuts logging down.
