@@ -212,6 +212,13 @@ TEST_F(CoreBehaviour, statusBarMessagesShowLeftOfTheButtonsInTheirColourUntilThe
     QWidget* buttons = m_window->serverButton()->parentWidget()->parentWidget();
     ASSERT_TRUE(buttons);
     EXPECT_LE(buttons->width(), buttons->sizeHint().width() + 2) << "the buttons leave the rest of the bar to the messages";
+    // A longer button text (the server's version) still shows whole, as does the clock.
+    m_window->serverButton()->setText("V4.2.0.21");
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_GE(buttons->width(), buttons->sizeHint().width()) << "the buttons are cut";
+    for (QWidget* item : buttons->findChildren<QWidget*>())
+        EXPECT_GE(item->width(), item->sizeHint().width()) << item->metaObject()->className();
 
     auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
     auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
