@@ -62,6 +62,13 @@ CorePlugin::Options CorePlugin::parseArguments(const QStringList& arguments)
     return options;
 }
 
+void CorePlugin::applyStyleSheet()
+{
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
+                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
+    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+}
+
 bool CorePlugin::installTranslator(const QString& language)
 {
     return IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
@@ -89,9 +96,7 @@ bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)
     }
     qDebug() << Q_FUNC_INFO;
 
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
-                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
-    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    applyStyleSheet();
 
     auto* actionManager = new Zelk::ActionMgr::ActionManager(this);
     m_mainWindow = new MainWindow;

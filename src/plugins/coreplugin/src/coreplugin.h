@@ -42,6 +42,10 @@ public:
     // for an option.
     static Options parseArguments(const QStringList& arguments);
 
+    // The shipped global style sheet with the theme's colours and pictures, on the
+    // application.
+    static void applyStyleSheet();
+
 public slots:
     void fileOpenRequest(const QString& path);
 

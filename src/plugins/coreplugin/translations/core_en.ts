@@ -4,6 +4,18 @@
 <context>
     <name>Core::Internal::MainWindow</name>
     <message>
+        <source>The device server cannot listen on port %1: %2 holds it. Close that program and reconnect the server.</source>
+        <translation>The device server cannot listen on port %1: %2 holds it. Close that program and reconnect the server.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>a process of user %1</source>
+        <translation>a process of user %1</translation>
+    </message>
+    <message>
         <source>Services</source>
         <translation>Services</translation>
     </message>

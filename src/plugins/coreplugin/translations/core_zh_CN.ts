@@ -4,6 +4,18 @@
 <context>
     <name>Core::Internal::MainWindow</name>
     <message>
+        <source>The device server cannot listen on port %1: %2 holds it. Close that program and reconnect the server.</source>
+        <translation>设备服务无法监听端口 %1：%2 占用了该端口。请关闭该程序后重新连接服务。</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>进程 %1</translation>
+    </message>
+    <message>
+        <source>a process of user %1</source>
+        <translation>用户 %1 的进程</translation>
+    </message>
+    <message>
         <source>Services</source>
         <translation>服务</translation>
     </message>
