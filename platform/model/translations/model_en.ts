@@ -135,6 +135,14 @@
     </message>
 </context>
 <context>
+    <name>Model::IOProperty</name>
+    <message>
+        <location filename="../src/ioproperty.cpp" line="69"/>
+        <source>Slot %1-%2</source>
+        <translation>Slot %1-%2</translation>
+    </message>
+</context>
+<context>
     <name>Model::UserKey</name>
     <message>
         <location filename="../src/userkey.cpp" line="9"/>
