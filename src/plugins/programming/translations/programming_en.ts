@@ -4,6 +4,11 @@
 <context>
     <name>FenwaldWidget</name>
     <message>
+        <location filename="../fenwaldwidgetform.h" line="565"/>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
         <location filename="../fenwaldwidgetform.h" line="585"/>
         <source>Align the selected layers to the LEFT border of the screen</source>
         <translation>Align the selected layers to the LEFT border of the screen</translation>
@@ -168,6 +173,43 @@
         <source>All Take</source>
         <translation>All Take</translation>
     </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="632"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="633"/>
+        <source>Special effect time</source>
+        <translation>Special effect time</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="634"/>
+        <source>No input source, please add input
+ card to device page</source>
+        <translation>No input source, please add input
+ card to device page</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="635"/>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="636"/>
+        <source>BKG</source>
+        <translation>BKG</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="637"/>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="638"/>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
 </context>
 <context>
     <name>LayerLayoutWidget</name>
@@ -290,57 +332,58 @@
     <name>Programming::Internal::FenwaldWidget</name>
     <message>
         <location filename="../fenwaldwidget.cpp" line="183"/>
+        <location filename="../fenwaldwidget.cpp" line="238"/>
         <source>Multi</source>
         <translation>Multi</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="240"/>
+        <location filename="../fenwaldwidget.cpp" line="241"/>
         <source>Please select screen</source>
         <translation>Please select screen</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="241"/>
+        <location filename="../fenwaldwidget.cpp" line="242"/>
         <source>Device data has been changed, please refresh data</source>
         <translation>Device data has been changed, please refresh data</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="242"/>
+        <location filename="../fenwaldwidget.cpp" line="243"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="243"/>
+        <location filename="../fenwaldwidget.cpp" line="244"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="244"/>
+        <location filename="../fenwaldwidget.cpp" line="245"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="245"/>
+        <location filename="../fenwaldwidget.cpp" line="246"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="933"/>
+        <location filename="../fenwaldwidget.cpp" line="934"/>
         <source>Clear everything in the PGM</source>
         <translation>Clear everything in the PGM</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="936"/>
+        <location filename="../fenwaldwidget.cpp" line="937"/>
         <source>Clear everything in the PVW</source>
         <translation>Clear everything in the PVW</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1249"/>
+        <location filename="../fenwaldwidget.cpp" line="1250"/>
         <source>T-Bar</source>
         <translation>T-Bar</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1556"/>
-        <location filename="../fenwaldwidget.cpp" line="1562"/>
+        <location filename="../fenwaldwidget.cpp" line="1557"/>
+        <location filename="../fenwaldwidget.cpp" line="1563"/>
         <location filename="../fenwaldwidget_materials.cpp" line="237"/>
         <location filename="../fenwaldwidget_materials.cpp" line="267"/>
         <location filename="../fenwaldwidget_materials.cpp" line="304"/>
@@ -349,17 +392,17 @@
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1557"/>
+        <location filename="../fenwaldwidget.cpp" line="1558"/>
         <source>The PGM is Frozen,current operation not allowed!</source>
         <translation>The PGM is Frozen,current operation not allowed!</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1562"/>
+        <location filename="../fenwaldwidget.cpp" line="1563"/>
         <source>PGM editing function is not enabled,current operation not allowed!</source>
         <translation>PGM editing function is not enabled,current operation not allowed!</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1590"/>
+        <location filename="../fenwaldwidget.cpp" line="1591"/>
         <source>Not enough resources.</source>
         <translation>Not enough resources.</translation>
     </message>
@@ -371,13 +414,13 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="251"/>
+        <location filename="../fenwaldwidget.cpp" line="252"/>
         <location filename="../fenwaldwidget_materials.cpp" line="109"/>
         <source>Add BKG</source>
         <translation>Add BKG</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="253"/>
+        <location filename="../fenwaldwidget.cpp" line="254"/>
         <location filename="../fenwaldwidget_materials.cpp" line="109"/>
         <source>Add logo</source>
         <translation>Add logo</translation>

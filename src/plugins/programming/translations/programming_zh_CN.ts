@@ -4,6 +4,11 @@
 <context>
     <name>FenwaldWidget</name>
     <message>
+        <location filename="../fenwaldwidgetform.h" line="565"/>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
         <location filename="../fenwaldwidgetform.h" line="585"/>
         <source>Align the selected layers to the LEFT border of the screen</source>
         <translation>将所选图层对齐到屏幕左边界</translation>
@@ -126,12 +131,12 @@
     <message>
         <location filename="../fenwaldwidgetform.h" line="619"/>
         <source>Cut</source>
-        <translation>切换</translation>
+        <translation>直切</translation>
     </message>
     <message>
         <location filename="../fenwaldwidgetform.h" line="620"/>
         <source>Take</source>
-        <translation>过渡</translation>
+        <translation>切换</translation>
     </message>
     <message>
         <location filename="../fenwaldwidgetform.h" line="621"/>
@@ -141,7 +146,7 @@
     <message>
         <location filename="../fenwaldwidgetform.h" line="622"/>
         <source>FTB</source>
-        <translation>黑场</translation>
+        <translation>淡出到黑</translation>
     </message>
     <message>
         <location filename="../fenwaldwidgetform.h" line="623"/>
@@ -161,12 +166,49 @@
     <message>
         <location filename="../fenwaldwidgetform.h" line="626"/>
         <source>All Cut</source>
-        <translation>全部切换</translation>
+        <translation>全部直切</translation>
     </message>
     <message>
         <location filename="../fenwaldwidgetform.h" line="627"/>
         <source>All Take</source>
-        <translation>全部过渡</translation>
+        <translation>全部切换</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="632"/>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="633"/>
+        <source>Special effect time</source>
+        <translation>特效时间</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="634"/>
+        <source>No input source, please add input
+ card to device page</source>
+        <translation>没有输入源，请在设备页面
+添加输入卡</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="635"/>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="636"/>
+        <source>BKG</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="637"/>
+        <source>Logo</source>
+        <translation>台标</translation>
+    </message>
+    <message>
+        <location filename="../fenwaldwidgetform.h" line="638"/>
+        <source>Gallery</source>
+        <translation>图库</translation>
     </message>
 </context>
 <context>
@@ -243,7 +285,7 @@
     <message>
         <location filename="../fenwaldwidget.cpp" line="81"/>
         <source>Cut</source>
-        <translation>切换</translation>
+        <translation>直切</translation>
     </message>
     <message>
         <location filename="../fenwaldwidget.cpp" line="82"/>
@@ -290,57 +332,58 @@
     <name>Programming::Internal::FenwaldWidget</name>
     <message>
         <location filename="../fenwaldwidget.cpp" line="183"/>
+        <location filename="../fenwaldwidget.cpp" line="238"/>
         <source>Multi</source>
         <translation>多屏</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="240"/>
+        <location filename="../fenwaldwidget.cpp" line="241"/>
         <source>Please select screen</source>
         <translation>请选择屏幕</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="241"/>
+        <location filename="../fenwaldwidget.cpp" line="242"/>
         <source>Device data has been changed, please refresh data</source>
         <translation>设备数据已改变，请刷新数据</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="242"/>
+        <location filename="../fenwaldwidget.cpp" line="243"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="243"/>
+        <location filename="../fenwaldwidget.cpp" line="244"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="244"/>
+        <location filename="../fenwaldwidget.cpp" line="245"/>
         <source>W</source>
         <translation>宽</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="245"/>
+        <location filename="../fenwaldwidget.cpp" line="246"/>
         <source>H</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="933"/>
+        <location filename="../fenwaldwidget.cpp" line="934"/>
         <source>Clear everything in the PGM</source>
         <translation>清空主监内容</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="936"/>
+        <location filename="../fenwaldwidget.cpp" line="937"/>
         <source>Clear everything in the PVW</source>
         <translation>清空预监内容</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1249"/>
+        <location filename="../fenwaldwidget.cpp" line="1250"/>
         <source>T-Bar</source>
         <translation>T型推杆</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1556"/>
-        <location filename="../fenwaldwidget.cpp" line="1562"/>
+        <location filename="../fenwaldwidget.cpp" line="1557"/>
+        <location filename="../fenwaldwidget.cpp" line="1563"/>
         <location filename="../fenwaldwidget_materials.cpp" line="237"/>
         <location filename="../fenwaldwidget_materials.cpp" line="267"/>
         <location filename="../fenwaldwidget_materials.cpp" line="304"/>
@@ -349,17 +392,17 @@
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1557"/>
+        <location filename="../fenwaldwidget.cpp" line="1558"/>
         <source>The PGM is Frozen,current operation not allowed!</source>
         <translation>主监已冻结，不允许当前操作！</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1562"/>
+        <location filename="../fenwaldwidget.cpp" line="1563"/>
         <source>PGM editing function is not enabled,current operation not allowed!</source>
         <translation>主监编辑功能未开启，不允许当前操作！</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1590"/>
+        <location filename="../fenwaldwidget.cpp" line="1591"/>
         <source>Not enough resources.</source>
         <translation>资源不足。</translation>
     </message>
@@ -371,13 +414,13 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="251"/>
+        <location filename="../fenwaldwidget.cpp" line="252"/>
         <location filename="../fenwaldwidget_materials.cpp" line="109"/>
         <source>Add BKG</source>
         <translation>添加背景</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="253"/>
+        <location filename="../fenwaldwidget.cpp" line="254"/>
         <location filename="../fenwaldwidget_materials.cpp" line="109"/>
         <source>Add logo</source>
         <translation>添加台标</translation>
