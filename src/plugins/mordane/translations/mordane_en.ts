@@ -58,96 +58,96 @@
         <translation>Clear All</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="597"/>
+        <location filename="../presetmainwidget.cpp" line="596"/>
         <source>Syncing device data , please wait.</source>
         <translation>Syncing device data , please wait.</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="649"/>
-        <location filename="../presetmainwidget.cpp" line="665"/>
-        <location filename="../presetmainwidget.cpp" line="682"/>
-        <location filename="../presetmainwidget.cpp" line="696"/>
-        <location filename="../presetmainwidget.cpp" line="711"/>
-        <location filename="../presetmainwidget.cpp" line="729"/>
-        <location filename="../presetmainwidget.cpp" line="769"/>
-        <location filename="../presetmainwidget.cpp" line="782"/>
-        <location filename="../presetmainwidget.cpp" line="797"/>
-        <location filename="../presetmainwidget.cpp" line="805"/>
-        <location filename="../presetmainwidget.cpp" line="834"/>
-        <location filename="../presetmainwidget.cpp" line="879"/>
-        <location filename="../presetmainwidget.cpp" line="895"/>
-        <location filename="../presetmainwidget.cpp" line="956"/>
-        <location filename="../presetmainwidget.cpp" line="971"/>
+        <location filename="../presetmainwidget.cpp" line="648"/>
+        <location filename="../presetmainwidget.cpp" line="664"/>
+        <location filename="../presetmainwidget.cpp" line="681"/>
+        <location filename="../presetmainwidget.cpp" line="695"/>
+        <location filename="../presetmainwidget.cpp" line="710"/>
+        <location filename="../presetmainwidget.cpp" line="728"/>
+        <location filename="../presetmainwidget.cpp" line="768"/>
+        <location filename="../presetmainwidget.cpp" line="781"/>
+        <location filename="../presetmainwidget.cpp" line="796"/>
+        <location filename="../presetmainwidget.cpp" line="804"/>
+        <location filename="../presetmainwidget.cpp" line="833"/>
+        <location filename="../presetmainwidget.cpp" line="878"/>
+        <location filename="../presetmainwidget.cpp" line="894"/>
+        <location filename="../presetmainwidget.cpp" line="955"/>
+        <location filename="../presetmainwidget.cpp" line="970"/>
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="649"/>
-        <location filename="../presetmainwidget.cpp" line="968"/>
+        <location filename="../presetmainwidget.cpp" line="648"/>
+        <location filename="../presetmainwidget.cpp" line="967"/>
         <source>Please create screens!</source>
         <translation>Please create screens!</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="665"/>
+        <location filename="../presetmainwidget.cpp" line="664"/>
         <source>Please select a valid normal screen or AUX screen!</source>
         <translation>Please select a valid normal screen or AUX screen!</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="682"/>
-        <location filename="../presetmainwidget.cpp" line="696"/>
-        <location filename="../presetmainwidget.cpp" line="782"/>
+        <location filename="../presetmainwidget.cpp" line="681"/>
+        <location filename="../presetmainwidget.cpp" line="695"/>
+        <location filename="../presetmainwidget.cpp" line="781"/>
         <source>Please select preset location!</source>
         <translation>Please select preset location!</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="711"/>
+        <location filename="../presetmainwidget.cpp" line="710"/>
         <source>Are you sure you want to cover the presets?</source>
         <translation>Are you sure you want to cover the presets?</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="729"/>
-        <location filename="../presetmainwidget.cpp" line="797"/>
+        <location filename="../presetmainwidget.cpp" line="728"/>
+        <location filename="../presetmainwidget.cpp" line="796"/>
         <source>Create preset failed!</source>
         <translation>Create preset failed!</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="769"/>
+        <location filename="../presetmainwidget.cpp" line="768"/>
         <source>cover preset [%1] failed!
 </source>
         <translation>cover preset [%1] failed!
 </translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="805"/>
+        <location filename="../presetmainwidget.cpp" line="804"/>
         <source>Are you sure you want to clean up this preset?</source>
         <translation>Are you sure you want to clean up this preset?</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="834"/>
+        <location filename="../presetmainwidget.cpp" line="833"/>
         <source>Are you sure you want to clean up all the presets?</source>
         <translation>Are you sure you want to clean up all the presets?</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="879"/>
+        <location filename="../presetmainwidget.cpp" line="878"/>
         <source>The Preset name [%1] already exists!</source>
         <translation>The Preset name [%1] already exists!</translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="895"/>
+        <location filename="../presetmainwidget.cpp" line="894"/>
         <source>Edit preset [%1] failed!
 </source>
         <translation>Edit preset [%1] failed!
 </translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="956"/>
+        <location filename="../presetmainwidget.cpp" line="955"/>
         <source>Play preset [%1] failed!
 </source>
         <translation>Play preset [%1] failed!
 </translation>
     </message>
     <message>
-        <location filename="../presetmainwidget.cpp" line="970"/>
+        <location filename="../presetmainwidget.cpp" line="969"/>
         <source>Please selete screens!</source>
         <translation>Please select screens!</translation>
     </message>
@@ -155,7 +155,22 @@
 <context>
     <name>Mordane::PresetSupplementWidget</name>
     <message>
-        <location filename="../presetsupplementwidget.cpp" line="299"/>
+        <location filename="../presetsupplementwidget.cpp" line="156"/>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <location filename="../presetsupplementwidget.cpp" line="157"/>
+        <source>All Cut</source>
+        <translation>All Cut</translation>
+    </message>
+    <message>
+        <location filename="../presetsupplementwidget.cpp" line="158"/>
+        <source>All Take</source>
+        <translation>All Take</translation>
+    </message>
+    <message>
+        <location filename="../presetsupplementwidget.cpp" line="301"/>
         <source>Please wait...</source>
         <translation>Please wait...</translation>
     </message>
@@ -163,24 +178,30 @@
 <context>
     <name>Mordane::PresetWidgetItem</name>
     <message>
+        <location filename="../presetwidgetitem.cpp" line="78"/>
+        <location filename="../presetwidgetitem.cpp" line="303"/>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
         <location filename="../presetwidgetitem.cpp" line="156"/>
         <location filename="../presetwidgetitem.cpp" line="276"/>
-        <location filename="../presetwidgetitem.cpp" line="295"/>
+        <location filename="../presetwidgetitem.cpp" line="297"/>
         <source>Preset %1</source>
         <translation>Preset %1</translation>
     </message>
     <message>
-        <location filename="../presetwidgetitem.cpp" line="297"/>
+        <location filename="../presetwidgetitem.cpp" line="300"/>
         <source>Save PVW</source>
         <translation>Save PVW</translation>
     </message>
     <message>
-        <location filename="../presetwidgetitem.cpp" line="298"/>
+        <location filename="../presetwidgetitem.cpp" line="301"/>
         <source>Save PGM</source>
         <translation>Save PGM</translation>
     </message>
     <message>
-        <location filename="../presetwidgetitem.cpp" line="299"/>
+        <location filename="../presetwidgetitem.cpp" line="302"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
