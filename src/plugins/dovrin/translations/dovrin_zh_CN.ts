@@ -17,6 +17,12 @@
 <context>
     <name>Dovrin::Internal::DovrinCenterWidget</name>
     <message>
+        <location filename="../dovrincenterwidget.cpp" line="192"/>
+        <location filename="../dovrincenterwidget.cpp" line="270"/>
+        <source>Cut</source>
+        <translation>直切</translation>
+    </message>
+    <message>
         <location filename="../dovrincenterwidget.cpp" line="227"/>
         <location filename="../dovrincenterwidget.cpp" line="267"/>
         <source>Input</source>
@@ -27,6 +33,18 @@
         <location filename="../dovrincenterwidget.cpp" line="268"/>
         <source>Output</source>
         <translation>输出</translation>
+    </message>
+    <message>
+        <location filename="../dovrincenterwidget.cpp" line="237"/>
+        <location filename="../dovrincenterwidget.cpp" line="271"/>
+        <source>All Cut</source>
+        <translation>全部直切</translation>
+    </message>
+    <message>
+        <location filename="../dovrincenterwidget.cpp" line="239"/>
+        <location filename="../dovrincenterwidget.cpp" line="272"/>
+        <source>All Take</source>
+        <translation>全部切换</translation>
     </message>
     <message>
         <location filename="../dovrincenterwidget.cpp" line="265"/>
@@ -44,28 +62,28 @@
         <translation>请添加屏幕</translation>
     </message>
     <message>
-        <location filename="../dovrincenterwidget.cpp" line="274"/>
+        <location filename="../dovrincenterwidget.cpp" line="277"/>
         <source>Clear all AUX layer</source>
         <translation>清除所有辅助屏图层</translation>
     </message>
     <message>
-        <location filename="../dovrincenterwidget.cpp" line="765"/>
-        <location filename="../dovrincenterwidget.cpp" line="780"/>
+        <location filename="../dovrincenterwidget.cpp" line="768"/>
+        <location filename="../dovrincenterwidget.cpp" line="783"/>
         <source>Remind</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../dovrincenterwidget.cpp" line="766"/>
+        <location filename="../dovrincenterwidget.cpp" line="769"/>
         <source>Are you sure to delete all the layers in the screen?</source>
         <translation>确定要删除该屏幕中的所有图层吗？</translation>
     </message>
     <message>
-        <location filename="../dovrincenterwidget.cpp" line="771"/>
+        <location filename="../dovrincenterwidget.cpp" line="774"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../dovrincenterwidget.cpp" line="780"/>
+        <location filename="../dovrincenterwidget.cpp" line="783"/>
         <source>Some AUX layers could not be removed!</source>
         <translation>部分辅助屏图层无法删除！</translation>
     </message>
