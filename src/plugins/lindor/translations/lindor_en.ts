@@ -188,40 +188,60 @@
 <context>
     <name>Lindor::Internal::InputSupplementGeneral</name>
     <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="110"/>
+        <source>RGB Full Range</source>
+        <translation>RGB Full Range</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="112"/>
+        <source>RGB Reduced Range</source>
+        <translation>RGB Reduced Range</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="114"/>
+        <source>SMPTE Full Range</source>
+        <translation>SMPTE Full Range</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="116"/>
+        <source>SMPTE Reduced Range</source>
+        <translation>SMPTE Reduced Range</translation>
+    </message>
+    <message>
         <location filename="../src/inputsupplementgeneral.cpp" line="199"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="276"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="278"/>
         <source>Crop</source>
         <translation>Crop</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="325"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="327"/>
         <source>(Shape is turned on, cannot be adjusted temporarily)</source>
         <translation>(Shape is turned on, cannot be adjusted temporarily)</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="361"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="363"/>
         <source>No Signal</source>
         <translation>No Signal</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="523"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="543"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="714"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="525"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="545"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="716"/>
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="524"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="526"/>
         <source>The Input name [%1] already exists,please reset!</source>
         <translation>The Input name [%1] already exists,please reset!</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="543"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="545"/>
         <source>Fail to modify the input name.</source>
         <translation>Fail to modify the input name.</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="714"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="716"/>
         <source>Failed to set HDCP. Please try again.</source>
         <translation>Failed to set HDCP. Please try again.</translation>
     </message>

@@ -188,40 +188,60 @@
 <context>
     <name>Lindor::Internal::InputSupplementGeneral</name>
     <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="110"/>
+        <source>RGB Full Range</source>
+        <translation>RGB 全范围</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="112"/>
+        <source>RGB Reduced Range</source>
+        <translation>RGB 限制范围</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="114"/>
+        <source>SMPTE Full Range</source>
+        <translation>SMPTE 全范围</translation>
+    </message>
+    <message>
+        <location filename="../src/inputsupplementgeneral.cpp" line="116"/>
+        <source>SMPTE Reduced Range</source>
+        <translation>SMPTE 限制范围</translation>
+    </message>
+    <message>
         <location filename="../src/inputsupplementgeneral.cpp" line="199"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="276"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="278"/>
         <source>Crop</source>
         <translation>裁剪</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="325"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="327"/>
         <source>(Shape is turned on, cannot be adjusted temporarily)</source>
         <translation>（已开启形状，暂时无法调节）</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="361"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="363"/>
         <source>No Signal</source>
         <translation>无信号</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="523"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="543"/>
-        <location filename="../src/inputsupplementgeneral.cpp" line="714"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="525"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="545"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="716"/>
         <source>Remind</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="524"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="526"/>
         <source>The Input name [%1] already exists,please reset!</source>
         <translation>输入名称 [%1] 已存在，请重新设置！</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="543"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="545"/>
         <source>Fail to modify the input name.</source>
         <translation>修改输入名称失败。</translation>
     </message>
     <message>
-        <location filename="../src/inputsupplementgeneral.cpp" line="714"/>
+        <location filename="../src/inputsupplementgeneral.cpp" line="716"/>
         <source>Failed to set HDCP. Please try again.</source>
         <translation>HDCP 设置失败，请重试。</translation>
     </message>
