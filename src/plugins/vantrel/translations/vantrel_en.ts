@@ -2,6 +2,184 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ConsoleFloatWidget</name>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="216"/>
+        <source>Gooseneck lamp</source>
+        <translation>Gooseneck lamp</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="217"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="222"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="227"/>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="219"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="224"/>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="221"/>
+        <source>Front panel lamp</source>
+        <translation>Front panel lamp</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="226"/>
+        <source>LOGO lamp</source>
+        <translation>LOGO lamp</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="229"/>
+        <source>LCD brightness</source>
+        <translation>LCD brightness</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="230"/>
+        <source>brightness</source>
+        <translation>brightness</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="233"/>
+        <source>Dual network settings</source>
+        <translation>Dual network settings</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="234"/>
+        <source>Working Mode</source>
+        <translation>Working Mode</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="237"/>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="238"/>
+        <source>Independent</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="246"/>
+        <source>ETH2</source>
+        <translation>ETH2</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="247"/>
+        <source>ETH1</source>
+        <translation>ETH1</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="257"/>
+        <source>Setup mode</source>
+        <translation>Setup mode</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="259"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="259"/>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="260"/>
+        <source>GateWay</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="275"/>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="276"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="290"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="310"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="349"/>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="294"/>
+        <source>Time setting</source>
+        <translation>Time setting</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="295"/>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="299"/>
+        <source>24Hour</source>
+        <translation>24-hour clock</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="302"/>
+        <source>24Hours</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="303"/>
+        <source>12Hours</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="305"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="313"/>
+        <source>Peripheral screen parameter setting</source>
+        <translation>Peripheral screen parameter setting</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="314"/>
+        <source>Number of screens</source>
+        <translation>Number of screens</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="331"/>
+        <source>Screen resolution</source>
+        <translation>Screen resolution</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="333"/>
+        <source>width</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="337"/>
+        <source>height</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="344"/>
+        <source>Set as Qz Operation Screen</source>
+        <translation>Set as Qz Operation Screen</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="354"/>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="357"/>
+        <source>Restart console</source>
+        <translation>Restart console</translation>
+    </message>
+</context>
+<context>
     <name>Vantrel::Internal::ConsoleDisplayWidget</name>
     <message>
         <location filename="../plugin/consoledisplaywidget.cpp" line="239"/>
@@ -124,9 +302,85 @@
 <context>
     <name>Vantrel::Internal::SupplementFunctionMode</name>
     <message>
-        <location filename="../plugin/supplementfunctionmode.cpp" line="121"/>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="48"/>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="49"/>
+        <source>ENTER</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="53"/>
+        <source>SAVE
+ TO
+DEVICE</source>
+        <translation>SAVE
+ TO
+DEVICE</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="54"/>
+        <source>PGM
+EDIT</source>
+        <translation>PGM
+EDIT</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="55"/>
+        <source>MVR</source>
+        <translation>MVR</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="58"/>
+        <source>SWAP</source>
+        <translation>SWAP</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="59"/>
+        <source>LOCK
+T-BAR</source>
+        <translation>LOCK
+T-BAR</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="60"/>
+        <source>LOCK
+PANEL</source>
+        <translation>LOCK
+PANEL</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="71"/>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="74"/>
+        <source>TIME</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="139"/>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="155"/>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="163"/>
+        <source>NUMBER</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="179"/>
+        <source>FUNCTION</source>
+        <translation>FUNCTION</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="198"/>
+        <source>TRANSITION</source>
+        <translation>TRANSITION</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,184 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ConsoleFloatWidget</name>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="216"/>
+        <source>Gooseneck lamp</source>
+        <translation>鹅颈灯</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="217"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="222"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="227"/>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="219"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="224"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="221"/>
+        <source>Front panel lamp</source>
+        <translation>前面板灯</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="226"/>
+        <source>LOGO lamp</source>
+        <translation>LOGO 灯</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="229"/>
+        <source>LCD brightness</source>
+        <translation>LCD 亮度</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="230"/>
+        <source>brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="233"/>
+        <source>Dual network settings</source>
+        <translation>双网口设置</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="234"/>
+        <source>Working Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="237"/>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="238"/>
+        <source>Independent</source>
+        <translation>独立</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="246"/>
+        <source>ETH2</source>
+        <translation>ETH2</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="247"/>
+        <source>ETH1</source>
+        <translation>ETH1</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="257"/>
+        <source>Setup mode</source>
+        <translation>设置方式</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="259"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="259"/>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="260"/>
+        <source>GateWay</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="275"/>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="276"/>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="290"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="310"/>
+        <location filename="../plugin/consolefloatwidget.cpp" line="349"/>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="294"/>
+        <source>Time setting</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="295"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="299"/>
+        <source>24Hour</source>
+        <translation>24 小时制</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="302"/>
+        <source>24Hours</source>
+        <translation>24 小时</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="303"/>
+        <source>12Hours</source>
+        <translation>12 小时</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="305"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="313"/>
+        <source>Peripheral screen parameter setting</source>
+        <translation>外接屏幕参数设置</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="314"/>
+        <source>Number of screens</source>
+        <translation>屏幕数量</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="331"/>
+        <source>Screen resolution</source>
+        <translation>屏幕分辨率</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="333"/>
+        <source>width</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="337"/>
+        <source>height</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="344"/>
+        <source>Set as Qz Operation Screen</source>
+        <translation>设为控台操作屏幕</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="354"/>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <location filename="../plugin/consolefloatwidget.cpp" line="357"/>
+        <source>Restart console</source>
+        <translation>重启控台</translation>
+    </message>
+</context>
+<context>
     <name>Vantrel::Internal::ConsoleDisplayWidget</name>
     <message>
         <location filename="../plugin/consoledisplaywidget.cpp" line="239"/>
@@ -11,7 +189,7 @@
     <message>
         <location filename="../plugin/consoledisplaywidget.cpp" line="240"/>
         <source>ETH2:</source>
-        <translation>网口2：</translation>
+        <translation>ETH2：</translation>
     </message>
     <message>
         <location filename="../plugin/consoledisplaywidget.cpp" line="248"/>
@@ -124,9 +302,85 @@
 <context>
     <name>Vantrel::Internal::SupplementFunctionMode</name>
     <message>
-        <location filename="../plugin/supplementfunctionmode.cpp" line="121"/>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="48"/>
+        <source>BACK</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="49"/>
+        <source>ENTER</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="53"/>
+        <source>SAVE
+ TO
+DEVICE</source>
+        <translation>保存
+到
+设备</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="54"/>
+        <source>PGM
+EDIT</source>
+        <translation>PGM
+编辑</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="55"/>
+        <source>MVR</source>
+        <translation>多画面</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="58"/>
+        <source>SWAP</source>
+        <translation>交换</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="59"/>
+        <source>LOCK
+T-BAR</source>
+        <translation>锁定
+T-Bar</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="60"/>
+        <source>LOCK
+PANEL</source>
+        <translation>锁定
+面板</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="71"/>
+        <source>MIX</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="74"/>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="139"/>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="155"/>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="163"/>
+        <source>NUMBER</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="179"/>
+        <source>FUNCTION</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location filename="../plugin/supplementfunctionmode.cpp" line="198"/>
+        <source>TRANSITION</source>
+        <translation>转场</translation>
     </message>
 </context>
 <context>
