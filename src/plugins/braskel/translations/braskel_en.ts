@@ -90,17 +90,17 @@
         <translation>GenLock</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="626"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="628"/>
         <source>Waring</source>
         <translation>Waring</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="632"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="634"/>
         <source>The device is offline, unable to proceed to the next step!</source>
         <translation>The device is offline, unable to proceed to the next step!</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="635"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="637"/>
         <source>Please add at least one input and one output!</source>
         <translation>Please add at least one input and one output!</translation>
     </message>
@@ -169,6 +169,7 @@
 <context>
     <name>Braskel::Internal::DeviceListWidget</name>
     <message>
+        <location filename="../src/braskelcenterwidget.cpp" line="545"/>
         <location filename="../src/devicelistwidget.cpp" line="111"/>
         <source>Add Device</source>
         <translation>Add Device</translation>

@@ -90,17 +90,17 @@
         <translation>同步锁相</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="626"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="628"/>
         <source>Waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="632"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="634"/>
         <source>The device is offline, unable to proceed to the next step!</source>
         <translation>设备离线，无法进行下一步！</translation>
     </message>
     <message>
-        <location filename="../src/braskelcenterwidget.cpp" line="635"/>
+        <location filename="../src/braskelcenterwidget.cpp" line="637"/>
         <source>Please add at least one input and one output!</source>
         <translation>请至少添加一个输入和一个输出！</translation>
     </message>
@@ -169,6 +169,7 @@
 <context>
     <name>Braskel::Internal::DeviceListWidget</name>
     <message>
+        <location filename="../src/braskelcenterwidget.cpp" line="545"/>
         <location filename="../src/devicelistwidget.cpp" line="111"/>
         <source>Add Device</source>
         <translation>添加设备</translation>
