@@ -74,22 +74,23 @@
     <name>Core::Internal::FancyTabWidget</name>
     <message>
         <location filename="../src/fancytabwidget.cpp" line="490"/>
+        <location filename="../src/fancytabwidget.cpp" line="752"/>
         <source>Device</source>
         <comment>设备</comment>
         <translation>Device</translation>
     </message>
     <message>
-        <location filename="../src/fancytabwidget.cpp" line="763"/>
+        <location filename="../src/fancytabwidget.cpp" line="764"/>
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../src/fancytabwidget.cpp" line="764"/>
+        <location filename="../src/fancytabwidget.cpp" line="765"/>
         <source>Are you sure to close the main program?</source>
         <translation>Are you sure to close the main program?</translation>
     </message>
     <message>
-        <location filename="../src/fancytabwidget.cpp" line="861"/>
+        <location filename="../src/fancytabwidget.cpp" line="862"/>
         <source>device is load,current process is %1% (%2 / %3)</source>
         <translation>Loading the device, progress %1% (%2 / %3)</translation>
     </message>
@@ -120,6 +121,7 @@
     <message>
         <location filename="../src/mainwindow.cpp" line="286"/>
         <location filename="../src/mainwindow.cpp" line="799"/>
+        <location filename="../src/mainwindow.cpp" line="1072"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
@@ -180,11 +182,13 @@
         <location filename="../src/mainwindow.cpp" line="802"/>
         <location filename="../src/mainwindow.cpp" line="813"/>
         <location filename="../src/mainwindow.cpp" line="947"/>
+        <location filename="../src/mainwindow.cpp" line="1074"/>
         <source>Pemo Server:Unconnected,click the button to connect the server.</source>
         <translation>Pemo Server:Unconnected,click the button to connect the server.</translation>
     </message>
     <message>
         <location filename="../src/mainwindow.cpp" line="809"/>
+        <location filename="../src/mainwindow.cpp" line="1073"/>
         <source>Pemo Server:Connected,click the button to reconnect the server.</source>
         <translation>Pemo Server:Connected,click the button to reconnect the server.</translation>
     </message>
