@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <ostream>
+
 namespace {
 
 struct Catalogue
@@ -19,6 +21,12 @@ struct Catalogue
     QStringList sources;
     QStringList files;
 };
+
+// The catalogue's name in test output.
+void PrintTo(const Catalogue& catalogue, std::ostream* os)
+{
+    *os << catalogue.name.toStdString();
+}
 
 std::vector<Catalogue> readManifest()
 {
