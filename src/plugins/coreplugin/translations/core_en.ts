@@ -413,6 +413,54 @@ please restart Server and App</translation>
 <context>
     <name>DeviceTableInfoDialog</name>
     <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>EquipType</source>
+        <translation>EquipType</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="179"/>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="99"/>
+        <source>Server %1</source>
+        <translation>Server %1</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="155"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="169"/>
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="169"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="202"/>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
         <location filename="../src/devicetableinfodialog.cpp" line="203"/>
         <source>Device reconnecting , please wait.</source>
         <translation>Device reconnecting , please wait.</translation>

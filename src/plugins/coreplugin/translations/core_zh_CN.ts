@@ -413,6 +413,54 @@ please restart Server and App</source>
 <context>
     <name>DeviceTableInfoDialog</name>
     <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="61"/>
+        <source>EquipType</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="62"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="179"/>
+        <source>Reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="99"/>
+        <source>Server %1</source>
+        <translation>服务 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="155"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="169"/>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../src/devicetableinfodialog.cpp" line="169"/>
+        <location filename="../src/devicetableinfodialog.cpp" line="202"/>
+        <source>Connecting</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
         <location filename="../src/devicetableinfodialog.cpp" line="203"/>
         <source>Device reconnecting , please wait.</source>
         <translation>设备重新连接中，请稍候。</translation>
