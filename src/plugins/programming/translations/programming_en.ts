@@ -240,6 +240,16 @@
         <translation>Name</translation>
     </message>
     <message>
+        <location filename="../livecapturedialog.cpp" line="54"/>
+        <source>BKG</source>
+        <translation>BKG</translation>
+    </message>
+    <message>
+        <location filename="../livecapturedialog.cpp" line="55"/>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
         <location filename="../livecapturedialog.cpp" line="63"/>
         <source>Type</source>
         <translation>Type</translation>

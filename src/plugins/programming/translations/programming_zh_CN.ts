@@ -240,6 +240,16 @@
         <translation>名称</translation>
     </message>
     <message>
+        <location filename="../livecapturedialog.cpp" line="54"/>
+        <source>BKG</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <location filename="../livecapturedialog.cpp" line="55"/>
+        <source>LOGO</source>
+        <translation>台标</translation>
+    </message>
+    <message>
         <location filename="../livecapturedialog.cpp" line="63"/>
         <source>Type</source>
         <translation>类型</translation>
