@@ -190,7 +190,7 @@ void AgeingTest::buildForm()
     setWindowTitle(QStringLiteral("Form"));
     retranslate();
     m_status->setText(tr("Not configured, please click one button configuration"));
-    m_preset1->setText(QStringLiteral("preset1"));
+    m_preset1->setText(tr("preset1"));
 }
 
 void AgeingTest::retranslate()
@@ -270,7 +270,7 @@ void AgeingTest::slot_configData()
 {
     qDebug() << "config data begin";
     if (activeInputs().isEmpty()) {
-        warn(QStringLiteral("There is no actived input."));
+        warn(tr("There is no actived input."));
         return;
     }
     const auto device = activeDevice();
@@ -490,7 +490,7 @@ bool AgeingTest::configOutputTiming()
         if (!out || out->getType() != Model::IOProperty::OutputKind)
             continue;
         if (!Tarvik::OutputControl(out).updateFrameTimingData(map)) {
-            warn(QStringLiteral("Update Output FrameTimingData failed."));
+            warn(tr("Update Output FrameTimingData failed."));
             return false;
         }
     }

@@ -40,6 +40,11 @@
         <translation>Remind</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="273"/>
+        <source>There is no actived input.</source>
+        <translation>There is no active input.</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="281"/>
         <source>%1 is not exsit.Unable to open MVR and add subcard</source>
         <translation>%1 does not exist. Unable to open MVR and add the subcard</translation>
@@ -80,6 +85,11 @@
         <translation>%1-%2 set window data failed!</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="493"/>
+        <source>Update Output FrameTimingData failed.</source>
+        <translation>Update Output FrameTimingData failed.</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="596"/>
         <source>Create preset%1 failed.</source>
         <translation>Create preset%1 failed.</translation>
@@ -100,6 +110,7 @@
         <translation>taking, please wait.</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="193"/>
         <location filename="../src/ageingtest.cpp" line="876"/>
         <location filename="../src/ageingtest.cpp" line="882"/>
         <source>preset1</source>

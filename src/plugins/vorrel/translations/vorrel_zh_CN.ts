@@ -40,6 +40,11 @@
         <translation>提醒</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="273"/>
+        <source>There is no actived input.</source>
+        <translation>没有已激活的输入。</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="281"/>
         <source>%1 is not exsit.Unable to open MVR and add subcard</source>
         <translation>%1 不存在，无法打开多画面监视并添加子卡</translation>
@@ -80,6 +85,11 @@
         <translation>%1-%2 设置窗口数据失败！</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="493"/>
+        <source>Update Output FrameTimingData failed.</source>
+        <translation>更新输出帧时序数据失败。</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="596"/>
         <source>Create preset%1 failed.</source>
         <translation>创建场景%1失败。</translation>
@@ -100,6 +110,7 @@
         <translation>正在上屏，请稍候。</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="193"/>
         <location filename="../src/ageingtest.cpp" line="876"/>
         <location filename="../src/ageingtest.cpp" line="882"/>
         <source>preset1</source>
