@@ -489,6 +489,24 @@ Please verify the correct directory name was given.</translation>
     </message>
 </context>
 <context>
+    <name>Korvo::Widgets::HDMIConnectorWidget</name>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="183"/>
+        <source>ColorSpace/Samping/Bitdepth</source>
+        <translation>ColorSpace/Sampling/Bitdepth</translation>
+    </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="184"/>
+        <source>Color Range</source>
+        <translation>Color Range</translation>
+    </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="185"/>
+        <source>Connect Capacity</source>
+        <translation>Connector Capacity</translation>
+    </message>
+</context>
+<context>
     <name>Korvo::Widgets::ImageQualityFrame</name>
     <message>
         <location filename="../src/imagequalityframe.cpp" line="38"/>
@@ -752,6 +770,11 @@ Please verify the correct directory name was given.</translation>
         <source>HD 3G</source>
         <translation>HD 3G</translation>
     </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="214"/>
+        <source>SDIType</source>
+        <translation>SDI Type</translation>
+    </message>
 </context>
 <context>
     <name>Korvo::Widgets::ScreenHeaderListWidget</name>
@@ -828,23 +851,25 @@ Please verify the correct directory name was given.</translation>
 <context>
     <name>Korvo::Widgets::SupplememtInterceptWidget</name>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="22"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="23"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="370"/>
         <source>Width</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="23"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="24"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="371"/>
         <source>Height</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="34"/>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="369"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="35"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="379"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="368"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="378"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>

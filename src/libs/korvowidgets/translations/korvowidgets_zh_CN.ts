@@ -489,6 +489,24 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>Korvo::Widgets::HDMIConnectorWidget</name>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="183"/>
+        <source>ColorSpace/Samping/Bitdepth</source>
+        <translation>色彩空间/采样/位深</translation>
+    </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="184"/>
+        <source>Color Range</source>
+        <translation>色彩范围</translation>
+    </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="185"/>
+        <source>Connect Capacity</source>
+        <translation>接口容量</translation>
+    </message>
+</context>
+<context>
     <name>Korvo::Widgets::ImageQualityFrame</name>
     <message>
         <location filename="../src/imagequalityframe.cpp" line="38"/>
@@ -752,6 +770,11 @@ Please verify the correct directory name was given.</source>
         <source>HD 3G</source>
         <translation>HD 3G</translation>
     </message>
+    <message>
+        <location filename="../src/connectorcontentwidget.cpp" line="214"/>
+        <source>SDIType</source>
+        <translation>SDI 类型</translation>
+    </message>
 </context>
 <context>
     <name>Korvo::Widgets::ScreenHeaderListWidget</name>
@@ -828,23 +851,25 @@ Please verify the correct directory name was given.</source>
 <context>
     <name>Korvo::Widgets::SupplememtInterceptWidget</name>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="22"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="23"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="370"/>
         <source>Width</source>
         <translation>宽度</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="23"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="24"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="371"/>
         <source>Height</source>
         <translation>高度</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="34"/>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="369"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="35"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="379"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location filename="../src/supplememtinterceptwidget.cpp" line="368"/>
+        <location filename="../src/supplememtinterceptwidget.cpp" line="378"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
