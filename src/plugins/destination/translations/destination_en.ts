@@ -674,5 +674,10 @@
         <source>Actual screen size</source>
         <translation>Actual screen size</translation>
     </message>
+    <message>
+        <location filename="../virtualpointwidget.cpp" line="245"/>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
 </context>
 </TS>

@@ -674,5 +674,10 @@
         <source>Actual screen size</source>
         <translation>实际屏幕尺寸</translation>
     </message>
+    <message>
+        <location filename="../virtualpointwidget.cpp" line="245"/>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
 </context>
 </TS>
