@@ -1,6 +1,7 @@
 // The real Tiven of the build, offscreen, started in English: the language menu switches
-// it to Chinese and back, and the section tabs and the configuration section's navigation
-// bar follow each switch at once (pictures: <build>/test-output/kestrin/language-*.png).
+// it to Chinese and back, and the section tabs, the configuration section's navigation
+// bar, a library's text (loaded beside the core's catalogue) and the console page follow
+// each switch at once (pictures: <build>/test-output/kestrin/language-*.png).
 #include <gtest/gtest.h>
 
 #include "testoutput.h"
@@ -32,6 +33,8 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     // Started in English: the sections read as words, not as their ids.
     EXPECT_EQ(value(run.report, "start.custel"), "Settings") << report;
     EXPECT_EQ(value(run.report, "start.configuration"), "Configuration") << report;
+    EXPECT_EQ(value(run.report, "start.close"), "Close") << report;
+    EXPECT_EQ(value(run.report, "start.take"), "TAKE") << report;
     const QString startBar = value(run.report, "start.bar");
     EXPECT_TRUE(startBar.contains("Destination:Screen")) << report;
     EXPECT_TRUE(startBar.contains("Lindor:Input")) << report;
@@ -39,6 +42,8 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     ASSERT_EQ(value(run.report, "zh"), "1") << report;
     EXPECT_EQ(value(run.report, "zh.custel"), QString::fromUtf8("设置")) << report;
     EXPECT_EQ(value(run.report, "zh.configuration"), QString::fromUtf8("配置")) << report;
+    EXPECT_EQ(value(run.report, "zh.close"), QString::fromUtf8("关闭")) << report;
+    EXPECT_EQ(value(run.report, "zh.take"), QString::fromUtf8("切换")) << report;
     const QString zhBar = value(run.report, "zh.bar");
     EXPECT_TRUE(zhBar.contains(QString::fromUtf8("Destination:屏幕"))) << report;
     EXPECT_TRUE(zhBar.contains(QString::fromUtf8("Lindor:输入"))) << report;
@@ -46,6 +51,7 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     ASSERT_EQ(value(run.report, "en"), "1") << report;
     EXPECT_EQ(value(run.report, "en.custel"), "Settings") << report;
     EXPECT_EQ(value(run.report, "en.bar"), startBar) << report;
+    EXPECT_EQ(value(run.report, "en.take"), "TAKE") << report;
 }
 
 } // namespace

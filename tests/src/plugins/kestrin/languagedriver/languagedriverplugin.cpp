@@ -1,15 +1,19 @@
 // Test plug-in for the real window: with TIVEN_LANGUAGE_DRIVE set to an output folder it
-// opens the configuration section by its tab, reports the section tabs and the navigation
-// bar, picks "zh_CN" and then "en" in the language menu as a user does, reports the same
-// texts after each switch with a picture of the window, and closes the window.
+// opens the console page of the settings section and then the configuration section by
+// their buttons, reports the section tabs, the navigation bar, the title bar's close tip
+// (a library's text) and the console's TAKE key, picks "zh_CN" and then "en" in the
+// language menu as a user does, reports the same texts after each switch with a picture
+// of the window, and closes the window.
 #include "driverplugin.h"
 
 #include <configuration/configurationmodemanager.h>
+#include <custel/custelmodemanager.h>
 #include "fancytabwidget.h"
 #include <coreplugin/icore.h>
 #include <kestrinbar.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMenu>
@@ -76,6 +80,14 @@ private:
             }
         }
         report(QStringLiteral("%1.bar=%2").arg(phase, buttons.join(QLatin1Char(','))));
+        auto* close = Core::ICore::mainWindow()->findChild<QWidget*>(QStringLiteral("TitleBarCloseButton"));
+        report(QStringLiteral("%1.close=%2").arg(phase, close ? close->toolTip() : QString()));
+        QString take;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QLatin1String("toolButton_314"))
+                take = static_cast<QAbstractButton*>(widget)->text();
+        }
+        report(QStringLiteral("%1.take=%2").arg(phase, take));
         Core::ICore::mainWindow()->grab().save(m_out + QStringLiteral("/language-%1.png").arg(phase));
     }
 
@@ -103,6 +115,14 @@ private:
         if (m_done || !(ready || m_deadline.hasExpired()))
             return;
         m_done = true;
+        if (Korvo::Widgets::TextBesideIcon* custel = tab("Custel"))
+            custel->click();
+        settle(300);
+        if (auto* section = Custel::CustelModeManager::instance()) {
+            if (QWidget* console = section->bar()->findChild<QWidget*>(QStringLiteral("Vantrel")))
+                static_cast<QAbstractButton*>(console)->click();
+        }
+        settle(300);
         if (Korvo::Widgets::TextBesideIcon* configuration = tab("Configuration"))
             configuration->click();
         settle(300);
