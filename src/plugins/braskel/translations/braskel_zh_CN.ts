@@ -49,7 +49,7 @@
     <message>
         <location filename="../src/braskelcenterwidget.cpp" line="234"/>
         <source>Valid Preset</source>
-        <translation>可用场景</translation>
+        <translation>可用预设</translation>
     </message>
     <message>
         <location filename="../src/braskelcenterwidget.cpp" line="235"/>
@@ -490,7 +490,7 @@
     <message>
         <location filename="../src/devicesupplement.cpp" line="324"/>
         <source>Available Presets</source>
-        <translation>可用场景</translation>
+        <translation>可用预设</translation>
     </message>
     <message>
         <location filename="../src/devicesupplement.cpp" line="325"/>

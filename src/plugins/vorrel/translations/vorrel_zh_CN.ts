@@ -22,7 +22,7 @@
     <message>
         <location filename="../src/ageingtest.cpp" line="200"/>
         <source>Step2 Take test and cut-scene test respectively</source>
-        <translation>第二步 分别进行上屏测试和场景切换测试</translation>
+        <translation>第二步 分别进行切换测试和场景切换测试</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="201"/>
@@ -37,7 +37,7 @@
     <message>
         <location filename="../src/ageingtest.cpp" line="221"/>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="273"/>
@@ -92,7 +92,7 @@
     <message>
         <location filename="../src/ageingtest.cpp" line="596"/>
         <source>Create preset%1 failed.</source>
-        <translation>创建场景%1失败。</translation>
+        <translation>创建预设%1失败。</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="679"/>
@@ -107,29 +107,29 @@
     <message>
         <location filename="../src/ageingtest.cpp" line="824"/>
         <source>taking, please wait.</source>
-        <translation>正在上屏，请稍候。</translation>
+        <translation>正在切换，请稍候。</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="193"/>
         <location filename="../src/ageingtest.cpp" line="876"/>
         <location filename="../src/ageingtest.cpp" line="882"/>
         <source>preset1</source>
-        <translation>场景1</translation>
+        <translation>预设1</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="886"/>
         <source>preset2</source>
-        <translation>场景2</translation>
+        <translation>预设2</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="891"/>
         <source>preset128</source>
-        <translation>场景128</translation>
+        <translation>预设128</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="926"/>
         <source>playing preset , please wait.</source>
-        <translation>正在调用场景，请稍候。</translation>
+        <translation>正在调用预设，请稍候。</translation>
     </message>
 </context>
 <context>
@@ -204,12 +204,12 @@
     <message>
         <location filename="../src/testpanelwidget.cpp" line="133"/>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../src/testpanelwidget.cpp" line="134"/>
         <source>The test mode removes every screen, preset and multiviewer window of the device. Continue?</source>
-        <translation>测试模式将删除设备的所有屏幕、场景和多画面监视窗口。是否继续？</translation>
+        <translation>测试模式将删除设备的所有屏幕、预设和多画面监视窗口。是否继续？</translation>
     </message>
     <message>
         <location filename="../src/testpanelwidget.cpp" line="187"/>
