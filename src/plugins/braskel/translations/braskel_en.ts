@@ -92,7 +92,7 @@
     <message>
         <location filename="../src/braskelcenterwidget.cpp" line="628"/>
         <source>Waring</source>
-        <translation>Waring</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <location filename="../src/braskelcenterwidget.cpp" line="634"/>

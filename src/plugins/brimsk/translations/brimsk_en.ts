@@ -289,7 +289,7 @@
         <location filename="../src/brimskwidget.cpp" line="336"/>
         <location filename="../src/brimskwidget.cpp" line="351"/>
         <source>Waring</source>
-        <translation>Waring</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <location filename="../src/brimskwidget.cpp" line="337"/>
