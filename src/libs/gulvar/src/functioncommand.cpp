@@ -153,6 +153,10 @@ void FunctionCommand::slot_TimerLockPanelOut()
     m_lockPanelTimerId = -1;
     m_bLockPanel = true;
     emit manager()->signalScreenLocked(true);
+    // A receiver that refuses the lock has unlocked the panel again (setLockPanel with
+    // false): the LED and the console state stay unlocked with it.
+    if (!m_bLockPanel)
+        return;
     LED::setLedGreen(106, false, false);
     QzObject::instance()->setLockPanle(true);
     manager()->updateConsoleLed(106);

@@ -391,23 +391,23 @@
 <context>
     <name>Korvo::Widgets::FileBrowseWidget</name>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="232"/>
+        <location filename="../src/filebrowsewidget.cpp" line="209"/>
         <source>Remind</source>
         <translation>Remind</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="232"/>
-        <location filename="../src/filebrowsewidget.cpp" line="355"/>
+        <location filename="../src/filebrowsewidget.cpp" line="209"/>
+        <location filename="../src/filebrowsewidget.cpp" line="332"/>
         <source>Scanning picture. . .</source>
         <translation>Scanning picture. . .</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="258"/>
+        <location filename="../src/filebrowsewidget.cpp" line="235"/>
         <source>Browse pictures</source>
         <translation>Browse pictures</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="303"/>
+        <location filename="../src/filebrowsewidget.cpp" line="280"/>
         <source>The image being scanned is complete. . .</source>
         <translation>The image being scanned is complete. . .</translation>
     </message>
@@ -455,14 +455,32 @@
         <translation>Directories</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="676"/>
+        <location filename="../src/filedialogex.cpp" line="674"/>
+        <source>%1
+The file name cannot be used here.
+Please give a name in the listed folder.</source>
+        <translation>%1
+The file name cannot be used here.
+Please give a name in the listed folder.</translation>
+    </message>
+    <message>
+        <location filename="../src/filedialogex.cpp" line="682"/>
+        <source>%1
+The file name is too long.
+Please give a name of at most %2 bytes.</source>
+        <translation>%1
+The file name is too long.
+Please give a name of at most %2 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../src/filedialogex.cpp" line="690"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="692"/>
+        <location filename="../src/filedialogex.cpp" line="706"/>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
@@ -471,7 +489,7 @@ File not found.
 Please verify the correct file name was given.</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="709"/>
+        <location filename="../src/filedialogex.cpp" line="723"/>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>

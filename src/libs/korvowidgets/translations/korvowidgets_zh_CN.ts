@@ -391,23 +391,23 @@
 <context>
     <name>Korvo::Widgets::FileBrowseWidget</name>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="232"/>
+        <location filename="../src/filebrowsewidget.cpp" line="209"/>
         <source>Remind</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="232"/>
-        <location filename="../src/filebrowsewidget.cpp" line="355"/>
+        <location filename="../src/filebrowsewidget.cpp" line="209"/>
+        <location filename="../src/filebrowsewidget.cpp" line="332"/>
         <source>Scanning picture. . .</source>
         <translation>正在扫描图片...</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="258"/>
+        <location filename="../src/filebrowsewidget.cpp" line="235"/>
         <source>Browse pictures</source>
         <translation>浏览图片</translation>
     </message>
     <message>
-        <location filename="../src/filebrowsewidget.cpp" line="303"/>
+        <location filename="../src/filebrowsewidget.cpp" line="280"/>
         <source>The image being scanned is complete. . .</source>
         <translation>图片扫描完成...</translation>
     </message>
@@ -455,14 +455,32 @@
         <translation>文件夹</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="676"/>
+        <location filename="../src/filedialogex.cpp" line="674"/>
+        <source>%1
+The file name cannot be used here.
+Please give a name in the listed folder.</source>
+        <translation>%1
+此处不能使用该文件名。
+请在列出的文件夹中输入名称。</translation>
+    </message>
+    <message>
+        <location filename="../src/filedialogex.cpp" line="682"/>
+        <source>%1
+The file name is too long.
+Please give a name of at most %2 bytes.</source>
+        <translation>%1
+文件名过长。
+请输入不超过 %2 字节的名称。</translation>
+    </message>
+    <message>
+        <location filename="../src/filedialogex.cpp" line="690"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
 是否替换？</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="692"/>
+        <location filename="../src/filedialogex.cpp" line="706"/>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
@@ -471,7 +489,7 @@ Please verify the correct file name was given.</source>
 请确认文件名是否正确。</translation>
     </message>
     <message>
-        <location filename="../src/filedialogex.cpp" line="709"/>
+        <location filename="../src/filedialogex.cpp" line="723"/>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>

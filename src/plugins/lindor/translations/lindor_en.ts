@@ -180,7 +180,7 @@
         <translation>The bandwidth exceeded the max bandwidth limit!</translation>
     </message>
     <message>
-        <location filename="../src/lindorhelpers.cpp" line="179"/>
+        <location filename="../src/lindorhelpers.cpp" line="186"/>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
@@ -437,7 +437,12 @@
         <translation>Updating input data , please wait.</translation>
     </message>
     <message>
-        <location filename="../src/lindorcenterwidget.cpp" line="604"/>
+        <location filename="../src/lindorcenterwidget.cpp" line="585"/>
+        <source>The connector information of the input cannot be read, so the resolution is not sent.</source>
+        <translation>The connector information of the input cannot be read, so the resolution is not sent.</translation>
+    </message>
+    <message>
+        <location filename="../src/lindorcenterwidget.cpp" line="614"/>
         <source>Please wait...</source>
         <translation>Please wait...</translation>
     </message>

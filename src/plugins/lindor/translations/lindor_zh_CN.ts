@@ -180,7 +180,7 @@
         <translation>带宽超出最大带宽限制！</translation>
     </message>
     <message>
-        <location filename="../src/lindorhelpers.cpp" line="179"/>
+        <location filename="../src/lindorhelpers.cpp" line="186"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -437,7 +437,12 @@
         <translation>正在更新输入数据，请稍候。</translation>
     </message>
     <message>
-        <location filename="../src/lindorcenterwidget.cpp" line="604"/>
+        <location filename="../src/lindorcenterwidget.cpp" line="585"/>
+        <source>The connector information of the input cannot be read, so the resolution is not sent.</source>
+        <translation>无法读取该输入的接口信息，因此未发送此分辨率。</translation>
+    </message>
+    <message>
+        <location filename="../src/lindorcenterwidget.cpp" line="614"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>

@@ -798,8 +798,14 @@ void AgeingTest::slot_take()
     m_preset1->setText(QString());
     m_preset1->hide();
     const auto device = activeDevice();
-    if (!device || device->getScreens().empty())
+    if (!device || device->getScreens().empty()) {
+        // Nothing to take on: the run ends and says why, instead of ticking on unseen.
+        warn(device ? tr("There is no screen on the device, the ageing test is stopped.")
+                    : QStringLiteral("please add device."));
+        stopTest();
+        m_config->setEnabled(true);
         return;
+    }
     if (m_bPresetPlayed) {
         setOutputsTestPattern(false);
         slot_resetInput();

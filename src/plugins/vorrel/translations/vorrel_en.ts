@@ -105,29 +105,34 @@
         <translation>Page up</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="824"/>
+        <location filename="../src/ageingtest.cpp" line="803"/>
+        <source>There is no screen on the device, the ageing test is stopped.</source>
+        <translation>There is no screen on the device, the ageing test is stopped.</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="830"/>
         <source>taking, please wait.</source>
         <translation>taking, please wait.</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="193"/>
-        <location filename="../src/ageingtest.cpp" line="876"/>
         <location filename="../src/ageingtest.cpp" line="882"/>
+        <location filename="../src/ageingtest.cpp" line="888"/>
         <source>preset1</source>
         <translation>preset1</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="886"/>
+        <location filename="../src/ageingtest.cpp" line="892"/>
         <source>preset2</source>
         <translation>preset2</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="891"/>
+        <location filename="../src/ageingtest.cpp" line="897"/>
         <source>preset128</source>
         <translation>preset128</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="926"/>
+        <location filename="../src/ageingtest.cpp" line="932"/>
         <source>playing preset , please wait.</source>
         <translation>playing preset , please wait.</translation>
     </message>

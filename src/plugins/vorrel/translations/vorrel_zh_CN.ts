@@ -105,29 +105,34 @@
         <translation>上一页</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="824"/>
+        <location filename="../src/ageingtest.cpp" line="803"/>
+        <source>There is no screen on the device, the ageing test is stopped.</source>
+        <translation>设备上没有屏幕，老化测试已停止。</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="830"/>
         <source>taking, please wait.</source>
         <translation>正在切换，请稍候。</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="193"/>
-        <location filename="../src/ageingtest.cpp" line="876"/>
         <location filename="../src/ageingtest.cpp" line="882"/>
+        <location filename="../src/ageingtest.cpp" line="888"/>
         <source>preset1</source>
         <translation>预设1</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="886"/>
+        <location filename="../src/ageingtest.cpp" line="892"/>
         <source>preset2</source>
         <translation>预设2</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="891"/>
+        <location filename="../src/ageingtest.cpp" line="897"/>
         <source>preset128</source>
         <translation>预设128</translation>
     </message>
     <message>
-        <location filename="../src/ageingtest.cpp" line="926"/>
+        <location filename="../src/ageingtest.cpp" line="932"/>
         <source>playing preset , please wait.</source>
         <translation>正在调用预设，请稍候。</translation>
     </message>
