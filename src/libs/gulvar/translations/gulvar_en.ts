@@ -41,17 +41,17 @@
         <translation>Please wait...</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="218"/>
+        <location filename="../src/functioncommand.cpp" line="222"/>
         <source>Saving device data, please wait.</source>
         <translation>Saving device data, please wait.</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="222"/>
+        <location filename="../src/functioncommand.cpp" line="226"/>
         <source>save data successed.</source>
         <translation>Saving data succeeded.</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="222"/>
+        <location filename="../src/functioncommand.cpp" line="226"/>
         <source>save data failure.</source>
         <translation>save data failure.</translation>
     </message>

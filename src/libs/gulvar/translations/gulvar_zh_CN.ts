@@ -41,17 +41,17 @@
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="218"/>
+        <location filename="../src/functioncommand.cpp" line="222"/>
         <source>Saving device data, please wait.</source>
         <translation>正在保存设备数据，请稍候。</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="222"/>
+        <location filename="../src/functioncommand.cpp" line="226"/>
         <source>save data successed.</source>
         <translation>数据保存成功。</translation>
     </message>
     <message>
-        <location filename="../src/functioncommand.cpp" line="222"/>
+        <location filename="../src/functioncommand.cpp" line="226"/>
         <source>save data failure.</source>
         <translation>数据保存失败。</translation>
     </message>

@@ -281,66 +281,66 @@
         <translation>Device Test</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="307"/>
+        <location filename="../src/brimskwidget.cpp" line="316"/>
         <source>Getting self test information, please wait.</source>
         <translation>Getting self test information, please wait.</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="336"/>
-        <location filename="../src/brimskwidget.cpp" line="351"/>
+        <location filename="../src/brimskwidget.cpp" line="298"/>
+        <location filename="../src/brimskwidget.cpp" line="352"/>
         <source>Waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="337"/>
+        <location filename="../src/brimskwidget.cpp" line="353"/>
         <source>Abnormal self-test result, failed to enter the automatic test module!</source>
         <translation>Abnormal self-test result, failed to enter the automatic test module!</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="352"/>
+        <location filename="../src/brimskwidget.cpp" line="299"/>
         <source>Error in self-test process, failed to enter the automatic test module!</source>
         <translation>Error in self-test process, failed to enter the automatic test module!</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="362"/>
+        <location filename="../src/brimskwidget.cpp" line="376"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="363"/>
+        <location filename="../src/brimskwidget.cpp" line="377"/>
         <source>If the self-test result is normal, click NEXT to enter the automatic test module.</source>
         <translation>If the self-test result is normal, click NEXT to enter the automatic test module.</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="367"/>
+        <location filename="../src/brimskwidget.cpp" line="381"/>
         <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="450"/>
-        <location filename="../src/brimskwidget.cpp" line="556"/>
+        <location filename="../src/brimskwidget.cpp" line="464"/>
+        <location filename="../src/brimskwidget.cpp" line="570"/>
         <source>true</source>
         <translation>true</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="450"/>
-        <location filename="../src/brimskwidget.cpp" line="461"/>
-        <location filename="../src/brimskwidget.cpp" line="556"/>
+        <location filename="../src/brimskwidget.cpp" line="464"/>
+        <location filename="../src/brimskwidget.cpp" line="475"/>
+        <location filename="../src/brimskwidget.cpp" line="570"/>
         <source>false</source>
         <translation>false</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="514"/>
+        <location filename="../src/brimskwidget.cpp" line="528"/>
         <source>mainControl</source>
         <translation>mainControl</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="515"/>
+        <location filename="../src/brimskwidget.cpp" line="529"/>
         <source>ArmControl</source>
         <translation>ArmControl</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="518"/>
+        <location filename="../src/brimskwidget.cpp" line="532"/>
         <source>Other</source>
         <translation>Other</translation>
     </message>

@@ -281,66 +281,66 @@
         <translation>设备测试</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="307"/>
+        <location filename="../src/brimskwidget.cpp" line="316"/>
         <source>Getting self test information, please wait.</source>
         <translation>正在获取自检信息，请稍候。</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="336"/>
-        <location filename="../src/brimskwidget.cpp" line="351"/>
+        <location filename="../src/brimskwidget.cpp" line="298"/>
+        <location filename="../src/brimskwidget.cpp" line="352"/>
         <source>Waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="337"/>
+        <location filename="../src/brimskwidget.cpp" line="353"/>
         <source>Abnormal self-test result, failed to enter the automatic test module!</source>
         <translation>自检结果异常，无法进入自动测试模块！</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="352"/>
+        <location filename="../src/brimskwidget.cpp" line="299"/>
         <source>Error in self-test process, failed to enter the automatic test module!</source>
         <translation>自检过程出错，无法进入自动测试模块！</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="362"/>
+        <location filename="../src/brimskwidget.cpp" line="376"/>
         <source>Info</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="363"/>
+        <location filename="../src/brimskwidget.cpp" line="377"/>
         <source>If the self-test result is normal, click NEXT to enter the automatic test module.</source>
         <translation>自检结果正常，点击“下一步”进入自动测试模块。</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="367"/>
+        <location filename="../src/brimskwidget.cpp" line="381"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="450"/>
-        <location filename="../src/brimskwidget.cpp" line="556"/>
+        <location filename="../src/brimskwidget.cpp" line="464"/>
+        <location filename="../src/brimskwidget.cpp" line="570"/>
         <source>true</source>
         <translation>正常</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="450"/>
-        <location filename="../src/brimskwidget.cpp" line="461"/>
-        <location filename="../src/brimskwidget.cpp" line="556"/>
+        <location filename="../src/brimskwidget.cpp" line="464"/>
+        <location filename="../src/brimskwidget.cpp" line="475"/>
+        <location filename="../src/brimskwidget.cpp" line="570"/>
         <source>false</source>
         <translation>异常</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="514"/>
+        <location filename="../src/brimskwidget.cpp" line="528"/>
         <source>mainControl</source>
         <translation>主控</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="515"/>
+        <location filename="../src/brimskwidget.cpp" line="529"/>
         <source>ArmControl</source>
         <translation>ARM 控制</translation>
     </message>
     <message>
-        <location filename="../src/brimskwidget.cpp" line="518"/>
+        <location filename="../src/brimskwidget.cpp" line="532"/>
         <source>Other</source>
         <translation>其他</translation>
     </message>

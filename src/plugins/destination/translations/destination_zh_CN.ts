@@ -4,7 +4,7 @@
 <context>
     <name>Core</name>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="273"/>
+        <location filename="../fenwaldwidget.cpp" line="287"/>
         <source>Properties</source>
         <translation>属性</translation>
     </message>
@@ -67,19 +67,19 @@
         <translation>不允许创建不完整的辅助屏，请完成拼接</translation>
     </message>
     <message>
-        <location filename="../createscreenwidget.cpp" line="619"/>
-        <location filename="../createscreenwidget.cpp" line="631"/>
+        <location filename="../createscreenwidget.cpp" line="630"/>
+        <location filename="../createscreenwidget.cpp" line="642"/>
         <source>Fail to add screen.</source>
         <translation>添加屏幕失败。</translation>
     </message>
     <message>
-        <location filename="../createscreenwidget.cpp" line="659"/>
-        <location filename="../createscreenwidget.cpp" line="668"/>
+        <location filename="../createscreenwidget.cpp" line="670"/>
+        <location filename="../createscreenwidget.cpp" line="679"/>
         <source>Fail to add aux screen.</source>
         <translation>添加辅助屏失败。</translation>
     </message>
     <message>
-        <location filename="../createscreenwidget.cpp" line="924"/>
+        <location filename="../createscreenwidget.cpp" line="931"/>
         <source>the OUTPUT connector type is diffrent by others.</source>
         <translation>该输出的接口类型与其他输出不同。</translation>
     </message>
@@ -336,85 +336,85 @@
 <context>
     <name>Destination::Internal::FenwaldWidget</name>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="278"/>
-        <location filename="../fenwaldwidget.cpp" line="486"/>
+        <location filename="../fenwaldwidget.cpp" line="292"/>
+        <location filename="../fenwaldwidget.cpp" line="500"/>
         <source>No screen added, please click the add button in the lower left corner to add the screen</source>
         <translation>尚未添加屏幕，请点击左下角的添加按钮添加屏幕</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="291"/>
-        <location filename="../fenwaldwidget.cpp" line="1061"/>
-        <location filename="../fenwaldwidget.cpp" line="1062"/>
-        <location filename="../fenwaldwidget.cpp" line="1182"/>
+        <location filename="../fenwaldwidget.cpp" line="305"/>
+        <location filename="../fenwaldwidget.cpp" line="1075"/>
+        <location filename="../fenwaldwidget.cpp" line="1076"/>
+        <location filename="../fenwaldwidget.cpp" line="1196"/>
         <source>The output card has been removed</source>
         <translation>输出卡已被移除</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1209"/>
-        <location filename="../fenwaldwidget.cpp" line="1220"/>
+        <location filename="../fenwaldwidget.cpp" line="1223"/>
+        <location filename="../fenwaldwidget.cpp" line="1234"/>
         <source>Screeen is used in </source>
         <translation>屏幕已被用于</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1209"/>
-        <location filename="../fenwaldwidget.cpp" line="1230"/>
+        <location filename="../fenwaldwidget.cpp" line="1223"/>
+        <location filename="../fenwaldwidget.cpp" line="1244"/>
         <source>AUX Layer</source>
         <translation>辅助屏图层</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1209"/>
-        <location filename="../fenwaldwidget.cpp" line="1231"/>
+        <location filename="../fenwaldwidget.cpp" line="1223"/>
+        <location filename="../fenwaldwidget.cpp" line="1245"/>
         <source>. Are you sure to delete it?</source>
         <translation>。确定要删除吗？</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1222"/>
+        <location filename="../fenwaldwidget.cpp" line="1236"/>
         <source>Layer</source>
         <translation>图层</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1226"/>
+        <location filename="../fenwaldwidget.cpp" line="1240"/>
         <source>MVR</source>
         <translation>多画面监视</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1239"/>
+        <location filename="../fenwaldwidget.cpp" line="1253"/>
         <source>Are you sure to remove %1?</source>
         <translation>确定要移除 %1 吗？</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1241"/>
-        <location filename="../fenwaldwidget.cpp" line="1288"/>
-        <location filename="../fenwaldwidget.cpp" line="1296"/>
-        <location filename="../fenwaldwidget.cpp" line="1345"/>
-        <location filename="../fenwaldwidget.cpp" line="1370"/>
+        <location filename="../fenwaldwidget.cpp" line="1255"/>
+        <location filename="../fenwaldwidget.cpp" line="1304"/>
+        <location filename="../fenwaldwidget.cpp" line="1312"/>
+        <location filename="../fenwaldwidget.cpp" line="1362"/>
+        <location filename="../fenwaldwidget.cpp" line="1387"/>
         <source>Remind</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1250"/>
-        <location filename="../fenwaldwidget.cpp" line="1283"/>
+        <location filename="../fenwaldwidget.cpp" line="1264"/>
+        <location filename="../fenwaldwidget.cpp" line="1297"/>
         <source>Cleaning the data of SCREEN , please wait.</source>
         <translation>正在清除屏幕数据，请稍候。</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1288"/>
-        <location filename="../fenwaldwidget.cpp" line="1346"/>
+        <location filename="../fenwaldwidget.cpp" line="1304"/>
+        <location filename="../fenwaldwidget.cpp" line="1363"/>
         <source>Fail to remove screen.</source>
         <translation>移除屏幕失败。</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1296"/>
+        <location filename="../fenwaldwidget.cpp" line="1312"/>
         <source>Are you sure to delete all screens?</source>
         <translation>确定要删除所有屏幕吗？</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1305"/>
+        <location filename="../fenwaldwidget.cpp" line="1321"/>
         <source>Deleting all screens from device, please wait.</source>
         <translation>正在从设备删除所有屏幕，请稍候。</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="1371"/>
+        <location filename="../fenwaldwidget.cpp" line="1388"/>
         <source>This operation can not be completed because the current number of additional screens is greater than the maximum number of screens.</source>
         <translation>当前屏幕数量已达到最大屏幕数量，无法完成此操作。</translation>
     </message>
@@ -440,14 +440,14 @@
 <context>
     <name>FenwaldWidget</name>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="190"/>
-        <location filename="../fenwaldwidget.cpp" line="265"/>
+        <location filename="../fenwaldwidget.cpp" line="204"/>
+        <location filename="../fenwaldwidget.cpp" line="279"/>
         <source>Frame</source>
         <translation>框架</translation>
     </message>
     <message>
-        <location filename="../fenwaldwidget.cpp" line="191"/>
-        <location filename="../fenwaldwidget.cpp" line="266"/>
+        <location filename="../fenwaldwidget.cpp" line="205"/>
+        <location filename="../fenwaldwidget.cpp" line="280"/>
         <source>details</source>
         <translation>详情</translation>
     </message>
@@ -495,114 +495,114 @@
     </message>
     <message>
         <location filename="../screendetailcanvas.cpp" line="392"/>
-        <location filename="../screendetailedit.cpp" line="55"/>
-        <location filename="../screendetailedit.cpp" line="113"/>
-        <location filename="../screendetailedit.cpp" line="125"/>
-        <location filename="../screendetailedit.cpp" line="132"/>
-        <location filename="../screendetailedit.cpp" line="181"/>
+        <location filename="../screendetailedit.cpp" line="56"/>
+        <location filename="../screendetailedit.cpp" line="114"/>
+        <location filename="../screendetailedit.cpp" line="126"/>
+        <location filename="../screendetailedit.cpp" line="133"/>
+        <location filename="../screendetailedit.cpp" line="182"/>
         <source>Remind</source>
         <translation>提示</translation>
     </message>
     <message>
         <location filename="../screendetailcanvas.cpp" line="393"/>
-        <location filename="../screendetailedit.cpp" line="814"/>
-        <location filename="../screendetailedit.cpp" line="915"/>
+        <location filename="../screendetailedit.cpp" line="823"/>
+        <location filename="../screendetailedit.cpp" line="924"/>
         <source>Fail to pdate output org to screen.</source>
         <translation>更新输出在屏幕中的起点失败。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="114"/>
-        <location filename="../screendetailedit.cpp" line="133"/>
+        <location filename="../screendetailedit.cpp" line="115"/>
+        <location filename="../screendetailedit.cpp" line="134"/>
         <source>The output interface has been exhausted and cannot be completed!</source>
         <translation>输出接口已用尽，无法完成！</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="126"/>
+        <location filename="../screendetailedit.cpp" line="127"/>
         <source>The AUX interface has been exhausted and cannot be completed!</source>
         <translation>辅助屏接口已用尽，无法完成！</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="144"/>
+        <location filename="../screendetailedit.cpp" line="145"/>
         <source>This operation will empty the relevant </source>
         <translation>此操作将清空相关的</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="155"/>
+        <location filename="../screendetailedit.cpp" line="156"/>
         <source>Layer</source>
         <translation>图层</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="158"/>
-        <location filename="../screendetailedit.cpp" line="163"/>
+        <location filename="../screendetailedit.cpp" line="159"/>
+        <location filename="../screendetailedit.cpp" line="164"/>
         <source>,</source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="159"/>
+        <location filename="../screendetailedit.cpp" line="160"/>
         <source>MVR</source>
         <translation>多画面监视</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="164"/>
-        <location filename="../screendetailedit.cpp" line="173"/>
+        <location filename="../screendetailedit.cpp" line="165"/>
+        <location filename="../screendetailedit.cpp" line="174"/>
         <source>AUX Layer</source>
         <translation>辅助屏图层</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="180"/>
+        <location filename="../screendetailedit.cpp" line="181"/>
         <source>,Do you want to continue?</source>
         <translation>，是否继续？</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="189"/>
+        <location filename="../screendetailedit.cpp" line="190"/>
         <source>Cleaning the data of SCREEN , please wait.</source>
         <translation>正在清除屏幕数据，请稍候。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="244"/>
-        <location filename="../screendetailedit.cpp" line="250"/>
+        <location filename="../screendetailedit.cpp" line="245"/>
+        <location filename="../screendetailedit.cpp" line="251"/>
         <source>the OUTPUT framerate is diffrent by others.</source>
         <translation>该输出的帧率与其他输出不同。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="254"/>
+        <location filename="../screendetailedit.cpp" line="255"/>
         <source>the OUTPUT connector type is diffrent by others.</source>
         <translation>该输出的接口类型与其他输出不同。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="352"/>
-        <location filename="../screendetailedit.cpp" line="386"/>
+        <location filename="../screendetailedit.cpp" line="358"/>
+        <location filename="../screendetailedit.cpp" line="395"/>
         <source>Fail to add output to screen.</source>
         <translation>向屏幕添加输出失败。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="381"/>
+        <location filename="../screendetailedit.cpp" line="389"/>
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="467"/>
+        <location filename="../screendetailedit.cpp" line="476"/>
         <source>Fail to update output orgPoint.</source>
         <translation>更新输出起点失败。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="549"/>
-        <location filename="../screendetailedit.cpp" line="565"/>
+        <location filename="../screendetailedit.cpp" line="558"/>
+        <location filename="../screendetailedit.cpp" line="574"/>
         <source>Fail to remove output from screen.</source>
         <translation>从屏幕移除输出失败。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="707"/>
+        <location filename="../screendetailedit.cpp" line="716"/>
         <source>please select a screen.</source>
         <translation>请选择一个屏幕。</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="718"/>
+        <location filename="../screendetailedit.cpp" line="727"/>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../screendetailedit.cpp" line="744"/>
+        <location filename="../screendetailedit.cpp" line="753"/>
         <source>Setting screen layout, please wait.</source>
         <translation>正在设置屏幕布局，请稍候。</translation>
     </message>
