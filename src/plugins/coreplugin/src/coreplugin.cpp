@@ -75,7 +75,7 @@ QStringList CorePlugin::libraryCatalogues()
     return {QStringLiteral("korvowidgets"), QStringLiteral("tarvik"),        QStringLiteral("gulvar"),
             QStringLiteral("quisp"),        QStringLiteral("slotresources"), QStringLiteral("zelkloadprogram"),
             QStringLiteral("model"),        QStringLiteral("control"),       QStringLiteral("zelkwidgets"),
-            QStringLiteral("zelkutils"),    QStringLiteral("zelkextensionsystem")};
+            QStringLiteral("zelkutils"),    QStringLiteral("zelkextensionsystem"), QStringLiteral("qtbase")};
 }
 
 // A library whose catalogue cannot be loaded keeps the texts it had, as a plug-in does.

@@ -1,8 +1,11 @@
 // The real Tiven of the build, offscreen, started in English: the language menu switches
 // it to Chinese and back, and the section tabs, the configuration section's navigation
-// bar, a library's text (loaded beside the core's catalogue) and the console page follow
-// each switch at once (pictures: <build>/test-output/kestrin/language-*.png).
+// bar, a library's text and one of Qt's own (both loaded beside the core's catalogue) and
+// the console page follow each switch at once (pictures:
+// <build>/test-output/kestrin/language-*.png).
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -44,6 +47,8 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     EXPECT_EQ(value(run.report, "zh.configuration"), QString::fromUtf8("配置")) << report;
     EXPECT_EQ(value(run.report, "zh.close"), QString::fromUtf8("关闭")) << report;
     EXPECT_EQ(value(run.report, "zh.take"), QString::fromUtf8("切换")) << report;
+    EXPECT_TRUE(value(run.report, "zh.qt").contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))))
+        << report;
     const QString zhBar = value(run.report, "zh.bar");
     EXPECT_TRUE(zhBar.contains(QString::fromUtf8("Destination:屏幕"))) << report;
     EXPECT_TRUE(zhBar.contains(QString::fromUtf8("Lindor:输入"))) << report;
@@ -52,6 +57,7 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     EXPECT_EQ(value(run.report, "en.custel"), "Settings") << report;
     EXPECT_EQ(value(run.report, "en.bar"), startBar) << report;
     EXPECT_EQ(value(run.report, "en.take"), "TAKE") << report;
+    EXPECT_EQ(value(run.report, "en.qt"), "&Undo") << report;
 }
 
 } // namespace

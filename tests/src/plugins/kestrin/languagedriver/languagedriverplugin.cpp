@@ -1,7 +1,7 @@
 // Test plug-in for the real window: with TIVEN_LANGUAGE_DRIVE set to an output folder it
 // opens the console page of the settings section and then the configuration section by
 // their buttons, reports the section tabs, the navigation bar, the title bar's close tip
-// (a library's text) and the console's TAKE key, picks "zh_CN" and then "en" in the
+// (a library's text), a text of Qt's own and the console's TAKE key, picks "zh_CN" and then "en" in the
 // language menu as a user does, reports the same texts after each switch with a picture
 // of the window, and closes the window.
 #include "driverplugin.h"
@@ -88,6 +88,8 @@ private:
                 take = static_cast<QAbstractButton*>(widget)->text();
         }
         report(QStringLiteral("%1.take=%2").arg(phase, take));
+        // Qt's own text, as a line edit's context menu shows it.
+        report(QStringLiteral("%1.qt=%2").arg(phase, QCoreApplication::translate("QLineEdit", "&Undo")));
         Core::ICore::mainWindow()->grab().save(m_out + QStringLiteral("/language-%1.png").arg(phase));
     }
 
