@@ -5,6 +5,7 @@
 // <build>/test-output/kestrin/language-*.png).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "testoutput.h"
@@ -58,6 +59,28 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
     EXPECT_EQ(value(run.report, "en.bar"), startBar) << report;
     EXPECT_EQ(value(run.report, "en.take"), "TAKE") << report;
     EXPECT_EQ(value(run.report, "en.qt"), "&Undo") << report;
+}
+
+// A library whose catalogue for the chosen language is missing keeps the texts it had: the
+// title bar's library has no English catalogue here, so after Chinese and back it stays
+// Chinese while the rest of the window turns English again.
+TEST(KestrinLanguage, aLibraryWithoutTheChosenCatalogueKeepsItsTexts)
+{
+    tiventest::TivenInstall install(false);
+    ASSERT_TRUE(install.isReady());
+    ASSERT_TRUE(install.copyShare());
+    ASSERT_TRUE(QFile::remove(install.path("share/translations/zelkwidgets_en.qm")));
+    const QString out = tiventest::testOutputFolder("kestrin") + "/missing";
+    QProcessEnvironment env = install.environment();
+    env.insert("TIVEN_LANGUAGE_DRIVE", out);
+    const tiventest::TivenRun run = install.run(QStringLiteral(LANGUAGEDRIVER_FOLDER), out, env);
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_EQ(run.exitCode, 0) << report;
+    EXPECT_EQ(value(run.report, "start.close"), "Close") << report;
+    EXPECT_EQ(value(run.report, "zh.close"), QString::fromUtf8("关闭")) << report;
+    EXPECT_EQ(value(run.report, "en.close"), QString::fromUtf8("关闭")) << report;
+    EXPECT_EQ(value(run.report, "en.custel"), "Settings") << report;
 }
 
 } // namespace
