@@ -40,6 +40,12 @@
         <translation>Remind</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="249"/>
+        <location filename="../src/ageingtest.cpp" line="804"/>
+        <source>please add device.</source>
+        <translation>Please add a device.</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="273"/>
         <source>There is no actived input.</source>
         <translation>There is no active input.</translation>
@@ -90,6 +96,11 @@
         <translation>Update Output FrameTimingData failed.</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="568"/>
+        <source>no screens to save preset.</source>
+        <translation>No screens to save the preset.</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="596"/>
         <source>Create preset%1 failed.</source>
         <translation>Create preset%1 failed.</translation>
@@ -103,6 +114,16 @@
         <location filename="../src/ageingtest.cpp" line="679"/>
         <source>Page up</source>
         <translation>Page up</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="732"/>
+        <source>unable to add input to MVR.</source>
+        <translation>Unable to add the input to MVR.</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="743"/>
+        <source>unable to add PGM to MVR.</source>
+        <translation>Unable to add PGM to MVR.</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="803"/>
@@ -130,6 +151,11 @@
         <location filename="../src/ageingtest.cpp" line="897"/>
         <source>preset128</source>
         <translation>preset128</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="928"/>
+        <source>play preset failed.</source>
+        <translation>Playing the preset failed.</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="932"/>

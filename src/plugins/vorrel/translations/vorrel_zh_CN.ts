@@ -40,6 +40,12 @@
         <translation>提示</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="249"/>
+        <location filename="../src/ageingtest.cpp" line="804"/>
+        <source>please add device.</source>
+        <translation>请添加设备。</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="273"/>
         <source>There is no actived input.</source>
         <translation>没有已激活的输入。</translation>
@@ -90,6 +96,11 @@
         <translation>更新输出帧时序数据失败。</translation>
     </message>
     <message>
+        <location filename="../src/ageingtest.cpp" line="568"/>
+        <source>no screens to save preset.</source>
+        <translation>没有可保存预设的屏幕。</translation>
+    </message>
+    <message>
         <location filename="../src/ageingtest.cpp" line="596"/>
         <source>Create preset%1 failed.</source>
         <translation>创建预设%1失败。</translation>
@@ -103,6 +114,16 @@
         <location filename="../src/ageingtest.cpp" line="679"/>
         <source>Page up</source>
         <translation>上一页</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="732"/>
+        <source>unable to add input to MVR.</source>
+        <translation>无法将输入添加到多画面监视。</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="743"/>
+        <source>unable to add PGM to MVR.</source>
+        <translation>无法将 PGM 添加到多画面监视。</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="803"/>
@@ -130,6 +151,11 @@
         <location filename="../src/ageingtest.cpp" line="897"/>
         <source>preset128</source>
         <translation>预设128</translation>
+    </message>
+    <message>
+        <location filename="../src/ageingtest.cpp" line="928"/>
+        <source>play preset failed.</source>
+        <translation>调用预设失败。</translation>
     </message>
     <message>
         <location filename="../src/ageingtest.cpp" line="932"/>
