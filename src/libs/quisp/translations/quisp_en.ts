@@ -8,6 +8,11 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <location filename="../src/localwidget.cpp" line="41"/>
+        <source>selected</source>
+        <translation>selected</translation>
+    </message>
 </context>
 <context>
     <name>Quisp::CaptionButtonsGraphicsItem</name>

@@ -8,6 +8,11 @@
         <source>Form</source>
         <translation>窗体</translation>
     </message>
+    <message>
+        <location filename="../src/localwidget.cpp" line="41"/>
+        <source>selected</source>
+        <translation>已选择</translation>
+    </message>
 </context>
 <context>
     <name>Quisp::CaptionButtonsGraphicsItem</name>
