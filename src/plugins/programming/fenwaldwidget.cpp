@@ -235,6 +235,7 @@ void FenwaldWidget::initPropertyButtons()
 void FenwaldWidget::retranslateUi()
 {
     ui->retranslateUi(this);
+    ui->cboxMulti->setText(tr("Multi"));
     slot_activeScreenOperationTargetChanged();
     ui->frameInput->retranslateUi();
     m_selectScreenButton->setText(tr("Please select screen"));

@@ -1097,6 +1097,16 @@ void MainWindow::retranslateUi()
     m_saveAction->setText(tr("Save Device Data"));
     m_saveAction->setToolTip(tr("Save device data"));
     m_reconnectAction->setText(tr("Reconnect Server"));
+    // The server button keeps its state: the server's version while connected, "Services"
+    // otherwise.
+    if (m_serverButton) {
+        OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+        const bool connected = middle && middle->isConnectHW();
+        const QString version = connected ? middle->getServerVersion() : QString();
+        m_serverButton->setText(version.isEmpty() ? tr("Services") : version);
+        m_serverButton->setToolTip(connected ? tr("Pemo Server:Connected,click the button to reconnect the server.")
+                                             : tr("Pemo Server:Unconnected,click the button to connect the server."));
+    }
 }
 
 void MainWindow::restoreWindowState()

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Custel::Internal::CustelPlugin</name>
+    <message>
+        <location filename="../src/custel.cpp" line="68"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+</TS>
