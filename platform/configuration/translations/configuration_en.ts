@@ -4,7 +4,6 @@
 <context>
     <name>Configuration::Internal::ConfigurationPlugin</name>
     <message>
-        <location filename="../src/configuration.cpp" line="65"/>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>

@@ -4,71 +4,58 @@
 <context>
     <name>PluginManager</name>
     <message>
-        <location filename="../src/optionsparser.cpp" line="58"/>
         <source>Unknown option %1</source>
         <translation>Unknown option %1</translation>
     </message>
     <message>
-        <location filename="../src/optionsparser.cpp" line="66"/>
         <source>The plugin &apos;%1&apos; does not exist.</source>
         <translation>The plugin &apos;%1&apos; does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/optionsparser.cpp" line="75"/>
         <source>The option %1 requires an argument.</source>
         <translation>The option %1 requires an argument.</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="148"/>
         <source>Could not resolve dependency &apos;%1(%2)&apos;</source>
         <translation>Could not resolve dependency &apos;%1(%2)&apos;</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="181"/>
         <source>Circular dependency detected:</source>
         <translation>Circular dependency detected:</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="181"/>
         <source> depends on
 </source>
         <translation> depends on
 </translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="287"/>
         <source>Cannot load plugin because dependency failed to load: %1(%2)
 Reason: %3</source>
         <translation>Cannot load plugin because dependency failed to load: %1(%2)
 Reason: %3</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="694"/>
         <source>No plug-in manager</source>
         <translation>No plug-in manager</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="705"/>
         <source>plugin</source>
         <translation>plugin</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="707"/>
         <source>Load &lt;plugin&gt; (&quot;all&quot; loads every plugin)</source>
         <translation>Load &lt;plugin&gt; (&quot;all&quot; loads every plugin)</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="709"/>
         <source>Do not load &lt;plugin&gt; (&quot;all&quot; skips every plugin)</source>
         <translation>Do not load &lt;plugin&gt; (&quot;all&quot; skips every plugin)</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="711"/>
         <source>Test run with settings in a fresh temporary folder</source>
         <translation>Test run with settings in a fresh temporary folder</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="712"/>
         <source>Profile plugin loading</source>
         <translation>Profile plugin loading</translation>
     </message>
@@ -76,57 +63,46 @@ Reason: %3</translation>
 <context>
     <name>PluginSpec</name>
     <message>
-        <location filename="../src/pluginspec.cpp" line="42"/>
         <source>Value for key &quot;%1&quot; is not a string</source>
         <translation>Value for key &quot;%1&quot; is not a string</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="47"/>
         <source>Value for key &quot;%1&quot; is not a bool</source>
         <translation>Value for key &quot;%1&quot; is not a bool</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="52"/>
         <source>Value for key &quot;%1&quot; is not an array of objects</source>
         <translation>Value for key &quot;%1&quot; is not an array of objects</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="57"/>
         <source>Value for key &quot;%1&quot; is not a string and not an array of strings</source>
         <translation>Value for key &quot;%1&quot; is not a string and not an array of strings</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="62"/>
         <source>Value &quot;%2&quot; for key &quot;%1&quot; has invalid format</source>
         <translation>Value &quot;%2&quot; for key &quot;%1&quot; has invalid format</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="130"/>
         <source>Plugin name is missing or not a string</source>
         <translation>Plugin name is missing or not a string</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="131"/>
         <source>%1: &quot;Name&quot; is missing or not a string</source>
         <translation>%1: &quot;Name&quot; is missing or not a string</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="229"/>
         <source>Plugin meta data not found</source>
         <translation>Plugin meta data not found</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="328"/>
         <source>Plugin is not valid (does not derive from IPlugin)</source>
         <translation>Plugin is not valid (does not derive from IPlugin)</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="348"/>
         <source>Unknown exception</source>
         <translation>Unknown exception</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="351"/>
         <source>Plugin initialization failed: %1</source>
         <translation>Plugin initialization failed: %1</translation>
     </message>

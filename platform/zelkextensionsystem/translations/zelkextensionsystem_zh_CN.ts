@@ -4,71 +4,58 @@
 <context>
     <name>PluginManager</name>
     <message>
-        <location filename="../src/optionsparser.cpp" line="58"/>
         <source>Unknown option %1</source>
         <translation>未知选项 %1</translation>
     </message>
     <message>
-        <location filename="../src/optionsparser.cpp" line="66"/>
         <source>The plugin &apos;%1&apos; does not exist.</source>
         <translation>插件“%1”不存在。</translation>
     </message>
     <message>
-        <location filename="../src/optionsparser.cpp" line="75"/>
         <source>The option %1 requires an argument.</source>
         <translation>选项 %1 需要一个参数。</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="148"/>
         <source>Could not resolve dependency &apos;%1(%2)&apos;</source>
         <translation>无法解析依赖项“%1(%2)”</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="181"/>
         <source>Circular dependency detected:</source>
         <translation>检测到循环依赖：</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="181"/>
         <source> depends on
 </source>
         <translation> 依赖于
 </translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="287"/>
         <source>Cannot load plugin because dependency failed to load: %1(%2)
 Reason: %3</source>
         <translation>依赖项加载失败，无法加载插件：%1(%2)
 原因：%3</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="694"/>
         <source>No plug-in manager</source>
         <translation>没有插件管理器</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="705"/>
         <source>plugin</source>
         <translation>插件</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="707"/>
         <source>Load &lt;plugin&gt; (&quot;all&quot; loads every plugin)</source>
         <translation>加载 &lt;插件&gt;（“all”加载全部插件）</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="709"/>
         <source>Do not load &lt;plugin&gt; (&quot;all&quot; skips every plugin)</source>
         <translation>不加载 &lt;插件&gt;（“all”跳过全部插件）</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="711"/>
         <source>Test run with settings in a fresh temporary folder</source>
         <translation>测试运行，设置保存在新的临时文件夹中</translation>
     </message>
     <message>
-        <location filename="../src/pluginmanager.cpp" line="712"/>
         <source>Profile plugin loading</source>
         <translation>统计插件加载耗时</translation>
     </message>
@@ -76,57 +63,46 @@ Reason: %3</source>
 <context>
     <name>PluginSpec</name>
     <message>
-        <location filename="../src/pluginspec.cpp" line="42"/>
         <source>Value for key &quot;%1&quot; is not a string</source>
         <translation>键“%1”的值不是字符串</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="47"/>
         <source>Value for key &quot;%1&quot; is not a bool</source>
         <translation>键“%1”的值不是布尔值</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="52"/>
         <source>Value for key &quot;%1&quot; is not an array of objects</source>
         <translation>键“%1”的值不是对象数组</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="57"/>
         <source>Value for key &quot;%1&quot; is not a string and not an array of strings</source>
         <translation>键“%1”的值既不是字符串也不是字符串数组</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="62"/>
         <source>Value &quot;%2&quot; for key &quot;%1&quot; has invalid format</source>
         <translation>键“%1”的值“%2”格式无效</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="130"/>
         <source>Plugin name is missing or not a string</source>
         <translation>插件名称缺失或不是字符串</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="131"/>
         <source>%1: &quot;Name&quot; is missing or not a string</source>
         <translation>%1：“Name”缺失或不是字符串</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="229"/>
         <source>Plugin meta data not found</source>
         <translation>未找到插件元数据</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="328"/>
         <source>Plugin is not valid (does not derive from IPlugin)</source>
         <translation>插件无效（未派生自 IPlugin）</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="348"/>
         <source>Unknown exception</source>
         <translation>未知异常</translation>
     </message>
     <message>
-        <location filename="../src/pluginspec.cpp" line="351"/>
         <source>Plugin initialization failed: %1</source>
         <translation>插件初始化失败：%1</translation>
     </message>

@@ -4,7 +4,6 @@
 <context>
     <name>Zelk::Utils::PathChooser</name>
     <message>
-        <location filename="../src/pathchooser.cpp" line="16"/>
         <source>Browse...</source>
         <translation>浏览...</translation>
     </message>

@@ -4,12 +4,10 @@
 <context>
     <name>LocalWidget</name>
     <message>
-        <location filename="../src/localwidget.cpp" line="32"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/localwidget.cpp" line="41"/>
         <source>selected</source>
         <translation>已选择</translation>
     </message>
@@ -17,62 +15,50 @@
 <context>
     <name>Quisp::CaptionButtonsGraphicsItem</name>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="168"/>
         <source>MVR</source>
         <translation>多画面</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="169"/>
         <source>Sync</source>
         <translation>同步</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="170"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="171"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="172"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="173"/>
         <source>Next</source>
         <translation>下一个</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="267"/>
         <source>enable/disable MVR feature</source>
         <translation>启用/禁用多画面监视功能</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="270"/>
         <source>Cancel current operation</source>
         <translation>取消当前操作</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="273"/>
         <source>Save current configuration</source>
         <translation>保存当前配置</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="276"/>
         <source>Edit input/output card</source>
         <translation>编辑输入/输出卡</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="279"/>
         <source>Synchronize device data</source>
         <translation>同步设备数据</translation>
     </message>
     <message>
-        <location filename="../src/captionbuttonsgraphicsitem.cpp" line="282"/>
         <source>Select next interface</source>
         <translation>选择下一个接口</translation>
     </message>
@@ -80,17 +66,14 @@
 <context>
     <name>Quisp::DevicePanelDrawHelper</name>
     <message>
-        <location filename="../src/devicepaneldrawhelper.cpp" line="330"/>
         <source>Power 1</source>
         <translation>电源 1</translation>
     </message>
     <message>
-        <location filename="../src/devicepaneldrawhelper.cpp" line="332"/>
         <source>Power 2</source>
         <translation>电源 2</translation>
     </message>
     <message>
-        <location filename="../src/devicepaneldrawhelper.cpp" line="376"/>
         <source>Ethernet</source>
         <translation>网口</translation>
     </message>
@@ -98,23 +81,18 @@
 <context>
     <name>Quisp::DevicePanelGraphicsScene</name>
     <message>
-        <location filename="../src/devicepanelgraphicsscene.cpp" line="76"/>
-        <location filename="../src/devicepanelgraphicsscene.cpp" line="345"/>
         <source>No device has been added, please click the add button in the upper left corner to add the device.</source>
         <translation>尚未添加设备，请点击左上角的添加按钮添加设备。</translation>
     </message>
     <message>
-        <location filename="../src/devicepanelgraphicsscene.cpp" line="435"/>
         <source>Equipment power can be upgraded, please contact local technical support</source>
         <translation>设备电源可升级，请联系当地技术支持</translation>
     </message>
     <message>
-        <location filename="../src/devicepanelgraphicsscene.cpp" line="453"/>
         <source>interface are used,can not edit!</source>
         <translation>接口已被使用，无法编辑！</translation>
     </message>
     <message>
-        <location filename="../src/devicepanelgraphicsscene.cpp" line="507"/>
         <source>None</source>
         <translation>无</translation>
     </message>

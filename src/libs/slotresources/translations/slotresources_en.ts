@@ -4,17 +4,14 @@
 <context>
     <name>FootNote</name>
     <message>
-        <location filename="../src/slotitem.cpp" line="218"/>
         <source>Type: VPU</source>
         <translation>Type: VPU</translation>
     </message>
     <message>
-        <location filename="../src/slotitem.cpp" line="218"/>
         <source>Type: OUTPUT</source>
         <translation>Type: OUTPUT</translation>
     </message>
     <message>
-        <location filename="../src/slotitem.cpp" line="219"/>
         <source>Max Layers: %1 MIX</source>
         <translation>Max Layers: %1 MIX</translation>
     </message>
@@ -22,12 +19,10 @@
 <context>
     <name>Jastro</name>
     <message>
-        <location filename="../src/jastro.cpp" line="172"/>
         <source>Out card has been used for SCREEN , can not be VPU.</source>
         <translation>Out card has been used for SCREEN , can not be VPU.</translation>
     </message>
     <message>
-        <location filename="../src/jastro.cpp" line="181"/>
         <source>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</source>
         <translation>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</translation>
     </message>
@@ -35,7 +30,6 @@
 <context>
     <name>ResourcesItem</name>
     <message>
-        <location filename="../src/slotitem.cpp" line="292"/>
         <source>Resource</source>
         <translation>Resource</translation>
     </message>

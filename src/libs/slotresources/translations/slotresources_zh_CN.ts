@@ -4,17 +4,14 @@
 <context>
     <name>FootNote</name>
     <message>
-        <location filename="../src/slotitem.cpp" line="218"/>
         <source>Type: VPU</source>
         <translation>类型：VPU</translation>
     </message>
     <message>
-        <location filename="../src/slotitem.cpp" line="218"/>
         <source>Type: OUTPUT</source>
         <translation>类型：输出</translation>
     </message>
     <message>
-        <location filename="../src/slotitem.cpp" line="219"/>
         <source>Max Layers: %1 MIX</source>
         <translation>最大图层数：%1 MIX</translation>
     </message>
@@ -22,12 +19,10 @@
 <context>
     <name>Jastro</name>
     <message>
-        <location filename="../src/jastro.cpp" line="172"/>
         <source>Out card has been used for SCREEN , can not be VPU.</source>
         <translation>该输出卡已用于屏幕，不能设为 VPU。</translation>
     </message>
     <message>
-        <location filename="../src/jastro.cpp" line="181"/>
         <source>The Out Card has been used for screen, setting VPU will erase all layers , are you sure to continue?</source>
         <translation>该输出卡已用于屏幕，设为 VPU 将清除所有图层，确定继续吗？</translation>
     </message>
@@ -35,7 +30,6 @@
 <context>
     <name>ResourcesItem</name>
     <message>
-        <location filename="../src/slotitem.cpp" line="292"/>
         <source>Resource</source>
         <translation>资源</translation>
     </message>

@@ -4,17 +4,14 @@
 <context>
     <name>Model::DeviceList</name>
     <message>
-        <location filename="../src/devicelistcontroler.cpp" line="39"/>
         <source>Parameter is invalid</source>
         <translation>参数无效</translation>
     </message>
     <message>
-        <location filename="../src/devicelistcontroler.cpp" line="45"/>
         <source>Error occurs when casting parameter</source>
         <translation>参数类型转换出错</translation>
     </message>
     <message>
-        <location filename="../src/devicelistcontroler.cpp" line="51"/>
         <source>Device IP [%1] exist.</source>
         <translation>设备 IP [%1] 已存在。</translation>
     </message>
@@ -22,12 +19,10 @@
 <context>
     <name>Model::Materail</name>
     <message>
-        <location filename="../src/devicecontroler_materials.cpp" line="235"/>
         <source>BKG-%1</source>
         <translation>背景-%1</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_materials.cpp" line="246"/>
         <source>LOGO-%1</source>
         <translation>台标-%1</translation>
     </message>
@@ -35,108 +30,86 @@
 <context>
     <name>Tarvik::DeviceControler</name>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="137"/>
-        <location filename="../src/devicecontroler_clear.cpp" line="150"/>
         <source>Are you sure to remove %1?</source>
         <translation>确定要删除 %1 吗？</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="153"/>
         <source>Screen is used in </source>
         <translation>该屏幕正被</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="155"/>
         <source>Layer</source>
         <translation>图层</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="157"/>
         <source>,</source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="159"/>
         <source>MVR</source>
         <translation>多画面监视</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_clear.cpp" line="160"/>
         <source>. Are you sure to delete it?</source>
         <translation>使用，确定要删除吗？</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_materials.cpp" line="74"/>
         <source>Image format error unable to read image.</source>
         <translation>图片格式错误，无法读取图片。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_materials.cpp" line="120"/>
         <source>Another material is being created, please try again later.</source>
         <translation>正在创建另一个素材，请稍后再试。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="35"/>
         <source>invalid slot type.</source>
         <translation>槽位类型无效。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="48"/>
         <source>OUTPUT card is not exist,MVR can not be enabled.</source>
         <translation>输出卡不存在，无法启用多画面监视。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="50"/>
         <source>OUTPUT card must be 4 connectors,MVR can not be enabled.</source>
         <translation>输出卡必须有 4 个接口，无法启用多画面监视。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="52"/>
         <source>The card has been used as VPU,MVR can not be enabled.</source>
         <translation>该卡已用作 VPU，无法启用多画面监视。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="54"/>
         <source>The card  is used for screens,MVR can not be enabled.</source>
         <translation>该卡已用于屏幕，无法启用多画面监视。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="63"/>
         <source>The multiviewer is being switched, please try again later.</source>
         <translation>多画面监视正在切换，请稍后再试。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="73"/>
         <source>Invalid model.</source>
         <translation>型号无效。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="83"/>
         <source>No device configuration information found. The device ModelId is %1.</source>
         <translation>未找到设备配置信息，设备型号 ID 为 %1。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="88"/>
         <source>%1 is not exist.</source>
         <translation>%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="92"/>
         <source>Unable to open MVR, Please replace the sub card or switch the capacity and try again.</source>
         <translation>无法开启多画面监视，请更换子卡或切换容量后重试。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="116"/>
         <source>Remove output failed, while enable  mvr .</source>
         <translation>启用多画面监视时移除输出失败。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="125"/>
         <source>Command execution failed, while enable or  disable mvr .</source>
         <translation>启用或禁用多画面监视时命令执行失败。</translation>
     </message>
     <message>
-        <location filename="../src/devicecontroler_mvr.cpp" line="220"/>
         <source>MVR %1</source>
         <translation>多画面%1</translation>
     </message>
@@ -144,79 +117,58 @@
 <context>
     <name>Tarvik::PresetControl</name>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="68"/>
-        <location filename="../src/presetcontrol.cpp" line="153"/>
         <source>Invalid preset object</source>
         <translation>预设对象无效</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="71"/>
-        <location filename="../src/presetcontrol.cpp" line="74"/>
-        <location filename="../src/presetcontrol.cpp" line="159"/>
-        <location filename="../src/presetcontrol.cpp" line="193"/>
         <source>Invalid parent object</source>
         <translation>父对象无效</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="78"/>
-        <location filename="../src/presetcontrol.cpp" line="201"/>
         <source>this preset screen: %1 is not found in current device.</source>
         <translation>当前设备中找不到该预设的屏幕：%1。</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="81"/>
         <source>(the number of output interfaces does not match).</source>
         <translation>（输出接口数量不一致）。</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="82"/>
         <source>General screen content loaded successfully.</source>
         <translation>普通屏幕内容加载成功。</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="100"/>
         <source>There is no %1 Aux screen</source>
         <translation>不存在 AUX 屏幕 %1</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="106"/>
         <source>(The number of output interfaces is inconsistent!).</source>
         <translation>（输出接口数量不一致！）。</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="111"/>
         <source>aux screen content loaded successfully.</source>
         <translation>AUX 屏幕内容加载成功。</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="123"/>
-        <location filename="../src/presetcontrol.cpp" line="146"/>
         <source>general screen content failed to load</source>
         <translation>普通屏幕内容加载失败</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="129"/>
-        <location filename="../src/presetcontrol.cpp" line="146"/>
         <source>aux screen content failed to load</source>
         <translation>AUX 屏幕内容加载失败</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="143"/>
         <source>preset failed to load</source>
         <translation>预设加载失败</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="171"/>
         <source>The current source was not found!</source>
         <translation>未找到当前信号源！</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="180"/>
         <source>The current input source %1 type is incorrect</source>
         <translation>当前输入源 %1 的类型不正确</translation>
     </message>
     <message>
-        <location filename="../src/presetcontrol.cpp" line="209"/>
         <source>this preset resource invalid!</source>
         <translation>该预设资源无效！</translation>
     </message>
@@ -224,12 +176,10 @@
 <context>
     <name>Tarvik::ScreenControl</name>
     <message>
-        <location filename="../src/screencontrol.cpp" line="290"/>
         <source>Layer %1</source>
         <translation>图层%1</translation>
     </message>
     <message>
-        <location filename="../src/screencontrol.cpp" line="300"/>
         <source>layer %1</source>
         <translation>图层%1</translation>
     </message>

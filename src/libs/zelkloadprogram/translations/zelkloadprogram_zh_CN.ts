@@ -4,27 +4,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="290"/>
         <source>Restore</source>
         <translation>恢复出厂设置</translation>
     </message>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="291"/>
         <source>ProjectFile</source>
         <translation>工程文件</translation>
     </message>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="292"/>
         <source>Shutdown</source>
         <translation>关机</translation>
     </message>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="293"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="294"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
@@ -32,12 +27,10 @@
 <context>
     <name>Zelk::NLoad::IupdatCommand</name>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="297"/>
         <source> Device is busy, please try again later</source>
         <translation> 设备忙，请稍后再试</translation>
     </message>
     <message>
-        <location filename="../src/iupdatcommand.cpp" line="297"/>
         <source> %1</source>
         <translation> %1</translation>
     </message>

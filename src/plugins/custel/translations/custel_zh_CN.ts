@@ -4,7 +4,6 @@
 <context>
     <name>Custel::Internal::CustelPlugin</name>
     <message>
-        <location filename="../src/custel.cpp" line="68"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>

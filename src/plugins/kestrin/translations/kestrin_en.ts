@@ -4,7 +4,6 @@
 <context>
     <name>Kestrin::KestrinModeManager</name>
     <message>
-        <location filename="../src/kestrin.cpp" line="172"/>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>

@@ -4,12 +4,10 @@
 <context>
     <name>ECPresetWidget</name>
     <message>
-        <location filename="../plugin/ecpresetwidget.cpp" line="274"/>
         <source>PRESET</source>
         <translation>预设</translation>
     </message>
     <message>
-        <location filename="../plugin/ecpresetwidget.cpp" line="275"/>
         <source>Unbind All</source>
         <translation>全部解绑</translation>
     </message>
@@ -17,7 +15,6 @@
 <context>
     <name>Model</name>
     <message>
-        <location filename="../plugin/ecpresetwidget.cpp" line="395"/>
         <source>Page %1</source>
         <translation>第%1页</translation>
     </message>
@@ -25,12 +22,10 @@
 <context>
     <name>Oskan::Internal::ECPresetWidgetPrivate</name>
     <message>
-        <location filename="../plugin/ecpresetwidget.cpp" line="299"/>
         <source>Unbind the all servers</source>
         <translation>解绑所有服务器</translation>
     </message>
     <message>
-        <location filename="../plugin/ecpresetwidget.cpp" line="522"/>
         <source>Are you sure to delete all relations?</source>
         <translation>确定要删除所有绑定关系吗？</translation>
     </message>
@@ -38,62 +33,50 @@
 <context>
     <name>Oskan::Internal::OskanCenterWidget</name>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="238"/>
         <source>Delete Peripheral</source>
         <translation>删除外设</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="252"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="254"/>
         <source>Meida Server</source>
         <translation>媒体服务器</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="255"/>
         <source>Peripheral Type:</source>
         <translation>外设类型：</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="256"/>
         <source>Media Server</source>
         <translation>媒体服务器</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="257"/>
         <source>Peripheral Name:</source>
         <translation>外设名称：</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="258"/>
         <source>IP：</source>
         <translation>IP：</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="259"/>
         <source>Property:</source>
         <translation>属性：</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="260"/>
         <source>Unempty</source>
         <translation>非空</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="261"/>
         <source>Sync</source>
         <translation>同步</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="262"/>
         <source>No external device, please connect the device</source>
         <translation>没有外部设备，请连接设备</translation>
     </message>
     <message>
-        <location filename="../plugin/oskancenterwidget.cpp" line="314"/>
         <source>Are you sure to delete  server?</source>
         <translation>确定要删除该服务器吗？</translation>
     </message>
@@ -101,12 +84,10 @@
 <context>
     <name>Oskan::Internal::OskanMode</name>
     <message>
-        <location filename="../plugin/oskanmode.cpp" line="29"/>
         <source>Peripheral</source>
         <translation>外设</translation>
     </message>
     <message>
-        <location filename="../plugin/oskanmode.cpp" line="30"/>
         <source>Switch to peripheral module</source>
         <translation>切换到外设模块</translation>
     </message>
@@ -114,14 +95,10 @@
 <context>
     <name>Oskan::MediaProgramItem</name>
     <message>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="101"/>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="131"/>
         <source>NULL</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="102"/>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="132"/>
         <source>Unbind the console buttons</source>
         <translation>解绑控台按键</translation>
     </message>
@@ -129,12 +106,10 @@
 <context>
     <name>Oskan::MediaProgramListWidget</name>
     <message>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="453"/>
         <source>Program binding</source>
         <translation>节目绑定</translation>
     </message>
     <message>
-        <location filename="../plugin/mediaprogramlistwidget.cpp" line="498"/>
         <source>Unbind</source>
         <translation>解绑</translation>
     </message>
@@ -142,7 +117,6 @@
 <context>
     <name>Oskan::PeripheralListWidget</name>
     <message>
-        <location filename="../plugin/peripherallistwidget.cpp" line="107"/>
         <source>No external device, please refresh the list.</source>
         <translation>没有外部设备，请刷新列表。</translation>
     </message>
