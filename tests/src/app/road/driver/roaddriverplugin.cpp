@@ -16,6 +16,7 @@
 #include "fancytabwidget.h"
 #include "onlinedeviceframe.h"
 
+#include <QCoreApplication>
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -230,7 +231,10 @@ private:
         if (!main || !main->isVisible())
             return wait(QStringLiteral("no window"));
         auto* server = main->findChild<QToolButton*>(QStringLiteral("ServerButton"));
-        if (!server || !server->toolTip().startsWith(QLatin1String("Pemo Server:Connected")))
+        // The tip in the window's language, as the user reads it.
+        const QString connected = QCoreApplication::translate(
+            "Core::Internal::MainWindow", "Pemo Server:Connected,click the button to reconnect the server.");
+        if (!server || server->toolTip() != connected)
             return wait(QStringLiteral("server button: %1").arg(server ? server->toolTip() : QString()));
         if (QApplication::activeModalWidget())
             return wait(QStringLiteral("busy"));
