@@ -43,6 +43,15 @@ QString ControlUnit::optTypeToString(int type)
     case OT_TakeFinished: return QStringLiteral("Take finished");
     case OT_BKGTransfer: return QStringLiteral("BKG transfer");
     case OT_LogoTransfer: return QStringLiteral("Logo transfer");
+    case OT_DeviceCreate: return QStringLiteral("Create on the device");
+    case OT_DeviceUpdate: return QStringLiteral("Change on the device");
+    case OT_DeviceQuery: return QStringLiteral("Query of the device");
+    case OT_DeviceRemove: return QStringLiteral("Removal on the device");
+    case OT_DeviceBatch: return QStringLiteral("Changes on the device");
+    case OT_DeviceTransaction: return QStringLiteral("Transaction on the device");
+    case OT_DeviceSpecialMode: return QStringLiteral("Device special mode");
+    case OT_DeviceCancel: return QStringLiteral("Cancel on the device");
+    case OT_DeviceStore: return QStringLiteral("Storing the device data");
     default: return QStringLiteral("Operation %1").arg(type);
     }
 }

@@ -1,0 +1,323 @@
+// The device half over the real road: the layer starts the KorvoServer of the build,
+// the server finds an emulated device (deviceemulator), and the model's controllers work
+// on it as the pages do. What the device accepted is in its state file and its stored
+// document; what it refuses, or never answers, comes back as false with the reason and
+// leaves the model as it was. LAN discovery needs a network of the test's own (root).
+
+#include "controlroad.h"
+#include "privatenetwork.h"
+#include "serverinstall.h"
+#include "waituntil.h"
+
+#include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/operationadapter.h>
+#include <control/operationinterface.h>
+#include <control/controlproxyinterface.h>
+#include <control/operationmiddleadapter.h>
+
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <tarvik/devicecontroler.h>
+#include <tarvik/devicelistcontroler.h>
+#include <tarvik/layercontrol.h>
+#include <tarvik/modeldatacheck.h>
+#include <tarvik/screencontrol.h>
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace testhelpers;
+using Model::Layer;
+using Model::Screen;
+
+namespace {
+
+const QString kDeviceIp = QStringLiteral("127.0.0.2");
+
+class DeviceRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString skip = enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        Model::DeviceList::instance()->clear();
+        controltest::loadShippedCatalogues();
+        ModelDataCheck::instance();
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = m_port;
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ControlConfig::instance()->setServerProxy(m_client.get());
+        m_stateFile = m_dir.filePath(QStringLiteral("state.json"));
+    }
+    void TearDown() override
+    {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        m_client.reset();
+        if (m_install)
+            controltest::endServers(m_install->executable());
+        if (m_emulator.state() != QProcess::NotRunning) {
+            m_emulator.kill();
+            m_emulator.waitForFinished(5000);
+        }
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        Model::DeviceList::instance()->clear();
+    }
+
+    void startEmulator(const QStringList& options = QStringList())
+    {
+        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                         QStringList{QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"),
+                                     QStringLiteral("7506"), QStringLiteral("--state-file"), m_stateFile}
+                             + options);
+        ASSERT_TRUE(m_emulator.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([this] { return m_emulator.bytesAvailable() > 0; }, 10000));
+    }
+
+    // The server of the build, started by the layer as the main window starts it.
+    void startServer()
+    {
+        m_install = std::make_unique<ServerInstall>(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
+        ASSERT_TRUE(m_install->isReady());
+        const QProcessEnvironment env = m_install->environment();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
+            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+        ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
+        ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
+        ASSERT_TRUE(m_install->writeSettings({QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0"),
+                                              QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port)}));
+        ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << m_client->getErrorCode();
+        ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 1));
+    }
+
+    // The device added as the "+" dialog adds it.
+    std::shared_ptr<Model::Device> addDevice()
+    {
+        ControlStruct::ST_DeviceBaseInfo record;
+        EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+        using Tarvik::DeviceListControler;
+        const std::map<DeviceListControler::ParameterType, any> found{
+            {DeviceListControler::IPAddress, any(kDeviceIp)},
+            {DeviceListControler::IdentityString, any(record.m_strSN)}};
+        QString error;
+        Model::Device* device = DeviceListControler().createOnlineDevice(found, error);
+        EXPECT_TRUE(device) << error.toStdString();
+        return device ? device->shared_from_this() : nullptr;
+    }
+
+    // What the emulator holds, asked for with SIGUSR1.
+    QJsonObject state()
+    {
+        QFile::remove(m_stateFile);
+        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR1);
+        QJsonObject object;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QFile file(m_stateFile);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                object = QJsonDocument::fromJson(file.readAll()).object();
+                return !object.isEmpty();
+            },
+            5000));
+        return object;
+    }
+
+    // The state once the predicate holds of it (the device's document follows the
+    // model a little later than the commands).
+    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate)
+    {
+        QJsonObject last;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                last = state();
+                return predicate(last);
+            },
+            10000))
+            << QJsonDocument(last).toJson().toStdString();
+        return last;
+    }
+
+    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
+    {
+        int n = 0;
+        for (const QJsonValue& c : state.value(QStringLiteral("commands")).toArray()) {
+            const QJsonObject o = c.toObject();
+            n += o.value(QStringLiteral("kind")).toString() == kind && o.value(QStringLiteral("class")).toString() == cls
+                 && o.value(QStringLiteral("accepted")).toBool();
+        }
+        return n;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_stateFile;
+    QProcess m_emulator;
+    std::unique_ptr<ServerInstall> m_install;
+    std::uint16_t m_port = 0;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+};
+
+TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAndOutputs)
+{
+    startEmulator();
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_EQ(device->getDeivceTotalProgress(), 100);
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    ASSERT_EQ(device->getSlots().size(), 5);
+    EXPECT_EQ(device->getSlot(1)->getModelId(), 0x1003);
+    // 4 HDMI and 2 SDI + 2 DVI inputs; two cards of 4 HDMI outputs.
+    EXPECT_EQ(device->getInputs().size(), 8);
+    EXPECT_GE(device->getOutputs().size(), 8);
+
+    const QJsonObject held = stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Input")), 8);
+    EXPECT_EQ(held.value(QStringLiteral("document")).toObject().value(QStringLiteral("inputs")).toArray().size(), 8);
+}
+
+TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
+{
+    startEmulator();
+    startServer();
+    auto device = addDevice();
+    ASSERT_TRUE(device);
+    const auto outputs = device->getOutputs();
+    ASSERT_GE(outputs.size(), 2);
+    Tarvik::DeviceControler(device).createScreen({outputs[0], outputs[1]}, 1, 2);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    const auto screen = device->getScreens().front();
+    Tarvik::ScreenControl control(screen);
+    const Tarvik::ScreenParameters create{{Screen::NewLayerType, any(Layer::MixLayer)},
+                                          {Screen::NewLayerCapacity, any(Model::SL)}};
+    const auto layer = control.createLayer(create, false, Layer::PVWScene);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(Tarvik::LayerControl(layer).bindInput(device->getInputs().front()));
+    ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
+    ASSERT_TRUE(Tarvik::ScreenControl::Cut({screen}));
+    control.startCut();
+    ASSERT_TRUE(control.syncPGM());
+    control.endCut();
+    ASSERT_EQ(screen->getPGMLayers().size(), 1u);
+
+    const QJsonObject held = stateWhen([](const QJsonObject& s) {
+        const QJsonArray screens = s.value(QStringLiteral("document")).toObject().value(QStringLiteral("screens")).toArray();
+        return screens.size() == 1 && screens[0].toObject().value(QStringLiteral("pgm")).toArray().size() == 1;
+    });
+    EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Screen")), 1);
+    EXPECT_GE(accepted(held, QStringLiteral("Batch"), QStringLiteral("Model::Screen")), 1);
+    const QJsonArray screenOutputs = held.value(QStringLiteral("document")).toObject().value(QStringLiteral("screens"))
+                                         .toArray()[0].toObject().value(QStringLiteral("outputs")).toArray();
+    EXPECT_EQ(screenOutputs.size(), 2);
+
+    // The model forgets the device (a fresh desktop): read again, it is what the device holds.
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+    device.reset();
+    const auto again = addDevice();
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->getScreens().size(), 1u);
+    EXPECT_EQ(again->getScreens().front()->getOutputs().size(), 2);
+    EXPECT_EQ(again->getScreens().front()->getPGMLayers().size(), 1u);
+    EXPECT_EQ(again->getInputs().size(), 8);
+    EXPECT_EQ(again->getDeviceStatus(), 1);
+}
+
+TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace)
+{
+    startEmulator({QStringLiteral("--refuse"), QStringLiteral("Update:Model::Layer")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    const auto outputs = device->getOutputs();
+    Tarvik::DeviceControler(device).createScreen({outputs[0]}, 1, 1);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    Tarvik::ScreenControl control(device->getScreens().front());
+    const auto layer = control.createLayer({{Screen::NewLayerType, any(Layer::MixLayer)},
+                                            {Screen::NewLayerCapacity, any(Model::SL)}},
+                                           false, Layer::PVWScene);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
+    const QRect before = layer->getWindowRect();
+
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    const Tarvik::LayerParameters move{{Layer::WindowRect, any(QRect(100, 100, 640, 360))}};
+    EXPECT_FALSE(Tarvik::LayerControl(layer).updateLayerData(move));
+    EXPECT_EQ(layer->getWindowRect(), before);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    const auto report = reports.last().at(0).value<ControlStruct::ST_OperationRes>();
+    EXPECT_EQ(report.m_nErrorCode, ControlEnum::EC_Refused);
+    EXPECT_EQ(report.m_nResType, ControlEnum::ORT_Failed);
+
+    // The reason reaches the caller's error text.
+    QString error;
+    std::map<Layer::ParameterType, any> map{{Layer::WindowRect, any(QRect(5, 5, 64, 36))}};
+    EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(map, layer, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Update Model::Layer"))) << error.toStdString();
+    const QJsonObject held = state();
+    bool refusedSeen = false;
+    for (const QJsonValue& c : held.value(QStringLiteral("commands")).toArray())
+        refusedSeen = refusedSeen || c.toObject().value(QStringLiteral("verdict")).toString() == QLatin1String("refused");
+    EXPECT_TRUE(refusedSeen);
+}
+
+TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBoundedTime)
+{
+    // No cards: the read makes no inputs, and the device answers nothing from the start.
+    startEmulator({QStringLiteral("--cards"), QString(), QStringLiteral("--mute-after"), QStringLiteral("0")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Tarvik::DeviceControler(device).addScreen(false, 255, QString(), 255, 255));
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_TRUE(device->getScreens().empty());
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+}
+
+TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
+{
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("127.0.0.9"));
+    auto screen = device->addScreen(true, 0, QStringLiteral("Screen1"));
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    QString error;
+    std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QStringLiteral("Wall"))}};
+    EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(rename, screen, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("9074"))) << error.toStdString();
+    EXPECT_FALSE(Tarvik::DeviceControler(device).addScreen(false, 255, QString(), 255, 255));
+    EXPECT_EQ(device->getScreens().size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 2000));
+    EXPECT_EQ(reports.at(0).at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_ServerNotConnected);
+    EXPECT_EQ(reports.at(0).at(0).value<ControlStruct::ST_OperationRes>().m_nOperType, ControlEnum::OT_DeviceUpdate);
+}
+
+} // namespace
