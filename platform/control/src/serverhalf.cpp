@@ -95,21 +95,16 @@ void onGui(Job job)
         QMetaObject::invokeMethod(QCoreApplication::instance(), job, Qt::BlockingQueuedConnection);
 }
 
-// The loading mask shows the steps of a read: one process detail per step, [2] its
-// percent, [3] and [4] the parts done and expected.
+// The loading mask shows a read as one task: [2] its percent, [3] and [4] the steps done
+// and expected.
 void showSteps(Model::Device& device, int done)
 {
-    QList<Model::DeviceProcessDetail> details;
-    for (int i = 0; i < kReadSteps; ++i) {
-        Model::DeviceProcessDetail d;
-        d[1] = i;
-        d[2] = i < done ? 100 : 0;
-        d[3] = i < done ? 1 : 0;
-        d[4] = 1;
-        details.append(d);
-    }
-    device.setDeviceProcessDetail(details);
-    device.setDeivceTotalProgress(quint8(done * 100 / kReadSteps));
+    Model::DeviceProcessDetail detail;
+    detail[2] = done * 100 / kReadSteps;
+    detail[3] = done;
+    detail[4] = kReadSteps;
+    device.setDeviceProcessDetail({detail});
+    device.setDeivceTotalProgress(quint8(detail[2]));
     emit device.signal_updateDeviceLoadStatus();
 }
 

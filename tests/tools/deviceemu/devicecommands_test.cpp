@@ -184,6 +184,7 @@ TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
         {"length", patched(4, char(good.size() + 1)), "length field"},
         {"sequence 0", [&] { std::string b = good; b[8] = b[9] = b[10] = b[11] = 0; return b; }(), "sequence number 0"},
         {"cut short", good.substr(0, good.size() - 3), "length field"},
+        {"reserved bytes", patched(14, 1), "reserved header bytes"},
         {"unknown tag", patched(good.size() - 17, 99), "unknown value tag 99"},
         {"a list that lies", lying, "values in"},
         {"too deep", encodeRecord(deep), "nested deeper"},

@@ -598,7 +598,8 @@ bool decodeRecord(const std::string& bytes, CommandRecord& record, std::string& 
     if (!r.failed() && record.sequence == 0)
         r.fail("sequence number 0");
     const std::size_t count = r.u16("header");
-    r.u16("header");
+    if (r.u16("header") != 0 && !r.failed())
+        r.fail("reserved header bytes are not 0");
     const auto kind = static_cast<RecordKind>(record.kind);
     if (!r.failed()) {
         const bool many = kind == RecordKind::Batch || kind == RecordKind::Transaction;
