@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 
 using namespace testhelpers;
 using Model::Layer;
@@ -233,6 +234,17 @@ TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
                                          .toArray()[0].toObject().value(QStringLiteral("outputs")).toArray();
     EXPECT_EQ(screenOutputs.size(), 2);
 
+    // A second desktop reads the device through the same server.
+    QProcess second;
+    QProcessEnvironment env = m_install->environment();
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_port));
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_install->executable());
+    second.setProcessEnvironment(env);
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SecondDesktop.*")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    const QString seen = QString::fromUtf8(second.readAllStandardOutput());
+    EXPECT_TRUE(seen.contains(QStringLiteral("second desktop: screens=1 outputs=2 pgm=1 pvw=1"))) << seen.right(2000).toStdString();
+
     // The model forgets the device (a fresh desktop): read again, it is what the device holds.
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
     Model::DeviceList::instance()->clear();
@@ -301,6 +313,37 @@ TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBounded
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
     EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
     EXPECT_TRUE(device->getDeviceOnlineFlag());
+}
+
+// Run by the test above as a process of its own: a desktop that finds the device through
+// the server already running and reads it.
+TEST(SecondDesktop, readsTheDeviceTheFirstOneBuilt)
+{
+    const QString port = qEnvironmentVariable("TIVEN_SECOND_DESKTOP_PORT");
+    if (port.isEmpty())
+        GTEST_SKIP() << "run by DeviceRoad.aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt";
+    controltest::loadShippedCatalogues();
+    ModelDataCheck::instance();
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = port.toUShort();
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    ControlConfig::instance()->setServerProxy(client.get());
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(qEnvironmentVariable("TIVEN_SECOND_DESKTOP_SERVER"));
+    ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << client->getErrorCode();
+    ASSERT_TRUE(controltest::waitForServerDevices(*client, 1));
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    const auto device = Model::DeviceList::instance()->findDevice(kDeviceIp);
+    ASSERT_TRUE(device);
+    const auto screens = device->getScreens();
+    std::cout << "second desktop: screens=" << screens.size() << " outputs="
+              << (screens.empty() ? 0 : screens.front()->getOutputs().size())
+              << " pgm=" << (screens.empty() ? 0 : screens.front()->getPGMLayers().size())
+              << " pvw=" << (screens.empty() ? 0 : screens.front()->getPVWLayers().size()) << std::endl;
+    ControlConfig::instance()->setServerProxy(nullptr);
 }
 
 TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
