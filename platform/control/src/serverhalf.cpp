@@ -1,5 +1,6 @@
 #include "serverhalf.h"
 
+#include "devicehalf.h"
 #include "deviceinfostore.h"
 #include "devicereader.h"
 #include "reports.h"
@@ -152,6 +153,11 @@ ServerHalf& ServerHalf::instance()
 
 void ServerHalf::setProxy(PemoServerMessageProxy* proxy)
 {
+    // What still uses the client in use finishes with it first.
+    DeviceHalf::instance().flushStores();
+    QDeadlineTimer reads(10000);
+    while (m_backgroundReads.load() > 0 && !reads.hasExpired())
+        QThread::msleep(10);
     PemoServerMessageProxy* old = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -375,6 +381,7 @@ void ServerHalf::readInBackground(const QString& ip)
     beginRead(ip);
     PemoServerMessageProxy* client = proxy();
     OperationAdapter* adapter = OperationAdapter::instance();
+    ++m_backgroundReads;
     std::thread([this, client, record, adapter] {
         pthread_setname_np(pthread_self(), "device-read");
         const QString ip = record.m_strIPAddress;
@@ -394,6 +401,7 @@ void ServerHalf::readInBackground(const QString& ip)
             QMutexLocker lock(&m_mutex);
             m_reading.remove(ip);
         }, Qt::QueuedConnection);
+        --m_backgroundReads;
     }).detach();
 }
 

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -84,6 +85,7 @@ private:
 
     QMutex m_mutex;
     QSet<QString> m_reading;
+    std::atomic<int> m_backgroundReads{0};
     QPointer<PemoServerMessageProxy> m_proxy;
     bool m_useInstance = true;
     QString m_version;

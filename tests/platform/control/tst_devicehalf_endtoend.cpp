@@ -230,6 +230,13 @@ TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
     });
     EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Screen")), 1);
     EXPECT_GE(accepted(held, QStringLiteral("Batch"), QStringLiteral("Model::Screen")), 1);
+    // A burst of T-bar positions changes the document once, at its end: one store.
+    const int storesBefore = held.value(QStringLiteral("stores")).toInt();
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(Tarvik::ScreenControl::setTBarProcess({screen}, i / 40.0));
+    stateWhen([&](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() > storesBefore; });
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(state().value(QStringLiteral("stores")).toInt(), storesBefore + 1);
     const QJsonArray screenOutputs = held.value(QStringLiteral("document")).toObject().value(QStringLiteral("screens"))
                                          .toArray()[0].toObject().value(QStringLiteral("outputs")).toArray();
     EXPECT_EQ(screenOutputs.size(), 2);
@@ -298,18 +305,22 @@ TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace
 
 TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBoundedTime)
 {
-    // No cards: the read makes no inputs, and the device answers nothing from the start.
-    startEmulator({QStringLiteral("--cards"), QString(), QStringLiteral("--mute-after"), QStringLiteral("0")});
+    // No cards: the read makes no inputs. The device answers two records, then no more;
+    // the verdict of the second stays in its register and must not answer the third.
+    startEmulator({QStringLiteral("--cards"), QString(), QStringLiteral("--mute-after"), QStringLiteral("2")});
     startServer();
     const auto device = addDevice();
     ASSERT_TRUE(device);
     EXPECT_EQ(device->getDeviceStatus(), 1);
+    Tarvik::DeviceControler controler(device);
+    ASSERT_TRUE(controler.addScreen(false, 255, QString(), 255, 255));
+    ASSERT_TRUE(controler.addScreen(false, 255, QString(), 255, 255));
     QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(Tarvik::DeviceControler(device).addScreen(false, 255, QString(), 255, 255));
+    EXPECT_FALSE(controler.addScreen(false, 255, QString(), 255, 255));
     EXPECT_LT(clock.elapsed(), 6000);
-    EXPECT_TRUE(device->getScreens().empty());
+    EXPECT_EQ(device->getScreens().size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
     EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
     EXPECT_TRUE(device->getDeviceOnlineFlag());
