@@ -70,6 +70,8 @@ DeviceRead readDevice(PemoServerMessageProxy* client, const ControlStruct::ST_De
 
     QString note;
     DeviceRead read;
+    read.cards = cards;
+    read.hasDocument = !document.isEmpty();
     read.device = deviceFromContents(quint16(record.m_nModelId), cards, document, note);
     if (!note.isEmpty())
         qCWarning(lcControl).noquote() << "[control]" << record.m_strIPAddress << note;

@@ -5,6 +5,7 @@
 #include <control/controlenum.h>
 #include <control/controlstruct.h>
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,9 @@ constexpr int kReadSteps = 4;
 struct DeviceRead
 {
     std::shared_ptr<Model::Device> device;
+    // What the device holds: its cards, and whether it holds a document at all.
+    QMap<quint8, quint16> cards;
+    bool hasDocument = false;
     ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
     QString error;
 };

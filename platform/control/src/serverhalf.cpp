@@ -1,5 +1,6 @@
 #include "serverhalf.h"
 
+#include "devicecontents.h"
 #include "devicehalf.h"
 #include "deviceinfostore.h"
 #include "devicereader.h"
@@ -363,7 +364,7 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
         return read.code;
     }
     ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
-    onGui([&] { code = finishRead(record, read.device); });
+    onGui([&] { code = finishRead(record, read); });
     return code;
 }
 
@@ -392,7 +393,7 @@ void ServerHalf::readInBackground(const QString& ip)
             const QString ip = record.m_strIPAddress;
             ControlEnum::enum_ErrorCode code = read.code;
             if (code == ControlEnum::EC_Success) {
-                code = finishRead(record, read.device);
+                code = finishRead(record, read);
             } else {
                 qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
                 failRead(ip);
@@ -429,19 +430,31 @@ void ServerHalf::failRead(const QString& ip)
         device->setSyncDataSuccess(false);
 }
 
-ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_DeviceBaseInfo& record,
-                                                   const std::shared_ptr<Model::Device>& fresh)
+ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read)
 {
     const QString ip = record.m_strIPAddress;
     auto* list = Model::DeviceList::instance();
+    const auto known = list->findDevice(ip);
+    std::shared_ptr<Model::Device> fresh = read.device;
+    // A device that holds no document yet (it never met this desktop's device half) keeps
+    // what the model holds of it when that names its cards, and is given it to keep.
+    bool giveModelsCopy = false;
+    if (!read.hasDocument && known) {
+        QString note;
+        const auto copy = deviceFromContents(quint16(record.m_nModelId), read.cards,
+                                             QJsonDocument(known->serailize()).toJson(QJsonDocument::Compact), note);
+        if (note.isEmpty()) {
+            fresh = copy;
+            giveModelsCopy = true;
+        }
+    }
     fresh->setIPAddress(ip);
     fresh->setSN(record.m_strSN);
     fresh->setMAC(record.m_strMAC);
     if (fresh->getName().isEmpty())
-        fresh->setName(record.m_strDeviceName);
+        fresh->setName(known && !known->getName().isEmpty() ? known->getName() : record.m_strDeviceName);
     // The merge carries the state of the model's own device: its status moves only
     // after the merge, so that nothing reacts to a half-merged device.
-    const auto known = list->findDevice(ip);
     fresh->setDeviceOnlineFlag(true);
     fresh->setDeviceStatus(known ? known->getDeviceStatus() : 0);
     fresh->setSyncDataSuccess(known && known->isSyncDataSuccess());
@@ -461,6 +474,8 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
     const auto device = list->findDevice(ip);
     if (!device)
         return ControlEnum::EC_DeviceNotFound;
+    if (giveModelsCopy)
+        DeviceHalf::instance().documentChanged(ip);
     device->setSyncDataSuccess(true);
     if (device->getDeviceStatus() != 1) {
         showSteps(*device, kReadSteps);

@@ -25,6 +25,12 @@ namespace Model {
 class Device;
 }
 
+namespace control {
+namespace detail {
+struct DeviceRead;
+}
+} // namespace control
+
 class PemoServerMessageProxy;
 
 namespace control {
@@ -79,8 +85,7 @@ private:
     // GUI thread.
     void beginRead(const QString& ip);
     void stepRead(const QString& ip, int step);
-    ControlEnum::enum_ErrorCode finishRead(const ControlStruct::ST_DeviceBaseInfo& record,
-                                           const std::shared_ptr<Model::Device>& fresh);
+    ControlEnum::enum_ErrorCode finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read);
     void failRead(const QString& ip);
 
     QMutex m_mutex;

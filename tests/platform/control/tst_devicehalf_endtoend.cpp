@@ -20,6 +20,10 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/screenswitcheffect.h>
+
+#include <deviceemu/commandrecord.h>
+#include <deviceemu/deviceemulator.h>
 
 #include <tarvik/devicecontroler.h>
 #include <tarvik/devicelistcontroler.h>
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -200,7 +205,7 @@ TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAn
     EXPECT_EQ(held.value(QStringLiteral("document")).toObject().value(QStringLiteral("inputs")).toArray().size(), 8);
 }
 
-TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
+TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
 {
     startEmulator();
     startServer();
@@ -218,10 +223,10 @@ TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
     ASSERT_TRUE(layer);
     ASSERT_TRUE(Tarvik::LayerControl(layer).bindInput(device->getInputs().front()));
     ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
-    ASSERT_TRUE(Tarvik::ScreenControl::Cut({screen}));
-    control.startCut();
+    const Model::ScreenswitchEffect fade(Model::ScreenswitchEffect::Fade, 0.5);
+    ASSERT_TRUE(Tarvik::ScreenControl::take({screen}, fade));
+    screen->setSwitchEffect(fade);
     ASSERT_TRUE(control.syncPGM());
-    control.endCut();
     ASSERT_EQ(screen->getPGMLayers().size(), 1u);
 
     const QJsonObject held = stateWhen([](const QJsonObject& s) {
@@ -263,6 +268,56 @@ TEST_F(DeviceRoad, aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt)
     EXPECT_EQ(again->getScreens().front()->getPGMLayers().size(), 1u);
     EXPECT_EQ(again->getInputs().size(), 8);
     EXPECT_EQ(again->getDeviceStatus(), 1);
+}
+
+// A device of the device file, as the window loads it at start (offline, not ready),
+// that never held a document: when the server finds it, it is read by itself, keeps the
+// model's copy (it names the device's cards) and becomes ready; the device keeps the copy.
+TEST_F(DeviceRoad, aDeviceOfTheDeviceFileComesOnlineAndBecomesReadyByItself)
+{
+    startEmulator();
+    controltest::loadShippedCatalogues();
+    QMap<quint8, quint16> cards;
+    for (const auto& card : {std::make_pair(0, 0x1001), std::make_pair(1, 0x1003), std::make_pair(2, 0x2001),
+                             std::make_pair(3, 0x2001), std::make_pair(4, 0x2101)})
+        cards.insert(quint8(card.first), quint16(card.second));
+    QString reason;
+    const QByteArray file = QJsonDocument([&] {
+        auto d = std::make_shared<Model::Device>(0x7506);
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+            d->addSlot(it.key(), it.key() < 2 ? Model::Slot::InputCard : it.key() < 4 ? Model::Slot::OutputCard
+                                                                                   : Model::Slot::MVRCard, it.value());
+        d->setName(QStringLiteral("Stage left"));
+        d->setIPAddress(kDeviceIp);
+        d->addScreen(true, 0, QStringLiteral("Wall"));
+        return d->serailize();
+    }()).toJson();
+    const auto known = Model::Device::fromDescription(QJsonDocument::fromJson(file).object(), reason);
+    ASSERT_TRUE(known) << reason.toStdString();
+    Model::DeviceList::instance()->append(known);
+    ASSERT_EQ(known->getDeviceStatus(), 0);
+    std::vector<int> progress;
+    QObject context;
+    QObject::connect(known.get(), &Model::Device::signal_updateDeviceLoadStatus, &context,
+                     [&] { progress.push_back(known->getDeivceTotalProgress()); });
+
+    startServer();
+    ASSERT_TRUE(waitUntil([&] { return known->getDeviceStatus() == 1; }, 20000)) << progress.size();
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice(kDeviceIp), known);
+    EXPECT_TRUE(known->getDeviceOnlineFlag());
+    EXPECT_TRUE(known->isSyncDataSuccess());
+    EXPECT_EQ(known->getName(), QStringLiteral("Stage left"));
+    ASSERT_EQ(known->getScreens().size(), 1u);
+    EXPECT_EQ(known->getSlots().size(), 5);
+    // The loading mask was told of each step, from nothing to all.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    stateWhen([](const QJsonObject& s) {
+        return s.value(QStringLiteral("document")).toObject().value(QStringLiteral("name")).toString()
+               == QLatin1String("Stage left");
+    });
 }
 
 TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace)
@@ -332,7 +387,7 @@ TEST(SecondDesktop, readsTheDeviceTheFirstOneBuilt)
 {
     const QString port = qEnvironmentVariable("TIVEN_SECOND_DESKTOP_PORT");
     if (port.isEmpty())
-        GTEST_SKIP() << "run by DeviceRoad.aScreenALayerAndACutAreOnTheDeviceAndComeBackFromIt";
+        GTEST_SKIP() << "run by DeviceRoad.aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt";
     controltest::loadShippedCatalogues();
     ModelDataCheck::instance();
     ClientConnectInfo info;
@@ -355,6 +410,46 @@ TEST(SecondDesktop, readsTheDeviceTheFirstOneBuilt)
               << " pgm=" << (screens.empty() ? 0 : screens.front()->getPGMLayers().size())
               << " pvw=" << (screens.empty() ? 0 : screens.front()->getPVWLayers().size()) << std::endl;
     ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// Two devices of the device file come online; one of them answers no card layout: it says
+// why (a failed device sync, reported) and stays not ready, the other becomes ready.
+TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
+{
+    DeviceEmu::DeviceConfig config;
+    config.cascade[0].modelId = 0x7506;
+    DeviceEmu::DeviceEmulator emulator;
+    ASSERT_TRUE(emulator.start(2, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses, 2)) << emulator.error();
+    emulator.device(0).state().writeMemory(0, DeviceEmu::kSlotLayoutRegister, std::string(16, 'x'));
+    auto broken = std::make_shared<Model::Device>(0x7506);
+    broken->setIPAddress(kDeviceIp);
+    auto fine = std::make_shared<Model::Device>(0x7506);
+    fine->setIPAddress(QStringLiteral("127.0.0.3"));
+    Model::DeviceList::instance()->append(broken);
+    Model::DeviceList::instance()->append(fine);
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+
+    startServer();
+    ASSERT_TRUE(waitUntil([&] { return fine->getDeviceStatus() == 1 && broken->getDeviceOnlineFlag(); }, 30000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& r : reports)
+                if (r.at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode == ControlEnum::EC_DeviceReadFailed)
+                    return true;
+            return false;
+        },
+        10000));
+    for (const auto& r : reports) {
+        const auto res = r.at(0).value<ControlStruct::ST_OperationRes>();
+        if (res.m_nErrorCode == ControlEnum::EC_DeviceReadFailed)
+            EXPECT_EQ(res.m_nOperType, ControlEnum::OT_DeviceSync);
+    }
+    EXPECT_EQ(broken->getDeviceStatus(), 0);
+    EXPECT_FALSE(broken->isSyncDataSuccess());
+    EXPECT_TRUE(fine->isSyncDataSuccess());
+    EXPECT_EQ(fine->getSlots().size(), 5);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
 }
 
 TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
