@@ -346,16 +346,38 @@ TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace
     EXPECT_EQ(report.m_nErrorCode, ControlEnum::EC_Refused);
     EXPECT_EQ(report.m_nResType, ControlEnum::ORT_Failed);
 
+    // A transaction is one record with one verdict: held calls answer true, the refused
+    // layer change refuses the whole.
+    auto* proxy = ControlProxyInterface::instance();
+    const std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QStringLiteral("Wall"))}};
+    QString held;
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(rename, device->getScreens().front(), held));
+    EXPECT_TRUE(proxy->execUpdateTask(std::map<Layer::ParameterType, any>{{Layer::WindowRect, any(QRect(1, 1, 64, 36))}},
+                                      layer, held));
+    EXPECT_FALSE(proxy->execTransaction(held));
+    EXPECT_TRUE(held.contains(QStringLiteral("Update Model::Layer"))) << held.toStdString();
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(rename, device->getScreens().front(), held));
+    EXPECT_TRUE(proxy->execTransaction(held)) << held.toStdString();
+
     // The reason reaches the caller's error text.
     QString error;
     std::map<Layer::ParameterType, any> map{{Layer::WindowRect, any(QRect(5, 5, 64, 36))}};
     EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(map, layer, error));
     EXPECT_TRUE(error.contains(QStringLiteral("Update Model::Layer"))) << error.toStdString();
-    const QJsonObject held = state();
+    const QJsonObject kept = state();
+    QStringList transactions;
     bool refusedSeen = false;
-    for (const QJsonValue& c : held.value(QStringLiteral("commands")).toArray())
-        refusedSeen = refusedSeen || c.toObject().value(QStringLiteral("verdict")).toString() == QLatin1String("refused");
+    for (const QJsonValue& c : kept.value(QStringLiteral("commands")).toArray()) {
+        const QJsonObject o = c.toObject();
+        refusedSeen = refusedSeen || o.value(QStringLiteral("verdict")).toString() == QLatin1String("refused");
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("Transaction"))
+            transactions << QStringLiteral("%1:%2").arg(o.value(QStringLiteral("operations")).toArray().size())
+                                .arg(o.value(QStringLiteral("verdict")).toString());
+    }
     EXPECT_TRUE(refusedSeen);
+    EXPECT_EQ(transactions, (QStringList{QStringLiteral("2:refused"), QStringLiteral("1:accepted")}));
 }
 
 TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBoundedTime)
