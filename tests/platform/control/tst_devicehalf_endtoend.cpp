@@ -470,6 +470,12 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
     EXPECT_FALSE(broken->isSyncDataSuccess());
     EXPECT_TRUE(fine->isSyncDataSuccess());
     EXPECT_EQ(fine->getSlots().size(), 5);
+
+    // At exit what the model changed last is on the device before the layer lets go.
+    const std::uint32_t stores = emulator.device(1).state().storeCount(0);
+    ASSERT_TRUE(Tarvik::DeviceControler(fine).addScreen(false, 255, QString(), 255, 255));
+    OperationInterface::deleteInstance();
+    EXPECT_EQ(emulator.device(1).state().storeCount(0), stores + 1);
     ControlConfig::instance()->setServerProxy(nullptr);
     emulator.stop();
 }

@@ -166,6 +166,8 @@ TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
     twice.operations[0].entries.push_back(twice.operations[0].entries[0]);
     CommandRecord notUtf8 = layerUpdate(8);
     notUtf8.operations[0].cls = "Model::\xc0\xaf";
+    CommandRecord loneContinuation = layerUpdate(10);
+    loneContinuation.operations[0].cls = "Model::\x80";
     CommandRecord batchOfCreates = layerUpdate(9);
     batchOfCreates.kind = static_cast<std::uint8_t>(RecordKind::Batch);
     batchOfCreates.operations[0].kind = static_cast<std::uint8_t>(RecordKind::Create);
@@ -190,6 +192,7 @@ TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
         {"too deep", encodeRecord(deep), "nested deeper"},
         {"key twice", encodeRecord(twice), "key 22 twice"},
         {"not UTF-8", encodeRecord(notUtf8), "not UTF-8"},
+        {"a lone continuation byte", encodeRecord(loneContinuation), "not UTF-8"},
         {"batch of creates", encodeRecord(batchOfCreates), "updates only"},
     };
     for (const auto& c : cases) {
