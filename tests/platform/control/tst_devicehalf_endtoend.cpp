@@ -203,6 +203,20 @@ TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAn
     const QJsonObject held = stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
     EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Input")), 8);
     EXPECT_EQ(held.value(QStringLiteral("document")).toObject().value(QStringLiteral("inputs")).toArray().size(), 8);
+
+    // Sync reads the ready device again: the objects the pages hold stay, and its status
+    // does not move (nothing reacts as to a device that became ready).
+    const Model::weak_RInput input = device->getInputs().front();
+    const auto slot = device->getSlot(0);
+    QSignalSpy loads(device.get(), &Model::Device::signal_updateDeviceLoadStatus);
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    EXPECT_TRUE(loads.isEmpty());
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_EQ(device->getSlot(0), slot);
+    EXPECT_EQ(device->getInputs().size(), 8);
+    EXPECT_EQ(input.data(), device->getInputs().front().data());
 }
 
 TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
