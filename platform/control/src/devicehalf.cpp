@@ -278,7 +278,8 @@ bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
     }
     if (!ok) {
         error = withCode(reason, code);
-        qCWarning(lcControl).noquote() << "[control]" << first.summary() << "failed:" << error;
+        qCWarning(lcControl).noquote() << "[control]" << apiName(first.api) << first.modelClass << first.object.identity
+                                       << "failed:" << error;
         report(kind, code);
         return false;
     }
