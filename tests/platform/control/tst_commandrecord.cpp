@@ -278,6 +278,30 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
         EXPECT_EQ(device->getSlots().size(), r.cards.size()) << r.why;
     }
 
+    // The emulator's default cards are those the shipped descriptions and catalogue give
+    // the shipped models, each in a slot of its kind.
+    for (const quint16 model : {quint16(0x7502), quint16(0x7506), quint16(0x750A)}) {
+        SCOPED_TRACE(model);
+        const Model::s_DeviceConfig* config = Model::DeviceConfigManager::instance()->findDeviceConfigByID(model);
+        ASSERT_TRUE(config);
+        QMap<quint8, quint16> fitted;
+        for (const auto& card : Emu::defaultCards(model))
+            fitted.insert(card.position, card.modelId);
+        const auto device = deviceFromCards(model, fitted);
+        ASSERT_EQ(device->getSlots().size(), fitted.size());
+        for (const auto& slot : device->getSlots()) {
+            const QList<Model::s_SubCardConfig>* fits = slot->getType() == Model::Slot::InputCard ? &config->inputSubCards
+                                                        : slot->getType() == Model::Slot::OutputCard ? &config->outputSubCards
+                                                        : slot->getType() == Model::Slot::MVRCard ? &config->mvrSlotSubCards
+                                                                                                   : nullptr;
+            ASSERT_TRUE(fits) << slot->getPos();
+            EXPECT_TRUE(std::any_of(fits->begin(), fits->end(),
+                                    [&](const Model::s_SubCardConfig& c) { return c.modelId == slot->getModelId(); }))
+                << "slot " << slot->getPos() << " card " << slot->getModelId();
+            EXPECT_FALSE(slot->getConnectors().isEmpty()) << slot->getPos();
+        }
+    }
+
     DocumentInfo info;
     EXPECT_TRUE(parseDocumentInfo(QByteArray("KD\x01\x00\x10\x00\x00\x00\x01\x02\x03\x04\x05\x00\x00\x00", 16), info, error));
     EXPECT_EQ(info.length, 16u);
