@@ -45,6 +45,15 @@ QString ControlUnit::optTypeToString(int type)
     case OT_TakeFinished: return QCoreApplication::translate("ControlUnit", "Take finished");
     case OT_BKGTransfer: return QCoreApplication::translate("ControlUnit", "BKG transfer");
     case OT_LogoTransfer: return QCoreApplication::translate("ControlUnit", "Logo transfer");
+    case OT_DeviceCreate: return QCoreApplication::translate("ControlUnit", "Create on the device");
+    case OT_DeviceUpdate: return QCoreApplication::translate("ControlUnit", "Change on the device");
+    case OT_DeviceQuery: return QCoreApplication::translate("ControlUnit", "Query of the device");
+    case OT_DeviceRemove: return QCoreApplication::translate("ControlUnit", "Removal on the device");
+    case OT_DeviceBatch: return QCoreApplication::translate("ControlUnit", "Changes on the device");
+    case OT_DeviceTransaction: return QCoreApplication::translate("ControlUnit", "Transaction on the device");
+    case OT_DeviceSpecialMode: return QCoreApplication::translate("ControlUnit", "Device special mode");
+    case OT_DeviceCancel: return QCoreApplication::translate("ControlUnit", "Cancel on the device");
+    case OT_DeviceStore: return QCoreApplication::translate("ControlUnit", "Storing the device data");
     default: return QCoreApplication::translate("ControlUnit", "Operation %1").arg(type);
     }
 }
