@@ -143,5 +143,41 @@
         <source>Special %1</source>
         <translation>Special %1</translation>
     </message>
+    <message>
+        <source>Create on the device</source>
+        <translation>Create on the device</translation>
+    </message>
+    <message>
+        <source>Change on the device</source>
+        <translation>Change on the device</translation>
+    </message>
+    <message>
+        <source>Query of the device</source>
+        <translation>Query of the device</translation>
+    </message>
+    <message>
+        <source>Removal on the device</source>
+        <translation>Removal on the device</translation>
+    </message>
+    <message>
+        <source>Changes on the device</source>
+        <translation>Changes on the device</translation>
+    </message>
+    <message>
+        <source>Transaction on the device</source>
+        <translation>Transaction on the device</translation>
+    </message>
+    <message>
+        <source>Device special mode</source>
+        <translation>Device special mode</translation>
+    </message>
+    <message>
+        <source>Cancel on the device</source>
+        <translation>Cancel on the device</translation>
+    </message>
+    <message>
+        <source>Storing the device data</source>
+        <translation>Storing the device data</translation>
+    </message>
 </context>
 </TS>

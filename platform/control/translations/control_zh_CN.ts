@@ -143,5 +143,41 @@
         <source>Special %1</source>
         <translation>特殊操作 %1</translation>
     </message>
+    <message>
+        <source>Create on the device</source>
+        <translation>在设备上创建</translation>
+    </message>
+    <message>
+        <source>Change on the device</source>
+        <translation>在设备上修改</translation>
+    </message>
+    <message>
+        <source>Query of the device</source>
+        <translation>查询设备</translation>
+    </message>
+    <message>
+        <source>Removal on the device</source>
+        <translation>从设备上删除</translation>
+    </message>
+    <message>
+        <source>Changes on the device</source>
+        <translation>在设备上批量修改</translation>
+    </message>
+    <message>
+        <source>Transaction on the device</source>
+        <translation>设备事务</translation>
+    </message>
+    <message>
+        <source>Device special mode</source>
+        <translation>设备特殊模式</translation>
+    </message>
+    <message>
+        <source>Cancel on the device</source>
+        <translation>取消设备操作</translation>
+    </message>
+    <message>
+        <source>Storing the device data</source>
+        <translation>正在保存设备数据</translation>
+    </message>
 </context>
 </TS>
