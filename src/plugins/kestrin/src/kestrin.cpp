@@ -160,7 +160,14 @@ void KestrinModeManager::retranslateUi()
 void KestrinModeManager::activateMode(Id id)
 {
     IKestrinMode* mode = findMode(id);
+    // The device tool bar follows the child shown, also when the current one shows again.
+    const auto followToolBar = [](IKestrinMode* shown) {
+        if (Core::ModeManager* core = Core::ModeManager::instance())
+            core->toggleDeviceToolBarVisible(shown->hasDeviceToolBar() ? Core::ModeManager::currentMode() : Id());
+    };
     if (!id.isValid() || mode == m_current) {
+        if (mode)
+            followToolBar(mode);
         emit currentModeChanged(id, Id());
         return;
     }
@@ -177,8 +184,7 @@ void KestrinModeManager::activateMode(Id id)
     const Id previous = currentMode();
     m_current = mode;
     m_bar->setCurrent(m_modes.indexOf(mode));
-    if (Core::ModeManager* core = Core::ModeManager::instance())
-        core->toggleDeviceToolBarVisible(mode->hasDeviceToolBar() ? Core::ModeManager::currentMode() : Id());
+    followToolBar(mode);
     emit currentModeChanged(id, previous);
 }
 
@@ -189,6 +195,12 @@ KestrinSectionMode::KestrinSectionMode(KestrinModeManager* manager, QObject* par
     , m_manager(manager)
 {
     m_hasKestrin = true;
+    // A child made current while no tab is current yet (a plug-in's first page at
+    // start-up) brings its section's tab, and with it the navigation bar, along.
+    connect(m_manager, &KestrinModeManager::currentModeChanged, this, [this](Id child, Id) {
+        if (child.isValid() && !Core::ModeManager::currentMode().isValid() && id().isValid())
+            Core::ModeManager::activateMode(id());
+    });
 }
 
 IKestrinMode* KestrinSectionMode::currentChild() const
@@ -250,8 +262,13 @@ void KestrinSectionMode::coreModeChanged(Id mode, Id)
     if (!Core::ModeManager::existNavigationWidget(bar))
         Core::ModeManager::addNavigationWidget(bar);
     Core::ModeManager::setActivateNavigationWidget(bar);
-    if (m_activateFirstChild && !m_manager->currentMode().isValid() && !m_manager->modes().isEmpty())
+    if (m_manager->currentMode().isValid()) {
+        // Back on the section: the current child shows its page again, as a click on its
+        // entry does, instead of leaving the centre with the page of the tab before.
+        m_manager->activateMode(m_manager->currentMode());
+    } else if (m_activateFirstChild && !m_manager->modes().isEmpty()) {
         m_manager->activateMode(m_manager->modes().first());
+    }
 }
 
 } // namespace Kestrin

@@ -210,6 +210,66 @@ TEST_F(CoreFixture, childIdSelectsTheSectionTabAndExitTestAndModeEnabling)
     delete manager;
 }
 
+// A plug-in that makes its child current before any tab is (the device page at start-up)
+// brings the section's tab and bar along; leaving the section and coming back shows the
+// current child's page again, with the device tool bar of that child.
+TEST_F(CoreFixture, aChildMadeCurrentBeforeAnyTabBringsItsSectionAndShowsAgainOnReturn)
+{
+    struct Child : Kestrin::IKestrinMode
+    {
+        Child(const char* id, int priority, bool toolBar)
+        {
+            setId(id);
+            setPriority(priority);
+            m_hasDeviceToolBar = toolBar;
+        }
+    };
+    auto* manager = new Configuration::ConfigurationModeManager;
+    auto* section = new Kestrin::KestrinSectionMode(manager);
+    section->setId("Configuration");
+    section->setPriority(900);
+    section->setActivateFirstChild(true);
+    Child first("First", 880, true), device("Device", 890, false);
+    manager->addMode(&first);
+    manager->addMode(&device);
+    QObject::connect(ModeManager::instance(), &ModeManager::currentModeChanged, section,
+            &Kestrin::KestrinSectionMode::coreModeChanged);
+    PluginManager::addObject(section);
+    add("Other", 100);
+    ASSERT_FALSE(ModeManager::currentMode().isValid());
+
+    QSignalSpy childChanged(manager, &Kestrin::KestrinModeManager::currentModeChanged);
+    manager->activateMode("Device");
+    EXPECT_EQ(ModeManager::currentMode(), Id("Configuration"));
+    EXPECT_EQ(manager->currentMode(), Id("Device")) << "the first child does not take over";
+    EXPECT_TRUE(ModeManager::existNavigationWidget(manager->barId()));
+    EXPECT_TRUE(m_window->body()->tabBar()->tabButton(0)->isChecked());
+    EXPECT_FALSE(m_window->body()->isDeviceToolBarVisible());
+
+    m_window->body()->tabBar()->tabButton(1)->click();
+    ASSERT_EQ(ModeManager::currentMode(), Id("Other"));
+    EXPECT_TRUE(m_window->body()->isDeviceToolBarVisible());
+    childChanged.clear();
+    m_window->body()->tabBar()->tabButton(0)->click();
+    ASSERT_FALSE(childChanged.isEmpty()) << "the current child is announced again";
+    EXPECT_EQ(childChanged.last().at(0).value<Id>(), Id("Device"));
+    EXPECT_EQ(manager->currentMode(), Id("Device"));
+    EXPECT_FALSE(m_window->body()->isDeviceToolBarVisible()) << "the tool bar follows the child, not the tab";
+
+    // With a tab current, a child made current elsewhere leaves the tab as it is.
+    m_window->body()->tabBar()->tabButton(1)->click();
+    manager->activateMode("First");
+    EXPECT_EQ(ModeManager::currentMode(), Id("Other"));
+
+    QObject::disconnect(ModeManager::instance(), &ModeManager::currentModeChanged, section,
+               &Kestrin::KestrinSectionMode::coreModeChanged);
+    manager->removeMode(&first);
+    manager->removeMode(&device);
+    PluginManager::removeObject(section);
+    delete section;
+    delete manager;
+}
+
 TEST_F(CoreFixture, tabBarInsertShiftsReArmsAndKeepsOneEmptyPageAndOneMask)
 {
     FancyTabWidget* body = m_window->body();
