@@ -111,6 +111,12 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
         add->setToolTip(tr("Add Device"));
     }
     setMinimumHeight(80);
+    // The active device also changes elsewhere (the add dialog, a removal, the device
+    // menu): its entry is checked without running the page's selection again.
+    connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this, [this] {
+        if (DeviceDetailListWidgetItem* item = findDeviceItem(Model::object_brige::instance()->activeDevice()))
+            setActivatedItem(item, false);
+    });
 }
 
 void DeviceListWidget::refreshDeviceList()

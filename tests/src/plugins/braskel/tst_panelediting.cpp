@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 #include <QToolButton>
 
@@ -398,6 +399,28 @@ TEST_F(PanelEditingTest, removingDevicesFromTheStrip)
     EXPECT_EQ(Model::DeviceList::instance()->count(), 0);
     EXPECT_TRUE(strip->getContentButtons().isEmpty());
     EXPECT_EQ(boxTexts().size(), 2);
+}
+
+// A device made active elsewhere has its entry checked, and a click on the other entry
+// makes that one active again; the check alone runs no selection.
+TEST_F(PanelEditingTest, theStripChecksTheDeviceMadeActiveElsewhere)
+{
+    auto second = std::make_shared<Model::Device>(kModel);
+    second->setIPAddress(QStringLiteral("192.168.0.31"));
+    Model::DeviceList::instance()->append(second);
+    DeviceListWidget strip;
+    strip.refreshDeviceList();
+    ASSERT_TRUE(strip.findDeviceItem(m_device)->isChecked());
+    QSignalSpy toggled(&strip, &Korvo::Widgets::NaviSliderFrame::itemToggled);
+
+    Model::object_brige::instance()->setActiveDevice(second);
+    EXPECT_TRUE(strip.findDeviceItem(second)->isChecked());
+    EXPECT_FALSE(strip.findDeviceItem(m_device)->isChecked());
+    EXPECT_EQ(toggled.count(), 0);
+
+    QTest::mouseClick(strip.findDeviceItem(m_device), Qt::LeftButton);
+    EXPECT_TRUE(strip.findDeviceItem(m_device)->isChecked());
+    EXPECT_FALSE(toggled.isEmpty()) << "the click reaches the page's selection";
 }
 
 // The power tip bubble sits on the tip's rectangle, centred on it.
