@@ -361,8 +361,9 @@ bool readCardConnector(QXmlStreamReader& xml, QMap<uchar, s_CardConnector>& tabl
         c.number = index;
     if (!attributes.hasAttribute(QLatin1String("position")))
         c.position = index;
+    // The key printed beside a connector counts from 1, as the output names do.
     if (!attributes.hasAttribute(QLatin1String("printKey")))
-        c.printKeyNo = index;
+        c.printKeyNo = index + 1;
     if (table.contains(index)) {
         error = QStringLiteral("connector index %1 given twice").arg(index);
         return false;

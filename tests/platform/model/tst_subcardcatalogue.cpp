@@ -2,10 +2,12 @@
 // connectors, capacity modes and connector groups, the device descriptions get the cards
 // fitted to them, and a bad sub-card is left out on its own with a warning.
 #include <model/connectorconfig.h>
+#include <model/device.h>
 #include <model/deviceconfigmanager.h>
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,7 +107,7 @@ TEST_F(SubCardCatalogue, aDescribedCardCarriesItsConnectorsModesAndGroups)
     ASSERT_EQ(card->cardConnectors.size(), 2);
     EXPECT_EQ(card->cardConnectors[1].margin, 88u);
     EXPECT_EQ(card->cardConnectors[1].printKeyNo, 5);
-    EXPECT_EQ(card->cardConnectors[0].printKeyNo, 0);
+    EXPECT_EQ(card->cardConnectors[0].printKeyNo, 1) << "printed keys count from 1";
     // The connector kind comes from the card kind's record.
     EXPECT_EQ(card->connectorInfos[0].name, "HDMI");
     EXPECT_EQ(card->connectorInfos[0].cardType, int(CardInput));
@@ -269,6 +271,16 @@ TEST_F(SubCardCatalogue, theShippedCatalogueDescribesTheCardsOfTheShippedModels)
         for (const auto* list : {&model.inputSubCards, &model.outputSubCards, &model.mvrSlotSubCards})
             for (const s_SubCardConfig& card : *list)
                 EXPECT_TRUE(listed.contains(card.modelId)) << card.modelId;
+    }
+    // The outputs of one card get a name each: a drag and the screen's output list name
+    // them by it.
+    Device device(0x7506);
+    for (const s_SubCardEntry& entry : catalogue->subCards(ConnectorConfig::OutputSubCards)) {
+        const s_SubCard* card = catalogue->findSubCardByModelId(entry.modelId);
+        QSet<QString> names;
+        for (auto it = card->cardConnectors.cbegin(); it != card->cardConnectors.cend(); ++it)
+            names << device.getOutputName(2, it->printKeyNo, it.key());
+        EXPECT_EQ(names.size(), card->cardConnectors.size()) << entry.modelId;
     }
     const quint16 switchable = 0x1002;
     ASSERT_TRUE(catalogue->isSubCardSwitch(switchable));
