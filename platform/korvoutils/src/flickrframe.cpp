@@ -35,6 +35,9 @@ FlickrFrame::FlickrFrame(QWidget* parent, Qt::WindowFlags flags)
     outer->addWidget(m_add);
     connect(m_prev, &QToolButton::clicked, this, &FlickrFrame::scrollPrev);
     connect(m_next, &QToolButton::clicked, this, &FlickrFrame::scrollNext);
+    // The ends are known only once the tiles are laid out: report them again then.
+    for (QScrollBar* bar : {m_view->horizontalScrollBar(), m_view->verticalScrollBar()})
+        connect(bar, &QScrollBar::rangeChanged, this, &FlickrFrame::reportEnds);
     connect(m_group, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             [this](QAbstractButton* button) { emit itemActivated(static_cast<FlickrItem*>(button)); });
 }

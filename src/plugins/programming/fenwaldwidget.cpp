@@ -191,6 +191,17 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
         auto* flow = new Zelk::Utils::FlowLayout(f, 0, 2, 0);
         Q_UNUSED(flow)
     }
+    // The input tiles stand one above the other in the narrow panel, and its arrows page
+    // through them: side by side only the first input could be reached.
+    ui->frameInput->init(Qt::Vertical, 0);
+    ui->toolButton_arrow_top->setArrowType(Qt::UpArrow);
+    ui->toolButton_arrow_down->setArrowType(Qt::DownArrow);
+    connect(ui->toolButton_arrow_top, &QToolButton::clicked, ui->frameInput, &Korvo::Utils::FlickrFrame::scrollPrev);
+    connect(ui->toolButton_arrow_down, &QToolButton::clicked, ui->frameInput, &Korvo::Utils::FlickrFrame::scrollNext);
+    connect(ui->frameInput, &Korvo::Utils::FlickrFrame::scrolledToHead, ui->toolButton_arrow_top,
+            [this](bool atHead) { ui->toolButton_arrow_top->setEnabled(!atHead); });
+    connect(ui->frameInput, &Korvo::Utils::FlickrFrame::scrolledToTail, ui->toolButton_arrow_down,
+            [this](bool atTail) { ui->toolButton_arrow_down->setEnabled(!atTail); });
     ui->scrollArea_materail->setAttribute(Qt::WA_AcceptTouchEvents);
     ui->scrollArea_materail->installEventFilter(this);
     ui->frameBKG->installEventFilter(this);

@@ -100,3 +100,29 @@ TEST_F(TileTest, inputVideoRefreshesTheTilesOnlyWhileTheInputTabShows)
     EXPECT_EQ(tile->preview().size(), frame.size());
     EXPECT_EQ(tile->preview().toImage().pixelColor(10, 10), QColor(Qt::green));
 }
+
+// The tiles stand one above the other in the narrow panel; its arrows page through them,
+// so that the last input can be reached and dragged as well as the first.
+TEST_F(TileTest, theTilesStandInAColumnAndTheArrowsReachTheLastOne)
+{
+    m_window->show();
+    enterPage();
+    page()->reloadInputTiles();
+    settle();
+    const auto tiles = ui()->frameInput->items();
+    ASSERT_GE(tiles.size(), 3);
+    EXPECT_EQ(tiles.at(0)->x(), tiles.at(1)->x());
+    EXPECT_GT(tiles.at(1)->y(), tiles.at(0)->y());
+    const auto shows = [](QWidget* tile) { return tile->visibleRegion().contains(tile->rect().center()); };
+    ASSERT_TRUE(shows(tiles.first()));
+    ASSERT_FALSE(shows(tiles.last())) << "the demo device has more inputs than the panel shows";
+    EXPECT_FALSE(ui()->toolButton_arrow_top->isEnabled());
+    ASSERT_TRUE(ui()->toolButton_arrow_down->isEnabled());
+    for (int i = 0; i < tiles.size() && ui()->toolButton_arrow_down->isEnabled(); ++i) {
+        ui()->toolButton_arrow_down->click();
+        settle();
+    }
+    EXPECT_TRUE(shows(tiles.last()));
+    EXPECT_TRUE(ui()->toolButton_arrow_top->isEnabled());
+    savePicture(QStringLiteral("page-input-column-end.png"));
+}
