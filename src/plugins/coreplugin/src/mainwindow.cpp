@@ -828,6 +828,7 @@ void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result
             m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
         } else if (result.m_nResType == 2) {
             qInfo() << "Pemo Server:Connect";
+            m_serverConnectedOnce = true;
             const QString version = OperationMiddleAdapter::instance()->getServerVersion();
             if (!version.isEmpty())
                 text = version;
@@ -937,7 +938,10 @@ void MainWindow::operationResRetranslate()
                        : tr("%1, failure reason: %2 %3").arg(typeText, errorText(last.m_nErrorCode)).arg(last.m_nErrorCode);
     if (sub != 0 && sub != type)
         text += tr("(%1)").arg(subText);
-    if (!(m_reconnecting && last.m_nErrorCode == 9074)) {
+    // "Server not connected" tells nothing new while the server is being reconnected, nor
+    // before it was first connected (the console's start-up writes, say): the server
+    // button says so already.
+    if (!((m_reconnecting || !m_serverConnectedOnce) && last.m_nErrorCode == 9074)) {
         ICore::showErrorStatusBarMsg(text, 0);
         if (type == 14) {
             qDebug() << "Test Sync Device: show yellow font";

@@ -203,6 +203,8 @@ private:
     std::atomic<bool> m_startingServer{false};
     std::atomic<bool> m_controlInitialised{false};
     bool m_reconnecting = false;
+    // Set by the first report of a connected server.
+    bool m_serverConnectedOnce = false;
     std::atomic<bool> m_firstOnlineRefreshDone{false};
     int m_initOnlineCount = 0;
     WorkThread* m_autoSave = nullptr;

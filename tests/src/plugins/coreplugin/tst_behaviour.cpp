@@ -189,6 +189,23 @@ TEST_F(CoreBehaviour, listAndDialogReportsLeaveTheStatusBarAloneFailuresShowInRe
     EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+// "Server not connected" from a device operation stays out of the status bar until the
+// server was first connected (writes made while the window starts), then shows.
+TEST_F(CoreBehaviour, serverNotConnectedShowsOnlyOnceTheServerWasConnected)
+{
+    QStatusBar* bar = ICore::statusBar();
+    ICore::showNormalStatusBarMsg("keep", 0);
+    m_window->slot_NotifyCompletedApply(result(1002, 4, 9074));
+    EXPECT_EQ(bar->currentMessage(), "keep");
+    m_window->slot_NotifyCompletedApply(result(1002, 4, 9000));
+    EXPECT_TRUE(bar->currentMessage().endsWith(" 9000")) << bar->currentMessage().toStdString();
+
+    m_window->slot_NotifyCompletedApply(result(2, 2, 0));
+    m_window->slot_NotifyCompletedApply(result(1002, 4, 9074));
+    EXPECT_TRUE(bar->currentMessage().endsWith(" 9074")) << bar->currentMessage().toStdString();
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
 // Pixels of the bar left of its buttons that carry the given colour (the message text).
 int messagePixels(QStatusBar* bar, QWidget* firstItem, const std::function<bool(QColor)>& wanted)
 {
