@@ -305,21 +305,78 @@ TEST_F(RigMvrAuxTest, switchingOnSendsTimingDeletesOutputsAndBindsTheMultiviewer
     EXPECT_EQ(device->findOutputs(slot).size(), 4);
 }
 
-TEST_F(RigTest, aRefusedSwitchKeepsTheOutputs)
+TEST_F(RigTest, aRefusedSwitchBringsTheOutputsBackAsTheyWere)
 {
-    Script script;
-    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Device")).hasKey(Device::MVREnable))
-        .refuse("no");
-    DeviceControler c(device);
-    QString error;
-    EXPECT_FALSE(c.enableMVR(true, error));
-    EXPECT_EQ(error, QStringLiteral("Command execution failed, while enable or  disable mvr ."));
-    const auto slot = device->getSlot(2);
-    EXPECT_EQ(slot->getType(), Slot::OutputCard);
-    EXPECT_FALSE(device->getMVREnabled());
-    EXPECT_EQ(device->findOutputs(slot).size(), 4);
-    for (const auto& connector : slot->getConnectors())
-        EXPECT_TRUE(connector->used());
+    struct Row
+    {
+        const char* name;
+        std::function<void(Script&, int&)> refuse;
+        QString error;
+    };
+    const std::vector<Row> rows = {
+        {"the device refuses the switch",
+         [](Script& script, int&) {
+             script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Device")).hasKey(Device::MVREnable))
+                 .refuse("no");
+         },
+         QStringLiteral("Command execution failed, while enable or  disable mvr .")},
+        {"the third output cannot be deleted",
+         [](Script& script, int& removals) {
+             script
+                 .when(Match().api(Api::Remove).modelClass(QStringLiteral("Model::Output")).where([&removals](const CallRecord&) {
+                     return ++removals == 3;
+                 }))
+                 .refuse("busy");
+         },
+         QStringLiteral("Remove output failed, while enable  mvr .")},
+    };
+    for (const auto& row : rows) {
+        device = Model::testing::makeRigDevice(mvrCardConnectors());
+        const auto slot = device->getSlot(2);
+        struct Was
+        {
+            int connector;
+            QString name;
+            int keyNo;
+            quint32 width;
+        };
+        std::vector<Was> before;
+        int i = 0;
+        for (const auto& output : device->findOutputs(slot)) {
+            output->setName(QStringLiteral("Wall %1").arg(++i));
+            if (i == 1) {
+                auto timing = output->getFrameTiming();
+                timing.hActive = 3840;
+                timing.vActive = 2160;
+                output->setFrameTiming(timing);
+            }
+            before.push_back({output->getSlotConnectors().first().second->getPosition(), output->getName(),
+                              output->getKeyNo(), output->getFrameTiming().hActive});
+        }
+        ASSERT_EQ(before.size(), 4u);
+        int removals = 0;
+        Script script;
+        row.refuse(script, removals);
+        DeviceControler c(device);
+        QString error;
+        EXPECT_FALSE(c.enableMVR(true, error)) << row.name;
+        EXPECT_EQ(error, row.error) << row.name;
+        EXPECT_EQ(slot->getType(), Slot::OutputCard) << row.name;
+        EXPECT_FALSE(device->getMVREnabled()) << row.name;
+        const auto after = device->findOutputs(slot);
+        ASSERT_EQ(after.size(), 4) << row.name;
+        for (const auto& was : before) {
+            const auto it = std::find_if(after.begin(), after.end(), [&](const Model::weak_ROutput& o) {
+                return o->getSlotConnectors().first().second->getPosition() == was.connector;
+            });
+            ASSERT_NE(it, after.end()) << row.name << " connector " << was.connector;
+            EXPECT_EQ((*it)->getName(), was.name) << row.name;
+            EXPECT_EQ((*it)->getKeyNo(), was.keyNo) << row.name;
+            EXPECT_EQ((*it)->getFrameTiming().hActive, was.width) << row.name << " " << was.name.toStdString();
+        }
+        for (const auto& connector : slot->getConnectors())
+            EXPECT_TRUE(connector->used()) << row.name;
+    }
 }
 
 TEST_F(RigTest, theMultiviewerSwitchIsGuarded)

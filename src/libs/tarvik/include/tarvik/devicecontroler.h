@@ -294,7 +294,10 @@ private:
     void releaseConnectors(const std::vector<SlotConnector>& connectors);
     QList<SlotConnector> roberConnectors(const std::vector<QPair<int, int>>& connectors);
     template<class IO>
-    bool createInterface(IO& io, const std::vector<QPair<int, int>>& connectors);
+    bool createInterface(IO& io, const std::vector<QPair<int, int>>& connectors, bool keepTiming = false);
+    struct OutputCopy;
+    Model::weak_ROutput addOutputFrom(const std::vector<QPair<int, int>>& connectors, const OutputCopy* copy);
+    void restoreOutputs(const std::vector<OutputCopy>& copies);
     QList<Model::weak_ROutput> onlineOutputsByKey() const;
     const Model::s_DeviceConfig* config() const;
 
