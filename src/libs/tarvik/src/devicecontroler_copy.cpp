@@ -324,13 +324,25 @@ bool DeviceControler::copySlotDataToDevice(std::weak_ptr<Model::Device> weakSour
     return true;
 }
 
+namespace {
+
+std::atomic<bool> g_saving{false};
+
+} // namespace
+
 bool DeviceControler::deviceSave()
 {
-    static std::atomic<bool> busy{false};
-    const OperationGuard guard(busy);
-    if (!guard.entered())
+    const OperationGuard guard(g_saving);
+    if (!guard.entered()) {
+        qWarning().noquote() << "[DeviceControler] a save is running; this one is not sent.";
         return false;
+    }
     return deviceSaveWork();
+}
+
+bool DeviceControler::isSaving()
+{
+    return g_saving.load();
 }
 
 bool DeviceControler::deviceSaveWork()

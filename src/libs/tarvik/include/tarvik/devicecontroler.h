@@ -246,6 +246,8 @@ public:
     // False when the device is not ready or refused; waits about 3 s with events running
     // for an online device; false while another save runs.
     bool deviceSave();
+    // True while a save runs (its wait processes events, so a second request can come in).
+    static bool isSaving();
     static bool compareDevice(std::weak_ptr<Model::Device> a, std::weak_ptr<Model::Device> b);
     static bool cancelCurrentTask();
     void cancelOperator(std::vector<unsigned char> codes);
