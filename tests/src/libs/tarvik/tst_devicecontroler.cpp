@@ -8,12 +8,14 @@
 #include <messagecapture.h>
 
 #include <tarvik/devicecontroler.h>
+#include <tarvik/resourcechecks.h>
 
 #include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/slotlabel.h>
 
 #include <QCoreApplication>
 
@@ -892,3 +894,27 @@ TEST_F(ControlFixture, inputUseIsCheckedOnBothMultiviewers)
 }
 
 } // namespace
+
+TEST_F(ControlFixture, theDemoDevicePassesTheStartUpChecksWithItsMultiviewerOn)
+{
+    const auto card = device->getSlot(4);
+    ASSERT_TRUE(card);
+    DeviceControler c(device);
+    EXPECT_TRUE(Tarvik::DeviceControlerTest::checkMvrData(c));
+    c.refreshModelInfo();
+    EXPECT_TRUE(device->getMVREnabled());
+    EXPECT_EQ(card->getType(), Slot::MVRCard);
+    EXPECT_EQ(device->getMVR1()->getItems().size(), 4) << "its windows survive the check";
+    // The AUX screen on the card is held to the multiviewer card's budget, and its one
+    // layer per bus fits.
+    const auto aux = device->getAuxScreens().front();
+    const auto auxOutput = aux->getOutputs().front();
+    EXPECT_EQ(getTotalResourcesOfAUXSlot(card), 4);
+    EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PVWScene));
+    EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PGMScene));
+    // Every card the slot views list as an output card has an output card's label.
+    for (const auto& slot : device->getSlots())
+        if (slot->getType() == Slot::OutputCard)
+            EXPECT_NE(Model::slotLabel(device->getModelID(), slot->getPos(), false), "invalid slot type.")
+                << int(slot->getPos());
+}

@@ -627,7 +627,9 @@ TEST_F(RefreshTest, genlockGoesOffWhenTheSyncInputIsGone)
 
 TEST_F(RefreshTest, aMultiviewerThatCannotBeSwitchedOffIsClearedInTheModel)
 {
-    // The demo's multiviewer card has two connectors, so the check fails.
+    // A multiviewer card of three connectors fails the check.
+    const auto card = device->getSlot(4);
+    ASSERT_TRUE(card->removeConnector(card->getConnectors().back()));
     Script script;
     script.when(Match().api(Api::Update).hasKey(Device::MVREnable)).refuse("no");
     MessageCapture log;

@@ -340,22 +340,20 @@ TEST_F(DeviceTracking, theInterfaceTestWalksInputsThenOutputsWithTheMultiviewerO
     });
     QObject::connect(test, &Vorrel::signal_testInterfaceEnd, &context, [&] { steps << "end"; });
 
-    // The demo's multiviewer card refuses the switch: the refusal is logged, before the
-    // first input is shown.
-    std::vector<QString> log;
-    {
-        Model::testing::MessageCapture capture;
-        test->initTestProcess();
-        for (const auto& line : capture.lines())
-            log.push_back(line.text);
-    }
-    const auto switched = std::find_if(log.begin(), log.end(), [](const QString& line) {
-        return line.startsWith("enable(disable) MVR failed: ");
+    // The multiviewer goes off on the device before the first input is shown.
+    control::CallRecorder::instance()->clear();
+    test->initTestProcess();
+    EXPECT_FALSE(device->getMVREnabled());
+    const auto calls = control::CallRecorder::instance()->calls();
+    const auto switched = std::find_if(calls.begin(), calls.end(), [](const control::CallRecord& call) {
+        return call.modelClass == QLatin1String("Model::Device") && call.hasKey(Model::Device::MVREnable);
     });
-    const auto shown = std::find(log.begin(), log.end(), QStringLiteral("add layer to pgm  start"));
-    ASSERT_NE(switched, log.end()) << "the multiviewer is switched off first";
-    ASSERT_NE(shown, log.end());
-    EXPECT_LT(switched - log.begin(), shown - log.begin());
+    const auto shown = std::find_if(calls.begin(), calls.end(), [](const control::CallRecord& call) {
+        return call.modelClass == QLatin1String("Model::Layer");
+    });
+    ASSERT_NE(switched, calls.end()) << "the multiviewer is switched off first";
+    ASSERT_NE(shown, calls.end());
+    EXPECT_LT(switched - calls.begin(), shown - calls.begin());
     ASSERT_EQ(device->getScreens().size(), 1u);
     const auto screen = device->getScreens().front();
     ASSERT_EQ(screen->getPGMLayers().size(), 1u);
