@@ -224,11 +224,11 @@ bool FunctionCommand::save2Device()
         return true;
     }
     if (online)
-        emit manager()->signalShowWaitingDialog(tr_("Saving device data, please wait."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Saving device data, please wait.")));
     const bool saved = Tarvik::DeviceControler(device).deviceSave();
     if (online) {
         emit manager()->signalHideWaitingDialog();
-        hub()->signal_framelessmessageboxShowMsg(2, saved ? tr_("save data successed.") : tr_("save data failure."));
+        hub()->signal_framelessmessageboxShowMsg(2, saved ? tr_(QT_TRANSLATE_NOOP("Model", "save data successed.")) : tr_(QT_TRANSLATE_NOOP("Model", "save data failure.")));
     }
     return true;
 }
