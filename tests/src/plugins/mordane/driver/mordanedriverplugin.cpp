@@ -13,6 +13,7 @@
 #include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -57,28 +58,42 @@ private:
                 hub->appendSelectedScreen(screen);
         }
         Core::ModeManager::activateMode("Mordane");
-        QTimer::singleShot(500, this, [this, window] {
-            auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
-            int keys = 0;
-            for (int n = 1; n <= 128; ++n)
-                keys += page->getItemWidget(n) ? 1 : 0;
-            report(QStringLiteral("keys=%1").arg(keys));
-            for (int n : {1, 2}) {
-                auto* key = page->getItemWidget(n);
-                report(QStringLiteral("key%1=%2|%3|%4|%5")
-                           .arg(n)
-                           .arg(key->nameLabel()->text(), key->typeMark()->text(),
-                                key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
-                                key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
-            }
-            const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
-            for (auto* preview : previews)
-                if (preview->isVisible())
-                    report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
-            window->grab().save(m_out + QLatin1String("/preset.png"));
-            report(QStringLiteral("done"));
-            window->close();
+        // The preset page is built when it is first entered: it is read once it shows,
+        // within 10 s.
+        const QDeadlineTimer deadline(10000);
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, window, poll, deadline] {
+            auto* grid = window->findChild<Mordane::PresetMainWidget*>();
+            if (!(grid && grid->isVisible()) && !deadline.hasExpired())
+                return;
+            poll->stop();
+            read(window);
         });
+        poll->start(50);
+    }
+
+    void read(QWidget* window)
+    {
+        auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
+        int keys = 0;
+        for (int n = 1; n <= 128; ++n)
+            keys += page->getItemWidget(n) ? 1 : 0;
+        report(QStringLiteral("keys=%1").arg(keys));
+        for (int n : {1, 2}) {
+            auto* key = page->getItemWidget(n);
+            report(QStringLiteral("key%1=%2|%3|%4|%5")
+                       .arg(n)
+                       .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                            key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
+                            key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+        }
+        const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
+        for (auto* preview : previews)
+            if (preview->isVisible())
+                report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
+        window->grab().save(m_out + QLatin1String("/preset.png"));
+        report(QStringLiteral("done"));
+        window->close();
     }
 
     QString m_out;
