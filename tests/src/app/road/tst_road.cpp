@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -213,6 +214,14 @@ protected:
         return found;
     }
 
+    // A box the window raises comes once: the close question too, though the server
+    // takes a while to stop after it was answered.
+    static void expectNoBoxTwice(const QStringList& report)
+    {
+        const QStringList boxes = values(report, QStringLiteral("box"));
+        EXPECT_EQ(boxes.size(), QSet<QString>(boxes.begin(), boxes.end()).size()) << all(boxes);
+    }
+
     // Every picture the steps name is there.
     static void expectPictures(const QString& out, const QStringList& steps)
     {
@@ -317,6 +326,7 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_TRUE(m_keyPressed) << "the console's take key was pressed";
     EXPECT_EQ(run.exitCode, 0) << run.err.right(4000).toStdString();
     expectPictures(out, steps);
+    expectNoBoxTwice(run.report);
 
     // What the active device was sent, in the order of the road; it keeps the result as
     // its document. The other device got no screen.
@@ -393,6 +403,7 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_EQ(all(values(restart.report, QStringLiteral("ready-device"))), all(QStringList{active})) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("preset-held"))), all(QStringList{"1"})) << restartReport;
     expectPictures(again, restartSteps);
+    expectNoBoxTwice(restart.report);
 }
 
 // The same road with a device that refuses every layer change: the input dropped on PVW
@@ -415,6 +426,7 @@ TEST_F(Road, aDeviceThatRefusesTheLayerSaysSoInTheStatusBarAndTheModelStaysAsItW
     EXPECT_EQ(all(values(run.report, QStringLiteral("shown-status"))), all(QStringList{refusal})) << report;
     EXPECT_EQ(all(values(run.report, QStringLiteral("pvw-layers"))), all(QStringList{"0"})) << report;
     expectPictures(out, steps);
+    expectNoBoxTwice(run.report);
 
     const QString active = values(run.report, QStringLiteral("active")).value(0);
     const QJsonObject state = deviceState();

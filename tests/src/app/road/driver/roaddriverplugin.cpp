@@ -372,12 +372,14 @@ private:
         m_closing = true;
         report(QStringLiteral("done"));
         // The close button of the window's own title bar; the close question that follows
-        // is answered by the box handler, which keeps polling.
+        // is answered by the box handler, which keeps polling. Once the question was
+        // answered the window hides while the server stops: a hidden button is not
+        // clicked again.
         m_steps.clear();
         m_index = 0;
         m_steps.push_back({QStringLiteral("close"), 20000, [this] {
                                for (QToolButton* button : window()->findChildren<QToolButton*>(QStringLiteral("TitleBarCloseButton"))) {
-                                   if (button->window() == window() && m_throttle.due())
+                                   if (button->window() == window() && reachable(button) && m_throttle.due())
                                        click(button);
                                }
                                return Outcome::Wait;
