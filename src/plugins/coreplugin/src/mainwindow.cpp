@@ -700,7 +700,9 @@ void MainWindow::startPemoServer(bool restart)
                 if (device && device->getDeviceOnlineFlag())
                     device->setSyncDataSuccess(true);
         }
-        if (const auto device = Model::object_brige::instance()->activeDevice())
+        // A device of the cache that the server has not found yet is read when it comes
+        // online; asked now, each read would only report it missing.
+        if (const auto device = Model::object_brige::instance()->activeDevice(); device && device->getDeviceOnlineFlag())
             readDeviceInformation(device);
         m_syncing = false;
         m_waitingDialog->hideWaitingDialog();

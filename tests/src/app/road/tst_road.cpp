@@ -384,6 +384,15 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_TRUE(documentOf(deviceAt(state, other)).value(QStringLiteral("screens")).toArray().isEmpty()) << where;
 
     EXPECT_TRUE(testhelpers::waitUntil([&] { return !m_install->serverRunning(); }, 10000)) << "the server ends with the window";
+    // The device's genlock reads (key 29) it answered.
+    const auto genlockReads = [](const QJsonArray& records) {
+        const auto genlock = [](const QJsonObject& keys) { return keys.contains(QStringLiteral("29")); };
+        int reads = 0;
+        for (int i = 0; (i = find(records, i, "Query", "Model::Device", genlock)) >= 0; ++i)
+            ++reads;
+        return reads;
+    };
+    const int readsBefore = genlockReads(sent);
 
     // Restart with the same home: the screens come back from the devices.
     const QString again = tiventest::testOutputFolder(QStringLiteral("road")) + QStringLiteral("/restart");
@@ -402,8 +411,14 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_EQ(all(values(restart.report, QStringLiteral("pvw-layers"))), all(QStringList{"1"})) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("ready-device"))), all(QStringList{active})) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("preset-held"))), all(QStringList{"1"})) << restartReport;
+    // The devices of the cache are read once the server found them: no read reports one
+    // missing (error 9001) while they come online.
+    for (const QString& status : values(restart.report, QStringLiteral("status")))
+        EXPECT_FALSE(status.endsWith(QLatin1String(" 9001"))) << status.toStdString();
     expectPictures(again, restartSteps);
     expectNoBoxTwice(restart.report);
+    // Once online after the restart, the active device's genlock was read again.
+    EXPECT_GT(genlockReads(commandsOf(deviceAt(deviceState(), active))), readsBefore) << restartReport;
 }
 
 // The same road with a device that refuses every layer change: the input dropped on PVW

@@ -477,15 +477,18 @@ TEST_F(CoreBehaviour, readingADeviceTheServerCannotUpdateSkipsTheDeviceReads)
 }
 
 // Runs before any other start-up in this process: the first device sync happens once.
-// Start-up activates the first device of the device file, which is read then.
-TEST_F(CoreBehaviour, theFirstDeviceSyncReadsTheActiveDevice)
+// Start-up activates the first device of the device file; the server has not found it
+// (the double finds none), so it is not read then: each read would only report it missing.
+// It is read once it comes online.
+TEST_F(CoreBehaviour, theFirstDeviceSyncLeavesTheActiveDeviceAloneUntilItIsOnline)
 {
     activeOnlineDevice(true);
     m_window->saveDevicesInfor();
     control::CallRecorder::instance()->clear();
     m_window->initConfig();
     ASSERT_TRUE(Model::object_brige::instance()->activeDevice());
-    EXPECT_EQ(callsWithKey(Model::Device::GenlockQuery).size(), 1u);
+    EXPECT_FALSE(Model::object_brige::instance()->activeDevice()->getDeviceOnlineFlag());
+    EXPECT_TRUE(callsWithKey(Model::Device::GenlockQuery).empty());
     m_window->aboutToShutdown();
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     Model::DeviceList::instance()->clear();
