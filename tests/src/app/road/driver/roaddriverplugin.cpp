@@ -64,6 +64,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -253,7 +254,7 @@ private:
             return false;
         if (box != m_answered) {
             report(QStringLiteral("box=%1").arg(box->text()));
-            picture(QStringLiteral("box"));
+            picture(m_closing ? QStringLiteral("close-box") : QStringLiteral("box"));
             m_answered = box;
         }
         click(box->okButton());
@@ -397,20 +398,53 @@ private:
     }
 
     // A drag with the real pointer, one pointer event a poll: press on the source, a few
-    // moves to the target (the source starts its drag on the first), release there.
-    void drag(const QPoint& from, const QPoint& to)
+    // moves to the target (the source starts its drag on the first), release there. The
+    // press goes where `source` says at that moment, and the moves start from there.
+    void drag(const std::function<QPoint()>& source, const QPoint& to)
     {
-        m_gesture.push_back([this, from] { m_pointer.moveTo(from); });
-        m_gesture.push_back([this] { m_pointer.press(); });
+        auto from = std::make_shared<QPoint>();
+        m_gesture.push_back([this, source, from] {
+            *from = source();
+            m_pointer.moveTo(*from);
+        });
+        m_gesture.push_back([this, source, from] {
+            if (source() != *from) {
+                *from = source();
+                m_pointer.moveTo(*from);
+            }
+            m_pointer.press();
+        });
         const int moves = 6;
-        for (int i = 1; i <= moves; ++i) {
-            const QPoint at = from + (to - from) * i / moves;
-            m_gesture.push_back([this, at] { m_pointer.moveTo(at); });
-        }
+        for (int i = 1; i <= moves; ++i)
+            m_gesture.push_back([this, from, to, i] { m_pointer.moveTo(*from + (to - *from) * i / moves); });
         m_gesture.push_back([this, to] { m_pointer.moveTo(to + QPoint(1, 1)); });
         m_gesture.push_back([this, to] { m_pointer.moveTo(to); });
         m_gesture.push_back([this] { m_pointer.release(); });
         m_dragged = true;
+    }
+
+    void drag(const QPoint& from, const QPoint& to)
+    {
+        drag([from] { return from; }, to);
+    }
+
+    // A tile is pressed where it stands when the button goes down.
+    void drag(QWidget* tile, const QPoint& to)
+    {
+        QPointer<QWidget> source(tile);
+        const QPoint last = globalCentre(tile);
+        drag([source, last] { return source ? globalCentre(source) : last; }, to);
+    }
+
+    // A tile is dragged once it stands still: a list still laying out or paging moves its
+    // tiles between the poll that picks one and the press.
+    bool settled(QWidget* tile)
+    {
+        const QPoint at = globalCentre(tile);
+        const bool still = tile == m_settling && at == m_settlingAt;
+        m_settling = tile;
+        m_settlingAt = at;
+        return still;
     }
 
     void watchStatusBar()
@@ -740,7 +774,7 @@ private:
         if (m_throttle.due()) {
             QLabel* name = tiles.at(placed)->findChild<QLabel*>();
             report(QStringLiteral("output-tile=%1").arg(name ? name->text() : QString()));
-            drag(globalCentre(tiles.at(placed)), cells.at(placed));
+            drag(tiles.at(placed), cells.at(placed));
         }
         return wait(QStringLiteral("placed %1").arg(placed));
     }
@@ -807,6 +841,8 @@ private:
             return wait(QStringLiteral("input tiles: %1").arg(tiles.size()));
         if (busy())
             return wait(QStringLiteral("busy: %1").arg(busyText()));
+        if (!settled(tiles.at(n)))
+            return wait(QStringLiteral("%1 moves").arg(tiles.at(n)->text()));
         if (!m_throttle.due())
             return Outcome::Wait;
         // A tile out of the panel's sight: its arrow pages on.
@@ -822,7 +858,7 @@ private:
             // A layer of the second input goes beside the first one's.
             const QRect area = pvw->viewport()->rect();
             const QPoint at(area.left() + area.width() * (n + 1) / 3, area.center().y());
-            drag(globalCentre(tiles.at(n)), pvw->viewport()->mapToGlobal(at));
+            drag(tiles.at(n), pvw->viewport()->mapToGlobal(at));
         }
         return wait(QStringLiteral("PVW shows %1 layers").arg(layersOn(pvw)));
     }
@@ -1100,7 +1136,7 @@ private:
             return wait(QStringLiteral("input tiles: %1").arg(tiles.size()));
         m_statusBefore = m_statusCount;
         report(QStringLiteral("input=%1").arg(tiles.first()->text()));
-        drag(globalCentre(tiles.first()), globalCentre(pvw->viewport()));
+        drag(tiles.first(), globalCentre(pvw->viewport()));
         return Outcome::Wait;
     }
 
@@ -1123,6 +1159,8 @@ private:
     int m_pgmBefore = 0;
     bool m_screensSeen = false;
     QElapsedTimer m_refusalSeen;
+    QPointer<QWidget> m_settling;
+    QPoint m_settlingAt;
     QString m_lastStatus;
     int m_statusCount = 0;
     int m_statusBefore = 0;
