@@ -176,6 +176,13 @@ protected:
         }
         run.exitCode = tiven.exitCode();
         run.err = QString::fromUtf8(tiven.readAllStandardError());
+        // The window's log (its path is the first thing it prints) beside its pictures, for
+        // a look after a failure.
+        const QRegularExpressionMatch logPath = QRegularExpression(QStringLiteral("\"([^\"]+\\.log)\"")).match(run.err);
+        if (logPath.hasMatch()) {
+            QFile::remove(out + QStringLiteral("/Tiven.log"));
+            QFile::copy(logPath.captured(1), out + QStringLiteral("/Tiven.log"));
+        }
         QFile file(out + QStringLiteral("/report.txt"));
         if (file.open(QIODevice::ReadOnly))
             run.report = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
