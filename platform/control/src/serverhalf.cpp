@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSaveFile>
 #include <QThread>
 
@@ -381,7 +382,9 @@ void ServerHalf::readInBackground(const QString& ip)
     }
     beginRead(ip);
     PemoServerMessageProxy* client = proxy();
-    OperationAdapter* adapter = OperationAdapter::instance();
+    // The adapter may end (the window closing) while the read runs: its report is then
+    // dropped.
+    QPointer<OperationAdapter> adapter = OperationAdapter::instance();
     ++m_backgroundReads;
     std::thread([this, client, record, adapter] {
         pthread_setname_np(pthread_self(), "device-read");
@@ -398,7 +401,8 @@ void ServerHalf::readInBackground(const QString& ip)
                 qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
                 failRead(ip);
             }
-            postReport(adapter, ControlEnum::OT_DeviceSync, ControlEnum::ORT_Success, code);
+            if (adapter)
+                postReport(adapter.data(), ControlEnum::OT_DeviceSync, ControlEnum::ORT_Success, code);
             QMutexLocker lock(&m_mutex);
             m_reading.remove(ip);
         }, Qt::QueuedConnection);

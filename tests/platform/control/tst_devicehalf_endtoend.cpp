@@ -494,6 +494,20 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
     emulator.stop();
 }
 
+// The window ends the adapter at close while a device may still be read: the read ends
+// without its report, which has nobody left to go to.
+TEST_F(DeviceRoad, aReadThatEndsAfterTheAdapterDropsItsReport)
+{
+    startEmulator();
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(kDeviceIp);
+    Model::DeviceList::instance()->append(device);
+    startServer();
+    ASSERT_EQ(device->getDeviceStatus(), 0) << "the read is still running";
+    OperationAdapter::deleteInstance();
+    EXPECT_TRUE(waitUntil([&] { return device->getDeviceStatus() == 1; }, 20000));
+}
+
 TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
 {
     auto device = std::make_shared<Model::Device>(0x7506);
