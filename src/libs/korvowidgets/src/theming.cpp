@@ -1,9 +1,13 @@
 #include <korvowidgets/theming.h>
 
+#include <korvowidgets/waitingdialog.h>
+
 #include <korvoutils/icon.h>
 #include <korvoutils/theme.h>
 #include <zelkutils/filereader.h>
+#include <zelkwidgets/framelessdialog.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QRegExp>
 #include <QtDebug>
@@ -78,6 +82,22 @@ QString Theming::themedStyleSheet(const QString& resourcePath)
 {
     const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(resourcePath));
     return replaceCssImages(replaceCssColors(sheet));
+}
+
+void Theming::applyTheme(Utils::Theme* theme)
+{
+    Utils::Theme::setKorvoTheme(theme);
+    cache().clear();
+    if (theme) {
+        Zelk::Widgets::FramelessDialog::m_defaultBackgroundColor = theme->color(63);
+        Zelk::Widgets::FramelessDialog::m_defaultBorderColor = theme->color(64);
+        WaitingDialog::DEFAULT_BACKGROUND = theme->color(65);
+        WaitingDialog::DEFAULT_BORDER_COLOR = theme->color(64);
+        WaitingDialog::DEFAULT_SHADOW_COLOR = theme->color(65);
+    }
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
+                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
+    qApp->setStyleSheet(replaceCssImages(replaceCssColors(sheet)));
 }
 
 } // namespace Widgets

@@ -48,6 +48,16 @@ struct TivenRun
     QString err;
 };
 
+// Starts the device emulator (the program at exe) with one device of the demo model at
+// 127.0.0.2, its errors forwarded.
+inline bool startDemoDeviceEmulator(QProcess& emulator, const QString& exe)
+{
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(exe, {QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--first-host"), QStringLiteral("2"),
+                         QStringLiteral("--model"), QStringLiteral("7506")});
+    return emulator.waitForStarted(10000);
+}
+
 class TivenInstall
 {
 public:
@@ -104,6 +114,15 @@ public:
         }
         return true;
     }
+    // Writes a device's data where the window keeps the data of the online device at ip
+    // ("DevicesOfOnline/<ip>/<ip>.json"), so that the device shows it once it is found.
+    bool cacheOnlineDevice(const QString& ip, const QByteArray& json) const
+    {
+        const QString folder = path(QStringLiteral("settings/Bexwood/Tiven/DevicesOfOnline/") + ip);
+        QFile file(folder + QLatin1Char('/') + ip + QStringLiteral(".json"));
+        return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
+    }
+
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
     QString executable() const { return m_root.filePath(QStringLiteral("bin/Tiven")); }

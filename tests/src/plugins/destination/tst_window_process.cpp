@@ -29,17 +29,10 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
     const int screens = int(demo->getAllScreens().size());
-    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
-    ASSERT_TRUE(QDir().mkpath(cache));
-    QFile file(cache + "/127.0.0.2.json");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(demo->serailize()).toJson());
-    file.close();
+    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
-    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
-    ASSERT_TRUE(emulator.waitForStarted(10000));
+    ASSERT_TRUE(tiventest::startDemoDeviceEmulator(emulator, QStringLiteral(DEVICEEMULATOR_EXECUTABLE)));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/report.txt");
     QProcessEnvironment env = install.environment();
