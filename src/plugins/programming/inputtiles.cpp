@@ -16,12 +16,21 @@ flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* paren
     setIconSize(QSize(96, 54));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     retranslateUi();
+    // The tile shows its input's picture (or the no-signal picture) from the start, not
+    // only from the first video refresh.
+    refreshVideo();
 }
 
 void flickrInputItem::refreshVideo()
 {
     Core::ICore::getInputVideoFrame(m_input, m_preview);
-    setIcon(QIcon(m_preview));
+    // Frames and the no-signal fill come in any size (none before the first frame); the
+    // tile shows them at its icon size, black until a frame arrives.
+    if (m_preview.isNull()) {
+        m_preview = QPixmap(iconSize());
+        m_preview.fill(Qt::black);
+    }
+    setIcon(QIcon(m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     update();
 }
 

@@ -58,7 +58,11 @@ QToolButton* makeSettingButton(const char* name, QWidget* parent)
     button->setStyleSheet(QStringLiteral(
         "QToolButton{border-image:none; background-image: url(:/darkstyle/btn_ip_setting_normal.png);}"
         "QToolButton::hover{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_hover.png);}"
-        "QToolButton::flat{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"));
+        "QToolButton::flat{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"
+        // One picture, centred; the checked and disabled states show too.
+        "QToolButton{background-repeat:no-repeat;background-position:center;}"
+        "QToolButton:checked{background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"
+        "QToolButton:disabled{background-image: url(:/darkstyle/btn_ip_setting_disabled.png);}"));
     return button;
 }
 

@@ -67,7 +67,10 @@ const QString s_eth2 = QStringLiteral("eth2");
 const char s_groupSheet[] =
     "QPushButton{width:90px; background-color:rgb(62,65,73); border:1px solid #636773;border-radius:4px; }"
     "QPushButton::hover{background-color:rgb(34,36,41);border:1px solid #636773;}"
-    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}";
+    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}"
+    // The pressed and disabled states show too.
+    "QPushButton:checked{border:1px solid #e67007;color:#e67007;}"
+    "QPushButton:disabled{color:#5c5e63;border:1px solid #3a3d44;background-color:rgb(40,42,47);}";
 
 template <typename W>
 W* named(W* widget, const char* name)

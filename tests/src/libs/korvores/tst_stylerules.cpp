@@ -22,13 +22,14 @@ const char* const kDataProperties[] = {
     "column", "rows", "cols", "rowIndex", "devicekey", "input", "presetIndex", "TabId", "SubWidgetType", "type",
     // Values that a control reports back when clicked.
     "ratio", "Ratio", "freshData", "frameRate", "FreshRate", "Mix", "showPicture", "colorPicker",
-    // Console keys and commands: the key's command name, entry and key code.
-    "key", "entry", "Entry", "ECButtonKey", "Wipe",
+    // Console keys and commands: the key's command name, entry and key code; the press
+    // marker of a command tile.
+    "key", "entry", "Entry", "ECButtonKey", "Wipe", "Checked",
     // File browsing: the folders and files a widget stands for.
     "Path", "ScanPath", "PicturePath", "WatcherPath", "FullPath", "FilePath",
     // Settings and modes of a page kept on the widget or application.
     "netType", "WanType", "screenFrame", "connect", "ModelChange", "NaviWidgetType", "IsAuxMode", "korvo_locale",
-    "Strell", "Strell_VK", "WindowStateShow",
+    "Strell", "Strell_VK", "WindowStateShow", "TouchMouse",
     // Qt's own properties, set by name in loops over several widget classes.
     "visible", "enabled", "sizeGripEnabled",
 };

@@ -5,9 +5,13 @@
 // Each finding is one line "<rule> <page> <widget>: <detail>".
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -23,6 +27,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -157,6 +162,18 @@ public:
                 live(w);
             if (m_options.exempt && m_options.exempt(w))
                 continue;
+            // Partly scrolled out of a scroll area: judged at the scroll position that shows
+            // it whole. Cut by any other parent: clipped.
+            const QWidget* cutBy = nullptr;
+            if (!wholeInParents(w, cutBy)) {
+                if (!cutBy)
+                    continue;
+                auto* label = qobject_cast<QLabel*>(w);
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                    || (label && !label->text().trimmed().isEmpty()))
+                    report("clipped", w, QStringLiteral("partly outside %1").arg(widgetPath(cutBy)));
+                continue;
+            }
             if (auto* b = qobject_cast<QAbstractButton*>(w))
                 button(b);
             else if (auto* l = qobject_cast<QLabel*>(w))
@@ -169,20 +186,73 @@ public:
     }
 
 private:
-    void report(const char* rule, const QWidget* w, const QString& detail)
+    // True when every parent shows the widget's whole rectangle; otherwise cutBy is the
+    // first parent that cuts it, or null when that parent is a scroll area's viewport.
+    static bool wholeInParents(const QWidget* w, const QWidget*& cutBy)
+    {
+        QRect r = w->rect();
+        const QWidget* child = w;
+        for (const QWidget* p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
+            r.translate(child->pos());
+            if (!p->rect().contains(r)) {
+                auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+                cutBy = area && area->viewport() == p ? nullptr : p;
+                return false;
+            }
+            if (p->isWindow())
+                break;
+        }
+        return true;
+    }
+
+    void report(const char* rule, const QWidget* w, const QString& detail, const QImage& a = QImage(),
+                const QImage& b = QImage())
     {
         const QString line = QStringLiteral("%1 %2 %3: %4").arg(QLatin1String(rule), m_page, widgetPath(w), detail);
-        if (!m_findings.contains(line))
-            m_findings << line;
+        if (m_findings.contains(line))
+            return;
+        m_findings << line;
+        // For work on the looks: TIVEN_PAGES_DEBUG names a folder for the grabs behind a finding.
+        const QString debug = qEnvironmentVariable("TIVEN_PAGES_DEBUG");
+        if (!debug.isEmpty() && !a.isNull()) {
+            const QString base = QStringLiteral("%1/%2").arg(debug).arg(m_findings.size());
+            a.scaled(a.size() * 4).save(base + QStringLiteral("-a.png"));
+            if (!b.isNull())
+                b.scaled(b.size() * 4).save(base + QStringLiteral("-b.png"));
+            QStringList properties;
+            for (const QByteArray& name : w->dynamicPropertyNames())
+                properties << QString::fromLatin1(name) + QLatin1Char('=') + w->property(name.constData()).toString();
+            QFile names(debug + QStringLiteral("/index.txt"));
+            if (names.open(QIODevice::Append))
+                names.write(QStringLiteral("%1 %2 [%3 %4x%5 %6]\n")
+                                .arg(m_findings.size())
+                                .arg(line, QString::fromLatin1(w->metaObject()->className()))
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(properties.join(QLatin1Char(' ')))
+                                .toUtf8());
+        }
     }
 
     void button(QAbstractButton* b)
     {
         const qreal dpr = b->devicePixelRatioF();
         const QImage seen = grabSeen(b);
-        if (b->width() > 8 && b->height() > 8 && contentShare(seen, dpr) < 0.02)
-            report("blank", b, QStringLiteral("no text or picture (%1)").arg(b->text()));
-        if (b->isCheckable()) {
+        // A check box or radio button draws its mark and text from one side; the rest of its
+        // rectangle is the layout's room, not the control's content.
+        QImage content = seen;
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->sizeHint().width() < b->width()) {
+            const int w = qRound(b->sizeHint().width() * dpr);
+            content = seen.copy(b->layoutDirection() == Qt::RightToLeft ? seen.width() - w : 0, 0, w, seen.height());
+        }
+        if (b->width() > 8 && b->height() > 8 && contentShare(content, dpr) < 0.02)
+            report("blank", b, QStringLiteral("no text or picture (%1)").arg(b->text()), seen);
+        // A part of a compound button (an icon button inside a tab button) changes state
+        // with the button it belongs to; that button's own rules judge the whole.
+        bool part = false;
+        for (const QWidget* p = b->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            part = part || qobject_cast<const QAbstractButton*>(p);
+        if (b->isCheckable() && !part) {
             QButtonGroup* group = b->group();
             const QSignalBlocker blockButton(b);
             const QSignalBlocker blockGroup(group);
@@ -200,18 +270,29 @@ private:
                 group->setExclusive(exclusive);
             if (other == seen)
                 report("state", b, QStringLiteral("checked and unchecked look the same%1")
-                                        .arg(b->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+                                        .arg(b->isEnabled() ? QString() : QStringLiteral(" (disabled)")), seen, other);
         }
-        if (b->isEnabled()) {
+        if (b->isEnabled() && !part) {
             b->setEnabled(false);
             const QImage disabled = grabSeen(b);
             b->setEnabled(true);
             if (disabled == seen)
-                report("state", b, QStringLiteral("enabled and disabled look the same"));
+                report("state", b, QStringLiteral("enabled and disabled look the same"), seen, disabled);
         }
         const QString text = b->text();
-        if (!text.isEmpty() && b->sizeHint().width() > b->width() && !isElided(text, b->toolTip()))
-            report("clipped", b, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(b->sizeHint().width()).arg(b->width()));
+        if (!text.isEmpty() && !isElided(text, b->toolTip())) {
+            // A button of fixed width (a console key) needs room for its text and a margin;
+            // any other button its size hint.
+            int needed = b->sizeHint().width();
+            if (b->minimumWidth() == b->maximumWidth()) {
+                needed = textAdvance(b->fontMetrics(), text) + 8;
+                auto* tool = qobject_cast<QToolButton*>(b);
+                if (!b->icon().isNull() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon))
+                    needed += b->iconSize().width() + 4;
+            }
+            if (needed > b->width())
+                report("clipped", b, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(b->width()));
+        }
     }
 
     void label(QLabel* l)
@@ -232,6 +313,13 @@ private:
         const int has = l->contentsRect().width();
         if (needed > has)
             report("clipped", l, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(has));
+        // The glyphs' ink must fit in height too: the lines above the last at their spacing,
+        // the last one at its glyphs' own height.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QFontMetrics fm = l->fontMetrics();
+        const int high = (lines.size() - 1) * fm.lineSpacing() + fm.tightBoundingRect(lines.last()).height() + 2 * l->margin();
+        if (high > l->contentsRect().height())
+            report("clipped", l, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(high).arg(l->contentsRect().height()));
     }
 
     void spinBox(QAbstractSpinBox* s)

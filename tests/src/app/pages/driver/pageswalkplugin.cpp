@@ -37,6 +37,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -230,6 +232,8 @@ private:
         // The test mode clears the device's screens and presets when it is entered: it
         // goes last, in the last pass only.
         std::stable_partition(modes.begin(), modes.end(), [](Core::IMode* m) { return m->id() != "Vorrel"; });
+        // For work on a few pages: TIVEN_PAGES_ONLY names the modes and section pages to walk.
+        const QStringList only = qEnvironmentVariable("TIVEN_PAGES_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (Core::IMode* mode : modes) {
             const QString id = mode->id().toString();
             m_allModes.insert(id);
@@ -242,6 +246,8 @@ private:
                 section = Configuration::ConfigurationModeManager::instance();
             else if (id == QLatin1String("Custel"))
                 section = Custel::CustelModeManager::instance();
+            if (!only.isEmpty() && !only.contains(id) && !section)
+                continue;
             if (!section) {
                 m_visited.insert(id);
                 page(window, tag + QLatin1Char('/') + id);
@@ -250,6 +256,8 @@ private:
             for (const Zelk::Utils::Id& childId : section->modes()) {
                 const QString child = childId.toString();
                 m_allModes.insert(child);
+                if (!only.isEmpty() && !only.contains(child))
+                    continue;
                 if (!clickNamed(window, child.toLatin1().constData()))
                     section->activateMode(childId);
                 wait(500);
@@ -262,7 +270,8 @@ private:
             }
             m_visited.insert(id);
         }
-        dialogs(window, tag);
+        if (only.isEmpty() || only.contains(QStringLiteral("dialogs")))
+            dialogs(window, tag);
     }
 
     bool activateTab(QWidget* window, const QString& id)
@@ -307,6 +316,27 @@ private:
         wait(150);
         root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral(".png"));
         pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
+        // What lies below or beside the fold of a scroll area, as the user scrolls to it.
+        int shot = 0;
+        for (QScrollArea* area : root->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || area->visibleRegion().isEmpty())
+                continue;
+            for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+                if (bar->maximum() <= bar->minimum())
+                    continue;
+                const int was = bar->value();
+                const int step = qMax(bar->pageStep(), 1);
+                for (int v = bar->minimum() + step, n = 0; n < 6; v += step, ++n) {
+                    bar->setValue(qMin(v, bar->maximum()));
+                    wait(80);
+                    root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral("-s%1.png").arg(++shot));
+                    pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
+                    if (v >= bar->maximum())
+                        break;
+                }
+                bar->setValue(was);
+            }
+        }
     }
 
     // Ctrl+Q as the user presses it; the pop-up runs modally, so it is walked from a timer
