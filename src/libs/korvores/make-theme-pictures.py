@@ -125,9 +125,9 @@ class Pen:
         s = self.s
         self.c.rect(x * s, y * s, w * s, h * s, rgb, a)
 
-    def frame(self, x, y, w, h, rgb, width=2.0):
+    def frame(self, x, y, w, h, rgb, width=2.0, a=1.0):
         s = self.s
-        self.c.frame(x * s, y * s, w * s, h * s, width * s, rgb)
+        self.c.frame(x * s, y * s, w * s, h * s, width * s, rgb, a)
 
     def disc(self, x, y, r, rgb, a=1.0):
         s = self.s
@@ -435,6 +435,19 @@ save('icon_checkbox_on_disabled', 20, 20, check_box(True, DISABLED, DISABLED))
 for state, rgb, fillc in (('normal', (173, 173, 173), (6, 175, 46)), ('disabled', DISABLED, DISABLED)):
     save('radio_off_%s' % state, 16, 16, lambda p, rgb=rgb: p.ring(8, 8, 6.5, rgb, 1.6))
     save('radio_on_%s' % state, 16, 16, lambda p, rgb=rgb, fillc=fillc: (p.ring(8, 8, 6.5, rgb, 1.6), p.disc(8, 8, 3.5, fillc)))
+# A layer's border kinds (24 x 24): soft (fading outwards) and halo (fading inwards).
+def border_soft(p, rgb):
+    for i, a in enumerate((0.25, 0.5, 1.0)):
+        p.frame(3 + 2 * i, 5 + 2 * i, 18 - 4 * i, 14 - 4 * i, rgb, 1.6, a)
+
+
+def border_halo(p, rgb):
+    for i, a in enumerate((1.0, 0.5, 0.25)):
+        p.frame(3 + 2 * i, 5 + 2 * i, 18 - 4 * i, 14 - 4 * i, rgb, 1.6, a)
+
+
+states('border_soft', 24, 24, border_soft)
+states('border_halo', 24, 24, border_halo)
 states('pencil', 24, 24, pencil)
 states('camera', 24, 24, camera)
 states('refresh', 24, 24, refresh)
@@ -745,6 +758,9 @@ def write_rules():
                            ('QToolButton[uDisRefresh="true"]', 'refresh'),
                            ('QToolButton[mvroutputcolorpanel="true"]', 'palette')):
         body += picture_rules(selector, name, False)
+    body += '/* The soft and halo kinds of a layer border, chosen as the other selector buttons are. */\n'
+    body += picture_rules('QPushButton[softBorder="true"]', 'border_soft')
+    body += picture_rules('QPushButton[HaloinBorder="true"]', 'border_halo')
     body += '/* The PGM head of a screen: edit and capture, pressed while active. */\n'
     body += picture_rules('QToolButton[PGMEdit="true"]', 'pencil')
     body += picture_rules('QToolButton[PGMCapture="true"]', 'camera')

@@ -16,9 +16,10 @@ flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* paren
     setIconSize(QSize(96, 54));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     retranslateUi();
-    // The tile shows its input's picture (or the no-signal picture) from the start, not
-    // only from the first video refresh.
-    refreshVideo();
+    // Until the first video refresh the tile shows a black picture where the input's will be.
+    QPixmap black(iconSize());
+    black.fill(Qt::black);
+    setIcon(QIcon(black));
 }
 
 void flickrInputItem::refreshVideo()
@@ -26,11 +27,11 @@ void flickrInputItem::refreshVideo()
     Core::ICore::getInputVideoFrame(m_input, m_preview);
     // Frames and the no-signal fill come in any size (none before the first frame); the
     // tile shows them at its icon size, black until a frame arrives.
-    if (m_preview.isNull()) {
-        m_preview = QPixmap(iconSize());
-        m_preview.fill(Qt::black);
-    }
-    setIcon(QIcon(m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QPixmap shown(iconSize());
+    shown.fill(Qt::black);
+    if (!m_preview.isNull())
+        shown = m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setIcon(QIcon(shown));
     update();
 }
 

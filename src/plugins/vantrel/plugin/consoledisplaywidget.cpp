@@ -226,6 +226,17 @@ ConsoleDisplayWidget::ConsoleDisplayWidget(QWidget* parent)
     m_settingButtons->addButton(m_eth1Button, 1);
 }
 
+void ConsoleDisplayWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The settings handle is placed for the form's 1123 x 999; in a view of another size it
+    // keeps the same distance from the right edge and the view's height, so it stays whole.
+    if (m_handle) {
+        m_handle->fitHeight(height());
+        m_handle->move(qMax(0, width() - 1 - 166 - m_handle->width()), 0);
+    }
+}
+
 void ConsoleDisplayWidget::refreshSettingPanel()
 {
     if (m_handle && m_handle->panel())

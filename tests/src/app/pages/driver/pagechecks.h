@@ -156,7 +156,7 @@ public:
         if (m_options.language && root->isWindow())
             text(root, root->windowTitle(), QStringLiteral("title"));
         for (QWidget* w : widgets) {
-            if (!w->isVisible() || w->visibleRegion().isEmpty())
+            if (!w->isVisible() || w->visibleRegion().isEmpty() || covered(w))
                 continue;
             if (m_options.live && m_options.liveNames.contains(w->objectName()))
                 live(w);
@@ -186,6 +186,15 @@ public:
     }
 
 private:
+    // A widget lying under another one (a floating panel over a view) is not what the user
+    // sees there.
+    static bool covered(const QWidget* w)
+    {
+        const QWidget* window = w->window();
+        const QWidget* top = window->childAt(w->mapTo(window, w->rect().center()));
+        return top && top != w && !w->isAncestorOf(top);
+    }
+
     // True when every parent shows the widget's whole rectangle; otherwise cutBy is the
     // first parent that cuts it, or null when that parent is a scroll area's viewport.
     static bool wholeInParents(const QWidget* w, const QWidget*& cutBy)
@@ -194,7 +203,9 @@ private:
         const QWidget* child = w;
         for (const QWidget* p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
             r.translate(child->pos());
-            if (!p->rect().contains(r)) {
+            // Two pixels of a frame or margin may overlap the parent's edge without cutting
+            // anything a user reads.
+            if (!p->rect().contains(r.adjusted(2, 2, -2, -2))) {
                 auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
                 cutBy = area && area->viewport() == p ? nullptr : p;
                 return false;
@@ -238,14 +249,34 @@ private:
     {
         const qreal dpr = b->devicePixelRatioF();
         const QImage seen = grabSeen(b);
-        // A check box or radio button draws its mark and text from one side; the rest of its
+        // "No text": the button has none, or drawing it without its text changes nothing.
+        // "No picture": without its text, next to nothing differs from its fill.
+        // The text may be the button's own or that of labels it holds (a tile's name).
+        QImage bare = seen;
+        bool textShows = false;
+        QList<QPair<QLabel*, QString>> labels;
+        for (QLabel* l : b->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty())
+                labels << qMakePair(l, l->text());
+        if (!b->text().isEmpty() || !labels.isEmpty()) {
+            const QString text = b->text();
+            b->setText(QString());
+            for (const auto& l : labels)
+                l.first->setText(QString());
+            bare = grabSeen(b);
+            b->setText(text);
+            for (const auto& l : labels)
+                l.first->setText(l.second);
+            textShows = bare != seen;
+        }
+        // A check box or radio button draws its mark from one side; the rest of its
         // rectangle is the layout's room, not the control's content.
-        QImage content = seen;
+        QImage content = bare;
         if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->sizeHint().width() < b->width()) {
             const int w = qRound(b->sizeHint().width() * dpr);
-            content = seen.copy(b->layoutDirection() == Qt::RightToLeft ? seen.width() - w : 0, 0, w, seen.height());
+            content = bare.copy(b->layoutDirection() == Qt::RightToLeft ? bare.width() - w : 0, 0, w, bare.height());
         }
-        if (b->width() > 8 && b->height() > 8 && contentShare(content, dpr) < 0.02)
+        if (!textShows && b->width() > 8 && b->height() > 8 && contentShare(content, dpr) < 0.02)
             report("blank", b, QStringLiteral("no text or picture (%1)").arg(b->text()), seen);
         // A part of a compound button (an icon button inside a tab button) changes state
         // with the button it belongs to; that button's own rules judge the whole.
@@ -283,10 +314,12 @@ private:
         if (!text.isEmpty() && !isElided(text, b->toolTip())) {
             // A button of fixed width (a console key) needs room for its text and a margin;
             // any other button its size hint.
+            auto* tool = qobject_cast<QToolButton*>(b);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+                return;  // the text is not drawn
             int needed = b->sizeHint().width();
             if (b->minimumWidth() == b->maximumWidth()) {
                 needed = textAdvance(b->fontMetrics(), text) + 8;
-                auto* tool = qobject_cast<QToolButton*>(b);
                 if (!b->icon().isNull() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon))
                     needed += b->iconSize().width() + 4;
             }
