@@ -448,6 +448,14 @@ def border_halo(p, rgb):
 
 states('border_soft', 24, 24, border_soft)
 states('border_halo', 24, 24, border_halo)
+# A peripheral screen of the console's settings panel (a monitor, 24 x 18).
+def monitor(p, rgb):
+    p.frame(2, 2, 20, 12, rgb, 1.6)
+    p.line(12, 14, 12, 17, rgb, 1.6)
+    p.line(8, 17, 16, 17, rgb, 1.6)
+
+
+states('monitor', 24, 18, monitor)
 states('pencil', 24, 24, pencil)
 states('camera', 24, 24, camera)
 states('refresh', 24, 24, refresh)

@@ -147,7 +147,6 @@ TEST_F(Gallery, ButtonsAndSmallControls)
     shoot(pushIcon.get(), "npushbuttonicon-current");
 
     auto touch = std::make_unique<TouchCheckBox>();
-    touch->setStyleSheet(Theming::themedStyleSheet(":/darkstyle/navisliderframe.css"));
     touch->setText("MultiSelect");
     touch->setChecked(true);
     shoot(touch.get(), "touchcheckbox-checked");
@@ -202,7 +201,6 @@ TEST_F(Gallery, PreviewsAndThumbnail)
     QWidget frameHolder;
     frameHolder.setFixedSize(300, 200);
     auto* five = new FrameSupplementDisplayWidget(&frameHolder);
-    five->setStyleSheet("background-color:#26282c;border:1px solid #06af2e;");
     five->resize(10, 150);
     shoot(&frameHolder, "framesupplementdisplaywidget-300");
 }
@@ -220,9 +218,9 @@ void saveTranslucent(QWidget* widget, const QString& name)
 
 TEST_F(Gallery, WaitingDialog)
 {
+    widgettest::useShippedSheet();
     QWidget host;
     host.resize(400, 260);
-    host.setStyleSheet("background-color:#1d1e21;");
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     WaitingDialog dialog(&host);

@@ -17,10 +17,15 @@
 #include <QApplication>
 #include <QTimer>
 #include <QGraphicsView>
+#include <QScrollBar>
+#include <QTest>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <shippedtheme.h>
+#include <testoutput.h>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +312,24 @@ TEST_F(PanelTest, PopupFormAndSize)
     popup.initPanelScene();
     EXPECT_EQ(popup.size(), QSize(390, 220)); // the input panel (382 x 212) plus 8
     EXPECT_EQ(popup.minimumSize(), popup.maximumSize());
+}
+
+// In the shipped theme the pop-up of the panel's size shows the whole panel: no scroll bar,
+// no frame eats into the view.
+TEST_F(PanelTest, PopupShowsTheWholePanelWithoutScrollBars)
+{
+    tiventest::applyShippedTheme();
+    PopupRig rig;
+    rig.popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.popup));
+    QGraphicsView* view = rig.popup.view();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->viewport()->size(), rig.popup.size());
+    const QRectF panel = rig.popup.scene()->itemsBoundingRect();
+    EXPECT_TRUE(view->mapToScene(view->viewport()->rect()).boundingRect().contains(panel))
+        << "the panel is cut";
+    rig.popup.grab().save(tiventest::testOutputFolder("quisp") + QStringLiteral("/localwidget-popup.png"));
 }
 
 TEST_F(PanelTest, PopupHighlightsByIdentityAndKeepsOtherStatusBits)

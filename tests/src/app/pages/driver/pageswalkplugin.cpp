@@ -27,6 +27,8 @@
 #include <model/screen.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkextensionsystem/pluginspec.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAbstractButton>
@@ -159,6 +161,9 @@ private:
         window->resize(size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
         wait(300);
         report(QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()));
+        for (Zelk::ExtensionSystem::PluginSpec* spec : Zelk::ExtensionSystem::PluginManager::plugins())
+            if (spec->hasError())
+                report(QStringLiteral("pluginError=%1 %2").arg(spec->name(), spec->errorString()));
         m_options.live = qEnvironmentVariableIntValue("TIVEN_PAGES_LIVE") != 0;
         m_options.liveNames = {QStringLiteral("buttonTake"), QStringLiteral("buttonCut"), QStringLiteral("tbar"),
                                QStringLiteral("buttonFTB"), QStringLiteral("buttonPGMFreeze"),
@@ -175,6 +180,11 @@ private:
         const QString target = qEnvironmentVariable("TIVEN_PAGES_SWITCH");
         if (!target.isEmpty() && switchLanguage(window, target))
             pass(QStringLiteral("switched"), true);
+        // The peripheral page is offered only while no device is active: the last pages are
+        // walked without one.
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        wait(600);
+        noDevicePass(window);
 
         QStringList unvisited;
         for (const QString& id : m_allModes)
@@ -251,6 +261,14 @@ private:
             if (!section) {
                 m_visited.insert(id);
                 page(window, tag + QLatin1Char('/') + id);
+                // The test mode holds the other tabs until the user leaves it by its exit.
+                if (id == QLatin1String("Vorrel"))
+                    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                        if (b->property("exitButton").toBool() && b->isVisible()) {
+                            b->click();
+                            wait(1500);
+                            break;
+                        }
                 continue;
             }
             for (const Zelk::Utils::Id& childId : section->modes()) {
@@ -272,6 +290,28 @@ private:
         }
         if (only.isEmpty() || only.contains(QStringLiteral("dialogs")))
             dialogs(window, tag);
+    }
+
+    void noDevicePass(QWidget* window)
+    {
+        auto* section = Custel::CustelModeManager::instance();
+        if (!section || !activateTab(window, QStringLiteral("Custel")))
+            return;
+        for (const Zelk::Utils::Id& childId : section->modes()) {
+            const QString child = childId.toString();
+            if (m_visited.contains(child))
+                continue;
+            m_allModes.insert(child);
+            if (!clickNamed(window, child.toLatin1().constData()))
+                section->activateMode(childId);
+            wait(500);
+            if (section->currentMode() != childId) {
+                report(QStringLiteral("notReached=%1").arg(child));
+                continue;
+            }
+            m_visited.insert(child);
+            page(window, QStringLiteral("nodevice/") + child);
+        }
     }
 
     bool activateTab(QWidget* window, const QString& id)
