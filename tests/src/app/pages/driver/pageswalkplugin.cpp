@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -72,13 +73,13 @@ QSet<QWidget*> visibleTopLevels()
     return tops;
 }
 
-// A dialog of the table: where it is opened and how.
+// A dialog of the table: where it is opened and by which button (none: by its key).
 struct DialogCase
 {
     const char* name;
     const char* mode;   // the tab's mode
     const char* child;  // the section page, or empty
-    std::function<bool(QWidget* window)> open;
+    std::function<QAbstractButton*(QWidget* window)> find;
 };
 
 bool clickNamed(QWidget* window, const char* name)
@@ -247,7 +248,8 @@ private:
         for (Core::IMode* mode : modes) {
             const QString id = mode->id().toString();
             m_allModes.insert(id);
-            if (id == QLatin1String("Vorrel") && !last)
+            // The test mode clears the screens the dialogs need: it comes after them.
+            if (id == QLatin1String("Vorrel"))
                 continue;
             if (!activateTab(window, id))
                 continue;
@@ -261,35 +263,28 @@ private:
             if (!section) {
                 m_visited.insert(id);
                 page(window, tag + QLatin1Char('/') + id);
-                // The test mode holds the other tabs until the user leaves it by its exit.
-                if (id == QLatin1String("Vorrel"))
-                    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-                        if (b->property("exitButton").toBool() && b->isVisible()) {
-                            b->click();
-                            wait(1500);
-                            break;
-                        }
                 continue;
             }
             for (const Zelk::Utils::Id& childId : section->modes()) {
-                const QString child = childId.toString();
-                m_allModes.insert(child);
-                if (!only.isEmpty() && !only.contains(child))
-                    continue;
-                if (!clickNamed(window, child.toLatin1().constData()))
-                    section->activateMode(childId);
-                wait(500);
-                if (section->currentMode() != childId) {
-                    report(QStringLiteral("notReached=%1").arg(child));
-                    continue;
-                }
-                m_visited.insert(child);
-                page(window, tag + QLatin1Char('/') + child);
+                m_allModes.insert(childId.toString());
+                if (only.isEmpty() || only.contains(childId.toString()))
+                    visitChild(window, section, childId, tag);
             }
             m_visited.insert(id);
         }
         if (only.isEmpty() || only.contains(QStringLiteral("dialogs")))
             dialogs(window, tag);
+        if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
+            m_visited.insert(QStringLiteral("Vorrel"));
+            page(window, tag + QStringLiteral("/Vorrel"));
+            // The test mode holds the other tabs until the user leaves it by its exit.
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                if (b->property("exitButton").toBool() && b->isVisible()) {
+                    b->click();
+                    wait(1500);
+                    break;
+                }
+        }
     }
 
     void noDevicePass(QWidget* window)
@@ -298,20 +293,27 @@ private:
         if (!section || !activateTab(window, QStringLiteral("Custel")))
             return;
         for (const Zelk::Utils::Id& childId : section->modes()) {
-            const QString child = childId.toString();
-            if (m_visited.contains(child))
+            if (m_visited.contains(childId.toString()))
                 continue;
-            m_allModes.insert(child);
-            if (!clickNamed(window, child.toLatin1().constData()))
-                section->activateMode(childId);
-            wait(500);
-            if (section->currentMode() != childId) {
-                report(QStringLiteral("notReached=%1").arg(child));
-                continue;
-            }
-            m_visited.insert(child);
-            page(window, QStringLiteral("nodevice/") + child);
+            m_allModes.insert(childId.toString());
+            visitChild(window, section, childId, QStringLiteral("nodevice"));
         }
+    }
+
+    // A page of a section, reached through its bar button as the user does.
+    void visitChild(QWidget* window, Kestrin::KestrinModeManager* section, const Zelk::Utils::Id& childId,
+                    const QString& tag)
+    {
+        const QString child = childId.toString();
+        if (!clickNamed(window, child.toLatin1().constData()))
+            section->activateMode(childId);
+        wait(500);
+        if (section->currentMode() != childId) {
+            report(QStringLiteral("notReached=%1").arg(child));
+            return;
+        }
+        m_visited.insert(child);
+        page(window, tag + QLatin1Char('/') + child);
     }
 
     bool activateTab(QWidget* window, const QString& id)
@@ -422,46 +424,85 @@ private:
         }
     }
 
-    // The dialogs of the table: each opened as a user opens it, walked and closed.
+    // The dialogs of the table: each opened as a user opens it (its button clicked, or its
+    // key pressed), walked and closed.
     void dialogs(QWidget* window, const QString& tag)
     {
+        const auto named = [](const char* name) {
+            return [name](QWidget* w) -> QAbstractButton* {
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>(QLatin1String(name)))
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+        };
+        const auto marked = [](const char* property) {
+            return [property](QWidget* w) -> QAbstractButton* {
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->property(property).toBool() && b->isVisible())
+                        return b;
+                return nullptr;
+            };
+        };
+        const auto nthIn = [](const char* className, int n) {
+            return [className, n](QWidget* w) -> QAbstractButton* {
+                for (QWidget* page : w->findChildren<QWidget*>())
+                    if (page->isVisible() && QLatin1String(page->metaObject()->className()) == QLatin1String(className)) {
+                        const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
+                        return n < buttons.size() ? buttons.at(n) : nullptr;
+                    }
+                return nullptr;
+            };
+        };
         const QList<DialogCase> cases = {
-            {"about", "Configuration", "", [](QWidget* w) {
-                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-                 QApplication::sendEvent(w, &press);
-                 return true;
-             }},
+            {"about", "Configuration", "", nullptr},
+            {"new-screen", "Configuration", "Destination", marked("NaviButtonAdd")},
+            {"tbar", "Configuration", "Programming", named("tbar")},
+            {"layer-layouts", "Configuration", "Programming", named("buttonLayout")},
+            {"add-device", "Configuration", "Braskel", marked("NaviButtonAdd")},
+            {"save-project", "Custel", "Harrowk", nthIn("Harrowk::Internal::EngineerDocOperWidget", 0)},
         };
         for (const DialogCase& c : cases) {
+            const QString name = tag + QStringLiteral("/dialog-") + QLatin1String(c.name);
             if (!activateTab(window, QLatin1String(c.mode)))
                 continue;
             if (*c.child) {
                 if (!clickNamed(window, c.child))
                     continue;
-                wait(400);
+                wait(500);
+            }
+            QAbstractButton* opener = c.find ? c.find(window) : nullptr;
+            if (c.find && (!opener || !opener->isEnabled())) {
+                m_findings << QStringLiteral("dialog %1: no enabled button opens it").arg(name);
+                continue;
             }
             const QSet<QWidget*> before = visibleTopLevels();
             bool handled = false;
             bool found = false;
-            const QString name = tag + QStringLiteral("/dialog-") + QLatin1String(c.name);
-            QTimer::singleShot(700, this, [this, &before, &handled, &found, name] {
+            QTimer::singleShot(900, this, [this, &before, &handled, &found, name] {
                 for (QWidget* top : visibleTopLevels()) {
-                    if (before.contains(top))
+                    if (before.contains(top) || qobject_cast<QMenu*>(top))
                         continue;
                     found = true;
-                    shoot(top, name);
+                    walkTabs(top, name);
                     if (auto* d = qobject_cast<QDialog*>(top))
                         d->reject();
                     top->close();
                 }
                 handled = true;
             });
-            const bool opened = c.open(window);
-            QDeadlineTimer deadline(10000);
+            if (opener) {
+                opener->click();
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+                QApplication::sendEvent(window, &press);
+            }
+            QDeadlineTimer deadline(15000);
             while (!handled && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (!opened || !found)
+            if (!found)
                 m_findings << QStringLiteral("dialog %1: did not open").arg(name);
+            wait(300);
         }
     }
 
