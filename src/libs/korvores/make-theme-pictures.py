@@ -437,13 +437,13 @@ for state, rgb, fillc in (('normal', (173, 173, 173), (6, 175, 46)), ('disabled'
     save('radio_on_%s' % state, 16, 16, lambda p, rgb=rgb, fillc=fillc: (p.ring(8, 8, 6.5, rgb, 1.6), p.disc(8, 8, 3.5, fillc)))
 # A layer's border kinds (24 x 24): soft (fading outwards) and halo (fading inwards).
 def border_soft(p, rgb):
-    for i, a in enumerate((0.25, 0.5, 1.0)):
-        p.frame(3 + 2 * i, 5 + 2 * i, 18 - 4 * i, 14 - 4 * i, rgb, 1.6, a)
+    for i, a in enumerate((0.45, 0.7, 1.0)):
+        p.frame(2 + 2.5 * i, 4 + 2.5 * i, 20 - 5 * i, 16 - 5 * i, rgb, 2.0, a)
 
 
 def border_halo(p, rgb):
-    for i, a in enumerate((1.0, 0.5, 0.25)):
-        p.frame(3 + 2 * i, 5 + 2 * i, 18 - 4 * i, 14 - 4 * i, rgb, 1.6, a)
+    for i, a in enumerate((1.0, 0.7, 0.45)):
+        p.frame(2 + 2.5 * i, 4 + 2.5 * i, 20 - 5 * i, 16 - 5 * i, rgb, 2.0, a)
 
 
 states('border_soft', 24, 24, border_soft)
