@@ -1,4 +1,5 @@
 #include <zelkspdlog/spdlogview.h>
+#include <shippedtheme.h>
 
 #include <QDir>
 #include <QPalette>
@@ -18,6 +19,7 @@ public:
 
 void saveShot(QWidget& widget, const QString& name)
 {
+    tiventest::useShippedTheme();
     const QString dir = QStringLiteral(TIVEN_TEST_BUILD_DIR "/test-output/logview");
     QDir().mkpath(dir);
     widget.grab().save(dir + "/" + name + ".png");

@@ -2,6 +2,7 @@
 // configuration section, the candidate table of the add dialog, the hand-made device form
 // and adding its device to the model.
 #include "adddevicedialog.h"
+#include <shippedtheme.h>
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
@@ -47,6 +48,7 @@ class BraskelTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);

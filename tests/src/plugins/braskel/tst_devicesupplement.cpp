@@ -1,6 +1,7 @@
 // The device property page: its address rules, the network apply with its refusals, the
 // power and reset waits counted on the device's online flag, and the device a wait holds.
 #include "devicesupplement.h"
+#include <shippedtheme.h>
 
 #include <modelfixture.h>
 #include <testoutput.h>
@@ -35,6 +36,7 @@ class DeviceSupplementTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
             return int(box.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);

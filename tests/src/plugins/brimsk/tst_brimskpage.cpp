@@ -1,6 +1,7 @@
 // The "Device Test" page: its result tree, the device choice, the self-test run with the
 // diagnostics step, and the plug-in's registration in the settings section.
 #include <brimsk/brimskplugin.h>
+#include <shippedtheme.h>
 #include <brimsk/brimskwidget.h>
 
 #include "mainwindow.h"
@@ -68,6 +69,7 @@ class BrimskPageTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         device = Model::testing::makeDemoDevice();
         device->setDeviceOnlineFlag(true);
@@ -206,6 +208,7 @@ class BrimskDiagnosticsTest : public BrimskPageTest
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         BrimskPageTest::SetUp();
         settings = new QSettings(files.filePath("user.ini"), QSettings::IniFormat);
         PluginManager::setSettings(settings);
@@ -278,6 +281,7 @@ class BrimskPluginTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         custel = new Custel::CustelModeManager;
         plugin = new Brimsk::BrimskPlugin;

@@ -2,6 +2,7 @@
 // lock hook) and the device table dialog (rows from the equipment table, table contents,
 // tooltips).
 #include "devicetableinfodialog.h"
+#include <shippedtheme.h>
 #include "lockscreendialog.h"
 #include "mainwindow.h"
 
@@ -45,6 +46,7 @@ class LockDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
         ZW::testing::clearRecordedBoxes();
         ASSERT_TRUE(m_dir.isValid());
@@ -329,6 +331,7 @@ TEST(DeviceTable, RowsFromTheEquipmentTable)
 
 TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
 {
+    tiventest::useShippedTheme();
     DeviceTableInfoDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(580, 360));
     EXPECT_TRUE(dialog.isModal());
@@ -355,8 +358,6 @@ TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
     EXPECT_NE(qobject_cast<QLabel*>(dialog.tableView()->indexWidget(model->index(0, 0))), nullptr);
     EXPECT_EQ(dialog.tableView()->columnWidth(1), 138);
 
-    // The window's style sheet gives the table its dark background; stand in for it here.
-    dialog.tableView()->setStyleSheet(QStringLiteral("QTableView{background:#1d1e21;}"));
     dialog.show();
     savePicture(&dialog, "devicetableinfodialog");
 

@@ -1,4 +1,5 @@
 #include "destinationfixture.h"
+#include <shippedtheme.h>
 
 #include "destinationplugin.h"
 #include "fenwaldwidget.h"
@@ -36,6 +37,7 @@ public:
 
 void DestinationFixture::SetUp()
 {
+    tiventest::useShippedTheme();
     ModelFixture::SetUp();
     ASSERT_TRUE(m_dir.isValid());
     m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);

@@ -3,6 +3,7 @@
 // every value sent, message boxes answered at once.
 
 #include <modelfixture.h>
+#include <shippedtheme.h>
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
@@ -27,6 +28,7 @@ class PageFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
         Zelk::Widgets::testing::clearRecordedBoxes();

@@ -1,6 +1,7 @@
 // The AUX plug-in in process: mode registration per device, "IsAuxMode", the panel's
 // layout, drops onto the scenes, the hit test, the page's panels and its cut.
 #include <modelfixture.h>
+#include <shippedtheme.h>
 
 #include "auxgraphics.h"
 #include "dovrincenterwidget.h"
@@ -107,6 +108,7 @@ class DovrinFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);

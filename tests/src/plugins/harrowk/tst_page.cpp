@@ -2,6 +2,7 @@
 // dropped, Save Project on the demo device, and the dialog's comment limit. Pictures go
 // to <build>/test-output/harrowk/.
 #include "harrowktestsupport.h"
+#include <shippedtheme.h>
 
 #include <engineerdocbackup.h>
 #include <engineerdocload.h>
@@ -46,6 +47,7 @@ class ProjectPageTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });

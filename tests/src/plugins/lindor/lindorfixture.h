@@ -4,6 +4,7 @@
 // short device waits.
 
 #include "lindorcenterwidget.h"
+#include <shippedtheme.h>
 #include "lindorplugin.h"
 #include "inputtiming.h"
 #include "mainwindow.h"
@@ -60,6 +61,7 @@ class LindorFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);

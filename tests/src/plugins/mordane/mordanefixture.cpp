@@ -1,4 +1,5 @@
 #include "mordanefixture.h"
+#include <shippedtheme.h>
 
 #include "mordaneplugin.h"
 #include "presetcentralwidget.h"
@@ -23,6 +24,7 @@ namespace ZW = Zelk::Widgets;
 
 void MordaneFixture::SetUp()
 {
+    tiventest::useShippedTheme();
     ModelFixture::SetUp();
     ASSERT_TRUE(m_dir.isValid());
     m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);

@@ -2,6 +2,7 @@
 // select on activation), the program tiles (order, reuse, filter, drag payloads) and the
 // settings page (empty state, server list), with pictures of the page.
 #include "peripheralrig.h"
+#include <shippedtheme.h>
 
 #include <oskan/dwmediaprogramcommand.h>
 #include <oskan/ecpresetwidget.h>
@@ -367,6 +368,7 @@ TEST_F(PeripheralPagesTest, DragsCarryTheProgramIdAsUnsignedText)
 
 TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         startConsole();

@@ -1,4 +1,5 @@
 #include "selvanefixture.h"
+#include <shippedtheme.h>
 
 #include "selvanecenterwidget.h"
 #include "selvanemode.h"
@@ -128,9 +129,7 @@ QWidget* SelvaneFixture::window() const
 
 void SelvaneFixture::applyStyle()
 {
-    Korvo::Resources::initialize();
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")));
-    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    tiventest::applyShippedTheme();
 }
 
 void SelvaneFixture::settle()
@@ -141,6 +140,7 @@ void SelvaneFixture::settle()
 
 void SelvaneFixture::savePicture(QWidget* widget, const QString& name)
 {
+    tiventest::useShippedTheme();
     widget->grab().save(tiventest::testOutputFolder(QStringLiteral("selvane")) + QLatin1Char('/') + name);
 }
 

@@ -1,6 +1,7 @@
 // The keypad: its key and OLED tables, the keys it sends to the console layer, band
 // selection, and the settings mode that carries the page.
 #include <commandrig.h>
+#include <shippedtheme.h>
 #include <control/testing/script.h>
 
 #include "vantrelmode.h"
@@ -92,6 +93,7 @@ TEST_F(KeypadTest, KeyAndOledNamesResolveThroughTheEnumerations)
 
 TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         keypad pad;
         EXPECT_EQ(pad.objectName(), QStringLiteral("keypad"));
@@ -238,6 +240,7 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
 
 TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         keypad pad;

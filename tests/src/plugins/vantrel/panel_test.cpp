@@ -1,6 +1,7 @@
 // The console unit's settings panel, its handle and the fader, against a recording,
 // scripted console unit and a temporary settings file.
 #include <commandrig.h>
+#include <shippedtheme.h>
 
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
@@ -181,6 +182,7 @@ class PanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ASSERT_TRUE(dir.isValid());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         Zelk::Widgets::testing::clearRecordedBoxes();

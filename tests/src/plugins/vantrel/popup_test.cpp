@@ -1,5 +1,6 @@
 // The console pop-up: the function-mode page's keys and the status view's state carriers.
 #include <commandrig.h>
+#include <shippedtheme.h>
 
 #include "vantrelmode.h"
 
@@ -182,6 +183,7 @@ TEST_F(PopupTest, StatusViewFollowsLinksAddressesAndLamps)
 
 TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         Vantrel::Internal::VantrelMode mode;

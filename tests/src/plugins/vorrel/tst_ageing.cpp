@@ -1,6 +1,7 @@
 // The ageing test page: window placement, layers per input, the one-button
 // configuration and the take and preset run; the source statistics.
 #include <vorrel/ageingtest.h>
+#include <shippedtheme.h>
 #include <vorrel/sourcestatistics.h>
 
 #include "vorrelfixture.h"
@@ -76,6 +77,7 @@ class AgeingTestPage : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         device->setMVREnabled(true);
         page = std::make_unique<AgeingTest>();

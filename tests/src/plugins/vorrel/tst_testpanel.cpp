@@ -1,6 +1,7 @@
 // The test panel's entry and exit, the interface test's walk and the plug-in's hidden
 // mode in a main window.
 #include <vorrel/ageingtest.h>
+#include <shippedtheme.h>
 #include <vorrel/interfacetest.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
@@ -45,6 +46,7 @@ class TestPanelTest : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         panel = std::make_unique<TestPanelWidget>();
         panel->resize(1400, 860);
@@ -281,6 +283,7 @@ class VorrelModeTest : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         settings = new QSettings(dir.filePath("user.ini"), QSettings::IniFormat);

@@ -3,6 +3,7 @@
 // programming plug-in initialised and the demo device active.
 
 #include "fenwaldwidget.h"
+#include <shippedtheme.h>
 #include "fenwaldwidgetform.h"
 #include "programmingmode.h"
 #include "programmingplugin.h"
@@ -34,6 +35,7 @@ class PageFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
