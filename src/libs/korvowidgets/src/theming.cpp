@@ -108,6 +108,11 @@ void Theming::applyTheme(Utils::Theme* theme)
         WaitingDialog::DEFAULT_BORDER_COLOR = theme->color(64);
         WaitingDialog::DEFAULT_SHADOW_COLOR = theme->color(65);
     }
+    applyStyleSheet();
+}
+
+void Theming::applyStyleSheet()
+{
     const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
                           + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
     qApp->setStyleSheet(replaceCssImages(replaceCssColors(sheet)));

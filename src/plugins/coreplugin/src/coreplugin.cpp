@@ -13,6 +13,7 @@
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QApplication>
+#include <QTranslator>
 #include <QtDebug>
 
 using Zelk::ExtensionSystem::PluginManager;
@@ -59,9 +60,45 @@ CorePlugin::Options CorePlugin::parseArguments(const QStringList& arguments)
     return options;
 }
 
+void CorePlugin::applyStyleSheet()
+{
+    Korvo::Widgets::Theming::applyStyleSheet();
+}
+
 bool CorePlugin::installTranslator(const QString& language)
 {
-    return IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
+    const bool loaded = IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
+    installLibraryTranslators(language);
+    return loaded;
+}
+
+QStringList CorePlugin::libraryCatalogues()
+{
+    return {QStringLiteral("korvowidgets"), QStringLiteral("tarvik"),        QStringLiteral("gulvar"),
+            QStringLiteral("quisp"),        QStringLiteral("slotresources"), QStringLiteral("zelkloadprogram"),
+            QStringLiteral("model"),        QStringLiteral("control"),       QStringLiteral("zelkwidgets"),
+            QStringLiteral("zelkutils"),    QStringLiteral("zelkextensionsystem"), QStringLiteral("qtbase")};
+}
+
+// A library whose catalogue cannot be loaded keeps the texts it had, as a plug-in does.
+void CorePlugin::installLibraryTranslators(const QString& language)
+{
+    if (language.isEmpty())
+        return;
+    for (const QString& name : libraryCatalogues()) {
+        auto* translator = new QTranslator(this);
+        if (!translator->load(name + QLatin1Char('_') + language, ICore::trPath())) {
+            delete translator;
+            qWarning().noquote() << QStringLiteral("Load ") + name + QLatin1String(" Language failed!");
+            continue;
+        }
+        if (QTranslator* old = m_libraryTranslators.value(name)) {
+            QCoreApplication::removeTranslator(old);
+            delete old;
+        }
+        m_libraryTranslators.insert(name, translator);
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)

@@ -208,6 +208,12 @@ private:
     WorkThread* m_autoSave = nullptr;
     // The device-server client when the server listens on a port of its own settings.
     std::shared_ptr<PemoServerMessageProxy> m_serverClient;
+    // The device-server client the operation library uses: the window's own for a server
+    // on another port than the default, else the process-wide one.
+    PemoServerMessageProxy* serverClient() const;
+    // Why the last server start failed when another program holds the server's port;
+    // empty otherwise.
+    QString serverPortTakenText() const;
     QString m_versionText;
     LockPrimaryScreenDialog* m_lockDialog = nullptr;
 

@@ -173,11 +173,19 @@ void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::wea
 
 void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth)
 {
+    showTimingRefusal(parent,
+                      QCoreApplication::translate("Lindor::Internal::InputSupplementEdit",
+                                                  "The bandwidth exceeded the max bandwidth limit!"),
+                      bandwidthDetails(maxBand, bandwidth));
+}
+
+void showTimingRefusal(QWidget* parent, const QString& reason, const QString& details)
+{
     auto* box = new Zelk::Widgets::FramelessMessageBox(parent);
-    box->setText(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit",
-                                             "The bandwidth exceeded the max bandwidth limit!"));
+    box->setText(reason);
     box->setWindowTitle(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit", "Tip"));
-    box->setInformativeText(bandwidthDetails(maxBand, bandwidth));
+    if (!details.isEmpty())
+        box->setInformativeText(details);
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
     box->exec();

@@ -67,6 +67,8 @@ void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::wea
 // The warning that a timing needs more bandwidth than the connector carries, with both
 // figures, over `parent`.
 void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth);
+// A refused timing over `parent`, in the same box: title "Tip", the reason and details.
+void showTimingRefusal(QWidget* parent, const QString& reason, const QString& details = QString());
 
 // Texts from the device go into labels as plain text, and into tool tips escaped.
 void setPlainLabel(QLabel* label, const QString& text);

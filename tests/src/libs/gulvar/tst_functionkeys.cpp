@@ -53,6 +53,40 @@ TEST_F(ConsoleKeys, LockKeysActOnlyAfterTwoSeconds)
     });
 }
 
+TEST_F(ConsoleKeys, ARefusedPanelLockLeavesTheConsoleStateUnlocked)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Rig::hub()->appendSelectedScreen(rig.device->getScreens().front());
+        auto* keys = qobject_cast<Gulvar::FunctionCommand*>(Rig::manager()->command("FunctionCommand"));
+        ASSERT_NE(keys, nullptr);
+        auto* qz = QzObject::instance();
+        bool refuse = true;
+        // The main window refuses a lock it could not lift (no unlock password installed).
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::signalScreenLocked, [&refuse](bool locked) {
+            if (locked && refuse)
+                Rig::manager()->setLockPanel(false);
+        });
+        const struct
+        {
+            bool refuse;
+            bool locked;
+        } cases[] = {{true, false}, {false, true}};
+        unsigned value = 10;
+        for (const auto& c : cases) {
+            refuse = c.refuse;
+            Rig::hold(106, 2500);
+            EXPECT_EQ(keys->isPanelLocked(), c.locked) << c.refuse;
+            EXPECT_EQ(LED::getLedColor(106), c.locked ? Model::Led_Green : Model::Led_White) << c.refuse;
+            // The T-bar moves only while the console state has the panel unlocked.
+            value += 10;
+            qz->tbarValueChanged(value, QzObject::Forward);
+            EXPECT_EQ(qz->isTbarStarted(), !c.locked) << c.refuse;
+            qz->tbarValueChanged(1, QzObject::Forward);
+        }
+    });
+}
+
 TEST_F(ConsoleKeys, PgmEditSaveAndSwapKeys)
 {
     inFreshProcess([] {

@@ -48,16 +48,6 @@ struct TivenRun
     QString err;
 };
 
-// Starts the device emulator (the program at exe) with one device of the demo model at
-// 127.0.0.2, its errors forwarded.
-inline bool startDemoDeviceEmulator(QProcess& emulator, const QString& exe)
-{
-    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(exe, {QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--first-host"), QStringLiteral("2"),
-                         QStringLiteral("--model"), QStringLiteral("7506")});
-    return emulator.waitForStarted(10000);
-}
-
 class TivenInstall
 {
 public:

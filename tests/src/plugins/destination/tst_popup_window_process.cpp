@@ -32,7 +32,10 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
-    ASSERT_TRUE(tiventest::startDemoDeviceEmulator(emulator, QStringLiteral(DEVICEEMULATOR_EXECUTABLE)));
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The device holds the demo device: its cards, and the document a desktop stored on it.
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/popup-report.txt");
     for (const char* name : {"general", "color", "output", "advance"})

@@ -224,6 +224,32 @@ TEST_F(PageTest, eachSelectedInputGetsItsOwnTimingAndAnOfflineDeviceIsNotWaitedF
     EXPECT_EQ(boxes.first().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
 }
 
+TEST_F(PageTest, anInputWhoseConnectorCannotBeReadGetsNoPresetAndTheUserIsTold)
+{
+    // The second input's connector type is in no catalogue: its limits are unknown.
+    auto device = makeDevice({{0}, {1, true, true, Model::ConnectorType(200)}}, false);
+    const auto a = device->findInput(0);
+    const auto b = device->findInput(1);
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    select({a, b});
+    control::CallRecorder::instance()->clear();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
+    std::vector<const void*> receivers;
+    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
+        if (call.hasKey(int(Model::Input::FrameTiming)))
+            receivers.push_back(call.object.address);
+    EXPECT_EQ(receivers, std::vector<const void*>{a.data()}) << "only the input that could be checked";
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Tip"));
+    EXPECT_EQ(boxes.first().text,
+              QStringLiteral("The connector information of the input cannot be read, so the resolution is not sent."));
+    EXPECT_EQ(boxes.first().informativeText, b->getName());
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+}
+
 TEST_F(PageTest, aSecondChoiceDuringTheWaitIsRefusedAndThePageMayGoAway)
 {
     Lindor::Internal::DeviceWaitTimes::current() = {30, 20, 4};

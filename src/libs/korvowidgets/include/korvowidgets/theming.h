@@ -32,6 +32,8 @@ public:
     // by ":/darkstyle/defaultfont.css", themed. The core plug-in starts with this; tests
     // that draw pages call it too, so that they show what the user sees.
     static void applyTheme(Utils::Theme* theme);
+    // The application sheet alone, themed with the current theme.
+    static void applyStyleSheet();
 };
 
 } // namespace Widgets
