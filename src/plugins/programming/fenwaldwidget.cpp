@@ -265,6 +265,11 @@ void FenwaldWidget::retranslateUi()
         m_bkgAddTile->setToolTip(tr("Add BKG"));
     if (m_logoAddTile)
         m_logoAddTile->setToolTip(tr("Add logo"));
+    // The T-bar and the layout selector are kept once made; they follow the language too.
+    if (m_tbar)
+        m_tbar->setWindowTitle(tr("T-Bar"));
+    if (m_layoutSelector)
+        m_layoutSelector->retranslateUi();
     updateScaleLabel();
     slot_layerChanged();
 }

@@ -23,10 +23,6 @@
 
 namespace {
 
-// Texts without a Chinese character in the Chinese window are reported; they fail the
-// walk once every catalogue is complete.
-constexpr bool kLanguageFindingsFail = false;
-
 struct WalkCase
 {
     const char* name;
@@ -94,10 +90,8 @@ void walk(const WalkCase& c)
     }
     EXPECT_TRUE(unvisited.isEmpty()) << unvisited.join('\n').toStdString();
     EXPECT_TRUE(fails.isEmpty()) << fails.size() << " findings:\n" << fails.join('\n').toStdString();
-    if (kLanguageFindingsFail)
-        EXPECT_TRUE(language.isEmpty()) << language.size() << " texts:\n" << language.join('\n').toStdString();
-    else if (!language.isEmpty())
-        std::cout << language.size() << " texts not in Chinese:\n" << language.join('\n').toStdString() << std::endl;
+    // In the Chinese window every text is Chinese or neutral (names, units, numbers).
+    EXPECT_TRUE(language.isEmpty()) << language.size() << " texts not in Chinese:\n" << language.join('\n').toStdString();
 }
 
 TEST(PagesWalk, chineseAt1260x700ThenEnglish)

@@ -407,16 +407,23 @@ private:
         static const QRegularExpression words(QStringLiteral(
             "^(PGM|PVW|PGM/PVW|AUX|MVR|OSD|EDID|HDCP|RGB|YUV|IP|MAC|USB|LAN|TCP|UDP|DVI|HDMI|DP|SDI|VGA|CVBS|HDBaseT|"
             "DVI-I|DVI-D|HDMI 1\\.4|HDMI 2\\.0|DP 1\\.2|12G-SDI|3G-SDI|SL|DL|R|G|B|X|Y|W|H|V\\d[\\d.]*|"
+            "YCbCr|ETH\\d*|In\\d+(-\\d+)?|Out\\d+(-\\d+)?|"
             "English|Chinese|简体中文|OK|\\+|-|–|×|\\.\\.\\.)$"));
+        // Signs only (window buttons, arrows): no letter to translate.
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         const QString t = text.trimmed();
-        if (t.isEmpty() || pattern.match(t).hasMatch() || words.match(t).hasMatch())
+        if (t.isEmpty() || !letter.match(t).hasMatch() || pattern.match(t).hasMatch() || words.match(t).hasMatch())
             return true;
         if (m_options.neutralNames.contains(t))
             return true;
         // A name the model gave followed or led by a number or a neutral word.
         for (const QString& name : m_options.neutralNames)
-            if (!name.isEmpty() && t.startsWith(name) && neutral(t.mid(name.size())))
+            if (!name.isEmpty() && t.startsWith(name) && neutral(t.mid(name.size()).remove(QRegularExpression(QStringLiteral("^[-_ ]+")))))
                 return true;
+        // The product's name with its version, and a device's serial or MAC in hex.
+        static const QRegularExpression product(QStringLiteral("^(Tiven V\\d+(\\.\\d+)*|[0-9A-F]{12})$"));
+        if (product.match(t).hasMatch())
+            return true;
         // IP addresses, versions and dates.
         static const QRegularExpression address(QStringLiteral(
             "^([\\w .-]*\\(?\\d{1,3}(\\.\\d{1,3}){3}(:\\d+)?\\)?|[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}|V?\\d+(\\.\\d+)+\\w*)$"));

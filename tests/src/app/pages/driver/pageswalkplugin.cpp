@@ -210,6 +210,13 @@ private:
         if (!device)
             return;
         m_options.neutralNames << device->getName() << device->getIPAddress();
+        for (const auto& s : device->getAuxScreens())
+            if (s)
+                m_options.neutralNames << s->getName();
+        for (const auto& list : {device->getBKGs(), device->getLogos()})
+            for (const Model::weak_materail& m : list)
+                if (m.data())
+                    m_options.neutralNames << m.data()->getName();
         for (const auto& s : device->getScreens())
             if (s) {
                 m_options.neutralNames << s->getName();
