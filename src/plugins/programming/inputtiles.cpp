@@ -24,13 +24,16 @@ flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* paren
 
 void flickrInputItem::refreshVideo()
 {
-    Core::ICore::getInputVideoFrame(m_input, m_preview);
-    // Frames and the no-signal fill come in any size (none before the first frame); the
-    // tile shows them at its icon size, black until a frame arrives.
+    // The frame at the icon's size: a full-size frame would be converted and scaled for
+    // every tile at every refresh. The no-signal fill comes in its own size (none before
+    // the first frame); the tile shows it at its icon size, black until a frame arrives.
+    Core::ICore::getInputVideoFrame(m_input, m_preview, iconSize());
     QPixmap shown(iconSize());
     shown.fill(Qt::black);
     if (!m_preview.isNull())
-        shown = m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown = m_preview.size() == iconSize()
+                    ? m_preview
+                    : m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     setIcon(QIcon(shown));
     update();
 }
