@@ -477,6 +477,16 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         EXPECT_TRUE(page.emptyStateButton()->isVisible());
         EXPECT_FALSE(page.presetKeys()->isVisible());
         page.grab().save(pictureFile(QStringLiteral("peripheral-empty.png")));
+        {
+            // The server list's header is one bar: its caption takes the bar's background.
+            auto* bar = page.findChild<QFrame*>(QStringLiteral("frameMediaServerBar"));
+            auto* caption = page.findChild<QLabel*>(QStringLiteral("label_6"));
+            ASSERT_TRUE(bar && caption);
+            const QImage header = bar->grab().toImage();
+            const QPoint inCaption = caption->geometry().topLeft() + QPoint(1, 1);
+            EXPECT_EQ(QColor(header.pixel(inCaption)), QColor(header.pixel(2, bar->height() / 2)))
+                << "caption background differs from its bar";
+        }
 
         CaptureSocket a, b;
         const auto first = addServer(a.port(),
