@@ -16,9 +16,11 @@
 #include <kestrin/kestrinsectionmode.h>
 #include <korvores/korvores.h>
 #include <korvowidgets/theming.h>
+#include <model/connector.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/slot.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkutils/filereader.h>
 
@@ -77,6 +79,34 @@ inline void makeReady(Model::Device& device)
     device.setDeviceStatus(1);
     device.setDeivceTotalProgress(100);
     device.setSyncDataSuccess(true);
+}
+
+// The demo model (it has AUX screens) with `n` active 3840x2160 inputs, four to a card,
+// online and ready.
+inline std::shared_ptr<Model::Device> deviceWithActiveInputs(int n)
+{
+    auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    device->setName(QStringLiteral("Sixty-four"));
+    std::shared_ptr<Model::Slot> slot;
+    for (int i = 0; i < n; ++i) {
+        if (i % 4 == 0) {
+            slot = device->addSlot(i / 4, Model::Slot::InputCard, 0x102);
+            slot->setOnline(Model::Slot::Normal);
+        }
+        auto connector = slot->addConnector();
+        connector->setType(Model::CT_HDMI14);
+        connector->setActualFrameRate(QSize(3840, 2160));
+        connector->setActualRefresh(30.0f);
+        connector->setActived(true);
+        auto input = Strell::object_container<Model::Input>::create();
+        input->setKeyNo(uchar(i));
+        input->setName(QStringLiteral("Input %1").arg(i + 1));
+        connector->tryUse();
+        input->addConnector(slot, connector);
+        device->addInput(input);
+    }
+    makeReady(*device);
+    return device;
 }
 
 // The main window with the configuration section, the plug-in initialised into it, the

@@ -15,9 +15,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsView>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QtMath>
 #include <QStyleOptionGraphicsItem>
 
 namespace Dovrin {
@@ -107,10 +109,23 @@ void AuxItemGraphicsItem::updatePicture()
 {
     const auto device = activeDevice();
     if (m_sourceType == Model::AuxLayer::InputSource && device)
-        Core::ICore::getInputVideoFrame(device->findInput(m_sourceId), m_picture);
+        Core::ICore::getInputVideoFrame(device->findInput(m_sourceId), m_picture, shownSize());
     else
         Core::ICore::getInputVideoFrame(Model::weak_RInput(), m_picture);
     update();
+}
+
+QSize AuxItemGraphicsItem::shownSize() const
+{
+    QSizeF shown = boundingRect().size();
+    if (QGraphicsScene* owner = scene()) {
+        const auto views = owner->views();
+        if (!views.isEmpty())
+            shown = QSizeF();
+        for (const QGraphicsView* view : views)
+            shown = shown.expandedTo(view->transform().mapRect(boundingRect()).size() * view->devicePixelRatioF());
+    }
+    return QSize(qCeil(shown.width()), qCeil(shown.height()));
 }
 
 QRectF AuxItemGraphicsItem::boundingRect() const

@@ -49,7 +49,11 @@ public:
     void setSize(const QSize& size);
     void setName(const QString& name);
     void setSource(int sourceId, int sourceType);
+    // Fetches the source's latest frame at the size the item is drawn at.
     void updatePicture();
+    const QPixmap& picture() const { return m_picture; }
+    // The item's size in device pixels in the largest of the scene's views.
+    QSize shownSize() const;
     void createHandles();
     void removeHandles();
     void setHandlesVisible(bool visible);

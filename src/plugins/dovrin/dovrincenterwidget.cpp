@@ -525,7 +525,9 @@ void DovrinCenterWidget::slot_toolButton_arrow_right_clicked()
 void DovrinCenterWidget::rebuildSourceLists()
 {
     m_frameInput->initListWidgetItem(
-        [](Model::weak_RInput input, QPixmap& pixmap) { return Core::ICore::getInputVideoFrame(input, pixmap); });
+        [](Model::weak_RInput input, QPixmap& pixmap, const QSize& shownSize) {
+            return Core::ICore::getInputVideoFrame(input, pixmap, shownSize);
+        });
     m_frameInput->contentFrameResize();
     m_frameScreen->initListWidgetItem();
     m_frameScreen->contentFrameResize();

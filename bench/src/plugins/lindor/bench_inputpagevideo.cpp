@@ -7,41 +7,11 @@
 
 #include "../inputvideorefresh.h"
 
-#include <model/connector.h>
-#include <model/slot.h>
-
 namespace {
-
-// `n` active inputs, four to a card.
-std::shared_ptr<Model::Device> makeDevice(int n)
-{
-    auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
-    device->setName(QStringLiteral("Sixty-four"));
-    std::shared_ptr<Model::Slot> slot;
-    for (int i = 0; i < n; ++i) {
-        if (i % 4 == 0) {
-            slot = device->addSlot(i / 4, Model::Slot::InputCard, 0x102);
-            slot->setOnline(Model::Slot::Normal);
-        }
-        auto connector = slot->addConnector();
-        connector->setType(Model::CT_HDMI14);
-        connector->setActualFrameRate(QSize(3840, 2160));
-        connector->setActualRefresh(30.0f);
-        connector->setActived(true);
-        auto input = Strell::object_container<Model::Input>::create();
-        input->setKeyNo(uchar(i));
-        input->setName(QStringLiteral("Input %1").arg(i + 1));
-        connector->tryUse();
-        input->addConnector(slot, connector);
-        device->addInput(input);
-    }
-    inputvideobench::makeReady(*device);
-    return device;
-}
 
 void inputPageRefreshOf64FreshFrames(benchmark::State& state)
 {
-    inputvideobench::ShownWindow<Lindor::LindorPlugin> shown(makeDevice(64), "Lindor");
+    inputvideobench::ShownWindow<Lindor::LindorPlugin> shown(inputvideobench::deviceWithActiveInputs(64), "Lindor");
     inputvideobench::timeRefreshes(state, shown.window, *shown.device, shown.plugin->centerPage());
     state.counters["tiles"] = shown.plugin->centerPage()->visibleTiles().size();
 }

@@ -161,7 +161,7 @@ void InputDetailListWidgetItem::updateInputVideo()
 {
     const Model::weak_RInput input = findInput();
     if (m_provider)
-        m_provider(input, m_preview->getVideoFrame());
+        m_provider(input, m_preview->getVideoFrame(), m_preview->isVisible() ? m_preview->size() : QSize());
     m_preview->refreshVideo();
 }
 

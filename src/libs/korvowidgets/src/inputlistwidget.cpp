@@ -206,7 +206,7 @@ QPixmap InputListWidget::createDragPixmap() const
     QPixmap picture(2, 2);
     auto device = Model::object_brige::instance()->activeDevice();
     if (m_provider)
-        m_provider(device ? device->findInput(m_pressedKey) : Model::weak_RInput(), picture);
+        m_provider(device ? device->findInput(m_pressedKey) : Model::weak_RInput(), picture, QSize());
     else
         picture.fill(QColor(23, 24, 26, 128));
     return outlinedDragPixmap(picture, Qt::FastTransformation);

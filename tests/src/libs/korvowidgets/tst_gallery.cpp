@@ -290,7 +290,7 @@ TEST_F(Gallery, SourceStripsOnTheDemoDevice)
     auto device = Model::testing::makeDemoDevice();
     Model::object_brige::instance()->setActiveDevice(device);
     auto inputs = std::make_unique<InputListWidget>(nullptr);
-    inputs->initListWidgetItem([](Model::weak_RInput input, QPixmap& frame) {
+    inputs->initListWidgetItem([](Model::weak_RInput input, QPixmap& frame, const QSize&) {
         if (input.data() && input->isActive())
             frame = testFrame(QSize(320, 180));
         return true;

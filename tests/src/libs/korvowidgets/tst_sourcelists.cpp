@@ -77,7 +77,7 @@ TEST_F(SourceLists, InputsActiveFirstThenByKeyOnlineOnly)
 {
     InputListWidget list(nullptr);
     int provided = 0;
-    list.initListWidgetItem([&provided](Model::weak_RInput, QPixmap& frame) {
+    list.initListWidgetItem([&provided](Model::weak_RInput, QPixmap& frame, const QSize&) {
         ++provided;
         frame = QPixmap(320, 180);
         frame.fill(Qt::darkCyan);
@@ -122,12 +122,36 @@ TEST_F(SourceLists, RebuildReusesHiddenButtons)
         EXPECT_TRUE(first.contains(again.at(i))) << "buttons are reused before new ones are made";
 }
 
+TEST_F(SourceLists, AShownTileAsksForItsFrameAtThePreviewsSize)
+{
+    // A tile that is out of sight asks for the frame as it is; one that is shown asks
+    // for it at its preview's size, so a 4K frame is never converted whole for it.
+    InputListWidget list(nullptr);
+    QList<QSize> asked;
+    list.initListWidgetItem([&asked](Model::weak_RInput, QPixmap& frame, const QSize& shown) {
+        asked << shown;
+        frame = QPixmap(2, 2);
+        return true;
+    });
+    list.resize(260, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    asked.clear();
+    list.updateInputVideo();
+    ASSERT_EQ(asked.size(), 3);
+    for (const QSize& shown : asked) {
+        EXPECT_TRUE(shown.isValid());
+        EXPECT_LE(shown.width(), 100);
+        EXPECT_LT(shown.height(), 400);
+    }
+}
+
 TEST_F(SourceLists, InputDragCarriesZeroBasedKey)
 {
     auto slot = device->getSlot(0);
     addInput(*device, slot, 0, true);
     InputListWidget list(nullptr);
-    list.initListWidgetItem([](Model::weak_RInput, QPixmap& frame) {
+    list.initListWidgetItem([](Model::weak_RInput, QPixmap& frame, const QSize&) {
         frame = QPixmap(50, 50);
         frame.fill(Qt::red);
         return true;

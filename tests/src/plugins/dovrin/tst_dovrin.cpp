@@ -277,6 +277,33 @@ TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
     EXPECT_FALSE(sendDrag(scene, QEvent::GraphicsSceneDragEnter, "application/tiven.input.keyno", "300", inside));
 }
 
+TEST_F(DovrinFixture, aWindowsPictureIsFetchedAtTheSizeItIsDrawnAt)
+{
+    // A window showing a 4K input is refreshed with every echo frame: it converts only
+    // the pixels it draws, not the whole frame.
+    ScreenOperateWidget panel(aux());
+    panel.pvwView()->resize(1000, 500);
+    panel.initOutputRects(panel.pvwView());
+    AuxGraphicsScene* scene = panel.pvwScene();
+    for (const auto& layer : aux()->getPVWLayers())
+        aux()->removeFromAllList(layer);
+    scene->initAuxGraphicsItem();
+    const auto input = m_device->findInput(0);
+    ASSERT_TRUE(input.data() && input->isActive());
+    QImage frame(3840, 2160, QImage::Format_ARGB32);
+    frame.fill(Qt::darkCyan);
+    input.data()->setPixmap(frame);
+    drop(scene, "application/tiven.input.keyno", "0", scene->outputRect().center());
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    AuxItemGraphicsItem* item = scene->auxItems().front();
+    scene->refreshItemPictures();
+    const QSize shown = item->shownSize();
+    EXPECT_TRUE(shown.isValid() && shown.width() <= 1000) << shown.width() << "x" << shown.height();
+    EXPECT_GT(item->picture().width(), 2) << "the frame, not the placeholder";
+    EXPECT_LE(item->picture().width(), shown.width());
+    EXPECT_LE(item->picture().height(), shown.height());
+}
+
 TEST_F(DovrinFixture, hitTestWorksAwayFromTheOrigin)
 {
     AuxGraphicsScene scene;

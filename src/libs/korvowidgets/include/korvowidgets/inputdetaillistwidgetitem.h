@@ -18,7 +18,9 @@ namespace Widgets {
 class QWrapLabel;
 class VideoPreviewWidget;
 
-using InputFrameProvider = std::function<bool(Model::weak_RInput, QPixmap&)>;
+// Fills the pixmap with the input's latest frame, brought to `shownSize` when that is
+// valid (the size the frame is shown at), so a tile never converts a full-size picture.
+using InputFrameProvider = std::function<bool(Model::weak_RInput, QPixmap&, const QSize& shownSize)>;
 
 class KORVOWIDGETS_EXPORT InputDetailListWidgetItem : public NaviSliderContentButton
 {
