@@ -149,11 +149,12 @@ std::size_t closingParenthesis(std::string_view text, std::size_t open)
     return std::string_view::npos;
 }
 
-// The one-letter names of the levels in the file, taken from the header's level names.
+// The level letter in the file, after what the server's levels mean: T step-by-step
+// detail (0), I progress (1), W warning (2), E failure (3), F anything above.
 char levelLetter(int level)
 {
-    static const char letters[] = "TDIWEFO";
-    return level >= 0 && level <= LOG_LEVEL_OFF ? letters[level] : '?';
+    static const char letters[] = "TIWEFF";
+    return level >= 0 && level < LOG_LEVEL_OFF ? letters[level] : '?';
 }
 
 // The line that opens each log file and each new day: the date and how to read a line.
@@ -161,7 +162,7 @@ std::string dateLine(const std::tm& local)
 {
     char date[48];
     std::strftime(date, sizeof date, "%Y-%m-%d %z", &local);
-    return std::string("---- ") + date + " ---- lines: time thread level(T D I W E F) text //function:line";
+    return std::string("---- ") + date + " ---- lines: time thread level(T detail, I progress, W warning, E failure) text //function:line";
 }
 
 std::tm localTime(std::time_t second)
@@ -195,7 +196,7 @@ struct Record
 // calling thread and flush the file, so those lines are on disk when the call returns.
 // Lines keep the order in which they were queued.
 //
-// A line reads "13:49:24.430 18048 D text //Class::method:217": local time with
+// A line reads "13:49:24.430 18048 I text //Class::method:217": local time with
 // milliseconds, the thread's system id, the level letter, the text, the qualified name
 // of the calling function and its line. The date stands in a line of its own at the
 // top of each file and at each new day. Repeats of a text from the same call site are

@@ -296,13 +296,13 @@ TEST(PemoSpdLog, aFileLineReadsBackIntoItsParts)
         std::string first;
         std::getline(in, first);
         EXPECT_TRUE(std::regex_match(first, std::regex(R"(---- \d{4}-\d{2}-\d{2} [+-]\d{4} ----.*)"))) << first;
-        const std::regex layout(R"((\d{2}):(\d{2}):(\d{2})\.(\d{3}) (\d+) ([TDIWEF]) (.*) //(.+):(\d+))");
+        const std::regex layout(R"((\d{2}):(\d{2}):(\d{2})\.(\d{3}) (\d+) ([TIWEF]) (.*) //(.+):(\d+))");
         std::vector<std::string> lines;
         for (std::string text; std::getline(in, text);)
             if (text.find("port COM1") != std::string::npos)
                 lines.push_back(text);
         ASSERT_EQ(lines.size(), 2u);
-        const char* const letters[] = {"D", "W"};
+        const char* const letters[] = {"I", "E"};
         const char* const texts[] = {"port COM1 opened", "port COM1 lost"};
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::smatch match;

@@ -116,14 +116,15 @@ struct Idle
     double oldLogBytesPerMinute = 0;
 };
 
-// What the old layout adds to a line of the file: "13:49:24.430 18048 D text" was
-// "2026-12-27 13:49:24.430 [18048] [debug] text". Other lines (the date lines, the
+// What the old layout adds to a line of the file: "13:49:24.430 18048 I text" was
+// "2026-12-27 13:49:24.430 [18048] [debug] text" (the old names went by the level's
+// number: trace, debug, info, warning, error). Other lines (the date lines, the
 // continuations of texts with line breaks) count as they are.
 double oldLayoutExtra(const QByteArray& lines)
 {
-    static const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\d+ ([TDIWEF]) "),
+    static const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\d+ ([TIWEF]) "),
                                          QRegularExpression::MultilineOption);
-    static const QHash<QString, int> names = {{"T", 5}, {"D", 5}, {"I", 4}, {"W", 7}, {"E", 5}, {"F", 8}};
+    static const QHash<QString, int> names = {{"T", 5}, {"I", 5}, {"W", 4}, {"E", 7}, {"F", 5}};
     double extra = 0;
     auto matches = line.globalMatch(QString::fromLatin1(lines));
     while (matches.hasNext())

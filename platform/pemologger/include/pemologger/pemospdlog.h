@@ -11,9 +11,9 @@
 //   "[LogCFG] Level"); a line that nothing would take is not even formatted. A caller
 //   only queues its line; the file gets it within about 100 ms, a failure line (level 3
 //   and up) before the call returns, together with every line queued before it.
-// - The file reads "13:49:24.430 18048 D text //Class::method:217" (local time with
-//   milliseconds, thread id, level letter T D I W E F for levels 0 to 5, text, calling
-//   function and line); the date stands on a line of its own at the top of each file
+// - The file reads "13:49:24.430 18048 I text //Class::method:217" (local time with
+//   milliseconds, thread id, level letter: T detail, I progress, W warning, E failure,
+//   F above; text, calling function and line); the date stands on a line of its own at the top of each file
 //   and at each new day. A text that the same call site writes again within the repeat
 //   window is counted, not written; its count follows as one line "<text> (repeated N
 //   times in the last M s)" when the window ends, when it has to make room for others,
