@@ -318,6 +318,52 @@ TEST(PemoSpdLog, aFileLineReadsBackIntoItsParts)
     });
 }
 
+// A new day starts with its date line. The process's time zone is set so that local
+// midnight comes about two seconds from now.
+TEST(PemoSpdLog, aNewDayStartsWithItsDateLine)
+{
+    TivenTest::inFreshProcess([] {
+        using namespace std::chrono;
+        const auto now = system_clock::now();
+        const long long second = duration_cast<seconds>(now.time_since_epoch()).count();
+        // East of UTC by east seconds puts local time at 23:59:58.
+        long long east = ((86398 - second % 86400) % 86400 + 86400) % 86400;
+        if (east > 43200)
+            east -= 86400;
+        const long long magnitude = east < 0 ? -east : east;
+        char zone[48];
+        std::snprintf(zone, sizeof zone, "LOG%c%02lld:%02lld:%02lld", east < 0 ? '+' : '-', magnitude / 3600,
+                      magnitude / 60 % 60, magnitude % 60);
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        const FreshLogHome home("pemolog-day");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        PEMO_LOG(1, "late in the day");
+        const auto midnight = system_clock::time_point(seconds(second + 2));
+        while (system_clock::now() < midnight + milliseconds(20))
+            std::this_thread::sleep_until(midnight + milliseconds(20));
+        PEMO_LOG(1, "early in the next");
+        log.flush_log();
+        std::vector<std::string> lines;
+        std::istringstream in(readFile(path));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("---- ", 0) == 0 || line.find(" in the ") != std::string::npos)
+                lines.push_back(line);
+        ASSERT_EQ(lines.size(), 4u) << zone;
+        const std::time_t today = system_clock::to_time_t(now);
+        const std::time_t tomorrow = today + 86400;
+        char dates[2][16];
+        std::strftime(dates[0], sizeof dates[0], "%Y-%m-%d", std::localtime(&today));
+        std::strftime(dates[1], sizeof dates[1], "%Y-%m-%d", std::localtime(&tomorrow));
+        EXPECT_EQ(lines[0].rfind(std::string("---- ") + dates[0], 0), 0u) << lines[0];
+        EXPECT_NE(lines[1].find("23:59:5"), std::string::npos) << lines[1];
+        EXPECT_EQ(lines[2].rfind(std::string("---- ") + dates[1], 0), 0u) << lines[2];
+        EXPECT_EQ(lines[3].rfind("00:00:00.", 0), 0u) << lines[3];
+    });
+}
+
 // The file gets a repeated line once and then its count; failures every time; the
 // line observer sees every line.
 TEST(PemoSpdLog, theFileCountsRepeatsAndWritesFailuresEveryTime)
