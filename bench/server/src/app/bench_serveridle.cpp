@@ -7,8 +7,10 @@
 // shipped log level and at level 0 with repeats counted, and at level 0 with every line
 // written (repeat window 0); log_B_per_device_hour is the devices' share of the log,
 // (with devices - alone) / 200, per hour. Where repeats are counted, the repeat window
-// is as long as the measuring window, so each repeated text costs its first line and
-// its count within the measurement: more than the shipped 600 s would cost.
+// is the shipped 600 s or the measuring window where that is shorter: each repeated
+// text then costs its first line and its count within the measurement, so with the
+// default 60 s the figure is above what the shipped window costs, and with
+// BENCH_IDLE_WINDOW_S=600 it is the shipped window's own.
 //
 // The run that writes every line also gives the old format's bytes: each of its lines
 // laid out as the log used to be ("2026-12-27 11:30:12.123 [4711] [debug] " ahead of
@@ -29,6 +31,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -263,7 +266,8 @@ void BM_ServerIdle(benchmark::State& state)
     }
     const int level = static_cast<int>(state.range(0));
     const bool everyLine = state.range(1) == 0;
-    const int repeatWindow = everyLine ? 0 : static_cast<int>(window().count());
+    constexpr int kShippedRepeatWindow = 600;
+    const int repeatWindow = everyLine ? 0 : std::min(kShippedRepeatWindow, static_cast<int>(window().count()));
     for (auto _ : state) {
         Idle alone, withDevices;
         int linked = 0;
