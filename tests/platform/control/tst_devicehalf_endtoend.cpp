@@ -494,6 +494,36 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
     emulator.stop();
 }
 
+// A device that comes online just before the window closes is still being read when the
+// layer is let go: the read ends first and its device is in the model, ready, for the
+// device file written at exit; the report of the read reaches no adapter that is gone.
+TEST_F(DeviceRoad, aDeviceReadRunningAtShutdownEndsBeforeTheLayerGoes)
+{
+    DeviceEmu::DeviceConfig config;
+    config.cascade[0].modelId = 0x7506;
+    DeviceEmu::DeviceEmulator emulator;
+    ASSERT_TRUE(emulator.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses, 2)) << emulator.error();
+    startServer();
+    // Slow answers keep the read running for a few round trips of the road.
+    emulator.device(0).delayReplies(20);
+    auto known = std::make_shared<Model::Device>(0x7506);
+    known->setIPAddress(kDeviceIp);
+    Model::DeviceList::instance()->append(known);
+    ASSERT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
+    ASSERT_TRUE(known->getDeviceOnlineFlag());
+    ASSERT_NE(known->getDeviceStatus(), 1);
+
+    OperationInterface::deleteInstance();
+    const auto device = Model::DeviceList::instance()->findDevice(kDeviceIp);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    OperationAdapter::deleteInstance();
+    QCoreApplication::processEvents();
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
+}
+
 TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
 {
     auto device = std::make_shared<Model::Device>(0x7506);

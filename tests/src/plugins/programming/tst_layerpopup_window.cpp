@@ -1,7 +1,7 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's. In Configuration ->
 // Programming, "Layer 1" is selected and Ctrl+Q opens the layer property pop-up, whose
-// four pages go to <build>/test-output/programming/layerpopup-*.png. Discovery needs a
+// four pages go to <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a
 // network of the test's own (root).
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -40,7 +40,9 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("programming");
+    // A folder of its own: the programming page's end-to-end test writes its report.txt
+    // beside its pictures in the plug-in's folder at the same time.
+    const QString out = tiventest::testOutputFolder("programming") + "/layerpopup";
     const QStringList pages = {"general", "layout", "color", "input"};
     for (const QString& page : pages)
         QFile::remove(out + "/layerpopup-" + page + ".png");
