@@ -218,6 +218,11 @@ bool FunctionCommand::save2Device()
         qDebug() << "device status is not ready";
         return true;
     }
+    // A save already runs: its waiting dialog stays, this key only says so.
+    if (Tarvik::DeviceControler::isSaving()) {
+        emit hub()->signal_showStatusBarMsg(1, tr_("Saving device data, please wait."), 3000);
+        return true;
+    }
     if (online)
         emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Saving device data, please wait.")));
     const bool saved = Tarvik::DeviceControler(device).deviceSave();

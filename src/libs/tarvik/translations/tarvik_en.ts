@@ -113,6 +113,10 @@
         <source>MVR %1</source>
         <translation>MVR %1</translation>
     </message>
+    <message>
+        <source>Storing the picture took too long, please try again.</source>
+        <translation>Storing the picture took too long, please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Tarvik::PresetControl</name>

@@ -113,6 +113,10 @@
         <source>MVR %1</source>
         <translation>多画面%1</translation>
     </message>
+    <message>
+        <source>Storing the picture took too long, please try again.</source>
+        <translation>保存图片超时，请重试。</translation>
+    </message>
 </context>
 <context>
     <name>Tarvik::PresetControl</name>

@@ -785,6 +785,11 @@ void MainWindow::slot_ReadCurrentDeviceData()
 
 void MainWindow::slot_SaveCurrentDeviceData()
 {
+    // A request while a save runs leaves that save and its waiting dialog alone.
+    if (Tarvik::DeviceControler::isSaving()) {
+        ICore::showWarningStatusBarMsg(tr("Saving device data , please wait."), 3000);
+        return;
+    }
     saveDevicesInfor();
     const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
     if (!device)

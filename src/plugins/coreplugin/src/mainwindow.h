@@ -231,7 +231,8 @@ public:
     static void cutEchoFrames(const QImage& picture, const EchoCut& cut, QMap<quint8, QImage>& frames);
     // The cutting step of an echo picture (the reader's worker thread calls it).
     void cutInputVideoFrames(const QImage& picture);
-    bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap);
+    // With a valid display size the frame is brought to it before it becomes a pixmap.
+    bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap, const QSize& displaySize = QSize());
     void updateEchoVideoSource();
     int deviceConnectionCount() const { return m_deviceConnections.size(); }
     QList<quint8> echoFrameKeys() const

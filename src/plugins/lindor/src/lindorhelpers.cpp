@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -47,28 +48,9 @@ Model::weak_RInput firstSelectedInput()
     return selection.empty() ? Model::weak_RInput() : selection.front();
 }
 
-bool fetchInputVideoFrame(const Model::weak_RInput& input, QPixmap& frame)
+QSize shownSize(const QWidget* preview)
 {
-    const auto placeholder = [&frame] {
-        frame = QPixmap(2, 2);
-        frame.fill(QColor(23, 24, 26));
-    };
-    if (!input || !liveActiveDevice()) {
-        placeholder();
-        return false;
-    }
-    if (!input->isActive()) {
-        placeholder();
-        return true;
-    }
-    const QImage picture = input->getPixmap();
-    if (picture.isNull()) {
-        frame = QPixmap(2, 2);
-        frame.fill(Qt::black);
-        return false;
-    }
-    frame = QPixmap::fromImage(picture);
-    return true;
+    return preview && preview->isVisible() ? preview->size() : QSize();
 }
 
 QString connectorTypeName(const Model::weak_RInput& input)

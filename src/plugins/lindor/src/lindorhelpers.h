@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -32,10 +33,10 @@ std::shared_ptr<Model::Device> liveActiveDevice();
 // The first selected input, or an empty handle.
 LINDOR_EXPORT Model::weak_RInput firstSelectedInput();
 
-// The input's latest picture into `frame`: a 2x2 rgb(23, 24, 26) placeholder without an
-// input or a live device and for an inactive input; otherwise the input's own picture.
-// False when no picture was available.
-LINDOR_EXPORT bool fetchInputVideoFrame(const Model::weak_RInput& input, QPixmap& frame);
+// The size a preview shows its frame at, for the core to bring the frame to: the
+// preview's own once it is shown, none before (the frame then stays whole, as no layout
+// has sized the preview yet).
+QSize shownSize(const QWidget* preview);
 
 // The name of the connector kind of the input's first connector (empty without one).
 QString connectorTypeName(const Model::weak_RInput& input);

@@ -9,6 +9,7 @@
 #include <model/connector.h>
 #include <model/devicelist.h>
 
+#include <tarvik/devicecontroler.h>
 #include <tarvik/layercontrol.h>
 #include <tarvik/screencontrol.h>
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -84,6 +86,40 @@ TEST_F(ConsoleKeys, ARefusedPanelLockLeavesTheConsoleStateUnlocked)
             EXPECT_EQ(qz->isTbarStarted(), !c.locked) << c.refuse;
             qz->tbarValueChanged(1, QzObject::Forward);
         }
+    });
+}
+
+TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
+{
+    inFreshProcess([] {
+        Rig rig;
+        QTemporaryDir dir;
+        Model::DeviceList::instance()->append(rig.device);
+        Rig::manager()->setDeviceConfigFilePath(dir.path() + "/Devices");
+        rig.device->setDeviceOnlineFlag(true);
+        rig.device->setDeviceStatus(1);
+        int boxes = 0;
+        QObject::connect(Rig::hub(), &Model::object_brige::signal_framelessmessageboxShowMsg, [&](int, const QString&) {
+            ++boxes;
+            return 0;
+        });
+        QStringList status;
+        QObject::connect(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg,
+                         [&](int, const QString& text, int) { status << text; });
+        QSignalSpy hidden(Rig::manager(), &Gulvar::CommandManager::signalHideWaitingDialog);
+        bool pressed = false;
+        // The key arrives while the desktop's save waits with events running.
+        QTimer::singleShot(200, [&] {
+            Rig::click(122);
+            pressed = true;
+        });
+        Rig::clearCalls();
+        EXPECT_TRUE(Tarvik::DeviceControler(rig.device).deviceSave());
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(boxes, 0) << "no failure box for the key";
+        EXPECT_EQ(hidden.size(), 0) << "the running save's waiting dialog stays";
+        EXPECT_EQ(status, QStringList{"Saving device data, please wait."});
+        EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Device", Model::Device::SaveCommand).size(), 1u);
     });
 }
 

@@ -419,6 +419,34 @@ TEST_F(CoreBehaviour, savingAnOnlineDeviceAsksItAndTellsTheResultAnOfflineOneTel
     Model::DeviceList::instance()->clear();
 }
 
+TEST_F(CoreBehaviour, aSaveAskedForWhileOneRunsSaysItIsSavingAndLeavesThatSaveAlone)
+{
+    activeOnlineDevice(true);
+    control::CallRecorder::instance()->clear();
+    ZW::testing::clearRecordedBoxes();
+    bool nestedRan = false;
+    bool dialogKept = false;
+    QString status;
+    // Arrives while the first save waits with events running, as a second click does.
+    QTimer::singleShot(300, [&] {
+        m_window->slot_SaveCurrentDeviceData();
+        nestedRan = true;
+        dialogKept = m_window->waitingDialog()->isVisible();
+        status = ICore::statusBar()->currentMessage();
+    });
+    m_window->slot_SaveCurrentDeviceData();
+    ASSERT_TRUE(nestedRan);
+    EXPECT_TRUE(dialogKept) << "the first save's waiting dialog stays up";
+    EXPECT_EQ(status, "Saving device data , please wait.");
+    EXPECT_EQ(callsWithKey(Model::Device::SaveCommand).size(), 1u);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "save data successed");
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
 TEST_F(CoreBehaviour, readingADeviceTheServerCannotUpdateSkipsTheDeviceReads)
 {
     activeOnlineDevice(true);

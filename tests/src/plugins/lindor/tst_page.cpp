@@ -6,6 +6,7 @@
 
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/videopreviewwidget.h>
 
 #include <messagecapture.h>
 
@@ -71,6 +72,36 @@ TEST_F(PageTest, tilesShowOnlineInputsByKeyAndArePooledAcrossDevices)
 
     activate(makeDevice({}));
     EXPECT_FALSE(page->emptyStateButton()->isHidden()) << "a device without inputs shows the empty state";
+}
+
+TEST_F(PageTest, aVideoRefreshShowsEachInputsNewPictureAtItsPreviewsSize)
+{
+    applyShippedStyle();
+    auto device = makeDevice({{0}, {1}, {2}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    m_window->resize(1400, 700);
+    QCoreApplication::processEvents();
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(3840, 2160, QImage::Format_ARGB32);
+        picture.fill(colours[i]);
+        device->findInput(uchar(i)).data()->setPixmap(picture);
+    }
+    // The core announces new frames; the tiles show them when they are painted next.
+    emit m_window->inputVideoImageCopyFinished();
+    QCoreApplication::processEvents();
+    savePicture(m_window, QStringLiteral("inprocess-window-video.png"));
+    ASSERT_EQ(page->visibleTiles().size(), 3);
+    for (InputItemPushButton* tile : page->visibleTiles()) {
+        const auto* preview = tile->findChild<Korvo::Widgets::VideoPreviewWidget*>();
+        ASSERT_TRUE(preview);
+        const QPixmap& frame = const_cast<Korvo::Widgets::VideoPreviewWidget*>(preview)->getVideoFrame();
+        EXPECT_EQ(frame.size(), preview->size()) << "converted at the size shown, not 3840x2160";
+        EXPECT_EQ(frame.toImage().pixelColor(frame.width() / 2, frame.height() / 2), colours[tile->keyNo()])
+            << int(tile->keyNo());
+    }
 }
 
 TEST_F(PageTest, renameAcceptsTrimmedValidNamesOnlyForTheCurrentInput)

@@ -35,10 +35,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("tiles=9")) << report;
     EXPECT_TRUE(run.report.contains("tabs=3")) << report;
     EXPECT_TRUE(run.report.contains("vpubutton=disabled")) << report;
-    // The demo device's two output cards. The check of cached devices at start-up finds
-    // that the multiviewer card has fewer connectors than a multiviewer needs; the device
-    // is offline, so it cannot take the card back as an output card, and the model
-    // only notes the multiviewer as off.
+    // The demo device's two output cards; its multiviewer card stays a multiviewer card
+    // through the check of cached devices at start-up.
     EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
     for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
