@@ -14,7 +14,10 @@ control::detail::InstanceHolder<OperationInterface>& holder()
 
 OperationInterface* OperationInterface::instance()
 {
-    return holder().get([] { return new OperationInterface; });
+    return holder().get([] {
+        control::detail::ServerHalf::instance().acceptReads();
+        return new OperationInterface;
+    });
 }
 
 // Called first at shutdown: the devices being read are read into the model, and what

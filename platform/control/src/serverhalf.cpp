@@ -158,6 +158,7 @@ void ServerHalf::setProxy(PemoServerMessageProxy* proxy)
     // What still uses the client in use finishes with it first.
     DeviceHalf::instance().flushStores();
     waitForBackgroundReads();
+    acceptReads();
     PemoServerMessageProxy* old = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -369,6 +370,9 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
 
 void ServerHalf::readInBackground(const QString& ip)
 {
+    // At shutdown a read would outlive the adapters and the client it uses.
+    if (m_closing)
+        return;
     ControlStruct::ST_DeviceBaseInfo record;
     if (!findRecord(ip, QString(), record))
         return;
@@ -425,6 +429,7 @@ bool ServerHalf::waitForBackgroundReads()
 
 void ServerHalf::finishBackgroundReads()
 {
+    m_closing = true;
     waitForBackgroundReads();
     // A finished read's result waits queued on the middle adapter.
     OperationMiddleAdapter* adapter = middle();

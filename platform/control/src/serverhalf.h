@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -72,7 +73,10 @@ public:
     void readInBackground(const QString& ip);
     // At shutdown: waits (bounded) for the background reads and hands the model what they
     // brought now, while the model and the adapters are still there (GUI thread).
+    // No new reads start from then on (a device that comes online while the server is
+    // asked to exit), until the layer is made again or another client is set.
     void finishBackgroundReads();
+    void acceptReads() { m_closing = false; }
 
     // The device-server client in use (null when none can be had).
     PemoServerMessageProxy* proxy();
@@ -99,6 +103,7 @@ private:
     std::mutex m_readsMutex;
     std::condition_variable m_readsEnded;
     int m_backgroundReads = 0;
+    std::atomic<bool> m_closing{false};
     QPointer<PemoServerMessageProxy> m_proxy;
     bool m_useInstance = true;
     QString m_version;
