@@ -1,7 +1,7 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's, with border fusion
 // and output areas switched on. Ctrl+Q on Screen 1 opens the screen property pop-up; each
-// tab is drawn to <build>/test-output/destination/popup-*.png, and Screen 1 is re-laid to
+// tab is drawn to <build>/test-output/destination/popup/popup-*.png, and Screen 1 is re-laid to
 // 1x4 and back to 2x2 with the layout buttons. Discovery needs a network of the test's
 // own (root).
 #include "privatenetwork.h"
@@ -36,7 +36,9 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("destination");
+    // A folder of its own: the screen page's window test writes its report.txt in the
+    // plug-in's folder at the same time, and a run empties its folder's report first.
+    const QString out = tiventest::testOutputFolder("destination") + "/popup";
     QFile::remove(out + "/popup-report.txt");
     for (const char* name : {"general", "color", "output", "advance"})
         QFile::remove(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name)));

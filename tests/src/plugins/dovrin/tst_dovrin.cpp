@@ -177,8 +177,8 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     enterAux();
     EXPECT_TRUE(m_configuration->findMode("Dovrin"));
     EXPECT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
-    QTest::qWait(20);
-    EXPECT_TRUE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+    // The mode sets the flag from a timer of its own.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Core::ModeManager::instance()->property("IsAuxMode").toBool(); }, 10000));
 
     auto plain = Model::testing::makeDemoDevice();
     plain->deviceConfig().auxScreenSupported = false;
@@ -187,8 +187,7 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     settle();
     EXPECT_FALSE(m_configuration->findMode("Dovrin"));
     EXPECT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
-    QTest::qWait(20);
-    EXPECT_FALSE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Core::ModeManager::instance()->property("IsAuxMode").toBool(); }, 10000));
 
     Model::object_brige::instance()->setActiveDevice(m_device);
     Model::object_brige::instance()->setActiveDevice(m_device);
