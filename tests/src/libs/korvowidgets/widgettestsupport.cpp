@@ -1,5 +1,7 @@
 #include "widgettestsupport.h"
 
+#include "testoutput.h"
+
 #include <korvores/korvores.h>
 #include <korvoutils/theme.h>
 
@@ -25,9 +27,7 @@ void installDarkTheme()
 
 QString savePng(QWidget* widget, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + name + ".png";
+    const QString path = tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png");
     widget->grab().save(path);
     return path;
 }

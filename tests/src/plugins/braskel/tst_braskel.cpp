@@ -157,7 +157,7 @@ TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
     EXPECT_TRUE(item->isChecked());
     EXPECT_FALSE(item->property("isOnline").toBool());
     EXPECT_TRUE(page->deviceStrip()->findDeviceItem(first)->property("isOnline").toBool());
-    m_window->grab().save(tiventest::testOutputFolder("braskel") + "/page.png");
+    m_window->grab().save(tiventest::testOutputFile("braskel", "page.png"));
 
     // Toggling the other entry makes it the active device; the overview follows.
     page->deviceStrip()->findDeviceItem(first)->click();

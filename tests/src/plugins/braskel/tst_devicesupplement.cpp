@@ -150,7 +150,7 @@ TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsCon
     EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.11");
     EXPECT_TRUE(m_page->radioButton_ip->isChecked()); // no stored order: a valid one is preselected
     EXPECT_TRUE(m_page->pushButton_restart->isVisible());
-    m_host->grab().save(tiventest::testOutputFolder("braskel") + "/property.png");
+    m_host->grab().save(tiventest::testOutputFile("braskel", "property.png"));
 
     m_host->leaveWindow();
     m_device->deviceConfig().restartSupported = false;

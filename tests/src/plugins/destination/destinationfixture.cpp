@@ -118,7 +118,7 @@ void DestinationFixture::settle()
 
 void DestinationFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("destination"), name));
 }
 
 QWidget* DestinationFixture::window() const

@@ -334,7 +334,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
                     || (caption->isVisibleTo(panel.get()) && (caption->text() == name || caption->toolTip().contains(name))))
             << name.toStdString();
     }
-    m_window->grab().save(tiventest::testOutputFolder("dovrin") + "/five.png");
+    m_window->grab().save(tiventest::testOutputFile("dovrin", "five.png"));
 }
 
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)

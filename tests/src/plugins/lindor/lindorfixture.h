@@ -186,7 +186,7 @@ protected:
 
     static void savePicture(QWidget* widget, const QString& name)
     {
-        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("lindor")) + QLatin1Char('/') + name);
+        widget->grab().save(tiventest::testOutputFile(QStringLiteral("lindor"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

@@ -134,5 +134,5 @@ void MordaneFixture::settle()
 
 void MordaneFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("mordane")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("mordane"), name));
 }

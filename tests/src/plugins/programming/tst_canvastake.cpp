@@ -246,7 +246,7 @@ TEST_F(TakeTest, captureProposesTheFirstFreeName)
         onCaptureDialog([&](LiveCaptureDialog* dialog) {
             proposal = dialog->getCaptureName();
             if (c.existing == 2)
-                dialog->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + "/capture.png");
+                dialog->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("capture.png")));
             dialog->reject();
         });
         w->on_toolButton_pgmCapture_clicked();

@@ -40,7 +40,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("programming");
+    const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
     for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();

@@ -141,7 +141,7 @@ void SelvaneFixture::settle()
 
 void SelvaneFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("selvane")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("selvane"), name));
 }
 
 std::shared_ptr<Model::Device> makeOutputDevice(std::initializer_list<int> keys)

@@ -92,7 +92,7 @@ protected:
     void savePicture(const QString& name)
     {
         settle();
-        m_window->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name);
+        m_window->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
