@@ -75,6 +75,7 @@ protected:
         delete m_manager;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        delete m_settings;
         ModelFixture::TearDown();
     }
 

@@ -101,19 +101,26 @@ protected:
         m_page->lineEdit_gateway->setText(gateway);
     }
 
-    // Flips the device's online flag every 40 ms while the page waits; counts the flips.
+    // Flips the device's online flag every 100 ms from the moment the page sends its order
+    // (as a device that goes down and comes up again does) until `action` returns; counts
+    // the flips. Starting at the order, not before the page's question and waiting dialog,
+    // keeps the count independent of how fast the machine gets there.
     int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action)
     {
         int flips = 0;
         QTimer timer;
-        timer.setInterval(40);
+        timer.setInterval(100);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             device->setDeviceOnlineFlag(!device->getDeviceOnlineFlag());
             ++flips;
         });
-        timer.start();
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>&, QString&) {
+            timer.start();
+            return true;
+        });
         action();
         timer.stop();
+        control::CallRecorder::instance()->resetHandler();
         return flips;
     }
 

@@ -70,6 +70,7 @@ void DestinationFixture::TearDown()
     m_configuration->removeMode(m_otherChild);
     delete m_otherChild;
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);

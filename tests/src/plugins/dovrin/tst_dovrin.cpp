@@ -138,6 +138,7 @@ protected:
         }
         Mordane::PresetMainWidget::destroyPresetMainWindow();
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         ZW::testing::setAutoAnswer(nullptr);

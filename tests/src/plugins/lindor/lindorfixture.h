@@ -105,6 +105,7 @@ protected:
         Lindor::Internal::DeviceWaitTimes::current() = {};
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_devices.clear();
+        delete m_settings;
         ModelFixture::TearDown();
     }
 

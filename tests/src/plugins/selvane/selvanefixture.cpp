@@ -60,6 +60,7 @@ void SelvaneFixture::TearDown()
         delete m_plugin;
     }
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);

@@ -300,6 +300,7 @@ protected:
         delete plugin;
         PluginManager::removeObject(&home);
         delete window;
+        delete settings;
         VorrelFixture::TearDown();
     }
     bool tabVisible() const

@@ -65,6 +65,7 @@ protected:
             delete m_plugin;
         }
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
