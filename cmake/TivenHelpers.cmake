@@ -201,15 +201,48 @@ function(tiven_add_subfolders prefix)
   endforeach()
 endfunction()
 
-# tiven_add_translations(<target> <name>): builds translations/<name>_en.ts and
-# translations/<name>_zh_CN.ts of the current folder into share/translations/<name>_<locale>.qm
-# before <target>, and installs them. Defines the target <name>_translations.
+# tiven_add_translations(<target> <name> [SOURCES folder...]): builds translations/<name>_en.ts
+# and translations/<name>_zh_CN.ts of the current folder into
+# share/translations/<name>_<locale>.qm before <target>, and installs them. Defines the
+# target <name>_translations. The catalogue's texts are those of the SOURCES folders (the
+# current folder when none are given); the catalogue test compares them with the files.
+set(TIVEN_TRANSLATION_LOCALES en zh_CN)
 function(tiven_add_translations target name)
-  set(_ts ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_en.ts
-          ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_zh_CN.ts)
+  cmake_parse_arguments(A "" "" "SOURCES" ${ARGN})
+  if(NOT A_SOURCES)
+    set(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(_ts)
+  foreach(_locale IN LISTS TIVEN_TRANSLATION_LOCALES)
+    list(APPEND _ts ${CMAKE_CURRENT_SOURCE_DIR}/translations/${name}_${_locale}.ts)
+  endforeach()
   set_source_files_properties(${_ts} PROPERTIES OUTPUT_LOCATION ${TIVEN_SHARE_DIR}/translations)
   qt5_add_translation(_qm ${_ts})
   add_custom_target(${name}_translations ALL DEPENDS ${_qm})
   add_dependencies(${target} ${name}_translations)
   install(FILES ${_qm} DESTINATION share/translations)
+  get_property(_names GLOBAL PROPERTY TIVEN_TRANSLATION_CATALOGUES)
+  if(NOT _names)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _tiven_write_translation_manifest)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TIVEN_TRANSLATION_CATALOGUES ${name})
+  set_property(GLOBAL PROPERTY TIVEN_TRANSLATION_${name}_SOURCES ${A_SOURCES})
+  set_property(GLOBAL PROPERTY TIVEN_TRANSLATION_${name}_FILES ${_ts})
+endfunction()
+
+# <build>/translations.manifest, one catalogue a line: name, source folders and catalogue
+# files, tab-separated, the folders and files separated by ";". Read by the catalogue test
+# and by scripts/update-translations.
+set(TIVEN_TRANSLATION_MANIFEST ${CMAKE_BINARY_DIR}/translations.manifest)
+function(_tiven_write_translation_manifest)
+  get_property(_names GLOBAL PROPERTY TIVEN_TRANSLATION_CATALOGUES)
+  set(_text "")
+  foreach(_name IN LISTS _names)
+    get_property(_sources GLOBAL PROPERTY TIVEN_TRANSLATION_${_name}_SOURCES)
+    get_property(_files GLOBAL PROPERTY TIVEN_TRANSLATION_${_name}_FILES)
+    string(APPEND _text "${_name}\t${_sources}\t${_files}\n")
+  endforeach()
+  file(WRITE ${TIVEN_TRANSLATION_MANIFEST}.new "${_text}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different
+    ${TIVEN_TRANSLATION_MANIFEST}.new ${TIVEN_TRANSLATION_MANIFEST})
 endfunction()

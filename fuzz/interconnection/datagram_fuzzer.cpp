@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     std::string opened = bytes;
-    static const PeerPolicy policy("10.0.0.0/8", "secret");
-    if (policy.open("10.0.0.9", opened) && opened.size() + PeerPolicy::kMacLength != bytes.size())
+    static const PeerPolicy policy("10.0.0.0/8", "secret", "fuzz", [] { return std::uint64_t(1000); });
+    if (policy.open("10.0.0.9", opened) && (opened.size() + PeerPolicy::kMacLength > bytes.size() || bytes.compare(0, opened.size(), opened) != 0))
         __builtin_trap();
 
     harness.registry.clearAllRemoteServerInfo();

@@ -11,6 +11,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+
 namespace {
 constexpr char kConsolePattern[] = "%^%H:%M:%S.%e [%t] [%l] [%n] %v%$";
 constexpr char kFilePattern[] = "%Y-%m-%d %H:%M:%S.%e [%t] [%l] [%n] %v";
@@ -87,7 +89,39 @@ void initAppLogConfig()
     logging.appendConsoleSink(0, kConsolePattern);
     logging.appendRotatingFileSink(0, kFilePattern, logFile.toUtf8().toStdString(), kMaxFileSize, kMaxFiles);
     logging.setupLogger();
+    keepFileFromChildren(logFile);
     qInstallMessageHandler(forwardQtMessage);
+}
+
+void applyLogLevelSetting(const QSettings &systemSettings)
+{
+    constexpr int kShippedLevel = spdlog::level::debug;
+    bool ok = false;
+    int level = systemSettings.value(QStringLiteral("LogCFG/Level")).toInt(&ok);
+    if (!ok || level < spdlog::level::trace || level > spdlog::level::off)
+        level = kShippedLevel;
+    Wexa::SpdlogApplication::instance().setLevel(level);
+}
+
+void keepFileFromChildren(const QString &path)
+{
+    // The logger opens its file without close-on-exec; programs the desktop starts (the
+    // device server) must not hold it open.
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return;
+    const QStringList entries = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const int fd = entry.toInt(&number);
+        if (!number || fd <= 2)
+            continue;
+        if (QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)) != wanted)
+            continue;
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
 }
 
 void forwardQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,11 @@ QString appLogFolder();
 QString appLogFilePath();
 
 void initAppLogConfig();
+// The logger's level from the system settings, "LogCFG/Level" (0 trace ... 5 critical,
+// 6 off); a missing or unreadable value gives 1, which writes every Qt message.
+void applyLogLevelSetting(const QSettings &systemSettings);
+// Marks every descriptor of this process open on the file close-on-exec.
+void keepFileFromChildren(const QString &path);
 void forwardQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 void shutdownLogging();
 // Crash callback: writes the last log line and shuts logging down.

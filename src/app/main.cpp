@@ -4,6 +4,7 @@
 #include "appdialogs.h"
 #include "applogging.h"
 #include "appoptions.h"
+#include "appsignals.h"
 #include "appstartup.h"
 
 #include <qtsingleapplication/qtsingleapplication.h>
@@ -116,6 +117,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
 
     initAppLogConfig();
+    quitOnTerminationSignals(&app);
 
     ZelkExceptionHandler crashHandler(
         makeDumpPath(QCoreApplication::applicationName(), QLatin1String(kOrganisationName)), QString(), true,
@@ -159,6 +161,8 @@ int main(int argc, char **argv)
     const auto globalSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
                                                             QLatin1String(kOrganisationName),
                                                             QLatin1String(kApplicationName));
+
+    applyLogLevelSetting(*globalSettings);
 
     PluginManager pluginManager;
     PluginManager::setPluginIID(QLatin1String(kPluginIID));

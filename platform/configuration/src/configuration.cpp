@@ -4,9 +4,12 @@
 
 #include <kestrin/kestrinsectionmode.h>
 
+#include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 
 #include <korvoutils/icon.h>
+
+#include <QtDebug>
 
 namespace Configuration {
 
@@ -44,14 +47,22 @@ ConfigurationPlugin::~ConfigurationPlugin()
     delete m_manager;
 }
 
+bool ConfigurationPlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("configuration"), language);
+}
+
 bool ConfigurationPlugin::initialize(const QStringList&, QString*)
 {
+    if (!installTranslator(Core::ICore::overrideLanguage()))
+        qWarning().noquote() << QStringLiteral("Load ") + QLatin1String("configuration") + QLatin1String(" Language failed!");
+    addObject(this);
     m_manager = new ConfigurationModeManager;
     m_mode = new Kestrin::KestrinSectionMode(m_manager);
     m_mode->setObjectName(QStringLiteral("ConfigurationModel"));
     m_mode->setId("Configuration");
     m_mode->setPriority(900);
-    m_mode->setDisplayName(tr("Configuration"));
+    m_mode->setTitle([] { return tr("Configuration"); });
     m_mode->setActivateFirstChild(true);
     const QIcon normal = Korvo::Utils::Icon::fromTheme(QStringLiteral("toolbutton_configuration_normal"), QString());
     m_mode->setIcon(normal);
@@ -67,6 +78,7 @@ bool ConfigurationPlugin::initialize(const QStringList&, QString*)
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag ConfigurationPlugin::aboutToShutdown()
 {
     removeObject(m_mode);
+    removeObject(this);
     return SynchronousShutdown;
 }
 

@@ -18,6 +18,7 @@ class ConfigurationPlugin : public Zelk::ExtensionSystem::IPlugin
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "Configuration.json")
 public:
     ~ConfigurationPlugin() override;
+    bool installTranslator(const QString& language) override;
     bool initialize(const QStringList& arguments, QString* errorString) override;
     ShutdownFlag aboutToShutdown() override;
 

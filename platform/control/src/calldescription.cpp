@@ -10,6 +10,7 @@
 #include <model/preset.h>
 #include <model/screen.h>
 #include <model/slot.h>
+#include <model/mvritem.h>
 
 #include <QStringList>
 
@@ -91,6 +92,52 @@ QString identityOf(const std::type_info& type, const void* object)
     }
     if (is<MVRItem>(type))
         return QStringLiteral("MVR window %1").arg(static_cast<const MVRItem*>(object)->getWindowKeyNo());
+    return QString();
+}
+
+// The device an object belongs to, through its owners.
+QString deviceIpOf(const std::type_info& type, const void* object)
+{
+    using namespace Model;
+    const auto ip = [](const std::shared_ptr<Device>& d) { return d ? d->getIPAddress() : QString(); };
+    if (!object)
+        return QString();
+    if (is<Device>(type))
+        return static_cast<const Device*>(object)->getIPAddress();
+    if (is<Screen>(type) || is<AuxScreen>(type) || is<ScreenBase>(type)) {
+        const ScreenBase* s = is<Screen>(type) ? static_cast<const ScreenBase*>(static_cast<const Screen*>(object))
+                              : is<AuxScreen>(type) ? static_cast<const ScreenBase*>(static_cast<const AuxScreen*>(object))
+                                                    : static_cast<const ScreenBase*>(object);
+        return ip(s->getParent());
+    }
+    if (is<Layer>(type)) {
+        const auto screen = static_cast<const Layer*>(object)->getParent();
+        return screen ? ip(screen->getParent()) : QString();
+    }
+    if (is<AuxLayer>(type)) {
+        const auto screen = static_cast<const AuxLayer*>(object)->getParent();
+        return screen ? ip(screen->getParent()) : QString();
+    }
+    if (is<Input>(type))
+        return ip(static_cast<const Input*>(object)->getParent());
+    if (is<Output>(type))
+        return ip(static_cast<const Output*>(object)->getParent());
+    if (is<MVR>(type))
+        return ip(static_cast<const MVR*>(object)->getParent());
+    if (is<IOProperty>(type))
+        return ip(static_cast<const IOProperty*>(object)->getParent());
+    if (is<Materail>(type))
+        return ip(static_cast<const Materail*>(object)->getParent());
+    if (is<Slot>(type))
+        return ip(static_cast<const Slot*>(object)->parent());
+    if (is<Connector>(type)) {
+        const auto slot = static_cast<const Connector*>(object)->getParent();
+        return slot ? ip(slot->parent()) : QString();
+    }
+    if (is<MVRItem>(type)) {
+        const auto mvr = static_cast<const MVRItem*>(object)->getParent();
+        return mvr ? ip(mvr->getParent()) : QString();
+    }
     return QString();
 }
 
@@ -225,6 +272,59 @@ QString typeName(const std::type_info& type)
     return QString::fromLatin1(status == 0 && name ? name.get() : type.name());
 }
 
+ObjectKey objectKey(const std::type_info& type, const void* object)
+{
+    using namespace Model;
+    ObjectKey k;
+    k.className = typeName(type);
+    if (!object)
+        return k;
+    const auto keyOf = [](auto* p) { return p ? quint32(p->getKeyNo()) : kNoObjectKey; };
+    if (is<Device>(type)) {
+        k.key = static_cast<const Device*>(object)->getId();
+    } else if (is<Screen>(type)) {
+        k.key = static_cast<const Screen*>(object)->getKeyNo();
+    } else if (is<AuxScreen>(type)) {
+        k.key = static_cast<const AuxScreen*>(object)->getKeyNo();
+    } else if (is<ScreenBase>(type)) {
+        k.key = static_cast<const ScreenBase*>(object)->getKeyNo();
+    } else if (is<Layer>(type)) {
+        const auto* l = static_cast<const Layer*>(object);
+        k.key = l->getUniqueNo();
+        k.owner = keyOf(l->getParent().get());
+    } else if (is<AuxLayer>(type)) {
+        const auto* l = static_cast<const AuxLayer*>(object);
+        k.key = l->getKeyNo();
+        k.owner = keyOf(l->getParent().get());
+    } else if (is<Input>(type)) {
+        k.key = static_cast<const Input*>(object)->getKeyNo();
+    } else if (is<Output>(type)) {
+        k.key = static_cast<const Output*>(object)->getKeyNo();
+    } else if (is<MVR>(type)) {
+        k.key = static_cast<const MVR*>(object)->getKeyNo();
+    } else if (is<IOProperty>(type)) {
+        k.key = static_cast<const IOProperty*>(object)->getKeyNo();
+    } else if (is<Materail>(type)) {
+        const auto* m = static_cast<const Materail*>(object);
+        k.key = m->getKeyNo();
+        k.owner = m->getType() == Materail::BKG ? 0 : 1;
+    } else if (is<Preset>(type)) {
+        k.key = static_cast<const Preset*>(object)->getKeyNo();
+    } else if (is<Slot>(type)) {
+        k.key = quint32(static_cast<const Slot*>(object)->getPos());
+    } else if (is<Connector>(type)) {
+        const auto* c = static_cast<const Connector*>(object);
+        k.key = c->getPosition();
+        const auto slot = c->getParent();
+        k.owner = slot ? quint32(slot->getPos()) : kNoObjectKey;
+    } else if (is<MVRItem>(type)) {
+        const auto* i = static_cast<const MVRItem*>(object);
+        k.key = i->getWindowKeyNo();
+        k.owner = keyOf(i->getParent().get());
+    }
+    return k;
+}
+
 ObjectRecord describeObject(const std::type_info& type, const void* object)
 {
     ObjectRecord r;
@@ -232,6 +332,10 @@ ObjectRecord describeObject(const std::type_info& type, const void* object)
     r.address = object;
     r.isNull = object == nullptr;
     r.identity = object ? identityOf(type, object) : QStringLiteral("null");
+    if (object) {
+        r.keys.push_back(objectKey(type, object));
+        r.deviceIp = deviceIpOf(type, object);
+    }
     return r;
 }
 
@@ -242,6 +346,13 @@ ObjectRecord describeObjects(const std::type_info& type, const std::vector<const
     r.address = objects.empty() ? nullptr : objects.front();
     r.isNull = objects.empty();
     QStringList parts;
+    for (const void* o : objects) {
+        if (o) {
+            r.keys.push_back(objectKey(type, o));
+            if (r.deviceIp.isEmpty())
+                r.deviceIp = deviceIpOf(type, o);
+        }
+    }
     for (const void* o : objects)
         parts << (o ? identityOf(type, o) : QStringLiteral("null"));
     r.identity = QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');

@@ -1,5 +1,7 @@
 #include <control/callrecorder.h>
 
+#include "devicehalf.h"
+
 #include <QLoggingCategory>
 #include <QMutexLocker>
 
@@ -65,6 +67,12 @@ void CallRecorder::resetHandler()
     setHandler(Handler());
 }
 
+void CallRecorder::setFallback(Handler fallback)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fallback = std::move(fallback);
+}
+
 CallRecord CallRecorder::kept(const CallRecord& record) const
 {
     CallRecord r = record;
@@ -124,10 +132,10 @@ bool CallRecorder::answer(std::vector<CallRecord>& records, QString& error)
     Handler handler;
     {
         QMutexLocker lock(&m_mutex);
-        handler = m_handler;
+        handler = m_handler ? m_handler : m_fallback;
     }
     QString reason;
-    const bool ok = handler ? handler(records, reason) : true;
+    const bool ok = handler ? handler(records, reason) : detail::DeviceHalf::instance().answer(records, reason);
     for (auto& r : records) {
         r.result = ok;
         r.error = ok ? QString() : reason;
@@ -204,6 +212,30 @@ bool CallRecorder::execTransaction(QString& error)
         m_transactions.erase(it);
     }
     store(exec);
+    bool toDevice = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        toDevice = !m_handler && !m_fallback;
+    }
+    if (toDevice) {
+        QString reason;
+        const bool ok = detail::DeviceHalf::instance().answerTransaction(held, reason);
+        exec[0].result = ok;
+        exec[0].error = reason;
+        update(exec);
+        for (auto& records : held) {
+            for (auto& r : records) {
+                r.held = false;
+                r.result = ok;
+                r.error = reason;
+                r.cancelled = !ok;
+            }
+            update(records);
+        }
+        if (!ok)
+            error = reason;
+        return ok;
+    }
     if (!answer(exec, error)) {
         cancel(held);
         return false;

@@ -1,23 +1,25 @@
 #include <control/controlunit.h>
 
+#include <QCoreApplication>
+
 QString ControlUnit::errorCodeToString(const ControlEnum::enum_ErrorCode& code)
 {
     using namespace ControlEnum;
     switch (code) {
-    case EC_Success: return QStringLiteral("Success");
-    case EC_SuccessWithWarning: return QStringLiteral("Completed with warnings");
-    case EC_Timeout: return QStringLiteral("Device response timed out");
-    case EC_SpecialModeRefused: return QStringLiteral("Device is in a special mode");
-    case EC_ServerNotConnected: return QStringLiteral("Server not connected");
-    case EC_Refused: return QStringLiteral("Refused");
-    case EC_DeviceNotFound: return QStringLiteral("Device not found on the server");
-    case EC_InvalidArgument: return QStringLiteral("Invalid argument");
-    case EC_ServerPathMissing: return QStringLiteral("Server executable not found");
-    case EC_ServerVersionInvalid: return QStringLiteral("Server version is too old");
-    case EC_Cancelled: return QStringLiteral("Operation cancelled");
-    case EC_DeviceReadFailed: return QStringLiteral("Device data could not be read");
+    case EC_Success: return QCoreApplication::translate("ControlUnit", "Success");
+    case EC_SuccessWithWarning: return QCoreApplication::translate("ControlUnit", "Completed with warnings");
+    case EC_Timeout: return QCoreApplication::translate("ControlUnit", "Device response timed out");
+    case EC_SpecialModeRefused: return QCoreApplication::translate("ControlUnit", "Device is in a special mode");
+    case EC_ServerNotConnected: return QCoreApplication::translate("ControlUnit", "Server not connected");
+    case EC_Refused: return QCoreApplication::translate("ControlUnit", "Refused");
+    case EC_DeviceNotFound: return QCoreApplication::translate("ControlUnit", "Device not found on the server");
+    case EC_InvalidArgument: return QCoreApplication::translate("ControlUnit", "Invalid argument");
+    case EC_ServerPathMissing: return QCoreApplication::translate("ControlUnit", "Server executable not found");
+    case EC_ServerVersionInvalid: return QCoreApplication::translate("ControlUnit", "Server version is too old");
+    case EC_Cancelled: return QCoreApplication::translate("ControlUnit", "Operation cancelled");
+    case EC_DeviceReadFailed: return QCoreApplication::translate("ControlUnit", "Device data could not be read");
     }
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("ControlUnit", "Unknown error");
 }
 
 QString ControlUnit::errorCodeToPairString(const ControlEnum::enum_ErrorCode& code)
@@ -29,42 +31,51 @@ QString ControlUnit::optTypeToString(int type)
 {
     using namespace ControlEnum;
     switch (type) {
-    case OT_None: return QStringLiteral("None");
-    case OT_ConnectServer: return QStringLiteral("Connect server");
-    case OT_SyncBegin: return QStringLiteral("Sync begin");
-    case OT_SyncEnd: return QStringLiteral("Sync end");
-    case OT_ReconnectServer: return QStringLiteral("Reconnect server");
-    case OT_DeviceListRefresh: return QStringLiteral("Device list refresh");
-    case OT_DeviceAutoReport: return QStringLiteral("Device change auto-report");
-    case OT_DeviceSync: return QStringLiteral("Device sync");
-    case OT_PictureTransfer: return QStringLiteral("Picture transfer");
-    case OT_InputCapture: return QStringLiteral("Input capture");
-    case OT_PGMCapture: return QStringLiteral("PGM capture");
-    case OT_TakeFinished: return QStringLiteral("Take finished");
-    case OT_BKGTransfer: return QStringLiteral("BKG transfer");
-    case OT_LogoTransfer: return QStringLiteral("Logo transfer");
-    default: return QStringLiteral("Operation %1").arg(type);
+    case OT_None: return QCoreApplication::translate("ControlUnit", "None");
+    case OT_ConnectServer: return QCoreApplication::translate("ControlUnit", "Connect server");
+    case OT_SyncBegin: return QCoreApplication::translate("ControlUnit", "Sync begin");
+    case OT_SyncEnd: return QCoreApplication::translate("ControlUnit", "Sync end");
+    case OT_ReconnectServer: return QCoreApplication::translate("ControlUnit", "Reconnect server");
+    case OT_DeviceListRefresh: return QCoreApplication::translate("ControlUnit", "Device list refresh");
+    case OT_DeviceAutoReport: return QCoreApplication::translate("ControlUnit", "Device change auto-report");
+    case OT_DeviceSync: return QCoreApplication::translate("ControlUnit", "Device sync");
+    case OT_PictureTransfer: return QCoreApplication::translate("ControlUnit", "Picture transfer");
+    case OT_InputCapture: return QCoreApplication::translate("ControlUnit", "Input capture");
+    case OT_PGMCapture: return QCoreApplication::translate("ControlUnit", "PGM capture");
+    case OT_TakeFinished: return QCoreApplication::translate("ControlUnit", "Take finished");
+    case OT_BKGTransfer: return QCoreApplication::translate("ControlUnit", "BKG transfer");
+    case OT_LogoTransfer: return QCoreApplication::translate("ControlUnit", "Logo transfer");
+    case OT_DeviceCreate: return QCoreApplication::translate("ControlUnit", "Create on the device");
+    case OT_DeviceUpdate: return QCoreApplication::translate("ControlUnit", "Change on the device");
+    case OT_DeviceQuery: return QCoreApplication::translate("ControlUnit", "Query of the device");
+    case OT_DeviceRemove: return QCoreApplication::translate("ControlUnit", "Removal on the device");
+    case OT_DeviceBatch: return QCoreApplication::translate("ControlUnit", "Changes on the device");
+    case OT_DeviceTransaction: return QCoreApplication::translate("ControlUnit", "Transaction on the device");
+    case OT_DeviceSpecialMode: return QCoreApplication::translate("ControlUnit", "Device special mode");
+    case OT_DeviceCancel: return QCoreApplication::translate("ControlUnit", "Cancel on the device");
+    case OT_DeviceStore: return QCoreApplication::translate("ControlUnit", "Storing the device data");
+    default: return QCoreApplication::translate("ControlUnit", "Operation %1").arg(type);
     }
 }
 
 QString ControlUnit::optResTypeToString(int type)
 {
     switch (type) {
-    case ControlEnum::ORT_None: return QStringLiteral("None");
-    case ControlEnum::ORT_Begin: return QStringLiteral("Begin");
-    case ControlEnum::ORT_Success: return QStringLiteral("Success");
-    case ControlEnum::ORT_ServerUnconnected: return QStringLiteral("Server unconnected");
-    case ControlEnum::ORT_Failed: return QStringLiteral("Failed");
-    default: return QStringLiteral("Result %1").arg(type);
+    case ControlEnum::ORT_None: return QCoreApplication::translate("ControlUnit", "None");
+    case ControlEnum::ORT_Begin: return QCoreApplication::translate("ControlUnit", "Begin");
+    case ControlEnum::ORT_Success: return QCoreApplication::translate("ControlUnit", "Success");
+    case ControlEnum::ORT_ServerUnconnected: return QCoreApplication::translate("ControlUnit", "Server unconnected");
+    case ControlEnum::ORT_Failed: return QCoreApplication::translate("ControlUnit", "Failed");
+    default: return QCoreApplication::translate("ControlUnit", "Result %1").arg(type);
     }
 }
 
 QString ControlUnit::optSpecialOperTypeToString(int type)
 {
     switch (type) {
-    case ControlEnum::SOT_None: return QStringLiteral("None");
-    case ControlEnum::SOT_Upgrade: return QStringLiteral("Upgrade");
-    case ControlEnum::SOT_ProjectFile: return QStringLiteral("Project file");
-    default: return QStringLiteral("Special %1").arg(type);
+    case ControlEnum::SOT_None: return QCoreApplication::translate("ControlUnit", "None");
+    case ControlEnum::SOT_Upgrade: return QCoreApplication::translate("ControlUnit", "Upgrade");
+    case ControlEnum::SOT_ProjectFile: return QCoreApplication::translate("ControlUnit", "Project file");
+    default: return QCoreApplication::translate("ControlUnit", "Special %1").arg(type);
     }
 }

@@ -15,8 +15,7 @@ bool OperationAccessor::cancelCurrentTask()
     r.api = control::Api::Cancel;
     r.iface = control::Interface::Accessor;
     QString ignored;
-    control::detail::submit(r, ignored);
-    return false;
+    return control::detail::submit(r, ignored);
 }
 
 ControlStruct::ST_AdapterSetting OperationAccessor::getOperationSetting() const

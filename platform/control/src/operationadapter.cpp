@@ -7,6 +7,8 @@
 #include "reports.h"
 #include "serverhalf.h"
 
+#include <model/devicelist.h>
+
 #include <QMetaObject>
 
 namespace {
@@ -38,8 +40,11 @@ ControlEnum::enum_ErrorCode OperationAdapter::updateOnlineDevice(std::function<v
     ControlEnum::enum_ErrorCode first = devices.isEmpty() && !control::detail::ServerHalf::instance().isConnected()
                                             ? ControlEnum::EC_ServerNotConnected
                                             : ControlEnum::EC_Success;
+    // The devices the server lists but the model does not hold are listed, not read.
     for (const auto& list : devices)
         for (const auto& info : list) {
+            if (!Model::DeviceList::instance()->findDevice(info.m_strIPAddress))
+                continue;
             const auto code = updateOnlineDevice(info.m_strIPAddress, info.m_strSN, {});
             if (first == ControlEnum::EC_Success)
                 first = code;

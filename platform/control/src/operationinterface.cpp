@@ -1,5 +1,6 @@
 #include <control/operationinterface.h>
 
+#include "devicehalf.h"
 #include "instanceholder.h"
 
 namespace {
@@ -15,7 +16,9 @@ OperationInterface* OperationInterface::instance()
     return holder().get([] { return new OperationInterface; });
 }
 
+// Called first at shutdown: what the model changed last still goes to the devices.
 void OperationInterface::deleteInstance()
 {
+    control::detail::DeviceHalf::instance().flushStores();
     holder().reset();
 }

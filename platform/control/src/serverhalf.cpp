@@ -1,6 +1,9 @@
 #include "serverhalf.h"
 
+#include "devicecontents.h"
+#include "devicehalf.h"
 #include "deviceinfostore.h"
+#include "devicereader.h"
 #include "reports.h"
 
 #include <control/controlconfig.h>
@@ -24,6 +27,9 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QThread>
+
+#include <pthread.h>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcControlServer, "korvo.control")
 
@@ -59,29 +65,6 @@ QString cacheFile(const QString& folder, const QString& ip)
     return QDir(folder).filePath(ip + QLatin1Char('/') + ip + QStringLiteral(".json"));
 }
 
-// The device's description from the online cache; a shell when there is none.
-std::shared_ptr<Model::Device> deviceFromCache(const ControlStruct::ST_DeviceBaseInfo& record)
-{
-    auto device = std::make_shared<Model::Device>(static_cast<quint16>(record.m_nModelId));
-    const QString folder = ControlConfig::instance()->onlineDeviceFolder();
-    if (folder.isEmpty())
-        return device;
-    QFile file(cacheFile(folder, record.m_strIPAddress));
-    if (!file.open(QIODevice::ReadOnly))
-        return device;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject()) {
-        qCWarning(lcControlServer) << "online cache of" << record.m_strIPAddress << "is not a device description";
-        return device;
-    }
-    device->unserailize(doc.object());
-    if (device->getModelID() != record.m_nModelId) {
-        qCWarning(lcControlServer) << "online cache of" << record.m_strIPAddress << "names model"
-                                   << device->getModelID() << "but the server reports" << record.m_nModelId;
-    }
-    return device;
-}
-
 void writeCache(const Model::Device& device)
 {
     const QString folder = ControlConfig::instance()->onlineDeviceFolder();
@@ -97,6 +80,34 @@ void writeCache(const Model::Device& device)
 bool findRecord(const QString& ip, const QString& sn, ControlStruct::ST_DeviceBaseInfo& out)
 {
     return DeviceInfoStore::instance().find(ip, sn, out);
+}
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Runs the job on the GUI thread and waits for it.
+template<class Job>
+void onGui(Job job)
+{
+    if (!QCoreApplication::instance() || onGuiThread())
+        job();
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), job, Qt::BlockingQueuedConnection);
+}
+
+// The loading mask shows a read as one task: [2] its percent, [3] and [4] the steps done
+// and expected.
+void showSteps(Model::Device& device, int done)
+{
+    Model::DeviceProcessDetail detail;
+    detail[2] = done * 100 / kReadSteps;
+    detail[3] = done;
+    detail[4] = kReadSteps;
+    device.setDeviceProcessDetail({detail});
+    device.setDeivceTotalProgress(quint8(detail[2]));
+    emit device.signal_updateDeviceLoadStatus();
 }
 
 OperationMiddleAdapter* middle()
@@ -143,6 +154,11 @@ ServerHalf& ServerHalf::instance()
 
 void ServerHalf::setProxy(PemoServerMessageProxy* proxy)
 {
+    // What still uses the client in use finishes with it first.
+    DeviceHalf::instance().flushStores();
+    QDeadlineTimer reads(10000);
+    while (m_backgroundReads.load() > 0 && !reads.hasExpired())
+        QThread::msleep(10);
     PemoServerMessageProxy* old = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -304,9 +320,20 @@ bool ServerHalf::requestDeviceList()
 void ServerHalf::rebuild()
 {
     DeviceInfoStore::instance().setDevices(deviceMapFromEquipmentTable(equipmentTable()));
+    QStringList cameOnline;
     for (const std::shared_ptr<Model::Device>& device : Model::DeviceList::instance()->getDevices()) {
         ControlStruct::ST_DeviceBaseInfo record;
-        device->setDeviceOnlineFlag(findRecord(device->getIPAddress(), QString(), record));
+        const bool online = findRecord(device->getIPAddress(), QString(), record);
+        if (online && !device->getDeviceOnlineFlag())
+            cameOnline << device->getIPAddress();
+        device->setDeviceOnlineFlag(online);
+    }
+    // A device of the model that comes online is read from the device.
+    for (const QString& ip : cameOnline) {
+        if (onGuiThread())
+            readInBackground(ip);
+        else
+            QMetaObject::invokeMethod(middle(), [this, ip] { readInBackground(ip); }, Qt::QueuedConnection);
     }
 }
 
@@ -329,25 +356,131 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
         if (!findRecord(ip, idString, record))
             return ControlEnum::EC_DeviceNotFound;
     }
-    std::shared_ptr<Model::Device> device = deviceFromCache(record);
-    device->setModelID(static_cast<quint16>(record.m_nModelId));
-    device->setIPAddress(record.m_strIPAddress);
-    device->setSN(record.m_strSN);
-    if (!record.m_strDeviceName.isEmpty())
-        device->setName(record.m_strDeviceName);
-    device->setMAC(record.m_strMAC);
-    device->setDeviceOnlineFlag(true);
-    device->setDeviceStatus(1);
-    device->setDeivceTotalProgress(100);
+    onGui([this, ip] { beginRead(ip); });
+    const DeviceRead read = readDevice(proxy(), record, [this, ip](int step) { onGui([this, ip, step] { stepRead(ip, step); }); });
+    if (read.code != ControlEnum::EC_Success) {
+        qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
+        onGui([this, ip] { failRead(ip); });
+        return read.code;
+    }
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    onGui([&] { code = finishRead(record, read); });
+    return code;
+}
+
+void ServerHalf::readInBackground(const QString& ip)
+{
+    ControlStruct::ST_DeviceBaseInfo record;
+    if (!findRecord(ip, QString(), record))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_reading.contains(ip))
+            return;
+        m_reading.insert(ip);
+    }
+    beginRead(ip);
+    PemoServerMessageProxy* client = proxy();
+    OperationAdapter* adapter = OperationAdapter::instance();
+    ++m_backgroundReads;
+    std::thread([this, client, record, adapter] {
+        pthread_setname_np(pthread_self(), "device-read");
+        const QString ip = record.m_strIPAddress;
+        const DeviceRead read = readDevice(client, record, [this, ip](int step) {
+            QMetaObject::invokeMethod(middle(), [this, ip, step] { stepRead(ip, step); }, Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(middle(), [this, record, read, adapter] {
+            const QString ip = record.m_strIPAddress;
+            ControlEnum::enum_ErrorCode code = read.code;
+            if (code == ControlEnum::EC_Success) {
+                code = finishRead(record, read);
+            } else {
+                qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
+                failRead(ip);
+            }
+            postReport(adapter, ControlEnum::OT_DeviceSync, ControlEnum::ORT_Success, code);
+            QMutexLocker lock(&m_mutex);
+            m_reading.remove(ip);
+        }, Qt::QueuedConnection);
+        --m_backgroundReads;
+    }).detach();
+}
+
+// A device that is not ready shows the loading mask while it is read; a ready one keeps
+// its status.
+void ServerHalf::beginRead(const QString& ip)
+{
+    const auto device = Model::DeviceList::instance()->findDevice(ip);
+    if (!device || device->getDeviceStatus() == 1)
+        return;
+    device->setDeviceStatus(0);
+    showSteps(*device, 0);
+}
+
+void ServerHalf::stepRead(const QString& ip, int step)
+{
+    const auto device = Model::DeviceList::instance()->findDevice(ip);
+    if (device && device->getDeviceStatus() != 1)
+        showSteps(*device, step);
+}
+
+void ServerHalf::failRead(const QString& ip)
+{
+    if (const auto device = Model::DeviceList::instance()->findDevice(ip))
+        device->setSyncDataSuccess(false);
+}
+
+ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read)
+{
+    const QString ip = record.m_strIPAddress;
+    auto* list = Model::DeviceList::instance();
+    const auto known = list->findDevice(ip);
+    std::shared_ptr<Model::Device> fresh = read.device;
+    // A device that holds no document yet (it never met this desktop's device half) keeps
+    // what the model holds of it when that names its cards, and is given it to keep.
+    bool giveModelsCopy = false;
+    if (!read.hasDocument && known) {
+        QString note;
+        const auto copy = deviceFromContents(quint16(record.m_nModelId), read.cards,
+                                             QJsonDocument(known->serailize()).toJson(QJsonDocument::Compact), note);
+        if (note.isEmpty()) {
+            fresh = copy;
+            giveModelsCopy = true;
+        }
+    }
+    fresh->setIPAddress(ip);
+    fresh->setSN(record.m_strSN);
+    fresh->setMAC(record.m_strMAC);
+    if (fresh->getName().isEmpty())
+        fresh->setName(known && !known->getName().isEmpty() ? known->getName() : record.m_strDeviceName);
+    // The merge carries the state of the model's own device: its status moves only
+    // after the merge, so that nothing reacts to a half-merged device.
+    fresh->setDeviceOnlineFlag(true);
+    fresh->setDeviceStatus(known ? known->getDeviceStatus() : 0);
+    fresh->setSyncDataSuccess(known && known->isSyncDataSuccess());
+    if (known) {
+        fresh->setDeviceProcessDetail(known->getDeviceProcessDetail());
+        fresh->setDeivceTotalProgress(known->getDeivceTotalProgress());
+    }
     DeviceInfoStore::instance().setCurrent(record);
 
     // No lock of the layer is held: the merge asks the layer whether the device is online.
-    emit ControlNotify::instance()->signal_refreshDeviceInfo(device);
-    if (!Model::DeviceList::instance()->findDevice(ip)) {
-        Model::DeviceList::instance()->append(device);
-        device->setDeviceOnlineFlag(true);
+    emit ControlNotify::instance()->signal_refreshDeviceInfo(fresh);
+    if (!list->findDevice(ip)) {
+        list->append(fresh);
+        fresh->setDeviceOnlineFlag(true);
     }
-    writeCache(*device);
+    writeCache(*fresh);
+    const auto device = list->findDevice(ip);
+    if (!device)
+        return ControlEnum::EC_DeviceNotFound;
+    if (giveModelsCopy)
+        DeviceHalf::instance().documentChanged(ip);
+    device->setSyncDataSuccess(true);
+    if (device->getDeviceStatus() != 1) {
+        showSteps(*device, kReadSteps);
+        device->setDeviceStatus(1);
+    }
     return ControlEnum::EC_Success;
 }
 

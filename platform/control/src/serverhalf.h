@@ -14,9 +14,22 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+
+namespace Model {
+class Device;
+}
+
+namespace control {
+namespace detail {
+struct DeviceRead;
+}
+} // namespace control
 
 class PemoServerMessageProxy;
 
@@ -49,12 +62,19 @@ public:
     // connected.
     bool requestDeviceList();
 
+    // Reads the device from the device (on the calling thread) and hands it to the model
+    // on the GUI thread; 0 when it then stands in the device list.
     ControlEnum::enum_ErrorCode updateOnlineDevice(const QString& ip, const QString& idString);
     ControlEnum::enum_ErrorCode updateOnlineDeviceGeneral();
+    // The device of the model at that address is read on a thread of its own; progress
+    // and the result reach the model on the GUI thread. Nothing when it is being read.
+    void readInBackground(const QString& ip);
+
+    // The device-server client in use (null when none can be had).
+    PemoServerMessageProxy* proxy();
 
 private:
     ServerHalf() = default;
-    PemoServerMessageProxy* proxy();
     // Asks the server to exit and, when it is still connected after the wait, ends it.
     void endServer(PemoServerMessageProxy* client);
     void connectProxy(PemoServerMessageProxy* proxy);
@@ -62,7 +82,15 @@ private:
     void rebuild();
     void listRebuilt(int operation);
 
+    // GUI thread.
+    void beginRead(const QString& ip);
+    void stepRead(const QString& ip, int step);
+    ControlEnum::enum_ErrorCode finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read);
+    void failRead(const QString& ip);
+
     QMutex m_mutex;
+    QSet<QString> m_reading;
+    std::atomic<int> m_backgroundReads{0};
     QPointer<PemoServerMessageProxy> m_proxy;
     bool m_useInstance = true;
     QString m_version;

@@ -66,11 +66,16 @@ Device& Device::operator=(const Device& other)
         return *this;
     const QJsonObject data = other.serailize();
     object_brige::instance()->forgetDevice(self());
-    unserailize(data);
+    mergeDescription(data);
     m_powers = other.m_powers;
     m_processDetails = other.m_processDetails;
     m_diagnostics = other.m_diagnostics;
     m_diagnosticsMode = other.m_diagnosticsMode;
+    // The state the device is in travels with its data.
+    setDeivceTotalProgress(other.getDeivceTotalProgress());
+    setSyncDataSuccess(other.isSyncDataSuccess());
+    setDeviceOnlineFlag(other.getDeviceOnlineFlag());
+    setDeviceStatus(other.getDeviceStatus());
     return *this;
 }
 
@@ -524,6 +529,28 @@ std::shared_ptr<Screen> Device::addScreen(bool fixedIdentity, uchar keyNo, const
     return screen;
 }
 
+void Device::adoptScreen(const std::shared_ptr<Screen>& screen)
+{
+    screen->setParent(self());
+    {
+        QWriteLocker lock(&m_lock);
+        m_screens.push_back(screen);
+    }
+    emit signal_ScreenAdded(screen);
+    emit signal_ModelChanged();
+}
+
+void Device::adoptAuxScreen(const std::shared_ptr<AuxScreen>& screen)
+{
+    screen->setParent(self());
+    {
+        QWriteLocker lock(&m_lock);
+        m_auxScreens.push_back(screen);
+    }
+    emit signal_AuxScreenAdded(screen);
+    emit signal_ModelChanged();
+}
+
 bool Device::removeScreen(const std::weak_ptr<Screen>& weak)
 {
     const auto screen = weak.lock();
@@ -645,6 +672,17 @@ std::shared_ptr<Preset> Device::addPreset(quint16 number, Preset::PresetType typ
     return preset;
 }
 
+void Device::adoptPreset(const std::shared_ptr<Preset>& preset)
+{
+    preset->setOwnerDevice(self());
+    {
+        QWriteLocker lock(&m_lock);
+        m_presets.append(preset);
+    }
+    emit signal_presetAdded(preset);
+    emit signal_ModelChanged();
+}
+
 bool Device::removePreset(const std::shared_ptr<Preset>& preset)
 {
     if (!preset || !getPresets().contains(preset))
@@ -713,6 +751,21 @@ weak_materail Device::addMaterial(QList<Strell::object_container<Materail>>& lis
         list.append(material);
     }
     emit signal_ModelChanged();
+    return material.ref();
+}
+
+weak_materail Device::adoptMaterial(bool bkg, const Strell::object_container<Materail>& material)
+{
+    {
+        QWriteLocker lock(&m_lock);
+        material->setParent(self());
+        (bkg ? m_bkgs : m_logos).append(material);
+    }
+    emit signal_ModelChanged();
+    if (bkg)
+        emit signal_BKGAdded();
+    else
+        emit signal_LogoAdded();
     return material.ref();
 }
 

@@ -480,7 +480,24 @@ public:
         return o;
     }
 
-    static void fromJson(Screen& s, const In& o, const Device& device)
+    // The layers of a screen that a merge keeps, by unique number; the screen is left
+    // with no layers, outputs or bindings, ready to be read again.
+    static QMap<uint, std::shared_ptr<Layer>> takeLayers(Screen& s)
+    {
+        QMap<uint, std::shared_ptr<Layer>> layers;
+        for (const auto& l : s.m_layers)
+            if (!layers.contains(l->getUniqueNo()))
+                layers.insert(l->getUniqueNo(), l);
+        for (const auto& l : s.getLayers())
+            s.removeLayer(l);
+        for (const auto& out : s.getOutputs())
+            s.removeOutput(out);
+        // Numbered again as a new screen is: the description names the next number.
+        s.m_nextUniqueNo = 1;
+        return layers;
+    }
+
+    static void fromJson(Screen& s, const In& o, const Device& device, QMap<uint, std::shared_ptr<Layer>>* kept = nullptr)
     {
         screenBaseFromJson(s, o, device);
         const auto grid = o["grid"].toPair(qMakePair(1, 1));
@@ -511,7 +528,13 @@ public:
             const uint unique = lo["uniqueNo"].toUInt();
             if (s.findLayerByUniqueNo(unique))
                 lo["uniqueNo"].fail(QStringLiteral("a second layer with unique number %1").arg(unique));
-            auto layer = s.addLayer();
+            std::shared_ptr<Layer> layer = kept ? kept->take(unique) : nullptr;
+            if (layer) {
+                *layer = Layer();
+                s.adopt(layer);
+            } else {
+                layer = s.addLayer();
+            }
             layerFromJson(*layer, lo, &device);
             layer->setSceneType(Layer::NoScene);
             layer->setUniqueNo(unique);
@@ -904,6 +927,62 @@ void Device::unserailize(const QJsonObject& object)
         qWarning().noquote() << "device description refused, device" << getIPAddress() << "left as it was:" << error;
 }
 
+struct Device::Kept
+{
+    QMap<uchar, std::shared_ptr<Slot>> cards; // slots by position
+    QMap<uchar, Strell::object_container<Input>> inputs;
+    QMap<uchar, Strell::object_container<Output>> outputs;
+    QMap<uchar, Strell::object_container<Materail>> materials[2];
+    QMap<uchar, std::shared_ptr<Screen>> screens;
+    QMap<uchar, std::shared_ptr<AuxScreen>> auxScreens;
+    QMap<quint16, std::shared_ptr<Preset>> presets;
+};
+
+void Device::mergeDescription(const QJsonObject& object)
+{
+    QString reason;
+    if (!fromDescription(object, reason)) {
+        qWarning().noquote() << "device description refused, device" << getIPAddress() << "left as it was:" << reason;
+        return;
+    }
+    Kept kept;
+    {
+        QReadLocker lock(&m_lock);
+        // The first of two with one key is kept, as look-ups by key find it.
+        for (const auto& slot : m_slots)
+            if (!kept.cards.contains(slot->getPos()))
+                kept.cards.insert(slot->getPos(), slot);
+        for (const auto& in : m_inputs)
+            if (!kept.inputs.contains(in->getKeyNo()))
+                kept.inputs.insert(in->getKeyNo(), in);
+        for (const auto& out : m_outputs)
+            if (!kept.outputs.contains(out->getKeyNo()))
+                kept.outputs.insert(out->getKeyNo(), out);
+        for (const auto& m : m_bkgs)
+            if (!kept.materials[0].contains(m->getKeyNo()))
+                kept.materials[0].insert(m->getKeyNo(), m);
+        for (const auto& m : m_logos)
+            if (!kept.materials[1].contains(m->getKeyNo()))
+                kept.materials[1].insert(m->getKeyNo(), m);
+        for (const auto& screen : m_screens)
+            if (!kept.screens.contains(screen->getKeyNo()))
+                kept.screens.insert(screen->getKeyNo(), screen);
+        for (const auto& screen : m_auxScreens)
+            if (!kept.auxScreens.contains(screen->getKeyNo()))
+                kept.auxScreens.insert(screen->getKeyNo(), screen);
+        for (const auto& preset : m_presets)
+            if (!kept.presets.contains(preset->getKeyNo()))
+                kept.presets.insert(preset->getKeyNo(), preset);
+    }
+    m_kept = &kept;
+    try {
+        readChecked(In(object));
+    } catch (const BadValue& bad) {
+        qCritical().noquote() << "device description changed while it was merged:" << bad.text();
+    }
+    m_kept = nullptr;
+}
+
 // Each structural change takes the write lock itself: a thread that holds the write
 // lock cannot take the read lock the list getters use.
 void Device::readChecked(const In& o)
@@ -934,7 +1013,25 @@ void Device::readChecked(const In& o)
         const uchar pos = so["pos"].toByte();
         if (getSlot(pos))
             so["pos"].fail(QStringLiteral("a second slot at position %1").arg(pos));
-        auto slot = addSlot(pos, so["type"].toEnum(Slot::None, Slot::AuxOutputCard, Slot::None), so["modelId"].toWord());
+        const auto type = so["type"].toEnum(Slot::None, Slot::AuxOutputCard, Slot::None);
+        const quint16 card = so["modelId"].toWord();
+        // A slot that holds the same card stays, and so do its connectors.
+        std::shared_ptr<Slot> slot = m_kept ? m_kept->cards.take(pos) : nullptr;
+        QMap<uchar, std::shared_ptr<Connector>> keptConnectors;
+        if (slot && (slot->getType() != type || slot->getModelId() != card))
+            slot.reset();
+        if (slot) {
+            for (const auto& c : slot->getConnectors()) {
+                if (!keptConnectors.contains(c->getPosition()))
+                    keptConnectors.insert(c->getPosition(), c);
+                slot->removeConnector(c);
+            }
+            for (const auto& vpu : slot->getVPUs())
+                slot->removeVPU(vpu);
+            addSlot(slot);
+        } else {
+            slot = addSlot(pos, type, card);
+        }
         slot->setOnline(so["online"].toEnum(Slot::Offline, Slot::Normal, Slot::Offline));
         slot->setSlotCapacityEnum(so["capacity"].toByte());
         slot->setVPU(so["isVPU"].toBool());
@@ -942,8 +1039,15 @@ void Device::readChecked(const In& o)
         const int connectorCount = connectors.count();
         for (int j = 0; j < connectorCount; ++j) {
             const In co = connectors[j];
-            auto c = slot->addConnector();
-            c->setPosition(co["position"].toByte());
+            const uchar position = co["position"].toByte();
+            std::shared_ptr<Connector> c = keptConnectors.take(position);
+            if (c) {
+                c->unuse();
+                slot->adoptConnector(c);
+            } else {
+                c = slot->addConnector();
+            }
+            c->setPosition(position);
             c->setNumber(co["number"].toByte());
             // The catalogues number connector kinds beyond the named ones.
             c->setType(ConnectorType(co["type"].toByte()));
@@ -982,14 +1086,18 @@ void Device::readChecked(const In& o)
     const In inputs = o["inputs"];
     const int inputCount = inputs.count();
     for (int i = 0; i < inputCount; ++i) {
-        auto in = Strell::object_container<Input>::create();
+        auto in = m_kept ? m_kept->inputs.take(inputs[i]["keyNo"].toByte()) : Strell::object_container<Input>();
+        if (in.isNull())
+            in = Strell::object_container<Input>::create();
         inputFromJson(*in.get(), inputs[i], *this);
         addInput(in);
     }
     const In outputs = o["outputs"];
     const int outputCount = outputs.count();
     for (int i = 0; i < outputCount; ++i) {
-        auto out = Strell::object_container<Output>::create();
+        auto out = m_kept ? m_kept->outputs.take(outputs[i]["keyNo"].toByte()) : Strell::object_container<Output>();
+        if (out.isNull())
+            out = Strell::object_container<Output>::create();
         outputFromJson(*out.get(), outputs[i], *this);
         addOutput(out);
     }
@@ -997,7 +1105,8 @@ void Device::readChecked(const In& o)
         const int n = list.count();
         for (int i = 0; i < n; ++i) {
             const uchar key = list[i]["keyNo"].toByte();
-            const auto m = bkg ? addBKG(key) : addLogo(key);
+            const auto kept = m_kept ? m_kept->materials[bkg ? 0 : 1].take(key) : Strell::object_container<Materail>();
+            const auto m = !kept.isNull() ? adoptMaterial(bkg, kept) : bkg ? addBKG(key) : addLogo(key);
             if (m.data())
                 materialFromJson(*m.data(), list[i]);
         }
@@ -1008,7 +1117,16 @@ void Device::readChecked(const In& o)
     const int screenCount = screens.count();
     for (int i = 0; i < screenCount; ++i) {
         const In so = screens[i];
-        auto screen = addScreen(true, so["keyNo"].toByte(), so["name"].toText());
+        const uchar key = so["keyNo"].toByte();
+        std::shared_ptr<Screen> screen = m_kept ? m_kept->screens.take(key) : nullptr;
+        if (screen && !findScreen(key)) {
+            auto layers = ScreenSerializer::takeLayers(*screen);
+            screen->setName(so["name"].toText());
+            adoptScreen(screen);
+            ScreenSerializer::fromJson(*screen, so, *this, &layers);
+            continue;
+        }
+        screen = addScreen(true, key, so["name"].toText());
         if (screen)
             ScreenSerializer::fromJson(*screen, so, *this);
     }
@@ -1016,7 +1134,18 @@ void Device::readChecked(const In& o)
     const int auxCount = auxScreens.count();
     for (int i = 0; i < auxCount; ++i) {
         const In so = auxScreens[i];
-        auto screen = addAuxScreen(true, so["keyNo"].toByte(), so["name"].toText());
+        const uchar key = so["keyNo"].toByte();
+        std::shared_ptr<AuxScreen> screen = m_kept ? m_kept->auxScreens.take(key) : nullptr;
+        if (screen && !findAuxScreen(key)) {
+            for (const auto& l : screen->getLayers())
+                screen->removeFromAllList(l);
+            for (const auto& out : screen->getOutputs())
+                screen->removeOutput(out);
+            screen->setName(so["name"].toText());
+            adoptAuxScreen(screen);
+        } else {
+            screen = addAuxScreen(true, key, so["name"].toText());
+        }
         if (screen)
             auxScreenFromJson(*screen, so, *this);
     }
@@ -1024,7 +1153,15 @@ void Device::readChecked(const In& o)
     const int presetCount = presets.count(kMaxPresets);
     for (int i = 0; i < presetCount; ++i) {
         const In po = presets[i];
-        auto preset = addPreset(po["keyNo"].toWord(), po["type"].toEnum(Preset::FromPVW, Preset::FromPGM, Preset::FromPVW));
+        const quint16 number = po["keyNo"].toWord();
+        const auto type = po["type"].toEnum(Preset::FromPVW, Preset::FromPGM, Preset::FromPVW);
+        std::shared_ptr<Preset> preset = m_kept ? m_kept->presets.take(number) : nullptr;
+        if (preset) {
+            preset->setPresetType(type);
+            adoptPreset(preset);
+        } else {
+            preset = addPreset(number, type);
+        }
         presetFromJson(*preset, po, *this);
     }
     const In mvrs = o["mvrs"];

@@ -66,7 +66,7 @@ QString IOProperty::getPositionName() const
         return QString();
     const auto& first = m_connectors.first();
     const int slotPos = first.first ? first.first->getPos() : 0;
-    return QStringLiteral("Slot %1-%2").arg(slotPos + 1).arg(first.second->getPosition() + 1);
+    return QCoreApplication::translate("Model::IOProperty", "Slot %1-%2").arg(slotPos + 1).arg(first.second->getPosition() + 1);
 }
 
 bool IOProperty::isActive() const

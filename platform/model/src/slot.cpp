@@ -42,6 +42,15 @@ std::shared_ptr<Connector> Slot::addConnector()
     return connector;
 }
 
+void Slot::adoptConnector(const std::shared_ptr<Connector>& connector)
+{
+    if (!connector || m_connectors.contains(connector))
+        return;
+    connector->setParent(weak_from_this());
+    m_connectors.append(connector);
+    emit signal_ModelChanged();
+}
+
 bool Slot::removeConnector(const std::shared_ptr<Connector>& connector)
 {
     if (!m_connectors.removeOne(connector))

@@ -3,12 +3,20 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <thread>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -18,19 +26,6 @@ namespace {
 
 constexpr std::size_t kMaxFileSize = 20u * 1024u * 1024u;
 constexpr std::size_t kMaxFiles = 50;
-
-spdlog::level::level_enum toSpdLevel(int level)
-{
-    switch (level) {
-    case LOG_LEVEL_TRACE: return spdlog::level::trace;
-    case LOG_LEVEL_DEBUG: return spdlog::level::debug;
-    case LOG_LEVEL_INFO: return spdlog::level::info;
-    case LOG_LEVEL_WARN: return spdlog::level::warn;
-    case LOG_LEVEL_ERROR: return spdlog::level::err;
-    case LOG_LEVEL_FATAL: return spdlog::level::critical;
-    default: return spdlog::level::off;
-    }
-}
 
 // mkdir -p; true when the folder exists afterwards.
 bool makePath(const std::string& path)
@@ -61,6 +56,220 @@ std::string dataHome()
     return "/tmp";
 }
 
+bool isIdentifierChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Where the parameter list of the name starting at from opens: the first '(' outside
+// template arguments that is neither part of an operator's name nor the group of a
+// returned function pointer ("void (* f(int))(int)"). operatorAt is where an operator
+// name starts (its text may hold blanks and angle brackets), else npos.
+std::size_t findParameterList(std::string_view text, std::size_t from, std::size_t& operatorAt)
+{
+    constexpr std::string_view kOperator = "operator";
+    constexpr std::string_view kAnonymous = "(anonymous namespace)";
+    constexpr std::string_view kSymbols = "<>=!+-*/%^&|~[],";
+    operatorAt = std::string_view::npos;
+    int angles = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'o' && text.compare(i, kOperator.size(), kOperator) == 0 && (i == 0 || !isIdentifierChar(text[i - 1]))
+            && (i + kOperator.size() == text.size() || !isIdentifierChar(text[i + kOperator.size()]))) {
+            operatorAt = i;
+            i += kOperator.size();
+            if (text.compare(i, 2, "()") == 0) {
+                ++i;
+            } else if (i < text.size() && text[i] == ' ') {
+                // A conversion or "new"/"delete": the name runs up to the parameter list.
+                while (i + 1 < text.size() && text[i + 1] != '(')
+                    ++i;
+            } else {
+                while (i + 1 < text.size() && kSymbols.find(text[i + 1]) != std::string_view::npos)
+                    ++i;
+            }
+            continue;
+        }
+        if (c == '<') {
+            ++angles;
+        } else if (c == '>') {
+            if (angles > 0)
+                --angles;
+        } else if (c == '(' && angles == 0) {
+            if (text.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+                i += kAnonymous.size() - 1;
+                continue;
+            }
+            if (i + 1 < text.size() && (text[i + 1] == '*' || text[i + 1] == '&'))
+                continue;
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The start of the name that ends at end: after the last blank or unmatched '(' outside
+// template arguments and parenthesised groups, at from at the earliest.
+std::size_t nameStart(std::string_view text, std::size_t from, std::size_t end)
+{
+    int angles = 0;
+    int groups = 0;
+    for (std::size_t i = end; i > from; --i) {
+        const char c = text[i - 1];
+        if (c == '>') {
+            ++angles;
+        } else if (c == '<') {
+            if (angles > 0)
+                --angles;
+        } else if (c == ')') {
+            ++groups;
+        } else if (c == '(') {
+            if (groups == 0)
+                return i;
+            --groups;
+        } else if (c == ' ' && angles == 0 && groups == 0) {
+            return i;
+        }
+    }
+    return from;
+}
+
+// The ')' that closes the '(' at open, else npos.
+std::size_t closingParenthesis(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+const char* levelName(int level)
+{
+    static const char* const names[] = {"trace", "debug", "info", "warning", "error", "critical", "off"};
+    return level >= 0 && level <= LOG_LEVEL_OFF ? names[level] : "off";
+}
+
+// "2026-12-27 11:30:12.123 [4711] [debug] " (local time, the thread's system id): the
+// date and time text is made once per second and thread.
+void appendPrefix(std::string& out, int level)
+{
+    thread_local std::time_t t_second = -1;
+    thread_local char t_secondText[32] = {};
+    thread_local long t_threadId = static_cast<long>(::syscall(SYS_gettid));
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t second = std::chrono::system_clock::to_time_t(now);
+    if (second != t_second) {
+        std::tm local {};
+        ::localtime_r(&second, &local);
+        std::strftime(t_secondText, sizeof t_secondText, "%Y-%m-%d %H:%M:%S", &local);
+        t_second = second;
+    }
+    const auto millis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    char tail[64];
+    std::snprintf(tail, sizeof tail, ".%03d [%ld] [%s] ", millis, t_threadId, levelName(level));
+    out.append(t_secondText);
+    out.append(tail);
+}
+
+// The file side of the log. Callers compose their whole line and only append it to
+// a queue under a short lock; a writer thread moves the queue into the rotating files
+// every 100 ms. A failure line (level 3 and up), flush() and stop() write the queue at
+// once on the calling thread and flush the file, so those lines are on disk when the
+// call returns. Lines keep the order in which they were queued.
+class FileWriter
+{
+public:
+    explicit FileWriter(std::shared_ptr<spdlog::sinks::sink> sink) : m_sink(std::move(sink))
+    {
+        m_sink->set_pattern("%v");
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FileWriter() { stop(); }
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void append(std::string line, bool urgent)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_queue.push_back(std::move(line));
+        }
+        if (urgent)
+            flush();
+    }
+    void flush()
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        writeQueued();
+        try {
+            m_sink->flush();
+        } catch (...) {
+        }
+    }
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            m_thread.join();
+        else if (m_thread.joinable())
+            m_thread.detach();
+        flush();
+    }
+
+private:
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "log-writer");
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        while (!m_stop) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; });
+            if (m_stop || m_queue.empty())
+                continue;
+            lock.unlock();
+            {
+                std::lock_guard<std::mutex> write(m_writeMutex);
+                writeQueued();
+            }
+            lock.lock();
+        }
+    }
+    // With m_writeMutex held: takes the queue as it is and writes it in order.
+    void writeQueued()
+    {
+        std::vector<std::string> lines;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            lines.swap(m_queue);
+        }
+        for (const std::string& line : lines) {
+            try {
+                m_sink->log(spdlog::details::log_msg(spdlog::string_view_t(), spdlog::level::info,
+                                                     spdlog::string_view_t(line.data(), line.size())));
+            } catch (...) {
+                // A failing file must never take a caller down.
+            }
+        }
+    }
+
+    const std::shared_ptr<spdlog::sinks::sink> m_sink;
+    std::mutex m_queueMutex;
+    std::vector<std::string> m_queue;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::mutex m_writeMutex; // one batch at a time, so batches keep their order
+    std::thread m_thread;
+};
+
 // An installed observer and the number of its calls under way (guarded by Private::mutex).
 struct ObserverSlot
 {
@@ -79,10 +288,11 @@ struct PemoSpdLog::Private
 {
     mutable std::mutex mutex; // guards logger replacement, path and observer
     std::condition_variable observerIdle; // signalled when an observer's last call returns
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<FileWriter> writer;
     std::string logPath;
     std::shared_ptr<ObserverSlot> observer;
     std::atomic<int> threshold{LOG_LEVEL_TRACE};
+    std::atomic<int> fileLevel{LOG_LEVEL_TRACE};
     std::atomic<bool> open{false};
     std::atomic<bool> observed{false};
 };
@@ -119,9 +329,7 @@ void PemoSpdLog::addLogtoPemoSpdLog(int level, const char* function, int line, c
 
 void PemoSpdLog::vwrite(int level, const char* function, int line, const char* format, va_list args)
 {
-    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
-        return;
-    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+    if (!isWanted(level))
         return;
     if (!format)
         format = "";
@@ -143,6 +351,15 @@ void PemoSpdLog::vwrite(int level, const char* function, int line, const char* f
     writeLine(level, function, line, std::string(heapBuffer.data(), static_cast<std::size_t>(needed)));
 }
 
+bool PemoSpdLog::isWanted(int level) const
+{
+    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
+        return false;
+    if (d->observed.load(std::memory_order_acquire))
+        return true;
+    return d->open.load(std::memory_order_acquire) && level >= d->fileLevel.load(std::memory_order_relaxed);
+}
+
 std::string PemoSpdLog::toHexText(const char* data, std::size_t length)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -158,6 +375,37 @@ std::string PemoSpdLog::toHexText(const char* data, std::size_t length)
         text.push_back(digits[byte & 0x0F]);
     }
     return text;
+}
+
+std::string PemoSpdLog::qualifiedName(const char* signature)
+{
+    if (!signature)
+        return std::string();
+    std::string_view text(signature);
+    const std::size_t with = text.rfind(" [with ");
+    if (with != std::string_view::npos && text.back() == ']')
+        text = text.substr(0, with);
+    std::string name;
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t operatorAt = std::string_view::npos;
+        const std::size_t open = findParameterList(text, from, operatorAt);
+        if (open == std::string_view::npos) {
+            if (from == 0)
+                return signature; // no parameter list: not a signature
+            // A segment after "::" without parameters ("<lambda()>", a local class).
+            name.append(text.substr(from));
+            return name;
+        }
+        const std::size_t start = nameStart(text, from, operatorAt != std::string_view::npos ? operatorAt : open);
+        name.append(text.substr(start, open - start));
+        const std::size_t close = closingParenthesis(text, open);
+        if (close == std::string_view::npos || text.compare(close + 1, 2, "::") != 0)
+            return name;
+        // Something defined inside the function: a lambda or a local class.
+        name.append("::");
+        from = close + 3;
+    }
 }
 
 void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const std::string& bytes)
@@ -177,9 +425,7 @@ void PemoSpdLog::add16StrLogtoList(em_LOG_LEVEL level, const char* function, int
 
 void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, const char* data, int length)
 {
-    if (level < d->threshold.load(std::memory_order_relaxed) || level >= LOG_LEVEL_OFF)
-        return;
-    if (!d->open.load(std::memory_order_acquire) && !d->observed.load(std::memory_order_acquire))
+    if (!isWanted(level))
         return;
     const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
     writeLine(level, function, line, "len:" + std::to_string(size) + ", hex: " + toHexText(data, size));
@@ -187,21 +433,29 @@ void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, co
 
 void PemoSpdLog::writeLine(int level, const char* function, int line, const std::string& text)
 {
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<FileWriter> writer;
     std::shared_ptr<ObserverSlot> observer;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        logger = d->logger;
+        writer = d->writer;
         observer = d->observer;
         if (observer)
             ++observer->calls;
     }
-    const char* signature = function ? function : "";
-    if (logger) {
+    if (writer && level >= d->fileLevel.load(std::memory_order_relaxed)) {
         try {
-            logger->log(toSpdLevel(level), "{} //{}:{}", text, signature, line);
+            const std::string name = qualifiedName(function);
+            std::string composed;
+            composed.reserve(64 + text.size() + name.size());
+            appendPrefix(composed, level);
+            composed.append(text);
+            composed.append(" //");
+            composed.append(name);
+            composed.push_back(':');
+            composed.append(std::to_string(line));
+            writer->append(std::move(composed), level >= LOG_LEVEL_WARN);
         } catch (...) {
-            // A failing sink must never take the caller down.
+            // A failing file must never take the caller down.
         }
     }
     if (observer) {
@@ -210,7 +464,7 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
         t_callingDepth = outerSlot == observer.get() ? outerDepth + 1 : 1;
         t_callingSlot = observer.get();
         try {
-            observer->function(level, signature, line, text);
+            observer->function(level, function ? function : "", line, text);
         } catch (...) {
         }
         t_callingSlot = outerSlot;
@@ -233,28 +487,28 @@ bool PemoSpdLog::initAppLogConfig(const std::string& settingsPath, const std::st
     if (!makePath(folder))
         return false;
 
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<FileWriter> writer;
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + fileName, kMaxFileSize, kMaxFiles);
-        logger = std::make_shared<spdlog::logger>(program, std::move(sink));
-        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%t] [%l] %v");
-        logger->set_level(spdlog::level::trace);
-        logger->flush_on(spdlog::level::warn);
+        writer = std::make_shared<FileWriter>(std::move(sink));
     } catch (const std::exception&) {
         return false;
     }
 
-    std::shared_ptr<spdlog::logger> previous;
+    std::shared_ptr<FileWriter> previous;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        previous = d->logger;
-        d->logger = logger;
+        previous = d->writer;
+        d->writer = writer;
         d->logPath = folder;
     }
     if (previous)
-        previous->flush();
+        previous->stop();
     d->open.store(true, std::memory_order_release);
-    logger->info("log opened, settings: {}", settingsPath);
+    std::string banner;
+    appendPrefix(banner, LOG_LEVEL_INFO);
+    banner += "log opened, settings: " + settingsPath;
+    writer->append(std::move(banner), false);
     return true;
 }
 
@@ -266,33 +520,25 @@ void PemoSpdLog::getLogPath(std::string& path) const
 
 void PemoSpdLog::flush_log()
 {
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<FileWriter> writer;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        logger = d->logger;
+        writer = d->writer;
     }
-    if (logger) {
-        try {
-            logger->flush();
-        } catch (...) {
-        }
-    }
+    if (writer)
+        writer->flush();
 }
 
 void PemoSpdLog::releaseApplicationLog()
 {
-    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<FileWriter> writer;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        logger.swap(d->logger);
+        writer.swap(d->writer);
         d->open.store(false, std::memory_order_release);
     }
-    if (logger) {
-        try {
-            logger->flush();
-        } catch (...) {
-        }
-    }
+    if (writer)
+        writer->stop();
 }
 
 bool PemoSpdLog::isOpen() const
@@ -308,6 +554,16 @@ void PemoSpdLog::setLevelThreshold(int level)
 int PemoSpdLog::levelThreshold() const
 {
     return d->threshold.load(std::memory_order_relaxed);
+}
+
+void PemoSpdLog::setFileLevel(int level)
+{
+    d->fileLevel.store(level, std::memory_order_relaxed);
+}
+
+int PemoSpdLog::fileLevel() const
+{
+    return d->fileLevel.load(std::memory_order_relaxed);
 }
 
 void PemoSpdLog::setLineObserver(LineObserver observer)

@@ -65,7 +65,7 @@ void SpdlogBase::setupLogger(const std::string &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto logger = std::make_shared<spdlog::logger>(name, m_sinks.begin(), m_sinks.end());
-    logger->set_level(spdlog::level::trace);
+    logger->set_level(m_level);
     logger->flush_on(spdlog::level::trace);
     try {
         spdlog::drop(name);
@@ -80,6 +80,22 @@ std::shared_ptr<spdlog::logger> SpdlogBase::logger() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_logger ? m_logger : m_idleLogger;
+}
+
+void SpdlogBase::setLevel(int level)
+{
+    const auto value = level >= spdlog::level::trace && level <= spdlog::level::off ? static_cast<spdlog::level::level_enum>(level)
+                                                                                    : spdlog::level::trace;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_level = value;
+    if (m_logger)
+        m_logger->set_level(value);
+}
+
+int SpdlogBase::level() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_level);
 }
 
 void SpdlogBase::shutdownLogger()

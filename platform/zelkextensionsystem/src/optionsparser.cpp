@@ -14,11 +14,6 @@ const char OptionsParser::kProfileOption[] = "-profile";
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PluginManager", text);
-}
-
 } // namespace
 
 OptionsParser::OptionsParser(const QStringList &args, const QMap<QString, bool> &appOptions,
@@ -60,7 +55,7 @@ bool OptionsParser::parse()
                 return false;
             if (pluginOption == PluginOption::None) {
                 if (m_current.startsWith(QLatin1Char('-')))
-                    return fail(tr("Unknown option %1").arg(m_current));
+                    return fail(QCoreApplication::translate("PluginManager", "Unknown option %1").arg(m_current));
                 m_manager->arguments.append(m_current);
             }
         }
@@ -68,7 +63,7 @@ bool OptionsParser::parse()
 
     for (const auto &request : qAsConst(m_enableRequests)) {
         if (!m_manager->setEnabledFromCommandLine(request.first, request.second))
-            return fail(tr("The plugin '%1' does not exist.").arg(request.first));
+            return fail(QCoreApplication::translate("PluginManager", "The plugin '%1' does not exist.").arg(request.first));
     }
     m_manager->updateEffectivelyEnabled();
     return true;
@@ -77,7 +72,7 @@ bool OptionsParser::parse()
 bool OptionsParser::takeArgument(QString *argument)
 {
     if (m_index + 1 >= m_args.size())
-        return fail(tr("The option %1 requires an argument.").arg(m_current));
+        return fail(QCoreApplication::translate("PluginManager", "The option %1 requires an argument.").arg(m_current));
     *argument = m_args.at(++m_index);
     return true;
 }

@@ -39,11 +39,6 @@ const char kWorkingDirectoryKey[] = "workingDirectory";
 const char kPluginOptionsKey[] = "pluginOptions";
 const char kArgumentsKey[] = "arguments";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PluginManager", text);
-}
-
 QString nameAndVersion(const PluginSpec *pluginSpec)
 {
     return QStringLiteral("%1(%2)").arg(pluginSpec->name(), pluginSpec->version());
@@ -150,7 +145,7 @@ void PluginManagerPrivate::resolveDependencies()
             if (provider != pluginSpecs.cend())
                 sd->dependencySpecs.insert(dependency, *provider);
             else if (dependency.type == PluginDependency::Required)
-                errors.append(tr("Could not resolve dependency '%1(%2)'").arg(dependency.name, dependency.version));
+                errors.append(QCoreApplication::translate("PluginManager", "Could not resolve dependency '%1(%2)'").arg(dependency.name, dependency.version));
         }
         if (errors.isEmpty())
             sd->state = PluginSpec::Resolved;
@@ -183,7 +178,7 @@ void PluginManagerPrivate::detectCycles()
                     chain.append(nameAndVersion(member));
                 chain.append(nameAndVersion(next));
                 const QString message =
-                    tr("Circular dependency detected:") + QLatin1Char('\n') + chain.join(tr(" depends on\n"));
+                    QCoreApplication::translate("PluginManager", "Circular dependency detected:") + QLatin1Char('\n') + chain.join(QCoreApplication::translate("PluginManager", " depends on\n"));
                 for (PluginSpec *member : cycle) {
                     if (reported.contains(member))
                         continue;
@@ -289,7 +284,7 @@ bool PluginManagerPrivate::checkDependencies(PluginSpec *pluginSpec)
         const PluginSpec *dependency = it.value();
         if (it.key().type != PluginDependency::Required || !dependency->hasError())
             continue;
-        sd->reportError(tr("Cannot load plugin because dependency failed to load: %1(%2)\nReason: %3")
+        sd->reportError(QCoreApplication::translate("PluginManager", "Cannot load plugin because dependency failed to load: %1(%2)\nReason: %3")
                             .arg(dependency->name(), dependency->version(), dependency->errorString()));
         return false;
     }
@@ -696,7 +691,7 @@ bool PluginManager::parseOptions(const QStringList &args, const QMap<QString, bo
     PluginManagerPrivate *data = PluginManagerPrivate::current();
     if (!data) {
         if (errorString)
-            *errorString = tr("No plug-in manager");
+            *errorString = QCoreApplication::translate("PluginManager", "No plug-in manager");
         return false;
     }
     OptionsParser parser(args, appOptions, foundAppOptions, errorString, data);
@@ -707,14 +702,14 @@ bool PluginManager::parseOptions(const QStringList &args, const QMap<QString, bo
 
 void PluginManager::formatOptions(QTextStream &str, int optionIndentation, int descriptionIndentation)
 {
-    const QString plugin = tr("plugin");
+    const QString plugin = QCoreApplication::translate("PluginManager", "plugin");
     formatOption(str, QLatin1String(OptionsParser::kLoadOption), plugin,
-                 tr("Load <plugin> (\"all\" loads every plugin)"), optionIndentation, descriptionIndentation);
+                 QCoreApplication::translate("PluginManager", "Load <plugin> (\"all\" loads every plugin)"), optionIndentation, descriptionIndentation);
     formatOption(str, QLatin1String(OptionsParser::kNoLoadOption), plugin,
-                 tr("Do not load <plugin> (\"all\" skips every plugin)"), optionIndentation, descriptionIndentation);
+                 QCoreApplication::translate("PluginManager", "Do not load <plugin> (\"all\" skips every plugin)"), optionIndentation, descriptionIndentation);
     formatOption(str, QLatin1String(OptionsParser::kTestOption), QString(),
-                 tr("Test run with settings in a fresh temporary folder"), optionIndentation, descriptionIndentation);
-    formatOption(str, QLatin1String(OptionsParser::kProfileOption), QString(), tr("Profile plugin loading"),
+                 QCoreApplication::translate("PluginManager", "Test run with settings in a fresh temporary folder"), optionIndentation, descriptionIndentation);
+    formatOption(str, QLatin1String(OptionsParser::kProfileOption), QString(), QCoreApplication::translate("PluginManager", "Profile plugin loading"),
                  optionIndentation, descriptionIndentation);
 }
 

@@ -37,34 +37,29 @@ const char kType[] = "Type";
 const char kRequiredType[] = "required";
 const char kOptionalType[] = "optional";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PluginSpec", text);
-}
-
 QString notAString(const QString &key)
 {
-    return tr("Value for key \"%1\" is not a string").arg(key);
+    return QCoreApplication::translate("PluginSpec", "Value for key \"%1\" is not a string").arg(key);
 }
 
 QString notABool(const QString &key)
 {
-    return tr("Value for key \"%1\" is not a bool").arg(key);
+    return QCoreApplication::translate("PluginSpec", "Value for key \"%1\" is not a bool").arg(key);
 }
 
 QString notAnArrayOfObjects(const QString &key)
 {
-    return tr("Value for key \"%1\" is not an array of objects").arg(key);
+    return QCoreApplication::translate("PluginSpec", "Value for key \"%1\" is not an array of objects").arg(key);
 }
 
 QString notMultiLine(const QString &key)
 {
-    return tr("Value for key \"%1\" is not a string and not an array of strings").arg(key);
+    return QCoreApplication::translate("PluginSpec", "Value for key \"%1\" is not a string and not an array of strings").arg(key);
 }
 
 QString invalidFormat(const QString &key, const QString &value)
 {
-    return tr("Value \"%2\" for key \"%1\" has invalid format").arg(key, value);
+    return QCoreApplication::translate("PluginSpec", "Value \"%2\" for key \"%1\" has invalid format").arg(key, value);
 }
 
 const QRegularExpression &versionPattern()
@@ -132,8 +127,8 @@ bool readRequiredName(const QJsonObject &object, const QString &context, QString
 {
     const QJsonValue v = object.value(QLatin1String(kName));
     if (!v.isString() || v.toString().isEmpty()) {
-        *error = context.isEmpty() ? tr("Plugin name is missing or not a string")
-                                   : tr("%1: \"Name\" is missing or not a string").arg(context);
+        *error = context.isEmpty() ? QCoreApplication::translate("PluginSpec", "Plugin name is missing or not a string")
+                                   : QCoreApplication::translate("PluginSpec", "%1: \"Name\" is missing or not a string").arg(context);
         return false;
     }
     *name = v.toString();
@@ -231,7 +226,7 @@ bool PluginSpecPrivate::readMetaData(const QJsonObject &pluginMetaData)
 {
     const QJsonValue metaDataValue = pluginMetaData.value(QLatin1String(kMetaData));
     if (!metaDataValue.isObject()) {
-        reportError(tr("Plugin meta data not found"));
+        reportError(QCoreApplication::translate("PluginSpec", "Plugin meta data not found"));
         return false;
     }
     metaData = metaDataValue.toObject();
@@ -330,7 +325,7 @@ bool PluginSpecPrivate::loadLibrary()
     }
     auto *pluginObject = qobject_cast<IPlugin *>(instance);
     if (!pluginObject) {
-        reportError(tr("Plugin is not valid (does not derive from IPlugin)"));
+        reportError(QCoreApplication::translate("PluginSpec", "Plugin is not valid (does not derive from IPlugin)"));
         loader.unload();
         return false;
     }
@@ -350,10 +345,10 @@ bool PluginSpecPrivate::initializePlugin(const QStringList &initArguments)
     } catch (const std::exception &exception) {
         error = QString::fromLocal8Bit(exception.what());
     } catch (...) {
-        error = tr("Unknown exception");
+        error = QCoreApplication::translate("PluginSpec", "Unknown exception");
     }
     if (!initialized) {
-        reportError(tr("Plugin initialization failed: %1").arg(error));
+        reportError(QCoreApplication::translate("PluginSpec", "Plugin initialization failed: %1").arg(error));
         return false;
     }
     state = PluginSpec::Initialized;

@@ -68,8 +68,14 @@ void setAttributes(QObject *object, const QXmlStreamReader &reader)
 }
 
 // Reads the content of the current element (its start tag already read) into object.
-void readChildren(QXmlStreamReader &reader, QObject *object, const Serializer::ObjectFactory &factory)
+// Objects nest by recursion: a file nested deeper than kMaxDepth is refused as malformed
+// instead of running the stack out.
+void readChildren(QXmlStreamReader &reader, QObject *object, const Serializer::ObjectFactory &factory, int depth)
 {
+    if (depth > SerializeToXML::kMaxDepth) {
+        reader.raiseError(QStringLiteral("objects nested deeper than %1").arg(SerializeToXML::kMaxDepth));
+        return;
+    }
     while (reader.readNextStartElement()) {
         const QString tag = reader.name().toString();
         const auto creator = factory.constFind(tag);
@@ -81,7 +87,9 @@ void readChildren(QXmlStreamReader &reader, QObject *object, const Serializer::O
             }
             child->setParent(object);
             setAttributes(child, reader);
-            readChildren(reader, child, factory);
+            readChildren(reader, child, factory, depth + 1);
+            if (reader.hasError())
+                return;
             continue;
         }
         const qint64 line = reader.lineNumber();
@@ -150,7 +158,7 @@ bool SerializeToXML::loadXml(QObject *root, const QString &path, const Serialize
     QXmlStreamReader reader(&file);
     if (reader.readNextStartElement()) {
         setAttributes(root, reader);
-        readChildren(reader, root, factory);
+        readChildren(reader, root, factory, 1);
     }
     if (reader.hasError() || reader.tokenType() == QXmlStreamReader::Invalid) {
         if (error)

@@ -515,13 +515,13 @@ bool CreateScreenWidget::placeOutput(const QString& name, int row, int column)
             reference = m_placedOutputs.size() > 1 ? m_placedOutputs[1].output : Model::weak_ROutput();
     }
     if (Model::Output* ref = reference.get()) {
+        rememberFormat(output);
         // A refused timing leaves the grid as it was, occupant included.
         if (!(ref->getFrameTiming() == output->getFrameTiming())) {
             Tarvik::OutputControl control(output.get());
             if (!control.updateFrameTimingData({{Model::Output::FrameTiming, any(ref->getFrameTiming())}}))
                 return false;
         }
-        rememberFormat(output);
         output->setSampleRate(ref->getSampleRate());
         output->setColorSpace(ref->getColorSpace());
     }
@@ -540,7 +540,7 @@ void CreateScreenWidget::rememberFormat(const Model::weak_ROutput& output)
     for (const auto& known : m_originalFormats)
         if (known.output == output)
             return;
-    m_originalFormats.push_back({output, int(output->getSampleRate()), int(output->getColorSpace())});
+    m_originalFormats.push_back(OutputFormat::of(output));
 }
 
 void CreateScreenWidget::removePlacedOutput(const Model::weak_ROutput& output)
@@ -596,6 +596,17 @@ void CreateScreenWidget::accept()
         if (placed)
             Tarvik::OutputControl(o).updateGeneralData({{Model::Output::ZOrder, any(touched.zOrder)}});
     }
+    // An output dropped and taken off the grid again gets back what its drop sent.
+    for (const auto& format : m_originalFormats) {
+        Model::Output* o = format.output.get();
+        const bool placed = std::any_of(m_placedOutputs.begin(), m_placedOutputs.end(),
+                                        [o](const PlacedOutput& p) { return p.output.get() == o; });
+        if (o && !placed) {
+            format.restoreTiming();
+            format.restoreSampling();
+        }
+    }
+    m_originalFormats.clear();
     if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen))
         Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, any(regular->rect())}}, true);
     else if (auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen))
@@ -702,12 +713,8 @@ void CreateScreenWidget::reject()
             Tarvik::OutputControl(o).updateFrameTimingData({{Model::Output::FrameTiming, any(timing)}});
     }
     // The formats a drop copied from the first placed output go back too.
-    for (const auto& format : m_originalFormats) {
-        if (Model::Output* o = format.output.get()) {
-            o->setSampleRate(Model::Output::enumSampleRate(format.sampleRate));
-            o->setColorSpace(Model::Output::enumColorSpace(format.colourSpace));
-        }
-    }
+    for (const auto& format : m_originalFormats)
+        format.restoreSampling();
     m_originalFormats.clear();
     QDialog::reject();
 }

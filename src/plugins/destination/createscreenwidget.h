@@ -4,6 +4,8 @@
 // cells. Confirming creates the screen through the device controller; cancelling
 // restores the timings and formats the drops changed.
 
+#include "outputformat.h"
+
 #include <model/output.h>
 
 #include <zelkwidgets/framelessdialog.h>
@@ -174,12 +176,7 @@ private:
     // Made on first use and gone with the dialog.
     std::unique_ptr<Quisp::LocalWidget> m_pLocalWidget;
     bool m_dropMarked = false;
-    // Sample rate and colour space of each dropped output before its first drop.
-    struct OutputFormat {
-        Model::weak_ROutput output;
-        int sampleRate = 0;
-        int colourSpace = 0;
-    };
+    // Timing, sample rate and colour space of each dropped output before its first drop.
     std::vector<OutputFormat> m_originalFormats;
 };
 

@@ -12,6 +12,7 @@
 #include <fenwald/panel.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
+#include <gulvar/qzobject.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/navislidercontentbutton.h>
 #include <korvowidgets/navisliderframe.h>
@@ -75,6 +76,19 @@ bool needsRenumber(const std::shared_ptr<Model::Device>& device)
         if (orders[i] != i)
             return true;
     return false;
+}
+
+// After a removal the echo-video reader runs again unless a take, a T-bar move or a cut
+// is still under way on one of the device's screens.
+void resumePixmapReader(const std::shared_ptr<Model::Device>& device)
+{
+    const auto screens = device->getScreens();
+    const bool busy = std::any_of(screens.begin(), screens.end(), [](const std::shared_ptr<Model::Screen>& screen) {
+        const int state = screen ? screen->getState() : Model::Screen::Idle;
+        return state == Model::Screen::Take || state == Model::Screen::TBar || state == Model::Screen::Cut;
+    });
+    if (!busy)
+        QzObject::instance()->setPixmapReaderEnable(true);
 }
 
 } // namespace
@@ -1282,6 +1296,8 @@ void FenwaldWidget::slot_flickrItemClosed()
     if (device->getDeviceOnlineFlag())
         waiting->showWaitingDialog(tr("Cleaning the data of SCREEN , please wait."));
     const bool ok = Tarvik::DeviceControler(device).removeScreen(screen);
+    if (ok)
+        resumePixmapReader(device);
     waiting->hideWaitingDialog();
     if (!ok) {
         qWarning().noquote() << "Fail to remove screen." << screen->getName() << screen->getKeyNo();
@@ -1340,6 +1356,7 @@ void FenwaldWidget::on_buttonClear_clicked()
     hub->setActivedScreen(std::weak_ptr<Model::Screen>());
     hub->setActivedAuxScreen(std::weak_ptr<Model::AuxScreen>());
     waiting->hideWaitingDialog();
+    resumePixmapReader(device);
     // One box names every screen that could not be removed.
     if (!kept.isEmpty())
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"),

@@ -4,6 +4,7 @@
 
 #include "destinationpagefactory.h"
 #include "gridlayoutsettingwidget.h"
+#include "outputformat.h"
 #include "screendetailgeometry.h"
 
 #include <coreplugin/icore.h>
@@ -347,7 +348,12 @@ void ScreenDetailView::slot_dropped(QString strName, QPointF scenePt)
     if (!screen->getOutputs().isEmpty() && !clearScreenContents())
         return;
     // Timing, sample rate and colour space follow the screen only now that the output
-    // is really dropped.
+    // is really dropped; an output that does not join the screen gets its own back.
+    const Destination::Internal::OutputFormat before = Destination::Internal::OutputFormat::of(output);
+    auto restoreOutput = [&before] {
+        before.restoreTiming();
+        before.restoreSampling();
+    };
     if (!adaptOutputTiming(output)) {
         warn(tr("Fail to add output to screen."));
         qCritical() << "Failed to add output to screen.";
@@ -373,13 +379,16 @@ void ScreenDetailView::slot_dropped(QString strName, QPointF scenePt)
         if (Fenwald::ScreenItemWidget* target = findOutputItem(screen, replaced))
             slot_panelItemClosed(target);
         // A replacement goes ahead only once the old output is off the screen.
-        if (screen->getOutputs().contains(replaced))
+        if (screen->getOutputs().contains(replaced)) {
+            restoreOutput();
             return;
+        }
     }
     const WaitingPtr waiting = makeWaiting(this);
     if (device->getDeviceOnlineFlag())
         waiting->showWaitingDialog(tr("Please wait..."), Korvo::Widgets::WaitingDialog::InfoLevel);
     auto failed = [&] {
+        restoreOutput();
         waiting->hideWaitingDialog();
         if (replaced)
             restoreReplacedOutput(screen, replaced, cell, origin, freePlacement);

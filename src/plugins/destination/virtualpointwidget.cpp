@@ -241,4 +241,6 @@ void VirtualPointWidget::retranslate()
     m_ui->label_screenH->setText(tr("Height"));
     m_ui->label_creenEditH->setText(tr("Height"));
     m_ui->label_point->setText(tr("Actual screen size"));
+    for (QLabel* unit : {m_ui->label_pixw, m_ui->label_pixH, m_ui->label_12, m_ui->label_11})
+        unit->setText(tr("pixels"));
 }

@@ -189,7 +189,7 @@ void DovrinCenterWidget::setupUi()
     vline->setFixedSize(1, 90);
     vline->setStyleSheet(QStringLiteral("background: rgb(77,82,89);"));
     bottom->addWidget(vline);
-    m_buttonCut = bigButton(m_frameBottom, "buttonCut", QStringLiteral("Cut"), "cut", 48);
+    m_buttonCut = bigButton(m_frameBottom, "buttonCut", tr("Cut"), "cut", 48);
     m_buttonCut->setMinimumWidth(70);
     m_buttonCut->setMaximumWidth(90);
     m_buttonCut->setFixedHeight(84);
@@ -234,9 +234,9 @@ void DovrinCenterWidget::setupUi()
     auto* tools = new QHBoxLayout(m_frameToolButton);
     tools->setSpacing(26);
     tools->setContentsMargins(26, 16, 26, 16);
-    m_buttonAllCut = bigButton(m_frameToolButton, "buttonAllCut", QStringLiteral("All Cut"), "allCut", 36);
+    m_buttonAllCut = bigButton(m_frameToolButton, "buttonAllCut", tr("All Cut"), "allCut", 36);
     m_buttonAllCut->setFixedSize(90, 84);
-    m_buttonAllTake = bigButton(m_frameToolButton, "buttonAllTake", QStringLiteral("All Take"), "allTake", 48);
+    m_buttonAllTake = bigButton(m_frameToolButton, "buttonAllTake", tr("All Take"), "allTake", 48);
     m_buttonAllTake->setFixedSize(90, 84);
     tools->addWidget(m_buttonAllCut);
     tools->addWidget(m_buttonAllTake);
@@ -267,6 +267,9 @@ void DovrinCenterWidget::retranslateUi()
     m_tabs->setTabText(0, tr("Input"));
     m_tabs->setTabText(1, tr("Output"));
     m_emptyButton->setText(tr("Please add screen"));
+    m_buttonCut->setText(tr("Cut"));
+    m_buttonAllCut->setText(tr("All Cut"));
+    m_buttonAllTake->setText(tr("All Take"));
     if (auto focus = m_focusPage.lock())
         focus->centerViews();
     for (const auto& panel : m_pages)

@@ -230,8 +230,7 @@ void PresetMainWidget::retranslateUi()
     m_clear->setText(tr("Clear"));
     m_clearAll->setText(tr("Clear All"));
     for (auto& entry : m_keys)
-        if (!entry.second->getHasPreset())
-            entry.second->retranslateUi();
+        entry.second->retranslateUi();
 }
 
 void PresetMainWidget::enterWindow()

@@ -111,11 +111,9 @@ void PresetSupplementWidget::createWidget()
     m_swap->setProperty("programState", true);
     m_swap->setFixedSize(90, 20);
     m_swap->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_swap->setText(QStringLiteral("Swap"));
     m_swap->setCheckable(true);
     m_cut = new QToolButton(right);
     m_cut->setFixedSize(88, 86);
-    m_cut->setText(QStringLiteral("All Cut"));
     m_cut->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_cut->setIconSize(QSize(36, 36));
     m_cut->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("allCut"), QString()));
@@ -125,7 +123,6 @@ void PresetSupplementWidget::createWidget()
     line->setFixedSize(90, 1);
     m_take = new QToolButton(right);
     m_take->setFixedSize(88, 86);
-    m_take->setText(QStringLiteral("All Take"));
     m_take->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_take->setIconSize(QSize(48, 48));
     m_take->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("allTake"), QString()));
@@ -154,7 +151,12 @@ void PresetSupplementWidget::createConnects()
         connect(qz, &QzObject::signal_qzSwapPGMChanged, this, &PresetSupplementWidget::slot_TakeModeChange);
 }
 
-void PresetSupplementWidget::retranslateUi() {}
+void PresetSupplementWidget::retranslateUi()
+{
+    m_swap->setText(tr("Swap"));
+    m_cut->setText(tr("All Cut"));
+    m_take->setText(tr("All Take"));
+}
 
 Fenwald::EffectBase* PresetSupplementWidget::getEffect(Model::ScreenswitchEffect::Type type,
                                                        Model::ScreenswitchEffect::TimeLine timeLine, int durationMs,

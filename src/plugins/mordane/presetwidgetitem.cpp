@@ -75,7 +75,7 @@ PresetWidgetItem::PresetWidgetItem(QWidget* parent)
     m_strip->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_strip->setFixedHeight(20);
     m_strip->setProperty("prsetitemlabelindex", true);
-    m_auxMark = new QLabel(QStringLiteral("AUX"), m_strip);
+    m_auxMark = new QLabel(tr("AUX"), m_strip);
     m_auxMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_auxMark->setProperty("PresetAUXTypeLabel", true);
     m_auxMark->hide();
@@ -292,11 +292,15 @@ QList<QAction*> PresetWidgetItem::menuActions() const
 
 void PresetWidgetItem::retranslateUi()
 {
-    const QString text = tr("Preset %1").arg(m_index);
-    setTexts(text, text);
+    // A key that holds a preset shows the preset's own name.
+    if (!getHasPreset()) {
+        const QString text = tr("Preset %1").arg(m_index);
+        setTexts(text, text);
+    }
     m_savePVW->setText(tr("Save PVW"));
     m_savePGM->setText(tr("Save PGM"));
     m_clear->setText(tr("Clear"));
+    m_auxMark->setText(tr("AUX"));
 }
 
 void PresetWidgetItem::slot_EidtNameButton()

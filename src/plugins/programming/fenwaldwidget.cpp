@@ -235,6 +235,7 @@ void FenwaldWidget::initPropertyButtons()
 void FenwaldWidget::retranslateUi()
 {
     ui->retranslateUi(this);
+    ui->cboxMulti->setText(tr("Multi"));
     slot_activeScreenOperationTargetChanged();
     ui->frameInput->retranslateUi();
     m_selectScreenButton->setText(tr("Please select screen"));
@@ -1175,8 +1176,12 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
 {
     auto* hub = Model::object_brige::instance();
     const auto device = hub->activeDevice();
-    if (!device || device->isTaking()) {
-        qWarning() << "Take refused: the device reports a take in progress.";
+    if (!device) {
+        qWarning() << "Take operator ERROR: The device is empty.";
+        return false;
+    }
+    if (device->isTaking()) {
+        qWarning() << "Take operator ERROR: Please wait for the last operation to end.";
         return false;
     }
     screens.erase(std::remove_if(screens.begin(), screens.end(),
@@ -1195,9 +1200,14 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
     auto* qz = QzObject::instance();
     if (qz)
         qz->setPixmapReaderEnable(false);
+    // The device's take flag holds further takes, cuts and T-bar moves until the device
+    // reports the end of this one; a send that fails clears it at once.
+    device->startTake();
     beginBusy();
     const bool ok = cut ? Tarvik::ScreenControl::Cut(screens) : Tarvik::ScreenControl::take(screens, effect);
     endBusy();
+    if (!ok)
+        device->endTake();
     if (ok) {
         for (const auto& s : screens) {
             Tarvik::ScreenControl control(s);
@@ -1247,17 +1257,46 @@ void FenwaldWidget::on_tbar_clicked()
     if (!m_tbar) {
         m_tbar = new Korvo::Widgets::tbar(Core::ICore::mainWindow());
         m_tbar->setWindowTitle(tr("T-Bar"));
+        connect(m_tbar, &Korvo::Widgets::tbar::percentChanged, this, &FenwaldWidget::slot_tbarMoved);
         connect(m_tbar, &QDialog::finished, this, [this] {
+            // A lever left half-way goes back to the start on the device too.
+            if (m_tbarPosition > 0.0 && m_tbarPosition < 1.0)
+                QzObject::instance()->setTBarProcess(0.0);
+            m_tbarPosition = 0.0;
             for (const auto& w : m_screenWidgets)
                 w->slot_tbarStop();
         });
     }
-    for (const auto& w : m_screenWidgets) {
-        disconnect(m_tbar, &Korvo::Widgets::tbar::percentChanged, w.get(), nullptr);
-        connect(m_tbar, &Korvo::Widgets::tbar::percentChanged, w.get(), &ScreenOperateWidget::slot_tbarPercentChanged);
-    }
     m_tbar->move(ui->tbar->mapToGlobal(QPoint(0, -m_tbar->sizeHint().height())));
     m_tbar->show();
+}
+
+void FenwaldWidget::slot_tbarMoved(double cur, double prev)
+{
+    // Both ends of the lever are rest positions: after a move that reached the far end
+    // the way back is the next transition.
+    const double position = m_tbarReversed ? 1.0 - cur : cur;
+    const double previous = m_tbarReversed ? 1.0 - prev : prev;
+    // The device first, once per move for all taken screens: at the end it has switched
+    // and the model's PGM holds the former PVW before the canvases rebuild from it. The
+    // console's refusals (a take running, an upgrade, ...) keep the canvases still too.
+    if (!QzObject::instance()->setTBarProcess(position))
+        return;
+    m_tbarPosition = position;
+    auto* hub = Model::object_brige::instance();
+    const auto device = hub->activeDevice();
+    for (const auto& w : m_screenWidgets)
+        w->slot_tbarPercentChanged(position, previous);
+    if (position != 1.0)
+        return;
+    m_tbarReversed = !m_tbarReversed;
+    m_tbarPosition = 0.0;
+    const auto screens = hub->selectedScreen();
+    if (!screens.empty()) {
+        hub->appendUpdateType(device->isSwapPgmPvw() ? (Model::object_brige::PGM | Model::object_brige::PVW)
+                                                     : Model::object_brige::PGM);
+        hub->notifyUpdateLayerWidget(screens);
+    }
 }
 
 void FenwaldWidget::on_buttonLayout_clicked()

@@ -223,6 +223,8 @@ public slots:
     void on_buttonTake_clicked();
     void on_buttonCut_clicked();
     void on_tbar_clicked();
+    // A move of the T-bar dialog's lever (fractions 0 to 1 of its travel).
+    void slot_tbarMoved(double cur, double prev);
     void on_buttonAllTake_clicked();
     void on_buttonAllCut_clicked();
     void on_buttonLayout_clicked();
@@ -290,6 +292,10 @@ private:
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;
     QPointer<Korvo::Widgets::tbar> m_tbar;
+    // The transition's position of the last T-bar move, and whether the lever now
+    // travels back from the top.
+    double m_tbarPosition = 0.0;
+    bool m_tbarReversed = false;
     QPointer<LayerLayoutWidget> m_layoutSelector;
 
     // Material bars.

@@ -562,7 +562,7 @@ public:
     void retranslateUi(QWidget* form)
     {
         auto tr = [](const char* text) { return QApplication::translate("FenwaldWidget", text, nullptr); };
-        form->setWindowTitle(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Frame")));
+        form->setWindowTitle(QApplication::translate("FenwaldWidget", "Frame"));
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(buttonLeft), static_cast<QAbstractButton*>(buttonRight),
                                    static_cast<QAbstractButton*>(toolButton_arrow_left),
                                    static_cast<QAbstractButton*>(toolButton_arrow_right),
@@ -629,13 +629,13 @@ public:
         for (const auto& t : texts)
             t.button->setText(tr(t.text));
         editSpeed->setSpecialValueText(QString());
-        editSpeed->setSuffix(tr(QT_TRANSLATE_NOOP("FenwaldWidget", " s")));
-        editSpeed->setToolTip(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Special effect time")));
-        label_text->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "No input source, please add input\n card to device page")));
-        tabWidget->setTabText(tabWidget->indexOf(Input), tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Input")));
-        label_3->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "BKG")));
-        label_4->setText(tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Logo")));
-        tabWidget->setTabText(tabWidget->indexOf(Image), tr(QT_TRANSLATE_NOOP("FenwaldWidget", "Gallery")));
+        editSpeed->setSuffix(QApplication::translate("FenwaldWidget", " s"));
+        editSpeed->setToolTip(QApplication::translate("FenwaldWidget", "Special effect time"));
+        label_text->setText(QApplication::translate("FenwaldWidget", "No input source, please add input\n card to device page"));
+        tabWidget->setTabText(tabWidget->indexOf(Input), QApplication::translate("FenwaldWidget", "Input"));
+        label_3->setText(QApplication::translate("FenwaldWidget", "BKG"));
+        label_4->setText(QApplication::translate("FenwaldWidget", "Logo"));
+        tabWidget->setTabText(tabWidget->indexOf(Image), QApplication::translate("FenwaldWidget", "Gallery"));
         for (QLabel* l : {label_HLine_3, label_HLine_2, label_6, label_7, label_5, labelScale, label, label_2,
                           label_VLine1, label_VLine2, label_VLine3, label_VLine, label_VLine_2, label_image,
                           label_HLine_4, label_HLine_5, label_HLine})

@@ -20,7 +20,9 @@ flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* paren
 
 void flickrInputItem::refreshVideo()
 {
-    Core::ICore::getInputVideoFrame(m_input, m_preview);
+    // The frame at the icon's size: a full-size frame would be converted and scaled for
+    // every tile at every refresh.
+    Core::ICore::getInputVideoFrame(m_input, m_preview, iconSize());
     setIcon(QIcon(m_preview));
     update();
 }

@@ -51,8 +51,8 @@ LiveCaptureDialog::LiveCaptureDialog(QWidget* parent, Qt::WindowFlags flags) : Q
     auto* types = new QWidget(this);
     auto* typesLayout = new QHBoxLayout(types);
     typesLayout->setContentsMargins(0, 0, 0, 0);
-    m_bkg = new QRadioButton(QStringLiteral("BKG"), types);
-    m_logo = new QRadioButton(QStringLiteral("LOGO"), types);
+    m_bkg = new QRadioButton(tr("BKG"), types);
+    m_logo = new QRadioButton(tr("LOGO"), types);
     m_type = new QButtonGroup(this);
     m_type->addButton(m_bkg, 0);
     m_type->addButton(m_logo, 1);

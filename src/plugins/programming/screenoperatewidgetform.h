@@ -18,6 +18,8 @@ namespace Ui {
 
 class ScreenOperateWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(ScreenOperateWidget)
+
 public:
     QVBoxLayout* verticalLayout_3 = nullptr;
     QFrame* framePGM = nullptr;
@@ -143,8 +145,6 @@ public:
     }
 
 private:
-    static QString tr(const char* text) { return QCoreApplication::translate("ScreenOperateWidget", text); }
-
     static QFrame* frame(QWidget* parent, const char* name)
     {
         auto* f = new QFrame(parent);

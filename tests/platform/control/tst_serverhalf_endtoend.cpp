@@ -4,6 +4,7 @@
 // device that goes away; a found device connected by address joins the device list.
 // LAN discovery needs a network of the test's own (root).
 
+#include "controlroad.h"
 #include "privatenetwork.h"
 #include "serverinstall.h"
 #include "waituntil.h"
@@ -33,13 +34,6 @@ using namespace testhelpers;
 
 namespace {
 
-void endServers(const QString& path)
-{
-    ProcessUtils utils;
-    for (qint64 pid : utils.findOwnProcessesByPath(path))
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-}
-
 class ControlOverServer : public ::testing::Test
 {
 protected:
@@ -47,6 +41,11 @@ protected:
     {
         Model::DeviceList::instance()->clear();
         ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
+    }
+    // The client's threads see the network they were started in: made after the test
+    // has entered its own.
+    void makeClient()
+    {
         ClientConnectInfo info;
         info.m_strServerIp = "127.0.0.1";
         info.m_nServerPort = m_port;
@@ -59,7 +58,7 @@ protected:
         ControlConfig::instance()->setServerProxy(nullptr);
         m_client.reset();
         if (m_install)
-            endServers(m_install->executable());
+            controltest::endServers(m_install->executable());
         for (auto& emulator : m_emulators) {
             if (emulator->state() != QProcess::NotRunning) {
                 emulator->kill();
@@ -109,6 +108,7 @@ TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADevi
     const QString skip = enterPrivateNetwork();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
+    makeClient();
     startEmulator(2, "7506");
     startEmulator(3, "7508");
     // A device that stops answering is noticed within about a second.
@@ -126,21 +126,17 @@ TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADevi
     EXPECT_EQ(connected.m_nResType, 2);
     EXPECT_EQ(connected.m_nErrorCode, 0);
 
-    // Until discovery has found both, the server's list is shorter; it reports changes
-    // on its own, and each reconnect-all answers with the current list.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (ControlDataManage::getDevicesCount() >= 2)
-                return true;
-            m_client->ConnectController();
-            return waitUntil([&] { return ControlDataManage::getDevicesCount() >= 2; }, 3000);
-        },
-        60000));
+    ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 2));
     EXPECT_EQ(middle->getDeviceInfoList().size(), 2);
 
+    // Found devices that the model does not hold are listed, not read; added, they are.
     int callbacks = 0;
     EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice([&] { ++callbacks; }), ControlEnum::EC_Success);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 0);
+    for (const char* ip : {"127.0.0.2", "127.0.0.3"})
+        EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(QString::fromLatin1(ip), QString(), {}),
+                  ControlEnum::EC_Success);
     const auto first = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.2"));
     const auto second = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.3"));
     ASSERT_TRUE(first && second);
@@ -181,18 +177,12 @@ TEST_F(ControlOverServer, createOnlineDeviceMakesTheDeviceTheServerFound)
     const QString skip = enterPrivateNetwork();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
+    makeClient();
     startEmulator(2, "7506");
     install(KORVOSERVER_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0")});
     OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
     ASSERT_TRUE(middle->startServer(false)) << m_client->getErrorCode();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (ControlDataManage::getDevicesCount() >= 1)
-                return true;
-            m_client->ConnectController();
-            return waitUntil([&] { return ControlDataManage::getDevicesCount() >= 1; }, 3000);
-        },
-        60000));
+    ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 1));
     ControlStruct::ST_DeviceBaseInfo record;
     ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("127.0.0.2"), QString(), record));
     Model::DeviceList::instance()->clear();
@@ -228,6 +218,7 @@ TEST_F(ControlOverServer, createOnlineDeviceMakesTheDeviceTheServerFound)
 
 TEST_F(ControlOverServer, aServerBelowTheMinimumVersionIsReportedAsTooOld)
 {
+    makeClient();
     install(KORVOSERVER_OLD_EXECUTABLE, {QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=9")});
     OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
     QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);

@@ -63,19 +63,65 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     EXPECT_EQ(copy->findInput(0).data()->getSlotConnectors().front().first, copy->getSlot(0));
 }
 
-TEST_F(Serializer, assignmentKeepsTheDeviceAndExpiresOldChildren)
+// The merge of a freshly read device: what the pages hold stays valid where the fresh
+// device names the same keys, and takes the fresh data; the rest is replaced; the
+// device's state travels with it.
+TEST_F(Serializer, assignmentKeepsTheObjectsWhoseKeysMatchAndCarriesTheState)
 {
     const auto target = Model::testing::makeDemoDevice();
     const auto source = Model::testing::makeDemoDevice();
+    const auto screen = target->findScreen(0);
+    const auto layer = screen->getLayers().front();
+    const auto gone = target->findScreen(1);
+    const weak_RInput input = target->findInput(0);
+    const weak_ROutput output = target->findOutput(0);
+    const auto slot = target->getSlot(0);
+    const auto connector = slot->getConnectors().front();
+    const auto otherCard = target->getSlots().last();
+    const auto preset = target->findPreset(1);
+    const auto aux = target->findAuxScreen(0);
+    ASSERT_TRUE(screen && layer && gone && input && output && connector && preset && aux);
+
     source->setName(QStringLiteral("Renamed"));
-    const weak_RInput oldInput = target->findInput(0);
+    source->findScreen(0)->setName(QStringLiteral("Wall"));
+    source->findScreen(0)->findLayerByUniqueNo(layer->getUniqueNo())->setName(QStringLiteral("Moved"));
+    source->removeScreen(source->findScreen(1));
+    source->findInput(0).data()->setName(QStringLiteral("Camera"));
+    source->getSlots().last()->setModelId(0x7777);
+    source->setDeviceOnlineFlag(true);
+    source->setDeivceTotalProgress(100);
+    source->setSyncDataSuccess(true);
+    source->setDeviceStatus(1);
+
     Device* identity = target.get();
     *target = *source;
     EXPECT_EQ(target.get(), identity);
     EXPECT_EQ(target->getName(), QStringLiteral("Renamed"));
-    EXPECT_TRUE(oldInput.expired());
-    EXPECT_TRUE(target->findInput(0).isValid());
     EXPECT_EQ(bytesOf(*target), bytesOf(*source));
+
+    EXPECT_EQ(target->findScreen(0), screen);
+    EXPECT_EQ(screen->getName(), QStringLiteral("Wall"));
+    EXPECT_EQ(screen->getParent(), target);
+    EXPECT_EQ(screen->findLayerByUniqueNo(layer->getUniqueNo()), layer);
+    EXPECT_EQ(layer->getName(), QStringLiteral("Moved"));
+    EXPECT_EQ(layer->getParent(), screen);
+    EXPECT_FALSE(target->findScreen(1));
+    EXPECT_EQ(input.data(), target->findInput(0).data());
+    EXPECT_EQ(input.data()->getName(), QStringLiteral("Camera"));
+    EXPECT_EQ(output.data(), target->findOutput(0).data());
+    EXPECT_EQ(target->getSlot(0), slot);
+    EXPECT_EQ(slot->getConnectors().front(), connector);
+    EXPECT_EQ(input.data()->getSlotConnectors().front().second, connector);
+    EXPECT_EQ(target->findPreset(1), preset);
+    EXPECT_EQ(target->findAuxScreen(0), aux);
+    // A slot that holds another card is another slot.
+    EXPECT_NE(target->getSlots().last(), otherCard);
+    EXPECT_EQ(target->getSlots().last()->getModelId(), 0x7777);
+
+    EXPECT_TRUE(target->getDeviceOnlineFlag());
+    EXPECT_EQ(target->getDeviceStatus(), 1);
+    EXPECT_EQ(target->getDeivceTotalProgress(), 100);
+    EXPECT_TRUE(target->isSyncDataSuccess());
 }
 
 TEST_F(Serializer, savesOneFolderPerDeviceAndDropsRemovedDescriptions)

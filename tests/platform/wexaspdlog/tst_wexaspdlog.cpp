@@ -121,6 +121,24 @@ TEST_F(SpdlogBaseTest, everyLevelIsWrittenWithItsFiveCharacterName)
         EXPECT_EQ(lines[i], cases[i].line);
 }
 
+TEST_F(SpdlogBaseTest, levelSettingDropsLowerMessagesBeforeAndAfterSetup)
+{
+    const fs::path file = m_dir / "level.log";
+    EXPECT_EQ(m_log.level(), 0);
+    m_log.setLevel(spdlog::level::info); // before the logger exists: kept for it
+    m_log.appendRotatingFileSink(0, "[%l] %v", file.string(), 20971520, 50);
+    m_log.setupLogger(m_name);
+    logPlain(m_log.logger(), spdlog::level::debug, "debug dropped");
+    logPlain(m_log.logger(), spdlog::level::info, "info kept");
+    m_log.setLevel(spdlog::level::err); // a running logger follows at once
+    logPlain(m_log.logger(), spdlog::level::warn, "warn dropped");
+    logPlain(m_log.logger(), spdlog::level::err, "error kept");
+    m_log.setLevel(42); // no level: everything again
+    EXPECT_EQ(m_log.level(), 0);
+    logPlain(m_log.logger(), spdlog::level::trace, "trace kept");
+    EXPECT_EQ(readLines(file), (std::vector<std::string>{"[INFO ] info kept", "[ERROR] error kept", "[TRACE] trace kept"}));
+}
+
 TEST_F(SpdlogBaseTest, filePatternWritesTimeThreadLevelNameAndPlainText)
 {
     const fs::path file = m_dir / "Tiven.log";

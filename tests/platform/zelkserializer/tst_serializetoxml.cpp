@@ -79,4 +79,29 @@ TEST(SerializeToXML, refusesMissingAndMalformedFiles)
     EXPECT_TRUE(error.contains(":1:")) << error.toStdString();
 }
 
+TEST(SerializeToXML, nestingIsBoundedSoThatDeepFilesAreRefusedNotACrash)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        int depth;
+        bool loads;
+    } cases[] = {{Zelk::SerializeToXML::kMaxDepth, true}, {Zelk::SerializeToXML::kMaxDepth + 1, false}, {60000, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.depth);
+        const QString path = dir.filePath(QStringLiteral("deep%1.xml").arg(c.depth));
+        // The root is the first of the nested objects.
+        write(path, QByteArray("<Item>").repeated(c.depth) + QByteArray("</Item>").repeated(c.depth));
+        Item root;
+        QString error;
+        EXPECT_EQ(Zelk::SerializeToXML::loadXml(&root, path, factory(), &error), c.loads) << error.toStdString();
+        if (!c.loads)
+            EXPECT_TRUE(error.contains(QStringLiteral("deeper than 64"))) << error.toStdString();
+        int depth = 1;
+        for (const QObject *o = &root; !o->children().isEmpty(); o = o->children().first())
+            ++depth;
+        EXPECT_LE(depth, Zelk::SerializeToXML::kMaxDepth + 1);
+    }
+}
+
 #include "tst_serializetoxml.moc"

@@ -6,9 +6,11 @@
 #include "appstartup.h"
 
 #include <gtest/gtest.h>
+#include <wexaspdlog/spdlogbase.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -108,6 +110,25 @@ TEST(AppLogging, messageLineAndLevels)
     EXPECT_EQ(logLevelFor(QtCriticalMsg), 4);
     EXPECT_EQ(logLevelFor(QtFatalMsg), 5);
     EXPECT_EQ(logLevelFor(static_cast<QtMsgType>(77)), 0);
+}
+
+TEST(AppLogging, logLevelComesFromTheSystemSettings)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *value; // nullptr: no key
+        int level;
+    } cases[] = {{nullptr, 1}, {"0", 0}, {"3", 3}, {"6", 6}, {"7", 1}, {"-2", 1}, {"debug", 1}};
+    for (const auto &c : cases) {
+        QSettings settings(dir.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
+        settings.clear();
+        if (c.value)
+            settings.setValue(QStringLiteral("LogCFG/Level"), QString::fromLatin1(c.value));
+        applyLogLevelSetting(settings);
+        EXPECT_EQ(Wexa::SpdlogApplication::instance().level(), c.level) << (c.value ? c.value : "none");
+    }
+    Wexa::SpdlogApplication::instance().setLevel(0);
 }
 
 namespace {

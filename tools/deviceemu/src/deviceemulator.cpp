@@ -46,10 +46,15 @@ bool DeviceEmulator::start(std::size_t count, const DeviceConfig& base, Layout l
     return true;
 }
 
-void DeviceEmulator::stop()
+void DeviceEmulator::halt()
 {
     for (auto& device : m_devices)
         device->stop();
+}
+
+void DeviceEmulator::stop()
+{
+    halt();
     m_devices.clear();
 }
 

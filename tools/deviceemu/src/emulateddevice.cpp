@@ -96,6 +96,7 @@ struct EmulatedDevice::Private
     Clock::time_point silentUntil; // end of the silent time of a restart
     std::size_t restarts = 0;
     std::vector<std::string> pushQueue;
+    std::vector<std::function<void()>> jobs;
 
     // Records.
     std::vector<RequestRecord> requests;
@@ -114,7 +115,7 @@ struct EmulatedDevice::Private
 
 EmulatedDevice::EmulatedDevice(DeviceConfig config)
     : m_config(std::move(config))
-    , m_state(std::make_unique<DeviceState>(m_config.cascade))
+    , m_state(std::make_unique<DeviceState>(m_config.cascade, m_config.commands))
     , d(std::make_unique<Private>())
 {
     d->discover = m_config.discovery;
@@ -255,6 +256,13 @@ void EmulatedDevice::setConnectedHost(const std::string& ip)
 }
 
 #undef EMU_SET
+
+void EmulatedDevice::runOnDeviceThread(std::function<void()> job)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->jobs.push_back(std::move(job));
+    d->wake();
+}
 
 bool EmulatedDevice::pushReportOnLink(std::uint8_t code, const std::string& payload)
 {
@@ -416,6 +424,15 @@ void EmulatedDevice::run()
             for (auto& link : d->links)
                 schedule(*link, report, false);
         d->pushQueue.clear();
+        if (!d->jobs.empty()) {
+            std::vector<std::function<void()>> jobs;
+            jobs.swap(d->jobs);
+            lock.unlock();
+            for (auto& job : jobs)
+                job();
+            lock.lock();
+            continue;
+        }
 
         std::vector<pollfd> fds;
         fds.push_back({d->wakeFd, POLLIN, 0});

@@ -1,6 +1,7 @@
 #include "deviceemu/emuprotocol.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace DeviceEmu {
@@ -148,7 +149,47 @@ bool RequestFrameReader::next(std::string& frame, bool& isAck)
     }
 }
 
-DeviceState::DeviceState(std::vector<CascadeIdentity> cascade) : m_cascade(std::move(cascade)) {}
+DeviceState::DeviceState(std::vector<CascadeIdentity> cascade, const CommandOptions& commands)
+    : m_cascade(std::move(cascade))
+{
+    for (std::size_t p = 0; p < m_cascade.size(); ++p) {
+        // The stored document of a device is found again by its serial number.
+        std::string name = "device";
+        for (std::uint8_t b : m_cascade[p].serial) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", b);
+            name += digits;
+        }
+        m_commands.emplace_back(m_cascade[p].modelId, commands, name);
+        const auto position = static_cast<std::uint8_t>(p);
+        m_commands.back().initialise(
+            [this, position](std::uint32_t address, const std::string& bytes) { writeLocked(position, address, bytes); });
+    }
+}
+
+std::vector<ReceivedRecord> DeviceState::receivedRecords(std::uint8_t position) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return position < m_commands.size() ? m_commands[position].records() : std::vector<ReceivedRecord>();
+}
+
+std::string DeviceState::document(std::uint8_t position) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return position < m_commands.size() ? m_commands[position].document() : std::string();
+}
+
+std::uint32_t DeviceState::storeCount(std::uint8_t position) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return position < m_commands.size() ? m_commands[position].storeCount() : 0;
+}
+
+std::string DeviceState::commandStateJson(std::uint8_t position) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return position < m_commands.size() ? m_commands[position].stateJson(position) : std::string("{}");
+}
 
 std::size_t DeviceState::cascadeCount() const
 {
@@ -165,6 +206,11 @@ CascadeIdentity DeviceState::identity(std::uint8_t position) const
 std::string DeviceState::readMemory(std::uint8_t position, std::uint32_t address, std::size_t length) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return readLocked(position, address, length);
+}
+
+std::string DeviceState::readLocked(std::uint8_t position, std::uint32_t address, std::size_t length) const
+{
     std::string out(length, '\0');
     const auto device = m_memory.find(position);
     if (device == m_memory.end())
@@ -184,6 +230,16 @@ std::string DeviceState::readMemory(std::uint8_t position, std::uint32_t address
 void DeviceState::writeMemory(std::uint8_t position, std::uint32_t address, const std::string& bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    writeLocked(position, address, bytes);
+    if (position < m_commands.size())
+        m_commands[position].onWrite(
+            address, bytes,
+            [this, position](std::uint32_t at, std::size_t length) { return readLocked(position, at, length); },
+            [this, position](std::uint32_t at, const std::string& data) { writeLocked(position, at, data); });
+}
+
+void DeviceState::writeLocked(std::uint8_t position, std::uint32_t address, const std::string& bytes)
+{
     auto& device = m_memory[position];
     for (std::size_t i = 0; i < bytes.size();) {
         const std::uint32_t at = address + static_cast<std::uint32_t>(i);

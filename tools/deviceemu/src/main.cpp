@@ -5,12 +5,52 @@
 #include <cerrno>
 #include <csignal>
 #include <pthread.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
+
+// Everything the devices keep of the desktop's commands, as one JSON object: the first
+// device's fields at the top (its document and commands), every device under "devices".
+std::string stateJson(DeviceEmu::DeviceEmulator& emulator)
+{
+    std::string devices = "[";
+    std::string first = "{}";
+    for (std::size_t i = 0; i < emulator.size(); ++i) {
+        DeviceEmu::EmulatedDevice& device = emulator.device(i);
+        std::string positions = "[";
+        for (std::size_t p = 0; p < device.state().cascadeCount(); ++p) {
+            const std::string part = device.state().commandStateJson(static_cast<std::uint8_t>(p));
+            if (i == 0 && p == 0)
+                first = part;
+            positions += (p ? "," : "") + part;
+        }
+        devices += (i ? "," : "") + std::string("{\"link\":") + DeviceEmu::jsonString(device.portText())
+                   + ",\"positions\":" + positions + "]}";
+    }
+    devices += "]";
+    return "{\"devices\":" + devices + (first.size() > 2 ? "," + first.substr(1) : "}");
+}
+
+// Written beside and then renamed, so that a reader never sees half a file.
+void writeState(DeviceEmu::DeviceEmulator& emulator, const std::string& path)
+{
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << stateJson(emulator) << "\n";
+        if (!out) {
+            std::cerr << "deviceemulator: cannot write " << temporary << "\n";
+            return;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        std::cerr << "deviceemulator: cannot write " << path << "\n";
+}
 
 void usage()
 {
@@ -31,7 +71,15 @@ void usage()
                  "  --report-every MS    send an auto-report every MS milliseconds\n"
                  "  --restart-register R a write to register R (0x for hex) restarts the device:\n"
                  "                       it answers, drops its links and stays silent --restart-ms\n"
-                 "  --restart-ms MS      silent time of a restart (3000)\n";
+                 "  --restart-ms MS      silent time of a restart (3000)\n"
+                 "  --cards LIST         the cards in the slots, SLOT:CARD,... with hexadecimal card\n"
+                 "                       model ids (default: the model's own layout)\n"
+                 "  --refuse KIND[:CLASS] refuse command records of that kind (and model class),\n"
+                 "                       e.g. Update:Model::Layer; may be given more than once\n"
+                 "  --mute-after N       answer no command record after the first N\n"
+                 "  --store DIR          keep each device's stored document in DIR across runs\n"
+                 "  --state-file FILE    write what the devices keep as JSON to FILE at exit and\n"
+                 "                       on SIGUSR1\n";
 }
 
 } // namespace
@@ -45,6 +93,7 @@ int main(int argc, char** argv)
     int firstHost = 2;
     int reportEvery = 0;
     config.restartMs = 3000;
+    std::string stateFile;
     auto layout = DeviceEmu::DeviceEmulator::Layout::DistinctAddresses;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -85,6 +134,26 @@ int main(int argc, char** argv)
             config.restartMs = std::stoi(value());
         else if (option == "--report-every")
             reportEvery = std::stoi(value());
+        else if (option == "--cards" || option == "--refuse") {
+            const std::string text = value();
+            std::string error;
+            DeviceEmu::RefuseRule rule;
+            const bool ok = option == "--cards" ? DeviceEmu::parseCards(text, config.commands.cards, error)
+                                                : DeviceEmu::parseRefuseRule(text, rule, error);
+            if (!ok) {
+                std::cerr << "deviceemulator: " << option << ": " << error << "\n";
+                return 2;
+            }
+            if (option == "--cards")
+                config.commands.customCards = true;
+            else
+                config.commands.refuse.push_back(rule);
+        } else if (option == "--mute-after")
+            config.commands.muteAfter = std::stoi(value());
+        else if (option == "--store")
+            config.commands.storeDir = value();
+        else if (option == "--state-file")
+            stateFile = value();
         else {
             usage();
             return option == "--help" ? 0 : 2;
@@ -98,6 +167,7 @@ int main(int argc, char** argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     DeviceEmu::DeviceEmulator emulator;
@@ -114,10 +184,17 @@ int main(int argc, char** argv)
         const int signal = reportEvery > 0 ? sigtimedwait(&stopSignals, nullptr, &wait) : sigwaitinfo(&stopSignals, nullptr);
         if (signal == SIGINT || signal == SIGTERM)
             break;
+        // Only a flag here: the first device's thread writes the file at its next turn.
+        if (signal == SIGUSR1 && !stateFile.empty() && emulator.size() > 0) {
+            emulator.device(0).runOnDeviceThread([&emulator, stateFile] { writeState(emulator, stateFile); });
+            continue;
+        }
         if (signal < 0 && errno == EAGAIN)
             for (std::size_t i = 0; i < emulator.size(); ++i)
                 emulator.device(i).sendAutoReport(0x10, "status");
     }
-    emulator.stop();
+    emulator.halt();
+    if (!stateFile.empty())
+        writeState(emulator, stateFile);
     return 0;
 }

@@ -8,10 +8,14 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,74 @@ bool waitForExit(int pidFd, int timeoutMs)
         result = ::poll(&entry, 1, timeoutMs);
     } while (result < 0 && errno == EINTR);
     return result > 0;
+}
+
+// Closes every descriptor from 3 on but keep; async-signal-safe (runs between fork and exec).
+void closeDescriptorsExcept(int keep)
+{
+#ifdef SYS_close_range
+    if (keep > 3)
+        ::syscall(SYS_close_range, 3u, unsigned(keep - 1), 0u);
+    if (::syscall(SYS_close_range, unsigned(keep + 1), ~0u, 0u) == 0)
+        return;
+#endif
+    const long limit = ::sysconf(_SC_OPEN_MAX);
+    for (long fd = 3; fd < (limit > 0 ? limit : 1024); ++fd) {
+        if (fd != keep)
+            ::close(int(fd));
+    }
+}
+
+bool writeAll(int fd, const void *data, size_t size)
+{
+    const char *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+// Reads up to size bytes; the count read (less at end of file).
+size_t readAll(int fd, void *data, size_t size)
+{
+    char *bytes = static_cast<char *>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += size_t(got);
+    }
+    return done;
+}
+
+// A /proc/net/tcp(6) address that catches connections to 127.0.0.1: the IPv4 loopback
+// net or any address, or the IPv6 forms of the same.
+bool coversLoopback(const QString &hexAddress)
+{
+    if (hexAddress.size() == 8) {
+        bool ok = false;
+        const quint32 raw = hexAddress.toUInt(&ok, 16);
+        // The kernel writes the address as a host-order word: 127.x.x.x has 0x7F low.
+        return ok && (raw == 0 || (raw & 0xFFu) == 0x7Fu);
+    }
+    if (hexAddress.size() == 32) {
+        const QString any(32, QLatin1Char('0'));
+        if (hexAddress == any || hexAddress == QStringLiteral("00000000000000000000000001000000"))
+            return true;
+        // ::ffff:a.b.c.d
+        if (hexAddress.startsWith(QStringLiteral("0000000000000000FFFF0000"), Qt::CaseInsensitive))
+            return coversLoopback(hexAddress.mid(24));
+    }
+    return false;
 }
 
 } // namespace
@@ -150,4 +222,110 @@ bool ProcessUtils::terminateProcess(qint64 pid) const
     if (pidFd >= 0)
         ::close(pidFd);
     return bDelivered;
+}
+
+bool ProcessUtils::startDetached(const QString &strProgram, const QStringList &lstArguments, qint64 *pid) const
+{
+    // Everything the children need is made before the fork: they run only
+    // async-signal-safe calls.
+    const QByteArray program = QFile::encodeName(strProgram);
+    std::vector<QByteArray> arguments{program};
+    for (const QString &argument : lstArguments)
+        arguments.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
+    if (child == 0) {
+        // The first child leaves a new session behind and ends, so the program is
+        // nobody's child here and is reaped by the system.
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            sigset_t all;
+            sigemptyset(&all);
+            ::sigprocmask(SIG_SETMASK, &all, nullptr);
+            closeDescriptorsExcept(report[1]);
+            ::execv(argv[0], argv.data());
+            const int error = errno;
+            writeAll(report[1], &error, sizeof error);
+            ::_exit(127);
+        }
+        const qint64 started = grandchild;
+        writeAll(report[1], &started, sizeof started);
+        ::_exit(grandchild < 0 ? 1 : 0);
+    }
+    ::close(report[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    qint64 started = -1;
+    int error = 0;
+    // The program's id, then the end of the pipe at its exec, or the exec's error.
+    const bool known = readAll(report[0], &started, sizeof started) == sizeof started && started > 0;
+    const bool failed = readAll(report[0], &error, sizeof error) == sizeof error;
+    ::close(report[0]);
+    if (!known || failed)
+        return false;
+    if (pid)
+        *pid = started;
+    return true;
+}
+
+ProcessUtils::TcpListener ProcessUtils::findLoopbackListener(quint16 nPort) const
+{
+    TcpListener listener;
+    QString inode;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        file.readLine();
+        while (!file.atEnd() && !listener.found) {
+            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+            // sl local rem st tx:rx tr:when retrnsmt uid timeout inode
+            if (fields.size() < 10 || fields.at(3) != QLatin1String("0A"))
+                continue;
+            const QStringList local = fields.at(1).split(QLatin1Char(':'));
+            bool ok = false;
+            if (local.size() != 2 || local.at(1).toUInt(&ok, 16) != nPort || !ok || !coversLoopback(local.at(0)))
+                continue;
+            listener.found = true;
+            listener.uid = fields.at(7).toLongLong();
+            inode = fields.at(9);
+        }
+        if (listener.found)
+            break;
+    }
+    if (!listener.found || inode.isEmpty() || inode == QLatin1String("0"))
+        return listener;
+    const QByteArray wanted = QStringLiteral("socket:[%1]").arg(inode).toLatin1();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid <= 0 || getProcessOwner(pid) != listener.uid)
+            continue;
+        const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
+        for (const QString &fd : QDir(fdFolder).entryList(QDir::Files | QDir::System)) {
+            char target[64];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(fdFolder + QLatin1Char('/') + fd).constData(), target, sizeof target);
+            if (length == wanted.size() && QByteArray(target, int(length)) == wanted) {
+                listener.pids.append(pid);
+                break;
+            }
+        }
+    }
+    return listener;
 }

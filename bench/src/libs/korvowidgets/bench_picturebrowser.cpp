@@ -1,8 +1,11 @@
 // The picture browser, each case timed next to its baseline in the same run; "ratio" is
 // the case's time over the baseline's.
 //  - the first scan of trees of 10,000 and 100,000 files (one in ten a picture, in
-//    folders of 100), from construction to the scan's end, next to a bare QDirIterator
-//    walk of the same tree;
+//    folders of 100) on a shown browser, from construction to the scan's end, next to a
+//    bare QDirIterator walk of the same tree; "gui_stall_ms" is the longest time the GUI
+//    thread's event loop did not run meanwhile (the scan runs on a worker);
+//  - closing (destroying) a shown browser while its first scan of 100,000 files walks,
+//    next to the bare walk of that tree; "stop_ms" is the part spent stopping the scan;
 //  - turning to a page of 12 large JPEGs (3840x2160), decoded at 200x200 through
 //    QImageReader::setScaledSize, next to full decodes of the same 12 files.
 
@@ -15,11 +18,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -63,39 +70,107 @@ struct Tree
     }
 };
 
+// The longest gap between two turns of the GUI thread's event loop while it runs.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        m_worst = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return double(m_worst) / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_worst = std::max(m_worst, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+double bareWalk(const Tree& tree)
+{
+    const auto t0 = Clock::now();
+    int pictures = 0;
+    for (const QString& root : {tree.home(), tree.media(), tree.mnt()}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            pictures += it.next().endsWith(QLatin1String(".jpg")) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(pictures);
+    return milli(t0);
+}
+
 void scanTree(benchmark::State& state)
 {
     const Tree tree(int(state.range(0)));
-    double scan = 0, walk = 0;
+    StallProbe probe;
+    double scan = 0, walk = 0, stall = 0;
     std::size_t found = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
             BenchBrowser browser({tree.home(), tree.media()}, tree.mnt());
             QSignalSpy finished(&browser, &FileBrowseWidget::signal_SCanFinished);
-            if (!finished.wait(120000))
+            browser.show();
+            if (!QTest::qWaitForWindowExposed(&browser))
+                state.SkipWithError("the browser was not shown");
+            probe.start();
+            if (finished.isEmpty() && !finished.wait(120000))
                 state.SkipWithError("the scan did not end");
+            stall = std::max(stall, probe.stop());
             found = browser.pictureFiles().size();
         }
         scan += milli(t0);
-        t0 = Clock::now();
-        int files = 0;
-        for (const QString& root : {tree.home(), tree.media(), tree.mnt()}) {
-            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                it.next();
-                ++files;
-            }
-        }
-        benchmark::DoNotOptimize(files);
-        walk += milli(t0);
+        walk += bareWalk(tree);
     }
     state.counters["scan_ms"] = scan / double(state.iterations());
     state.counters["walk_ms"] = walk / double(state.iterations());
     state.counters["ratio"] = scan / walk;
+    state.counters["gui_stall_ms"] = stall;
     state.counters["pictures"] = double(found);
 }
 BENCHMARK(scanTree)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void closeWhileScanning(benchmark::State& state)
+{
+    const Tree tree(int(state.range(0)));
+    double stop = 0, close = 0, walk = 0;
+    for (auto _ : state) {
+        auto* browser = new BenchBrowser({tree.home(), tree.media()}, tree.mnt());
+        browser->show();
+        QTest::qWait(20); // the walk is under way
+        const auto t0 = Clock::now();
+        browser->stopScans();
+        stop += milli(t0);
+        delete browser;
+        close += milli(t0);
+        walk += bareWalk(tree);
+    }
+    state.counters["stop_ms"] = stop / double(state.iterations());
+    state.counters["close_ms"] = close / double(state.iterations());
+    state.counters["walk_ms"] = walk / double(state.iterations());
+    state.counters["ratio"] = close / walk;
+}
+BENCHMARK(closeWhileScanning)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void pageOfLargeJpegs(benchmark::State& state)
 {
@@ -151,7 +226,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,9 +3,13 @@
 // iteration, and the counters give both times and their ratio:
 // - a refresh of the 32 preset keys (colours and labels) next to one updateList of the
 //   media program command;
-// - the tile rebuild that one program-added signal causes next to one tile refresh;
+// - the tile rebuild that one program-added signal causes (run by the event loop) next
+//   to one tile refresh;
 // - a 1000-program list over loopback from the emulator: the time until every program
-//   is in the registry, and until every tile shows; "lost" counts missing tiles.
+//   is in the registry, and until every tile shows; "lost" counts missing tiles;
+// - the settings page shown with the shipped theme while a 3000-program list arrives:
+//   the time until every tile shows and the longest turn of the GUI event loop, beside
+//   the registry time and the longest turn of the same page idle.
 
 #include "oskanmode.h"
 
@@ -13,6 +17,7 @@
 #include <oskan/ecpresetwidget.h>
 #include <oskan/mediaprogramlistwidget.h>
 #include <oskan/mediaserverlist.h>
+#include <oskan/oskancenterwidget.h>
 
 #include <mediaserveremu/mediaserveremulator.h>
 
@@ -26,12 +31,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QThread>
 #include <QUdpSocket>
 
+#include <shownpage.h>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -98,9 +108,16 @@ void programAddedRebuild(benchmark::State& state)
         auto t0 = Clock::now();
         tile->updateItem();
         baseUs += elapsedUs(t0);
+        bool shown = false;
+        const auto connection =
+            QObject::connect(&list, &MediaProgramListWidget::programTilesShown, [&shown] { shown = true; });
         t0 = Clock::now();
+        // The signal schedules the rebuild; the event loop runs it.
         emit MediaServerList::instance()->signalMediaProgramAdded(server, program);
+        while (!shown)
+            QCoreApplication::processEvents();
         rebuildUs += elapsedUs(t0);
+        QObject::disconnect(connection);
     }
     const double n = double(state.iterations());
     state.counters["tile_us"] = baseUs / n;
@@ -109,67 +126,116 @@ void programAddedRebuild(benchmark::State& state)
 }
 BENCHMARK(programAddedRebuild)->Unit(benchmark::kMillisecond);
 
+// One emulated media server on loopback, registered and active, with the transport's
+// threads running; the previous active server comes back when it ends.
+class EmulatedRoad
+{
+public:
+    bool start(int programs, std::string* error)
+    {
+        MediaServerEmu::ServerConfig config;
+        config.address = "127.0.0.1";
+        config.port = 0;
+        if (!m_emulator.start(1, config, programs)) {
+            *error = m_emulator.error();
+            return false;
+        }
+        const quint16 serverPort = m_emulator.server(0).port();
+        DwTransportSettings settings;
+        {
+            QUdpSocket probe;
+            probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+            settings.localPort = probe.localPort();
+        }
+        settings.serverPorts = {serverPort};
+        DwTransportSettings::setCurrent(settings);
+        auto* registry = MediaServerList::instance();
+        m_previous = registry->activeMediaServer();
+        server = std::make_shared<MediaServer>(QStringLiteral("h"), QStringLiteral("127.0.0.1"), QStringLiteral("s"),
+                                               QStringLiteral("v"), serverPort);
+        registry->addMediaServer(server);
+        registry->setActiveMediaServer(server);
+        DwMediaServerSender::instance()->start();
+        DwMediaServerDecoder::instance()->start();
+        m_receiver.start();
+        while (!m_receiver.isReady())
+            QThread::msleep(1);
+        return true;
+    }
+    ~EmulatedRoad()
+    {
+        m_receiver.stop();
+        DwMediaServerDecoder::instance()->stop();
+        DwMediaServerSender::instance()->stop();
+        if (server) {
+            MediaServerList::instance()->removeMediaServer(std::weak_ptr<MediaServer>(server));
+            MediaServerList::instance()->setActiveMediaServer(m_previous);
+        }
+        DwTransportSettings::reset();
+    }
+
+    std::shared_ptr<MediaServer> server;
+
+private:
+    MediaServerEmu::MediaServerEmulator m_emulator;
+    DwMediaServerReceiver m_receiver;
+    std::weak_ptr<MediaServer> m_previous;
+};
+
+
+struct ListRun
+{
+    double registryMs = 0;
+    double tilesMs = 0;
+    double stallMs = 0;
+    int lost = 0;
+};
+
+// Asks the server for its list and runs the event loop until every tile shows.
+ListRun requestList(const std::shared_ptr<MediaServer>& server, const MediaProgramListWidget& list, int programs)
+{
+    ListRun run;
+    QElapsedTimer timer;
+    timer.start();
+    double inRegistry = -1;
+    MediaServerList::instance()->requestProgramList(server);
+    run.stallMs = benchpage::longestTurnUntil(
+        [&] {
+            if (inRegistry < 0 && server->mediaProgramList().size() == programs)
+                inRegistry = timer.nsecsElapsed() / 1e6;
+            return list.visibleTiles().size() == programs;
+        },
+        60000);
+    run.tilesMs = timer.nsecsElapsed() / 1e6;
+    run.registryMs = inRegistry < 0 ? run.tilesMs : inRegistry;
+    run.lost = programs - list.visibleTiles().size();
+    return run;
+}
+
 void listToTiles(benchmark::State& state)
 {
     constexpr int kPrograms = 1000;
-    MediaServerEmu::ServerConfig config;
-    config.address = "127.0.0.1";
-    config.port = 0;
-    MediaServerEmu::MediaServerEmulator emulator;
-    if (!emulator.start(1, config, kPrograms)) {
-        state.SkipWithError(emulator.error().c_str());
+    EmulatedRoad road;
+    std::string error;
+    if (!road.start(kPrograms, &error)) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    const quint16 serverPort = emulator.server(0).port();
-    DwTransportSettings settings;
-    {
-        QUdpSocket probe;
-        probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-        settings.localPort = probe.localPort();
-    }
-    settings.serverPorts = {serverPort};
-    DwTransportSettings::setCurrent(settings);
-    auto* registry = MediaServerList::instance();
-    const auto previous = registry->activeMediaServer().lock();
-    auto server = std::make_shared<MediaServer>(QStringLiteral("h"), QStringLiteral("127.0.0.1"), QStringLiteral("s"),
-                                                QStringLiteral("v"), serverPort);
-    registry->addMediaServer(server);
-    registry->setActiveMediaServer(server);
     MediaProgramListWidget list;
-    DwMediaServerSender::instance()->start();
-    DwMediaServerDecoder::instance()->start();
-    DwMediaServerReceiver receiver;
-    receiver.start();
-    while (!receiver.isReady())
-        QThread::msleep(1);
     double registryMs = 0;
     double tilesMs = 0;
     double lost = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        server->clearMediaProgram();
+        road.server->clearMediaProgram();
         list.setUnemptyOnly(false);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        registry->requestProgramList(server);
-        double inRegistry = -1;
-        while (list.visibleTiles().size() < kPrograms && timer.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (inRegistry < 0 && server->mediaProgramList().size() == kPrograms)
-                inRegistry = timer.nsecsElapsed() / 1e6;
-        }
-        registryMs += inRegistry < 0 ? timer.nsecsElapsed() / 1e6 : inRegistry;
-        tilesMs += timer.nsecsElapsed() / 1e6;
-        lost += kPrograms - list.visibleTiles().size();
+        const ListRun run = requestList(road.server, list, kPrograms);
+        registryMs += run.registryMs;
+        tilesMs += run.tilesMs;
+        lost += run.lost;
     }
-    receiver.stop();
-    DwMediaServerDecoder::instance()->stop();
-    DwMediaServerSender::instance()->stop();
-    registry->removeMediaServer(std::weak_ptr<MediaServer>(server));
-    registry->setActiveMediaServer(previous);
-    DwTransportSettings::reset();
     const double n = double(state.iterations());
     state.counters["registry_ms"] = registryMs / n;
     state.counters["tiles_ms"] = tilesMs / n;
@@ -178,6 +244,46 @@ void listToTiles(benchmark::State& state)
 }
 BENCHMARK(listToTiles)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void shownPageWith3000Programs(benchmark::State& state)
+{
+    constexpr int kPrograms = 3000;
+    EmulatedRoad road;
+    std::string error;
+    if (!road.start(kPrograms, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    road.server->setOnlineStatus(true);
+    Internal::OskanCenterWidget page;
+    page.resize(1221, 813);
+    page.show();
+    page.enterWindow();
+    MediaProgramListWidget* list = page.programList();
+    benchpage::longestTurnUntil([] { return false; }, 200);
+    double registryMs = 0, tilesMs = 0, stallMs = 0, idleStallMs = 0, lost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        road.server->clearMediaProgram();
+        list->setUnemptyOnly(false);
+        benchpage::longestTurnUntil([] { return false; }, 100);
+        idleStallMs += benchpage::longestTurnUntil([] { return false; }, 300);
+        state.ResumeTiming();
+        const ListRun run = requestList(road.server, *list, kPrograms);
+        registryMs += run.registryMs;
+        tilesMs += run.tilesMs;
+        stallMs += run.stallMs;
+        lost += run.lost;
+    }
+    const double n = double(state.iterations());
+    state.counters["registry_ms"] = registryMs / n;
+    state.counters["tiles_ms"] = tilesMs / n;
+    state.counters["tiles_ratio"] = tilesMs / registryMs;
+    state.counters["stall_max_ms"] = stallMs / n;
+    state.counters["idle_stall_max_ms"] = idleStallMs / n;
+    state.counters["lost"] = lost / n;
+}
+BENCHMARK(shownPageWith3000Programs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -185,6 +291,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    benchpage::applyShippedTheme(app);
     auto* console = Gulvar::CommandManager::instance();
     console->setManualClock(true);
     console->setConsolePort(1);

@@ -21,6 +21,8 @@ CONTROL_EXPORT QString typeName(const std::type_info& type);
 CONTROL_EXPORT ObjectRecord describeObject(const std::type_info& type, const void* object);
 CONTROL_EXPORT ObjectRecord describeObjects(const std::type_info& type, const std::vector<const void*>& objects);
 CONTROL_EXPORT ValueRecord describeValue(int key, const any& value);
+// The identity of a model object of that type (class name only for a null object).
+CONTROL_EXPORT ObjectKey objectKey(const std::type_info& type, const void* object);
 
 // The model class behind an object argument: a reference, a raw pointer, a shared or
 // weak pointer, a model handle, or a vector of raw pointers.

@@ -38,12 +38,27 @@ struct ValueRecord
     any value;
 };
 
+constexpr quint32 kNoObjectKey = 0xFFFFFFFFu;
+
+// An object by identity as the device commands name it: class, key and the key of its
+// owner (see README.md, "Device commands").
+struct ObjectKey
+{
+    QString className;
+    quint32 key = kNoObjectKey;
+    quint32 owner = kNoObjectKey;
+};
+
 struct ObjectRecord
 {
     QString className;
     QString identity;
     const void* address = nullptr;
     bool isNull = true;
+    // The object by identity (several for a list of objects), and the address of the
+    // device it belongs to (empty when it belongs to none).
+    std::vector<ObjectKey> keys;
+    QString deviceIp;
 };
 
 struct CONTROL_EXPORT CallRecord

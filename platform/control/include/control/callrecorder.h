@@ -1,7 +1,8 @@
 #pragma once
-// The record of device operations. Every call is recorded and, unless a handler
-// refuses it, accepted; nothing here writes the model. A handler (installed by tests,
-// or later by the device protocol) sees the records of one call (several for a batch)
+// The record of device operations. Every call is recorded and then answered: by the
+// installed handler (tests), else by the fallback (the recording half of the tests,
+// control_testing), else by the device half, which sends it to the device. Nothing
+// here writes the model. A handler sees the records of one call (several for a batch)
 // and may refuse with an error text or supply what a device would answer.
 //
 // The kept history holds what describes a call (classes, identities, keys, held types,
@@ -45,6 +46,8 @@ public:
 
     void setHandler(Handler handler);
     void resetHandler();
+    // What answers when no handler is set; none (the default) sends to the device.
+    void setFallback(Handler fallback);
 
     // Records the records of one call and answers them. Inside a transaction of the
     // calling thread a call is held: recorded and answered true, its handler run at
@@ -55,8 +58,9 @@ public:
     void openTransaction();
     bool isOpenTransaction() const;
     // Answers the transaction itself, then every held call in order; false at the
-    // first refusal, the calls not answered then marked cancelled. The transaction is
-    // closed either way.
+    // first refusal, the calls not answered then marked cancelled. The device half
+    // sends the held calls as one record with one verdict. The transaction is closed
+    // either way.
     bool execTransaction(QString& error);
     // Drops the held calls (marked cancelled) and closes the transaction.
     void cancelTransaction();
@@ -88,6 +92,7 @@ private:
     std::map<std::thread::id, Transaction> m_transactions;
     bool m_fullRecord = false;
     Handler m_handler;
+    Handler m_fallback;
 };
 
 } // namespace control

@@ -32,7 +32,17 @@ enum enum_OperationType {
     OT_PGMCapture = 105,
     OT_TakeFinished = 223,
     OT_BKGTransfer = 301,
-    OT_LogoTransfer = 310
+    OT_LogoTransfer = 310,
+    // Device commands: 1000 + the command kind.
+    OT_DeviceCreate = 1001,
+    OT_DeviceUpdate = 1002,
+    OT_DeviceQuery = 1003,
+    OT_DeviceRemove = 1004,
+    OT_DeviceBatch = 1005,
+    OT_DeviceTransaction = 1006,
+    OT_DeviceSpecialMode = 1007,
+    OT_DeviceCancel = 1008,
+    OT_DeviceStore = 1009
 };
 
 enum enum_OperationResType { ORT_None = 0, ORT_Begin = 1, ORT_Success = 2, ORT_ServerUnconnected = 3, ORT_Failed = 4 };

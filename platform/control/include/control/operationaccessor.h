@@ -15,8 +15,9 @@ class CONTROL_EXPORT OperationAccessor
 public:
     static OperationAccessor* instance();
 
-    // True when a running task was cancelled; operations here answer synchronously,
-    // so there is none to cancel.
+    // Ends the wait of the calls that run now (they answer "Operation cancelled") and
+    // sends a cancel to the active device; true when a running call was cancelled and
+    // the device took the cancel.
     bool cancelCurrentTask();
     ControlStruct::ST_AdapterSetting getOperationSetting() const;
 

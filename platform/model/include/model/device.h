@@ -108,8 +108,10 @@ public:
     explicit Device(quint16 modelId = 0, QObject* parent = nullptr);
     ~Device() override;
 
-    // Copies all data and keeps this object's identity: children are rebuilt as new
-    // objects of this device, so handles to the old children expire.
+    // Copies all data and keeps this object's identity, and that of every child whose key
+    // the other device holds too (slots with the same card, connectors, inputs, outputs,
+    // materials, screens and their layers, AUX screens, presets): those take the other's
+    // data, the rest are replaced. Online flag, status, progress and sync success follow.
     Device& operator=(const Device& other);
 
     QReadWriteLock& lock() const { return m_lock; }
@@ -308,6 +310,14 @@ signals:
     void signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot> slot);
 
 private:
+    // The children a merge keeps by key while it reads the other device's description.
+    struct Kept;
+    // Reads a description that passed the checks, keeping the children it names again.
+    void mergeDescription(const QJsonObject& object);
+    void adoptScreen(const std::shared_ptr<Screen>& screen);
+    void adoptAuxScreen(const std::shared_ptr<AuxScreen>& screen);
+    void adoptPreset(const std::shared_ptr<Preset>& preset);
+    weak_materail adoptMaterial(bool bkg, const Strell::object_container<Materail>& material);
     // Reads the description into this device; throws Json::BadValue at the first value
     // that does not fit.
     void readChecked(const Json::In& o);
@@ -362,6 +372,7 @@ private:
     QList<DeviceProcessDetail> m_processDetails;
     QList<Power> m_powers;
     std::atomic<bool> m_removePresetFlag{false};
+    Kept* m_kept = nullptr;
 public:
     // The power supply at that position; a default (absent) record when there is none.
     Power getPower(int index) const

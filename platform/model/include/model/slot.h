@@ -62,6 +62,8 @@ public:
     // By position, else by connector number.
     std::shared_ptr<Connector> getConnector(int pos) const;
     std::shared_ptr<Connector> addConnector();
+    // Takes back a connector this slot held before (a device merge keeps it).
+    void adoptConnector(const std::shared_ptr<Connector>& connector);
     bool removeConnector(const std::shared_ptr<Connector>& connector);
 
     bool isVPU() const { return m_isVPU; }

@@ -5,9 +5,12 @@
 // What callers rely on:
 // - getLoger() returns a valid object on every call, from any thread.
 // - addLogtoPemoSpdLog() writes one printf-formatted line tagged with the level, the
-//   calling function's signature and the source line; it never throws and does not
-//   block for long. Lines reach the log file only after initAppLogConfig(); a line
-//   whose level is below the threshold is not even formatted.
+//   calling function's qualified name (taken from the signature the caller passes) and
+//   the source line; it never throws and does not block for long. Lines reach the log
+//   file only after initAppLogConfig() and only from the file level up (the setting
+//   "[LogCFG] Level"); a line that nothing would take is not even formatted. A caller
+//   only queues its line; the file gets it within about 100 ms, a failure line (level 3
+//   and up) before the call returns, together with every line queued before it.
 // - add16StrLogtoList() writes a byte string as one line of upper-case hex pairs.
 // - flush_log() returns when every line written so far is on disk.
 //
@@ -47,8 +50,10 @@ enum em_LOG_LEVEL {
 class PEMOLOGGER_EXPORT PemoSpdLog
 {
 public:
-    // Receives every line that passes the level threshold, also before
-    // initAppLogConfig(); used by tests and tools that watch the log.
+    // Receives every line that passes the level threshold, whatever the file level and
+    // also before initAppLogConfig(); used by tests and tools that watch the log.
+    // function is the text the caller passed (the signature); the file shows its
+    // qualified name.
     using LineObserver = std::function<void(int level, const std::string& function, int line, const std::string& text)>;
 
     static PemoSpdLog& getLoger();
@@ -77,15 +82,25 @@ public:
     void releaseApplicationLog();
 
     bool isOpen() const;
-    // Lines below this level are dropped before formatting (default 0: everything).
+    // Lines below this level are dropped before formatting, for the file and the
+    // observer alike (default 0: everything).
     void setLevelThreshold(int level);
     int levelThreshold() const;
+    // Lines below this level are not written to the file (default 0: everything); the
+    // server sets it from its settings.
+    void setFileLevel(int level);
+    int fileLevel() const;
     // Replaces the observer of every line; returns once calls of the previous one under
     // way on other threads have ended, so it is not called afterwards.
     void setLineObserver(LineObserver observer);
 
     // Hex text of a byte string: "AA 55 01" (upper case, one blank between bytes).
     static std::string toHexText(const char* data, std::size_t length);
+    // The qualified name in a function signature as the compiler writes it:
+    // "void A::B::f(int) const" gives "A::B::f", "std::vector<T> C<T>::g(T) [with T = int]"
+    // gives "C<T>::g", a lambda "A::f(int)::<lambda()>" gives "A::f::<lambda()>".
+    // A text that is no signature comes back as it is.
+    static std::string qualifiedName(const char* signature);
 
     PemoSpdLog(const PemoSpdLog&) = delete;
     PemoSpdLog& operator=(const PemoSpdLog&) = delete;
@@ -95,6 +110,7 @@ private:
     ~PemoSpdLog();
 
     struct Private;
+    bool isWanted(int level) const;
     void writeLine(int level, const char* function, int line, const std::string& text);
     void vwrite(int level, const char* function, int line, const char* format, va_list args);
 

@@ -6,8 +6,9 @@
 // - sinks are collected with appendConsoleSink / appendRotatingFileSink and turned into one
 //   logger by setupLogger; every sink writes the "%l" flag as "TRACE", "DEBUG", "INFO ",
 //   "WARN ", "ERROR", "FATAL" (critical) or "OFF  ";
-// - the logger passes everything from trace up and flushes after every message, so the files
-//   are complete when the process dies;
+// - the logger passes everything from its level up (trace unless setLevel says otherwise, the
+//   level kept for every later setupLogger) and flushes after every message, so the files are
+//   complete when the process dies;
 // - logger() never returns null: before setupLogger and after shutdownLogger it is a logger
 //   without sinks;
 // - every member may be called from any thread.
@@ -43,6 +44,10 @@ public:
     // registered under that name before is replaced).
     void setupLogger(const std::string &name = "Tiven");
     std::shared_ptr<spdlog::logger> logger() const;
+    // The lowest level the logger passes (spdlog numbering: 0 trace ... 5 critical, 6 off);
+    // values outside 0..6 are taken as 0.
+    void setLevel(int level);
+    int level() const;
     // Flushes, unregisters and drops the logger and forgets the sinks.
     void shutdownLogger();
 
@@ -51,6 +56,7 @@ private:
     std::vector<spdlog::sink_ptr> m_sinks;
     std::shared_ptr<spdlog::logger> m_logger;
     std::shared_ptr<spdlog::logger> m_idleLogger;
+    spdlog::level::level_enum m_level = spdlog::level::trace;
 };
 
 } // namespace Wexa

@@ -29,8 +29,12 @@ using ObjectFactory = QHash<QString, std::function<QObject *()>>;
 class ZELKSERIALIZER_EXPORT SerializeToXML
 {
 public:
-    // False, with the reader's error (line and column) in *error, for a missing file or
-    // malformed XML; the objects created so far stay children of the root.
+    // Deepest nesting of objects (the root at depth 1) that a file may hold.
+    static constexpr int kMaxDepth = 64;
+
+    // False, with the reader's error (line and column) in *error, for a missing file,
+    // malformed XML or objects nested deeper than kMaxDepth; the objects created so far
+    // stay children of the root.
     static bool loadXml(QObject *root, const QString &path, const Serializer::ObjectFactory &factory,
                         QString *error = nullptr);
     // Writes the root and its object children, each element named after the object's

@@ -146,6 +146,17 @@ std::vector<std::uint16_t> hexIdList(const std::string& text)
     return ids;
 }
 
+// [LogCFG] Level, the lowest level the log file takes. The section is optional; a
+// missing, unreadable or out-of-range value gives the shipped level, which leaves out
+// the step-by-step detail (level 0).
+int logLevelOf(const pt::ptree& tree)
+{
+    const auto value = tree.get_optional<int>(pt::ptree::path_type("LogCFG\x1FLevel", '\x1F'));
+    if (!value || *value < LOG_LEVEL_TRACE || *value > LOG_LEVEL_OFF)
+        return ServerCfg::kShippedLogLevel;
+    return *value;
+}
+
 // Writes the file beside the old one and renames it over it: a crash mid-write leaves
 // the old file as it was.
 void writeFileAtomically(const std::string& path, const pt::ptree& tree)
@@ -304,6 +315,8 @@ bool ServerCfg::loadCfg(const std::string& path)
         printLine(format1("load cfg file error -%s!", e.what()));
         return false;
     }
+    m_nLogLevel = logLevelOf(tree);
+    PemoSpdLog::getLoger().setFileLevel(m_nLogLevel);
 
     try {
         if (!PemoSpdLog::getLoger().initAppLogConfig(path, m_strProgramName, m_strProgramName + ".log", m_strCompanyName)) {

@@ -55,6 +55,11 @@ struct CTimer::State
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<int> idSlots;
     int freeHead = 1;
+    // When the worker's present wait ends: max while it waits for a first entry, the
+    // earliest deadline while it waits for that one, min while it is awake (it looks at
+    // the heap again before it waits). An entry due later needs no wake-up: a port that
+    // arms its reply timer for every request does not wake the worker every time.
+    Clock::time_point wakesAt = Clock::time_point::min();
 };
 
 CTimer::CTimer() : m_state(std::make_shared<State>())
@@ -153,9 +158,9 @@ int CTimer::addTimer(unsigned int intervalMs, int mode, Callback callback, void*
     const int index = st.count++;
     st.place(std::move(entry), index);
     st.siftUp(index);
-    const bool earliest = st.entries[0]->id == id;
+    const bool wakeWorker = st.entries[0]->id == id && st.entries[0]->deadline < st.wakesAt;
     lock.unlock();
-    if (earliest)
+    if (wakeWorker)
         st.wake.notify_all();
     return id;
 }
@@ -258,12 +263,16 @@ void CTimer::State::run(const std::shared_ptr<State>& shared)
     std::unique_lock<std::mutex> lock(st.mutex);
     while (!st.stop) {
         if (st.count == 0) {
+            st.wakesAt = Clock::time_point::max();
             st.wake.wait(lock, [&st] { return st.stop || st.count > 0; });
+            st.wakesAt = Clock::time_point::min();
             continue;
         }
         const Clock::time_point next = st.entries[0]->deadline;
         if (next > Clock::now()) {
+            st.wakesAt = next;
             st.wake.wait_until(lock, next);
+            st.wakesAt = Clock::time_point::min();
             continue;
         }
         std::unique_ptr<Entry> due = st.removeAt(0);

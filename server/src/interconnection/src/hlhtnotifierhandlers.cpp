@@ -232,7 +232,8 @@ int HLHTNotifierTool::decodeDeviceOffline(const std::string& body, const PemoSer
             return result;
         if (const auto facade = stub()) {
             PEMO_LOG(0, "***************************************  remove Device key is : %s ", record.deviceKey.c_str());
-            facade->removeRemoteDevice_HLHTCallBack(record.deviceKey);
+            // Only a device of the server registered for this address goes.
+            facade->removeRemoteDevice_HLHTCallBack(record.deviceKey, found.serverKey);
         }
         return 0;
     } catch (const std::exception& e) {

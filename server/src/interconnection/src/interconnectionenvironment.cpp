@@ -53,7 +53,7 @@ InterConnectionEnvironment InterConnectionEnvironment::fromSettings()
     env.broadcastInterval = cfg.getBoradCastInterval();
     env.checkRemoteServers = cfg.isCheckRemoteServerConnection();
     env.remoteServerTimeout = cfg.getRemoteDeviceOverTimeInterval();
-    env.policy = std::make_shared<PeerPolicy>(cfg.getAllowedPeerServers(), cfg.getPeerSharedSecret());
+    env.policy = std::make_shared<PeerPolicy>(cfg.getAllowedPeerServers(), cfg.getPeerSharedSecret(), env.serverKey);
     env.localServerInfo = [](INTER_ST::PemoServerInfo& info, const std::string& cardIp) {
         RealTimePemoServerInfo::getServerInfo(info, cardIp);
     };

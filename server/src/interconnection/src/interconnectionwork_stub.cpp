@@ -130,10 +130,11 @@ void InterConnectionWork_Stub::updateRemoteDevice_HLHTCallBack(std::vector<std::
         m_pAdapter->updateRemoteDevice_HLHTCallBack(std::move(deviceKeys), serverKey);
 }
 
-void InterConnectionWork_Stub::removeRemoteDevice_HLHTCallBack(const std::string& deviceKey)
+void InterConnectionWork_Stub::removeRemoteDevice_HLHTCallBack(const std::string& deviceKey,
+                                                               const std::string& serverKey)
 {
     if (m_pAdapter)
-        m_pAdapter->removeRemoteDevice_HLHTCallBack(deviceKey);
+        m_pAdapter->removeRemoteDevice_HLHTCallBack(deviceKey, serverKey);
 }
 
 void InterConnectionWork_Stub::updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& result)

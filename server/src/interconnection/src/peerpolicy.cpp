@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <chrono>
 #include <cstdlib>
 
 bool parseIpv4(const std::string& text, std::uint32_t& value)
@@ -25,8 +26,11 @@ bool parseIpv4(const std::string& text, std::uint32_t& value)
     return true;
 }
 
-PeerPolicy::PeerPolicy(const std::string& allowedPeers, const std::string& sharedSecret) : m_secret(sharedSecret)
+PeerPolicy::PeerPolicy(const std::string& allowedPeers, const std::string& sharedSecret, const std::string& serverKey,
+                       Clock clock)
+    : m_secret(sharedSecret), m_serverKey(serverKey), m_clock(std::move(clock))
 {
+    m_startTime = now();
     for (const std::string& entry : PEMO_TOOLS::split(allowedPeers, "|")) {
         const std::size_t slash = entry.find('/');
         const std::string address = entry.substr(0, slash);
@@ -64,7 +68,17 @@ bool PeerPolicy::isAllowedAddress(const std::string& address) const
     return false;
 }
 
+std::uint64_t PeerPolicy::now() const
+{
+    if (m_clock)
+        return m_clock();
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 namespace {
+
+constexpr std::size_t kStampLength = 2 + 3 * 8; // key length, start, counter, time of sealing
 
 bool mac(const std::string& secret, const char* data, std::size_t length, unsigned char out[PeerPolicy::kMacLength])
 {
@@ -74,16 +88,44 @@ bool mac(const std::string& secret, const char* data, std::size_t length, unsign
         && outLength == PeerPolicy::kMacLength;
 }
 
+void putBigEndian(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+std::uint64_t getBigEndian(const char* in, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | static_cast<unsigned char>(in[i]);
+    return value;
+}
+
 } // namespace
 
 std::string PeerPolicy::seal(const std::string& datagram) const
 {
     if (m_secret.empty())
         return datagram;
-    unsigned char trailer[kMacLength];
-    if (!mac(m_secret, datagram.data(), datagram.size(), trailer))
+    if (m_serverKey.size() > 0xFFFF)
         return std::string();
-    return datagram + std::string(reinterpret_cast<const char*>(trailer), kMacLength);
+    std::uint64_t counter = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        counter = ++m_counter;
+    }
+    std::string sealed = datagram;
+    sealed += m_serverKey;
+    putBigEndian(sealed, m_serverKey.size(), 2);
+    putBigEndian(sealed, m_startTime, 8);
+    putBigEndian(sealed, counter, 8);
+    putBigEndian(sealed, now(), 8);
+    unsigned char trailer[kMacLength];
+    if (!mac(m_secret, sealed.data(), sealed.size(), trailer))
+        return std::string();
+    sealed.append(reinterpret_cast<const char*>(trailer), kMacLength);
+    return sealed;
 }
 
 bool PeerPolicy::open(const std::string& source, std::string& datagram) const
@@ -92,14 +134,61 @@ bool PeerPolicy::open(const std::string& source, std::string& datagram) const
         return false;
     if (m_secret.empty())
         return true;
-    if (datagram.size() < kMacLength)
+    if (datagram.size() < kStampLength + kMacLength)
         return false;
-    const std::size_t bodyLength = datagram.size() - kMacLength;
+    const std::size_t signedLength = datagram.size() - kMacLength;
     unsigned char expected[kMacLength];
-    if (!mac(m_secret, datagram.data(), bodyLength, expected))
+    if (!mac(m_secret, datagram.data(), signedLength, expected))
         return false;
-    if (CRYPTO_memcmp(expected, datagram.data() + bodyLength, kMacLength) != 0)
+    if (CRYPTO_memcmp(expected, datagram.data() + signedLength, kMacLength) != 0)
+        return false;
+    const char* stamp = datagram.data() + signedLength - kStampLength;
+    const std::size_t keyLength = static_cast<std::size_t>(getBigEndian(stamp, 2));
+    const std::uint64_t start = getBigEndian(stamp + 2, 8);
+    const std::uint64_t counter = getBigEndian(stamp + 10, 8);
+    const std::uint64_t sealedAt = getBigEndian(stamp + 18, 8);
+    if (keyLength > signedLength - kStampLength)
+        return false;
+    const std::size_t bodyLength = signedLength - kStampLength - keyLength;
+    if (!isFresh(datagram.substr(bodyLength, keyLength), start, counter, sealedAt))
         return false;
     datagram.resize(bodyLength);
+    return true;
+}
+
+bool PeerPolicy::isFresh(const std::string& key, std::uint64_t start, std::uint64_t counter, std::uint64_t sealedAt) const
+{
+    const std::uint64_t clock = now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_seen.find(key);
+    if (it == m_seen.end() || start > it->second.start) {
+        // First contact with this sender, or with a restart of it.
+        const std::uint64_t skew = sealedAt > clock ? sealedAt - clock : clock - sealedAt;
+        if (skew > kFreshnessMs) {
+            // Once a sender: its every datagram is refused while the clocks differ.
+            if (m_skewReported.size() > 1024)
+                m_skewReported.clear();
+            if (m_skewReported.insert(key).second)
+                PEMO_LOG(3, "datagrams of server [%s] are sealed %llu ms from this clock (more than 30 s), refused!",
+                         key.c_str(), static_cast<unsigned long long>(skew));
+            return false;
+        }
+        m_skewReported.erase(key);
+        m_seen[key] = Seen{start, counter, 1};
+        return true;
+    }
+    Seen& seen = it->second;
+    if (start < seen.start)
+        return false;
+    if (counter > seen.highest) {
+        const std::uint64_t shift = counter - seen.highest;
+        seen.window = shift >= kReplayWindow ? 1 : (seen.window << shift) | 1;
+        seen.highest = counter;
+        return true;
+    }
+    const std::uint64_t behind = seen.highest - counter;
+    if (behind >= kReplayWindow || (seen.window >> behind) & 1)
+        return false;
+    seen.window |= std::uint64_t(1) << behind;
     return true;
 }

@@ -153,6 +153,10 @@ void FunctionCommand::slot_TimerLockPanelOut()
     m_lockPanelTimerId = -1;
     m_bLockPanel = true;
     emit manager()->signalScreenLocked(true);
+    // A receiver that refuses the lock has unlocked the panel again (setLockPanel with
+    // false): the LED and the console state stay unlocked with it.
+    if (!m_bLockPanel)
+        return;
     LED::setLedGreen(106, false, false);
     QzObject::instance()->setLockPanle(true);
     manager()->updateConsoleLed(106);
@@ -214,12 +218,17 @@ bool FunctionCommand::save2Device()
         qDebug() << "device status is not ready";
         return true;
     }
+    // A save already runs: its waiting dialog stays, this key only says so.
+    if (Tarvik::DeviceControler::isSaving()) {
+        emit hub()->signal_showStatusBarMsg(1, tr_("Saving device data, please wait."), 3000);
+        return true;
+    }
     if (online)
-        emit manager()->signalShowWaitingDialog(tr_("Saving device data, please wait."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Saving device data, please wait.")));
     const bool saved = Tarvik::DeviceControler(device).deviceSave();
     if (online) {
         emit manager()->signalHideWaitingDialog();
-        hub()->signal_framelessmessageboxShowMsg(2, saved ? tr_("save data successed.") : tr_("save data failure."));
+        hub()->signal_framelessmessageboxShowMsg(2, saved ? tr_(QT_TRANSLATE_NOOP("Model", "save data successed.")) : tr_(QT_TRANSLATE_NOOP("Model", "save data failure.")));
     }
     return true;
 }

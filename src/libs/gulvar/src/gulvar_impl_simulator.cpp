@@ -9,6 +9,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <fcntl.h>
+
 namespace Gulvar {
 
 using boost::asio::ip::tcp;
@@ -64,6 +66,8 @@ bool Gulvar_impl_Simulator::acceptPeer()
         m_socket.close(ignored);
         return false;
     }
+    // Programs the desktop starts (the device server) must not keep the console link.
+    ::fcntl(m_socket.native_handle(), F_SETFD, ::fcntl(m_socket.native_handle(), F_GETFD) | FD_CLOEXEC);
     qInfo() << "console connected, peer" << QString::fromStdString(peer.address().to_string()) << peer.port();
     m_connected.store(true);
     return true;

@@ -265,7 +265,7 @@ void KorvoPresetCommand::presetEditClearAllModel(int key)
     if (!manager()->getVirtualConsoleMode())
         return;
     const int answer = Model::object_brige::instance()->signal_framelessmessageboxShowMsg(
-        0, tr_("Are you sure you want to delete all the presets?"));
+        0, tr_(QT_TRANSLATE_NOOP("Model", "Are you sure you want to delete all the presets?")));
     if (answer == 0x4000)
         clearAllPresetData();
     else
@@ -494,7 +494,7 @@ bool KorvoPresetCommand::savePreset(int key)
     setSelectPreset(m_carrier);
     const bool online = device->getDeviceOnlineFlag();
     if (online)
-        emit manager()->signalShowWaitingDialog(tr_("Please wait..."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Please wait...")));
     disconnectDevice();
     QString error;
     const auto preset =
@@ -608,7 +608,7 @@ bool KorvoPresetCommand::removeOne(const std::shared_ptr<Model::Preset>& preset)
     disconnectDevice();
     const bool online = device->getDeviceOnlineFlag();
     if (online)
-        emit manager()->signalShowWaitingDialog(tr_("Please wait..."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Please wait...")));
     const bool removed = Tarvik::DeviceControler(device).removePreset(preset);
     if (online)
         emit manager()->signalHideWaitingDialog();
@@ -641,7 +641,7 @@ bool KorvoPresetCommand::presetClearAllModel(int key)
     device->setRemovePresetFlag(true);
     const bool online = device->getDeviceOnlineFlag();
     if (online)
-        emit manager()->signalShowWaitingDialog(tr_("Please wait..."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Please wait...")));
     Tarvik::DeviceControler control(device);
     QList<std::shared_ptr<Model::Preset>> removed;
     bool complete = true;

@@ -83,11 +83,11 @@ int LayerCommand::s_timeRepeatInterval = 350;
 LayerCommand::LayerCommand()
 {
     auto* mgr = manager();
-    LED::setOLEDText(92, tr_("SL"));
+    LED::setOLEDText(92, tr_(QT_TRANSLATE_NOOP("Model", "SL")));
     mgr->updateConsoleLed(92);
-    LED::setOLEDText(95, tr_("Full screen"));
+    LED::setOLEDText(95, tr_(QT_TRANSLATE_NOOP("Model", "Full screen")));
     mgr->updateConsoleLed(95);
-    LED::setOLEDText(138, tr_("Fade"));
+    LED::setOLEDText(138, tr_(QT_TRANSLATE_NOOP("Model", "Fade")));
     mgr->updateConsoleLed(138);
     LED::setLedGreen(138, false, false);
     mgr->updateConsoleLed(138);
@@ -233,9 +233,9 @@ QList<Model::ECCommandItem> LayerCommand::updateList()
 
 void LayerCommand::retranslateUi()
 {
-    LED::setOLEDText(95, tr_("Full screen"));
+    LED::setOLEDText(95, tr_(QT_TRANSLATE_NOOP("Model", "Full screen")));
     manager()->updateConsoleLed(95);
-    LED::setOLEDText(138, tr_("Fade"));
+    LED::setOLEDText(138, tr_(QT_TRANSLATE_NOOP("Model", "Fade")));
     manager()->updateConsoleLed(138);
 }
 
@@ -320,20 +320,20 @@ std::shared_ptr<Layer> LayerCommand::addLayer()
     }
     if (screen->getState() != Screen::Idle && screen->getState() != Screen::ResourceOut) {
         qWarning() << "can not add layer, Screen state is" << screen->getStateString();
-        statusBar(1, tr_("The current operation cannot be completed during the screen taking."));
+        statusBar(1, tr_(QT_TRANSLATE_NOOP("Model", "The current operation cannot be completed during the screen taking.")));
         return nullptr;
     }
     const auto device = screen->getParent();
     if (device && Tarvik::DeviceControler(device).isLayerLimited(Layer::PVWScene)) {
         qWarning() << "can not add layer, layer number is bigger than the max.";
-        statusBar(2, tr_("The number of layers exceeds the limit."));
+        statusBar(2, tr_(QT_TRANSLATE_NOOP("Model", "The number of layers exceeds the limit.")));
         return nullptr;
     }
     const Model::weak_RInput input = getMachingInput();
     const auto source = input.lock();
     if (!source) {
         qWarning() << "can not add layer, Unable to find matching input source!";
-        statusBar(2, tr_("No matching input source found."));
+        statusBar(2, tr_(QT_TRANSLATE_NOOP("Model", "No matching input source found.")));
         return nullptr;
     }
     QSize size = source->getActualFrameRate();
@@ -418,9 +418,9 @@ Model::weak_RInput LayerCommand::getMachingInput()
     if (!chosen.isNull()) {
         LED::setLedGreen(92, false, false);
     } else {
-        static const char* const texts[] = {"No SL input source, this operation cannot be completed.",
-                                            "No DL input source, this operation cannot be completed.",
-                                            "No 4K input source, this operation cannot be completed."};
+        static const char* const texts[] = {QT_TRANSLATE_NOOP("Model", "No SL input source, this operation cannot be completed."),
+                                            QT_TRANSLATE_NOOP("Model", "No DL input source, this operation cannot be completed."),
+                                            QT_TRANSLATE_NOOP("Model", "No 4K input source, this operation cannot be completed.")};
         statusBar(2, tr_(texts[m_layerTemplate]));
         LED::setLedRed(92, false, false);
     }
@@ -466,7 +466,7 @@ QPoint LayerCommand::getNextPostition(const QSize& size)
             return candidate;
     }
     qWarning() << "Layer resource out, failed to get next layer position.";
-    statusBar(1, tr_("Not enough resources."));
+    statusBar(1, tr_(QT_TRANSLATE_NOOP("Model", "Not enough resources.")));
     return {-1, -1};
 }
 
@@ -617,7 +617,7 @@ bool LayerCommand::removeSelectedLayer(unsigned, unsigned)
     const int state = screen->getState();
     if (state == Screen::Take || state == Screen::TBar || state == Screen::Cut || state == Screen::Match) {
         qWarning() << "can not remove layer, Screen state is" << screen->getStateString();
-        statusBar(1, tr_("The current operation cannot be completed during the screen taking."));
+        statusBar(1, tr_(QT_TRANSLATE_NOOP("Model", "The current operation cannot be completed during the screen taking.")));
         return false;
     }
     std::vector<std::shared_ptr<Layer>> pgm;
@@ -668,7 +668,7 @@ bool LayerCommand::buttonClearAll(unsigned, unsigned)
 {
     qDebug() << "Clear all layers pressed.";
     if (manager()->getVirtualConsoleMode()) {
-        if (hub()->signal_framelessmessageboxShowMsg(0, tr_("Do you want to remove all the layers from PVW?")) == 0x4000)
+        if (hub()->signal_framelessmessageboxShowMsg(0, tr_(QT_TRANSLATE_NOOP("Model", "Do you want to remove all the layers from PVW?"))) == 0x4000)
             clearAllLayer();
         return false;
     }
@@ -695,7 +695,7 @@ void LayerCommand::clearAllLayer()
         return;
     }
     if (device->getDeviceOnlineFlag())
-        emit manager()->signalShowWaitingDialog(tr_("Please wait..."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Please wait...")));
     Tarvik::ScreenControl control(screen);
     if (screen->getOperationTarget() == Model::ScreenBase::TargetPVW) {
         control.clearPVW(true);
@@ -776,7 +776,7 @@ bool LayerCommand::fullnSelectedLayer()
     }
     if (!::CheckOperationResources(screen, QRectF(target), layer, layer->getSceneType())) {
         qWarning() << "Layer resource out, failed to full screen layer.";
-        statusBar(1, tr_("Not enough resources."));
+        statusBar(1, tr_(QT_TRANSLATE_NOOP("Model", "Not enough resources.")));
         return false;
     }
     updateLayer(layer, {{Layer::OriginalWindowRect, any(layer->getWindowRect())},
@@ -789,7 +789,8 @@ bool LayerCommand::layerTemplateChanged(unsigned, unsigned)
 {
     if (!hub()->activeScreen())
         return false;
-    static const char* const names[] = {"SL", "DL", "4K"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("Model", "SL"), QT_TRANSLATE_NOOP("Model", "DL"),
+                                        QT_TRANSLATE_NOOP("Model", "4K")};
     m_layerTemplate = LAYERTEMPLATE((int(m_layerTemplate) + 1) % 3);
     LED::setOLEDText(92, tr_(names[m_layerTemplate]));
     manager()->updateConsoleLed(92);

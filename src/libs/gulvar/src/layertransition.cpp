@@ -103,7 +103,7 @@ bool LayerCommand::takeToPGM(unsigned, unsigned)
     qDebug() << "Take operator begin to take.";
     device->startTake();
     if (effect.getSpeed() * 10 > 10)
-        emit manager()->signalShowWaitingDialog(tr_("Please wait..."));
+        emit manager()->signalShowWaitingDialog(tr_(QT_TRANSLATE_NOOP("Model", "Please wait...")));
     if (Tarvik::ScreenControl::take(screens, effect)) {
         const bool aux = syncTakenScreens(device, screens, false);
         hub()->appendUpdateType(Model::object_brige::PGM);
@@ -414,7 +414,7 @@ void LayerCommand::initScreenParm(const std::shared_ptr<Screen>& screen)
     if (int(screen->getSwitchEffect().getType()) == 1) {
         LED::turnOffLed(137, false);
         LED::setLedGreen(138, false, false);
-        LED::setOLEDText(138, tr_("Fade"));
+        LED::setOLEDText(138, tr_(QT_TRANSLATE_NOOP("Model", "Fade")));
     }
     manager()->updateConsoleLed(138);
     LED::setOLEDText(110, tr_(speedText(roundedSpeed(screen->getSwitchEffect().getSpeed())).toUtf8().constData()));

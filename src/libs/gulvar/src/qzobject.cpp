@@ -193,29 +193,29 @@ void QzObject::tbarStart()
     m_bTbarStarted = true;
 }
 
-void QzObject::setTBarProcess(double position)
+bool QzObject::setTBarProcess(double position)
 {
     if (m_bLockPanel) {
         qWarning() << "T-Bar Error: The panel is lock.";
-        return;
+        return false;
     }
     auto device = Model::object_brige::instance()->activeDevice();
     if (!device) {
         qWarning() << "T-Bar Error: Device is nullptr.";
-        return;
+        return false;
     }
     if (device->isTaking()) {
         qWarning() << "T-Bar Error: Please wait for last take finished.";
-        return;
+        return false;
     }
     if (device->getIsDeviceUpgrading()) {
         qWarning() << "T-Bar Error: Please wait for upgrading finished.";
-        return;
+        return false;
     }
     const auto screens = Tarvik::DeviceControler::getTakeScreens(Model::ScreenswitchEffect(), true);
     if (screens.empty()) {
         qWarning() << "T-Bar Error: There is no available screen.";
-        return;
+        return false;
     }
     const bool end = nearly(position, 1.0);
     if (end) {
@@ -228,6 +228,7 @@ void QzObject::setTBarProcess(double position)
         qDebug() << "T-Bar operator end: send T-Bar 100%.";
         device->endTake();
     }
+    return true;
 }
 
 void QzObject::tbarStop(bool reachedEnd)

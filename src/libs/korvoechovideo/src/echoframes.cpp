@@ -1,5 +1,8 @@
 #include <korvoechovideo/echoframes.h>
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -82,11 +85,19 @@ QImage decodeStreamFrame(const QByteArray& data)
 {
     static const QByteArray png = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
     static const QByteArray jpeg = QByteArrayLiteral("\xFF\xD8\xFF");
-    if (data.startsWith(png))
-        return QImage::fromData(data, "PNG");
-    if (data.startsWith(jpeg))
-        return QImage::fromData(data, "JPEG");
-    return QImage();
+    const char* format = data.startsWith(png) ? "PNG" : data.startsWith(jpeg) ? "JPEG" : nullptr;
+    if (!format)
+        return QImage();
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // The inputs' cells are cut from a 1920x1080 picture: a larger one is decoded at that
+    // size (a JPEG then decodes only the pixels kept).
+    const QSize size = reader.size();
+    if (size.width() > kFrameWidth || size.height() > kFrameHeight)
+        reader.setScaledSize(QSize(kFrameWidth, kFrameHeight));
+    return reader.read();
 }
 
 int StreamParser::lineEndBefore(int from, int limit) const

@@ -180,9 +180,9 @@ void DVIConnectorWidget::setCapacityCurIndex(int index) { m_capacity->setCurrent
 HDMIConnectorWidget::HDMIConnectorWidget(QWidget* parent) : QWidget(parent)
 {
     auto* delegate = new QStyledItemDelegate(this);
-    const QList<QLabel*> labels = {new QLabel(QStringLiteral("ColorSpace/Samping/Bitdepth"), this),
-                                   new QLabel(QStringLiteral("Color Range"), this),
-                                   new QLabel(QStringLiteral("Connect Capacity"), this)};
+    const QList<QLabel*> labels = {new QLabel(tr("ColorSpace/Samping/Bitdepth"), this),
+                                   new QLabel(tr("Color Range"), this),
+                                   new QLabel(tr("Connect Capacity"), this)};
     m_bitDepth = makeCombo(this, delegate);
     m_colorRange = makeCombo(this, delegate);
     m_capacity = makeCombo(this, delegate);
@@ -211,7 +211,7 @@ void HDMIConnectorWidget::appendConnCapType(const QList<DVIConnectorWidget::enum
 SDIConnectorWidget::SDIConnectorWidget(QWidget* parent) : QWidget(parent)
 {
     auto* delegate = new QStyledItemDelegate(this);
-    m_label = new QLabel(QStringLiteral("SDIType"), this);
+    m_label = new QLabel(tr("SDIType"), this);
     m_type = makeCombo(this, delegate);
     layoutRows(this, {m_label}, {m_type}, false);
     applyLabelWidth({m_label}, labelWidth(this, {m_label}));

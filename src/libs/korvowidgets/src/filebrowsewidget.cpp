@@ -1,12 +1,13 @@
 #include <korvowidgets/filebrowsewidget.h>
 
+#include "picturewalk.h"
+
 #include <zelkutils/flowlayout.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -27,40 +28,6 @@
 
 namespace Korvo {
 namespace Widgets {
-
-namespace {
-
-bool isPicture(const QString& fileName, const QStringList& formats)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString suffix = fileName.mid(dot + 1);
-    for (const QString& format : formats) {
-        if (suffix.compare(format, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Depth-first walk of one folder; subfolders go to `folders` when it is given (device
-// roots), accepted files to `files`. No symbolic links, no hidden entries.
-void walk(const QString& path, const QStringList& formats, std::vector<QString>& files, QStringList* folders)
-{
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isDir()) {
-            if (folders)
-                folders->append(entry.absoluteFilePath());
-            walk(entry.absoluteFilePath(), formats, files, folders);
-        } else if (entry.exists() && isPicture(entry.fileName(), formats)) {
-            files.push_back(entry.absoluteFilePath());
-        }
-    }
-}
-
-} // namespace
 
 PushButtonImage::PushButtonImage(QWidget* parent)
     : QPushButton(parent)
@@ -96,16 +63,26 @@ FileBrowseWidget::FileBrowseWidget(const QStringList& deviceRoots, const QString
 
 FileBrowseWidget::~FileBrowseWidget()
 {
-    // The scan task posts its result to this object: let it end first.
-    m_pool.waitForDone();
+    // The scan task posts its result to this object: stop it and let it end first.
+    stopScans();
     if (m_Instance == this)
         m_Instance = nullptr;
     m_bScanFlage = false;
 }
 
+void FileBrowseWidget::stopScans()
+{
+    m_stopScans.store(true);
+    m_pool.waitForDone();
+}
+
 void FileBrowseWidget::construct(const QStringList& deviceRoots, const QString& usbRoot)
 {
     qRegisterMetaType<FileBrowseScanResult>("Korvo::Widgets::FileBrowseScanResult");
+    // The browser lives until the process ends: a scan still walking then stops at once
+    // rather than hold the exit up.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &FileBrowseWidget::stopScans);
     // One scan at a time, so results arrive in the order the scans were asked for.
     m_pool.setMaxThreadCount(1);
     connect(this, &FileBrowseWidget::signal_ScanResult, this, &FileBrowseWidget::applyScanResult,
@@ -337,7 +314,7 @@ void FileBrowseWidget::armRescan(const QString& root)
 void FileBrowseWidget::slot_qzDeviceFileUpdate()
 {
     const QString root = property("PicturePath").toString();
-    if (root.isEmpty())
+    if (root.isEmpty() || m_stopScans.load())
         return;
     m_pictureLists[root] = {};
     auto found = m_watchers.find(root);
@@ -365,17 +342,18 @@ void FileBrowseWidget::slot_qzDeviceFileScan()
     const QStringList formats = m_strFileListFormat;
     const QString usbRoot = m_usbRoot;
     const quint64 generation = ++m_generation;
+    if (m_stopScans.load())
+        return;
     m_pool.start([this, roots, formats, usbRoot, generation] {
         FileBrowseScanResult result;
         for (const QString& root : roots) {
             std::vector<QString>& files = result.pictures[root];
-            if (root == usbRoot) {
-                walk(root, formats, files, nullptr);
-            } else {
-                walk(root, formats, files, &result.folders[root]);
-            }
+            Internal::walkPictureRoot(root, formats, files, root == usbRoot ? nullptr : &result.folders[root],
+                                      [this] { return m_stopScans.load(std::memory_order_relaxed); });
         }
-        emit signal_ScanResult(generation, result);
+        // A stopped scan hands over nothing: its lists are incomplete.
+        if (!m_stopScans.load())
+            emit signal_ScanResult(generation, result);
     });
 }
 
@@ -401,19 +379,22 @@ void FileBrowseWidget::applyScanResult(quint64 generation, const FileBrowseScanR
         if (!refused.isEmpty())
             qWarning() << "picture browser cannot watch" << refused.size() << "folders under" << entry.first;
     }
-    rebuildFlatList();
+    rebuildFlatList(result);
     // Only the scan that raised the flag (or a later one) lowers it.
     if (generation >= m_flagGeneration)
         m_bScanFlage = false;
     emit signal_SCanFinished();
 }
 
-void FileBrowseWidget::rebuildFlatList()
+void FileBrowseWidget::rebuildFlatList(const FileBrowseScanResult& fresh)
 {
     m_pictureList.clear();
     for (const auto& entry : m_pictureLists) {
+        // The roots this scan walked were just listed: only the kept lists of the other
+        // roots are checked for files gone since.
+        const bool walked = fresh.pictures.count(entry.first) > 0;
         for (const QString& file : entry.second) {
-            if (QFileInfo::exists(file))
+            if (walked || QFileInfo::exists(file))
                 m_pictureList.push_back(file);
         }
     }

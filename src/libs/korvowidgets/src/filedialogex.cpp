@@ -663,12 +663,26 @@ void FileDialogExPrivate::accept()
     case QFileDialog::AnyFile: {
         const QString name = files.first();
         const QFileInfo info(name);
-        if (info.isDir())
+        const auto refuse = [&](const QString& text) {
+            Zelk::Widgets::FramelessMessageBox::warning(m_owner, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+        };
+        if (info.isDir()) {
+            // A typed name that the dialog could not take (one that climbs out of the listed
+            // folder) leaves only the folder: say so rather than do nothing.
+            const QString typed = fileNameEdit->text().trimmed();
+            if (!typed.isEmpty() && listViewRight->selectionModel()->selectedIndexes().isEmpty())
+                refuse(FileDialogEx::tr("%1\nThe file name cannot be used here.\nPlease give a name in the listed "
+                                        "folder.")
+                           .arg(typed));
             return;
+        }
         if (!info.exists()) {
             const int max = maxFileNameLength(info.absolutePath());
-            if (max >= 0 && QFile::encodeName(info.fileName()).size() > max)
+            if (max >= 0 && QFile::encodeName(info.fileName()).size() > max) {
+                refuse(FileDialogEx::tr("%1\nThe file name is too long.\nPlease give a name of at most %2 bytes.")
+                           .arg(info.fileName(), QString::number(max)));
                 return;
+            }
         } else if (m_acceptMode == QFileDialog::AcceptSave) {
             // Replacing a file is confirmed first.
             const auto answer = Zelk::Widgets::FramelessMessageBox::question(

@@ -2,6 +2,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -361,6 +362,15 @@ void SupplememtInterceptWidget::setLockButtonVisible(bool visible)
 {
     m_lock->setVisible(visible);
     m_second->setVisible(visible);
+}
+
+void SupplememtInterceptWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_w->setTitle(tr("Width"));
+        m_h->setTitle(tr("Height"));
+    }
+    QWidget::changeEvent(event);
 }
 
 void SupplememtInterceptWidget::retranslateUi()

@@ -13,6 +13,16 @@ const QColor& VideoPreviewWidget::borderColor()
     return color;
 }
 
+QImage VideoPreviewWidget::thumbnailOf(const QImage& picture, const QSize& size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return QImage();
+    if (picture.width() < 4 * size.width() || picture.height() < 4 * size.height())
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void VideoPreviewWidget::setVideoFrame(QPixmap frame)
 {
     m_frame = std::move(frame);
@@ -27,7 +37,7 @@ void VideoPreviewWidget::paintFrame(QPainter& painter)
 {
     if (!m_frame.isNull()) {
         if (m_scaledKey != m_frame.cacheKey() || m_scaled.size() != size()) {
-            m_scaled = m_frame.toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled = thumbnailOf(m_frame.toImage(), size());
             m_scaledKey = m_frame.cacheKey();
         }
         painter.drawImage(rect(), m_scaled);

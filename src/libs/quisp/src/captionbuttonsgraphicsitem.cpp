@@ -165,9 +165,12 @@ QVector<Internal::CaptionButtonsGraphicsItemPrivate::LaidButton> Internal::Capti
         QString label;
     };
     using Item = CaptionButtonsGraphicsItem;
-    const Button order[] = {{Item::MvrButton, Item::tr("MVR")},       {Item::SyncButton, Item::tr("Sync")},
-                            {Item::EditButton, Item::tr("Edit")},     {Item::CancelButton, Item::tr("Cancel")},
-                            {Item::SaveButton, Item::tr("Save")},     {Item::NextButton, Item::tr("Next")}};
+    const Button order[] = {{Item::MvrButton, CaptionButtonsGraphicsItem::tr("MVR")},
+                            {Item::SyncButton, CaptionButtonsGraphicsItem::tr("Sync")},
+                            {Item::EditButton, CaptionButtonsGraphicsItem::tr("Edit")},
+                            {Item::CancelButton, CaptionButtonsGraphicsItem::tr("Cancel")},
+                            {Item::SaveButton, CaptionButtonsGraphicsItem::tr("Save")},
+                            {Item::NextButton, CaptionButtonsGraphicsItem::tr("Next")}};
     QFont font;
     font.setPixelSize(14);
     const QFontMetrics fm(font);

@@ -38,7 +38,7 @@ LocalWidget::LocalWidget(quint16& modelId, Constants::PanelItemType itemTypes, Q
 {
     m_form->setupUi(this);
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("selected"));
+    setWindowTitle(QCoreApplication::translate("LocalWidget", "selected"));
     m_scene.reset(new DevicePanelGraphicsScene);
     m_scene->setPanelWorkMode(Constants::eSelectConnectorMode);
     m_form->graphicsView->setScene(m_scene.get());

@@ -205,24 +205,13 @@ bool AuxScreenControl::removeOutputs(QList<Model::weak_ROutput> outputs)
         qCritical() << "screen is nullptr.";
         return false;
     }
-    std::vector<std::pair<AuxScreenParameters, std::shared_ptr<AuxScreen>>> batch;
-    for (const auto& output : outputs) {
-        AuxScreenParameters map;
-        map[AuxScreen::OutputRemoved] = output.data() ? output->getKeyNo() : uchar(255);
-        batch.emplace_back(std::move(map), m_pScreenInfo);
-    }
+    const auto batch = Internal::outputRemovalBatch(outputs, AuxScreen::OutputRemoved, m_pScreenInfo);
     QString error;
     if (!ControlProxyInterface::instance()->execUpdateTask(batch, error)) {
         qCritical().noquote() << "failed, because" << error << identity();
         return false;
     }
-    for (const auto& output : outputs) {
-        m_pScreenInfo->removeOutput(output);
-        if (!output.data() || m_pScreenInfo->containsOutput(output))
-            return false;
-        output->resetOutputParams();
-    }
-    return true;
+    return Internal::dropRemovedOutputs(*m_pScreenInfo, outputs, [] {});
 }
 
 // ---- Layers -----------------------------------------------------------------------

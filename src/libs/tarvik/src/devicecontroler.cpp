@@ -209,9 +209,10 @@ void setTimingFromConnectors(Model::IOProperty& io)
 // The steps addInput and addOutput share once the object has its name: timing, mix
 // type, intercept and the device creation. False when the device refused.
 template<class IO>
-bool DeviceControler::createInterface(IO& io, const std::vector<QPair<int, int>>&)
+bool DeviceControler::createInterface(IO& io, const std::vector<QPair<int, int>>&, bool keepTiming)
 {
-    setTimingFromConnectors(io);
+    if (!keepTiming)
+        setTimingFromConnectors(io);
     QList<SlotConnector> claimed;
     for (const auto& pair : io.getSlotConnectors())
         claimed.append({pair.first, pair.second});
@@ -252,6 +253,14 @@ Model::weak_RInput DeviceControler::addInput(const std::vector<QPair<int, int>>&
 
 Model::weak_ROutput DeviceControler::addOutput(const std::vector<QPair<int, int>>& connectors)
 {
+    return addOutputFrom(connectors, nullptr);
+}
+
+// With a copy the output is created as it was before it was deleted: the copy's key
+// number, name and timing instead of those the connectors give.
+Model::weak_ROutput DeviceControler::addOutputFrom(const std::vector<QPair<int, int>>& connectors,
+                                                   const OutputCopy* copy)
+{
     if (!m_pDevice)
         return {};
     auto output = Strell::object_container<Model::Output>::create();
@@ -282,7 +291,12 @@ Model::weak_ROutput DeviceControler::addOutput(const std::vector<QPair<int, int>
     default:
         break;
     }
-    if (!createInterface(*output.get(), connectors))
+    if (copy) {
+        output->setKeyNo(copy->keyNo);
+        output->setName(copy->name);
+        output->setFrameTiming(copy->timing);
+    }
+    if (!createInterface(*output.get(), connectors, copy != nullptr))
         return {};
     return m_pDevice->addOutput(output);
 }

@@ -251,27 +251,22 @@ bool DeviceControler::copyMVRItemDataToDevice()
         for (const auto& window : mvr->getItems()) {
             if (!window)
                 continue;
-            std::shared_ptr<Model::MVRItem> created;
-            const QRectF rect(window->getWindowRect());
+            // The model already holds the window: it is created on the device as it is,
+            // a screen's bus window now showing the screen the device holds.
             const auto type = window->getType();
             if (type == Model::MVRItem::PGMWindow || type == Model::MVRItem::PVWWindow) {
                 const auto screen = busScreen(*m_pDevice, window->getPtr(), type);
                 if (!screen)
                     continue;
-                created = control.addItem(screen, type, rect, true, window->getWindowKeyNo());
-                // An existing window of that screen is kept; it now shows the screen the
-                // device holds.
-                if (created && created->getSourceScreen() != screen)
-                    created->setPtr(screen, type);
+                if (window->getSourceScreen() != screen)
+                    window->setPtr(screen, type);
             } else if (type == Model::MVRItem::InputWindow) {
-                auto input = window->getPtr().cast<Model::weak_RInput>();
-                if (!input)
+                if (!window->getPtr().holds<Model::weak_RInput>() || !window->getPtr().cast<Model::weak_RInput>())
                     continue;
-                created = control.addItem(input, rect, false, true, window->getWindowKeyNo());
             } else {
                 continue;
             }
-            if (!created) {
+            if (!control.createOnDevice(window)) {
                 qCritical().noquote() << "mvrControl.addItem failed.";
                 return false;
             }
@@ -329,13 +324,25 @@ bool DeviceControler::copySlotDataToDevice(std::weak_ptr<Model::Device> weakSour
     return true;
 }
 
+namespace {
+
+std::atomic<bool> g_saving{false};
+
+} // namespace
+
 bool DeviceControler::deviceSave()
 {
-    static std::atomic<bool> busy{false};
-    const OperationGuard guard(busy);
-    if (!guard.entered())
+    const OperationGuard guard(g_saving);
+    if (!guard.entered()) {
+        qWarning().noquote() << "[DeviceControler] a save is running; this one is not sent.";
         return false;
+    }
     return deviceSaveWork();
+}
+
+bool DeviceControler::isSaving()
+{
+    return g_saving.load();
 }
 
 bool DeviceControler::deviceSaveWork()

@@ -148,13 +148,13 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
             thumb = image.scaled(thumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     material->setThumb(thumb);
-    const auto refuse = [&]() {
-        error = invalidPictureText();
+    const auto refuse = [&](const QString& reason) {
+        error = reason;
         dropMaterial(material);
         return Model::weak_materail();
     };
     if (material->thumbKey() == QLatin1String(Materail::kInvalidPicture))
-        return refuse();
+        return refuse(invalidPictureText());
     material->setSize(capture ? size : image.size());
 
     // The worker stores its own copy of the picture and hands the key back; the model is
@@ -173,14 +173,14 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
             qCritical().noquote() << "[Save Materail] storing the picture timed out";
             pendingStores().keep(std::move(future));
             material->setImageHandleFlag(false);
-            return refuse();
+            return refuse(tr("Storing the picture took too long, please try again."));
         }
     }
     const QString newKey = future.get();
     material->setImageKey(newKey);
     material->setImageHandleFlag(false);
     if (newKey == QLatin1String(Materail::kInvalidPicture) || oldKey == QLatin1String(Materail::kInvalidPicture))
-        return refuse();
+        return refuse(invalidPictureText());
     if (online && newKey != oldKey)
         qDebug().noquote() << "[Save Materail] imageKey:" << oldKey << "   Key:" << newKey;
 

@@ -95,10 +95,18 @@ bool DeviceControler::enableMVRWork(bool enable, QString& error)
         error = can.second;
         return false;
     }
+    // The outputs deleted below, as they were, to create them again if the switch fails.
+    std::vector<OutputCopy> removed;
     if (enable) {
         for (const auto& output : getOutputsOfSlot(slot)) {
             if (!output)
                 continue;
+            OutputCopy copy;
+            for (const auto& pair : output->getSlotConnectors())
+                copy.connectors.emplace_back(pair.first->getPos(), pair.second->getPosition());
+            copy.name = output->getName();
+            copy.keyNo = uchar(output->getKeyNo());
+            copy.timing = output->getFrameTiming();
             Zelk::VESA::s_DMTSchemaData timing = output->getFrameTiming();
             if (timing.hActive != 1920 || timing.vActive != 1080 || !qFuzzyCompare(timing.refreshRate, 60.0f)) {
                 timing.hActive = 1920;
@@ -114,18 +122,17 @@ bool DeviceControler::enableMVRWork(bool enable, QString& error)
                 qWarning().noquote() << "enable(disable) MVR failed: remove output failed, output info :" << name
                                      << keyNo;
                 error = tr("Remove output failed, while enable  mvr .");
-                // The outputs removed so far come back on their connectors.
-                addAllOutput();
+                restoreOutputs(removed);
                 return false;
             }
+            removed.push_back(std::move(copy));
         }
         m_pDevice->resetMVRs(false);
     }
     if (!enableMVR(enable, pos)) {
         error = tr("Command execution failed, while enable or  disable mvr .");
-        // A refused switch leaves the card as it was: its outputs are created again.
-        if (enable)
-            addAllOutput();
+        // A refused switch leaves the card as it was: its outputs come back from the copies.
+        restoreOutputs(removed);
         return false;
     }
     addAllOutput();
@@ -137,6 +144,16 @@ bool DeviceControler::enableMVRWork(bool enable, QString& error)
         MVRControl(mvr).updateColorData(map);
     }
     return true;
+}
+
+void DeviceControler::restoreOutputs(const std::vector<OutputCopy>& copies)
+{
+    for (const auto& copy : copies)
+        if (addOutputFrom(copy.connectors, &copy).isNull())
+            qWarning().noquote() << "enable(disable) MVR failed: output not created again:" << copy.name
+                                 << copy.keyNo;
+    if (!copies.empty())
+        sortOutput();
 }
 
 bool DeviceControler::enableMVR(bool enable, int slotPos)

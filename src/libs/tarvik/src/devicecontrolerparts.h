@@ -1,7 +1,15 @@
 #pragma once
 // Pieces the device controller's source files share.
 
+#include <tarvik/devicecontroler.h>
+
+#include <zelkvesa/dmtschemadata.h>
+
+#include <QPair>
+#include <QString>
+
 #include <atomic>
+#include <vector>
 
 namespace Tarvik {
 
@@ -29,6 +37,16 @@ public:
 private:
     std::atomic<bool>& m_busy;
     bool m_entered = false;
+};
+
+// What an output that the multiviewer switch deletes needs to come back as it was:
+// its connectors (slot and connector positions), name, key number and timing.
+struct DeviceControler::OutputCopy
+{
+    std::vector<QPair<int, int>> connectors;
+    QString name;
+    uchar keyNo = 0;
+    Zelk::VESA::s_DMTSchemaData timing;
 };
 
 } // namespace Tarvik

@@ -43,12 +43,20 @@ ModelDataCheck::ModelDataCheck()
     qRegisterMetaType<std::shared_ptr<Model::Device>>("std::shared_ptr<Model::Device>");
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
+    // Direct: the merge is done when the library's emit returns.
     connect(ControlNotify::instance(), &ControlNotify::signal_refreshDeviceInfo, this,
-            &ModelDataCheck::refreshDeviceInfo, Qt::QueuedConnection);
+            &ModelDataCheck::refreshDeviceInfo, Qt::DirectConnection);
 }
 
 void ModelDataCheck::refreshDeviceInfo(std::shared_ptr<Model::Device> fresh)
 {
+    // The model is the GUI thread's: a device announced elsewhere is merged there, and
+    // the announcing thread waits until it is.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(this, [this, fresh] { refreshDeviceInfo(fresh); }, Qt::BlockingQueuedConnection);
+        return;
+    }
     if (!fresh) {
         qCritical().noquote() << "[ModelDataCheck] check device is nullptr";
         return;

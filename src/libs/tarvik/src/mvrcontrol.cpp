@@ -180,11 +180,11 @@ ItemPtr MVRControl::addItem(Model::weak_RInput& input, QRectF rect, bool, bool u
     const auto mvr = m_pMVR.lock();
     if (!mvr || !mvr->getParent() || !input.data() || !input->getParent())
         return nullptr;
-    std::map<Model::MVRItem::ParameterType, any> map;
-    map[MVRItem::SourceInput] = input;
-    // The same window again (a model replayed onto its own device): created again.
-    if (auto same = findSameSource(MVRItem::InputWindow, any(input)))
-        return createItem(mvr, same, map, false);
+    if (const auto same = findSameSource(MVRItem::InputWindow, any(input))) {
+        qWarning().noquote() << "[MVRControl] the input is already shown in window" << same->getWindowKeyNo()
+                             << input->getName() << "; nothing sent.";
+        return nullptr;
+    }
     const unsigned int key = useKeyNo ? keyNo : getMVRItemNextKeyNo();
     if (key >= 255 || mvr->findMVRItem(uchar(key))) {
         qCritical() << "[MVRControl] window number not free:" << key;
@@ -197,7 +197,7 @@ ItemPtr MVRControl::addItem(Model::weak_RInput& input, QRectF rect, bool, bool u
     item->setType(MVRItem::InputWindow);
     item->setPtr(input);
     item->setUMD(input->getName());
-    return createItem(mvr, item, map, true);
+    return createItem(mvr, item, createMap(*item), true);
 }
 
 ItemPtr MVRControl::addItem(std::weak_ptr<Model::Screen> weakScreen, Model::MVRItem::Type type, QRectF rect,
@@ -207,14 +207,12 @@ ItemPtr MVRControl::addItem(std::weak_ptr<Model::Screen> weakScreen, Model::MVRI
     const auto screen = weakScreen.lock();
     if (!mvr || !mvr->getParent() || !screen)
         return nullptr;
-    std::map<Model::MVRItem::ParameterType, any> map;
-    if (type == MVRItem::PGMWindow)
-        map[MVRItem::SourceScreenPGM] = std::weak_ptr<Model::Screen>(screen);
-    else if (type == MVRItem::PVWWindow)
-        map[MVRItem::SourceScreenPVW] = std::weak_ptr<Model::Screen>(screen);
     if (type == MVRItem::PGMWindow || type == MVRItem::PVWWindow) {
-        if (auto same = findSameSource(type, any(screen)))
-            return createItem(mvr, same, map, false);
+        if (const auto same = findSameSource(type, any(screen))) {
+            qWarning().noquote() << "[MVRControl] the screen's bus is already shown in window"
+                                 << same->getWindowKeyNo() << screen->getName() << "; nothing sent.";
+            return nullptr;
+        }
     }
     const unsigned int key = useKeyNo ? keyNo : getMVRItemNextKeyNo();
     if (key >= 255 || mvr->findMVRItem(uchar(key))) {
@@ -234,7 +232,34 @@ ItemPtr MVRControl::addItem(std::weak_ptr<Model::Screen> weakScreen, Model::MVRI
         item->setBorderColor(kPVWBorder);
     if (type == MVRItem::PGMWindow || type == MVRItem::PVWWindow)
         item->setUMD(suffixed(screen->getName(), type));
-    return createItem(mvr, item, map, true);
+    return createItem(mvr, item, createMap(*item), true);
+}
+
+ItemPtr MVRControl::createOnDevice(std::weak_ptr<Model::MVRItem> weakItem)
+{
+    const auto mvr = m_pMVR.lock();
+    const auto item = weakItem.lock();
+    if (!mvr || !mvr->getParent() || !item || !mvr->getItems().contains(item))
+        return nullptr;
+    return createItem(mvr, item, createMap(*item), false);
+}
+
+// What the device needs to know of a window's source: key 12 the input, 14 the screen
+// of a PGM window, 13 that of a PVW window.
+std::map<Model::MVRItem::ParameterType, any> MVRControl::createMap(const Model::MVRItem& item)
+{
+    std::map<Model::MVRItem::ParameterType, any> map;
+    const any source = item.getPtr();
+    switch (item.getType()) {
+    case MVRItem::InputWindow:
+        if (source.holds<Model::weak_RInput>())
+            map[MVRItem::SourceInput] = source.cast<Model::weak_RInput>();
+        break;
+    case MVRItem::PGMWindow: map[MVRItem::SourceScreenPGM] = std::weak_ptr<Model::Screen>(sourceScreenOf(item)); break;
+    case MVRItem::PVWWindow: map[MVRItem::SourceScreenPVW] = std::weak_ptr<Model::Screen>(sourceScreenOf(item)); break;
+    case MVRItem::InvalidWindow: break;
+    }
+    return map;
 }
 
 bool MVRControl::checkItemRect(QRectF rect, std::weak_ptr<Model::MVRItem> weakItem, bool) const

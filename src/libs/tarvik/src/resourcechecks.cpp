@@ -91,6 +91,20 @@ int sumWindows(const std::shared_ptr<Model::Screen>& screen, const std::shared_p
     return sum;
 }
 
+// The slots of the screen's outputs, each once: a screen's load counts once per card,
+// however many of its outputs the card carries. False for an empty output.
+bool slotsOfOutputs(const Model::Screen& screen, std::vector<std::shared_ptr<Model::Slot>>& slotList)
+{
+    for (const auto& output : screen.getOutputs()) {
+        if (!output.data())
+            return false;
+        const auto slot = getSlotOfOutput(output);
+        if (std::find(slotList.begin(), slotList.end(), slot) == slotList.end())
+            slotList.push_back(slot);
+    }
+    return true;
+}
+
 bool containsPresetScreen(const PresetLayouts& preset, uchar keyNo)
 {
     return std::any_of(preset.begin(), preset.end(),
@@ -286,11 +300,8 @@ bool CheckPresetOperationResources(std::vector<std::shared_ptr<Model::Screen>> s
         if (!screen)
             return false;
         std::vector<std::shared_ptr<Model::Slot>> slotList;
-        for (const auto& output : screen->getOutputs()) {
-            if (!output.data())
-                return false;
-            slotList.push_back(getSlotOfOutput(output));
-        }
+        if (!slotsOfOutputs(*screen, slotList))
+            return false;
         Windows pvw;
         Windows pgm;
         if (!windowsOf(screen->getPVWLayers(), pvw) || !windowsOf(sceneLayers(*screen, Layer::PGMScene), pgm))
@@ -310,13 +321,8 @@ bool CheckPresetOperationResources(std::vector<std::shared_ptr<Model::Screen>> s
         if (!windowsOf(pair.second, windows))
             return false;
         std::vector<std::shared_ptr<Model::Slot>> slotList;
-        for (const auto& output : pair.first->getOutputs()) {
-            if (!output.data())
-                return false;
-            const auto slot = getSlotOfOutput(output);
-            if (std::find(slotList.begin(), slotList.end(), slot) == slotList.end())
-                slotList.push_back(slot);
-        }
+        if (!slotsOfOutputs(*pair.first, slotList))
+            return false;
         for (const auto& slot : slotList)
             brought[slot] += sumWindows(pair.first, slot, windows);
     }

@@ -850,25 +850,13 @@ bool ScreenControl::removeOutputs(QList<Model::weak_ROutput> outputs)
         qCritical() << "screen is nullptr.";
         return false;
     }
-    std::vector<std::pair<ScreenParameters, std::shared_ptr<Screen>>> batch;
-    for (const auto& output : outputs) {
-        ScreenParameters map;
-        map[Screen::OutputRemoved] = output.data() ? output->getKeyNo() : uchar(255);
-        batch.emplace_back(std::move(map), m_pScreenInfo);
-    }
+    const auto batch = Internal::outputRemovalBatch(outputs, Screen::OutputRemoved, m_pScreenInfo);
     QString error;
     if (!ControlProxyInterface::instance()->execUpdateTask(batch, error)) {
         qCritical().noquote() << "failed, because" << error << identity();
         return false;
     }
-    for (const auto& output : outputs) {
-        m_pScreenInfo->removeOutput(output);
-        if (!output.data() || m_pScreenInfo->containsOutput(output))
-            return false;
-        output->resetOutputParams();
-        pushPhysicalSize();
-    }
-    return true;
+    return Internal::dropRemovedOutputs(*m_pScreenInfo, outputs, [this] { pushPhysicalSize(); });
 }
 
 bool ScreenControl::reorderOutputZorder(Model::weak_ROutput top)

@@ -1,9 +1,9 @@
 #include "loadprogramaccessor.h"
 
+#include "descriptorreader.h"
 #include "updatecommands.h"
 
 #include <zelkcryptrc2/cryptrc2.h>
-#include <zelkserializer/serializetoxml.h>
 
 #include <tamsuproxyinterface/ipemoserverbaseproxy.h>
 
@@ -73,15 +73,6 @@ const QHash<QString, StepFactory> &stepFactory()
         {QStringLiteral("SendDeviceID"), [] { return new SendDeviceID_Command; }},
     };
     return table;
-}
-
-void appendCommands(const QObject *from, NLoad::CommandList &to, const QStringList &dropped = {})
-{
-    for (const CommandConfig *command : from->findChildren<CommandConfig *>(QStringLiteral("CommandConfig"))) {
-        if (dropped.contains(command->m_cmdName))
-            continue;
-        to.append(*command);
-    }
 }
 
 int hexModelId(const QString &text)
@@ -206,51 +197,13 @@ int LoadProgramAccessor::startUpdate(const QString &folder, const QList<enum_Pro
 
 bool LoadProgramAccessor::isSafeFileName(const QString &fileName)
 {
-    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-        && !fileName.contains(QLatin1String("..")) && fileName != QLatin1String(".")
-        && !fileName.contains(QChar(0));
+    return NLoad::isPlainFileName(fileName);
 }
 
 bool LoadProgramAccessor::getXmlInfo(const QString &path, DataPackage &package)
 {
     qDebug().noquote() << "getXmlInfo" << path;
-    DataPackage root;
-    const Serializer::ObjectFactory factory = {
-        {QStringLiteral("DataPackage"), [] { return new DataPackage; }},
-        {QStringLiteral("EndSendCmd"), [] { return new NLoad::EndSendCmd; }},
-        {QStringLiteral("BeforeStartCmd"), [] { return new NLoad::BeforeStartCmd; }},
-        {QStringLiteral("FileInfo"), [] { return new FileInfo; }},
-        {QStringLiteral("CommandConfig"), [] { return new CommandConfig; }},
-    };
-    QString error;
-    if (!SerializeToXML::loadXml(&root, path, factory, &error)) {
-        qWarning().noquote() << "The upgrade package descriptor cannot be read:" << error;
-        return false;
-    }
-    DataPackage result;
-    result = root;
-    if (const auto *end = root.findChild<NLoad::EndSendCmd *>(QStringLiteral("EndSendCmd"))) {
-        appendCommands(end, result.endSendCmd(), {QStringLiteral("SendSubCarIndex"), QStringLiteral("SendDeviceID")});
-        for (const CommandConfig *command : result.endSendCmd().commands())
-            qDebug().noquote() << command->m_cmdName;
-    }
-    if (const auto *before = root.findChild<NLoad::BeforeStartCmd *>(QStringLiteral("BeforeStartCmd")))
-        appendCommands(before, result.beforeStartCmd());
-    for (const FileInfo *file : root.findChildren<FileInfo *>(QStringLiteral("FileInfo"))) {
-        if (file->m_fileName.endsWith(QLatin1String("_Golden.dat")))
-            continue;
-        if (!isSafeFileName(file->m_fileName)) {
-            qWarning().noquote() << "The upgrade package descriptor names an unsafe program file (not a plain name in the package folder):"
-                                 << file->m_fileName;
-            return false;
-        }
-        auto *copy = new FileInfo(*file);
-        copy->clear();
-        appendCommands(file, *copy);
-        result.files().append(copy);
-    }
-    package = result;
-    return true;
+    return NLoad::readDescriptor(path, package);
 }
 
 int LoadProgramAccessor::programTypeOf(const QString &label)

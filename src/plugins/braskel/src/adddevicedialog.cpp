@@ -90,9 +90,11 @@ void AddDeviceDialog::accept()
             switchPage(0);
         return;
     }
-    // The dialog stays up while the devices are added and closes only once they are in.
-    if (m_online->addSelectedDevices())
-        close();
+    // The dialog goes first and does not come back: refusals and failures show on the
+    // window, and the devices that were added are on the device page.
+    hide();
+    m_online->addSelectedDevices();
+    close();
 }
 
 void AddDeviceDialog::closeEvent(QCloseEvent* event)

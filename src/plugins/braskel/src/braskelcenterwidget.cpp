@@ -541,6 +541,8 @@ void BraskelCenterWidget::retranslateUi()
     d->devicePanelView->retranslateUi();
     d->scene->retranslateUi();
     d->lblSyncStatusValue->setText(genlockText(Model::object_brige::instance()->activeDevice()));
+    if (QToolButton* add = d->frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd))
+        add->setToolTip(DeviceListWidget::tr("Add Device"));
 }
 
 QRect BraskelCenterWidget::getMaskRect()

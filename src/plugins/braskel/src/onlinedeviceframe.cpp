@@ -350,9 +350,10 @@ void OnlineDeviceFrame::slot_addNewDevice(std::shared_ptr<Model::Device> device)
 
 bool OnlineDeviceFrame::hasSelectedDevices()
 {
-    // Rows already in the model cannot be added again, so they do not count as a choice.
+    // Every ticked row counts, added ones included (they are drawn ticked): a table of
+    // added rows only adds nothing and refuses nothing.
     for (const OnlineDeviceInfo& info : m_model->deviceInfos())
-        if (info.isChecked && !info.isAdded)
+        if (info.isChecked)
             return true;
     remind(this, tr("Please select at least one device to add!"));
     return false;

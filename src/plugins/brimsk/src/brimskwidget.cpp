@@ -288,7 +288,15 @@ void BrimskWidget::slotDeviceOnlineStatusChanged(std::weak_ptr<Model::Device> de
 
 void BrimskWidget::slot_testButClicked()
 {
-    runSelfTest();
+    if (runSelfTest() == RunResult::Failed)
+        warnSelfTestFailed();
+}
+
+void BrimskWidget::warnSelfTestFailed()
+{
+    Zelk::Widgets::FramelessMessageBox::warning(
+        Core::ICore::mainWindow(), tr("Waring"),
+        tr("Error in self-test process, failed to enter the automatic test module!"), QMessageBox::Ok);
 }
 
 BrimskWidget::RunResult BrimskWidget::runSelfTest()
@@ -304,10 +312,18 @@ BrimskWidget::RunResult BrimskWidget::runSelfTest()
         m_waiting = new Korvo::Widgets::WaitingDialog(this);
         m_waiting->hide();
     }
-    m_waiting->showWaitingDialog(tr("Getting self test information, please wait."),
-                                 Korvo::Widgets::WaitingDialog::InfoLevel);
+    // The device's own progress stands beside the text while the request runs.
+    const QString text = tr("Getting self test information, please wait.");
+    auto progressText = [text, device] {
+        return text + QStringLiteral(" %1%").arg(int(device->getDeivceTotalProgress()));
+    };
+    m_waiting->showWaitingDialog(progressText(), Korvo::Widgets::WaitingDialog::InfoLevel);
+    const QMetaObject::Connection progress =
+        connect(device.get(), &Model::Device::signal_ModelChanged, m_waiting,
+                [waiting = m_waiting, progressText] { waiting->setInformativeText(progressText()); });
     QString error;
     const bool ok = Tarvik::DeviceControler(device).updateDeviceSelfChecking(error);
+    disconnect(progress);
     if (ok) {
         m_record = device->getDeviceDiagnostics();
         setUpDataItemVirs();
@@ -347,9 +363,7 @@ void BrimskWidget::initDeviceDiagnostics()
         return;
     if (runSelfTest() != RunResult::Done) {
         // One warning; the device stays in diagnostics mode, so the step can be retried.
-        Zelk::Widgets::FramelessMessageBox::warning(
-            Core::ICore::mainWindow(), tr("Waring"),
-            tr("Error in self-test process, failed to enter the automatic test module!"), QMessageBox::Ok);
+        warnSelfTestFailed();
         return;
     }
     for (const auto* group : {&m_record.mainControl, &m_record.ARMControl, &m_record.inputCard,

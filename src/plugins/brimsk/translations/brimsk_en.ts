@@ -192,19 +192,19 @@
     </message>
     <message>
         <source>floor</source>
-        <translation>floor</translation>
+        <translation>Base board</translation>
     </message>
     <message>
         <source>backv</source>
-        <translation>backv</translation>
+        <translation>Backplane voltage</translation>
     </message>
     <message>
         <source>backfloor</source>
-        <translation>backfloor</translation>
+        <translation>Backplane</translation>
     </message>
     <message>
         <source>floortem</source>
-        <translation>floortem</translation>
+        <translation>Base board temperature</translation>
     </message>
     <message>
         <source>Device</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Waring</source>
-        <translation>Waring</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Abnormal self-test result, failed to enter the automatic test module!</source>

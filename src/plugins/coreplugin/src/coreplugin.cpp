@@ -16,6 +16,7 @@
 #include <zelkwidgets/framelessdialog.h>
 
 #include <QApplication>
+#include <QTranslator>
 #include <QtDebug>
 
 using Zelk::ExtensionSystem::PluginManager;
@@ -62,9 +63,47 @@ CorePlugin::Options CorePlugin::parseArguments(const QStringList& arguments)
     return options;
 }
 
+void CorePlugin::applyStyleSheet()
+{
+    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
+                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
+    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+}
+
 bool CorePlugin::installTranslator(const QString& language)
 {
-    return IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
+    const bool loaded = IPlugin::installTranslator(ICore::trPath(), QStringLiteral("core"), language);
+    installLibraryTranslators(language);
+    return loaded;
+}
+
+QStringList CorePlugin::libraryCatalogues()
+{
+    return {QStringLiteral("korvowidgets"), QStringLiteral("tarvik"),        QStringLiteral("gulvar"),
+            QStringLiteral("quisp"),        QStringLiteral("slotresources"), QStringLiteral("zelkloadprogram"),
+            QStringLiteral("model"),        QStringLiteral("control"),       QStringLiteral("zelkwidgets"),
+            QStringLiteral("zelkutils"),    QStringLiteral("zelkextensionsystem"), QStringLiteral("qtbase")};
+}
+
+// A library whose catalogue cannot be loaded keeps the texts it had, as a plug-in does.
+void CorePlugin::installLibraryTranslators(const QString& language)
+{
+    if (language.isEmpty())
+        return;
+    for (const QString& name : libraryCatalogues()) {
+        auto* translator = new QTranslator(this);
+        if (!translator->load(name + QLatin1Char('_') + language, ICore::trPath())) {
+            delete translator;
+            qWarning().noquote() << QStringLiteral("Load ") + name + QLatin1String(" Language failed!");
+            continue;
+        }
+        if (QTranslator* old = m_libraryTranslators.value(name)) {
+            QCoreApplication::removeTranslator(old);
+            delete old;
+        }
+        m_libraryTranslators.insert(name, translator);
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)
@@ -89,9 +128,7 @@ bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)
     }
     qDebug() << Q_FUNC_INFO;
 
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
-                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
-    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    applyStyleSheet();
 
     auto* actionManager = new Zelk::ActionMgr::ActionManager(this);
     m_mainWindow = new MainWindow;

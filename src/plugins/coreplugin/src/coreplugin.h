@@ -9,6 +9,9 @@
 #include <zelkextensionsystem/iplugin.h>
 
 #include <QColor>
+#include <QMap>
+
+class QTranslator;
 
 namespace Core {
 namespace Internal {
@@ -29,7 +32,10 @@ public:
     void extensionsInitialized() override;
     bool delayedInitialize() override;
     ShutdownFlag aboutToShutdown() override;
+    // The core's own catalogue "core", and beside it the catalogues of the libraries that
+    // have no plug-in to load them (libraryCatalogues()); the result is the core's.
     bool installTranslator(const QString& language) override;
+    static QStringList libraryCatalogues();
 
     MainWindow* mainWindow() const { return m_mainWindow; }
 
@@ -42,11 +48,18 @@ public:
     // for an option.
     static Options parseArguments(const QStringList& arguments);
 
+    // The shipped global style sheet with the theme's colours and pictures, on the
+    // application.
+    static void applyStyleSheet();
+
 public slots:
     void fileOpenRequest(const QString& path);
 
 private:
+    void installLibraryTranslators(const QString& language);
+
     MainWindow* m_mainWindow = nullptr;
+    QMap<QString, QTranslator*> m_libraryTranslators;
 };
 
 } // namespace Internal

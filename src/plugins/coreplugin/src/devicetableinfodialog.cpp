@@ -58,8 +58,8 @@ DeviceTableInfoDialog::DeviceTableInfoDialog(QWidget* parent, Qt::WindowFlags fl
     connect(m_serverButton, &QPushButton::clicked, this, &DeviceTableInfoDialog::slot_restartServer);
 
     m_model = new QStandardItemModel(0, 6);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("Result"), QStringLiteral("Port"), QStringLiteral("EquipType"),
-                                        QStringLiteral("Count"), QStringLiteral("Status"), QStringLiteral("Reconnect")});
+    m_model->setHorizontalHeaderLabels({tr("Result"), tr("Port"), tr("EquipType"),
+                                        tr("Count"), tr("Status"), tr("Reconnect")});
     m_tableView = new QTableView;
     m_tableView->setFixedSize(520, 240);
     m_tableView->setModel(m_model);
@@ -96,7 +96,7 @@ DeviceTableInfoDialog::~DeviceTableInfoDialog()
 void DeviceTableInfoDialog::updateServerButton()
 {
     m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_connected_normal"), QString()));
-    m_serverButton->setText(QStringLiteral("Server ") + OperationMiddleAdapter::instance()->getServerVersion());
+    m_serverButton->setText(tr("Server %1").arg(OperationMiddleAdapter::instance()->getServerVersion()));
 }
 
 void DeviceTableInfoDialog::applyColumnLayout()
@@ -152,7 +152,7 @@ void DeviceTableInfoDialog::slot_updateDeviceTableWidget(const DeviceListUI::Map
     const Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
     if (bIsSame) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
-            m_model->setItem(row, StatusColumn, makeItem(QStringLiteral("Complete"), Qt::AlignCenter));
+            m_model->setItem(row, StatusColumn, makeItem(tr("Complete"), Qt::AlignCenter));
             if (QWidget* button = m_tableView->indexWidget(m_model->index(row, ReconnectColumn)))
                 button->setEnabled(true);
         }
@@ -166,7 +166,7 @@ void DeviceTableInfoDialog::slot_updateDeviceTableWidget(const DeviceListUI::Map
         m_model->appendRow({makeItem(QStringLiteral(" "), Qt::AlignCenter), makeItem(it.key(), leftCentred),
                             makeItem(info.strEquipType, Qt::AlignCenter),
                             makeItem(QString::number(info.listDevice.size()), Qt::AlignCenter),
-                            makeItem(info.nLinkStatus == 2 ? QStringLiteral("Complete") : QStringLiteral("Connecting"),
+                            makeItem(info.nLinkStatus == 2 ? tr("Complete") : tr("Connecting"),
                                      leftCentred),
                             makeItem(QStringLiteral(" "), Qt::AlignCenter)});
 
@@ -176,7 +176,7 @@ void DeviceTableInfoDialog::slot_updateDeviceTableWidget(const DeviceListUI::Map
         picture->setPixmap(m_statusPixmaps.value(info.nLinkStatus));
         m_tableView->setIndexWidget(m_model->index(row, ResultColumn), picture);
 
-        auto* button = new QPushButton(QStringLiteral("Reconnect"));
+        auto* button = new QPushButton(tr("Reconnect"));
         button->setProperty("devicekey", it.key());
         button->setProperty("rowIndex", row);
         button->setStyleSheet(QLatin1String(kReconnectStyle));
@@ -199,7 +199,7 @@ void DeviceTableInfoDialog::slot_OnBtnClicked()
     }
     qInfo().noquote() << "One Port Reconnect ,row: " << row << ",strPort:" << key;
     if (QStandardItem* status = m_model->item(row, StatusColumn))
-        status->setText(QStringLiteral("Connecting"));
+        status->setText(tr("Connecting"));
     m_waitingDialog->showWaitingDialog(tr("Device reconnecting , please wait."));
     OperationMiddleAdapter::instance()->requestDevice(key);
     m_waitingDialog->hideWaitingDialog();

@@ -749,6 +749,7 @@ void FancyTabWidget::toggleDeviceToolBarVisible(Id id)
 
 void FancyTabWidget::updateDeviceMenuText()
 {
+    d->m_deviceMenu->setTitle(tr("Device", "设备"));
     const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
     if (!device)
         return;

@@ -366,7 +366,13 @@ namespace Core {
 
 bool ICore::getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap)
 {
-    return m_mainwindow && m_mainwindow->getInputVideoFrame(input, pixmap);
+    return m_mainwindow && m_mainwindow->getInputVideoFrame(input, pixmap, QSize());
+}
+
+bool ICore::getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap,
+                               const QSize& displaySize)
+{
+    return m_mainwindow && m_mainwindow->getInputVideoFrame(input, pixmap, displaySize);
 }
 
 } // namespace Core

@@ -316,7 +316,11 @@ void MainWindow::createStatusBar()
     layout->addWidget(framed(m_languageButton));
     layout->addWidget(separator());
     layout->addWidget(m_clockLabel);
-    m_body->statusBar()->addPermanentWidget(container, 1);
+    // The bar paints its message left of its permanent widgets: the container keeps to
+    // its own width (its stretch would otherwise claim half the bar) and leaves the rest
+    // to the message.
+    container->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_body->statusBar()->addPermanentWidget(container, 0);
 }
 
 QMenu* MainWindow::createLanguageMenu()
@@ -465,10 +469,31 @@ void MainWindow::aboutToShutdown()
     if (m_autoSave)
         m_autoSave->stopRun();
     saveDevicesInfor();
-    // The device server this window started ends with it.
-    if (m_controlInitialised)
+    // The device server ends with the window, also one it started that never answered
+    // (its port held by another program).
+    if (m_controlInitialised) {
         OperationMiddleAdapter::instance()->closeServer();
+        if (PemoServerMessageProxy* client = serverClient())
+            client->terminateStartedServer();
+    }
     hide();
+}
+
+PemoServerMessageProxy* MainWindow::serverClient() const
+{
+    return m_serverClient ? m_serverClient.get() : InstanceServer::getInstance();
+}
+
+QString MainWindow::serverPortTakenText() const
+{
+    PemoServerMessageProxy* client = m_controlInitialised ? serverClient() : nullptr;
+    if (!client || client->getErrorCode() != PROXY_SERVER_PORT_TAKEN)
+        return QString();
+    const qint64 pid = client->serverPortHolderPid();
+    const QString holder = pid > 0 ? tr("process %1").arg(pid) : tr("a process of user %1").arg(client->serverPortHolderUid());
+    return tr("The device server cannot listen on port %1: %2 holds it. Close that program and reconnect the server.")
+        .arg(client->serverPort())
+        .arg(holder);
 }
 
 QString MainWindow::clockText(const QTime& time, const QDate& date, int clockType)
@@ -761,6 +786,11 @@ void MainWindow::slot_ReadCurrentDeviceData()
 
 void MainWindow::slot_SaveCurrentDeviceData()
 {
+    // A request while a save runs leaves that save and its waiting dialog alone.
+    if (Tarvik::DeviceControler::isSaving()) {
+        ICore::showWarningStatusBarMsg(tr("Saving device data , please wait."), 3000);
+        return;
+    }
     saveDevicesInfor();
     const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
     if (!device)
@@ -895,6 +925,15 @@ void MainWindow::operationResRetranslate()
         ICore::showNormalStatusBarMsg(text, 0);
         qDebug().noquote() << text;
         return;
+    }
+    // A server start that found its port taken says so, instead of the bare code.
+    if (type == 2 || type == 5) {
+        const QString taken = serverPortTakenText();
+        if (!taken.isEmpty()) {
+            ICore::showErrorStatusBarMsg(taken, 0);
+            qCritical().noquote() << taken << "nCurClock: " << last.m_nCurClock;
+            return;
+        }
     }
     QString text = last.m_nErrorCode == 3054
                        ? tr("%1, failure reason: device %2 %3 %4")
@@ -1064,6 +1103,16 @@ void MainWindow::retranslateUi()
     m_saveAction->setText(tr("Save Device Data"));
     m_saveAction->setToolTip(tr("Save device data"));
     m_reconnectAction->setText(tr("Reconnect Server"));
+    // The server button keeps its state: the server's version while connected, "Services"
+    // otherwise.
+    if (m_serverButton) {
+        OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+        const bool connected = middle && middle->isConnectHW();
+        const QString version = connected ? middle->getServerVersion() : QString();
+        m_serverButton->setText(version.isEmpty() ? tr("Services") : version);
+        m_serverButton->setToolTip(connected ? tr("Pemo Server:Connected,click the button to reconnect the server.")
+                                             : tr("Pemo Server:Unconnected,click the button to connect the server."));
+    }
 }
 
 void MainWindow::restoreWindowState()

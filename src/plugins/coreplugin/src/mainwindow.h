@@ -208,6 +208,12 @@ private:
     WorkThread* m_autoSave = nullptr;
     // The device-server client when the server listens on a port of its own settings.
     std::shared_ptr<PemoServerMessageProxy> m_serverClient;
+    // The device-server client the operation library uses: the window's own for a server
+    // on another port than the default, else the process-wide one.
+    PemoServerMessageProxy* serverClient() const;
+    // Why the last server start failed when another program holds the server's port;
+    // empty otherwise.
+    QString serverPortTakenText() const;
     QString m_versionText;
     LockPrimaryScreenDialog* m_lockDialog = nullptr;
 
@@ -225,7 +231,8 @@ public:
     static void cutEchoFrames(const QImage& picture, const EchoCut& cut, QMap<quint8, QImage>& frames);
     // The cutting step of an echo picture (the reader's worker thread calls it).
     void cutInputVideoFrames(const QImage& picture);
-    bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap);
+    // With a valid display size the frame is brought to it before it becomes a pixmap.
+    bool getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap, const QSize& displaySize = QSize());
     void updateEchoVideoSource();
     int deviceConnectionCount() const { return m_deviceConnections.size(); }
     QList<quint8> echoFrameKeys() const

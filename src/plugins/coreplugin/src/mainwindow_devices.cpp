@@ -12,6 +12,7 @@
 
 #include <gulvar/commandmanager.h>
 #include <korvoechovideo/pixmapreader.h>
+#include <korvowidgets/videopreviewwidget.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
 #include <model/devicelist.h>
@@ -220,8 +221,14 @@ void MainWindow::slot_InputVideoImageCopyFinished()
     emit m_coreImpl->inputVideoImageCopyFinished();
 }
 
-bool MainWindow::getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap)
+bool MainWindow::getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pixmap, const QSize& displaySize)
 {
+    // Only the thumbnail's pixels are read and converted, however large the frame is.
+    const auto shown = [&displaySize](const QImage& frame) {
+        return QPixmap::fromImage(displaySize.isValid() && !displaySize.isEmpty()
+                                      ? Korvo::Widgets::VideoPreviewWidget::thumbnailOf(frame, displaySize)
+                                      : frame);
+    };
     const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
     Model::Input* in = input.data();
     if (!in || !device) {
@@ -240,10 +247,10 @@ bool MainWindow::getInputVideoFrame(const Model::weak_RInput& input, QPixmap& pi
             return false;
         }
         // Pixmaps are made here, on the GUI thread.
-        pixmap = QPixmap::fromImage(it.value());
+        pixmap = shown(it.value());
         return true;
     }
-    pixmap = QPixmap::fromImage(in->getPixmap());
+    pixmap = shown(in->getPixmap());
     return true;
 }
 

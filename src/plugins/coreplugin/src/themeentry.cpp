@@ -24,11 +24,6 @@ namespace {
 const char kThemeSetting[] = "Core/TivenTheme";
 const char kDefaultTheme[] = "dark";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Core::Internal::ThemeEntry", text);
-}
-
 void addThemesFromPath(const QString& path, QList<ThemeEntry>& themes)
 {
     const QDir folder(path);

@@ -7,6 +7,7 @@
 #include <zelkutils/id.h>
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ namespace Internal {
 
 class CORE_EXPORT ThemeEntry
 {
+    Q_DECLARE_TR_FUNCTIONS(Core::Internal::ThemeEntry)
+
 public:
     ThemeEntry() = default;
     ThemeEntry(Zelk::Utils::Id id, const QString& filePath);

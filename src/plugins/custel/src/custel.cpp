@@ -4,10 +4,13 @@
 
 #include <kestrin/kestrinsectionmode.h>
 
+#include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 
 #include <korvoutils/icon.h>
 #include <zelkextensionsystem/pluginmanager.h>
+
+#include <QtDebug>
 
 using Zelk::ExtensionSystem::PluginManager;
 
@@ -47,14 +50,22 @@ CustelPlugin::~CustelPlugin()
     delete m_manager;
 }
 
+bool CustelPlugin::installTranslator(const QString& language)
+{
+    return IPlugin::installTranslator(Core::ICore::trPath(), QStringLiteral("custel"), language);
+}
+
 bool CustelPlugin::initialize(const QStringList&, QString*)
 {
+    if (!installTranslator(Core::ICore::overrideLanguage()))
+        qWarning().noquote() << QStringLiteral("Load ") + QLatin1String("custel") + QLatin1String(" Language failed!");
+    addObject(this);
     m_manager = new CustelModeManager;
     m_mode = new Kestrin::KestrinSectionMode(m_manager);
     m_mode->setObjectName(QStringLiteral("CustelModel"));
     m_mode->setId("Custel");
     m_mode->setPriority(500);
-    m_mode->setDisplayName(tr("Custel"));
+    m_mode->setTitle([] { return tr("Settings"); });
     m_mode->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("toolbutton_settings_normal"), QString()));
     m_mode->icons().push_back({Core::IMode::MouseState::Normal,
                                Korvo::Utils::Icon::fromTheme(QStringLiteral("toolbutton_settings_normal"), QString())});
@@ -73,6 +84,7 @@ void CustelPlugin::extensionsInitialized()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag CustelPlugin::aboutToShutdown()
 {
     removeObject(m_mode);
+    removeObject(this);
     return SynchronousShutdown;
 }
 

@@ -20,6 +20,7 @@ class CustelPlugin : public Zelk::ExtensionSystem::IPlugin
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "Custel.json")
 public:
     ~CustelPlugin() override;
+    bool installTranslator(const QString& language) override;
     bool initialize(const QStringList& arguments, QString* errorString) override;
     void extensionsInitialized() override;
     ShutdownFlag aboutToShutdown() override;

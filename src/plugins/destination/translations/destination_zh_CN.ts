@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Aux Screen</source>
-        <translation>辅助屏幕</translation>
+        <translation>辅助屏</translation>
     </message>
     <message>
         <source>Rows:</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Incomplete aux screen is not allowed to be created, please complete splicing</source>
-        <translation>不允许创建不完整的辅助屏幕，请完成拼接</translation>
+        <translation>不允许创建不完整的辅助屏，请完成拼接</translation>
     </message>
     <message>
         <source>Fail to add screen.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Fail to add aux screen.</source>
-        <translation>添加辅助屏幕失败。</translation>
+        <translation>添加辅助屏失败。</translation>
     </message>
     <message>
         <source>the OUTPUT connector type is diffrent by others.</source>
@@ -83,6 +83,190 @@
     </message>
 </context>
 <context>
+    <name>Destination::Internal::DestinationSupplementAdvance</name>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>FEnable</source>
+        <translation>启用融合</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>fWidth</source>
+        <translation>融合宽度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Fusion settings</source>
+        <translation>融合设置</translation>
+    </message>
+    <message>
+        <source>Output interface location</source>
+        <translation>输出接口位置</translation>
+    </message>
+    <message>
+        <source>Virtual points</source>
+        <translation>虚拟点</translation>
+    </message>
+</context>
+<context>
+    <name>Destination::Internal::DestinationSupplementColor</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Gamma/Hue/Saturation</source>
+        <translation>伽马/色调/饱和度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>(PGM is frozen, cannot be adjusted temporarily)</source>
+        <translation>（PGM 已冻结，暂时无法调节）</translation>
+    </message>
+</context>
+<context>
+    <name>Destination::Internal::DestinationSupplementGeneral</name>
+    <message>
+        <source>General Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Test Pattern</source>
+        <translation>测试画面</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Output Number</source>
+        <translation>输出数量</translation>
+    </message>
+    <message>
+        <source>Mosaic Area</source>
+        <translation>拼接区域</translation>
+    </message>
+    <message>
+        <source>%1*%2</source>
+        <translation>%1*%2</translation>
+    </message>
+    <message>
+        <source>(PGM is frozen, cannot be adjusted temporarily)</source>
+        <translation>（PGM 已冻结，暂时无法调节）</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>the modify screen name [%1] is existed,please reset</source>
+        <translation>修改的屏幕名称 [%1] 已存在，请重新设置</translation>
+    </message>
+</context>
+<context>
+    <name>Destination::Internal::DestinationSupplementOutput</name>
+    <message>
+        <source>AOI setting</source>
+        <translation>输出区域设置</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>示意图</translation>
+    </message>
+    <message>
+        <source>resolution ratio:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Failed to set AOI. Please try again.</source>
+        <translation>输出区域设置失败，请重试。</translation>
+    </message>
+</context>
+<context>
     <name>Destination::Internal::FenwaldWidget</name>
     <message>
         <source>No screen added, please click the add button in the lower left corner to add the screen</source>
@@ -98,7 +282,7 @@
     </message>
     <message>
         <source>AUX Layer</source>
-        <translation>辅助图层</translation>
+        <translation>辅助屏图层</translation>
     </message>
     <message>
         <source>. Are you sure to delete it?</source>
@@ -110,7 +294,7 @@
     </message>
     <message>
         <source>MVR</source>
-        <translation>多画面监看</translation>
+        <translation>多画面监视</translation>
     </message>
     <message>
         <source>Are you sure to remove %1?</source>
@@ -118,7 +302,7 @@
     </message>
     <message>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Cleaning the data of SCREEN , please wait.</source>
@@ -168,6 +352,136 @@
     </message>
 </context>
 <context>
+    <name>GridLayoutSettingWidget</name>
+    <message>
+        <source>OverView</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>rows:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>columns:</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The count of the items can not be more than %1.</source>
+        <translation>数量不能超过 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDetailView</name>
+    <message>
+        <source>The output card has been removed</source>
+        <translation>输出卡已被移除</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Fail to pdate output org to screen.</source>
+        <translation>更新输出在屏幕中的起点失败。</translation>
+    </message>
+    <message>
+        <source>The output interface has been exhausted and cannot be completed!</source>
+        <translation>输出接口已用尽，无法完成！</translation>
+    </message>
+    <message>
+        <source>The AUX interface has been exhausted and cannot be completed!</source>
+        <translation>辅助屏接口已用尽，无法完成！</translation>
+    </message>
+    <message>
+        <source>This operation will empty the relevant </source>
+        <translation>此操作将清空相关的</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>MVR</source>
+        <translation>多画面监视</translation>
+    </message>
+    <message>
+        <source>AUX Layer</source>
+        <translation>辅助屏图层</translation>
+    </message>
+    <message>
+        <source>,Do you want to continue?</source>
+        <translation>，是否继续？</translation>
+    </message>
+    <message>
+        <source>Cleaning the data of SCREEN , please wait.</source>
+        <translation>正在清除屏幕数据，请稍候。</translation>
+    </message>
+    <message>
+        <source>the OUTPUT framerate is diffrent by others.</source>
+        <translation>该输出的帧率与其他输出不同。</translation>
+    </message>
+    <message>
+        <source>the OUTPUT connector type is diffrent by others.</source>
+        <translation>该输出的接口类型与其他输出不同。</translation>
+    </message>
+    <message>
+        <source>Fail to add output to screen.</source>
+        <translation>向屏幕添加输出失败。</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Fail to update output orgPoint.</source>
+        <translation>更新输出起点失败。</translation>
+    </message>
+    <message>
+        <source>Fail to remove output from screen.</source>
+        <translation>从屏幕移除输出失败。</translation>
+    </message>
+    <message>
+        <source>please select a screen.</source>
+        <translation>请选择一个屏幕。</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Setting screen layout, please wait.</source>
+        <translation>正在设置屏幕布局，请稍候。</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+</context>
+<context>
     <name>ScreenScaleWidget</name>
     <message>
         <source>Form</source>
@@ -184,6 +498,29 @@
     <message>
         <source>adapt</source>
         <translation>适应</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualPointWidget</name>
+    <message>
+        <source>Configure screen size</source>
+        <translation>配置屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Actual screen size</source>
+        <translation>实际屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
     </message>
 </context>
 </TS>

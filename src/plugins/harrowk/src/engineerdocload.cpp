@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStorageInfo>
 #include <QtDebug>
 
 #include <cmath>
@@ -90,6 +91,22 @@ bool checkList(const QJsonObject& object, const char* key, int maxCount, int low
 EngineerDocLoad::EngineerDocLoad(QObject* parent)
     : QThread(parent)
 {
+    m_disk.rename = [](const QString& from, const QString& to) { return QDir().rename(from, to); };
+    m_disk.writeModel = [] { return Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize(); };
+    m_disk.freeBytes = [](const QString& folder) {
+        const QStorageInfo volume(folder);
+        return volume.isValid() && volume.isReady() ? quint64(qMax<qint64>(0, volume.bytesAvailable())) : quint64(0);
+    };
+}
+
+void EngineerDocLoad::setDiskSteps(DiskSteps steps)
+{
+    if (steps.rename)
+        m_disk.rename = std::move(steps.rename);
+    if (steps.writeModel)
+        m_disk.writeModel = std::move(steps.writeModel);
+    if (steps.freeBytes)
+        m_disk.freeBytes = std::move(steps.freeBytes);
 }
 
 EngineerDocLoad::~EngineerDocLoad()
@@ -136,9 +153,21 @@ bool EngineerDocLoad::checkDocIsvalid()
         qCritical() << "File not exist .Path is empty:" << m_strFilePath;
         return false;
     }
-    // A file that fails its checks is reported, not passed over in silence.
-    if (!ZipPackageHandle::checkEngineervalid(m_strFilePath)) {
-        m_nErrorCode = BadFile;
+    // A file that fails its checks is reported, not passed over in silence, with the
+    // bound it broke.
+    ZipPackageHandle::Refusal refusal = ZipPackageHandle::Refusal::None;
+    if (!ZipPackageHandle::checkEngineervalid(m_strFilePath, &refusal, &m_unpacked)) {
+        switch (refusal) {
+        case ZipPackageHandle::Refusal::TooLarge:
+            m_nErrorCode = UnpackedTooLarge;
+            break;
+        case ZipPackageHandle::Refusal::PackingRatio:
+            m_nErrorCode = PackingRatioTooHigh;
+            break;
+        default:
+            m_nErrorCode = BadFile;
+            break;
+        }
         return false;
     }
     return true;
@@ -153,6 +182,17 @@ bool EngineerDocLoad::checkInputAndOutputvalid()
         return false;
     }
     clearScratch();
+    // Nothing is unpacked unless it fits: an online import unpacks the description and
+    // one picture at a time, an offline one everything.
+    m_nNeededBytes = device->getDeviceOnlineFlag() ? m_unpacked.descriptions + m_unpacked.largestPicture
+                                                   : m_unpacked.total;
+    m_nFreeBytes = m_disk.freeBytes(scratchFolder());
+    if (m_nNeededBytes > m_nFreeBytes) {
+        m_nErrorCode = NoDiskSpace;
+        qCritical() << "Not enough free space to unpack" << m_strFilePath << "needed:" << m_nNeededBytes
+                    << "free:" << m_nFreeBytes;
+        return false;
+    }
     const QStringList files = ZipPackageHandle::extractJsonFile(m_strFilePath, scratchFolder());
     if (files.isEmpty()) {
         m_nErrorCode = BadJson;
@@ -307,6 +347,10 @@ void EngineerDocLoad::run()
         }
     } else {
         result = loadPrrojectToOfflineDevice();
+        // The staged project waits for its queued call on the GUI thread, which ends
+        // the import.
+        if (result)
+            return;
     }
     clearScratch();
     if (!result)
@@ -414,8 +458,7 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
 
 bool EngineerDocLoad::loadPrrojectToOfflineDevice()
 {
-    const auto device = findDevice(m_strDeviceIP);
-    if (!device) {
+    if (!findDevice(m_strDeviceIP)) {
         m_nErrorCode = DeviceMissing;
         return false;
     }
@@ -433,35 +476,58 @@ bool EngineerDocLoad::loadPrrojectToOfflineDevice()
         dropStaging();
         return false;
     }
-    // Everything is unpacked and checked: the device takes the project's model and
-    // files. Any failure from here puts both back.
-    const QJsonObject before = device->serailize();
-    if (!swapDeviceFolders(staging, false)) {
-        m_nErrorCode = OfflineWriteFailed;
-        dropStaging();
-        return false;
-    }
+    makeThumbs(staging);
+    // Everything is unpacked and checked: the device takes the project's place on the
+    // GUI thread, where the pages read it, in one call.
+    QMetaObject::invokeMethod(this, [this, staging] { applyStagedProject(staging); }, Qt::QueuedConnection);
+    return true;
+}
+
+namespace {
+
+void replaceModel(const std::shared_ptr<Model::Device>& device, const QJsonObject& model)
+{
     // Each step takes the device's write lock itself (the lock does not allow a read
     // inside an outer write of the same thread).
     device->clearAll(true);
     device->clearMaterial();
     device->clearPreset();
-    device->unserailize(m_pInputDevice->serailize());
-    Model::Serailizer serializer(Core::ICore::deviceConfigFilePath());
-    if (!serializer.serailize()) {
-        qDebug() << "Fail to serailize model data.";
-        m_nErrorCode = OfflineWriteFailed;
-        device->unserailize(before);
-        swapDeviceFolders(staging, true);
-        dropStaging();
-        return false;
-    }
-    dropStaging();
+    device->unserailize(model);
+}
+
+} // namespace
+
+void EngineerDocLoad::applyStagedProject(const QString& staging)
+{
+    const auto device = findDevice(m_strDeviceIP);
+    const auto fail = [this](int code, const char* message) {
+        m_nErrorCode = code;
+        qWarning() << message;
+        clearScratch();
+    };
+    if (!device)
+        return fail(DeviceMissing, "Load project: device is nullptr.");
+    if (m_bCancel.load())
+        return fail(Cancelled, "Load project: canceled.");
+    const QJsonObject before = device->serailize();
+    if (!swapDeviceFolders(staging, false))
+        return fail(OfflineWriteFailed, "Load project: set device data failed.");
+    replaceModel(device, m_pInputDevice->serailize());
+    const QString none = Model::Materail::storePicture(QImage());
     for (const Model::weak_materail& material : device->getBKGs())
-        restoreMaterailThumb(material);
+        if (material.data())
+            material.data()->setThumbKey(m_thumbKeys.value({int(Model::Materail::BKG), material.data()->getKeyNo()}, none));
     for (const Model::weak_materail& material : device->getLogos())
-        restoreMaterailThumb(material);
-    return true;
+        if (material.data())
+            material.data()->setThumbKey(m_thumbKeys.value({int(Model::Materail::LOGO), material.data()->getKeyNo()}, none));
+    if (!m_disk.writeModel()) {
+        qDebug() << "Fail to serailize model data.";
+        replaceModel(device, before);
+        swapDeviceFolders(staging, true);
+        return fail(OfflineWriteFailed, "Load project: set device data failed.");
+    }
+    clearScratch();
+    qDebug() << "Load project: end to load.";
 }
 
 bool EngineerDocLoad::copySourceToOfflineDevice(const QString& staging)
@@ -503,58 +569,73 @@ bool EngineerDocLoad::copySourceToOfflineDevice(const QString& staging)
 bool EngineerDocLoad::swapDeviceFolders(const QString& staging, bool back)
 {
     const QString folder = deviceFolder(m_strDeviceIP);
-    QDir().mkpath(folder);
-    const auto path = [](const QString& base, const char* name) { return base + QLatin1Char('/') + QLatin1String(name); };
     const QString saved = staging + QStringLiteral("/.previous");
+    const auto path = [](const QString& base, const char* name) { return base + QLatin1Char('/') + QLatin1String(name); };
+    // Puts one folder back as it was: the staged one goes, the device's own returns.
+    const auto restore = [&](const char* name) {
+        QDir(path(folder, name)).removeRecursively();
+        if (QFileInfo::exists(path(saved, name)))
+            QDir().rename(path(saved, name), path(folder, name));
+    };
+    const auto undo = [&](int count) {
+        for (int i = count - 1; i >= 0; --i)
+            restore(kResourceFolders[i]);
+        if (m_createdDeviceFolder)
+            QDir().rmdir(folder);
+    };
+    const int folders = int(sizeof(kResourceFolders) / sizeof(kResourceFolders[0]));
     if (back) {
-        for (const char* name : kResourceFolders) {
-            QDir(path(folder, name)).removeRecursively();
-            if (QFileInfo::exists(path(saved, name)))
-                QDir().rename(path(saved, name), path(folder, name));
-        }
+        undo(folders);
         return true;
     }
+    m_createdDeviceFolder = !QFileInfo::exists(folder);
+    QDir().mkpath(folder);
     QDir().mkpath(saved);
-    QList<const char*> moved;
-    for (const char* name : kResourceFolders) {
-        if (QFileInfo::exists(path(folder, name)) && !QDir().rename(path(folder, name), path(saved, name))) {
-            swapDeviceFolders(staging, true);
+    for (int i = 0; i < folders; ++i) {
+        const char* name = kResourceFolders[i];
+        if (QFileInfo::exists(path(folder, name)) && !m_disk.rename(path(folder, name), path(saved, name))) {
+            undo(i);
             return false;
         }
-        if (!QDir().rename(path(staging, name), path(folder, name))) {
-            swapDeviceFolders(staging, true);
+        if (!m_disk.rename(path(staging, name), path(folder, name))) {
+            // Only this folder's own move is done: it goes back.
+            if (QFileInfo::exists(path(saved, name)))
+                QDir().rename(path(saved, name), path(folder, name));
+            undo(i);
             return false;
         }
     }
     return true;
 }
 
-bool EngineerDocLoad::restoreMaterailThumb(Model::weak_materail material)
+void EngineerDocLoad::makeThumbs(const QString& staging)
 {
-    Model::Materail* m = material.data();
-    if (!m)
-        return false;
-    QString path;
-    if (m->getType() == Model::Materail::BKG)
-        path = deviceFolder(m_strDeviceIP) + QStringLiteral("BKG/BKG_%1.png").arg(m->getKeyNo());
-    else if (m->getType() == Model::Materail::LOGO)
-        path = deviceFolder(m_strDeviceIP) + QStringLiteral("LOGO/LOGO_%1.png").arg(m->getKeyNo());
-    QImage image;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!path.isEmpty() && ZipPackageHandle::pictureSizeAllowed(size))
-        image = reader.read().convertToFormat(QImage::Format_ARGB32);
-    const qint64 area = qint64(image.width()) * qint64(image.height());
-    QImage thumb = image;
-    if (area > 65536 && area < 262144) {
-        thumb = image.scaled(image.width() / 10, image.height() / 10, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    } else if (area > 262144) {
-        const double r = double(image.width()) / double(image.height());
-        const float x = float(std::sqrt(262144.0 / r));
-        thumb = image.scaled(int(r * x), int(x), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
-    m->setThumb(thumb);
-    return true;
+    m_thumbKeys.clear();
+    const auto thumbOf = [&](const QString& path) {
+        QImage image;
+        QImageReader reader(path);
+        if (ZipPackageHandle::pictureSizeAllowed(reader.size()))
+            image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const qint64 area = qint64(image.width()) * qint64(image.height());
+        if (area > 65536 && area < 262144)
+            return image.scaled(image.width() / 10, image.height() / 10, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (area > 262144) {
+            const double r = double(image.width()) / double(image.height());
+            const float x = float(std::sqrt(262144.0 / r));
+            return image.scaled(int(r * x), int(x), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        return image;
+    };
+    for (const Model::weak_materail& material : m_pInputDevice->getBKGs())
+        if (Model::Materail* m = material.data())
+            m_thumbKeys.insert({int(Model::Materail::BKG), m->getKeyNo()},
+                               Model::Materail::storePicture(
+                                   thumbOf(staging + QStringLiteral("/BKG/BKG_%1.png").arg(m->getKeyNo()))));
+    for (const Model::weak_materail& material : m_pInputDevice->getLogos())
+        if (Model::Materail* m = material.data())
+            m_thumbKeys.insert({int(Model::Materail::LOGO), m->getKeyNo()},
+                               Model::Materail::storePicture(
+                                   thumbOf(staging + QStringLiteral("/LOGO/LOGO_%1.png").arg(m->getKeyNo()))));
 }
 
 } // namespace Internal

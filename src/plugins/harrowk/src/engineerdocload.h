@@ -1,20 +1,27 @@
 #pragma once
-// The import thread: checks a project file against the chosen device (on the GUI
-// thread, before the thread starts) and applies it. An online device gets the
-// multiviewer switch, the slots, every picture, the whole model and the multiviewer
-// windows; an offline device gets the project's model and files, which are unpacked
-// and checked in a staging folder first and take the device's place only when all of
-// them are good, so that a failed or cancelled import leaves model and disk as they
-// were.
+// The import thread: checks a project file against the chosen device (before the
+// thread starts; the page runs them on a worker) and applies it. An online device gets
+// the multiviewer switch, the slots, every picture, the whole model and the
+// multiviewer windows; nothing sent is rolled back. An offline device gets the
+// project's model and files: they are unpacked and checked in a staging folder and
+// their thumbnails made on the thread, and then, in one queued call on the GUI thread
+// (this object's thread), the staged folders and the project's model take the device's
+// place and the model is written. A failure or cancel at any step leaves the device's
+// model and folder as they were; no reader on the GUI thread sees an emptied device.
+
+#include "zippackagehandle.h"
 
 #include <model/device.h>
 #include <model/materail.h>
 
+#include <QHash>
 #include <QJsonObject>
+#include <QPair>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace Harrowk {
@@ -38,7 +45,18 @@ public:
         BadPicture = 11,
         ProtocolMismatch = 12,
         GalleryApplyFailed = 14,
-        BadGallery = 15
+        BadGallery = 15,
+        UnpackedTooLarge = 16,
+        PackingRatioTooHigh = 17,
+        NoDiskSpace = 18
+    };
+
+    // The disk steps of an offline import and the free-space probe; tests replace them.
+    struct DiskSteps
+    {
+        std::function<bool(const QString& from, const QString& to)> rename;
+        std::function<bool()> writeModel;
+        std::function<quint64(const QString& folder)> freeBytes;
     };
 
     explicit EngineerDocLoad(QObject* parent = nullptr);
@@ -51,6 +69,11 @@ public:
     void cancel() { m_bCancel.store(true); }
     int errorCode() const { return m_nErrorCode; }
     std::shared_ptr<Model::Device> loadedDevice() const { return m_pInputDevice; }
+    // Replaces the steps that are set in steps.
+    void setDiskSteps(DiskSteps steps);
+    // Bytes the import would unpack and the free bytes seen when code 18 was set.
+    quint64 neededBytes() const { return m_nNeededBytes; }
+    quint64 freeBytes() const { return m_nFreeBytes; }
 
     // The scratch folder for unpacked entries, and emptying it.
     static QString scratchFolder();
@@ -72,7 +95,11 @@ private:
     bool sendSourceToOnlineDevice();
     bool loadPrrojectToOfflineDevice();
     bool copySourceToOfflineDevice(const QString& staging);
-    bool restoreMaterailThumb(Model::weak_materail material);
+    // The thumbnail of the project's material from its staged picture (the keys of
+    // the picture store, made on the thread).
+    void makeThumbs(const QString& staging);
+    // On the GUI thread: the staged project takes the device's place, or nothing does.
+    void applyStagedProject(const QString& staging);
     bool swapDeviceFolders(const QString& staging, bool back);
 
     std::atomic<bool> m_bCancel{false};
@@ -80,6 +107,12 @@ private:
     QString m_strDeviceIP;
     std::shared_ptr<Model::Device> m_pInputDevice;
     int m_nErrorCode = 0;
+    ZipPackageHandle::UnpackedSize m_unpacked;
+    quint64 m_nNeededBytes = 0;
+    quint64 m_nFreeBytes = 0;
+    DiskSteps m_disk;
+    bool m_createdDeviceFolder = false;
+    QHash<QPair<int, int>, QString> m_thumbKeys; // (material type, key) -> picture-store key
 };
 
 } // namespace Internal

@@ -80,6 +80,11 @@ EngineerDocOperWidget::~EngineerDocOperWidget()
     // The threads are waited for by their destructors; a run still going is asked to
     // stop first.
     delete m_pEngineerDocBackup;
+    // The import checks use the import object.
+    if (m_pCheckWatcher) {
+        m_pCheckWatcher->disconnect(this);
+        m_pCheckWatcher->waitForFinished();
+    }
     delete m_pEngineerDocLoad;
     if (m_pImportWatcher) {
         m_pImportWatcher->waitForFinished();

@@ -75,7 +75,10 @@ public:
     void setDeviceSync(DeviceSync sync) { m_deviceSync = std::move(sync); }
 
     bool startBackup(const QString& name, const QString& comment);
+    // Starts an import: the checks run on a worker behind the waiting dialog, and the
+    // import thread starts when they pass. False when nothing was started.
     bool startLoad(const QString& path);
+    bool isCheckingImport() const { return m_pCheckWatcher && m_pCheckWatcher->isRunning(); }
     void applyProjectFile(const QString& path);
     quint64 estimateProjectFileSize();
 
@@ -112,7 +115,11 @@ private:
     bool readDeviceData();
     bool restoreFactory();
     void showBackupResult(int code);
-    void showLoadResult(int code);
+    void showLoadResult(int code, bool online = false);
+    // The second half of startLoad, on the GUI thread once the checks have ended.
+    void continueLoad(bool passed);
+    // Special mode off and automatic sync on again for a run that did not start.
+    void endFailedLoad();
     Korvo::Widgets::WaitingDialog* waiting();
     void showWaiting(const QString& text);
     void hideWaiting();
@@ -130,6 +137,7 @@ private:
     QFutureWatcher<QString>* m_pImportWatcher = nullptr;
     QFuture<QString> m_saveAsFuture;
     QFutureWatcher<QString>* m_pSaveAsWatcher = nullptr;
+    QFutureWatcher<bool>* m_pCheckWatcher = nullptr;
     Korvo::Widgets::WaitingDialog* m_pWaitingDialog = nullptr;
     int m_nOperatorType = NoRun;
     QString m_strLoadFilePath;

@@ -18,10 +18,14 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QComboBox>
+#include <QLocale>
+#include <QtConcurrent>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QtDebug>
+
+#include <climits>
 
 using Zelk::Widgets::FramelessMessageBox;
 
@@ -263,6 +267,8 @@ void EngineerDocOperWidget::slot_backupFinished()
 
 bool EngineerDocOperWidget::startLoad(const QString& path)
 {
+    if (isCheckingImport())
+        return false;
     if (m_pEngineerDocLoad) {
         m_pEngineerDocLoad->deleteLater();
         m_pEngineerDocLoad = nullptr;
@@ -279,18 +285,13 @@ bool EngineerDocOperWidget::startLoad(const QString& path)
     m_pEngineerDocLoad = new EngineerDocLoad(nullptr);
     m_pEngineerDocLoad->setDeviceIP(m_strDeviceIP);
     m_pEngineerDocLoad->setFilePath(path);
-    const auto failureEnd = [&] {
-        setSpecialMode(device, false);
-        device->setAutoSyncDataEnabled(true);
-        EngineerDocLoad::clearScratch();
-        return false;
-    };
     m_loadRunsOnline = device->getDeviceOnlineFlag();
     if (m_loadRunsOnline) {
         device->setAutoSyncDataEnabled(false);
         if (!setSpecialMode(device, true)) {
             qCritical() << "setDeviceSpecialMode start failed.";
-            return failureEnd();
+            endFailedLoad();
+            return false;
         }
         qDebug() << "Load project: read device data to check data";
         if (!readCurrentDeviceData()) {
@@ -300,20 +301,54 @@ bool EngineerDocOperWidget::startLoad(const QString& path)
             return false;
         }
     }
-    if (!m_pEngineerDocLoad->checkDocIsvalid() || !m_pEngineerDocLoad->checkInputAndOutputvalid()) {
+    // The checks read the whole archive: a worker runs them while the page keeps its
+    // waiting dialog up and the GUI thread goes on.
+    if (!m_pCheckWatcher) {
+        m_pCheckWatcher = new QFutureWatcher<bool>(this);
+        connect(m_pCheckWatcher, &QFutureWatcher<bool>::finished, this,
+                [this] { continueLoad(m_pCheckWatcher->result()); });
+    }
+    showWaiting(tr("Checking the project file, please wait."));
+    EngineerDocLoad* load = m_pEngineerDocLoad;
+    m_pCheckWatcher->setFuture(
+        QtConcurrent::run([load] { return load->checkDocIsvalid() && load->checkInputAndOutputvalid(); }));
+    return true;
+}
+
+void EngineerDocOperWidget::endFailedLoad()
+{
+    if (const auto device = deviceByIP(m_strDeviceIP)) {
+        setSpecialMode(device, false);
+        device->setAutoSyncDataEnabled(true);
+    }
+    EngineerDocLoad::clearScratch();
+}
+
+void EngineerDocOperWidget::continueLoad(bool passed)
+{
+    hideWaiting();
+    const auto device = deviceByIP(m_strDeviceIP);
+    if (!m_pEngineerDocLoad || !device) {
+        endFailedLoad();
+        return;
+    }
+    if (!passed) {
         showLoadResult(m_pEngineerDocLoad->errorCode());
-        return failureEnd();
+        endFailedLoad();
+        return;
     }
     if (m_loadRunsOnline) {
         qDebug() << "Load project: restore factory device";
         if (!restoreFactory()) {
             FramelessMessageBox::warning(this, tr("Warning"), tr(" Restore factory failed "));
-            return failureEnd();
+            endFailedLoad();
+            return;
         }
         qDebug() << "Load project: read device to creat input and output";
         if (!readCurrentDeviceData()) {
             qWarning() << "Import project file failed, as sync device from hardware failed.";
-            return failureEnd();
+            endFailedLoad();
+            return;
         }
     }
     m_nOperatorType = ImportRunning;
@@ -325,7 +360,6 @@ bool EngineerDocOperWidget::startLoad(const QString& path)
             &EngineerDocOperWidget::slot_operatorChanged);
     connect(m_pEngineerDocLoad, &QThread::finished, this, &EngineerDocOperWidget::slot_loadFinished);
     m_pEngineerDocLoad->start(QThread::InheritPriority);
-    return true;
 }
 
 bool EngineerDocOperWidget::readCurrentDeviceData()
@@ -407,11 +441,7 @@ void EngineerDocOperWidget::slot_loadFinished()
     if (m_loadRunsOnline) {
         qDebug() << "Load project: setDeviceSpecialMode " << QDateTime::currentDateTime();
         setSpecialMode(device, false);
-        showLoadResult(code);
-        if (code != 0)
-            FramelessMessageBox::warning(this, tr("Remind"),
-                                         tr("The device was restored to its factory state before the import; "
-                                            "its configuration is now incomplete."));
+        showLoadResult(code, true);
         readDeviceData();
         device->setAutoSyncDataEnabled(true);
     } else {
@@ -485,9 +515,10 @@ void EngineerDocOperWidget::showBackupResult(int code)
     FramelessMessageBox::information(this, tr("Remind"), text, QMessageBox::Ok);
 }
 
-void EngineerDocOperWidget::showLoadResult(int code)
+void EngineerDocOperWidget::showLoadResult(int code, bool online)
 {
     QString text;
+    const auto size = [](quint64 bytes) { return QLocale().formattedDataSize(qint64(qMin<quint64>(bytes, LLONG_MAX))); };
     switch (code) {
     case 1:
         text = tr("User cancels current operation");
@@ -524,9 +555,28 @@ void EngineerDocOperWidget::showLoadResult(int code)
     case 15:
         text = tr("Incorrect gallery file.");
         break;
+    case 16:
+        text = tr("The project file unpacks to more than %1, the limit of unpacked size; nothing was imported.")
+                   .arg(size(ZipPackageHandle::maxUnpackedBytes()));
+        break;
+    case 17:
+        text = tr("The project file, or an entry of it, unpacks to more than %1 times its packed size; nothing was "
+                  "imported.")
+                   .arg(ZipPackageHandle::kMaxPackingRatio);
+        break;
+    case 18:
+        text = tr("Not enough free disk space to unpack the project file: %1 needed, %2 free; nothing was imported.")
+                   .arg(size(m_pEngineerDocLoad ? m_pEngineerDocLoad->neededBytes() : 0),
+                        size(m_pEngineerDocLoad ? m_pEngineerDocLoad->freeBytes() : 0));
+        break;
     default:
         return;
     }
+    // What reached the device before a failure stays there.
+    if (online)
+        text += QStringLiteral("\n\n")
+                + tr("Nothing already sent to the device is rolled back: it was restored to its factory state before "
+                     "the import and now holds only part of the project.");
     FramelessMessageBox::warning(this, tr("Remind"), text, QMessageBox::Ok);
 }
 

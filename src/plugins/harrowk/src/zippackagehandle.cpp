@@ -5,6 +5,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include <coreplugin/icore.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QtDebug>
@@ -291,8 +294,10 @@ bool ZipPackageHandle::parseFileComment(EngineerPacketInfo& info, const QString&
     return false;
 }
 
-bool ZipPackageHandle::checkEngineervalid(const QString& zipFile)
+bool ZipPackageHandle::checkEngineervalid(const QString& zipFile, Refusal* refusal, UnpackedSize* size)
 {
+    if (refusal)
+        *refusal = Refusal::Damaged;
     useUtf8Locale();
     if (!QFileInfo::exists(zipFile)) {
         qCritical() << "File not exist. path:" << zipFile;
@@ -315,7 +320,7 @@ bool ZipPackageHandle::checkEngineervalid(const QString& zipFile)
         return false;
     }
     QString reason;
-    if (!checkArchiveEntries(zipFile, &reason)) {
+    if (!checkArchiveEntries(zipFile, &reason, refusal, size)) {
         qCritical() << "Archive check failed:" << zipFile << reason;
         return false;
     }
@@ -343,20 +348,50 @@ bool ZipPackageHandle::getZipFileEngineerInfo(EngineerPacketInfo& info)
     return getZipFileMD5(info.m_strFilePath) == info.m_strMD5 && checkArchiveEntries(info.m_strFilePath);
 }
 
-bool ZipPackageHandle::checkArchiveEntries(const QString& zipFile, QString* reason)
+quint64 ZipPackageHandle::maxUnpackedBytes()
 {
-    const auto refuse = [reason](const QString& why) {
+    // The checks run on workers: a settings object of their own reads the system file.
+    const QSettings* shared = Core::ICore::settings(QSettings::SystemScope);
+    if (!shared)
+        return kDefaultMaxUnpackedBytes;
+    const QSettings system(shared->fileName(), shared->format());
+    const QVariant value = system.value(QStringLiteral("ProjectFile/MaxUnpackedBytes"));
+    bool ok = false;
+    const qulonglong bytes = value.toULongLong(&ok);
+    if (!value.isValid())
+        return kDefaultMaxUnpackedBytes;
+    if (!ok || bytes == 0) {
+        qWarning() << "ProjectFile/MaxUnpackedBytes" << value.toString() << "is no positive number; the default"
+                   << kDefaultMaxUnpackedBytes << "is used";
+        return kDefaultMaxUnpackedBytes;
+    }
+    return bytes;
+}
+
+bool ZipPackageHandle::checkArchiveEntries(const QString& zipFile, QString* reason, Refusal* refusal,
+                                           UnpackedSize* size)
+{
+    Refusal why = Refusal::Damaged;
+    const auto refuse = [reason, refusal, &why](const QString& text) {
         if (reason)
-            *reason = why;
+            *reason = text;
+        if (refusal)
+            *refusal = why;
         return false;
     };
+    if (refusal)
+        *refusal = Refusal::None;
     useUtf8Locale();
     QuaZip archive(zipFile);
     if (!archive.open(QuaZip::mdUnzip))
         return refuse(QStringLiteral("not a zip archive"));
     if (archive.getEntriesCount() > kMaxEntries)
         return refuse(QStringLiteral("%1 entries").arg(archive.getEntriesCount()));
-    std::unique_ptr<char[]> buffer(new char[kCopyBytes]);
+    // The headers first: what the entries would unpack to is bounded before a byte of
+    // them is inflated.
+    const quint64 limit = maxUnpackedBytes();
+    const quint64 packed = quint64(qMax<qint64>(0, QFileInfo(zipFile).size()));
+    UnpackedSize declared;
     int count = 0;
     for (bool more = archive.goToFirstFile(); more; more = archive.goToNextFile()) {
         if (++count > kMaxEntries)
@@ -368,9 +403,38 @@ bool ZipPackageHandle::checkArchiveEntries(const QString& zipFile, QString* reas
             return refuse(QStringLiteral("entry name refused: %1").arg(info.name));
         if (info.isSymbolicLink())
             return refuse(QStringLiteral("symbolic link: %1").arg(info.name));
-        const qint64 limit = sizeLimit(classifyEntry(info.name).kind);
-        if (info.uncompressedSize > quint64(limit))
+        const EntryKind kind = classifyEntry(info.name).kind;
+        if (info.uncompressedSize > quint64(sizeLimit(kind)))
             return refuse(QStringLiteral("entry too large: %1 (%2 bytes)").arg(info.name).arg(info.uncompressedSize));
+        if (info.uncompressedSize > kRatioAllowance
+            && info.uncompressedSize / kMaxPackingRatio > qMin(info.compressedSize, packed)) {
+            why = Refusal::PackingRatio;
+            return refuse(QStringLiteral("entry %1 unpacks to %2 bytes from %3").arg(info.name).arg(info.uncompressedSize)
+                              .arg(info.compressedSize));
+        }
+        declared.total += info.uncompressedSize;
+        if (kind == EntryKind::DeviceJson)
+            declared.descriptions += info.uncompressedSize;
+        else if (kind == EntryKind::Bkg || kind == EntryKind::Logo)
+            declared.largestPicture = qMax(declared.largestPicture, info.uncompressedSize);
+        if (declared.total > limit) {
+            why = Refusal::TooLarge;
+            return refuse(QStringLiteral("the entries unpack to more than %1 bytes").arg(limit));
+        }
+    }
+    if (archive.getZipError() != UNZ_OK)
+        return refuse(QStringLiteral("archive damaged"));
+    if (declared.total > kRatioAllowance && declared.total / kMaxPackingRatio > packed) {
+        why = Refusal::PackingRatio;
+        return refuse(QStringLiteral("the entries unpack to %1 bytes from %2").arg(declared.total).arg(packed));
+    }
+    if (size)
+        *size = declared;
+    std::unique_ptr<char[]> buffer(new char[kCopyBytes]);
+    for (bool more = archive.goToFirstFile(); more; more = archive.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!archive.getCurrentFileInfo(&info))
+            return refuse(QStringLiteral("unreadable entry"));
         QuaZipFile entry(&archive);
         if (!entry.open(QIODevice::ReadOnly))
             return refuse(QStringLiteral("entry cannot be opened: %1").arg(info.name));

@@ -49,8 +49,6 @@ void KestrinBar::insertMode(int index, IKestrinMode* mode)
         if (pair.first == Korvo::Widgets::TextBesideIcon::Normal)
             button->setIcon(pair.second);
     }
-    button->setText(mode->displayName());
-    button->setToolTip(mode->tooltip());
     button->setCheckable(true);
     button->setFixedHeight(44);
     // A tool button keeps its own small width; the bar's buttons span the bar, so that
@@ -59,6 +57,7 @@ void KestrinBar::insertMode(int index, IKestrinMode* mode)
     m_group->addButton(button);
     m_buttons.insert(index, button);
     m_layout->insertWidget(index, button);
+    updateMode(index, mode);
     const Id id = mode->id();
     connect(button, &QAbstractButton::clicked, this, [this, id] { m_manager->activateMode(id); });
 }
@@ -70,6 +69,14 @@ void KestrinBar::removeMode(int index)
     Korvo::Widgets::TextBesideIcon* button = m_buttons.takeAt(index);
     m_group->removeButton(button);
     delete button;
+}
+
+void KestrinBar::updateMode(int index, IKestrinMode* mode)
+{
+    if (Korvo::Widgets::TextBesideIcon* button = m_buttons.value(index)) {
+        button->setText(mode->displayName());
+        button->setToolTip(mode->tooltip());
+    }
 }
 
 void KestrinBar::setCurrent(int index)
@@ -142,6 +149,14 @@ void KestrinModeManager::removeMode(IKestrinMode* mode)
         m_current = nullptr;
 }
 
+void KestrinModeManager::retranslateUi()
+{
+    for (int i = 0; i < m_modes.size(); ++i) {
+        m_modes.at(i)->retranslateUi();
+        m_bar->updateMode(i, m_modes.at(i));
+    }
+}
+
 void KestrinModeManager::activateMode(Id id)
 {
     IKestrinMode* mode = findMode(id);
@@ -179,6 +194,19 @@ KestrinSectionMode::KestrinSectionMode(KestrinModeManager* manager, QObject* par
 IKestrinMode* KestrinSectionMode::currentChild() const
 {
     return m_manager->findMode(m_manager->currentMode());
+}
+
+void KestrinSectionMode::setTitle(std::function<QString()> title)
+{
+    m_title = std::move(title);
+    retranslateUi();
+}
+
+void KestrinSectionMode::retranslateUi()
+{
+    if (m_title)
+        setDisplayName(m_title());
+    m_manager->retranslateUi();
 }
 
 Core::PropertyPopupSubWidget* KestrinSectionMode::propertyPopupSubWidget()

@@ -28,6 +28,8 @@ public:
     void insertMode(int index, IKestrinMode* mode);
     void removeMode(int index);
     void setCurrent(int index);
+    // The button's text and tool tip from its mode.
+    void updateMode(int index, IKestrinMode* mode);
     int count() const { return m_buttons.size(); }
     Korvo::Widgets::TextBesideIcon* button(int index) const { return m_buttons.value(index); }
 

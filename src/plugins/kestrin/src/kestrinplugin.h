@@ -12,6 +12,8 @@ class KestrinPlugin : public Zelk::ExtensionSystem::IPlugin
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "Kestrin.json")
 public:
     bool initialize(const QStringList& arguments, QString* errorString) override;
+    bool installTranslator(const QString& language) override;
+    ShutdownFlag aboutToShutdown() override;
 };
 
 } // namespace Internal

@@ -44,6 +44,7 @@ InputItemPushButton::InputItemPushButton(QWidget* parent)
 
     m_preview = new Korvo::Widgets::VideoPreviewWidget(this);
     m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_preview->installEventFilter(this);
     auto* previewRow = new QHBoxLayout;
     previewRow->setContentsMargins(0, 0, 0, 0);
     previewRow->addWidget(m_preview);
@@ -187,18 +188,31 @@ void InputItemPushButton::initContent()
 
 void InputItemPushButton::updateInputVideo()
 {
+    m_frameStale = true;
+    m_preview->refreshVideo();
+}
+
+// The frame as the input's latest, at the size the preview shows it.
+void InputItemPushButton::fetchFrame()
+{
     QPixmap& frame = m_preview->getVideoFrame();
     bool deviceAlive = false;
     const Model::weak_RInput input = m_keyNo == 255 ? Model::weak_RInput() : lookUpInput(&deviceAlive);
     if (m_keyNo == 255 || !deviceAlive) {
-        fetchInputVideoFrame(Model::weak_RInput(), frame);
-        m_preview->refreshVideo();
+        Core::ICore::getInputVideoFrame(Model::weak_RInput(), frame);
         return;
     }
-    if (!input)
-        return;
-    fetchInputVideoFrame(input, frame);
-    m_preview->refreshVideo();
+    if (input)
+        Core::ICore::getInputVideoFrame(input, frame, shownSize(m_preview));
+}
+
+bool InputItemPushButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::Paint && m_frameStale) {
+        m_frameStale = false;
+        fetchFrame();
+    }
+    return QPushButton::eventFilter(watched, event);
 }
 
 void InputItemPushButton::retranslateUi()

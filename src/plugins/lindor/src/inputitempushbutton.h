@@ -54,10 +54,12 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Model::weak_RInput lookUpInput(bool* deviceAlive = nullptr) const;
     void dropConnections();
+    void fetchFrame();
 
     int m_ioType = 1;
     quint8 m_keyNo = 255;
@@ -68,6 +70,9 @@ private:
     QLabel* m_resolution;
     QLabel* m_position;
     QList<QMetaObject::Connection> m_connections;
+    // A new frame was announced and is copied when the preview next paints, so tiles
+    // scrolled out of sight cost nothing per refresh.
+    bool m_frameStale = false;
     // The input last looked up and its device: reused while both live and the device is
     // still the active one, so a refresh of many tiles does not scan the inputs per tile.
     mutable Model::weak_RInput m_cached;

@@ -107,13 +107,13 @@ QString InputSupplementGeneral::colorSpaceText(int id)
 {
     switch (id) {
     case 0:
-        return QStringLiteral("RGB Full Range");
+        return tr("RGB Full Range");
     case 1:
-        return QStringLiteral("RGB Reduced Range");
+        return tr("RGB Reduced Range");
     case 2:
-        return QStringLiteral("SMPTE Full Range");
+        return tr("SMPTE Full Range");
     case 3:
-        return QStringLiteral("SMPTE Reduced Range");
+        return tr("SMPTE Reduced Range");
     default:
         return QString();
     }
@@ -267,8 +267,10 @@ void InputSupplementGeneral::retranslateUi()
 {
     m_ui->retranslateUi(this);
     for (int id = 0; id < 4; ++id)
-        if (QAbstractButton* b = m_colorSpaceGroup->button(id))
+        if (QAbstractButton* b = m_colorSpaceGroup->button(id)) {
             b->setText(colorSpaceText(id));
+            b->setToolTip(colorSpaceText(id));
+        }
     fitButtonWidths(m_colorSpaceGroup);
     for (int id = 0; id < 3; ++id)
         if (QAbstractButton* b = m_bitDepthGroup->button(id))

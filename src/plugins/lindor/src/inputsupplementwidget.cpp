@@ -6,6 +6,7 @@
 #include "inputsupplementmatting.h"
 #include "lindorhelpers.h"
 
+#include <coreplugin/icore.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
 #include <korvowidgets/thumbnailwidget.h>
@@ -520,7 +521,7 @@ void InputSupplementWidget::updateInputVideo()
 {
     if (!shownTest())
         return;
-    fetchInputVideoFrame(firstSelectedInput(), m_preview->getVideoFrame());
+    Core::ICore::getInputVideoFrame(firstSelectedInput(), m_preview->getVideoFrame(), shownSize(m_preview));
     m_preview->refreshVideo();
 }
 

@@ -566,6 +566,7 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
     ConnectorWait wait;
     std::vector<Model::weak_RInput> sent;
     bool warned = false;
+    bool unreadWarned = false;
     for (const auto& input : selection) {
         if (!input)
             continue;
@@ -577,9 +578,18 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
             continue;
         }
         Model::s_ConnectorInfo info;
+        if (!inputConnectorInfo(input, info)) {
+            // Without the connector's limits the timing cannot be checked: nothing goes out.
+            qWarning().noquote() << Q_FUNC_INFO << "get current ConnectorInfo error!" << input->getName();
+            if (!unreadWarned)
+                showTimingRefusal(this, tr("The connector information of the input cannot be read, so the "
+                                           "resolution is not sent."),
+                                  plainToolTip(input->getName()));
+            unreadWarned = true;
+            continue;
+        }
         quint64 bandwidth = 0;
-        if (inputConnectorInfo(input, info)
-            && !checkBandwidth(timing.hTotal, timing.vTotal, timing.refreshRate, info.maxBand, &bandwidth)) {
+        if (!checkBandwidth(timing.hTotal, timing.vTotal, timing.refreshRate, info.maxBand, &bandwidth)) {
             // Nothing goes out: the timing does not fit this input's connector.
             qWarning().noquote() << Q_FUNC_INFO << "The bandwidth exceeded the max bandwidth limit!"
                                  << bandwidthDetails(info.maxBand, bandwidth);

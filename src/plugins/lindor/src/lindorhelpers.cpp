@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -47,28 +48,9 @@ Model::weak_RInput firstSelectedInput()
     return selection.empty() ? Model::weak_RInput() : selection.front();
 }
 
-bool fetchInputVideoFrame(const Model::weak_RInput& input, QPixmap& frame)
+QSize shownSize(const QWidget* preview)
 {
-    const auto placeholder = [&frame] {
-        frame = QPixmap(2, 2);
-        frame.fill(QColor(23, 24, 26));
-    };
-    if (!input || !liveActiveDevice()) {
-        placeholder();
-        return false;
-    }
-    if (!input->isActive()) {
-        placeholder();
-        return true;
-    }
-    const QImage picture = input->getPixmap();
-    if (picture.isNull()) {
-        frame = QPixmap(2, 2);
-        frame.fill(Qt::black);
-        return false;
-    }
-    frame = QPixmap::fromImage(picture);
-    return true;
+    return preview && preview->isVisible() ? preview->size() : QSize();
 }
 
 QString connectorTypeName(const Model::weak_RInput& input)
@@ -173,11 +155,19 @@ void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::wea
 
 void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth)
 {
+    showTimingRefusal(parent,
+                      QCoreApplication::translate("Lindor::Internal::InputSupplementEdit",
+                                                  "The bandwidth exceeded the max bandwidth limit!"),
+                      bandwidthDetails(maxBand, bandwidth));
+}
+
+void showTimingRefusal(QWidget* parent, const QString& reason, const QString& details)
+{
     auto* box = new Zelk::Widgets::FramelessMessageBox(parent);
-    box->setText(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit",
-                                             "The bandwidth exceeded the max bandwidth limit!"));
+    box->setText(reason);
     box->setWindowTitle(QCoreApplication::translate("Lindor::Internal::InputSupplementEdit", "Tip"));
-    box->setInformativeText(bandwidthDetails(maxBand, bandwidth));
+    if (!details.isEmpty())
+        box->setInformativeText(details);
     box->setIcon(QMessageBox::Warning);
     box->setStandardButtons(QMessageBox::Ok);
     box->exec();

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -32,10 +33,10 @@ std::shared_ptr<Model::Device> liveActiveDevice();
 // The first selected input, or an empty handle.
 LINDOR_EXPORT Model::weak_RInput firstSelectedInput();
 
-// The input's latest picture into `frame`: a 2x2 rgb(23, 24, 26) placeholder without an
-// input or a live device and for an inactive input; otherwise the input's own picture.
-// False when no picture was available.
-LINDOR_EXPORT bool fetchInputVideoFrame(const Model::weak_RInput& input, QPixmap& frame);
+// The size a preview shows its frame at, for the core to bring the frame to: the
+// preview's own once it is shown, none before (the frame then stays whole, as no layout
+// has sized the preview yet).
+QSize shownSize(const QWidget* preview);
 
 // The name of the connector kind of the input's first connector (empty without one).
 QString connectorTypeName(const Model::weak_RInput& input);
@@ -67,6 +68,8 @@ void relabelInput(const std::shared_ptr<Model::Device>& device, const Model::wea
 // The warning that a timing needs more bandwidth than the connector carries, with both
 // figures, over `parent`.
 void showBandwidthTip(QWidget* parent, quint32 maxBand, quint64 bandwidth);
+// A refused timing over `parent`, in the same box: title "Tip", the reason and details.
+void showTimingRefusal(QWidget* parent, const QString& reason, const QString& details = QString());
 
 // Texts from the device go into labels as plain text, and into tool tips escaped.
 void setPlainLabel(QLabel* label, const QString& text);

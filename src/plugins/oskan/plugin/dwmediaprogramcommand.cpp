@@ -97,9 +97,13 @@ bool DwMediaProgramCommand::keyReleased(unsigned key, unsigned page)
     if (key == 104) {
         resetActiveMediaPrograms();
     } else if (isPresetKey(key)) {
+        const auto pressed = m_pressActivated.lock();
+        m_pressActivated.reset();
         for (const auto& server : servers()) {
-            server->setActiveMediaProgram(std::weak_ptr<MediaProgram>());
             const auto program = server->findMediaProgramByKey(page, key).lock();
+            if (pressed && program == pressed && server->activeMediaProgram().lock() == pressed)
+                continue;
+            server->setActiveMediaProgram(std::weak_ptr<MediaProgram>());
             if (program)
                 server->setActiveMediaProgram(program);
         }
@@ -109,12 +113,16 @@ bool DwMediaProgramCommand::keyReleased(unsigned key, unsigned page)
 
 void DwMediaProgramCommand::updateSelectedPreset(unsigned key, unsigned page)
 {
+    m_pressActivated.reset();
     const auto first = MediaServerList::instance()->mediaServerAt(0);
     if (!first)
         return;
     const auto program = first->findMediaProgramByKey(page, key).lock();
-    if (program)
-        first->setActiveMediaProgram(program);
+    if (!program)
+        return;
+    if (first->activeMediaProgram().lock() != program)
+        m_pressActivated = program;
+    first->setActiveMediaProgram(program);
 }
 
 QList<Model::ECCommandItem> DwMediaProgramCommand::updateList()

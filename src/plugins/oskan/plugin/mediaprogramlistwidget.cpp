@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -96,25 +97,35 @@ QSize MediaProgramItem::minimumSizeHint() const
 
 void MediaProgramItem::updateItem()
 {
-    QString style = QStringLiteral("empty");
     if (d->id == UnbindId) {
         d->label->setText(tr("NULL"));
         setToolTip(tr("Unbind the console buttons"));
-        style = QStringLiteral("null");
-    } else {
-        const auto server = MediaServerList::instance()->activeMediaServer().lock();
-        const auto program = server ? server->findMediaProgram(d->id).lock() : nullptr;
-        if (program) {
-            const QString name = program->progName();
-            d->label->setAlignment(Qt::AlignCenter);
-            d->label->setText(QFontMetrics(d->label->font()).elidedText(name, Qt::ElideRight, 80));
-            setToolTip(Internal::textToolTip(name));
-            style = program->isEmpty() ? QStringLiteral("unEmpty") : QStringLiteral("empty");
-        } else {
-            d->label->clear();
-            setToolTip(QString());
-        }
+        applyStyle(QStringLiteral("null"));
+        return;
     }
+    const auto server = MediaServerList::instance()->activeMediaServer().lock();
+    showProgram(d->id, server ? server->findMediaProgram(d->id).lock() : nullptr);
+}
+
+void MediaProgramItem::showProgram(int id, const std::shared_ptr<MediaProgram>& program)
+{
+    d->id = id;
+    QString style = QStringLiteral("empty");
+    if (program) {
+        const QString name = program->progName();
+        d->label->setAlignment(Qt::AlignCenter);
+        d->label->setText(QFontMetrics(d->label->font()).elidedText(name, Qt::ElideRight, 80));
+        setToolTip(Internal::textToolTip(name));
+        style = program->isEmpty() ? QStringLiteral("unEmpty") : QStringLiteral("empty");
+    } else {
+        d->label->clear();
+        setToolTip(QString());
+    }
+    applyStyle(style);
+}
+
+void MediaProgramItem::applyStyle(const QString& style)
+{
     if (property("MediaProgramItem").toString() != style) {
         setProperty("MediaProgramItem", style);
         d->restyle = true;
@@ -164,6 +175,12 @@ public:
     void slotMediaProgramCleared(std::weak_ptr<MediaServer> server);
     void slotMediaProgramUpdated(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
     void refreshProgramItems(bool unemptyOnly);
+    // The rebuild of the tiles, run from the event loop: the signals of one turn give
+    // one rebuild, and a long list is laid out over several turns (each at most about
+    // kSliceMs), so that the GUI thread never stalls. The end state is the rebuild's.
+    void scheduleRebuild();
+    void runRebuild();
+    QList<std::shared_ptr<MediaProgram>> programsToShow(bool onlyUnempty) const;
     void updateScrollButtons();
     // A tile in the flow layout whose press and release track the pressed id.
     MediaProgramItem* addTile(QWidget* parent);
@@ -186,6 +203,12 @@ public:
     int pressedId = MediaProgramItem::NoProgramId;
     QPoint pressPoint;
     bool unemptyOnly = false;
+
+    static constexpr int kSliceMs = 20;
+    QTimer rebuildTimer;
+    bool rebuildDirty = false;
+    QList<std::shared_ptr<MediaProgram>> rebuildTarget;
+    int rebuildNext = 0;
 };
 
 void MediaProgramListWidgetPrivate::buildForm()
@@ -263,6 +286,9 @@ void MediaProgramListWidgetPrivate::buildForm()
 
 void MediaProgramListWidgetPrivate::connectRegistry()
 {
+    rebuildTimer.setSingleShot(true);
+    rebuildTimer.setInterval(0);
+    connect(&rebuildTimer, &QTimer::timeout, this, &MediaProgramListWidgetPrivate::runRebuild);
     connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MediaProgramListWidgetPrivate::slotSliderMoved);
     connect(scrollUp, &QToolButton::clicked, this, [this] { slotScroll(-1); });
@@ -310,7 +336,10 @@ bool MediaProgramListWidgetPrivate::isActiveServer(const std::weak_ptr<MediaServ
 {
     const auto active = MediaServerList::instance()->activeMediaServer().lock();
     const auto signalling = server.lock();
-    return active && signalling && active->ipAddress() == signalling->ipAddress();
+    // Two servers on one host differ by their port.
+    return active && signalling
+        && (active == signalling
+            || (active->ipAddress() == signalling->ipAddress() && active->softPort() == signalling->softPort()));
 }
 
 void MediaProgramListWidgetPrivate::hideAllTiles()
@@ -347,11 +376,8 @@ void MediaProgramListWidgetPrivate::slotMediaProgramAdded(std::weak_ptr<MediaSer
         return;
     if (!isActiveServer(server))
         return;
-    if (MediaProgramItem* tile = firstTileWith(int(program->progId())))
-        tile->updateItem();
-    else
-        createTile(nullptr)->setProgramId(int(program->progId()));
-    refreshProgramItems(unemptyOnly);
+    // The rebuild gives the program its tile (a new one when none is spare).
+    scheduleRebuild();
 }
 
 void MediaProgramListWidgetPrivate::slotMediaProgramRemoved(std::weak_ptr<MediaServer> server,
@@ -370,7 +396,7 @@ void MediaProgramListWidgetPrivate::slotMediaProgramRemoved(std::weak_ptr<MediaS
             tile->setProgramId(MediaProgramItem::NoProgramId);
         }
     }
-    refreshProgramItems(unemptyOnly);
+    scheduleRebuild();
 }
 
 void MediaProgramListWidgetPrivate::slotMediaProgramCleared(std::weak_ptr<MediaServer> server)
@@ -379,39 +405,79 @@ void MediaProgramListWidgetPrivate::slotMediaProgramCleared(std::weak_ptr<MediaS
     if (!isActiveServer(server))
         return;
     hideAllTiles();
+    // A rebuild under way starts again from the emptied list.
+    if (!rebuildTarget.isEmpty())
+        rebuildDirty = true;
     updateScrollButtons();
 }
 
 void MediaProgramListWidgetPrivate::slotMediaProgramUpdated(std::weak_ptr<MediaServer>,
                                                             std::shared_ptr<MediaProgram> program)
 {
-    if (program) {
-        if (MediaProgramItem* tile = firstTileWith(int(program->progId())))
-            tile->updateItem();
-    }
-    refreshProgramItems(unemptyOnly);
+    // The rebuild refreshes every shown tile, this program's included.
+    if (program)
+        scheduleRebuild();
 }
 
 void MediaProgramListWidgetPrivate::refreshProgramItems(bool onlyUnempty)
 {
-    hideAllTiles();
+    unemptyOnly = onlyUnempty;
+    // The first part at once: a short list is complete on return.
+    rebuildTimer.stop();
+    rebuildDirty = true;
+    runRebuild();
+}
+
+void MediaProgramListWidgetPrivate::scheduleRebuild()
+{
+    rebuildDirty = true;
+    if (!rebuildTimer.isActive())
+        rebuildTimer.start();
+}
+
+QList<std::shared_ptr<MediaProgram>> MediaProgramListWidgetPrivate::programsToShow(bool onlyUnempty) const
+{
     const auto active = MediaServerList::instance()->activeMediaServer().lock();
     if (!active)
-        return;
+        return {};
     const auto server = MediaServerList::instance()->findMediaServer(active->ipAddress(), active->softPort());
     if (!server)
-        return;
+        return {};
     QList<std::shared_ptr<MediaProgram>> programs =
         onlyUnempty ? server->emptyMediaProgramList() : server->mediaProgramList();
     std::stable_sort(programs.begin(), programs.end(),
                      [](const auto& a, const auto& b) { return a->progIndex() < b->progIndex(); });
-    while (tiles.size() < programs.size())
-        createTile(nullptr);
-    for (int i = 0; i < programs.size(); ++i) {
-        tiles.at(i)->setProgramId(int(programs.at(i)->progId()));
-        tiles.at(i)->show();
+    return programs;
+}
+
+void MediaProgramListWidgetPrivate::runRebuild()
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (rebuildDirty) {
+        rebuildDirty = false;
+        rebuildTarget = programsToShow(unemptyOnly);
+        rebuildNext = 0;
+        for (int i = rebuildTarget.size(); i < tiles.size(); ++i)
+            tiles.at(i)->hide();
     }
+    while (rebuildNext < rebuildTarget.size()) {
+        if (rebuildNext >= tiles.size())
+            createTile(nullptr);
+        MediaProgramItem* tile = tiles.at(rebuildNext);
+        const std::shared_ptr<MediaProgram>& program = rebuildTarget.at(rebuildNext);
+        tile->showProgram(int(program->progId()), program);
+        tile->show();
+        ++rebuildNext;
+        if (rebuildNext % 16 == 0 && clock.elapsed() >= kSliceMs && rebuildNext < rebuildTarget.size()) {
+            rebuildTimer.start();
+            return;
+        }
+    }
+    rebuildTarget.clear();
+    rebuildNext = 0;
     updateScrollButtons();
+    emit q->programTilesShown();
 }
 
 void MediaProgramListWidgetPrivate::updateScrollButtons()

@@ -7,6 +7,7 @@
 #include <oskan/dwmediaserverprober.h>
 #include <oskan/dwmediaserverreceiver.h>
 #include <oskan/dwmediaserversender.h>
+#include <oskan/dwtransportsettings.h>
 #include <oskan/mediadatastorage.h>
 #include <oskan/mediaserverlist.h>
 #include <oskan/oskancenterwidget.h>
@@ -18,6 +19,7 @@
 #include <model/objectbrige.h>
 
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 #include <QtDebug>
 
@@ -93,6 +95,7 @@ void OskanPlugin::startMedia()
     if (m_mediaStarted)
         return;
     m_mediaStarted = true;
+    applyProgramLimit();
     MediaServerList* registry = MediaServerList::instance();
     connect(registry, &MediaServerList::signalKeyPadUpdateRequested, this, [](bool notify) {
         Gulvar::CommandManager::instance()->updateKeyPad(QStringLiteral("MixPresetCommand"), notify);
@@ -106,6 +109,22 @@ void OskanPlugin::startMedia()
     DwMediaServerDecoder::instance()->start();
     m_receiver->start();
     DwMediaServerProber::instance()->start();
+}
+
+void OskanPlugin::applyProgramLimit()
+{
+    DwTransportSettings settings = DwTransportSettings::current();
+    if (QSettings* system = Core::ICore::settings(QSettings::SystemScope)) {
+        const QVariant value = system->value(QStringLiteral("Peripheral/MaxProgramsPerServer"));
+        bool ok = false;
+        const int limit = value.toInt(&ok);
+        if (value.isValid() && (!ok || limit < 1))
+            qWarning() << "Peripheral/MaxProgramsPerServer" << value.toString() << "is no positive number; the default"
+                       << settings.maxProgramsPerServer << "is kept";
+        else if (value.isValid())
+            settings.maxProgramsPerServer = limit;
+    }
+    DwTransportSettings::setCurrent(settings);
 }
 
 void OskanPlugin::stopMedia()

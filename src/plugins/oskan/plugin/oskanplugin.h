@@ -51,6 +51,8 @@ private:
     void registDwMediaProgramECCommand();
     void startMedia();
     void stopMedia();
+    // The system setting "Peripheral/MaxProgramsPerServer" into the media core.
+    void applyProgramLimit();
 
     Internal::OskanMode* m_mode = nullptr;
     QMetaObject::Connection m_modeConnection;

@@ -55,7 +55,8 @@ void DwMediaServerListWidgetItem::updateServerInfo()
     if (!server)
         return;
     m_name->setText(server->softName());
-    m_address->setText(server->ipAddress());
+    // The port too: two servers on one host differ by it alone.
+    m_address->setText(QStringLiteral("%1:%2").arg(server->ipAddress()).arg(server->softPort()));
     updateOnlineStyle();
 }
 

@@ -35,7 +35,24 @@ QString readText(const char* p, int fieldSize)
 {
     const void* zero = std::memchr(p, 0, size_t(fieldSize));
     const int length = zero ? int(static_cast<const char*>(zero) - p) : fieldSize;
-    return QString::fromUtf8(p, length);
+    return plainText(QString::fromUtf8(p, length));
+}
+
+QString plainText(const QString& text)
+{
+    const auto shown = [](QChar c) {
+        const ushort u = c.unicode();
+        if (c.category() == QChar::Other_Control)
+            return false;
+        return !(u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+                 || (u >= 0x2066 && u <= 0x2069));
+    };
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (shown(c))
+            out.append(c);
+    return out;
 }
 
 void writeText(char* p, int fieldSize, const QString& text)

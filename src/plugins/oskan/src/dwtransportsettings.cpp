@@ -36,6 +36,12 @@ QList<quint16> DwTransportSettings::acceptedServerPorts()
     return settingsValue().serverPorts;
 }
 
+int DwTransportSettings::programLimit()
+{
+    QMutexLocker lock(&settingsMutex());
+    return settingsValue().maxProgramsPerServer;
+}
+
 void DwTransportSettings::reset()
 {
     setCurrent(DwTransportSettings());

@@ -1,5 +1,7 @@
 #include <oskan/mediaprogram.h>
 
+#include <oskan/dwprotocol.h>
+
 #include <QJsonObject>
 #include <QMutexLocker>
 
@@ -124,7 +126,7 @@ QJsonObject MediaProgram::serailize() const
 void MediaProgram::unserailize(const QJsonObject& o)
 {
     QMutexLocker lock(&m_mutex);
-    m_progName = o.value(QStringLiteral("progName")).toString();
+    m_progName = DwWire::plainText(o.value(QStringLiteral("progName")).toString());
     m_progId = readDecimal(o.value(QStringLiteral("progId")));
     m_progIndex = readDecimal(o.value(QStringLiteral("progIndex")));
     m_isEmpty = o.value(QStringLiteral("isEmpty")).toBool(false);

@@ -1,8 +1,12 @@
 #include <oskan/mediaserver.h>
 #include <oskan/mediaserverlist.h>
 
+#include <oskan/dwprotocol.h>
+#include <oskan/dwtransportsettings.h>
+
 #include <QJsonArray>
 #include <QMutexLocker>
+#include <QtDebug>
 
 namespace Oskan {
 
@@ -104,6 +108,7 @@ bool MediaServer::addMediaProgram(std::shared_ptr<MediaProgram> program)
     if (!program)
         return false;
     const QString ip = ipAddress();
+    const int limit = DwTransportSettings::programLimit();
     {
         // The duplicate test and the insertion under one lock: the decoder and a load may
         // add at the same time.
@@ -112,6 +117,14 @@ bool MediaServer::addMediaProgram(std::shared_ptr<MediaProgram> program)
         for (const auto& p : m_programs)
             if (p->progId() == id)
                 return false;
+        // Any host may announce programs: a server holds no more than the limit.
+        if (m_programs.size() >= limit) {
+            if (!m_limitLogged)
+                qWarning().noquote() << "MediaServer" << ip << "announces more than" << limit
+                                     << "programs; the others are not added";
+            m_limitLogged = true;
+            return false;
+        }
         program->setStrServerIp(ip);
         const unsigned index = program->progIndex();
         for (const auto& p : m_programs)
@@ -283,9 +296,10 @@ QJsonObject MediaServer::toJson() const
 void MediaServer::fromJson(const QJsonObject& o)
 {
     setIpAddress(o.value(QStringLiteral("ipAddress")).toString());
-    setHostName(o.value(QStringLiteral("hostName")).toString());
-    setSoftName(o.value(QStringLiteral("softName")).toString());
-    setSoftVersion(o.value(QStringLiteral("softVersion")).toString());
+    // The stored names came from the network.
+    setHostName(DwWire::plainText(o.value(QStringLiteral("hostName")).toString()));
+    setSoftName(DwWire::plainText(o.value(QStringLiteral("softName")).toString()));
+    setSoftVersion(DwWire::plainText(o.value(QStringLiteral("softVersion")).toString()));
     setOnlineStatus(o.value(QStringLiteral("onlineStatus")).toBool(false));
     setSoftPort(quint16(o.value(QStringLiteral("softPort")).toInt(0)));
     clearMediaProgram();

@@ -213,29 +213,29 @@ void ConsoleFloatWidget::buildForm()
         return w;
     };
 
-    header("label_gooseneck", "Gooseneck lamp");
-    rowLabel("label_2", "Enabled");
+    header("label_gooseneck", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Gooseneck lamp"));
+    rowLabel("label_2", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Enabled"));
     controls({grooseneck_switchControl = switchControl("grooseneck_switchControl")});
-    rowLabel("label_3", "Brightness");
+    rowLabel("label_3", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Brightness"));
     controls({widget_groosen = slider("widget_groosen")});
-    header("label_front", "Front panel lamp");
-    rowLabel("label_6", "Enabled");
+    header("label_front", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Front panel lamp"));
+    rowLabel("label_6", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Enabled"));
     controls({front_switchControl = switchControl("front_switchControl")});
-    rowLabel("label_4", "Brightness");
+    rowLabel("label_4", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Brightness"));
     controls({widget_front = slider("widget_front")});
-    header("label_other", "LOGO lamp");
-    rowLabel("label_10", "Enabled");
+    header("label_other", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "LOGO lamp"));
+    rowLabel("label_10", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Enabled"));
     controls({logo_switchControl = switchControl("logo_switchControl")});
-    header("label_lcd", "LCD brightness");
-    rowLabel("label_7", "brightness");
+    header("label_lcd", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "LCD brightness"));
+    rowLabel("label_7", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "brightness"));
     controls({widget_lcd = slider("widget_lcd")});
 
-    header("label_internet", "Dual network settings");
-    rowLabel("label_14", "Working Mode");
+    header("label_internet", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Dual network settings"));
+    rowLabel("label_14", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Working Mode"));
     pushButton_backup = checkable("pushButton_backup", content, 100, 38);
     pushButton_indepent = checkable("pushButton_indepent", content, 100, 38);
-    text(pushButton_backup, "Backup");
-    text(pushButton_indepent, "Independent");
+    text(pushButton_backup, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Backup"));
+    text(pushButton_indepent, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Independent"));
     controls({pushButton_backup, pushButton_indepent});
     frame = named(new QFrame(content), "frame");
     frame->setFixedHeight(38);
@@ -243,8 +243,8 @@ void ConsoleFloatWidget::buildForm()
     portRow->setContentsMargins(0, 0, 0, 0);
     pushButton_hundred = checkable("pushButton_hundred", frame, 100, 38);
     pushButton_gigabit = checkable("pushButton_gigabit", frame, 100, 38);
-    text(pushButton_hundred, "ETH2");
-    text(pushButton_gigabit, "ETH1");
+    text(pushButton_hundred, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "ETH2"));
+    text(pushButton_gigabit, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "ETH1"));
     portRow->addWidget(pushButton_hundred);
     portRow->addWidget(pushButton_gigabit);
     portRow->addStretch();
@@ -254,10 +254,10 @@ void ConsoleFloatWidget::buildForm()
     auto* labels = new QVBoxLayout(frame2);
     labels->setContentsMargins(0, 0, 0, 0);
     label_13 = named(new QLabel(frame2), "label_13");
-    text(label_13, "Setup mode");
+    text(label_13, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Setup mode"));
     labels->addWidget(label_13);
-    for (auto pair : {std::make_pair("label_27", "IP"), std::make_pair("label_28", "Subnet mask"),
-                      std::make_pair("label_24", "GateWay"), std::make_pair("label_11", "")}) {
+    for (auto pair : {std::make_pair("label_27", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "IP")), std::make_pair("label_28", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Subnet mask")),
+                      std::make_pair("label_24", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "GateWay")), std::make_pair("label_11", "")}) {
         auto* label = named(new QLabel(frame2), pair.first);
         text(label, pair.second);
         labels->addWidget(label);
@@ -272,8 +272,8 @@ void ConsoleFloatWidget::buildForm()
     auto* styleRow = new QHBoxLayout;
     pushButton_DHCP = checkable("pushButton_DHCP", frame3, 100, 38);
     pushButton_Manual = checkable("pushButton_Manual", frame3, 100, 38);
-    text(pushButton_DHCP, "DHCP");
-    text(pushButton_Manual, "Manual");
+    text(pushButton_DHCP, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "DHCP"));
+    text(pushButton_Manual, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Manual"));
     styleRow->addWidget(pushButton_DHCP);
     styleRow->addWidget(pushButton_Manual);
     styleRow->addStretch();
@@ -287,31 +287,31 @@ void ConsoleFloatWidget::buildForm()
     }
     pushButton_apply = named(new QPushButton(frame3), "pushButton_apply");
     pushButton_apply->setFixedSize(90, 30);
-    text(pushButton_apply, "Apply");
+    text(pushButton_apply, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
     edits->addWidget(pushButton_apply);
     grid->addWidget(frame3, row++, 1);
 
-    header("label_time", "Time setting");
-    rowLabel("label_19", "Time");
+    header("label_time", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Time setting"));
+    rowLabel("label_19", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Time"));
     timeWidget = named(new Korvo::Widgets::TumblerTime(content), "timeWidget");
     timeWidget->setFixedSize(260, 110);
     controls({timeWidget});
-    rowLabel("label_17", "24Hour");
+    rowLabel("label_17", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "24Hour"));
     pushButton_24 = checkable("pushButton_24", content, 60, 38);
     pushButton_12 = checkable("pushButton_12", content, 60, 38);
-    text(pushButton_24, "24Hours");
-    text(pushButton_12, "12Hours");
+    text(pushButton_24, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "24Hours"));
+    text(pushButton_12, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "12Hours"));
     controls({pushButton_24, pushButton_12});
-    rowLabel("label_18", "Date");
+    rowLabel("label_18", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Date"));
     toolButton = named(new Korvo::Widgets::DateWidget(content), "toolButton");
     toolButton->setFixedSize(170, 32);
     controls({toolButton});
     pushButton_time = named(new QPushButton(content), "pushButton_time");
-    text(pushButton_time, "Apply");
+    text(pushButton_time, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
     controls({pushButton_time});
 
-    m_peripheralSection.append(header("label_peripheral", "Peripheral screen parameter setting"));
-    m_peripheralSection.append(rowLabel("label_5", "Number of screens"));
+    m_peripheralSection.append(header("label_peripheral", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Peripheral screen parameter setting")));
+    m_peripheralSection.append(rowLabel("label_5", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Number of screens")));
     screenNumberCombox = named(new QComboBox(content), "screenNumberCombox");
     screenNumberCombox->setFixedWidth(80);
     controls({screenNumberCombox});
@@ -328,33 +328,33 @@ void ConsoleFloatWidget::buildForm()
     screensLayout->addWidget(screenButtonFrame);
     screens->setWidget(screensContent);
     grid->addWidget(screens, row++, 0, 1, 2);
-    m_peripheralSection.append(rowLabel("label_8", "Screen resolution"));
+    m_peripheralSection.append(rowLabel("label_8", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Screen resolution")));
     ++row;
-    m_peripheralSection.append(rowLabel("label_12", "width"));
+    m_peripheralSection.append(rowLabel("label_12", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "width")));
     spinBox_width = named(new QSpinBox(content), "spinBox_width");
     spinBox_height = named(new QSpinBox(content), "spinBox_height");
     auto* heightLabel = named(new QLabel(content), "label_16");
-    text(heightLabel, "height");
+    text(heightLabel, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "height"));
     for (auto* spin : {spinBox_width, spinBox_height}) {
         spin->setFixedSize(80, 30);
         spin->setAlignment(Qt::AlignCenter);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
     controls({spinBox_width, heightLabel, spinBox_height});
-    m_peripheralSection.append(rowLabel("label_20", "Set as Qz Operation Screen"));
+    m_peripheralSection.append(rowLabel("label_20", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Set as Qz Operation Screen")));
     currentPanelCheckBox = named(new QCheckBox(content), "currentPanelCheckBox");
     controls({currentPanelCheckBox});
     ++row;
     peripheralApply = named(new QPushButton(content), "peripheralApply");
-    text(peripheralApply, "Apply");
+    text(peripheralApply, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
     controls({peripheralApply});
     m_peripheralSection << screenNumberCombox << screens << spinBox_width << heightLabel << spinBox_height
                         << currentPanelCheckBox << peripheralApply;
 
-    label_restart = header("label_restart", "Restart");
+    label_restart = header("label_restart", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Restart"));
     pushButton_restart = named(new QPushButton(content), "pushButton_restart");
     pushButton_restart->setFixedHeight(34);
-    text(pushButton_restart, "Restart console");
+    text(pushButton_restart, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Restart console"));
     controls({pushButton_restart});
 }
 

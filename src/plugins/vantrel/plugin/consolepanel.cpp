@@ -29,5 +29,11 @@ void ConsolePanel::leaveWindow()
 {
 }
 
+void ConsolePanel::retranslateUi()
+{
+    if (m_keypad)
+        m_keypad->retranslateUi();
+}
+
 } // namespace Internal
 } // namespace Vantrel

@@ -327,6 +327,12 @@ void keypad::refreshKey(unsigned key)
     setOledText(console->getOledTextCache(key), int(key));
 }
 
+void keypad::retranslateUi()
+{
+    ui->retranslateUi(this);
+    refreshAll();
+}
+
 void keypad::refreshAll()
 {
     for (MODETYPE type : {SCREEN_MODE, LAYER_MODE, INPUT_MODE, MIXPRESET_MODE})

@@ -14,6 +14,7 @@
 #include <tarvik/screencontrol.h>
 #include <zelkutils/filereader.h>
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,15 +45,19 @@ const KeyDef s_numberKeys[] = {
     {"toolButton_113", "7", "NUMBER_07"},     {"toolButton_114", "8", "NUMBER_08"},
     {"toolButton_115", "9", "NUMBER_09"},     {"toolButton_116", "-", "NUMBER_Decrease"},
     {"toolButton_117", "0", "NUMBER_0"},      {"toolButton_118", "+", "NUMBER_Increase"},
-    {"toolButton_119", "BACK", "NUMBER_BACK"}, {"toolButton_enter", "ENTER", "NUMBER_ENTER"},
+    {"toolButton_119", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "BACK"), "NUMBER_BACK"},
+    {"toolButton_enter", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "ENTER"), "NUMBER_ENTER"},
 };
 
 const KeyDef s_functionKeys[] = {
-    {"toolButton_127", "SAVE\n TO\nDEVICE", "FUNC_SAVE_TO_DEVICE"}, {"toolButton_128", "PGM\nEDIT", "FUNC_PGM_EDIT"},
-    {"toolButton_129", "MVR", "FUNC_MVR"},                          {"toolButton_130", "", "FUNC_DSK"},
+    {"toolButton_127", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "SAVE\n TO\nDEVICE"), "FUNC_SAVE_TO_DEVICE"},
+    {"toolButton_128", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "PGM\nEDIT"), "FUNC_PGM_EDIT"},
+    {"toolButton_129", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "MVR"), "FUNC_MVR"},
+    {"toolButton_130", "", "FUNC_DSK"},
     {"toolButton_131", "", "FUNC_COPY"},                            {"toolButton_132", "", "FUNC_MIRROR"},
-    {"toolButton_133", "SWAP", "FUNC_SWAP"},                        {"toolButton_134", "LOCK\nT-BAR", "FUNC_LOCK_T_BAR"},
-    {"toolButton_135", "LOCK\nPANEL", "FUNC_LOCK_PANEL"},
+    {"toolButton_133", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "SWAP"), "FUNC_SWAP"},
+    {"toolButton_134", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "LOCK\nT-BAR"), "FUNC_LOCK_T_BAR"},
+    {"toolButton_135", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "LOCK\nPANEL"), "FUNC_LOCK_PANEL"},
 };
 const KeyDef s_functionReserve[] = {
     {"toolButton_136", "", "FUNC_RESERVE01"}, {"toolButton_137", "", "FUNC_RESERVE02"},
@@ -63,8 +68,10 @@ const KeyDef s_functionLabels[] = {
 
 // The transition grid: tickers in rows 0 and 2, each above its key in rows 1 and 3.
 const KeyDef s_transitionKeys[] = {
-    {"toolButton_121", "MIX", "TRANSITION_MIX"},  {"toolButton_122", "", "TRANSITION_WIPE"},
-    {"toolButton_123", "", "TRANSITION_RESERVE01"}, {"toolButton_125", "TIME", "TRANSITION_TIME"},
+    {"toolButton_121", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "MIX"), "TRANSITION_MIX"},
+    {"toolButton_122", "", "TRANSITION_WIPE"},
+    {"toolButton_123", "", "TRANSITION_RESERVE01"},
+    {"toolButton_125", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "TIME"), "TRANSITION_TIME"},
     {"toolButton_124", "", "TRANSITION_RESERVE02"}, {"toolButton_126", "", "TRANSITION_RESERVE03"},
 };
 const KeyDef s_transitionOleds[] = {
@@ -72,11 +79,15 @@ const KeyDef s_transitionOleds[] = {
     {"label_94", "", "OLED_CS096"}, {"label_93", "", "OLED_CS095"}, {"label_92", "", "OLED_CS094"},
 };
 
+// The untranslated text of a key or tab, for a language change.
+const char kTextSource[] = "textSource";
+
 Korvo::Widgets::QzDropButton* makeKey(const KeyDef& def, QWidget* parent)
 {
     auto* button = new Korvo::Widgets::QzDropButton(parent);
     button->setObjectName(QLatin1String(def.object));
     button->setText(SupplementFunctionMode::tr(def.text));
+    button->setProperty(kTextSource, QByteArray(def.text));
     button->setProperty("key", QString::fromLatin1(def.key));
     button->setIconSize(QSize(32, 32));
     return button;
@@ -89,6 +100,7 @@ QWidget* makeTab(QTabWidget* tabs, const char* page, const char* title, int widt
     auto* widget = new QWidget;
     widget->setObjectName(QLatin1String(page));
     tabs->addTab(widget, SupplementFunctionMode::tr(title));
+    tabs->setProperty(kTextSource, QByteArray(title));
     return widget;
 }
 
@@ -115,6 +127,28 @@ SupplementFunctionMode::SupplementFunctionMode(QWidget* parent)
 
 SupplementFunctionMode::~SupplementFunctionMode() = default;
 
+void SupplementFunctionMode::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void SupplementFunctionMode::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    for (auto* key : findChildren<QAbstractButton*>()) {
+        const QByteArray source = key->property(kTextSource).toByteArray();
+        if (!source.isEmpty())
+            key->setText(tr(source.constData()));
+    }
+    for (auto* tabs : findChildren<QTabWidget*>()) {
+        const QByteArray source = tabs->property(kTextSource).toByteArray();
+        if (!source.isEmpty())
+            tabs->setTabText(0, tr(source.constData()));
+    }
+}
+
 void SupplementFunctionMode::buildForm()
 {
     setObjectName(QStringLiteral("Supplement"));
@@ -126,7 +160,7 @@ void SupplementFunctionMode::buildForm()
     auto* numberTabs = new QTabWidget(this);
     numberTabs->setObjectName(QStringLiteral("tabWidget_3"));
     numberTabs->setMinimumSize(230, 380);
-    QWidget* numberPage = makeTab(numberTabs, "Page1", "NUMBER", 95);
+    QWidget* numberPage = makeTab(numberTabs, "Page1", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "NUMBER"), 95);
     auto* numberGrid = new QGridLayout(numberPage);
     numberGrid->setContentsMargins(12, 5, 12, 0);
     for (int i = 0; i < int(std::size(s_numberKeys)); ++i) {
@@ -142,7 +176,7 @@ void SupplementFunctionMode::buildForm()
     auto* functionTabs = new QTabWidget(this);
     functionTabs->setObjectName(QStringLiteral("tabWidget_2"));
     functionTabs->setMinimumSize(230, 380);
-    QWidget* functionPage = makeTab(functionTabs, "Page1_3", "FUNCTION", 105);
+    QWidget* functionPage = makeTab(functionTabs, "Page1_3", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "FUNCTION"), 105);
     auto* functionGrid = new QGridLayout(functionPage);
     functionGrid->setContentsMargins(12, 5, 12, 6);
     for (int i = 0; i < int(std::size(s_functionKeys)); ++i)
@@ -161,7 +195,7 @@ void SupplementFunctionMode::buildForm()
     transitionTabs->setObjectName(QStringLiteral("tabWidget"));
     transitionTabs->setMinimumSize(410, 305);
     transitionTabs->setMaximumHeight(305);
-    QWidget* transitionPage = makeTab(transitionTabs, "Page1_2", "TRANSITION", 146);
+    QWidget* transitionPage = makeTab(transitionTabs, "Page1_2", QT_TRANSLATE_NOOP("Vantrel::Internal::SupplementFunctionMode", "TRANSITION"), 146);
     auto* transitionRow = new QHBoxLayout(transitionPage);
     transitionRow->setContentsMargins(24, 8, 6, 9);
     auto* tbarFrame = new QFrame(transitionPage);

@@ -8,8 +8,12 @@ def w(s): out.append(s)
 
 def prop(name, inner):
     dyn = ' stdset="0"' if name in ('key', 'entry') else ''
+    # Key codes, entries and style sheets are data, not texts to translate.
+    if name in ('key', 'entry', 'styleSheet'):
+        inner = inner.replace('<string>', '<string notr="true">')
     w('<property name="%s"%s>%s</property>' % (name, dyn, inner))
 def sstr(v): return '<string>%s</string>' % escape(v)
+def nstr(v): return '<string notr="true">%s</string>' % escape(v)
 def size(wd, ht): return '<size><width>%d</width><height>%d</height></size>' % (wd, ht)
 def policy(h, v): return '<sizepolicy hsizetype="%s" vsizetype="%s"><horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>' % (h, v)
 
@@ -222,7 +226,7 @@ for r, (lay, lab, btn, first) in enumerate([(375, 372, 448, 0), (392, 389, 465, 
         end_cell('verticalLayout_391', 'label_388', oled(51), 'toolButton_464')
     else:
         end_cell('verticalLayout_408', 'label_405', None, 'toolButton_481',
-                 lextra=['<property name="styleSheet">%s</property>' % sstr('border:none;background-color:transparent;')])
+                 lextra=['<property name="styleSheet">%s</property>' % nstr('border:none;background-color:transparent;')])
     w('</item>')
 w('</layout></item>')
 item(); w('<layout class="QVBoxLayout" name="verticalLayout_409">')
@@ -250,7 +254,7 @@ w('<layout class="QHBoxLayout" name="horizontalLayout_11">')
 TAKEX = ['<property name="sizePolicy">%s</property>' % policy('Expanding', 'Fixed'),
          '<property name="minimumSize">%s</property>' % size(0, 52),
          '<property name="maximumSize">%s</property>' % size(128, 16777215),
-         '<property name="styleSheet">%s</property>' % sstr('min-height:50px;')]
+         '<property name="styleSheet">%s</property>' % nstr('min-height:50px;')]
 item(); key_button('toolButton_313', 'CUT', text='CUT', extra=TAKEX); w('</item>')
 item(); key_button('toolButton_314', 'TAKE', text='TAKE', extra=TAKEX); w('</item>')
 w('</layout></widget></item>')
@@ -260,7 +264,7 @@ w('</layout></item>')
 # 5. strip band
 ARROW = ['<property name="sizePolicy">%s</property>' % policy('Fixed', 'Expanding'),
          '<property name="minimumSize">%s</property>' % size(60, 0),
-         '<property name="styleSheet">%s</property>' % sstr('border:none;background-color:transparent;\nborder-image:none;')]
+         '<property name="styleSheet">%s</property>' % nstr('border:none;background-color:transparent;\nborder-image:none;')]
 item(); w('<widget class="QFrame" name="frame">')
 prop('sizePolicy', policy('Expanding', 'Fixed'))
 prop('minimumSize', size(0, 115)); prop('maximumSize', size(16777215, 115))

@@ -190,7 +190,7 @@ void AgeingTest::buildForm()
     setWindowTitle(QStringLiteral("Form"));
     retranslate();
     m_status->setText(tr("Not configured, please click one button configuration"));
-    m_preset1->setText(QStringLiteral("preset1"));
+    m_preset1->setText(tr("preset1"));
 }
 
 void AgeingTest::retranslate()
@@ -246,7 +246,7 @@ void AgeingTest::resetPage()
 {
     const auto device = activeDevice();
     if (!device) {
-        warn(QStringLiteral("please add device."));
+        warn(tr("please add device."));
         return;
     }
     if (!device->getScreens().empty())
@@ -270,7 +270,7 @@ void AgeingTest::slot_configData()
 {
     qDebug() << "config data begin";
     if (activeInputs().isEmpty()) {
-        warn(QStringLiteral("There is no actived input."));
+        warn(tr("There is no actived input."));
         return;
     }
     const auto device = activeDevice();
@@ -490,7 +490,7 @@ bool AgeingTest::configOutputTiming()
         if (!out || out->getType() != Model::IOProperty::OutputKind)
             continue;
         if (!Tarvik::OutputControl(out).updateFrameTimingData(map)) {
-            warn(QStringLiteral("Update Output FrameTimingData failed."));
+            warn(tr("Update Output FrameTimingData failed."));
             return false;
         }
     }
@@ -565,7 +565,7 @@ bool AgeingTest::configPreset()
         return false;
     const auto screens = device->getScreens();
     if (screens.empty()) {
-        warn(QStringLiteral("no screens to save preset."));
+        warn(tr("no screens to save preset."));
         return false;
     }
     Tarvik::DeviceControler controler(device);
@@ -729,7 +729,7 @@ void AgeingTest::addInputWindow(const QRect& rect, Model::weak_RInput input, con
     if (const auto item = Tarvik::MVRControl(mvr).addItem(input, QRectF(rect), false, false, 0xFFFFFFFF))
         finishWindow(item);
     else
-        warn(QStringLiteral("unable to add input to MVR."));
+        warn(tr("unable to add input to MVR."));
 }
 
 void AgeingTest::addScreenWindow(const QRectF& rect, std::weak_ptr<Model::Screen> screen,
@@ -740,7 +740,7 @@ void AgeingTest::addScreenWindow(const QRectF& rect, std::weak_ptr<Model::Screen
     if (const auto item = Tarvik::MVRControl(mvr).addItem(screen, Model::MVRItem::Type(1), rect, false, 0xFFFFFFFF))
         finishWindow(item);
     else
-        warn(QStringLiteral("unable to add PGM to MVR."));
+        warn(tr("unable to add PGM to MVR."));
 }
 
 void AgeingTest::slot_MvrPageUp()
@@ -798,8 +798,14 @@ void AgeingTest::slot_take()
     m_preset1->setText(QString());
     m_preset1->hide();
     const auto device = activeDevice();
-    if (!device || device->getScreens().empty())
+    if (!device || device->getScreens().empty()) {
+        // Nothing to take on: the run ends and says why, instead of ticking on unseen.
+        warn(device ? tr("There is no screen on the device, the ageing test is stopped.")
+                    : tr("please add device."));
+        stopTest();
+        m_config->setEnabled(true);
         return;
+    }
     if (m_bPresetPlayed) {
         setOutputsTestPattern(false);
         slot_resetInput();
@@ -919,7 +925,7 @@ void AgeingTest::playPreset(quint8 number)
         return;
     const auto preset = device->findPreset(number);
     if (!preset) {
-        warn(QStringLiteral("play preset failed."));
+        warn(tr("play preset failed."));
         return;
     }
     Tarvik::PresetControl control(preset);

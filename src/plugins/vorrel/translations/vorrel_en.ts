@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>configuretion</source>
-        <translation>configuretion</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Step2 Take test and cut-scene test respectively</source>
@@ -32,28 +32,36 @@
         <translation>Remind</translation>
     </message>
     <message>
+        <source>please add device.</source>
+        <translation>Please add a device.</translation>
+    </message>
+    <message>
+        <source>There is no actived input.</source>
+        <translation>There is no active input.</translation>
+    </message>
+    <message>
         <source>%1 is not exsit.Unable to open MVR and add subcard</source>
-        <translation>%1 is not exsit.Unable to open MVR and add subcard</translation>
+        <translation>%1 does not exist. Unable to open MVR and add the subcard</translation>
     </message>
     <message>
         <source>configurating...</source>
-        <translation>configurating...</translation>
+        <translation>Configuring...</translation>
     </message>
     <message>
         <source>configing data , please wait.</source>
-        <translation>configing data , please wait.</translation>
+        <translation>Configuring data, please wait.</translation>
     </message>
     <message>
         <source>configurate failed</source>
-        <translation>configurate failed</translation>
+        <translation>Configuration failed</translation>
     </message>
     <message>
         <source>configurate end</source>
-        <translation>configurate end</translation>
+        <translation>Configuration finished</translation>
     </message>
     <message>
         <source>configurate MVR failed</source>
-        <translation>configurate MVR failed</translation>
+        <translation>Configuring MVR failed</translation>
     </message>
     <message>
         <source>%1 create layers failed!</source>
@@ -62,6 +70,14 @@
     <message>
         <source>%1-%2 set window data failed!</source>
         <translation>%1-%2 set window data failed!</translation>
+    </message>
+    <message>
+        <source>Update Output FrameTimingData failed.</source>
+        <translation>Update Output FrameTimingData failed.</translation>
+    </message>
+    <message>
+        <source>no screens to save preset.</source>
+        <translation>No screens to save the preset.</translation>
     </message>
     <message>
         <source>Create preset%1 failed.</source>
@@ -74,6 +90,18 @@
     <message>
         <source>Page up</source>
         <translation>Page up</translation>
+    </message>
+    <message>
+        <source>unable to add input to MVR.</source>
+        <translation>Unable to add the input to MVR.</translation>
+    </message>
+    <message>
+        <source>unable to add PGM to MVR.</source>
+        <translation>Unable to add PGM to MVR.</translation>
+    </message>
+    <message>
+        <source>There is no screen on the device, the ageing test is stopped.</source>
+        <translation>There is no screen on the device, the ageing test is stopped.</translation>
     </message>
     <message>
         <source>taking, please wait.</source>
@@ -90,6 +118,10 @@
     <message>
         <source>preset128</source>
         <translation>preset128</translation>
+    </message>
+    <message>
+        <source>play preset failed.</source>
+        <translation>Playing the preset failed.</translation>
     </message>
     <message>
         <source>playing preset , please wait.</source>
@@ -177,11 +209,11 @@
     <name>Vorrel::Internal::VorrelMode</name>
     <message>
         <source>Vorrel</source>
-        <translation>Vorrel</translation>
+        <translation>Automated Test</translation>
     </message>
     <message>
         <source>Switch to Vorrel module</source>
-        <translation>Switch to Vorrel module</translation>
+        <translation>Switch to automated test module</translation>
     </message>
     <message>
         <source>The ageing test is running; leave the test mode with &quot;exit&quot;.</source>

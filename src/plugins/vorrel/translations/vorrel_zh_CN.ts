@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Step2 Take test and cut-scene test respectively</source>
-        <translation>第二步 分别进行上屏测试和场景切换测试</translation>
+        <translation>第二步 分别进行切换测试和场景切换测试</translation>
     </message>
     <message>
         <source>Start</source>
@@ -29,7 +29,15 @@
     </message>
     <message>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>please add device.</source>
+        <translation>请添加设备。</translation>
+    </message>
+    <message>
+        <source>There is no actived input.</source>
+        <translation>没有已激活的输入。</translation>
     </message>
     <message>
         <source>%1 is not exsit.Unable to open MVR and add subcard</source>
@@ -64,8 +72,16 @@
         <translation>%1-%2 设置窗口数据失败！</translation>
     </message>
     <message>
+        <source>Update Output FrameTimingData failed.</source>
+        <translation>更新输出帧时序数据失败。</translation>
+    </message>
+    <message>
+        <source>no screens to save preset.</source>
+        <translation>没有可保存预设的屏幕。</translation>
+    </message>
+    <message>
         <source>Create preset%1 failed.</source>
-        <translation>创建场景%1失败。</translation>
+        <translation>创建预设%1失败。</translation>
     </message>
     <message>
         <source>Page down</source>
@@ -76,24 +92,40 @@
         <translation>上一页</translation>
     </message>
     <message>
+        <source>unable to add input to MVR.</source>
+        <translation>无法将输入添加到多画面监视。</translation>
+    </message>
+    <message>
+        <source>unable to add PGM to MVR.</source>
+        <translation>无法将 PGM 添加到多画面监视。</translation>
+    </message>
+    <message>
+        <source>There is no screen on the device, the ageing test is stopped.</source>
+        <translation>设备上没有屏幕，老化测试已停止。</translation>
+    </message>
+    <message>
         <source>taking, please wait.</source>
-        <translation>正在上屏，请稍候。</translation>
+        <translation>正在切换，请稍候。</translation>
     </message>
     <message>
         <source>preset1</source>
-        <translation>场景1</translation>
+        <translation>预设1</translation>
     </message>
     <message>
         <source>preset2</source>
-        <translation>场景2</translation>
+        <translation>预设2</translation>
     </message>
     <message>
         <source>preset128</source>
-        <translation>场景128</translation>
+        <translation>预设128</translation>
+    </message>
+    <message>
+        <source>play preset failed.</source>
+        <translation>调用预设失败。</translation>
     </message>
     <message>
         <source>playing preset , please wait.</source>
-        <translation>正在调用场景，请稍候。</translation>
+        <translation>正在调用预设，请稍候。</translation>
     </message>
 </context>
 <context>
@@ -111,7 +143,7 @@
     <name>Vorrel::Internal::SourceStatistics</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Input source loss statistics</source>
@@ -154,11 +186,11 @@
     </message>
     <message>
         <source>Remind</source>
-        <translation>提醒</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The test mode removes every screen, preset and multiviewer window of the device. Continue?</source>
-        <translation>测试模式将删除设备的所有屏幕、场景和多画面监视窗口。是否继续？</translation>
+        <translation>测试模式将删除设备的所有屏幕、预设和多画面监视窗口。是否继续？</translation>
     </message>
     <message>
         <source>Disabling MVR...Please wait.</source>
@@ -177,11 +209,11 @@
     <name>Vorrel::Internal::VorrelMode</name>
     <message>
         <source>Vorrel</source>
-        <translation>Vorrel</translation>
+        <translation>自动测试</translation>
     </message>
     <message>
         <source>Switch to Vorrel module</source>
-        <translation>切换到 Vorrel 模块</translation>
+        <translation>切换到自动测试模块</translation>
     </message>
     <message>
         <source>The ageing test is running; leave the test mode with &quot;exit&quot;.</source>

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -20,6 +19,8 @@ namespace {
 const char kPrefix[] = " [PemoServerMessageProxy] ";
 constexpr int kStartWaitMs = 60000;
 constexpr int kStartSettleMs = 2000;
+// How long the server's port may stay with another program before the start gives up.
+constexpr int kPortTakenGiveUpMs = 3000;
 
 } // namespace
 
@@ -82,13 +83,25 @@ bool PemoServerMessageProxy::startServer(const QString &serverPathArgument)
     const QString path = serverPath();
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer portTaken;
     bool startAttempted = false;
     for (;;) {
         quint64 pid = 0;
         if (TamsuProxyTools::checkProcessRunning(path, pid)) {
             if (!checkServerVersion(pid))
                 return false;
-            if (initCommunication()) {
+            // Only the server found here is spoken to, never whatever else answers on its
+            // port (another user's server, another program).
+            const ServerPort port = checkServerPort(path);
+            if (port != ServerPort::Taken)
+                portTaken.invalidate();
+            else if (!portTaken.isValid())
+                portTaken.start();
+            else if (portTaken.elapsed() > kPortTakenGiveUpMs) {
+                setError(PROXY_SERVER_PORT_TAKEN);
+                return false;
+            }
+            if (port == ServerPort::Ours && initCommunication()) {
                 m_isConnectedServer = true;
                 setError(PROXY_SUCCESS);
                 if (!m_processWatch) {
@@ -158,6 +171,55 @@ bool PemoServerMessageProxy::execStartPemoServer(const QString &path)
     return false;
 }
 
+PemoServerMessageProxy::ServerPort PemoServerMessageProxy::checkServerPort(const QString &path)
+{
+    const ProcessUtils utils;
+    const ProcessUtils::TcpListener listener = utils.findLoopbackListener(serverPort());
+    if (!listener.found)
+        return ServerPort::Free;
+    const QList<qint64> servers = utils.findOwnProcessesByPath(path);
+    for (qint64 holder : listener.pids) {
+        if (servers.contains(holder))
+            return ServerPort::Ours;
+    }
+    const qint64 holder = listener.pids.isEmpty() ? 0 : listener.pids.first();
+    const bool samePid = m_portHolderPid.exchange(holder) == holder;
+    const bool sameUser = m_portHolderUid.exchange(listener.uid) == listener.uid;
+    // Logged once per holder: the start looks again every 100 ms.
+    if (!samePid || !sameUser)
+        qCritical().noquote() << kPrefix << "the server's port" << serverPort() << "is taken by another program: process"
+                              << holder << utils.getProcessPath(holder) << "of user" << listener.uid
+                              << "; it is not spoken to.";
+    return ServerPort::Taken;
+}
+
+qint64 PemoServerMessageProxy::serverPortHolderPid() const
+{
+    return m_portHolderPid;
+}
+
+qint64 PemoServerMessageProxy::serverPortHolderUid() const
+{
+    return m_portHolderUid;
+}
+
+qint64 PemoServerMessageProxy::startedServerProcess() const
+{
+    const qint64 pid = m_startedServerPid;
+    if (pid <= 0)
+        return 0;
+    return ProcessUtils().findOwnProcessesByPath(serverPath()).contains(pid) ? pid : 0;
+}
+
+bool PemoServerMessageProxy::terminateStartedServer()
+{
+    const qint64 pid = startedServerProcess();
+    if (pid == 0)
+        return false;
+    qInfo().noquote() << kPrefix << "ending the server process this client started:" << pid;
+    return ProcessUtils().terminateProcess(pid);
+}
+
 bool PemoServerMessageProxy::startProcess(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
@@ -165,7 +227,10 @@ bool PemoServerMessageProxy::startProcess(const QString &path)
         setError(PROXY_SERVER_PATH_NOT_EXIST);
         return false;
     }
-    const bool started = QProcess::startDetached(path, {path});
+    qint64 startedPid = 0;
+    const bool started = TamsuProxyTools::startProcess(path, &startedPid);
+    if (started)
+        m_startedServerPid = startedPid;
     // Let the new process come up before the next look; events keep flowing.
     QElapsedTimer settle;
     settle.start();

@@ -227,13 +227,14 @@ QByteArray TamsuProxyTools::getImageDataByte(const std::string &imagePath, int f
     return QByteArray(reinterpret_cast<const char *>(converted.constBits()), static_cast<int>(converted.sizeInBytes()));
 }
 
-bool TamsuProxyTools::startProcess(const QString &executablePath)
+bool TamsuProxyTools::startProcess(const QString &executablePath, qint64 *pid)
 {
     if (!QFileInfo::exists(executablePath)) {
         qCritical().noquote() << " [TamsuProxyTools] path not exist!";
         return false;
     }
-    return QProcess::startDetached(executablePath, {executablePath});
+    // Detached, with nothing of this process open but standard input, output and error.
+    return ProcessUtils().startDetached(executablePath, {executablePath}, pid);
 }
 
 QByteArray TamsuProxyTools::ConvertQStringToChar(const QString &text)

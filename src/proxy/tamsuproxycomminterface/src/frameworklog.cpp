@@ -4,8 +4,6 @@
 #include <QDebug>
 #else
 #include <thrift/TOutput.h>
-
-#include <iostream>
 #endif
 
 namespace Tamsu { namespace Internal {
@@ -50,7 +48,8 @@ void globalOutput(FrameworkLogLevel, const std::string& text)
 
 void processorReport(const std::string& text)
 {
-    std::cout << text << std::flush;
+    // The library's global output, which the server sends to its log.
+    apache::thrift::GlobalOutput(text.c_str());
 }
 
 #endif

@@ -1,13 +1,20 @@
 // ProcessUtils against real processes: a stand-in companion copied into a private folder.
+#include "foreignlistener.h"
 #include "processtesthelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace testhelpers;
@@ -121,6 +128,81 @@ TEST(ProcessUtils, ownPathIsTheRunningExecutable)
 {
     ProcessUtils utils;
     EXPECT_EQ(utils.getProcessPath(::getpid()), QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+}
+
+// The descriptors a process holds open: their numbers and targets.
+QMap<int, QString> openDescriptors(qint64 pid)
+{
+    QMap<int, QString> open;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(folder).entryList(QDir::Files | QDir::System))
+        open.insert(fd.toInt(), QFile::symLinkTarget(folder + QLatin1Char('/') + fd));
+    return open;
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("PPid:"))
+            return line.mid(5).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+TEST_F(ProcessUtilsTest, aDetachedProgramKeepsOnlyTheStandardDescriptorsAndIsNoChildOfOurs)
+{
+    QTemporaryDir dir;
+    // A file and a socket left open without close-on-exec, as a careless library does.
+    const int file = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held"))).constData(), O_CREAT | O_RDWR, 0600);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(socket, 0);
+    qint64 pid = 0;
+    ASSERT_TRUE(m_utils.startDetached(m_path, {}, &pid));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitUntil([&] { return m_utils.getProcessPath(pid) == QFileInfo(m_path).canonicalFilePath(); }));
+    const QMap<int, QString> open = openDescriptors(pid);
+    EXPECT_FALSE(open.contains(file)) << open.value(file).toStdString();
+    EXPECT_FALSE(open.contains(socket)) << open.value(socket).toStdString();
+    for (auto it = open.cbegin(); it != open.cend(); ++it)
+        EXPECT_LE(it.key(), 2) << it.value().toStdString();
+    EXPECT_NE(parentOf(pid), qint64(::getpid()));
+    ::close(file);
+    ::close(socket);
+
+    EXPECT_FALSE(m_utils.startDetached(dir.filePath(QStringLiteral("missing")), {}, &pid));
+}
+
+TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const quint16 port = ntohs(address.sin_port);
+    ProcessUtils utils;
+    EXPECT_FALSE(utils.findLoopbackListener(port).found) << "bound is not listening";
+    ASSERT_EQ(::listen(fd, 1), 0);
+    const ProcessUtils::TcpListener mine = utils.findLoopbackListener(port);
+    EXPECT_TRUE(mine.found);
+    EXPECT_EQ(mine.uid, qint64(::getuid()));
+    EXPECT_EQ(mine.pids, QList<qint64>({qint64(::getpid())}));
+    ::close(fd);
+    EXPECT_FALSE(utils.findLoopbackListener(port).found);
+
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a listener of another user needs root";
+    ForeignListener other(port, 65534);
+    ASSERT_TRUE(other.isReady());
+    const ProcessUtils::TcpListener theirs = utils.findLoopbackListener(port);
+    EXPECT_TRUE(theirs.found);
+    EXPECT_EQ(theirs.uid, 65534);
 }
 
 } // namespace

@@ -340,6 +340,35 @@ TEST_F(ServerCfgTest, clientCredentialsAreOptional)
     }
 }
 
+TEST_F(ServerCfgTest, logLevelIsTheLogSectionsSettingAndReachesTheLogger)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        int level;
+    };
+    const Case cases[] = {
+        {"shipped", {}, 1},
+        {"every step", {{"LogCFG", "Level", "0"}}, 0},
+        {"failures only", {{"LogCFG", "Level", "3"}}, 3},
+        {"nothing", {{"LogCFG", "Level", "6"}}, 6},
+        {"out of range", {{"LogCFG", "Level", "9"}}, 1},
+        {"negative", {{"LogCFG", "Level", "-1"}}, 1},
+        {"not a number", {{"LogCFG", "Level", "trace"}}, 1},
+        {"no key", {{"LogCFG", "Level", std::nullopt}}, 1},
+        {"no section: older files load as shipped", {{"LogCFG", "", std::nullopt}}, 1},
+    };
+    for (const Case& c : cases) {
+        PemoSpdLog::getLoger().setFileLevel(4);
+        const auto result = load(write(c.edits));
+        ASSERT_TRUE(result.first) << c.name << ": " << result.second;
+        EXPECT_EQ(m_cfg->getLogLevel(), c.level) << c.name;
+        EXPECT_EQ(PemoSpdLog::getLoger().fileLevel(), c.level) << c.name;
+    }
+    PemoSpdLog::getLoger().setFileLevel(0);
+}
+
 TEST_F(ServerCfgTest, valuesThatLoad)
 {
     struct Case

@@ -147,6 +147,32 @@ TEST(CTimer, firesNoEarlierThanItsInterval)
     EXPECT_LT(recorder.fired()[2].second - added, std::chrono::milliseconds(50 + 1500));
 }
 
+TEST(CTimer, entriesAddedAfterARemovalFireOnTime)
+{
+    // A send thread arms and removes one reply deadline per request: the worker is then
+    // often still asleep until a deadline that is gone.
+    Recorder recorder;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    const int far = timer.addTimer(600000, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(timer.removeTimer(far));
+    Clock::time_point added = Clock::now();
+    const int earlier = timer.addTimer(50, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(recorder.waitForCount(1, std::chrono::seconds(5)));
+    EXPECT_EQ(recorder.fired()[0].first, earlier);
+    EXPECT_LT(recorder.fired()[0].second - added, std::chrono::milliseconds(50 + 1500));
+
+    const int gone = timer.addTimer(100, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(timer.removeTimer(gone));
+    added = Clock::now();
+    const int later = timer.addTimer(300, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(recorder.waitForCount(2, std::chrono::seconds(5)));
+    EXPECT_EQ(recorder.fired()[1].first, later);
+    EXPECT_GE(recorder.fired()[1].second - added, std::chrono::milliseconds(300));
+    EXPECT_LT(recorder.fired()[1].second - added, std::chrono::milliseconds(300 + 1500));
+    EXPECT_EQ(recorder.fired().size(), 2u);
+}
+
 TEST(CTimer, aTimerDestroyedInItsOwnCallbackEndsItsWorker)
 {
     // The owner lets go of its timer from the callback (a link torn down by its own

@@ -152,7 +152,10 @@ public:
     {
         record(Call(3, serverKey, ""));
     }
-    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) override { record(Call(4, deviceKey, "")); }
+    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey, const std::string& serverKey) override
+    {
+        record(Call(4, deviceKey, serverKey));
+    }
     void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& result) override
     {
         Call call{5, deviceKey, ""};

@@ -162,7 +162,7 @@ TEST(InterconnectionLoopback, PeerRuleDropsStrangersAndOtherSecrets)
     const auto rule = [](const std::string& allowed, const std::string& secret) {
         return [allowed, secret](InterConnectionEnvironment& env) {
             sharing(env);
-            env.policy = std::make_shared<PeerPolicy>(allowed, secret);
+            env.policy = std::make_shared<PeerPolicy>(allowed, secret, env.serverKey);
         };
     };
     TestServer b("srvB", {"127.0.0.3"}, port, rule("127.0.0.2|127.0.0.4|127.0.0.5", "s"));
@@ -182,6 +182,53 @@ TEST(InterconnectionLoopback, PeerRuleDropsStrangersAndOtherSecrets)
     EXPECT_FALSE(b.knows("srvD"));
     EXPECT_FALSE(b.knows("srvE"));
     EXPECT_FALSE(wrongSecret.knows("srvB"));
+}
+
+TEST(InterconnectionLoopback, SealedReplaysAndForeignKeysChangeNothing)
+{
+    LogCapture log;
+    const std::uint16_t port = freePort();
+    TestServer b("srvB", {"127.0.0.3"}, port,
+                 [](InterConnectionEnvironment& env) { env.policy = std::make_shared<PeerPolicy>("", "s", env.serverKey); });
+    ASSERT_TRUE(b.start());
+    RawPeer peer9("127.0.0.9", port);
+    RawPeer peer10("127.0.0.10", port);
+    const PeerPolicy seal9("", "s", "peer9");
+    const PeerPolicy seal10("", "s", "peer10");
+    const auto body = [](const auto& record) {
+        std::string text;
+        encodeJsonBody(record, text);
+        return text;
+    };
+    peer9.send(seal9.seal(surviveOf("peer9", "127.0.0.9")));
+    peer10.send(seal10.seal(surviveOf("peer10", "127.0.0.10")));
+    ASSERT_TRUE(eventually([&] { return b.knows("peer9") && b.knows("peer10"); }));
+    INTER_ST::DevicePortData d10 = deviceRecord("peer10", "d10", "127.0.0.10");
+    peer10.send(seal10.seal(frame(HLHTNotifierTool::kDeviceOnline, body(d10))));
+    ASSERT_TRUE(b.adapter.waitFor(slotWithKey(2, "d10")));
+
+    // peer9 names peer10's device gone: the removal goes out bound to peer9, whose
+    // device it is not; naming peer10 as the sender is refused at once.
+    peer9.send(seal9.seal(frame(HLHTNotifierTool::kDeviceOffline, body(DeviceKeyBody{"peer9", "d10"}))));
+    peer9.send(seal9.seal(frame(HLHTNotifierTool::kDeviceOffline, body(DeviceKeyBody{"peer10", "d10"}))));
+    peer9.send(seal9.seal(frame(HLHTNotifierTool::kServerOffline, body(ServerKeyBody{"peer10"}))));
+    ASSERT_TRUE(log.waitFor("PemoServerOffline names the server [peer10] it is not", std::chrono::seconds(5)));
+
+    // A captured offline packet of peer10 counts once, however often it is sent again.
+    const std::string offline = seal10.seal(frame(HLHTNotifierTool::kServerOffline, body(ServerKeyBody{"peer10"})));
+    peer10.send(offline);
+    peer10.send(offline);
+    peer10.send(offline);
+    // Datagrams are read in order: once this one is handled, the replays were too.
+    peer9.send(seal9.seal(frame(HLHTNotifierTool::kServerOffline, body(ServerKeyBody{"peer9"}))));
+    ASSERT_TRUE(b.adapter.waitFor(slotWithKey(6, "peer9")));
+
+    EXPECT_EQ(b.adapter.calls(6).size(), 2u);
+    EXPECT_EQ(b.adapter.calls(6).front().key, "peer10");
+    const auto removals = b.adapter.calls(4);
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals.front().key, "d10");
+    EXPECT_EQ(removals.front().text, "peer9");
 }
 
 TEST(InterconnectionLoopback, SingleDeviceReconnectTravelsFramedToTheCards)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 TEST(PeerPolicy, AllowedSourcesByAddressAndNetwork)
 {
     const PeerPolicy policy("10.0.0.7|192.168.4.0/24|bogus|1.2.3.4/33", "");
@@ -32,26 +34,86 @@ TEST(PeerPolicy, AllowedSourcesByAddressAndNetwork)
 
 TEST(PeerPolicy, SecretTrailerIsRequiredAndChecked)
 {
-    const PeerPolicy policy("", "s3cret");
+    const PeerPolicy policy("", "s3cret", "srvA");
     EXPECT_TRUE(policy.isConfigured());
     const std::string sealed = policy.seal("hello");
-    ASSERT_EQ(sealed.size(), 5 + PeerPolicy::kMacLength);
+    // The key, its length, start, counter, time of sealing and the MAC.
+    ASSERT_EQ(sealed.size(), 5 + 4 + 2 + 24 + PeerPolicy::kMacLength);
+    ASSERT_EQ(sealed.compare(0, 9, "hellosrvA"), 0);
+    const PeerPolicy receiver("", "s3cret", "srvB");
     std::string datagram = sealed;
-    ASSERT_TRUE(policy.open("1.1.1.1", datagram));
+    ASSERT_TRUE(receiver.open("1.1.1.1", datagram));
     EXPECT_EQ(datagram, "hello");
 
-    std::string tampered = sealed;
-    tampered[1] ^= 1;
-    EXPECT_FALSE(policy.open("1.1.1.1", tampered));
-    std::string badTrailer = sealed;
-    badTrailer.back() ^= 1;
-    EXPECT_FALSE(policy.open("1.1.1.1", badTrailer));
+    // Any changed byte, the body, the key, the counter or the trailer, fails the MAC.
+    for (const std::size_t at : {std::size_t(1), std::size_t(6), sealed.size() - 40, sealed.size() - 1}) {
+        std::string tampered = policy.seal("hello");
+        tampered[at] ^= 1;
+        EXPECT_FALSE(receiver.open("1.1.1.1", tampered)) << at;
+    }
     std::string bare = "hello";
-    EXPECT_FALSE(policy.open("1.1.1.1", bare));
-    std::string otherSecret = PeerPolicy("", "other").seal("hello");
-    EXPECT_FALSE(policy.open("1.1.1.1", otherSecret));
+    EXPECT_FALSE(receiver.open("1.1.1.1", bare));
+    // The form of earlier builds: the MAC alone.
+    std::string macOnly = "hello" + std::string(PeerPolicy::kMacLength, 'x');
+    EXPECT_FALSE(receiver.open("1.1.1.1", macOnly));
+    std::string otherSecret = PeerPolicy("", "other", "srvA").seal("hello");
+    EXPECT_FALSE(receiver.open("1.1.1.1", otherSecret));
     std::string empty;
-    EXPECT_FALSE(policy.open("1.1.1.1", empty));
+    EXPECT_FALSE(receiver.open("1.1.1.1", empty));
+    // Without a secret the datagram goes as it is.
+    EXPECT_EQ(PeerPolicy("10.0.0.1", "", "srvA").seal("hello"), "hello");
+}
+
+TEST(PeerPolicy, ReplaysAndStaleDatagramsAreRefused)
+{
+    std::uint64_t senderClock = 1000000;
+    std::uint64_t receiverClock = 1000000;
+    const auto sender = [&senderClock] { return [&senderClock] { return senderClock; }; };
+    const auto receiver = [&receiverClock] { return [&receiverClock] { return receiverClock; }; };
+    PeerPolicy a("", "s", "srvA", sender());
+    PeerPolicy b("", "s", "srvB", receiver());
+    const auto accepted = [&b](std::string datagram) { return b.open("10.0.0.2", datagram); };
+
+    const std::string first = a.seal("one");
+    EXPECT_TRUE(accepted(first));
+    EXPECT_FALSE(accepted(first)) << "immediate replay";
+    const std::string second = a.seal("two");
+    const std::string third = a.seal("three");
+    EXPECT_TRUE(accepted(third));
+    EXPECT_TRUE(accepted(second)) << "overtaken by a later one, not seen before";
+    EXPECT_FALSE(accepted(second));
+    receiverClock += 31000;
+    senderClock += 31000;
+    EXPECT_FALSE(accepted(first)) << "replay after 30 s";
+    EXPECT_TRUE(accepted(a.seal("later")));
+
+    // A receiver that starts now takes a live sender, but no datagram sealed 30 s ago.
+    PeerPolicy fresh("", "s", "srvC", receiver());
+    std::string old = first;
+    EXPECT_FALSE(fresh.open("10.0.0.2", old)) << "replay after 30 s at first contact";
+    std::string live = a.seal("live");
+    EXPECT_TRUE(fresh.open("10.0.0.2", live));
+
+    // A restarted sender counts from 1 again under its new start time.
+    senderClock += 5000;
+    receiverClock += 5000;
+    PeerPolicy restarted("", "s", "srvA", sender());
+    EXPECT_GT(restarted.startTime(), a.startTime());
+    EXPECT_TRUE(accepted(restarted.seal("again")));
+    EXPECT_FALSE(accepted(a.seal("old run"))) << "the earlier run after the restart";
+
+    // Far behind the highest counter is refused even when unseen.
+    std::string behind = restarted.seal("behind");
+    for (std::uint64_t i = 0; i < PeerPolicy::kReplayWindow; ++i)
+        EXPECT_TRUE(accepted(restarted.seal("burst")));
+    EXPECT_FALSE(accepted(behind));
+
+    // A sender whose clock is 31 s ahead is refused at first contact.
+    std::uint64_t aheadClock = receiverClock + 31000;
+    PeerPolicy ahead("", "s", "srvD", [&aheadClock] { return aheadClock; });
+    EXPECT_FALSE(accepted(ahead.seal("ahead")));
+    aheadClock = receiverClock + 29000;
+    EXPECT_TRUE(accepted(ahead.seal("ahead")));
 }
 
 TEST(CardSender, SubnetBroadcastAddress)

@@ -9,6 +9,7 @@
 #include <model/connector.h>
 #include <model/devicelist.h>
 
+#include <tarvik/devicecontroler.h>
 #include <tarvik/layercontrol.h>
 #include <tarvik/screencontrol.h>
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,6 +52,74 @@ TEST_F(ConsoleKeys, LockKeysActOnlyAfterTwoSeconds)
         ASSERT_EQ(tbar.size(), 2);
         EXPECT_TRUE(tbar.at(0).at(0).toBool());
         EXPECT_FALSE(tbar.at(1).at(0).toBool());
+    });
+}
+
+TEST_F(ConsoleKeys, ARefusedPanelLockLeavesTheConsoleStateUnlocked)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Rig::hub()->appendSelectedScreen(rig.device->getScreens().front());
+        auto* keys = qobject_cast<Gulvar::FunctionCommand*>(Rig::manager()->command("FunctionCommand"));
+        ASSERT_NE(keys, nullptr);
+        auto* qz = QzObject::instance();
+        bool refuse = true;
+        // The main window refuses a lock it could not lift (no unlock password installed).
+        QObject::connect(Rig::manager(), &Gulvar::CommandManager::signalScreenLocked, [&refuse](bool locked) {
+            if (locked && refuse)
+                Rig::manager()->setLockPanel(false);
+        });
+        const struct
+        {
+            bool refuse;
+            bool locked;
+        } cases[] = {{true, false}, {false, true}};
+        unsigned value = 10;
+        for (const auto& c : cases) {
+            refuse = c.refuse;
+            Rig::hold(106, 2500);
+            EXPECT_EQ(keys->isPanelLocked(), c.locked) << c.refuse;
+            EXPECT_EQ(LED::getLedColor(106), c.locked ? Model::Led_Green : Model::Led_White) << c.refuse;
+            // The T-bar moves only while the console state has the panel unlocked.
+            value += 10;
+            qz->tbarValueChanged(value, QzObject::Forward);
+            EXPECT_EQ(qz->isTbarStarted(), !c.locked) << c.refuse;
+            qz->tbarValueChanged(1, QzObject::Forward);
+        }
+    });
+}
+
+TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
+{
+    inFreshProcess([] {
+        Rig rig;
+        QTemporaryDir dir;
+        Model::DeviceList::instance()->append(rig.device);
+        Rig::manager()->setDeviceConfigFilePath(dir.path() + "/Devices");
+        rig.device->setDeviceOnlineFlag(true);
+        rig.device->setDeviceStatus(1);
+        int boxes = 0;
+        QObject::connect(Rig::hub(), &Model::object_brige::signal_framelessmessageboxShowMsg, [&](int, const QString&) {
+            ++boxes;
+            return 0;
+        });
+        QStringList status;
+        QObject::connect(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg,
+                         [&](int, const QString& text, int) { status << text; });
+        QSignalSpy hidden(Rig::manager(), &Gulvar::CommandManager::signalHideWaitingDialog);
+        bool pressed = false;
+        // The key arrives while the desktop's save waits with events running.
+        QTimer::singleShot(200, [&] {
+            Rig::click(122);
+            pressed = true;
+        });
+        Rig::clearCalls();
+        EXPECT_TRUE(Tarvik::DeviceControler(rig.device).deviceSave());
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(boxes, 0) << "no failure box for the key";
+        EXPECT_EQ(hidden.size(), 0) << "the running save's waiting dialog stays";
+        EXPECT_EQ(status, QStringList{"Saving device data, please wait."});
+        EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Device", Model::Device::SaveCommand).size(), 1u);
     });
 }
 

@@ -165,3 +165,39 @@ TEST(EchoFrames, OnlyPngAndJpegAreDecoded)
     EXPECT_TRUE(decodeStreamFrame(encoded("PPM")).isNull());
     EXPECT_TRUE(decodeStreamFrame(QByteArray("\x89PNG\r\n\x1a\nbroken", 14)).isNull());
 }
+
+TEST(EchoFrames, PicturesLargerThanTheEchoPictureAreDecodedAtItsSize)
+{
+    struct Row
+    {
+        QSize size;
+        const char* format;
+        QSize decoded;
+    };
+    const std::vector<Row> rows = {
+        {QSize(3840, 2160), "JPEG", QSize(1920, 1080)},
+        {QSize(3840, 2160), "PNG", QSize(1920, 1080)},
+        {QSize(2000, 1000), "JPEG", QSize(1920, 1080)},
+        {QSize(1920, 1080), "JPEG", QSize(1920, 1080)},
+        {QSize(960, 540), "PNG", QSize(960, 540)},
+    };
+    for (const auto& row : rows) {
+        // Left half red, right half blue: after decoding, each input cell still shows the
+        // part of the picture it stands for.
+        QImage picture(row.size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 255));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, row.format, 95));
+        const QImage decoded = decodeStreamFrame(bytes);
+        ASSERT_EQ(decoded.size(), row.decoded) << row.size.width() << " " << row.format;
+        const QColor left = decoded.pixelColor(decoded.width() / 4, decoded.height() / 2);
+        const QColor right = decoded.pixelColor(decoded.width() * 3 / 4, decoded.height() / 2);
+        EXPECT_GT(left.red(), 200) << row.size.width() << " " << row.format;
+        EXPECT_GT(right.blue(), 200) << row.size.width() << " " << row.format;
+    }
+}

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace Korvo::Widgets;
 using Korvo::Utils::UDiskWatcher;
 namespace zt = Zelk::Widgets::testing;
@@ -399,12 +401,40 @@ TEST_F(FileDialogTest, SaveAsksBeforeReplacing)
     fresh->accept();
     EXPECT_EQ(created.count(), 1);
     EXPECT_TRUE(zt::recordedBoxes().isEmpty());
-    // A name longer than the folder allows is refused.
-    auto longName = dialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, "All (*)");
-    QSignalSpy refused(longName.get(), &FileDialogEx::fileSelected);
-    longName->findChild<QLineEdit*>("fileNameEdit")->setText(QString(300, 'n'));
-    longName->accept();
-    EXPECT_EQ(refused.count(), 0);
+}
+
+TEST_F(FileDialogTest, SaveRefusesATooLongOrDroppedNameAndSaysWhy)
+{
+    zt::setAutoAnswer([](const zt::BoxInfo&) { return QMessageBox::Ok; });
+    const long max = ::pathconf(QFile::encodeName(diskA).constData(), _PC_NAME_MAX);
+    ASSERT_GT(max, 0);
+    ASSERT_LT(max, 300);
+    const struct
+    {
+        QString typed;
+        QString box; // empty: nothing to say
+    } cases[] = {
+        {QString(300, 'n'), QString(300, 'n') + "\nThe file name is too long.\nPlease give a name of at most "
+                                + QString::number(max) + " bytes."},
+        {"../../escape.txt", "../../escape.txt\nThe file name cannot be used here.\nPlease give a name in the listed folder."},
+        {"\"\"", "\"\"\nThe file name cannot be used here.\nPlease give a name in the listed folder."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        zt::clearRecordedBoxes();
+        auto d = dialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, "All (*)");
+        QSignalSpy chosen(d.get(), &FileDialogEx::fileSelected);
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(c.typed);
+        d->accept();
+        EXPECT_EQ(chosen.count(), 0) << c.typed.toStdString();
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(zt::recordedBoxes().isEmpty()) << c.typed.toStdString();
+            continue;
+        }
+        ASSERT_EQ(zt::recordedBoxes().size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(zt::recordedBoxes().at(0).text, c.box);
+        EXPECT_EQ(zt::recordedBoxes().at(0).title, QStringLiteral("Pick"));
+    }
 }
 
 TEST_F(FileDialogTest, DirectoryModeThenFileModeRestoresTypes)

@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 using namespace Korvo::Widgets;
@@ -206,6 +208,51 @@ TEST_F(Gallery, PreviewsAndThumbnail)
     five->setStyleSheet("background-color:#26282c;border:1px solid #06af2e;");
     five->resize(10, 150);
     shoot(&frameHolder, "framesupplementdisplaywidget-300");
+}
+
+TEST_F(Gallery, ThumbnailsOfLargeFramesKeepTheirPicture)
+{
+    // Quadrants red, green, blue and white: each must stay where it was.
+    const auto quadrants = [](QSize size, QImage::Format format) {
+        QImage picture(size, format);
+        const int w = size.width() / 2, h = size.height() / 2;
+        QPainter p(&picture);
+        p.fillRect(0, 0, w, h, Qt::red);
+        p.fillRect(w, 0, size.width() - w, h, Qt::green);
+        p.fillRect(0, h, w, size.height() - h, Qt::blue);
+        p.fillRect(w, h, size.width() - w, size.height() - h, Qt::white);
+        return picture;
+    };
+    struct Row
+    {
+        QSize picture;
+        QImage::Format format;
+        QSize shown;
+    };
+    const std::vector<Row> rows = {
+        {QSize(3840, 2160), QImage::Format_RGB32, QSize(197, 128)},
+        {QSize(3840, 2160), QImage::Format_ARGB32, QSize(160, 96)},
+        {QSize(3840, 2160), QImage::Format_RGB888, QSize(96, 54)},
+        {QSize(400, 300), QImage::Format_RGB32, QSize(160, 96)},
+        {QSize(100, 60), QImage::Format_RGB32, QSize(160, 96)},
+    };
+    for (const auto& row : rows) {
+        const QImage thumb = VideoPreviewWidget::thumbnailOf(quadrants(row.picture, row.format), row.shown);
+        ASSERT_EQ(thumb.size(), row.shown) << row.picture.width() << " to " << row.shown.width();
+        const int x = row.shown.width() / 4, y = row.shown.height() / 4;
+        EXPECT_EQ(thumb.pixelColor(x, y), QColor(Qt::red)) << row.picture.width();
+        EXPECT_EQ(thumb.pixelColor(3 * x, y), QColor(Qt::green)) << row.picture.width();
+        EXPECT_EQ(thumb.pixelColor(x, 3 * y), QColor(Qt::blue)) << row.picture.width();
+        EXPECT_EQ(thumb.pixelColor(3 * x, 3 * y), QColor(Qt::white)) << row.picture.width();
+    }
+    EXPECT_TRUE(VideoPreviewWidget::thumbnailOf(QImage(), QSize(160, 96)).isNull());
+    EXPECT_TRUE(VideoPreviewWidget::thumbnailOf(quadrants(QSize(64, 36), QImage::Format_RGB32), QSize()).isNull());
+
+    // A preview handed a whole 4K frame paints it at its own size.
+    auto preview = std::make_unique<VideoPreviewWidget>();
+    preview->setFixedSize(197, 128);
+    preview->setVideoFrame(QPixmap::fromImage(quadrants(QSize(3840, 2160), QImage::Format_ARGB32)));
+    shoot(preview.get(), "videopreviewwidget-4kframe");
 }
 
 // A translucent window drawn over the host's colour, as a compositor shows it.

@@ -210,3 +210,183 @@ TEST_F(PictureBrowserTest, OpeningWhileRescanRunsShowsRemind)
     EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
     zt::setAutoAnswer(nullptr);
 }
+
+TEST_F(PictureBrowserTest, ARescanOfOneRootKeepsTheOthersPicturesThatStillExist)
+{
+    writePicture(home() + QStringLiteral("/user/Pictures/a.png"));
+    writePicture(media() + QStringLiteral("/b.png"));
+    writePicture(media() + QStringLiteral("/gone.png"));
+    writePicture(mnt() + QStringLiteral("/c.png"));
+    auto browser = makeScanned();
+    ASSERT_EQ(browser->pictureFiles().size(), 4u);
+    QFile::remove(media() + QStringLiteral("/gone.png"));
+    QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
+    browser->setProperty("PicturePath", home());
+    browser->slot_qzDeviceFileUpdate();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    QStringList names;
+    for (const QString& file : browser->pictureFiles())
+        names << QFileInfo(file).fileName();
+    // In key order of the roots; the file gone since the first scan is left out.
+    EXPECT_EQ(names, (QStringList{"a.png", "b.png", "c.png"}));
+}
+
+// ---- the walk ----------------------------------------------------------------------------
+
+#include "picturewalk.h"
+
+#include <freshprocess.h>
+
+#include <functional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Korvo::Widgets::Internal::walkPictureRoot;
+
+QStringList relative(const QString& root, const std::vector<QString>& paths)
+{
+    QStringList out;
+    for (const QString& p : paths)
+        out << QDir(root).relativeFilePath(p);
+    out.sort();
+    return out;
+}
+
+QStringList relative(const QString& root, const QStringList& paths)
+{
+    return relative(root, std::vector<QString>(paths.begin(), paths.end()));
+}
+
+const QStringList kFormats{"jpg", "jpeg", "png", "icon", "bmp"};
+
+} // namespace
+
+TEST_F(PictureBrowserTest, TheWalkStaysBelowItsRootAndFollowsNoLink)
+{
+    const QString root = home();
+    const QString outside = m_tmp.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/deep")));
+    writePicture(outside + QStringLiteral("/away.png"));
+    writePicture(outside + QStringLiteral("/deep/farther.png"));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("a/b")));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral(".cache")));
+    writePicture(root + QStringLiteral("/a/one.png"));
+    writePicture(root + QStringLiteral("/a/b/two.jpg"));
+    writePicture(root + QStringLiteral("/.cache/hidden.png"));
+    writeFile(root + QStringLiteral("/a/notes.txt"));
+    // Links to a folder and to a picture outside the root, and a link back to the root.
+    ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/a/elsewhere")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/away.png"), root + QStringLiteral("/a/alias.png")));
+    ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/a/b/loop")));
+
+    std::vector<QString> files;
+    QStringList folders;
+    walkPictureRoot(root, kFormats, files, &folders, [] { return false; });
+    EXPECT_EQ(relative(root, files), (QStringList{"a/b/two.jpg", "a/one.png"}));
+    EXPECT_EQ(relative(root, folders), (QStringList{"a", "a/b", "user", "user/Pictures"}));
+
+    // The browser shows the same and watches no folder outside its root.
+    auto browser = makeScanned();
+    EXPECT_EQ(relative(root, browser->pictureFiles()), (QStringList{"a/b/two.jpg", "a/one.png"}));
+    for (auto* watcher : browser->findChildren<QFileSystemWatcher*>())
+        for (const QString& folder : watcher->directories())
+            EXPECT_FALSE(folder.startsWith(outside)) << folder.toStdString();
+}
+
+TEST_F(PictureBrowserTest, TheWalkEndsAtTheFirstEntryAfterAStopAndSkipsUnreadableFolders)
+{
+    // Ten folders of twenty pictures.
+    const QString root = home() + QStringLiteral("/user/Pictures");
+    for (int f = 0; f < 10; ++f) {
+        const QString folder = root + QStringLiteral("/f%1").arg(f);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < 20; ++i)
+            writeFile(folder + QStringLiteral("/p%1.png").arg(i));
+    }
+    const struct
+    {
+        int stopAfter; // asks answered before the stop; -1: never stopped
+        size_t atMost;
+    } cases[] = {{-1, 200}, {0, 0}, {1, 0}, {30, 30}, {150, 150}};
+    for (const auto& c : cases) {
+        int asked = 0;
+        std::vector<QString> files;
+        walkPictureRoot(root, kFormats, files, nullptr, [&] { return c.stopAfter >= 0 && asked++ >= c.stopAfter; });
+        if (c.stopAfter < 0)
+            EXPECT_EQ(files.size(), c.atMost);
+        else
+            EXPECT_LE(files.size(), c.atMost) << c.stopAfter;
+        EXPECT_LE(asked, c.stopAfter + 1) << "no entry is looked at after the stop";
+    }
+    // A stop asked for while a long folder's entries are being looked at ends it there.
+    const QString flat = home() + QStringLiteral("/flat");
+    ASSERT_TRUE(QDir().mkpath(flat));
+    for (int i = 0; i < 200; ++i)
+        writeFile(flat + QStringLiteral("/p%1.png").arg(i));
+    std::vector<QString> some;
+    int asks = 0;
+    walkPictureRoot(flat, kFormats, some, nullptr, [&] { return asks++ >= 250; });
+    EXPECT_GT(some.size(), 0u);
+    EXPECT_LT(some.size(), 200u);
+
+    // A folder the scanning user may not read is neither walked nor listed for watching.
+    const QString locked = root + QStringLiteral("/f3");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    for (QString p = root; p.startsWith(m_tmp.path()); p = QFileInfo(p).path())
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0755), 0);
+    // An administrator reads everything: the walk then runs as an unprivileged user.
+    const bool dropped = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    std::vector<QString> files;
+    QStringList folders;
+    walkPictureRoot(root, kFormats, files, &folders, [] { return false; });
+    if (dropped) {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    EXPECT_EQ(files.size(), 180u);
+    EXPECT_FALSE(folders.contains(locked));
+    EXPECT_EQ(folders.size(), 9);
+}
+
+TEST_F(PictureBrowserTest, AStoppedBrowserScansNoMore)
+{
+    auto browser = makeScanned(1000);
+    browser->stopScans();
+    QSignalSpy info(browser.get(), &FileBrowseWidget::signal_UpdateInfo);
+    browser->setProperty("PicturePath", home());
+    browser->slot_qzDeviceFileUpdate();
+    EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
+    EXPECT_EQ(info.count(), 0);
+}
+
+TEST_F(PictureBrowserTest, AMountThatLoopsBackIntoTheRootIsWalkedOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a mount of its own needs an administrator";
+    TivenTest::inFreshProcess([this] {
+        const QString root = home();
+        writePicture(root + QStringLiteral("/user/Pictures/one.png"));
+        const QString inner = root + QStringLiteral("/user/inner");
+        ASSERT_TRUE(QDir().mkpath(inner));
+        // In a mount namespace of this process only: the root shows again inside itself.
+        ASSERT_EQ(::unshare(CLONE_NEWNS), 0);
+        ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+        ASSERT_EQ(::mount(QFile::encodeName(root).constData(), QFile::encodeName(inner).constData(), nullptr, MS_BIND,
+                          nullptr),
+                  0);
+        ASSERT_TRUE(QFileInfo::exists(inner + QStringLiteral("/user/Pictures/one.png")));
+        std::vector<QString> files;
+        QStringList folders;
+        walkPictureRoot(root, kFormats, files, &folders, [] { return false; });
+        EXPECT_EQ(relative(root, files), QStringList{"user/Pictures/one.png"});
+        EXPECT_FALSE(folders.contains(inner));
+        ::umount(QFile::encodeName(inner).constData());
+        m_tmp.remove();
+    });
+}

@@ -5,6 +5,7 @@
 
 #include <tarvik/auxlayercontrol.h>
 #include <tarvik/auxscreencontrol.h>
+#include <tarvik/screencontrol.h>
 
 #include <model/auxscreen.h>
 #include <model/objectbrige.h>
@@ -225,3 +226,47 @@ TEST_F(AuxLayerTest, copySyncChangesTheModelAndStillAnswersFalse)
 }
 
 } // namespace
+
+TEST_F(AuxScreenTest, removingOutputsThroughADeadReferenceSendsNothingForIt)
+{
+    Model::weak_ROutput dead;
+    {
+        auto gone = Strell::object_container<Output>::create();
+        gone->setKeyNo(20);
+        dead = gone.ref();
+    }
+    ASSERT_TRUE(dead.isNull() == false && dead.expired());
+    const auto screen = device->findScreen(0);
+    const auto screenOutputs = screen->getOutputs();
+    struct Row
+    {
+        const char* name;
+        std::function<bool(QList<Model::weak_ROutput>)> remove;
+        ScreenBase* from;
+        QList<Model::weak_ROutput> live;
+        QString modelClass;
+        int key;
+    };
+    const std::vector<Row> rows = {
+        {"AUX screen", [this](QList<Model::weak_ROutput> l) { return AuxScreenControl(aux).removeOutputs(l); },
+         aux.get(), {device->findOutput(8)}, QStringLiteral("Model::AuxScreen"), AuxScreen::OutputRemoved},
+        {"screen", [&](QList<Model::weak_ROutput> l) { return Tarvik::ScreenControl(screen).removeOutputs(l); },
+         screen.get(), {screenOutputs[0], screenOutputs[1]}, QStringLiteral("Model::Screen"), Screen::OutputRemoved},
+    };
+    for (const auto& row : rows) {
+        clearCalls();
+        QList<Model::weak_ROutput> asked = row.live;
+        asked.insert(1, dead);
+        EXPECT_FALSE(row.remove(asked)) << row.name << ": a dead reference was not removed";
+        std::vector<int> sent;
+        for (const auto& call : calls())
+            if (call.modelClass == row.modelClass && call.hasKey(row.key))
+                sent.push_back(call.valueOf(row.key)->value.cast<uchar>());
+        std::vector<int> expected;
+        for (const auto& o : row.live)
+            expected.push_back(o->getKeyNo());
+        EXPECT_EQ(sent, expected) << row.name << ": only the live outputs, no 255";
+        for (const auto& o : row.live)
+            EXPECT_FALSE(row.from->containsOutput(o)) << row.name << ": outputs after the dead one are removed too";
+    }
+}

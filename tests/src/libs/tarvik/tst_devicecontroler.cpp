@@ -8,12 +8,14 @@
 #include <messagecapture.h>
 
 #include <tarvik/devicecontroler.h>
+#include <tarvik/resourcechecks.h>
 
 #include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/slotlabel.h>
 
 #include <QCoreApplication>
 
@@ -305,21 +307,78 @@ TEST_F(RigMvrAuxTest, switchingOnSendsTimingDeletesOutputsAndBindsTheMultiviewer
     EXPECT_EQ(device->findOutputs(slot).size(), 4);
 }
 
-TEST_F(RigTest, aRefusedSwitchKeepsTheOutputs)
+TEST_F(RigTest, aRefusedSwitchBringsTheOutputsBackAsTheyWere)
 {
-    Script script;
-    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Device")).hasKey(Device::MVREnable))
-        .refuse("no");
-    DeviceControler c(device);
-    QString error;
-    EXPECT_FALSE(c.enableMVR(true, error));
-    EXPECT_EQ(error, QStringLiteral("Command execution failed, while enable or  disable mvr ."));
-    const auto slot = device->getSlot(2);
-    EXPECT_EQ(slot->getType(), Slot::OutputCard);
-    EXPECT_FALSE(device->getMVREnabled());
-    EXPECT_EQ(device->findOutputs(slot).size(), 4);
-    for (const auto& connector : slot->getConnectors())
-        EXPECT_TRUE(connector->used());
+    struct Row
+    {
+        const char* name;
+        std::function<void(Script&, int&)> refuse;
+        QString error;
+    };
+    const std::vector<Row> rows = {
+        {"the device refuses the switch",
+         [](Script& script, int&) {
+             script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Device")).hasKey(Device::MVREnable))
+                 .refuse("no");
+         },
+         QStringLiteral("Command execution failed, while enable or  disable mvr .")},
+        {"the third output cannot be deleted",
+         [](Script& script, int& removals) {
+             script
+                 .when(Match().api(Api::Remove).modelClass(QStringLiteral("Model::Output")).where([&removals](const CallRecord&) {
+                     return ++removals == 3;
+                 }))
+                 .refuse("busy");
+         },
+         QStringLiteral("Remove output failed, while enable  mvr .")},
+    };
+    for (const auto& row : rows) {
+        device = Model::testing::makeRigDevice(mvrCardConnectors());
+        const auto slot = device->getSlot(2);
+        struct Was
+        {
+            int connector;
+            QString name;
+            int keyNo;
+            quint32 width;
+        };
+        std::vector<Was> before;
+        int i = 0;
+        for (const auto& output : device->findOutputs(slot)) {
+            output->setName(QStringLiteral("Wall %1").arg(++i));
+            if (i == 1) {
+                auto timing = output->getFrameTiming();
+                timing.hActive = 3840;
+                timing.vActive = 2160;
+                output->setFrameTiming(timing);
+            }
+            before.push_back({output->getSlotConnectors().first().second->getPosition(), output->getName(),
+                              output->getKeyNo(), output->getFrameTiming().hActive});
+        }
+        ASSERT_EQ(before.size(), 4u);
+        int removals = 0;
+        Script script;
+        row.refuse(script, removals);
+        DeviceControler c(device);
+        QString error;
+        EXPECT_FALSE(c.enableMVR(true, error)) << row.name;
+        EXPECT_EQ(error, row.error) << row.name;
+        EXPECT_EQ(slot->getType(), Slot::OutputCard) << row.name;
+        EXPECT_FALSE(device->getMVREnabled()) << row.name;
+        const auto after = device->findOutputs(slot);
+        ASSERT_EQ(after.size(), 4) << row.name;
+        for (const auto& was : before) {
+            const auto it = std::find_if(after.begin(), after.end(), [&](const Model::weak_ROutput& o) {
+                return o->getSlotConnectors().first().second->getPosition() == was.connector;
+            });
+            ASSERT_NE(it, after.end()) << row.name << " connector " << was.connector;
+            EXPECT_EQ((*it)->getName(), was.name) << row.name;
+            EXPECT_EQ((*it)->getKeyNo(), was.keyNo) << row.name;
+            EXPECT_EQ((*it)->getFrameTiming().hActive, was.width) << row.name << " " << was.name.toStdString();
+        }
+        for (const auto& connector : slot->getConnectors())
+            EXPECT_TRUE(connector->used()) << row.name;
+    }
 }
 
 TEST_F(RigTest, theMultiviewerSwitchIsGuarded)
@@ -835,3 +894,27 @@ TEST_F(ControlFixture, inputUseIsCheckedOnBothMultiviewers)
 }
 
 } // namespace
+
+TEST_F(ControlFixture, theDemoDevicePassesTheStartUpChecksWithItsMultiviewerOn)
+{
+    const auto card = device->getSlot(4);
+    ASSERT_TRUE(card);
+    DeviceControler c(device);
+    EXPECT_TRUE(Tarvik::DeviceControlerTest::checkMvrData(c));
+    c.refreshModelInfo();
+    EXPECT_TRUE(device->getMVREnabled());
+    EXPECT_EQ(card->getType(), Slot::MVRCard);
+    EXPECT_EQ(device->getMVR1()->getItems().size(), 4) << "its windows survive the check";
+    // The AUX screen on the card is held to the multiviewer card's budget, and its one
+    // layer per bus fits.
+    const auto aux = device->getAuxScreens().front();
+    const auto auxOutput = aux->getOutputs().front();
+    EXPECT_EQ(getTotalResourcesOfAUXSlot(card), 4);
+    EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PVWScene));
+    EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PGMScene));
+    // Every card the slot views list as an output card has an output card's label.
+    for (const auto& slot : device->getSlots())
+        if (slot->getType() == Slot::OutputCard)
+            EXPECT_NE(Model::slotLabel(device->getModelID(), slot->getPos(), false), "invalid slot type.")
+                << int(slot->getPos());
+}

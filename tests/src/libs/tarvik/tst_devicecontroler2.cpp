@@ -273,7 +273,7 @@ TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_GT(ticks, 3);
     EXPECT_TRUE(nestedRefused);
-    EXPECT_EQ(error, QStringLiteral("Image format error unable to read image."));
+    EXPECT_EQ(error, QStringLiteral("Storing the picture took too long, please try again."));
     EXPECT_EQ(device->getBKGs().size(), before);
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Materail")), 0);
     {
@@ -282,11 +282,11 @@ TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
     }
     released.notify_all();
 
-    // A store that fails at once reports the same and leaves nothing behind.
+    // A store that fails at once says the picture cannot be read and leaves nothing behind.
     DeviceControler::setPictureStore([](const QImage&) { return QString(Materail::kInvalidPicture); });
     error.clear();
     EXPECT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Image format error unable to read image."));
     EXPECT_EQ(device->getBKGs().size(), before);
 }
 
@@ -627,7 +627,9 @@ TEST_F(RefreshTest, genlockGoesOffWhenTheSyncInputIsGone)
 
 TEST_F(RefreshTest, aMultiviewerThatCannotBeSwitchedOffIsClearedInTheModel)
 {
-    // The demo's multiviewer card has two connectors, so the check fails.
+    // A multiviewer card of three connectors fails the check.
+    const auto card = device->getSlot(4);
+    ASSERT_TRUE(card->removeConnector(card->getConnectors().back()));
     Script script;
     script.when(Match().api(Api::Update).hasKey(Device::MVREnable)).refuse("no");
     MessageCapture log;

@@ -71,11 +71,18 @@ TEST_F(MVRTest, windowNumbersAreTheSmallestFreeAndRefusedWhenTaken)
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(mvr->getItems().size(), 4);
 
-    // The same window again: created on the device again and returned.
-    auto again = control.addItem(in5, QRectF(), false, true, 1);
-    EXPECT_EQ(again, mvr->findMVRItem(1));
+    // An input already shown is refused whatever number is asked: nothing is sent.
+    for (const auto& ask : std::vector<std::pair<bool, unsigned>>{{true, 1}, {true, 9}, {false, 0}}) {
+        EXPECT_FALSE(control.addItem(in5, QRectF(), false, ask.first, ask.second)) << ask.second;
+        EXPECT_TRUE(calls().empty()) << ask.second;
+        EXPECT_EQ(mvr->getItems().size(), 4);
+    }
+    // A window the model holds is created on the device as it is.
+    EXPECT_EQ(control.createOnDevice(mvr->findMVRItem(1)), mvr->findMVRItem(1));
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls().back().api, Api::Create);
+    EXPECT_TRUE(calls().back().hasKey(MVRItem::SourceInput));
     EXPECT_EQ(mvr->getItems().size(), 4);
-    EXPECT_EQ(calls().size(), 1u);
 
     ASSERT_TRUE(control.clear());
     for (int k = 0; k < 255; ++k)
@@ -99,6 +106,10 @@ TEST_F(MVRTest, screenWindowsGetTheirBusLabelBorderAndKey)
     EXPECT_EQ(pvw->getUMD(), "Main-PVW");
     EXPECT_EQ(pvw->getBorderColor(), QColor(18, 134, 2));
     EXPECT_TRUE(calls().back().hasKey(MVRItem::SourceScreenPVW));
+    clearCalls();
+    for (const auto type : {MVRItem::PGMWindow, MVRItem::PVWWindow})
+        EXPECT_FALSE(control.addItem(screen2, type, QRectF(200, 200, 100, 100), false, 0)) << "shown already";
+    EXPECT_TRUE(calls().empty());
 
     const int before = mvr->getItems().size();
     Script script;

@@ -229,33 +229,57 @@ TEST_F(Resources, movesListOnlyTheOutputsThatFailTheSum)
 
 TEST_F(Resources, presetFitsWithTheScreensItLeavesAlone)
 {
-    SlotRig rig;
-    rig.addOutputSlot(2, 0); // 16 units
-    rig.addOutputSlot(1, 0);
-    auto s1 = rig.addScreen({0});
-    auto s2 = rig.addScreen({1});
+    // One card of 16 units with outputs 0-2: the preset's screen on output 0, the kept
+    // screen on the outputs of the row. Every window costs 4 units on the card.
+    struct Row
+    {
+        const char* name;
+        std::vector<int> keptOutputs;
+        int keptWindows;
+        int presetWindows;
+        bool presetNamesKept;
+        bool fits;
+    };
+    const std::vector<Row> rows = {
+        {"8 kept + 8 of 16 units: fits", {1}, 2, 2, false, true},
+        {"8 kept + 12: refused", {1}, 2, 3, false, false},
+        {"16 of 16 units, kept screen with two outputs on the card: fits", {1, 2}, 2, 2, false, true},
+        {"kept screen with two outputs on the card, 8 + 12: refused", {1, 2}, 2, 3, false, false},
+        {"a preset naming the other screen too counts its own windows only", {1}, 2, 3, true, true},
+    };
     const QRect a(100, 100, 400, 300);
-    SlotRig::addLayer(*s2, a, Layer::PVWScene);
-    SlotRig::addLayer(*s2, a, Layer::PVWScene);
-    SlotRig::addLayer(*s2, a, Layer::PGMScene);
-    SlotRig::addLayer(*s1, a, Layer::PVWScene, K4); // ignored: s1 is in the preset
-    const auto windows = [&](int n, const QRect& r) {
+    const auto windows = [&](int n) {
         std::vector<std::shared_ptr<Layer>> layers;
         for (int i = 0; i < n; ++i) {
             auto l = std::make_shared<Layer>();
-            l->setWindowRect(r);
+            l->setWindowRect(a);
             l->setCapacity(DL);
             l->setEnumType(Layer::SingleLayer); // counted as a mixed window
             layers.push_back(l);
         }
         return layers;
     };
-    const auto screens = rig.device->getScreens();
-    EXPECT_TRUE(CheckPresetOperationResources(screens, {{s1, windows(2, a)}})) << "8 kept + 8";
-    EXPECT_FALSE(CheckPresetOperationResources(screens, {{s1, windows(3, a)}})) << "8 kept + 12";
-    EXPECT_TRUE(CheckPresetOperationResources(screens, {{s1, windows(3, a)}, {s2, {}}})) << "its own windows only";
-    auto elsewhere = rig.addScreen({2});
-    EXPECT_FALSE(CheckPresetOperationResources({s1, s2}, {{elsewhere, windows(1, a)}}))
+    for (const auto& row : rows) {
+        SlotRig rig;
+        rig.addOutputSlot(3, 0);
+        auto s1 = rig.addScreen({0});
+        auto s2 = rig.addScreen(row.keptOutputs);
+        for (int i = 0; i < row.keptWindows; ++i)
+            SlotRig::addLayer(*s2, a, Layer::PVWScene);
+        SlotRig::addLayer(*s2, a, Layer::PGMScene); // the larger bus counts
+        SlotRig::addLayer(*s1, a, Layer::PVWScene, K4); // ignored: s1 is in the preset
+        PresetLayouts preset{{s1, windows(row.presetWindows)}};
+        if (row.presetNamesKept)
+            preset.push_back({s2, {}});
+        EXPECT_EQ(CheckPresetOperationResources(rig.device->getScreens(), preset), row.fits) << row.name;
+    }
+
+    SlotRig rig;
+    rig.addOutputSlot(1, 0);
+    rig.addOutputSlot(1, 0);
+    auto s1 = rig.addScreen({0});
+    auto elsewhere = rig.addScreen({1});
+    EXPECT_FALSE(CheckPresetOperationResources({s1}, {{elsewhere, windows(1)}}))
         << "a slot without a screen of the device";
 }
 

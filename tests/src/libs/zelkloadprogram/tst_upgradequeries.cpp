@@ -16,6 +16,12 @@ TEST(UpgradePackage, refusedFoldersAndDescriptors)
         {"malformed XML", [](UpgradeFolder &f) { f.writeText("Config.xml", "<DataPackage ModuleID=\"1A\"><FileInfo"); },
          Zelk::Update_NoDescriptor},
         {"empty descriptor", [](UpgradeFolder &f) { f.writeText("Config.xml", ""); }, Zelk::Update_NoDescriptor},
+        {"60,000 nested known elements",
+         [](UpgradeFolder &f) {
+             f.writeText("Config.xml", "<DataPackage ModuleID=\"1A\">" + QByteArray("<CommandConfig>").repeated(60000)
+                                           + QByteArray("</CommandConfig>").repeated(60000) + "</DataPackage>");
+         },
+         Zelk::Update_NoDescriptor},
         {"parent folder in a file name",
          [](UpgradeFolder &f) { f.writeDescriptor({{"../outside.bin", "FPGA", {{"SendFileData"}}}}); },
          Zelk::Update_NoDescriptor},

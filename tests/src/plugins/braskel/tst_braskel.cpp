@@ -226,12 +226,40 @@ TEST_F(BraskelTest, candidateTableRolesFlagsAndHeaderState)
     EXPECT_EQ(model.headerState(), Qt::Checked);
 }
 
-TEST_F(BraskelTest, onlyTickedRowsNotYetAddedCountAsAChoiceAndTheTableHoldsAtMost32FormRows)
+TEST_F(BraskelTest, everyTickedRowCountsAsAChoiceAndTheTableHoldsAtMost32FormRows)
 {
     OnlineDeviceFrame frame;
-    frame.tableModel()->setDeviceInfos({row(true, true, "10.0.0.2")});
-    EXPECT_FALSE(frame.addSelectedDevices());
+    struct Case
+    {
+        QList<OnlineDeviceInfo> rows;
+        bool refused;
+    };
+    // Added rows are drawn ticked and count as a choice: they add nothing and refuse
+    // nothing. Only a table without any ticked row is refused.
+    const Case cases[] = {
+        {{row(true, true, "10.0.0.2")}, false},
+        {{row(true, true, "10.0.0.2"), row(false, false, "10.0.0.3")}, false},
+        {{row(false, false, "10.0.0.3")}, true},
+        {{row(false, true, "10.0.0.2"), row(false, false, "10.0.0.3")}, true},
+        {{}, true},
+    };
+    for (const Case& c : cases) {
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        frame.tableModel()->setDeviceInfos(c.rows);
+        EXPECT_FALSE(frame.addSelectedDevices());
+        EXPECT_EQ(boxTexts(), c.refused ? QStringList({"Please select at least one device to add!"}) : QStringList())
+            << c.rows.size();
+    }
+    EXPECT_TRUE(Model::DeviceList::instance()->getDevices().isEmpty());
+
+    // Confirming the list hides the dialog first; a refusal does not bring it back.
+    AddDeviceDialog dialog;
+    dialog.onlineFrame()->tableModel()->setDeviceInfos({row(false, false, "10.0.0.3")});
+    dialog.show();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    dialog.accept();
     EXPECT_EQ(boxTexts(), QStringList({"Please select at least one device to add!"}));
+    EXPECT_FALSE(dialog.isVisible());
 
     QList<OnlineDeviceInfo> rows;
     for (int i = 0; i < 31; ++i)

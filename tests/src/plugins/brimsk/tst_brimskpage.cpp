@@ -10,6 +10,7 @@
 #include <control/testing/script.h>
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
+#include <korvowidgets/waitingdialog.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/kestrinsectionmode.h>
 #include <model/connectorconfig.h>
@@ -198,6 +199,38 @@ TEST_F(BrimskPageTest, aRunFillsTheTreeAndWritesTheFileAnOfflineDeviceOnlyClears
     EXPECT_EQ(widget->tree()->topLevelItemCount(), 0);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_EQ(widget->record().mainControl.size(), 0) << "no earlier result survives a run";
+}
+
+TEST_F(BrimskPageTest, aRunShowsTheDevicesProgressAndARefusalFromTheButtonIsReported)
+{
+    device->setDeivceTotalProgress(0);
+    QStringList shown;
+    Korvo::Widgets::WaitingDialog* waiting = nullptr;
+    // The device moves its progress on while it tests, then refuses the request.
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString& error) {
+        if (records.empty() || !records.front().hasKey(22))
+            return true;
+        shown << waiting->informativeText();
+        device->setDeivceTotalProgress(40);
+        shown << waiting->informativeText();
+        error = QStringLiteral("busy");
+        return false;
+    });
+    auto widget = page();
+    waiting = widget->findChild<Korvo::Widgets::WaitingDialog*>();
+    ASSERT_NE(waiting, nullptr);
+    widget->testButton()->click();
+    EXPECT_EQ(shown, (QStringList{"Getting self test information, please wait. 0%",
+                                  "Getting self test information, please wait. 40%"}));
+    EXPECT_EQ(widget->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(boxTitles(),
+              QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
+    EXPECT_TRUE(waiting->isHidden());
+
+    // A later change of the device no longer touches the page.
+    device->setDeivceTotalProgress(70);
+    EXPECT_FALSE(waiting->informativeText().contains("70%"));
+    control::CallRecorder::instance()->resetHandler();
 }
 
 // Diagnostics mode on entry: the run, the group checks and the way on.

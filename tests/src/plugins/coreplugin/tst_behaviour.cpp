@@ -3,6 +3,7 @@
 // mask panel overlay, and what reading and saving ask of the active device.
 #include <coreplugin/icore.h>
 
+#include "coreplugin.h"
 #include "fancytabwidget.h"
 #include "loadingmask.h"
 #include "mainwindow.h"
@@ -16,6 +17,7 @@
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <korvores/korvores.h>
 #include <korvowidgets/waitingdialog.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
@@ -33,9 +35,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <testoutput.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <condition_variable>
 #include <mutex>
 
@@ -182,6 +187,63 @@ TEST_F(CoreBehaviour, listAndDialogReportsLeaveTheStatusBarAloneFailuresShowInRe
                                 .arg(1);
     EXPECT_EQ(bar->currentMessage(), failure);
     EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// Pixels of the bar left of its buttons that carry the given colour (the message text).
+int messagePixels(QStatusBar* bar, QWidget* firstItem, const std::function<bool(QColor)>& wanted)
+{
+    const QImage picture = bar->grab().toImage();
+    const int right = firstItem->mapTo(bar, QPoint(0, 0)).x();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < right && x < picture.width(); ++x)
+            count += wanted(picture.pixelColor(x, y));
+    return count;
+}
+
+TEST_F(CoreBehaviour, statusBarMessagesShowLeftOfTheButtonsInTheirColourUntilTheNextMessage)
+{
+    initKorvoResource();
+    CorePlugin::applyStyleSheet();
+    m_window->resize(1260, 700);
+    m_window->show();
+    QApplication::processEvents();
+    QStatusBar* bar = ICore::statusBar();
+    QWidget* buttons = m_window->serverButton()->parentWidget()->parentWidget();
+    ASSERT_TRUE(buttons);
+    EXPECT_LE(buttons->width(), buttons->sizeHint().width() + 2) << "the buttons leave the rest of the bar to the messages";
+    // A longer button text (the server's version) still shows whole, as does the clock.
+    m_window->serverButton()->setText("V4.2.0.21");
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_GE(buttons->width(), buttons->sizeHint().width()) << "the buttons are cut";
+    for (QWidget* item : buttons->findChildren<QWidget*>())
+        EXPECT_GE(item->width(), item->sizeHint().width()) << item->metaObject()->className();
+
+    auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    m_window->slot_NotifyCompletedApply(result(21, 2, 1));
+    const QString failure = bar->currentMessage();
+    ASSERT_FALSE(failure.isEmpty());
+    QApplication::processEvents();
+    EXPECT_GT(messagePixels(bar, buttons, red), 20) << "the failure is drawn in red";
+    m_window->grab().save(tiventest::testOutputFolder("coreplugin") + "/statusbar-failure.png");
+
+    // Reports that show nothing keep the failure; the next message replaces it.
+    for (int type : {3, 4, 8, 9})
+        m_window->slot_NotifyCompletedApply(result(type, 2, 0));
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(bar->currentMessage(), failure);
+    m_window->slot_NotifyCompletedApply(result(21, 2, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->currentMessage(), ControlUnit::optTypeToString(21));
+    EXPECT_EQ(messagePixels(bar, buttons, red), 0);
+    EXPECT_GT(messagePixels(bar, buttons, white), 20) << "a success is drawn in white";
+    m_window->grab().save(tiventest::testOutputFolder("coreplugin") + "/statusbar-success.png");
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(CoreBehaviour, aFailedSyncTurnsTheWaitingTextIntoTheSyncFailedText)
@@ -353,6 +415,34 @@ TEST_F(CoreBehaviour, savingAnOnlineDeviceAsksItAndTellsTheResultAnOfflineOneTel
     m_window->slot_SaveCurrentDeviceData();
     EXPECT_TRUE(callsWithKey(Model::Device::SaveCommand).empty());
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
+TEST_F(CoreBehaviour, aSaveAskedForWhileOneRunsSaysItIsSavingAndLeavesThatSaveAlone)
+{
+    activeOnlineDevice(true);
+    control::CallRecorder::instance()->clear();
+    ZW::testing::clearRecordedBoxes();
+    bool nestedRan = false;
+    bool dialogKept = false;
+    QString status;
+    // Arrives while the first save waits with events running, as a second click does.
+    QTimer::singleShot(300, [&] {
+        m_window->slot_SaveCurrentDeviceData();
+        nestedRan = true;
+        dialogKept = m_window->waitingDialog()->isVisible();
+        status = ICore::statusBar()->currentMessage();
+    });
+    m_window->slot_SaveCurrentDeviceData();
+    ASSERT_TRUE(nestedRan);
+    EXPECT_TRUE(dialogKept) << "the first save's waiting dialog stays up";
+    EXPECT_EQ(status, "Saving device data , please wait.");
+    EXPECT_EQ(callsWithKey(Model::Device::SaveCommand).size(), 1u);
+    const auto boxes = ZW::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "save data successed");
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     Model::DeviceList::instance()->clear();
 }

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 using namespace Core;
 using namespace Core::Internal;
@@ -175,6 +176,39 @@ TEST_F(DeviceTracking, placeholdersForMissingInactiveUncutAndUnechoedInputs)
     device->deviceConfig().echo.sourceType = 0;
     EXPECT_TRUE(m_window->getInputVideoFrame(device->findInput(0), frame));
     EXPECT_EQ(frame.toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
+}
+
+TEST_F(DeviceTracking, framesComeAtTheSizeTheyAreShownAt)
+{
+    setEchoLayout(0, 2, 8, 1);
+    const auto device = addDevice("10.1.0.9");
+    Model::object_brige::instance()->setActiveDevice(device);
+    m_window->cutInputVideoFrames(echoPicture(2, 8));
+    QImage own(3840, 2160, QImage::Format_ARGB32);
+    own.fill(Qt::darkCyan);
+    device->findInput(1).data()->setPixmap(own);
+    struct Row
+    {
+        const char* name;
+        int echoSource;
+        uchar input;
+        QSize shownAt;
+        QSize size;
+        QColor colour;
+    };
+    const std::vector<Row> rows = {
+        {"an echo cell at a tile's size", 1, 3, QSize(120, 90), QSize(120, 90), cellColour(3)},
+        {"an echo cell whole without a size", 1, 3, QSize(), QSize(240, 540), cellColour(3)},
+        {"a 4K picture of the input at a tile's size", 0, 1, QSize(197, 128), QSize(197, 128), QColor(Qt::darkCyan)},
+        {"the placeholder of an inactive input stays 2 by 2", 1, 5, QSize(197, 128), QSize(2, 2), QColor(23, 24, 26)},
+    };
+    for (const auto& row : rows) {
+        device->deviceConfig().echo.sourceType = row.echoSource;
+        QPixmap frame;
+        EXPECT_TRUE(m_window->getInputVideoFrame(device->findInput(row.input), frame, row.shownAt)) << row.name;
+        EXPECT_EQ(frame.size(), row.size) << row.name;
+        EXPECT_EQ(frame.toImage().pixelColor(frame.width() / 2, frame.height() / 2), row.colour) << row.name;
+    }
 }
 
 TEST_F(DeviceTracking, aDeviceChangeRebindsThreeSignalsLeavesNoOldFrameAndPointsTheEchoSource)
@@ -342,22 +376,20 @@ TEST_F(DeviceTracking, theInterfaceTestWalksInputsThenOutputsWithTheMultiviewerO
     });
     QObject::connect(test, &Vorrel::signal_testInterfaceEnd, &context, [&] { steps << "end"; });
 
-    // The demo's multiviewer card refuses the switch: the refusal is logged, before the
-    // first input is shown.
-    std::vector<QString> log;
-    {
-        Model::testing::MessageCapture capture;
-        test->initTestProcess();
-        for (const auto& line : capture.lines())
-            log.push_back(line.text);
-    }
-    const auto switched = std::find_if(log.begin(), log.end(), [](const QString& line) {
-        return line.startsWith("enable(disable) MVR failed: ");
+    // The multiviewer goes off on the device before the first input is shown.
+    control::CallRecorder::instance()->clear();
+    test->initTestProcess();
+    EXPECT_FALSE(device->getMVREnabled());
+    const auto calls = control::CallRecorder::instance()->calls();
+    const auto switched = std::find_if(calls.begin(), calls.end(), [](const control::CallRecord& call) {
+        return call.modelClass == QLatin1String("Model::Device") && call.hasKey(Model::Device::MVREnable);
     });
-    const auto shown = std::find(log.begin(), log.end(), QStringLiteral("add layer to pgm  start"));
-    ASSERT_NE(switched, log.end()) << "the multiviewer is switched off first";
-    ASSERT_NE(shown, log.end());
-    EXPECT_LT(switched - log.begin(), shown - log.begin());
+    const auto shown = std::find_if(calls.begin(), calls.end(), [](const control::CallRecord& call) {
+        return call.modelClass == QLatin1String("Model::Layer");
+    });
+    ASSERT_NE(switched, calls.end()) << "the multiviewer is switched off first";
+    ASSERT_NE(shown, calls.end());
+    EXPECT_LT(switched - calls.begin(), shown - calls.begin());
     ASSERT_EQ(device->getScreens().size(), 1u);
     const auto screen = device->getScreens().front();
     ASSERT_EQ(screen->getPGMLayers().size(), 1u);

@@ -50,8 +50,9 @@ QProcessEnvironment drivenEnvironment(const tiventest::TivenInstall& install, co
 // server lists the devices after the first device sync has run, so those wait to be
 // added on the device page); both links "Complete" in the device table; the server
 // ended with the window.
+// complete: the table's status text of a connected link in the window's language.
 void expectDevicesServerTableAndEnd(const tiventest::TivenInstall& install, const QStringList& lines,
-                                    const QString& devicesFolder)
+                                    const QString& devicesFolder, const QString& complete = QStringLiteral("Complete"))
 {
     const std::string report = lines.join('|').toStdString();
     const QStringList version = linesStartingWith(lines, "version=");
@@ -71,7 +72,7 @@ void expectDevicesServerTableAndEnd(const tiventest::TivenInstall& install, cons
     const QStringList rows = linesStartingWith(lines, "row=");
     ASSERT_EQ(rows.size(), 2) << report;
     for (const QString& row : rows)
-        EXPECT_TRUE(row.endsWith("|Complete")) << row.toStdString();
+        EXPECT_TRUE(row.endsWith("|" + complete)) << row.toStdString();
     EXPECT_TRUE(lines.contains("closing")) << report;
     QDeadlineTimer gone(10000);
     while (install.serverRunning() && !gone.hasExpired())
@@ -162,7 +163,9 @@ TEST_F(CoreDeviceTable, aNewUserUnderAVirtualXServerFindsTheDevicesThroughTheSer
     EXPECT_EQ(run.exitCode, 0) << report;
     EXPECT_GE(linesStartingWith(run.report, "wait=").size(), 3) << report;
     EXPECT_FALSE(QImage(out + "/devicetable.png").isNull());
-    expectDevicesServerTableAndEnd(install, run.report, install.path("config/Bexwood/Tiven/Devices"));
+    // The default language is Chinese.
+    expectDevicesServerTableAndEnd(install, run.report, install.path("config/Bexwood/Tiven/Devices"),
+                                   QString::fromUtf8("完成"));
 }
 
 } // namespace

@@ -10,10 +10,23 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "foreignlistener.h"
+#include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
+
+#include <korvoprocessutils/processutils.h>
 
 namespace {
 
@@ -126,6 +139,115 @@ TEST(CoreServerHandOver, aSingleLanguageGivesNoMenuAndABareCoreFileIsNotOffered)
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("languages=")) << run.report.join('|').toStdString();
     EXPECT_FALSE(run.report.contains("languageButton=English")) << "no other entry to switch to";
+}
+
+// Another program (of another user when the test runs as root) holds the server's port:
+// the window starts its own server, does not take the program for it, says why in the
+// status bar and the log, and ends the server it started when it closes.
+TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
+{
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    testhelpers::ForeignListener other(install.port(), ::getuid() == 0 ? 65534 : -1);
+    ASSERT_TRUE(other.isReady());
+    const QString out = tiventest::testOutputFolder("coreplugin") + "/porttaken";
+    const TivenRun run = runTiven(install, out, 12000);
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_TRUE(run.report.contains("connected=0")) << report;
+    const QString said = QStringLiteral("The device server cannot listen on port %1: process %2 holds it.")
+                             .arg(install.port())
+                             .arg(other.pid());
+    const QStringList status = run.report.filter(QRegularExpression("^statusBar="));
+    ASSERT_EQ(status.size(), 1) << report;
+    EXPECT_TRUE(status.first().contains(said)) << report;
+    QFile log(install.path("data/Bexwood/Tiven/log/Tiven.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(said)) << "the window's log says it too";
+    EXPECT_TRUE(logged.contains(QStringLiteral("the server's port %1 is taken by another program").arg(install.port())));
+    EXPECT_TRUE(waitUntilServerGone(install)) << "the server started for the window outlived it";
+}
+
+QSet<QString> socketsOf(qint64 pid)
+{
+    QSet<QString> sockets;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(folder + QLatin1Char('/') + fd);
+        if (target.contains(QLatin1String("socket:[")))
+            sockets << target.mid(target.indexOf(QLatin1String("socket:[")));
+    }
+    return sockets;
+}
+
+QStringList filesOf(qint64 pid)
+{
+    QStringList files;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(folder).entryList(QDir::Files | QDir::System))
+        files << QFile::symLinkTarget(folder + QLatin1Char('/') + fd);
+    return files;
+}
+
+// The real window without any test plug-in, with a console on 127.0.0.1:35555 (a network
+// of the test's own): the server it starts holds neither the console link nor the log
+// file, and it ends with the window on SIGTERM and on SIGINT.
+TEST(CoreServerHandOver, theServerTheWindowStartedHoldsNoneOfItsDescriptorsAndEndsWithItOnSigtermAndSigint)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    const int console = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(35555);
+    ASSERT_EQ(::bind(console, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(console, 4), 0);
+
+    for (int signal : {SIGTERM, SIGINT}) {
+        tiventest::TivenInstall install;
+        ASSERT_TRUE(install.isReady());
+        const QString log = QFileInfo(install.path("data/Bexwood/Tiven/log/Tiven.log")).absoluteFilePath();
+        QTemporaryDir noPlugins;
+        QProcess tiven;
+        tiven.setProcessEnvironment(install.environment());
+        tiven.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", noPlugins.path()});
+        ASSERT_TRUE(tiven.waitForStarted(10000));
+
+        pollfd waiting{console, POLLIN, 0};
+        ASSERT_EQ(::poll(&waiting, 1, 30000), 1) << "the window links to the console";
+        const int link = ::accept4(console, nullptr, nullptr, SOCK_CLOEXEC);
+        ASSERT_GE(link, 0);
+        qint64 server = 0;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            const QList<qint64> running = install.serverProcesses();
+            server = running.isEmpty() ? 0 : running.first();
+            if (server && ProcessUtils().findLoopbackListener(install.port()).pids.contains(server))
+                break;
+            QThread::msleep(50);
+        }
+        ASSERT_TRUE(server && !deadline.hasExpired()) << "the window started its server";
+
+        const QSet<QString> shared = socketsOf(server) & socketsOf(tiven.processId());
+        EXPECT_TRUE(shared.isEmpty()) << "the server holds a socket of the window: " << shared.values().join(' ').toStdString();
+        const QStringList serverFiles = filesOf(server);
+        EXPECT_TRUE(filesOf(tiven.processId()).contains(log)) << "the window writes its log";
+        EXPECT_FALSE(serverFiles.contains(log)) << "the server holds the window's log file";
+
+        ::kill(pid_t(tiven.processId()), signal);
+        EXPECT_TRUE(tiven.waitForFinished(30000)) << "signal " << signal;
+        EXPECT_EQ(tiven.exitStatus(), QProcess::NormalExit) << "signal " << signal;
+        EXPECT_TRUE(waitUntilServerGone(install)) << "the server outlived the window's signal " << signal;
+        ::close(link);
+        if (tiven.state() != QProcess::NotRunning) {
+            tiven.kill();
+            tiven.waitForFinished();
+        }
+    }
+    ::close(console);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
     ASSERT_TRUE(first.report.contains("done")) << first.err.right(3000).toStdString();
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_TRUE(first.report.contains("size=1260x700")) << first.report.join('|').toStdString();
-    EXPECT_TRUE(first.report.contains("tabs=Configuration,test 800,Preset,Custel,Vorrel,test 300")) << first.report.join('|').toStdString();
+    EXPECT_TRUE(first.report.contains("tabs=Configuration,test 800,Preset,Settings,Automated Test,test 300")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("settingsbutton=visible")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("popup=800x600 centred=yes")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("popupAfterEscape=open"));

@@ -383,6 +383,58 @@ TEST_F(NewScreenFixture, aDropCopiesTheFirstOutputsFormatsAndCancelPutsThemBack)
     EXPECT_EQ(second->getColorSpace(), Model::Output::YCbCr);
 }
 
+TEST_F(NewScreenFixture, anOutputDroppedAndTakenOffAgainGetsItsOwnTimingBackOnConfirm)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    Model::Output* first = m_outputs[0];
+    Model::Output* second = m_outputs[1];
+    ASSERT_LT(first->getKeyNo(), second->getKeyNo()) << "shrinking the grid keeps the lower key";
+    const auto ownTiming = [&] {
+        auto timing = first->getFrameTiming();
+        timing.refreshRate += 1.0f;
+        return timing;
+    }();
+    // Taken off by its close mark, or by a grid too small for it.
+    for (const bool byShrinking : {false, true}) {
+        const QString name = QStringLiteral("Wall%1").arg(int(byShrinking));
+        if (!m_dialog->isVisible()) {
+            QMetaObject::invokeMethod(centre(), "slot_addClicked", Q_ARG(bool, true));
+            m_dialog = centre()->createDialog();
+            ASSERT_NE(m_dialog, nullptr);
+        }
+        m_dialog->setGrid(1, 2);
+        m_dialog->nameEdit()->setText(name);
+        first->setSampleRate(Model::Output::Sample444);
+        first->setColorSpace(Model::Output::RGB);
+        second->setFrameTiming(ownTiming);
+        second->setSampleRate(Model::Output::Sample422);
+        second->setColorSpace(Model::Output::YCbCr);
+        ASSERT_TRUE(m_dialog->placeOutput(first->getName(), 0, 0));
+        ASSERT_TRUE(m_dialog->placeOutput(second->getName(), 0, 1));
+        ASSERT_EQ(second->getFrameTiming(), first->getFrameTiming());
+        if (byShrinking)
+            m_dialog->setGrid(1, 1);
+        else
+            m_dialog->removePlacedOutput(Model::weak_ROutput(m_device->findOutput(second->getName())));
+        ASSERT_EQ(m_dialog->placedOutputs().size(), 1u);
+        control::CallRecorder::instance()->clear();
+        m_dialog->accept();
+
+        const auto screen = m_device->findScreen(name);
+        ASSERT_NE(screen, nullptr) << byShrinking;
+        ASSERT_EQ(screen->getOutputs().size(), 1);
+        EXPECT_EQ(second->getFrameTiming(), ownTiming) << byShrinking;
+        EXPECT_EQ(second->getSampleRate(), Model::Output::Sample422) << byShrinking;
+        EXPECT_EQ(second->getColorSpace(), Model::Output::YCbCr) << byShrinking;
+        int timingWrites = 0;
+        for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
+            if (call.object.address == second && call.hasKey(int(Model::Output::FrameTiming)))
+                ++timingWrites;
+        EXPECT_EQ(timingWrites, 1) << "the device gets the output's own timing back";
+        m_device->removeScreen(screen);
+    }
+}
+
 TEST_F(NewScreenFixture, theLocationPopUpMarksTheOutputAndGoesWithTheDialog)
 {
     ASSERT_GE(m_outputs.size(), 1u);

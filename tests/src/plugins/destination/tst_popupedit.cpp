@@ -299,6 +299,60 @@ TEST_F(PopupEditFixture, aReplacementWhoseAddFailsPutsTheOldOutputBack)
     EXPECT_EQ(ZW::testing::recordedBoxes().back().text, "Fail to add output to screen.");
 }
 
+TEST_F(PopupEditFixture, aDropWhoseAddFailsGivesTheOutputItsOwnTimingBack)
+{
+    // The device takes the timing the drop copies but refuses output 6 on the screen.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
+        for (const auto& r : records)
+            if (r.object.className == QStringLiteral("Model::Screen") && r.hasKey(int(Model::Screen::OutputJoined))
+                && r.valueOf(int(Model::Screen::OutputJoined))->value.cast<uchar>() == 6) {
+                error = QStringLiteral("refused");
+                return false;
+            }
+        return true;
+    });
+    const struct
+    {
+        bool freePlacement;
+        bool replace;
+    } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        m_device->deviceConfig().freeOutputPlacement = c.freePlacement;
+        view()->showScreen(screen(0));
+        Model::Output* dragged = output(6).get();
+        auto own = screen(0)->getOutputs().first()->getFrameTiming();
+        own.refreshRate += 1.0f;
+        dragged->setFrameTiming(own);
+        dragged->setSampleRate(Model::Output::Sample422);
+        dragged->setColorSpace(Model::Output::YCbCr);
+        ASSERT_NE(output(0)->getSampleRate(), Model::Output::Sample422);
+        QPointF at(-500.6, -500.4);
+        if (c.replace) {
+            Fenwald::ScreenItemWidget* target = view()->findOutputItem(screen(0), output(1));
+            ASSERT_NE(target, nullptr);
+            at = target->sceneBoundingRect().center();
+        }
+        control::CallRecorder::instance()->clear();
+        ZW::testing::clearRecordedBoxes();
+        view()->slot_dropped(dragged->getName(), at);
+        EXPECT_FALSE(screen(0)->getOutputs().contains(output(6)));
+        ASSERT_FALSE(ZW::testing::recordedBoxes().isEmpty());
+        EXPECT_EQ(ZW::testing::recordedBoxes().back().text, "Fail to add output to screen.");
+        EXPECT_TRUE(dragged->getFrameTiming() == own) << c.freePlacement << c.replace;
+        EXPECT_EQ(dragged->getSampleRate(), Model::Output::Sample422);
+        EXPECT_EQ(dragged->getColorSpace(), Model::Output::YCbCr);
+        // The device saw the copied timing and then the output's own again.
+        std::vector<Zelk::VESA::s_DMTSchemaData> sent;
+        for (const auto& call : outputUpdates(dragged))
+            if (call.hasKey(int(Model::Output::FrameTiming)))
+                sent.push_back(call.valueOf(int(Model::Output::FrameTiming))->value.cast<Zelk::VESA::s_DMTSchemaData>());
+        ASSERT_EQ(sent.size(), 2u) << c.freePlacement << c.replace;
+        EXPECT_TRUE(sent.front() == screen(0)->getOutputs().first()->getFrameTiming());
+        EXPECT_TRUE(sent.back() == own);
+    }
+    control::CallRecorder::instance()->resetHandler();
+}
+
 TEST_F(PopupEditFixture, aFailedCloseKeepsTheOutputFollowingTheModel)
 {
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {

@@ -5,6 +5,7 @@
 #include "flickrscreenitem.h"
 
 #include <control/callrecorder.h>
+#include <gulvar/qzobject.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -119,6 +120,51 @@ TEST_F(DestinationFixture, deleteAllWithTheSecondOfThreeFailingShowsOneBox)
         }
     }
     EXPECT_EQ(reminders, 1);
+}
+
+TEST_F(DestinationFixture, removingScreensResumesTheEchoReaderUnlessAKeptScreenIsStillTaking)
+{
+    enterScreenMode();
+    auto* page = centre();
+    auto* qz = QzObject::instance();
+    ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
+    const struct
+    {
+        bool clearAll;
+        int keptState; // state of a screen whose removal the device refuses (-1: none refused)
+        bool readerOn;
+    } cases[] = {{false, -1, true}, {false, Model::Screen::Take, false}, {true, -1, true},
+                 {true, Model::Screen::TBar, false}, {true, Model::Screen::Cut, false},
+                 {true, Model::Screen::ResourceOut, true}};
+    for (const auto& c : cases) {
+        while (m_device->getScreens().size() < 2)
+            m_device->addScreen();
+        // As the new-screen dialog leaves it: a screen is the active one.
+        Model::object_brige::instance()->setActivedScreen(m_device->getScreens().front());
+        settle();
+        ASSERT_TRUE(page->buttonClear()->isEnabled());
+        ASSERT_GE(m_device->getScreens().size(), 2u);
+        const auto target = m_device->getScreens().front();
+        const auto other = m_device->getScreens().back();
+        target->setName(QStringLiteral("Target"));
+        other->setName(QStringLiteral("Other"));
+        other->setState(c.keptState < 0 ? Model::Screen::Idle : c.keptState);
+        if (c.clearAll && c.keptState >= 0)
+            refuseRemovalOf({QStringLiteral("Other")});
+        // The take that paused the reader is still what the page finds.
+        qz->setPixmapReaderEnable(false);
+        if (c.clearAll) {
+            page->buttonClear()->click();
+        } else {
+            ASSERT_NE(entryOf(page, target), nullptr);
+            entryOf(page, target)->closeButton()->click();
+        }
+        control::CallRecorder::instance()->resetHandler();
+        EXPECT_EQ(qz->getPixmapReaderEnable(), c.readerOn) << c.clearAll << " " << c.keptState;
+        other->setState(Model::Screen::Idle);
+    }
+    qz->setPixmapReaderEnable(true);
+    ZW::testing::setAutoAnswer(nullptr);
 }
 
 // ---- the add button's screen limits ------------------------------------------------------

@@ -1,5 +1,6 @@
 // The export and import threads on the demo device: the package's entries, the result
-// codes, hostile archives, a failed offline import that changes nothing, and a round
+// codes, hostile archives, archives beyond the unpack bounds, an offline import that
+// changes nothing when any of its steps fails, and a round
 // trip onto an offline copy.
 #include "harrowktestsupport.h"
 
@@ -13,9 +14,12 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
+#include <zelkextensionsystem/pluginmanager.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -74,17 +78,36 @@ protected:
         return backup.m_nErrorCode;
     }
 
-    // Checks and, when they pass, the run; the code either way.
-    int importFile(const QString& path, const QString& ip = kIP)
+    // Checks and, when they pass, the run; the code either way. `beforeApply` runs once
+    // the thread has ended and before the queued call of an offline import.
+    int importFile(const QString& path, const QString& ip = kIP, EngineerDocLoad::DiskSteps steps = {},
+                   const std::function<void(EngineerDocLoad&)>& beforeApply = {})
     {
         EngineerDocLoad load;
         load.setDeviceIP(ip);
         load.setFilePath(path);
+        load.setDiskSteps(std::move(steps));
         if (!load.checkDocIsvalid() || !load.checkInputAndOutputvalid())
             return load.errorCode();
         load.start();
         load.wait();
+        if (beforeApply)
+            beforeApply(load);
+        // An offline import ends in a queued call on this thread.
+        QCoreApplication::processEvents();
         return load.errorCode();
+    }
+
+    // The offline device's files on disk: its description, a BKG picture and a preset.
+    void writeOfflineDevice()
+    {
+        Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
+        const QString folder = EngineerDocBackup::deviceFolderPath(kIP);
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QDir().mkpath(folder + "BKG");
+        EXPECT_TRUE(picture.save(folder + "BKG/BKG_0.png"));
+        writeFile(folder + "Preset/1.NPst", "old preset");
     }
 
     // A project of the demo device whose description went through `edit`, with extra entries.
@@ -106,6 +129,14 @@ protected:
     QTemporaryDir m_out;
     std::shared_ptr<Model::Device> m_device;
 };
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(QRandomGenerator::global()->generate());
+    return bytes;
+}
 
 QJsonObject withoutIdentity(QJsonObject o)
 {
@@ -253,31 +284,131 @@ TEST_F(ProjectRunTest, badGalleryKeysStopTheImport)
     }
 }
 
-TEST_F(ProjectRunTest, failedOfflineImportChangesNothing)
+TEST_F(ProjectRunTest, aFailureAtAnyOfflineStepLeavesModelAndFolderAsTheyWere)
 {
-    // The offline device with its files on disk.
-    Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
-    const QString folder = EngineerDocBackup::deviceFolderPath(kIP);
-    QImage picture(64, 32, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    picture.save(folder + "BKG/BKG_0.png");
-    writeFile(folder + "Preset/1.NPst", "old preset");
+    writeOfflineDevice();
     const QJsonObject modelBefore = m_device->serailize();
     const auto diskBefore = snapshot(Core::ICore::deviceConfigFilePath());
-
-    QImage good(16, 16, QImage::Format_ARGB32);
-    good.fill(Qt::blue);
-    QByteArray goodPng;
+    QImage blue(16, 16, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QByteArray png;
     {
-        QBuffer buffer(&goodPng);
+        QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        good.save(&buffer, "PNG");
+        blue.save(&buffer, "PNG");
     }
-    const QList<ZipEntry> failing{{"BKG/BKG_0.png", goodPng}, {"Preset/1.NPst", "new"}, {"LOGO/LOGO_0.png", pngHeader(100000, 100000)}};
-    const QString path = project("fail.korvopro", [](QJsonObject& o) { o["name"] = "Changed"; }, failing);
-    EXPECT_EQ(importFile(path), EngineerDocLoad::BadPicture);
-    EXPECT_EQ(m_device->serailize(), modelBefore);
-    EXPECT_EQ(snapshot(Core::ICore::deviceConfigFilePath()), diskBefore);
+    const auto changed = [](QJsonObject& o) { o["name"] = "Changed"; };
+    const QString path = project("steps.korvopro", changed,
+                                 {{"BKG/BKG_0.png", png}, {"LOGO/LOGO_0.png", png}, {"Preset/1.NPst", "new"}});
+    // Until the queued call on the GUI thread the device is untouched.
+    const auto untouchedOnTheThread = [&](EngineerDocLoad&) {
+        EXPECT_EQ(m_device->serailize(), modelBefore);
+        EXPECT_EQ(snapshot(Core::ICore::deviceConfigFilePath()), diskBefore);
+    };
+    const auto unchanged = [&](const char* what) {
+        EXPECT_EQ(m_device->serailize(), modelBefore) << what;
+        EXPECT_EQ(snapshot(Core::ICore::deviceConfigFilePath()), diskBefore) << what;
+        EXPECT_TRUE(QDir(EngineerDocLoad::scratchFolder()).isEmpty()) << what;
+    };
+
+    const QString badPicture = project("fail.korvopro", changed,
+                                       {{"BKG/BKG_0.png", png}, {"Preset/1.NPst", "new"},
+                                        {"LOGO/LOGO_0.png", pngHeader(100000, 100000)}});
+    EXPECT_EQ(importFile(badPicture), EngineerDocLoad::BadPicture);
+    unchanged("a staged picture fails its check");
+    EngineerDocLoad::DiskSteps noWrite;
+    noWrite.writeModel = [] { return false; };
+    EXPECT_EQ(importFile(path, kIP, noWrite, untouchedOnTheThread), EngineerDocLoad::OfflineWriteFailed);
+    unchanged("the model cannot be written");
+    EXPECT_EQ(importFile(path, kIP, {}, [](EngineerDocLoad& load) { load.cancel(); }), EngineerDocLoad::Cancelled);
+    unchanged("cancelled before the device takes the project");
+    // Each folder move in turn fails (the device's own folders out, the staged ones in).
+    int moves = 0;
+    for (int failing = 1;; ++failing) {
+        int call = 0;
+        EngineerDocLoad::DiskSteps steps;
+        steps.rename = [&call, failing](const QString& from, const QString& to) {
+            return ++call != failing && QDir().rename(from, to);
+        };
+        const int code = importFile(path, kIP, steps, untouchedOnTheThread);
+        if (call < failing) {
+            EXPECT_EQ(code, 0);
+            moves = call;
+            break;
+        }
+        EXPECT_EQ(code, EngineerDocLoad::OfflineWriteFailed) << failing;
+        unchanged(qPrintable(QStringLiteral("move %1 fails").arg(failing)));
+    }
+    EXPECT_EQ(moves, 5) << "BKG and Preset out, three folders in";
+    EXPECT_EQ(m_device->getName(), QStringLiteral("Changed"));
+    EXPECT_EQ(readFile(EngineerDocBackup::deviceFolderPath(kIP) + "Preset/1.NPst"), QByteArray("new"));
+}
+
+TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWritten)
+{
+    Zelk::ExtensionSystem::PluginManager manager;
+    QTemporaryDir settingsFolder;
+    QSettings system(settingsFolder.filePath("Tiven.ini"), QSettings::IniFormat);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+    writeOfflineDevice();
+    const QJsonObject modelBefore = m_device->serailize();
+    const auto diskBefore = snapshot(Core::ICore::deviceConfigFilePath());
+    const QByteArray noise = randomBytes(150000);
+    QList<ZipEntry> fourBig;
+    for (int key = 0; key < 4; ++key)
+        fourBig << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(key), noise.left(4096), false, 500ull << 20};
+    QList<ZipEntry> manySmall;
+    for (int i = 0; i < 1000; ++i)
+        manySmall << ZipEntry{QStringLiteral("Other/f%1.bin").arg(i), "0123456789", false, 64000};
+    struct Case
+    {
+        const char* what;
+        QList<ZipEntry> extra;
+        quint64 limit; // 0: no setting
+        quint64 free;
+        int code;
+    };
+    const QList<Case> cases{
+        {"four entries of 500 MiB in a small file", fourBig, 0, 1ull << 40, EngineerDocLoad::PackingRatioTooHigh},
+        {"one entry 2500 times its packed size, the whole file within the ratio",
+         {{"BKG/BKG_0.png", noise.left(4096), false, 10ull << 20}, {"LOGO/LOGO_0.png", noise}}, 0, 1ull << 40,
+         EngineerDocLoad::PackingRatioTooHigh},
+        {"small entries, the whole file over 200 times its size", manySmall, 0, 1ull << 40,
+         EngineerDocLoad::PackingRatioTooHigh},
+        {"more than the set bound", {{"BKG/BKG_0.png", noise}}, 100000, 1ull << 40, EngineerDocLoad::UnpackedTooLarge},
+        {"within a bound that is no number", {{"BKG/BKG_0.png", noise}}, ~0ull, 1ull << 40, 0},
+        {"more than the free space", {{"BKG/BKG_0.png", noise}}, 0, 100000, EngineerDocLoad::NoDiskSpace},
+        {"a preset over 1 MiB", {{"Preset/1.NPst", randomBytes((1 << 20) + 1)}}, 0, 1ull << 40, EngineerDocLoad::BadFile},
+    };
+    for (const Case& c : cases) {
+        system.remove("ProjectFile/MaxUnpackedBytes");
+        if (c.limit == ~0ull)
+            system.setValue("ProjectFile/MaxUnpackedBytes", "lots");
+        else if (c.limit)
+            system.setValue("ProjectFile/MaxUnpackedBytes", c.limit);
+        EngineerDocLoad::DiskSteps steps;
+        const quint64 free = c.free;
+        steps.freeBytes = [free](const QString&) { return free; };
+        EngineerDocLoad load;
+        load.setDeviceIP(kIP);
+        load.setFilePath(project("bounds.korvopro", {}, c.extra));
+        load.setDiskSteps(steps);
+        const bool passed = load.checkDocIsvalid() && load.checkInputAndOutputvalid();
+        EXPECT_EQ(load.errorCode(), c.code) << c.what;
+        EXPECT_EQ(passed, c.code == 0) << c.what;
+        if (c.code == EngineerDocLoad::NoDiskSpace) {
+            EXPECT_GT(load.neededBytes(), 150000u) << c.what;
+            EXPECT_EQ(load.freeBytes(), 100000u) << c.what;
+        }
+        if (!passed) {
+            EXPECT_TRUE(QDir(EngineerDocLoad::scratchFolder()).isEmpty()) << c.what;
+            EXPECT_EQ(m_device->serailize(), modelBefore) << c.what;
+            EXPECT_EQ(snapshot(Core::ICore::deviceConfigFilePath()), diskBefore) << c.what;
+        }
+    }
+    EXPECT_EQ(ZipPackageHandle::maxUnpackedBytes(), 4ull << 30) << "a bound that is no number";
+    system.remove("ProjectFile/MaxUnpackedBytes");
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
 }
 
 TEST_F(ProjectRunTest, exportThenImportOntoAnOfflineCopySerialisesEqual)

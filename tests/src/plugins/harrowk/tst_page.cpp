@@ -13,6 +13,7 @@
 
 #include <coreplugin/icore.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
@@ -25,6 +26,8 @@
 #include <QMutex>
 #include <control/callrecorder.h>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +45,16 @@ using Harrowk::Internal::EngineerDocOperWidget;
 using namespace harrowktest;
 
 namespace {
+
+// Runs the event loop until the condition holds (bounded).
+bool eventually(const std::function<bool()>& condition, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
 
 class ProjectPageTest : public Model::testing::ModelFixture
 {
@@ -243,9 +256,10 @@ TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
     });
     ASSERT_TRUE(page.startLoad(page.defaultPath() + "Online.korvopro"));
     EXPECT_FALSE(device->isAutoSyncDataEnabled()) << "sync off during the run";
-    QSignalSpy finished(page.loadThread(), &QThread::finished);
-    ASSERT_TRUE(page.loadThread()->isFinished() || finished.wait(30000));
-    QCoreApplication::processEvents();
+    // The run has ended once its finished handler has run.
+    ASSERT_TRUE(eventually([&] {
+        return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
     control::CallRecorder::instance()->resetHandler();
 
     ASSERT_GE(log.size(), 6) << log.join(',').toStdString();
@@ -262,6 +276,64 @@ TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
 } // namespace
 
 namespace {
+
+// A project of the device with extra entries, in the page's folder.
+QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& folder, const QString& name,
+                   const QList<ZipEntry>& extra)
+{
+    QList<ZipEntry> entries{{device->getIPAddress() + ".json", QJsonDocument(device->serailize()).toJson()}};
+    entries << extra;
+    const QString path = folder + name + ".korvopro";
+    EXPECT_TRUE(writeZip(path, entries));
+    EXPECT_TRUE(sealZip(path));
+    return path;
+}
+
+TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    QList<ZipEntry> bomb;
+    for (int key = 0; key < 4; ++key)
+        bomb << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(key), QByteArray(2048, 'x'), false, 500ull << 20};
+    const QString sound = projectFor(device, page.defaultPath(), "Sound", {});
+    const QString refused = projectFor(device, page.defaultPath(), "Bomb", bomb);
+    const QString stray = projectFor(device, page.defaultPath(), "Stray", {{"stray.png", "x"}});
+    const auto lastBox = [] {
+        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+        return boxes.isEmpty() ? QString() : boxes.last().text;
+    };
+
+    // The checks are under way when startLoad returns; the thread starts after them.
+    ASSERT_TRUE(page.startLoad(sound));
+    EXPECT_TRUE(page.waitingDialog()->isVisible());
+    EXPECT_EQ(page.waitingDialog()->informativeText(), QStringLiteral("Checking the project file, please wait."));
+    EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+    ASSERT_TRUE(eventually([&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+    EXPECT_EQ(page.loadThread()->errorCode(), 0);
+
+    // A refused archive says which bound and starts no thread.
+    ASSERT_TRUE(page.startLoad(refused));
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && !lastBox().isEmpty(); }));
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("more than 200 times its packed size"))) << lastBox().toStdString();
+    EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+    EXPECT_FALSE(page.waitingDialog()->isVisible());
+
+    // An online import that fails says that nothing sent is rolled back.
+    device->setDeviceOnlineFlag(true);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    ASSERT_TRUE(page.startLoad(stray));
+    ASSERT_TRUE(eventually([&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+    EXPECT_EQ(page.loadThread()->errorCode(), 15);
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Incorrect gallery file."))) << lastBox().toStdString();
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Nothing already sent to the device is rolled back")))
+        << lastBox().toStdString();
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1) << "one message";
+}
 
 TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
 {

@@ -1,6 +1,7 @@
 // The real Tiven of the build with the demo device: the settings section shows the
-// "Project File" page (priority 594) and Save Project writes "Project1.korvopro" into the
-// run's own Documents folder. Pictures go to <build>/test-output/harrowk/.
+// "Project File" page (priority 594), Save Project writes "Project1.korvopro" into the
+// run's own Documents folder, and its row's Apply checks it behind the waiting dialog and
+// gives it back to the offline device. Pictures go to <build>/test-output/harrowk/.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -30,6 +31,9 @@ TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
     EXPECT_TRUE(run.report.contains("page=visible")) << report;
     EXPECT_TRUE(run.report.contains("dialog=shown")) << report;
     EXPECT_TRUE(run.report.contains("project=written")) << report;
+    EXPECT_TRUE(run.report.contains("checking=Checking the project file, please wait.")) << report;
+    EXPECT_TRUE(run.report.contains("imported=yes")) << report;
+    EXPECT_TRUE(run.report.filter("box=").isEmpty()) << report;
     EXPECT_EQ(run.report.filter("unsupported=gone").size(), 1) << report;
     EXPECT_TRUE(run.report.contains("back=Project File 594")) << report;
     EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));

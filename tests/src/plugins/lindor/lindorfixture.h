@@ -22,7 +22,10 @@
 #include <model/objectbrige.h>
 #include <model/slot.h>
 
+#include <korvores/korvores.h>
+#include <korvowidgets/theming.h>
 #include <zelkextensionsystem/pluginmanager.h>
+#include <zelkutils/filereader.h>
 #include <zelkvesa/dmtmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -183,6 +186,16 @@ protected:
     static int updateCount()
     {
         return int(control::CallRecorder::instance()->calls(control::Api::Update).size());
+    }
+
+    // The style sheet the core plug-in installs, for pictures drawn as a user sees them.
+    static void applyShippedStyle()
+    {
+        Korvo::Resources::initialize();
+        const QString sheet =
+            QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
+            + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
+        qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
     }
 
     static void savePicture(QWidget* widget, const QString& name)

@@ -6,6 +6,7 @@
 
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/videopreviewwidget.h>
 
 #include <messagecapture.h>
 
@@ -71,6 +72,36 @@ TEST_F(PageTest, tilesShowOnlineInputsByKeyAndArePooledAcrossDevices)
 
     activate(makeDevice({}));
     EXPECT_FALSE(page->emptyStateButton()->isHidden()) << "a device without inputs shows the empty state";
+}
+
+TEST_F(PageTest, aVideoRefreshShowsEachInputsNewPictureAtItsPreviewsSize)
+{
+    applyShippedStyle();
+    auto device = makeDevice({{0}, {1}, {2}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    m_window->resize(1400, 700);
+    QCoreApplication::processEvents();
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(3840, 2160, QImage::Format_ARGB32);
+        picture.fill(colours[i]);
+        device->findInput(uchar(i)).data()->setPixmap(picture);
+    }
+    // The core announces new frames; the tiles show them when they are painted next.
+    emit m_window->inputVideoImageCopyFinished();
+    QCoreApplication::processEvents();
+    savePicture(m_window, QStringLiteral("inprocess-window-video.png"));
+    ASSERT_EQ(page->visibleTiles().size(), 3);
+    for (InputItemPushButton* tile : page->visibleTiles()) {
+        const auto* preview = tile->findChild<Korvo::Widgets::VideoPreviewWidget*>();
+        ASSERT_TRUE(preview);
+        const QPixmap& frame = const_cast<Korvo::Widgets::VideoPreviewWidget*>(preview)->getVideoFrame();
+        EXPECT_EQ(frame.size(), preview->size()) << "converted at the size shown, not 3840x2160";
+        EXPECT_EQ(frame.toImage().pixelColor(frame.width() / 2, frame.height() / 2), colours[tile->keyNo()])
+            << int(tile->keyNo());
+    }
 }
 
 TEST_F(PageTest, renameAcceptsTrimmedValidNamesOnlyForTheCurrentInput)
@@ -222,6 +253,32 @@ TEST_F(PageTest, eachSelectedInputGetsItsOwnTimingAndAnOfflineDeviceIsNotWaitedF
     const auto boxes = Zelk::Widgets::testing::recordedBoxes();
     ASSERT_EQ(boxes.size(), 1) << "one warning for the choice";
     EXPECT_EQ(boxes.first().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
+}
+
+TEST_F(PageTest, anInputWhoseConnectorCannotBeReadGetsNoPresetAndTheUserIsTold)
+{
+    // The second input's connector type is in no catalogue: its limits are unknown.
+    auto device = makeDevice({{0}, {1, true, true, Model::ConnectorType(200)}}, false);
+    const auto a = device->findInput(0);
+    const auto b = device->findInput(1);
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    select({a, b});
+    control::CallRecorder::instance()->clear();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
+    std::vector<const void*> receivers;
+    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
+        if (call.hasKey(int(Model::Input::FrameTiming)))
+            receivers.push_back(call.object.address);
+    EXPECT_EQ(receivers, std::vector<const void*>{a.data()}) << "only the input that could be checked";
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Tip"));
+    EXPECT_EQ(boxes.first().text,
+              QStringLiteral("The connector information of the input cannot be read, so the resolution is not sent."));
+    EXPECT_EQ(boxes.first().informativeText, b->getName());
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
 }
 
 TEST_F(PageTest, aSecondChoiceDuringTheWaitIsRefusedAndThePageMayGoAway)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -38,10 +39,12 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
 
+    // The device holds the demo device: its cards, and the document a desktop stored on it.
+    QTemporaryDir store;
+    Model::testing::installDemoCatalogues();
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   {"--count", "1", "--first-host", "2", "--model", "7506"});
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(store.path()));
     ASSERT_TRUE(emulator.waitForStarted(10000));
     ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
 

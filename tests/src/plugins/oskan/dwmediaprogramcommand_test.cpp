@@ -119,6 +119,7 @@ TEST_F(MediaProgramCommandTest, PressAndReleaseSelectTheBoundProgramOfEachServer
         first->setActiveMediaProgram(program(first, 1));
 
         command->updateSelectedPreset(40, 0);
+        EXPECT_EQ(first->activeMediaProgram().lock(), program(first, 1)) << "a key the first server has not bound";
         command->keyPressed(40, 0);
         EXPECT_TRUE(second->activeMediaProgram().expired()) << "the press selects on the first server only";
         command->keyReleased(40, 0);

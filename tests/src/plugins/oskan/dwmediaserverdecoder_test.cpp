@@ -1,5 +1,7 @@
 #include "oskantestsupport.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 using namespace Oskan;
@@ -190,4 +192,63 @@ TEST_F(DwMediaServerDecoderTest, noticesUpdateRemoveAndClearPrograms)
     EXPECT_TRUE(s->mediaProgramList().isEmpty());
     ASSERT_EQ(keyPad.count(), 2);
     EXPECT_TRUE(keyPad.at(1).at(0).toBool());
+}
+
+TEST_F(DwMediaServerDecoderTest, namesFromTheNetworkAreShownWithoutControlAndDirectionCharacters)
+{
+    const struct
+    {
+        QString sent;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("Clip\x1b[31m 1\r\n"), QStringLiteral("Clip[31m 1")},
+        {QString::fromUtf8("gnp.\u202Eexe"), QStringLiteral("gnp.exe")},
+        {QString::fromUtf8("\u2066a\u2069\u200Fb\u200E\u061C\u202Ac\u202C"), QStringLiteral("abc")},
+        {QString::fromUtf8("节目 \u05D0\u05D1 \U0001F468\u200D\U0001F469"), QString::fromUtf8("节目 \u05D0\u05D1 \U0001F468\u200D\U0001F469")},
+    };
+    ASSERT_TRUE(decode(discoveryReply(QStringLiteral("h\x07ost"), cases[1].sent, cases[0].sent), 18960));
+    const auto s = server(18960);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->hostName(), QStringLiteral("host"));
+    EXPECT_EQ(s->softName(), cases[1].shown);
+    EXPECT_EQ(s->softVersion(), cases[0].shown);
+    unsigned id = 1;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(decode(programReply(129, 99, id, id, c.sent), 18960));
+        EXPECT_EQ(s->findMediaProgram(int(id)).lock()->progName(), c.shown) << id;
+        ++id;
+    }
+    // A stored list of an earlier build is read the same way.
+    QJsonObject stored = s->toJson();
+    QJsonArray programs = stored.value(QStringLiteral("programList")).toArray();
+    QJsonObject first = programs.at(0).toObject();
+    first.insert(QStringLiteral("progName"), QString::fromUtf8("a\u202Eb\nc"));
+    programs.replace(0, first);
+    stored.insert(QStringLiteral("programList"), programs);
+    stored.insert(QStringLiteral("softName"), QString::fromUtf8("\u202Dsoft\t"));
+    MediaServer read;
+    read.fromJson(stored);
+    EXPECT_EQ(read.softName(), QStringLiteral("soft"));
+    EXPECT_EQ(read.findMediaProgram(1).lock()->progName(), QStringLiteral("abc"));
+}
+
+TEST_F(DwMediaServerDecoderTest, aServerHoldsNoMoreThanTheProgramLimit)
+{
+    settings.maxProgramsPerServer = 3;
+    apply();
+    ASSERT_TRUE(decode(discoveryReply(QStringLiteral("host")), 18960));
+    const auto s = server(18960);
+    for (unsigned id = 1; id <= 5; ++id)
+        decode(programReply(129, 5, id, id - 1, QStringLiteral("p%1").arg(id)), 18960);
+    EXPECT_EQ(programIds(s), (QList<unsigned>{1, 2, 3}));
+    // Indexes stay consecutive, and a removal makes room again.
+    QList<unsigned> indexes;
+    for (const auto& p : s->mediaProgramList())
+        indexes << p->progIndex();
+    EXPECT_EQ(indexes, (QList<unsigned>{0, 1, 2}));
+    s->removeMediaProgram(s->findMediaProgram(2));
+    EXPECT_TRUE(decode(programReply(5, 5, 7, 0, QStringLiteral("p7")), 18960));
+    EXPECT_EQ(programIds(s), (QList<unsigned>{1, 3, 7}));
+    EXPECT_FALSE(s->addMediaProgram(std::make_shared<MediaProgram>(QStringLiteral("p8"), 8, 0, false)));
+    EXPECT_EQ(DwTransportSettings().maxProgramsPerServer, 4096);
 }

@@ -127,6 +127,8 @@ TEST(PeripheralWindow, findsEmulatedServersSelectsFromKey40AndKeepsTheList)
 
     emulator.write("quit\n");
     emulator.waitForFinished(5000);
+    seen += QString::fromUtf8(emulator.readAllStandardOutput());
+    EXPECT_EQ(seen.count(QStringLiteral("select 130 program")), 1) << "one click, one select:\n" << seen.toStdString();
 
     // The file written at the end holds both servers, the binding with them.
     ASSERT_TRUE(storage->loadMediaInfoFromDevice());

@@ -3,6 +3,12 @@
 // settings page (empty state, server list), with pictures of the page.
 #include "peripheralrig.h"
 
+#include <oskan/dwmediaserverencoder.h>
+
+#include "oskanmode.h"
+
+#include <custel/custelmodemanager.h>
+
 #include <oskan/dwmediaprogramcommand.h>
 #include <oskan/ecpresetwidget.h>
 #include <oskan/mediaprogramlistwidget.h>
@@ -266,6 +272,43 @@ TEST_F(PeripheralPagesTest, AnActivatedProgramIsSelectedOnItsServer)
     });
 }
 
+TEST_F(PeripheralPagesTest, ADropThenAClickSelectsTheProgramOnce)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        CaptureSocket a;
+        const auto server = addServer(a.port(), {{"A1", 7, 0}, {"A2", 8, 1}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        ECPresetWidget page;
+        page.show();
+        ASSERT_TRUE(dropOn(page, 65, "7"));
+        a.drain();
+        // The commands of each click, up to a take queued behind them on the same sender.
+        const auto clickKey = [&](unsigned key) {
+            page.keyButton(key)->click();
+            QCoreApplication::processEvents();
+            QByteArray take;
+            Oskan::DwMediaServerEncoder::instance()->getMediaProgramCmdRequest(take, Oskan::Constants::eDwProgramTake, 8);
+            Oskan::DwMediaServerSender::instance()->addDatagram(QNetworkDatagram(take, QHostAddress::LocalHost, a.port()));
+            QList<std::pair<quint16, quint32>> seen;
+            while (!seen.contains({quint16(131), 8u})) {
+                const auto more = commandsIn(a.take(1));
+                if (more.isEmpty())
+                    break;
+                seen << more;
+            }
+            seen.removeAll({quint16(131), 8u});
+            return seen;
+        };
+        const QList<std::pair<quint16, quint32>> once{{130, 7}};
+        EXPECT_EQ(clickKey(65), once) << "the first click";
+        EXPECT_EQ(clickKey(65), once) << "a click on the key of the active program";
+        EXPECT_EQ(server->activeMediaProgram().lock(), program(server, 7));
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
 TEST_F(PeripheralPagesTest, ProgramTilesFollowTheIndexesAndAreReused)
 {
     inFreshProcess([] {
@@ -317,6 +360,60 @@ TEST_F(PeripheralPagesTest, ProgramTilesFollowTheIndexesAndAreReused)
         auto* label = list.visibleTiles().first()->findChild<QLabel*>(QStringLiteral("lblProgramName"));
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_TRUE(list.visibleTiles().first()->toolTip().contains(QStringLiteral("&lt;img src=x&gt;&amp;")));
+    });
+}
+
+TEST_F(PeripheralPagesTest, ProgramSignalsOfOneTurnRebuildTheTilesOnce)
+{
+    inFreshProcess([] {
+        Rig rig;
+        // The tiles follow added programs while the peripheral page is current.
+        Custel::CustelModeManager section;
+        Oskan::Internal::OskanMode mode;
+        section.addMode(&mode);
+        section.activateMode("Oskan");
+        const auto server = addServer(freeUdpPort(), {{"Zero", 100, 0}});
+        const auto sameHost = addServer(freeUdpPort(), {{"Other", 100, 0}, {"Other 2", 101, 1}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        MediaProgramListWidget list;
+        list.resize(695, 287);
+        list.show();
+        list.setUnemptyOnly(false);
+        ASSERT_EQ(list.visibleTiles().size(), 1);
+        QSignalSpy rebuilds(&list, &MediaProgramListWidget::programTilesShown);
+
+        // 3000 programs arriving in one turn, newest first at index 0, one renamed, one removed.
+        for (unsigned id = 1000; id < 4000; ++id)
+            server->addMediaProgram(std::make_shared<Oskan::MediaProgram>(QStringLiteral("P%1").arg(id), int(id), 0, id % 3 == 0));
+        ASSERT_TRUE(program(server, 1007)->applyUpdate(QStringLiteral("Seven"), 1007, int(program(server, 1007)->progIndex()), false));
+        emit server->signalMediaProgramUpdated(program(server, 1007));
+        server->removeMediaProgram(program(server, 100));
+        EXPECT_EQ(list.visibleTiles().size(), 1) << "nothing is rebuilt within the turn";
+        ASSERT_TRUE(waitUntil([&] { return rebuilds.count() >= 1; }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rebuilds.count(), 1);
+
+        // The end state is the one of a rebuild from scratch.
+        MediaProgramListWidget fresh;
+        QSignalSpy freshShown(&fresh, &MediaProgramListWidget::programTilesShown);
+        fresh.setUnemptyOnly(false);
+        ASSERT_TRUE(waitUntil([&] { return freshShown.count() >= 1; }, 10000));
+        const auto ids = [](const MediaProgramListWidget& l) {
+            QList<int> out;
+            for (auto* tile : l.visibleTiles())
+                out << tile->programId();
+            return out;
+        };
+        ASSERT_EQ(ids(list).size(), 3000);
+        EXPECT_EQ(ids(list), ids(fresh));
+        EXPECT_EQ(ids(list).first(), 3999);
+        EXPECT_EQ(list.visibleTiles().at(ids(list).indexOf(1007))->labelText(), QStringLiteral("Seven"));
+
+        // The other server on the host (another port) leaves these tiles alone.
+        sameHost->clearMediaProgram();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.visibleTiles().size(), 3000);
+        section.removeMode(&mode);
     });
 }
 
@@ -390,6 +487,9 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         EXPECT_TRUE(page.presetKeys()->isVisible());
         ASSERT_EQ(page.serverList()->visibleItems().size(), 2);
         EXPECT_EQ(page.serverList()->visibleItems().first()->nameText(), QStringLiteral("Studio A"));
+        // Both servers are on 127.0.0.1: their ports tell them apart.
+        EXPECT_EQ(page.serverList()->visibleItems().first()->addressText(), QStringLiteral("127.0.0.1:%1").arg(a.port()));
+        EXPECT_EQ(page.serverList()->visibleItems().last()->addressText(), QStringLiteral("127.0.0.1:%1").arg(b.port()));
         for (QLabel* label : page.serverList()->visibleItems().first()->findChildren<QLabel*>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << "server names are text";
         EXPECT_EQ(page.label("label_PeripheralName")->textFormat(), Qt::PlainText);

@@ -38,7 +38,8 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506"});
+    // The device holds the demo device: its cards, and the document a desktop stored on it.
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
     for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})

@@ -25,6 +25,8 @@ TEST(ProgrammingWindow, programmingModeAndATakeInTheRealWindow)
     const QString out = tiventest::testOutputSubfolder("programming", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
+    // No device answers here: the recording half stands in for it.
+    env.insert("TIVEN_DRIVER_RECORDER", "1");
     const tiventest::TivenRun run = install.run(QStringLiteral(PROGRAMMINGDRIVER_FOLDER), out, env);
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();

@@ -35,10 +35,9 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("tiles=9")) << report;
     EXPECT_TRUE(run.report.contains("tabs=3")) << report;
     EXPECT_TRUE(run.report.contains("vpubutton=disabled")) << report;
-    // The demo device's two output cards and its multiviewer card: the check of cached
-    // devices at start-up switches the multiviewer off, since the card has fewer
-    // connectors than a multiviewer needs, and the card then counts as an output card.
-    EXPECT_TRUE(run.report.contains("vpucolumns=3")) << report;
+    // The demo device's two output cards; its multiviewer card stays a multiviewer card
+    // through the check of cached devices at start-up.
+    EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
     for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }

@@ -11,6 +11,7 @@
 #include <control/testing/script.h>
 #include <model/auxscreen.h>
 #include <model/auxlayer.h>
+#include <model/objectbrige.h>
 #include <model/screen.h>
 
 #include <QLabel>
@@ -254,6 +255,33 @@ TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)
     ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
     EXPECT_EQ(runOrder(), (QStringList{"take", "take", "take", "take", "preset 1", "take", "take", "preset 2", "take",
                                        "take", "pattern on", "preset 128", "take", "take", "preset 1", "take", "take"}));
+}
+
+TEST_F(AgeingTestPage, aRunWithNothingToTakeOnStopsAndSaysWhy)
+{
+    const struct
+    {
+        bool withDevice;
+        const char* status;
+    } cases[] = {{true, "There is no screen on the device, the ageing test is stopped."},
+                 {false, "please add device."}};
+    for (const auto& c : cases) {
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        page->setIntervals(20, 30);
+        for (const auto& screen : device->getScreens())
+            device->removeScreen(screen);
+        if (!c.withDevice)
+            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        control::CallRecorder::instance()->clear();
+        button("StartTest")->click();
+        ASSERT_TRUE(waitFor([&] { return !page->isRunning(); })) << c.status;
+        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(button("pushButton_config")->isEnabled());
+        EXPECT_TRUE(runOrder().isEmpty());
+        EXPECT_TRUE(boxTexts().isEmpty()) << "the status line tells, no box holds the page up";
+        Model::object_brige::instance()->setActiveDevice(device);
+    }
 }
 
 TEST_F(AgeingTestPage, pagesOfWindowsAreTurnedOneByOne)

@@ -146,12 +146,16 @@ TEST_F(TestPanelTest, nextWalksEveryConnectorAndWrapsReturnRunsIt)
 {
     panel->enterWindow();
     InterfaceTest* test = panel->interfaceTest();
-    // 8 inputs, 8 outputs and the AUX output: 16 more steps reach the AUX output.
-    for (int i = 0; i < 16; ++i)
+    // 8 inputs, 8 outputs, MVR 1's connector, the AUX output and MVR 2's connector: 17
+    // more steps reach the AUX output, one more the last connector.
+    for (int i = 0; i < 17; ++i)
         test->on_pushButton_next_clicked();
     EXPECT_EQ(connector(4, 1)->getStatus(), 2);
     EXPECT_TRUE(test->isOutputTest());
     EXPECT_EQ(device->getAuxScreens().size(), 1u);
+    test->on_pushButton_next_clicked();
+    EXPECT_EQ(connector(4, 2)->getStatus(), 2);
+    EXPECT_TRUE(test->isOutputTest());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(test, &enter);
     EXPECT_EQ(connector(0, 0)->getStatus(), 2) << "wrapped to the first connector";

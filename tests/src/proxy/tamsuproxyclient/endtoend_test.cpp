@@ -1,5 +1,6 @@
 // The client against the real KorvoServer of the build, started by the client itself
 // from a private install (copy of the executable and of its settings, free port).
+#include "foreignlistener.h"
 #include "privatenetwork.h"
 #include "serverroad.h"
 #include "waituntil.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <fcntl.h>
 
 using namespace testhelpers;
 
@@ -92,6 +94,56 @@ TEST_F(RealServer, startsTheServerRegistersAndEndsItWithTheExitRequest)
     quint64 pid = 0;
     EXPECT_TRUE(waitUntil([&] { return !TamsuProxyTools::checkProcessRunning(m_install->executable(), pid); }, 5000));
     EXPECT_LT(clock.elapsed(), 4000);
+}
+
+TEST_F(RealServer, aServerOfThisInstallRunByTheSameUserIsAdoptedNotStartedAgain)
+{
+    install(KORVOSERVER_EXECUTABLE, kNoDevices);
+    qint64 running = 0;
+    ASSERT_TRUE(ProcessUtils().startDetached(m_install->executable(), {m_install->executable()}, &running));
+    ASSERT_TRUE(waitUntil([&] { return ProcessUtils().findLoopbackListener(m_port).pids.contains(running); }, 20000));
+    auto client = makeClient(m_port);
+    ASSERT_TRUE(client->startServer(m_install->executable())) << client->getErrorCode();
+    EXPECT_EQ(client->startedServerProcess(), 0) << "found, not started";
+    EXPECT_EQ(ProcessUtils().findOwnProcessesByPath(m_install->executable()), QList<qint64>({running}));
+}
+
+// Whatever else listens on the server's port (here a process of another user when the
+// test runs as root) is never taken for the server: the client starts its own, which
+// cannot listen, gives up with the port named, and can end the server it started.
+TEST_F(RealServer, aPortHeldByAnotherProgramIsNotSpokenToAndTheServerStartedForItEnds)
+{
+    install(KORVOSERVER_EXECUTABLE, kNoDevices);
+    QTemporaryDir dir;
+    // Left open without close-on-exec: the started server must not hold it.
+    const int held = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held"))).constData(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(held, 0);
+    const int otherUser = ::getuid() == 0 ? 65534 : -1;
+    ForeignListener other(m_port, otherUser);
+    ASSERT_TRUE(other.isReady());
+    auto client = makeClient(m_port);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(client->startServer(m_install->executable()));
+    EXPECT_LT(clock.elapsed(), 30000) << "gives up long before the start's own limit";
+    EXPECT_EQ(client->getErrorCode(), PROXY_SERVER_PORT_TAKEN);
+    EXPECT_FALSE(client->isConnectedServer());
+    EXPECT_EQ(client->serverPortHolderPid(), other.pid());
+    EXPECT_EQ(client->serverPortHolderUid(), otherUser < 0 ? qint64(::getuid()) : qint64(otherUser));
+
+    const qint64 started = client->startedServerProcess();
+    ASSERT_GT(started, 0);
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(started);
+    const QString heldPath = QFileInfo(dir.filePath(QStringLiteral("held"))).canonicalFilePath();
+    for (const QString &fd : QDir(folder).entryList(QDir::Files | QDir::System))
+        EXPECT_NE(QFile::symLinkTarget(folder + QLatin1Char('/') + fd), heldPath) << fd.toStdString();
+    ::close(held);
+
+    EXPECT_TRUE(client->terminateStartedServer());
+    quint64 pid = 0;
+    EXPECT_TRUE(waitUntil([&] { return !TamsuProxyTools::checkProcessRunning(m_install->executable(), pid); }, 10000));
+    EXPECT_EQ(client->startedServerProcess(), 0);
+    EXPECT_FALSE(client->terminateStartedServer());
 }
 
 TEST_F(RealServer, aServerBelowTheMinimumVersionIsRefused)

@@ -33,6 +33,8 @@ public:
     // numbered). False when a device cannot start; error() says why.
     bool start(std::size_t count, const DeviceConfig& base, Layout layout, int firstHost = 2);
     void stop();
+    // Stops every device's thread and sockets but keeps the devices to look at.
+    void halt();
 
     std::size_t size() const { return m_devices.size(); }
     EmulatedDevice& device(std::size_t index) { return *m_devices.at(index); }

@@ -39,6 +39,8 @@ struct DeviceConfig
     // for restartMs milliseconds.
     std::optional<std::uint32_t> restartRegister;
     int restartMs = 0;
+    // What the device does with the desktop's command records.
+    CommandOptions commands;
 };
 
 class EmulatedDevice
@@ -95,6 +97,10 @@ public:
     std::vector<std::string> linkAcks() const;   // acknowledgements received on links
     std::vector<std::string> reportAcks() const; // acknowledgements of UDP reports
     void clearRecords();
+
+    // Runs the job on the device's thread at its next turn (the state file is written
+    // there, so that a signal only sets a flag).
+    void runOnDeviceThread(std::function<void()> job);
 
     // Waits until the predicate holds (checked after every event of the device).
     bool waitFor(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) const;

@@ -13,6 +13,8 @@
 //   register 0x14000000, 88 bytes: the device name.
 // A request to a destination with no device behind it gets no answer.
 
+#include "deviceemu/devicecommands.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -92,11 +94,12 @@ struct RequestRecord
     bool answered = false;
 };
 
-// Register memory and identities of a device with its cascade; thread-safe.
+// Register memory and identities of a device with its cascade, and per position what it
+// keeps of the desktop's device commands; thread-safe.
 class DeviceState
 {
 public:
-    explicit DeviceState(std::vector<CascadeIdentity> cascade);
+    explicit DeviceState(std::vector<CascadeIdentity> cascade, const CommandOptions& commands = CommandOptions());
 
     std::string readMemory(std::uint8_t position, std::uint32_t address, std::size_t length) const;
     void writeMemory(std::uint8_t position, std::uint32_t address, const std::string& bytes);
@@ -107,11 +110,22 @@ public:
     // (a bad checksum, no device at the destination). record describes the request.
     std::optional<std::string> answerRequest(const std::string& frame, ProtocolMode mode, RequestRecord& record);
 
+    // The device commands of a position: the records received, in arrival order, and
+    // the stored document ("" when none).
+    std::vector<ReceivedRecord> receivedRecords(std::uint8_t position) const;
+    std::string document(std::uint8_t position) const;
+    std::uint32_t storeCount(std::uint8_t position) const;
+    // A position's part of the state file, as a JSON object.
+    std::string commandStateJson(std::uint8_t position) const;
+
 private:
     std::string readRegisters(std::uint8_t position, std::uint32_t address, std::size_t length) const;
+    std::string readLocked(std::uint8_t position, std::uint32_t address, std::size_t length) const;
+    void writeLocked(std::uint8_t position, std::uint32_t address, const std::string& bytes);
 
     mutable std::mutex m_mutex;
     std::vector<CascadeIdentity> m_cascade;
+    std::vector<DeviceCommands> m_commands;
     // position -> page start -> 64 KiB page
     std::map<std::uint8_t, std::map<std::uint32_t, std::string>> m_memory;
 };

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class ProcessUtils : public QObject
 {
@@ -33,4 +34,21 @@ public:
     // Ends the process: SIGTERM, and SIGKILL when it is still alive after a grace
     // period. True when the signal was delivered.
     bool terminateProcess(qint64 pid) const;
+
+    // Starts the program detached (its own session, not a child of this process) with
+    // the arguments; it inherits the environment, the working folder and standard input,
+    // output and error, and no other descriptor of this process. True when the program
+    // was executed; pid receives its id.
+    bool startDetached(const QString &strProgram, const QStringList &lstArguments, qint64 *pid = nullptr) const;
+
+    // Who listens for TCP connections to 127.0.0.1 on the port: found, the owning user
+    // and, where this process may see them (processes of that user when it is ours or we
+    // are root), the ids of the processes that hold the socket.
+    struct TcpListener
+    {
+        bool found = false;
+        qint64 uid = -1;
+        QList<qint64> pids;
+    };
+    TcpListener findLoopbackListener(quint16 nPort) const;
 };

@@ -90,6 +90,11 @@ public:
     std::uint16_t getBroadcastPort() const { return m_nBroadCastPort; }
     std::uint16_t getConnectToDevicePort() const { return m_nConnectToDevicePort; }
 
+    // LogCFG (optional section): the lowest level written to the log file, 0 (every
+    // step, frames in hex) to 6 (nothing); kShippedLogLevel when missing or invalid.
+    static constexpr int kShippedLogLevel = 1;
+    int getLogLevel() const { return m_nLogLevel; }
+
     // Identity
     std::string getPemoServerKey() const { return m_strServerKey; }
     std::string getDevicePortServerDesc() const { return m_strDevicePortServerDesc; }
@@ -164,6 +169,7 @@ private:
     std::vector<std::uint64_t> m_vecSupportLinkMode_HLHT;
     std::string m_strAllowedPeerServers;
     std::string m_strPeerSharedSecret;
+    int m_nLogLevel = kShippedLogLevel;
     std::uint16_t m_nBroadCastPort = 3800;
     std::uint16_t m_nConnectToDevicePort = 5200;
 };

@@ -435,9 +435,9 @@ void DeviceListAdapter::updateRemoteDevice_HLHTCallBack(std::vector<std::string>
     }
 }
 
-void DeviceListAdapter::removeRemoteDevice_HLHTCallBack(const std::string& deviceKey)
+void DeviceListAdapter::removeRemoteDevice_HLHTCallBack(const std::string& deviceKey, const std::string& serverKey)
 {
-    DevMapMgr::instance()->removeRemoteDeviceMapByDeviceKey(deviceKey);
+    DevMapMgr::instance()->removeRemoteDeviceOfServer(deviceKey, serverKey);
     automaticRoundEnd();
 }
 

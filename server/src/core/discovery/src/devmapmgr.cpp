@@ -289,6 +289,11 @@ void DevMapMgr::removeRemoteDeviceMapByDeviceKey(const std::string& deviceKey)
     m_remoteTable.removeRemoteDeviceMapByDeviceKey(deviceKey);
 }
 
+bool DevMapMgr::removeRemoteDeviceOfServer(const std::string& deviceKey, const std::string& serverKey)
+{
+    return m_remoteTable.removeRemoteDeviceOfServer(deviceKey, serverKey);
+}
+
 bool DevMapMgr::updateRemoteDeviceMapByServerSurvive(const std::vector<std::string>& deviceKeys,
                                                      const std::string& serverKey)
 {

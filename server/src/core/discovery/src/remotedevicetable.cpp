@@ -80,6 +80,22 @@ void RemoteDeviceTable::removeRemoteDeviceMapByDeviceKey(const std::string& devi
     PEMO_LOG(1, " RemoteDeviceManager.removeRemoteDeviceMapByDeviceKey !!! DeviceKey is : [%s] ", deviceKey.c_str());
 }
 
+bool RemoteDeviceTable::removeRemoteDeviceOfServer(const std::string& deviceKey, const std::string& serverKey)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapRemoteServerDevData.find(deviceKey);
+    if (found == m_mapRemoteServerDevData.end())
+        return false;
+    if (found->second.record.serverKey != serverKey) {
+        PEMO_LOG(3, "server [%s] names the device [%s] of server [%s] as gone, ignored!", serverKey.c_str(),
+                 deviceKey.c_str(), found->second.record.serverKey.c_str());
+        return false;
+    }
+    m_mapRemoteServerDevData.erase(found);
+    PEMO_LOG(1, " RemoteDeviceManager.removeRemoteDeviceMapByDeviceKey !!! DeviceKey is : [%s] ", deviceKey.c_str());
+    return true;
+}
+
 void RemoteDeviceTable::removeRemoteServerDevMapByServerKey(const std::string& serverKey)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -141,7 +141,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
         m_lstMSGEachPort.push_back(client);
         debugOutSendMsgList(*client, m_lstMSGEachPort.size());
     }
-    m_condition.notify_all();
+    serveNextHere();
     return kOk;
 }
 
@@ -178,31 +178,78 @@ bool MsgSendThread::dropHeadLocked(const std::shared_ptr<MSG_Client>& head)
     return true;
 }
 
-void MsgSendThread::excuteProto()
+std::shared_ptr<MSG_Client> MsgSendThread::claimHeadLocked(std::weak_ptr<DeviceBase>& device)
 {
-    if (m_bIsThreadExitCmd)
-        return;
+    if (m_bIsThreadExitCmd || m_bIsBusy)
+        return nullptr;
+    while (!m_lstMSGEachPort.empty() && !m_lstMSGEachPort.front()) {
+        PEMO_LOG(3, "pInfo is empty! ");
+        m_lstMSGEachPort.pop_front();
+    }
+    if (m_lstMSGEachPort.empty()) {
+        PEMO_LOG(0, "m_lstMSGEachPort is empty! ");
+        return nullptr;
+    }
+    std::shared_ptr<MSG_Client> head = m_lstMSGEachPort.front();
+    m_bIsBusy = true;
+    head->m_nStatus = MSG_STATUS_BUSY;
+    device = m_pDevice;
+    PEMO_LOG(1, "has a queue's new msg will sendToDevicePort! linkPortDesc:%s,MsgId:%d,MsgSize:%d", m_strLinkPortDesc.c_str(),
+             static_cast<int>(head->m_nMsgId), static_cast<int>(m_lstMSGEachPort.size()));
+    return head;
+}
+
+namespace {
+// Set while this thread hands a request over outside the send thread: a request that
+// ends inside that hand-over leaves the next one to the send thread instead of nesting.
+thread_local bool t_servingHere = false;
+} // namespace
+
+bool MsgSendThread::mayServeHereLocked() const
+{
+    if (t_servingHere || !m_bLastEndedWell || m_lstMSGEachPort.empty() || !m_lstMSGEachPort.front())
+        return false;
+    // Register frames are a few bytes built from the request; files and pictures are
+    // read and cut first, and serial and USB writes block, so those stay on the send
+    // thread.
+    if (m_lstMSGEachPort.front()->m_emMSGtype != INTER_ST::MSG_PROTOL_DATA_REQUEST)
+        return false;
+    const std::shared_ptr<DeviceBase> link = m_pDevice.lock();
+    return link && link->getLinkType() == INTER_ST::LINK_TYPE_LAN;
+}
+
+void MsgSendThread::serveNextHere()
+{
     std::shared_ptr<MSG_Client> head;
     std::weak_ptr<DeviceBase> device;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_lstMSGEachPort.empty()) {
-            PEMO_LOG(0, "m_lstMSGEachPort is empty! ");
-            return;
-        }
-        head = m_lstMSGEachPort.front();
-        if (!head) {
-            PEMO_LOG(3, "pInfo is empty! ");
-            m_lstMSGEachPort.pop_front();
-            return;
-        }
-        m_bIsBusy = true;
-        head->m_nStatus = MSG_STATUS_BUSY;
-        device = m_pDevice;
-        PEMO_LOG(1, "has a queue's new msg will sendToDevicePort! linkPortDesc:%s,MsgId:%d,MsgSize:%d",
-                 m_strLinkPortDesc.c_str(), static_cast<int>(head->m_nMsgId), static_cast<int>(m_lstMSGEachPort.size()));
+        if (mayServeHereLocked())
+            head = claimHeadLocked(device);
     }
+    if (!head) {
+        m_condition.notify_all();
+        return;
+    }
+    t_servingHere = true;
+    serve(head, device);
+    t_servingHere = false;
+}
 
+void MsgSendThread::excuteProto()
+{
+    std::shared_ptr<MSG_Client> head;
+    std::weak_ptr<DeviceBase> device;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        head = claimHeadLocked(device);
+    }
+    if (head)
+        serve(head, device);
+}
+
+void MsgSendThread::serve(const std::shared_ptr<MSG_Client>& head, const std::weak_ptr<DeviceBase>& device)
+{
     const int result = m_pController->sendToDevicePort(head, device);
     if (result == DeviceTransferController::kStarted || result == DeviceTransferController::kAnswered)
         return; // busy until notifyMSGResponseAchieved
@@ -258,8 +305,9 @@ void MsgSendThread::notifyMSGResponseAchieved(const MSG_Client& client, bool ok)
                  static_cast<int>(client.m_emMSGtype), m_bIsBusy ? 1 : 0, static_cast<int>(m_lstMSGEachPort.size()));
         m_lstMSGEachPort.pop_front();
         m_bIsBusy = false;
+        m_bLastEndedWell = ok;
     }
-    m_condition.notify_all();
+    serveNextHere();
 }
 
 void MsgSendThread::clearCurClientAllMsg(const std::string& clientKey)

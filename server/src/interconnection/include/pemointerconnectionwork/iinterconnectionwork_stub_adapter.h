@@ -27,8 +27,9 @@ public:
     virtual void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData& device, const std::string& recvIp) = 0;
     // 3: the remote server now has exactly these devices (never called by the interconnection).
     virtual void updateRemoteDevice_HLHTCallBack(std::vector<std::string> deviceKeys, const std::string& serverKey) = 0;
-    // 4: one remote device went offline.
-    virtual void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) = 0;
+    // 4: one remote device of the server serverKey went offline; a device that another
+    // server announced is not that server's to remove.
+    virtual void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey, const std::string& serverKey) = 0;
     // 5: a remote server answered a single-device reconnect (non-zero: it has not the device).
     virtual void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& result) = 0;
     // 6: the remote server went away; may call back into sendCurrentLocalChangedDeviceList.

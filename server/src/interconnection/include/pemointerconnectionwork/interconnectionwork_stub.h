@@ -47,7 +47,7 @@ public:
                                              const std::string& remoteIp);
     void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData& device, const std::string& recvIp);
     void updateRemoteDevice_HLHTCallBack(std::vector<std::string> deviceKeys, const std::string& serverKey);
-    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey);
+    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey, const std::string& serverKey);
     void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& result);
     void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey);
     void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp);

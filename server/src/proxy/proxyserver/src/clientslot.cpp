@@ -11,21 +11,52 @@ ClientSlot::~ClientSlot()
     stop();
 }
 
+void ClientSlot::queueLocked(std::function<void()> task, bool first)
+{
+    if (first)
+        m_tasks.push_front(std::move(task));
+    else
+        m_tasks.push_back(std::move(task));
+    if (!m_started) {
+        // The writer holds the slot while it runs, so a slot removed from its own
+        // writer stays alive until the writer has returned.
+        m_started = true;
+        m_thread = std::thread([self = shared_from_this()] { self->run(); });
+    }
+}
+
 void ClientSlot::post(std::function<void()> task)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping)
             return;
-        m_tasks.push_back(std::move(task));
-        if (!m_started) {
-            // The writer holds the slot while it runs, so a slot removed from its own
-            // writer stays alive until the writer has returned.
-            m_started = true;
-            m_thread = std::thread([self = shared_from_this()] { self->run(); });
-        }
+        queueLocked(std::move(task), false);
     }
     m_cond.notify_one();
+}
+
+bool ClientSlot::sendFromCaller(const std::function<bool()>& sendHalf, std::function<void()> answerHalf)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping || m_callUnderWay || !m_tasks.empty())
+            return false;
+        m_callUnderWay = true;
+    }
+    bool sent = false;
+    {
+        std::lock_guard<std::mutex> call(callMutex);
+        sent = sendHalf();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_callUnderWay = false;
+        if (sent && !m_stopping)
+            queueLocked(std::move(answerHalf), true);
+    }
+    m_cond.notify_one();
+    return true;
 }
 
 void ClientSlot::stop()
@@ -51,12 +82,15 @@ void ClientSlot::run()
         std::function<void()> task;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_cond.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            m_cond.wait(lock, [this] { return m_stopping || (!m_tasks.empty() && !m_callUnderWay); });
             if (m_stopping)
                 return;
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            m_callUnderWay = true;
         }
         task();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_callUnderWay = false;
     }
 }

@@ -17,6 +17,8 @@
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
 
+#include <typeinfo>
+
 using namespace Tamsu::Proxy::Server;
 using Tamsu::Proxy::Comm::Interface::ProxyForClientClient;
 
@@ -42,19 +44,16 @@ void logOtherFailure(const char* format, const char* what)
     PEMO_LOG(3, "%s", text.c_str());
 }
 
-} // namespace
-
+// Runs one call (or one half of it) on the client; every failure is caught and logged.
+// ok tells whether the call went through; the result is false only after a failure that
+// is not an RPC exception.
 template <class Call>
-bool TamsuProxyServerResponseHandler::callClient(const std::string& clientKey, const char* logName, const char* otherFailure,
-                                                 Call&& call)
+bool guardedCall(ProxyForClientClient& client, const char* logName, const char* otherFailure, Call&& call, bool& ok)
 {
-    const SlotPtr slot = slotOf(clientKey);
-    if (!slot) {
-        return true;
-    }
-    std::lock_guard<std::mutex> lock(slot->callMutex);
+    ok = false;
     try {
-        call(*slot->client);
+        call(client);
+        ok = true;
     } catch (const apache::thrift::transport::TTransportException& e) {
         PEMO_LOG(3, "%s TTransportException error: %s ", logName, e.what());
     } catch (const apache::thrift::protocol::TProtocolException& e) {
@@ -68,6 +67,66 @@ bool TamsuProxyServerResponseHandler::callClient(const std::string& clientKey, c
         return false;
     }
     return true;
+}
+
+} // namespace
+
+template <class Call>
+bool TamsuProxyServerResponseHandler::callClient(const std::string& clientKey, const char* logName, const char* otherFailure,
+                                                 Call&& call)
+{
+    const SlotPtr slot = slotOf(clientKey);
+    if (!slot) {
+        return true;
+    }
+    std::lock_guard<std::mutex> lock(slot->callMutex);
+    bool ok = false;
+    return guardedCall(*slot->client, logName, otherFailure, std::forward<Call>(call), ok);
+}
+
+namespace {
+constexpr char kDataReplyCall[] = "send_ProtoData_Response";
+constexpr char kDataReplyFailure[] = "send_ProtoData_Response failed , error message : %s .";
+} // namespace
+
+bool TamsuProxyServerResponseHandler::sendDataReplyFromWorker(const SlotPtr& slot, const Message& message)
+{
+    std::shared_ptr<Tamsu::Proxy::Comm::Interface::ST_ProtolData_Response> response;
+    try {
+        response = std::make_shared<Tamsu::Proxy::Comm::Interface::ST_ProtolData_Response>(toProtolDataResponse(*message));
+    } catch (const std::bad_cast&) {
+        PEMO_LOG(3, " reply class does not match message type : %d .", static_cast<int>(message->msgtype_));
+        return true;
+    }
+    ProxyForClientClient& client = *slot->client;
+    ClientSlot* const connection = slot.get(); // the answer half runs on its writer, which holds it
+    return slot->sendFromCaller(
+        [&client, response, message] {
+            logReplyStart(*message);
+            bool sent = false;
+            guardedCall(client, kDataReplyCall, kDataReplyFailure,
+                        [&](ProxyForClientClient& c) { c.send_send_ProtoData_Response(*response); }, sent);
+            if (!sent)
+                logReplyEnd();
+            return sent;
+        },
+        [this, connection, &client, message] {
+            bool answered = false;
+            {
+                std::lock_guard<std::mutex> lock(connection->callMutex);
+                guardedCall(client, kDataReplyCall, kDataReplyFailure,
+                            [](ProxyForClientClient& c) { c.recv_send_ProtoData_Response(); }, answered);
+            }
+            if (answered)
+                logDataReplySent(message);
+            logReplyEnd();
+        });
+}
+
+void TamsuProxyServerResponseHandler::logDataReplySent(const Message& message)
+{
+    PEMO_LOG(1, "---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ", static_cast<int>(message->proxyLabelNo));
+    printDataInfo(message, 0);
 }
 
 void TamsuProxyServerResponseHandler::send_Login_Response(Message message)
@@ -184,11 +243,9 @@ void TamsuProxyServerResponseHandler::send_ProtoDataDoing_Response(Message messa
 void TamsuProxyServerResponseHandler::send_ProtoData_Response(Message message)
 {
     const auto response = toProtolDataResponse(*message);
-    if (callClient(message->packagekey_, "send_ProtoData_Response", "send_ProtoData_Response failed , error message : %s .",
+    if (callClient(message->packagekey_, kDataReplyCall, kDataReplyFailure,
                    [&](ProxyForClientClient& client) { client.send_ProtoData_Response(response); })) {
-        PEMO_LOG(1, "---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : %d ",
-                 static_cast<int>(message->proxyLabelNo));
-        printDataInfo(message, 0);
+        logDataReplySent(message);
     }
 }
 

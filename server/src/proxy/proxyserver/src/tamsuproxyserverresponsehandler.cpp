@@ -13,10 +13,22 @@
 
 #include "ProxyForClient.h"
 
+#include <thrift/TOutput.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <typeinfo>
+
+namespace {
+
+// What the RPC library reports (connections that end in the middle of a message, a
+// client that closed, a failed accept) goes to the server log, not to the console.
+void logThriftOutput(const char* text)
+{
+    PEMO_LOG(2, "RPC library: %s", text ? text : "");
+}
+
+} // namespace
 
 TamsuProxyServerResponseHandler::TamsuProxyServerResponseHandler() = default;
 
@@ -67,6 +79,8 @@ void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProt
             addressee = status->m_clientKey;
     }
     if (SlotPtr slot = slotOf(addressee)) {
+        if (message->msgtype_ == INTER_ST::MSG_PROTOL_DATA_RESPONSE && sendDataReplyFromWorker(slot, message))
+            return;
         slot->post([this, message] { sendReplyPack(message); });
         return;
     }
@@ -77,6 +91,7 @@ void TamsuProxyServerResponseHandler::update(std::shared_ptr<INTER_ST::InterProt
 
 bool TamsuProxyServerResponseHandler::initServerProxy(std::shared_ptr<Tamsu::IDispatcher> dispatcher, std::uint64_t listenPort)
 {
+    apache::thrift::GlobalOutput.setOutputFunction(&logThriftOutput);
     try {
         auto requestHandler = std::make_shared<TamsuProxyServerRequestHandler>();
         m_eventHandler = std::make_shared<TamsuProxyServerEventHandler>(requestHandler, m_connectionLimits);
@@ -215,8 +230,7 @@ void TamsuProxyServerResponseHandler::sendReplyPack(Message message)
         PEMO_LOG(3, " reply msg is null or client's packageClient is empty . ");
         return;
     }
-    PEMO_LOG(0, " send response data to client , msgType : %d , ProxyLabelNo : %d ", static_cast<int>(message->msgtype_),
-             static_cast<int>(message->proxyLabelNo));
+    logReplyStart(*message);
     try {
         switch (message->msgtype_) {
         case INTER_ST::MSG_REGISTER_RESPONSE: send_Login_Response(message); break;
@@ -251,5 +265,16 @@ void TamsuProxyServerResponseHandler::sendReplyPack(Message message)
         // A reply built with another class than its type code names is not read at all.
         PEMO_LOG(3, " reply class does not match message type : %d .", static_cast<int>(message->msgtype_));
     }
+    logReplyEnd();
+}
+
+void logReplyStart(const INTER_ST::InterProtocolBase& message)
+{
+    PEMO_LOG(0, " send response data to client , msgType : %d , ProxyLabelNo : %d ", static_cast<int>(message.msgtype_),
+             static_cast<int>(message.proxyLabelNo));
+}
+
+void logReplyEnd()
+{
     PEMO_LOG(0, "************************************ msg deal complete *****************************************\n");
 }

@@ -59,6 +59,12 @@ public:
     void auxLayerNotifyTimeout(const std::vector<std::shared_ptr<Model::AuxScreen>>& screens);
     int enumMouseCount() const { return 0; }
 
+    // One transition position (0 to 1) of the selected screens to the device; the end
+    // marks the device taking and puts PVW on PGM in the model. False when refused before
+    // anything is sent: the panel locked, no device, a take running, the device being
+    // upgraded, no screen to take. The on-screen T-bar shares it.
+    bool setTBarProcess(double position);
+
     bool isTbarStarted() const { return m_bTbarStarted; }
     bool isLockTbarEnable() const { return m_bLockTbarEnable; }
     unsigned tbarPreValue() const { return m_tbarPreValue; }
@@ -92,7 +98,6 @@ private:
 
     void tbarStart();
     void tbarStop(bool reachedEnd);
-    void setTBarProcess(double position);
     void loadTouchPixmap();
 
     DVISource m_currentSource = ArmLeft;

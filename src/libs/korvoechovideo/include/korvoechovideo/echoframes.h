@@ -23,7 +23,8 @@ constexpr int kMaxStreamFrame = kFrameWidth * kFrameHeight * 3 + 1;
 KORVOECHOVIDEO_EXPORT void yuvToRgb(const uchar* yv12, uchar* bgra, int width, int height);
 
 // The decoded picture of a stream frame: only PNG and JPEG are decoded, chosen by
-// their leading bytes; anything else gives a null image.
+// their leading bytes; anything else gives a null image. A picture larger than 1920x1080
+// comes at 1920x1080, the picture the inputs' cells are cut from.
 KORVOECHOVIDEO_EXPORT QImage decodeStreamFrame(const QByteArray& data);
 
 // Cuts frames out of the stream: any bytes, a line "Content-Length:" with optional

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     int currentPage() const { return m_curPage; }
     // True while a debounce timer waits to rescan a root.
     bool isRescanPending() const;
+    // Stops a running scan within a folder entry or two and waits for it; no scan starts
+    // afterwards. The destructor and the application's quit call it.
+    void stopScans();
 
 signals:
     void signal_UpdateInfo(const QString& strInfo);
@@ -115,7 +119,7 @@ private:
     void SingleToFlip(const QPoint&) {}
     void applyScanResult(quint64 generation, const Korvo::Widgets::FileBrowseScanResult& result);
     void armRescan(const QString& root);
-    void rebuildFlatList();
+    void rebuildFlatList(const Korvo::Widgets::FileBrowseScanResult& fresh);
 
     static FileBrowseWidget* m_Instance;
 
@@ -136,6 +140,7 @@ private:
     int m_debounceMs = 2500;
     quint64 m_generation = 0;
     quint64 m_flagGeneration = 0;
+    std::atomic<bool> m_stopScans{false};
     QThreadPool m_pool;
 };
 

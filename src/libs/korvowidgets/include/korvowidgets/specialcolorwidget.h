@@ -23,7 +23,7 @@ class KORVOWIDGETS_EXPORT SpecialColorWidget : public QFrame
     Q_OBJECT
 public:
     // Mask bits of the parts.
-    enum Part : unsigned { GammaPart = 0x04, HuePart = 0x08, SaturationPart = 0x10, TitlePart = 0x20 };
+    enum Part { GammaPart = 0x04, HuePart = 0x08, SaturationPart = 0x10, TitlePart = 0x20 };
 
     explicit SpecialColorWidget(QWidget* parent = nullptr);
 

@@ -76,6 +76,10 @@ public:
     ZelkSliderLineEditWidget* heightSlider() const { return m_h; }
     QToolButton* lockButton() const { return m_lock; }
 
+protected:
+    // A language change re-translates the width and height titles.
+    void changeEvent(QEvent* event) override;
+
 signals:
     void sig_ValueChanged(QRect rect);
     void sig_CheckBoxCheck(bool checked);

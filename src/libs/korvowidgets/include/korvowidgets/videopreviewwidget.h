@@ -22,6 +22,11 @@ public:
     void refreshVideo();
 
     static const QColor& borderColor();
+    // The picture brought to `size` (aspect ratio ignored) for a thumbnail. A picture
+    // many times larger is sampled at twice the size and then smoothed, so the cost
+    // follows the thumbnail's size, not the picture's (a 4K frame costs what a small one
+    // does); a smaller one is scaled smoothly.
+    static QImage thumbnailOf(const QImage& picture, const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

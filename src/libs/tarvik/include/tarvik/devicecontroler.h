@@ -246,6 +246,8 @@ public:
     // False when the device is not ready or refused; waits about 3 s with events running
     // for an online device; false while another save runs.
     bool deviceSave();
+    // True while a save runs (its wait processes events, so a second request can come in).
+    static bool isSaving();
     static bool compareDevice(std::weak_ptr<Model::Device> a, std::weak_ptr<Model::Device> b);
     static bool cancelCurrentTask();
     void cancelOperator(std::vector<unsigned char> codes);
@@ -294,7 +296,10 @@ private:
     void releaseConnectors(const std::vector<SlotConnector>& connectors);
     QList<SlotConnector> roberConnectors(const std::vector<QPair<int, int>>& connectors);
     template<class IO>
-    bool createInterface(IO& io, const std::vector<QPair<int, int>>& connectors);
+    bool createInterface(IO& io, const std::vector<QPair<int, int>>& connectors, bool keepTiming = false);
+    struct OutputCopy;
+    Model::weak_ROutput addOutputFrom(const std::vector<QPair<int, int>>& connectors, const OutputCopy* copy);
+    void restoreOutputs(const std::vector<OutputCopy>& copies);
     QList<Model::weak_ROutput> onlineOutputsByKey() const;
     const Model::s_DeviceConfig* config() const;
 

@@ -33,12 +33,16 @@ public:
     // The canvas every window rectangle is placed on.
     static QRectF canvas() { return QRectF(0, 0, 1920, 1080); }
 
-    // A window with a number another window holds is refused; a window of the same type
-    // and source is created on the device again and returned.
+    // A window with a number another window holds is refused, and so is a source that a
+    // window of the same type already shows: that is logged and nothing is sent.
     std::shared_ptr<Model::MVRItem> addItem(Model::weak_RInput& input, QRectF rect, bool unused, bool useKeyNo,
                                             unsigned int keyNo);
     std::shared_ptr<Model::MVRItem> addItem(std::weak_ptr<Model::Screen> screen, Model::MVRItem::Type type,
                                             QRectF rect, bool useKeyNo, unsigned int keyNo);
+
+    // Sends the create of a window this multiviewer already holds, as the model has it
+    // (a model copied onto a device); the window is returned, or empty when refused.
+    std::shared_ptr<Model::MVRItem> createOnDevice(std::weak_ptr<Model::MVRItem> item);
 
     bool checkItemRect(QRectF rect, std::weak_ptr<Model::MVRItem> item, bool unused) const;
     bool isOverlapped(QRectF rect, std::weak_ptr<Model::MVRItem> item) const;
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<Model::MVRItem> createItem(const std::shared_ptr<Model::MVR>& mvr,
                                                const std::shared_ptr<Model::MVRItem>& item,
                                                const std::map<Model::MVRItem::ParameterType, any>& map, bool isNew);
+    static std::map<Model::MVRItem::ParameterType, any> createMap(const Model::MVRItem& item);
     bool hasDevice() const;
     bool removeOne(const std::shared_ptr<Model::MVR>& mvr, const std::shared_ptr<Model::MVRItem>& item);
 

@@ -83,6 +83,7 @@ private:
     void createConnects();
     void disconnectConnects();
     RunResult runSelfTest();
+    void warnSelfTestFailed();
     bool getDeviceDiagnosticsResult(QVector<s_EachmodleData> group) const;
     bool isReturn(bool normal);
 

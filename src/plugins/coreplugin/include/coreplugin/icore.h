@@ -157,6 +157,10 @@ private:
 public:
     // The latest echo frame of the input; false with a placeholder when there is none.
     static bool getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap);
+    // The same, the frame brought to the size it is shown at before it becomes a pixmap,
+    // so a tile never converts a full-size picture (placeholders stay 2 by 2).
+    static bool getInputVideoFrame(const Strell::weak_refrence<Model::Input>& input, QPixmap& pixmap,
+                                   const QSize& displaySize);
 };
 
 } // namespace Core

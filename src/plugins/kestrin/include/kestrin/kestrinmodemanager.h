@@ -32,6 +32,9 @@ public:
     virtual void addMode(IKestrinMode* mode);
     virtual void removeMode(IKestrinMode* mode);
     virtual void activateMode(Zelk::Utils::Id id);
+    // After a language change: every child re-translates and its bar button takes the
+    // child's new name and tool tip.
+    void retranslateUi();
 
     Zelk::Utils::Id barId() const { return m_barId; }
     Internal::KestrinBar* bar() const { return m_bar; }

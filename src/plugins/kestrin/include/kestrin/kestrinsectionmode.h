@@ -7,8 +7,11 @@
 
 #include <coreplugin/imode.h>
 
+#include <functional>
+
 namespace Kestrin {
 
+class IKestrinMode;
 class KestrinModeManager;
 
 class KESTRIN_EXPORT KestrinSectionMode : public Core::IMode
@@ -21,6 +24,11 @@ public:
     // Whether a current section activates its first child when none is current.
     void setActivateFirstChild(bool on) { m_activateFirstChild = on; }
 
+    // The tab's text, asked again at every language change (a tr() call of the section's
+    // plug-in).
+    void setTitle(std::function<QString()> title);
+    // Re-translates the title, the children and their bar.
+    void retranslateUi() override;
     Core::PropertyPopupSubWidget* propertyPopupSubWidget() override;
     void updateInputVideo() override;
     bool toggleEnable(QString& reason) override;
@@ -35,6 +43,7 @@ private:
     IKestrinMode* currentChild() const;
 
     KestrinModeManager* m_manager;
+    std::function<QString()> m_title;
     bool m_activateFirstChild = false;
 };
 

@@ -44,6 +44,10 @@ public slots:
 
 private:
     void resetActiveMediaPrograms();
+
+    // The program that the last press made active on the first server (its select went
+    // out then); its release keeps it instead of selecting it a second time.
+    std::weak_ptr<MediaProgram> m_pressActivated;
 };
 
 } // namespace Oskan

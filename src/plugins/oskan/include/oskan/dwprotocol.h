@@ -84,8 +84,12 @@ OSKANMEDIA_EXPORT quint32 readU32(const char* p);
 OSKANMEDIA_EXPORT void writeU16(char* p, quint16 v);
 OSKANMEDIA_EXPORT void writeU32(char* p, quint32 v);
 
-// The text of a fixed-size field: up to its first zero byte or its end.
+// The text of a fixed-size field (UTF-8 up to its first zero byte or its end), as
+// plainText gives it.
 OSKANMEDIA_EXPORT QString readText(const char* p, int fieldSize);
+// A name from the network as it may be shown: control characters and the characters
+// that change the writing direction (embeddings, overrides, isolates, marks) removed.
+OSKANMEDIA_EXPORT QString plainText(const QString& text);
 // Writes text into a zeroed field, cut so that a zero byte always ends it.
 OSKANMEDIA_EXPORT void writeText(char* p, int fieldSize, const QString& text);
 

@@ -27,6 +27,9 @@ struct OSKANMEDIA_EXPORT DwTransportSettings
     // Bounds of the queues; a datagram beyond them is dropped and logged.
     int senderQueueLimit = 4096;
     int decoderQueueLimit = 65536;
+    // Most programs one server may hold; a program beyond them is not added. The
+    // plug-in takes it from the system setting "Peripheral/MaxProgramsPerServer".
+    int maxProgramsPerServer = 4096;
     // The address entries that discovery walks; empty means those of every interface.
     std::function<QList<QNetworkAddressEntry>()> addressEntries;
 
@@ -35,6 +38,7 @@ struct OSKANMEDIA_EXPORT DwTransportSettings
     static void reset();
     // Only the accepted source ports (read for every datagram).
     static QList<quint16> acceptedServerPorts();
+    static int programLimit();
 };
 
 } // namespace Oskan

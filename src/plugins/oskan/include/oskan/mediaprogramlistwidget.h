@@ -16,6 +16,8 @@ class QMimeData;
 
 namespace Oskan {
 
+class MediaProgram;
+
 namespace Internal {
 class MediaProgramItemPrivate;
 class MediaProgramListWidgetPrivate;
@@ -33,7 +35,10 @@ public:
 
     void setProgramId(int id);
     int programId() const;
+    // Refreshes from the active server's program of this id.
     void updateItem();
+    // Shows that program (null: an empty tile) under the id, without a look-up.
+    void showProgram(int id, const std::shared_ptr<MediaProgram>& program);
     void retranslateUi();
     QString labelText() const;
 
@@ -49,6 +54,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void applyStyle(const QString& style);
+
     Internal::MediaProgramItemPrivate* d;
 };
 
@@ -75,6 +82,10 @@ public:
     // Visible program tiles in layout order.
     QList<MediaProgramItem*> visibleTiles() const;
     int pressedProgramId() const;
+
+signals:
+    // A rebuild has shown the active server's programs.
+    void programTilesShown();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -98,6 +98,7 @@ private:
 
     mutable QMutex m_mutex;
     QList<std::shared_ptr<MediaProgram>> m_programs;
+    bool m_limitLogged = false; // the program limit was reported (under m_mutex)
     QList<std::shared_ptr<MediaProgram>> m_emptyPrograms;
 };
 

@@ -18,7 +18,7 @@ public:
 
     void enterWindow() override;
     void leaveWindow() override;
-    void retranslateUi() override {}
+    void retranslateUi() override;
     QRect getMaskRect() override { return rect(); }
 
     keypad* keys() const { return m_keypad; }

@@ -116,6 +116,8 @@ public:
     void refreshKey(unsigned key);
     // Redraws every band and the keys outside them from the console layer's caches.
     void refreshAll();
+    // The form's texts in the current language, then the keys' own texts again.
+    void retranslateUi();
     QVector<QWidget*> bandWidgets(MODETYPE type) const;
     void setGroupSelected(const QVector<QWidget*>& widgets, bool selected);
 

@@ -40,6 +40,9 @@ public:
     Korvo::Widgets::tbar* tbarWidget() const { return m_tbar; }
     int keyButtonCount() const { return int(m_keyButtons.size()); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void slot_updateKeyPanel(const QString&) {}
     void slot_buttonPressed(QToolButton* button);
@@ -58,6 +61,8 @@ public:
     bool applyWipeDrop(const QString& text);
 
 private:
+    // The keys' and tabs' texts in the current language.
+    void retranslateUi();
     void buildForm();
     void registerKeyWidgets(QWidget* root);
     unsigned keyOfButton(const QObject* button) const;

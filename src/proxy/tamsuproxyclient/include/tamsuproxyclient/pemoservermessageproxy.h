@@ -104,6 +104,16 @@ public:
     QString runningServerVersion() const;
     // The path startServer uses (the given one, else the default).
     QString serverPath() const;
+    // The server process this client started and that still runs at its path; 0 when
+    // this client started none (it found one running) or it has ended.
+    qint64 startedServerProcess() const;
+    // Ends that process; false when there is none.
+    bool terminateStartedServer();
+    // The program last found on the server's port in place of the server (error
+    // PROXY_SERVER_PORT_TAKEN): its process id (0 when it belongs to another user and
+    // cannot be seen) and its user.
+    qint64 serverPortHolderPid() const;
+    qint64 serverPortHolderUid() const;
 
     // Connections and registration.
     void insertRegistedServer(const std::string &key, bool registered);
@@ -144,6 +154,10 @@ private:
     bool initCommunication();
     bool execStartPemoServer(const QString &path);
     bool startProcess(const QString &path);
+    // Who holds the server's port on 127.0.0.1: nobody yet, a server process at path of
+    // this user, or another program.
+    enum class ServerPort { Free, Ours, Taken };
+    ServerPort checkServerPort(const QString &path);
     void waitProcessingEvents(int passes, bool log);
 
     ServerConnectionPtr getConnectionKey(std::string &connectionKey, const QString &deviceKey);
@@ -187,6 +201,9 @@ private:
     QString m_serverPath;
     QTimer *m_processWatch = nullptr;
     bool m_inStartServer = false;
+    std::atomic<qint64> m_startedServerPid{0};
+    std::atomic<qint64> m_portHolderPid{0};
+    std::atomic<qint64> m_portHolderUid{-1};
 };
 
 // Holder of the process-wide client.

@@ -56,8 +56,9 @@ public:
     // The image converted to the QImage format, its pixel memory (with line padding);
     // empty when the file cannot be loaded or the format is invalid.
     static QByteArray getImageDataByte(const std::string &imagePath, int format);
-    // Starts the executable detached with its own path as only argument.
-    static bool startProcess(const QString &executablePath);
+    // Starts the executable detached with its own path as only argument, passing it no
+    // descriptor but standard input, output and error; pid receives its id.
+    static bool startProcess(const QString &executablePath, qint64 *pid = nullptr);
     static QByteArray ConvertQStringToChar(const QString &text);
     // Nothing to do on Linux (reading another process of the same user needs no
     // privilege); says so in one debug line.

@@ -242,6 +242,23 @@ TEST(RemoteDeviceTable, updatesRemovesAndKeepsAlive)
     EXPECT_EQ(table.getRemoteDeviceCount(), 0u);
 }
 
+TEST(RemoteDeviceTable, aServerRemovesOnlyItsOwnDevices)
+{
+    RemoteDeviceTable table;
+    table.appendRemoteDevice(remoteRecord("A", "10.0.0.2:5200@s", "S1"), "");
+    table.appendRemoteDevice(remoteRecord("B", "10.0.0.3:5200@s", "S2"), "");
+    const struct
+    {
+        const char* device;
+        const char* server;
+        bool removed;
+    } cases[] = {{"A", "S2", false}, {"B", "S1", false}, {"nosuch", "S1", false}, {"A", "S1", true}, {"A", "S1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(table.removeRemoteDeviceOfServer(c.device, c.server), c.removed) << c.device << " " << c.server;
+    EXPECT_EQ(table.getRemoteDeviceCount(), 1u);
+    EXPECT_EQ(table.getDeviceKeyByPortName("10.0.0.3:5200@s"), "B");
+}
+
 TEST(RemoteDeviceTable, aVanishedCardTakesEveryDeviceReachedThroughIt)
 {
     RemoteDeviceTable table;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <ostream>
 #include <atomic>
 #include <string>
@@ -218,6 +219,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_written.push_back(data.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
+            m_writers.push_back(std::this_thread::get_id());
             m_changed.notify_all();
         }
         return m_writeResult;
@@ -227,6 +229,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_written;
+    }
+    // The thread of each write.
+    std::vector<std::thread::id> writers()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_writers;
     }
     bool waitForWrites(std::size_t n, std::chrono::milliseconds timeout = kWait)
     {
@@ -255,6 +263,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::string> m_written;
+    std::vector<std::thread::id> m_writers;
     std::atomic<int> m_writeResult{0};
 };
 

@@ -182,6 +182,42 @@ TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
     EXPECT_EQ(tripleOf(finalOf(44)), (Triple{0, 1, 0}));
 }
 
+TEST_F(TransferEngineTest, theThreadThatFreesThePortHandsTheNextRegisterRequestOver)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    // Queued into an idle port: written by the queuing thread itself.
+    ASSERT_EQ(distribute(dataRequest("clientA", 60, kDevice, 0, 4, 3000)), 0);
+    ASSERT_EQ(m_link->writers().size(), 1u);
+    EXPECT_EQ(m_link->writers()[0], self);
+    // Queued behind it, then handed over by the thread that delivers the reply.
+    ASSERT_EQ(distribute(dataRequest("clientA", 61, kDevice, 0, 4, 3000)), 0);
+    EXPECT_EQ(m_link->writers().size(), 1u);
+    m_link->answer(0);
+    ASSERT_EQ(m_link->writers().size(), 2u);
+    EXPECT_EQ(m_link->writers()[1], self);
+    EXPECT_EQ(tripleOf(finalOf(60)), (Triple{0, 1, 0}));
+
+    // A request that ends badly (no answer in time) leaves the next to the send thread.
+    ASSERT_EQ(distribute(dataRequest("clientA", 62, kDevice, 0, 4, 50)), 0);
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(61)), (Triple{0, 1, 0}));
+    EXPECT_EQ(tripleOf(finalOf(62)), (Triple{252, 5, 255}));
+    ASSERT_EQ(distribute(dataRequest("clientA", 63, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(4));
+    EXPECT_NE(m_link->writers()[3], self);
+    m_link->answer(3);
+    EXPECT_EQ(tripleOf(finalOf(63)), (Triple{0, 1, 0}));
+
+    // So do file requests, read and cut before they are sent.
+    ASSERT_EQ(distribute(dataRequest("clientA", 64, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(5));
+    EXPECT_EQ(m_link->writers()[4], self);
+    ASSERT_EQ(distribute(fileRequest("clientB", 65, kDevice, "/unused", true, 6, 3000)), 0);
+    m_link->answer(4);
+    ASSERT_TRUE(m_link->waitForWrites(6));
+    EXPECT_NE(m_link->writers()[5], self);
+}
+
 TEST_F(TransferEngineTest, priorityIsKeptButDoesNotReorder)
 {
     ASSERT_EQ(distribute(dataRequest("clientA", 50, kDevice, 0, 4, 5000), 1), 0);

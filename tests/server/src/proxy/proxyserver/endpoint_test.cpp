@@ -360,6 +360,26 @@ TEST_F(RpcEndpoint, closedConnectionBecomesUnregisterOfSourceFive)
     EXPECT_EQ(log.count(" server proxy : new client was connected .  clent ip :  127.0.0.1"), 1u);
 }
 
+TEST_F(RpcEndpoint, theLibrarysReportsGoToTheLogNotToTheConsole)
+{
+    LogCapture log;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    {
+        // Connects and leaves without a call: the processor meets the end of input.
+        ServerConnection connection(port);
+    }
+    auto message = core->waitForMessage(0);
+    const bool logged = log.waitFor("RPC library: TTransportException3No more data to read.");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(log.levelOf("RPC library: TTransportException3"), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+}
+
 TEST(RpcEndpointStart, allTenPortsTakenFailsAndALaterAttemptServes)
 {
     LogCapture log;

@@ -178,16 +178,59 @@ TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
 
     handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
     ASSERT_TRUE(gated->waitEntered());
-    // While the call to the slow client is under way, the fast one gets its reply.
+    // While the call to the slow client is under way, another reply to it waits for its
+    // writer, and the fast one gets its reply.
+    handler.update(reply<INTER_ST::ProtolData_Response>("slow", 3));
+    handler.update(reply<INTER_ST::Handshake_Response>("slow", 4));
     handler.update(reply<INTER_ST::ProtolData_Response>("fast", 2));
     const auto calls = fast.callbacks->waitFor(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].header.m_label, 2);
     gated->open();
-    EXPECT_EQ(gated->waitFor(1).size(), 1u);
-    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 2));
+    const auto slowCalls = gated->waitFor(3);
+    ASSERT_EQ(slowCalls.size(), 3u);
+    EXPECT_EQ(slowCalls[0].header.m_label, 1);
+    EXPECT_EQ(slowCalls[1].header.m_label, 3);
+    EXPECT_EQ(slowCalls[2].header.m_label, 4);
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 3));
     EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u) << "the slow call was not cut short";
     slowServer.stop();
+}
+
+TEST(RpcReplies, repliesToOneClientArriveInTheirOrderWhateverTheirKind)
+{
+    LogCapture log;
+    CallbackServer client;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", client.port(), "A"));
+    // A data reply of another class than its type code names is dropped with a line, also
+    // when the worker itself would write it.
+    auto mismatched = reply<INTER_ST::Handshake_Response>("A", 99);
+    mismatched->msgtype_ = INTER_ST::MSG_PROTOL_DATA_RESPONSE;
+    handler.update(mismatched);
+    EXPECT_EQ(log.count(" reply class does not match message type : 3004 ."), 1u);
+    // Data replies (written by the worker while the connection is idle) mixed with other
+    // replies (always on the writer) and bursts that find the connection busy.
+    std::vector<std::string> expected;
+    for (std::uint64_t label = 1; label <= 60; ++label) {
+        if (label % 7 == 0) {
+            handler.update(reply<INTER_ST::Handshake_Response>("A", label));
+            expected.push_back("send_HandShake_Response");
+        } else {
+            handler.update(reply<INTER_ST::ProtolData_Response>("A", label));
+            expected.push_back("send_ProtoData_Response");
+        }
+        if (label % 10 == 0)
+            ASSERT_TRUE(client.callbacks->waitUntil(label)); // an idle connection again
+    }
+    const auto calls = client.callbacks->waitFor(60);
+    ASSERT_EQ(calls.size(), 60u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].header.m_label, static_cast<int>(i + 1));
+        EXPECT_EQ(calls[i].name, expected[i]);
+    }
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 52));
+    EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u);
 }
 
 TEST(RpcReplies, logoutRemovesTheClientEvenWhenItsCallbackIsGone)

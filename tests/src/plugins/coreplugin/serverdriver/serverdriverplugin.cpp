@@ -74,6 +74,8 @@ private:
         report(QStringLiteral("version=%1").arg(OperationMiddleAdapter::instance()->getServerVersion()));
         auto* button = window->findChild<QToolButton*>(QStringLiteral("ServerButton"));
         report(QStringLiteral("button=%1").arg(button ? button->text() : QString()));
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            report(QStringLiteral("statusBar=%1").arg(bar->currentMessage()));
         quint64 pid = 0;
         const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/PemoServer/KorvoServer");
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));

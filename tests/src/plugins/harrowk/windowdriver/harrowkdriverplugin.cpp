@@ -1,7 +1,8 @@
 // Test plug-in for the real window: with TIVEN_HARROWK_DRIVE set to an output folder it
 // makes the demo device (its model supports project files) the active one, opens the
 // settings section's "Project File" page, saves the device as a project, reports what
-// it saw, draws the page and the property dialog, and closes the window.
+// it saw, draws the page and the property dialog, applies the project again from its
+// row, and closes the window.
 #include <demodevice.h>
 #include <devicerig.h>
 
@@ -9,10 +10,12 @@
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/ikestrinmode.h>
+#include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -105,6 +108,7 @@ private:
         while (!QFileInfo::exists(project) && waited.elapsed() < 20000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         report(QStringLiteral("project=%1").arg(QFileInfo::exists(project) ? "written" : "missing"));
+        applyFromItsRow(page, project);
 
         // A device without project files takes the page away; the demo device brings it back.
         Model::testing::installRigCatalogue();
@@ -120,6 +124,44 @@ private:
         Kestrin::IKestrinMode* back = section->findMode("Harrowk");
         report(QStringLiteral("back=%1 %2").arg(back ? back->displayName() : "none").arg(back ? back->priority() : 0));
         finish();
+    }
+
+    // Applies the saved project to the renamed offline device from the Apply button of
+    // its row, without a backup: the checks run behind the waiting dialog, then the
+    // device takes the project's model (its name back).
+    void applyFromItsRow(QWidget* page, const QString& project)
+    {
+        const QString name = m_device->getName();
+        m_device->setName(QStringLiteral("Renamed"));
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            if (box.buttons.testFlag(QMessageBox::No))
+                return int(QMessageBox::No);
+            report(QStringLiteral("box=%1").arg(box.text));
+            return int(QMessageBox::Ok);
+        });
+        const QString applyText = QCoreApplication::translate("Harrowk::Internal::EngineerDocOperWidget", "Apply");
+        QToolButton* apply = nullptr;
+        QElapsedTimer waited;
+        waited.start();
+        while (!apply && waited.elapsed() < 20000) {
+            for (QToolButton* button : page->findChildren<QToolButton*>())
+                if (button->property("FilePath").toString() == project && button->objectName() == applyText)
+                    apply = button;
+            if (!apply)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (!apply) {
+            report(QStringLiteral("apply=missing"));
+            return;
+        }
+        apply->click();
+        auto* waiting = page->findChild<Korvo::Widgets::WaitingDialog*>();
+        report(QStringLiteral("checking=%1").arg(waiting && waiting->isVisible() ? waiting->informativeText() : "none"));
+        waited.restart();
+        while ((m_device->getName() != name || (waiting && waiting->isVisible())) && waited.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        report(QStringLiteral("imported=%1").arg(m_device->getName() == name ? "yes" : "no"));
+        Zelk::Widgets::testing::setAutoAnswer({});
     }
 
     void finish()

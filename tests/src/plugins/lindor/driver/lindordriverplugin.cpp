@@ -8,6 +8,7 @@
 #include "lindorcenterwidget.h"
 #include "lindorplugin.h"
 
+#include <windowdriver.h>
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -116,7 +117,7 @@ private:
                     return;
                 }
                 if (OperationMiddleAdapter::instance()->isConnectHW() && ++m_polls % 15 == 0) {
-                    const int code = int(OperationAdapter::instance()->updateOnlineDevice(std::function<void()>([] {})));
+                    const int code = tiventest::addListedDevices();
                     report(QStringLiteral("read=%1 listed=%2").arg(code).arg(Model::DeviceList::instance()->getDevices().size()));
                 }
                 return;

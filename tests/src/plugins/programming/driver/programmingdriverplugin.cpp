@@ -7,6 +7,8 @@
 #include <demodevice.h>
 #include <windowdriver.h>
 
+#include <control/testing/recorder.h>
+
 #include <configuration/configurationmodemanager.h>
 #include <control/controldatamanage.h>
 #include <control/controlstruct.h>
@@ -43,6 +45,10 @@ public:
     bool initialize(const QStringList&, QString*) override
     {
         Model::testing::installDemoCatalogues();
+        // A window whose device is only in its device file: the recording half answers
+        // for the device that is not there.
+        if (qEnvironmentVariableIsSet("TIVEN_DRIVER_RECORDER"))
+            control::testing::useRecorder();
         return true;
     }
 

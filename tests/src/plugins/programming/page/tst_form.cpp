@@ -128,8 +128,8 @@ TEST_F(FormTest, theChineseCatalogueTranslatesFormAndPageTextsOnALanguageChange)
         QString actual;
         const char* expected;
     } cases[] = {
-        {ui->buttonTake->text(), "过渡"},
-        {ui->buttonAllCut->text(), "全部切换"},
+        {ui->buttonTake->text(), "切换"},
+        {ui->buttonAllCut->text(), "全部直切"},
         {ui->buttonAlignLeft->toolTip(), "将所选图层对齐到屏幕左边界"},
         {ui->tabWidget->tabText(1), "图库"},
         {ui->editSpeed->suffix(), " 秒"},

@@ -5,11 +5,15 @@
 #include <fenwald/effectbase.h>
 #include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
+#include <control/testing/script.h>
+#include <korvowidgets/tbar.h>
 #include <tarvik/screencontrol.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSlider>
 
 using Programming::Internal::FenwaldWidget;
 
@@ -33,6 +37,14 @@ protected:
         return n;
     }
     std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
+    // The page with the second screen shown: one PVW layer, nothing on PGM.
+    std::shared_ptr<Model::Screen> showSecondScreen()
+    {
+        enterPage();
+        page()->screenButtons()[1]->click();
+        settle();
+        return screen(1);
+    }
 };
 
 } // namespace
@@ -121,10 +133,7 @@ TEST_F(StripTest, clearToolTipFollowsTheFocusedCanvas)
 
 TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
 {
-    enterPage();
-    page()->screenButtons()[1]->click();
-    settle();
-    const auto s = screen(1);
+    const auto s = showSecondScreen();
     ASSERT_TRUE(s->getPGMLayers().empty());
     ASSERT_EQ(s->getPVWLayers().size(), 1u);
     control::CallRecorder::instance()->clear();
@@ -336,4 +345,123 @@ TEST_F(StripTest, theEffectMenuChoiceBecomesTheTakesEffect)
     QSignalSpy changed(screen(0).get(), &Model::Screen::signal_stateChanged);
     for (int i = 0; i < 50 && screen(0)->getState() != Model::Screen::Idle; ++i)
         changed.wait(100);
+}
+
+namespace {
+
+// The T-bar positions sent to the device, one entry per call.
+std::vector<double> tbarPositions()
+{
+    std::vector<double> positions;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (const auto* value = call.valueOf(Model::Screen::TBarPosition))
+            positions.push_back(value->value.cast<double>());
+    return positions;
+}
+
+} // namespace
+
+TEST_F(StripTest, theTBarDrivesTheDeviceOncePerMoveAndTheEndPutsPVWOnPGM)
+{
+    const auto s = showSecondScreen();
+    ASSERT_TRUE(s->getPGMLayers().empty());
+    ASSERT_EQ(s->getPVWLayers().size(), 1u);
+    ui()->tbar->click();
+    ASSERT_TRUE(page()->tbarDialog());
+    QSlider* lever = page()->tbarDialog()->slider();
+    control::CallRecorder::instance()->clear();
+
+    lever->setValue(16);
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25}));
+    EXPECT_EQ(s->getState(), int(Model::Screen::TBar));
+    lever->setValue(32);
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25, 0.5}));
+    EXPECT_TRUE(s->getPGMLayers().empty()) << "half-way the model's PGM is unchanged";
+
+    // The end: the device switched, the model's PGM holds the former PVW and the
+    // canvases rebuild from it; nothing holds the next take.
+    lever->setValue(64);
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25, 0.5, 1.0}));
+    EXPECT_EQ(s->getPGMLayers().size(), 1u);
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    EXPECT_FALSE(m_device->isTaking());
+    ASSERT_TRUE(page()->activeScreenWidget());
+    EXPECT_EQ(page()->activeScreenWidget()->pgmPanel()->getItems().size(), 1);
+    savePicture(QStringLiteral("page-after-tbar.png"));
+
+    // The way back down is the next transition.
+    control::CallRecorder::instance()->clear();
+    lever->setValue(48);
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25}));
+    EXPECT_EQ(s->getState(), int(Model::Screen::TBar));
+    lever->setValue(0);
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25, 1.0}));
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+
+    // While the device takes or is upgraded, the lever moves nothing.
+    struct Refusal
+    {
+        void (*set)(Model::Device&, bool);
+    };
+    const Refusal refusals[] = {
+        {[](Model::Device& d, bool on) { on ? d.startTake() : d.endTake(); }},
+        {[](Model::Device& d, bool on) { d.setIsDeviceUpgrading(on); }},
+    };
+    for (const Refusal& r : refusals) {
+        r.set(*m_device, true);
+        control::CallRecorder::instance()->clear();
+        lever->setValue(lever->value() == 0 ? 20 : 0);
+        EXPECT_TRUE(tbarPositions().empty());
+        EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+        r.set(*m_device, false);
+        lever->setValue(0);
+    }
+}
+
+TEST_F(StripTest, aTBarTheDeviceRefusesLeavesPGMAndALeverLeftHalfWayReturnsToTheStart)
+{
+    const auto s = showSecondScreen();
+    ui()->tbar->click();
+    QSlider* lever = page()->tbarDialog()->slider();
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused");
+        lever->setValue(32);
+        lever->setValue(64);
+    }
+    EXPECT_TRUE(s->getPGMLayers().empty());
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+
+    // The lever is at the top: half-way down and the dialog closed.
+    control::CallRecorder::instance()->clear();
+    lever->setValue(32);
+    page()->tbarDialog()->reject();
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.5, 0.0}));
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    EXPECT_TRUE(s->getPGMLayers().empty());
+}
+
+TEST_F(StripTest, aTakeHoldsTheDeviceUntilItReportsTheEndAndARefusedTakeDoesNot)
+{
+    showSecondScreen();
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::SwitchEffect)).refuse("refused");
+        ui()->buttonTake->click();
+    }
+    EXPECT_FALSE(m_device->isTaking());
+    EXPECT_TRUE(screen(1)->getPGMLayers().empty());
+
+    ui()->buttonTake->click();
+    EXPECT_TRUE(m_device->isTaking());
+    EXPECT_EQ(screen(1)->getPGMLayers().size(), 1u);
+    // Held: a second take sends nothing.
+    control::CallRecorder::instance()->clear();
+    page()->on_buttonAllTake_clicked();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    QElapsedTimer wait;
+    wait.start();
+    while (m_device->isTaking() && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(m_device->isTaking()) << "the device's take-end report releases it";
 }

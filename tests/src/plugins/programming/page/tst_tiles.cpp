@@ -89,7 +89,7 @@ TEST_F(TileTest, inputVideoRefreshesTheTilesOnlyWhileTheInputTabShows)
     // The input's current frame as the core hands it out.
     Model::Input* input = m_device->findInput(tile->inputName()).data();
     ASSERT_TRUE(input);
-    QImage frame(64, 36, QImage::Format_RGB32);
+    QImage frame(3840, 2160, QImage::Format_ARGB32);
     frame.fill(Qt::green);
     input->setPixmap(frame);
     ui()->tabWidget->setCurrentWidget(ui()->Image);
@@ -97,6 +97,6 @@ TEST_F(TileTest, inputVideoRefreshesTheTilesOnlyWhileTheInputTabShows)
     EXPECT_TRUE(tile->preview().isNull());
     ui()->tabWidget->setCurrentWidget(ui()->Input);
     m_plugin->updateInputVideo();
-    EXPECT_EQ(tile->preview().size(), frame.size());
+    EXPECT_EQ(tile->preview().size(), tile->iconSize()) << "the frame comes at the icon's size";
     EXPECT_EQ(tile->preview().toImage().pixelColor(10, 10), QColor(Qt::green));
 }

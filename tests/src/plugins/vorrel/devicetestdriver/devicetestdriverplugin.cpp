@@ -6,6 +6,7 @@
 // The application does not load device model descriptions yet; when the device's model
 // has none, the driver registers the demo model's description (with its self-test flag)
 // the way that catalogue would, and says so in the report.
+#include <windowdriver.h>
 #include <brimsk/brimskplugin.h>
 #include <brimsk/brimskwidget.h>
 #include <control/controldatamanage.h>
@@ -100,13 +101,7 @@ private:
         QWidget* window = Core::ICore::mainWindow();
         // Discovery finds the device after the start-up sync: the list is asked for again
         // and the device synchronised, as the device bar's refresh does.
-        if (Model::DeviceList::instance()->getDevices().isEmpty() && m_refresh.hasExpired()) {
-            m_refresh = QDeadlineTimer(2000);
-            OperationMiddleAdapter::instance()->requestDeviceList();
-            if (ControlDataManage::getDevicesCount() > 0)
-                OperationAdapter::instance()->updateOnlineDevice(
-                    std::function<void()>(ControlStruct::defaultCallBack));
-        }
+        tiventest::requestDevicesWhileNone(m_refresh);
         const auto devices = Model::DeviceList::instance()->getDevices();
         const bool idle = !QApplication::activeModalWidget();
         if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))

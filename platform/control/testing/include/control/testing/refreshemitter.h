@@ -1,6 +1,6 @@
 #pragma once
-// Announces a freshly read device the way the library does after a read: from a
-// thread of its own. Returns once the emitting thread has finished.
+// Announces a freshly read device from a thread of its own, as a library may. Returns
+// once the emitting thread has finished; events are processed while it runs.
 
 #include <memory>
 

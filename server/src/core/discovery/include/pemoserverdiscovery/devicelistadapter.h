@@ -79,7 +79,7 @@ public:
                                              const std::string& remoteIp) override;
     void appendRemoteDevice_HLHTCallBack(const INTER_ST::DevicePortData& record, const std::string& text) override;
     void updateRemoteDevice_HLHTCallBack(std::vector<std::string> deviceKeys, const std::string& serverKey) override;
-    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey) override;
+    void removeRemoteDevice_HLHTCallBack(const std::string& deviceKey, const std::string& serverKey) override;
     void updateSingleReconnectServerUI_CallBack(const std::string& deviceKey, const char& flag) override;
     void removeRemoteServerDevMapByServerKey_CallBack(const std::string& serverKey) override;
     void removeRemoteServerDevMapByLocalIp_CallBack(const std::string& localIp) override;

@@ -69,6 +69,8 @@ public:
     // True only for a LAN port that another server holds and this server has no link to.
     bool isDeviceOfRemoteServer(const std::string& linkPortDesc);
     void removeRemoteDeviceMapByDeviceKey(const std::string& deviceKey);
+    // Removes the remote device only when the server serverKey announced it.
+    bool removeRemoteDeviceOfServer(const std::string& deviceKey, const std::string& serverKey);
     bool updateRemoteDeviceMapByServerSurvive(const std::vector<std::string>& deviceKeys, const std::string& serverKey);
     bool removeRemoteServerDevMapByLocalIp(const std::string& localIp);
     void removeRemoteServerDevMapByServerKey(const std::string& serverKey);

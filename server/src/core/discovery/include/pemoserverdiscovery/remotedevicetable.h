@@ -34,6 +34,8 @@ public:
     // a listed key not stored at all is reported. True in both cases.
     bool updateRemoteDeviceMapByServerSurvive(const std::vector<std::string>& deviceKeys, const std::string& serverKey);
     void removeRemoteDeviceMapByDeviceKey(const std::string& deviceKey);
+    // Removes the device only when it is a device of that server; false otherwise.
+    bool removeRemoteDeviceOfServer(const std::string& deviceKey, const std::string& serverKey);
     void removeRemoteServerDevMapByServerKey(const std::string& serverKey);
     // Removes every LAN record reached through that local address; true when one went.
     bool removeRemoteServerDevMapByLocalIp(const std::string& localIp);

@@ -6,6 +6,12 @@
 // the head finished (notifyMSGResponseAchieved). While a request is in service the
 // thread sleeps on its condition variable; it never polls.
 //
+// A register request on a network link whose last request ended well is handed over
+// by the thread that finds the port free (the one that queues it into an idle port,
+// or the link's read thread that has just finished the request before it), so the
+// request does not wait for the send thread to wake; everything else, and a hand-over
+// that would nest in another, is left to the send thread.
+//
 // Every request that leaves the queue is answered once: by the controller when it was
 // served, and with a reply of its own class when it is dropped unsent (its link
 // vanished, the client cancelled, the port is torn down).
@@ -75,6 +81,15 @@ public:
 private:
     void sendThreadFunc();
     void excuteProto();
+    // Sets the head busy and returns it with the port's link, unless the port is
+    // stopping, empty or busy; the queue mutex is held.
+    std::shared_ptr<MSG_Client> claimHeadLocked(std::weak_ptr<DeviceBase>& device);
+    // The hand-over of a claimed head and what follows when it cannot be sent.
+    void serve(const std::shared_ptr<MSG_Client>& head, const std::weak_ptr<DeviceBase>& device);
+    // After an add or the end of a request, without the queue mutex: hands the head
+    // over on this thread when it may (see above), else wakes the send thread.
+    void serveNextHere();
+    bool mayServeHereLocked() const;
     void debugOutSendMsgList(const MSG_Client& client, std::size_t queueSize);
     // Takes the head out when it is still that request; the queue mutex is held.
     bool dropHeadLocked(const std::shared_ptr<MSG_Client>& head);
@@ -84,6 +99,7 @@ private:
     std::mutex m_queueMutex;
     std::shared_ptr<DeviceTransferController> m_pController;
     std::atomic<bool> m_bIsBusy{false};
+    bool m_bLastEndedWell = true; // the last request's end, reported by the controller
     const std::string m_strLinkPortDesc;
     std::atomic<bool> m_bIsThreadExitCmd{false};
     std::condition_variable m_condition;

@@ -8,8 +8,10 @@
 // - Observes the reply dispatcher: every reply arrives in update() on the dispatcher's
 //   worker thread and is handed to its addressee's writer (one thread per callback
 //   connection), which makes the matching ProxyForClient call; replies to one client
-//   keep their order, and a blocking call to one client never holds another's. A
-//   reply whose addressee has no callback connection is handled (logged) in update().
+//   keep their order, and a blocking call to one client never holds another's. A data
+//   reply to a connection with nothing under way is written by the worker itself and
+//   only its answer is awaited by the writer. A reply whose addressee has no callback
+//   connection is handled (logged) in update().
 // - Forwards the look-up of a connection thread's peer address to the event handler.
 //
 // Locks: the table mutex guards only the client table; each connection has its own call
@@ -77,6 +79,11 @@ private:
 
     int getClientCount();
     void sendReplyPack(Message message);
+    // A data reply to an idle connection: written here, on the dispatcher's worker, and
+    // only its answer is left to the connection's writer. False when the connection is
+    // busy; the reply then takes the writer's queue like any other.
+    bool sendDataReplyFromWorker(const SlotPtr& slot, const Message& message);
+    void logDataReplySent(const Message& message);
 
     // Looks the key up and makes the call under the connection's call mutex; a key
     // without an entry sends nothing. Every failure is caught and logged (logName names the call

@@ -17,4 +17,7 @@ enum enum_ProxyErrorCode {
     PROXY_SERVER_PATH_NOT_EXIST = 4012,
     // The server answered the registration with a refusal; the wait ends at once.
     PROXY_REGISTER_REFUSED = 4013,
+    // Another program listens on the local server's port, so the server started here
+    // cannot; the client does not speak to that program.
+    PROXY_SERVER_PORT_TAKEN = 4014,
 };

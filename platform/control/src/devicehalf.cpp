@@ -1,0 +1,459 @@
+#include "devicehalf.h"
+
+#include "deviceinfostore.h"
+#include "devicelink.h"
+#include "reports.h"
+#include "serverhalf.h"
+
+#include <control/operationadapter.h>
+
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+
+#include <pthread.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcControl)
+
+namespace control {
+namespace detail {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kFlushWaitMs = 5000;
+
+quint32 mailbox(int channel)
+{
+    return kCommandMailbox + quint32(channel) * kChannelStride;
+}
+
+quint32 verdictRegister(int channel)
+{
+    return kVerdictRegister + quint32(channel) * kChannelStride;
+}
+
+quint64 fingerprint(const QByteArray& document)
+{
+    return (quint64(quint32(document.size())) << 32) | crc32(document);
+}
+
+QString withCode(const QString& text, ControlEnum::enum_ErrorCode code)
+{
+    return QStringLiteral("%1 (code %2)").arg(text).arg(int(code));
+}
+
+// The device an operation is for: the one its object (or parent) belongs to, else the
+// active device (objects that stand in for others belong to none).
+QString targetIp(const std::vector<const CallRecord*>& records)
+{
+    for (const CallRecord* r : records)
+        if (!r->object.deviceIp.isEmpty())
+            return r->object.deviceIp;
+    for (const CallRecord* r : records)
+        if (!r->parent.deviceIp.isEmpty())
+            return r->parent.deviceIp;
+    const auto active = Model::object_brige::instance()->activeDevice();
+    return active ? active->getIPAddress() : QString();
+}
+
+bool findTarget(const QString& ip, ControlStruct::ST_DeviceBaseInfo& info, QString& error,
+                ControlEnum::enum_ErrorCode& code)
+{
+    if (!ServerHalf::instance().isConnected()) {
+        code = ControlEnum::EC_ServerNotConnected;
+        error = QStringLiteral("The device server is not connected");
+        return false;
+    }
+    if (ip.isEmpty()) {
+        code = ControlEnum::EC_DeviceNotFound;
+        error = QStringLiteral("The operation belongs to no device");
+        return false;
+    }
+    if (!DeviceInfoStore::instance().find(ip, QString(), info)) {
+        code = ControlEnum::EC_DeviceNotFound;
+        error = QStringLiteral("Device %1 is not online").arg(ip);
+        return false;
+    }
+    return true;
+}
+
+bool findByDeviceString(const QString& deviceString, ControlStruct::ST_DeviceBaseInfo& info)
+{
+    for (const auto& list : DeviceInfoStore::instance().devices())
+        for (const auto& record : list)
+            if (record.m_strDeviceString == deviceString) {
+                info = record;
+                return true;
+            }
+    return false;
+}
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+DeviceHalf& DeviceHalf::instance()
+{
+    static DeviceHalf half;
+    return half;
+}
+
+DeviceHalf::~DeviceHalf()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        m_stopStores = true;
+    }
+    m_storeWake.notify_all();
+    if (m_storeThread.joinable())
+        m_storeThread.join();
+}
+
+std::mutex& DeviceHalf::channelMutex(const QString& deviceKey, int channel)
+{
+    std::lock_guard<std::mutex> lock(m_channelsMutex);
+    auto& slot = m_channels[{deviceKey, channel}];
+    if (!slot)
+        slot = std::make_unique<std::mutex>();
+    return *slot;
+}
+
+quint32 DeviceHalf::nextSequence()
+{
+    // A run starts at a random number, so that a verdict another run left in the
+    // register is not taken for this run's.
+    quint32 expected = 0;
+    m_sequence.compare_exchange_strong(expected, QRandomGenerator::global()->bounded(1u, 0x40000000u));
+    quint32 next = m_sequence.fetch_add(1) + 1;
+    if (next == 0)
+        next = m_sequence.fetch_add(1) + 1;
+    return next;
+}
+
+void DeviceHalf::report(CommandKind kind, ControlEnum::enum_ErrorCode code)
+{
+    postReport(OperationAdapter::instance(), 1000 + int(kind), ControlEnum::ORT_Failed, code);
+}
+
+bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int channel, CommandKind kind,
+                          const std::vector<CommandOperation>& operations, QString& error,
+                          ControlEnum::enum_ErrorCode& code)
+{
+    PemoServerMessageProxy* client = ServerHalf::instance().proxy();
+    if (!client || !ServerHalf::instance().isConnected()) {
+        code = ControlEnum::EC_ServerNotConnected;
+        error = QStringLiteral("The device server is not connected");
+        return false;
+    }
+    const quint64 generation = m_cancelGeneration.load();
+    std::lock_guard<std::mutex> channelLock(channelMutex(device.m_strDeviceString, channel));
+    const quint32 sequence = nextSequence();
+    CommandEncoder encoder(m_pictureSlot.load());
+    QByteArray record;
+    if (!encoder.encode(kind, sequence, operations, record, error)) {
+        code = ControlEnum::EC_InvalidArgument;
+        error = QStringLiteral("The operation cannot be sent: %1").arg(error);
+        return false;
+    }
+    m_pictureSlot.store(encoder.nextPictureSlot());
+    DeviceLink link(client, device.m_strDeviceString);
+    for (const CommandFile& file : encoder.files()) {
+        const LinkResult written = link.writeFile(file.address, file.bytes);
+        if (!written.success) {
+            code = written.errorCode();
+            error = QStringLiteral("A picture could not be sent to the device: %1").arg(written.errorText());
+            return false;
+        }
+    }
+    const LinkResult sent = link.writeRegister(mailbox(channel), record);
+    if (!sent.success) {
+        code = sent.errorCode();
+        error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
+        return false;
+    }
+    // The device judges a record before it answers its last frame; a verdict of another
+    // record means none yet.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
+    for (;;) {
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        const LinkResult read = link.readRegister(verdictRegister(channel), kVerdictSize, std::max(left, 100));
+        if (!read.success) {
+            code = read.errorCode();
+            error = QStringLiteral("The device's verdict could not be read: %1").arg(read.errorText());
+            return false;
+        }
+        DeviceVerdict verdict = DeviceVerdict::None;
+        quint32 answered = 0;
+        QString reason;
+        // A device that never judged a record holds zeros there.
+        const bool blank = read.data.count('\0') == read.data.size();
+        if (!blank && !decodeVerdict(read.data, verdict, answered, reason)) {
+            code = ControlEnum::EC_InvalidArgument;
+            error = QStringLiteral("The device's verdict is unreadable");
+            return false;
+        }
+        if (answered == sequence && verdict != DeviceVerdict::None) {
+            switch (verdict) {
+            case DeviceVerdict::Accepted: return true;
+            case DeviceVerdict::Refused:
+                code = ControlEnum::EC_Refused;
+                error = QStringLiteral("The device refused: %1").arg(reason);
+                return false;
+            default:
+                code = ControlEnum::EC_InvalidArgument;
+                error = QStringLiteral("The device found the command malformed: %1").arg(reason);
+                return false;
+            }
+        }
+        if (m_cancelGeneration.load() != generation) {
+            code = ControlEnum::EC_Cancelled;
+            error = QStringLiteral("Operation cancelled");
+            return false;
+        }
+        if (Clock::now() >= deadline) {
+            code = ControlEnum::EC_Timeout;
+            error = QStringLiteral("The device gave no verdict within %1 ms").arg(DeviceLink::kPackageTimeoutMs);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kVerdictPollMs));
+    }
+}
+
+bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
+{
+    if (records.empty())
+        return true;
+    const CallRecord& first = records.front();
+    if (first.api == Api::Cancel)
+        return cancel();
+    // An empty batch asks nothing of the device.
+    if (first.api == Api::BatchUpdate && first.batchSize == 0)
+        return true;
+    const CommandKind kind = first.api == Api::BatchUpdate ? CommandKind::Batch : commandKindOf(first.api);
+    ControlStruct::ST_DeviceBaseInfo target;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    QString reason;
+    bool found = false;
+    std::vector<CommandOperation> operations;
+    if (first.api == Api::SpecialMode) {
+        // Named by the device string the server gave.
+        found = ServerHalf::instance().isConnected();
+        code = ControlEnum::EC_ServerNotConnected;
+        reason = QStringLiteral("The device server is not connected");
+        if (found && !findByDeviceString(first.object.identity, target)) {
+            found = false;
+            code = ControlEnum::EC_DeviceNotFound;
+            reason = QStringLiteral("Device %1 is not online").arg(first.object.identity);
+        }
+        CommandOperation op = operationOf(first);
+        op.objects.clear();
+        op.modelClass.clear();
+        operations.push_back(op);
+    } else {
+        std::vector<const CallRecord*> list;
+        for (const CallRecord& r : records) {
+            list.push_back(&r);
+            operations.push_back(operationOf(r));
+        }
+        found = findTarget(targetIp(list), target, reason, code);
+    }
+    bool ok = false;
+    if (found) {
+        ++m_running;
+        ok = exchange(target, 0, kind, operations, reason, code);
+        --m_running;
+    }
+    if (!ok) {
+        error = withCode(reason, code);
+        qCWarning(lcControl).noquote() << "[control]" << apiName(first.api) << first.modelClass << first.object.identity
+                                       << "failed:" << error;
+        report(kind, code);
+        return false;
+    }
+    if (first.api != Api::Query && first.api != Api::SpecialMode)
+        documentChanged(target.m_strIPAddress);
+    return true;
+}
+
+bool DeviceHalf::answerTransaction(const std::vector<std::vector<CallRecord>>& held, QString& error)
+{
+    std::vector<const CallRecord*> list;
+    std::vector<CommandOperation> operations;
+    for (const auto& call : held)
+        for (const CallRecord& r : call) {
+            if (r.api == Api::BatchUpdate && r.batchSize == 0)
+                continue;
+            list.push_back(&r);
+            operations.push_back(operationOf(r));
+        }
+    if (operations.empty())
+        return true;
+    ControlStruct::ST_DeviceBaseInfo target;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    QString reason;
+    bool ok = findTarget(targetIp(list), target, reason, code);
+    if (ok) {
+        ++m_running;
+        ok = exchange(target, 0, CommandKind::Transaction, operations, reason, code);
+        --m_running;
+    }
+    if (!ok) {
+        error = withCode(reason, code);
+        qCWarning(lcControl).noquote() << "[control] transaction of" << operations.size() << "operations failed:" << error;
+        report(CommandKind::Transaction, code);
+        return false;
+    }
+    documentChanged(target.m_strIPAddress);
+    return true;
+}
+
+bool DeviceHalf::cancel()
+{
+    const bool running = m_running.load() > 0;
+    ++m_cancelGeneration;
+    std::vector<const CallRecord*> none;
+    ControlStruct::ST_DeviceBaseInfo target;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    QString reason;
+    if (!findTarget(targetIp(none), target, reason, code))
+        return false;
+    CommandOperation op;
+    op.kind = CommandKind::Cancel;
+    const bool taken = exchange(target, 0, CommandKind::Cancel, {op}, reason, code);
+    if (!taken)
+        qCWarning(lcControl).noquote() << "[control] the cancel was not taken:" << withCode(reason, code);
+    return running && taken;
+}
+
+void DeviceHalf::documentChanged(const QString& ip)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || ip.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        m_changed.insert(ip);
+        if (m_collectPending)
+            return;
+        m_collectPending = true;
+    }
+    // The model is the GUI thread's: the document is taken there.
+    const auto start = [this, app] { QTimer::singleShot(kStoreDelayMs, app, [this] { collectChanged(); }); };
+    if (onGuiThread())
+        start();
+    else
+        QMetaObject::invokeMethod(app, start, Qt::QueuedConnection);
+}
+
+void DeviceHalf::collectChanged()
+{
+    QSet<QString> changed;
+    {
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        changed.swap(m_changed);
+        m_collectPending = false;
+    }
+    bool queued = false;
+    for (const QString& ip : changed) {
+        const auto device = Model::DeviceList::instance()->findDevice(ip);
+        if (!device)
+            continue;
+        const QByteArray document = QJsonDocument(device->serailize()).toJson(QJsonDocument::Compact);
+        const quint64 print = fingerprint(document);
+        std::lock_guard<std::mutex> lock(m_storeMutex);
+        if (m_lastStored.value(ip) == QByteArray::number(print))
+            continue;
+        m_lastStored.insert(ip, QByteArray::number(print));
+        m_pendingDocuments[ip] = document;
+        queued = true;
+    }
+    if (!queued)
+        return;
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    if (!m_storeThread.joinable())
+        m_storeThread = std::thread([this] {
+            pthread_setname_np(pthread_self(), "device-store");
+            storeLoop();
+        });
+    m_storeWake.notify_all();
+}
+
+void DeviceHalf::storeLoop()
+{
+    std::unique_lock<std::mutex> lock(m_storeMutex);
+    for (;;) {
+        m_storeWake.wait(lock, [this] { return m_stopStores || !m_pendingDocuments.empty(); });
+        if (m_pendingDocuments.empty())
+            return;
+        const QString ip = m_pendingDocuments.begin()->first;
+        const QByteArray document = m_pendingDocuments.begin()->second;
+        m_pendingDocuments.erase(m_pendingDocuments.begin());
+        m_storing = true;
+        lock.unlock();
+        const bool stored = storeDocument(ip, document);
+        lock.lock();
+        m_storing = false;
+        if (!stored && m_lastStored.value(ip) == QByteArray::number(fingerprint(document)))
+            m_lastStored.remove(ip);
+        m_storeWake.notify_all();
+    }
+}
+
+bool DeviceHalf::storeDocument(const QString& ip, const QByteArray& document)
+{
+    ControlStruct::ST_DeviceBaseInfo target;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    QString reason;
+    if (!findTarget(ip, target, reason, code))
+        return false;
+    PemoServerMessageProxy* client = ServerHalf::instance().proxy();
+    // One store thread: the staging area holds one document at a time.
+    const LinkResult staged = DeviceLink(client, target.m_strDeviceString).writeFile(kStagingArea, document);
+    bool ok = staged.success;
+    if (!ok) {
+        code = staged.errorCode();
+        reason = staged.errorText();
+    } else {
+        CommandOperation op;
+        op.kind = CommandKind::Store;
+        op.modelClass = QStringLiteral("Model::Device");
+        op.objects.push_back(ObjectKey{QStringLiteral("Model::Device"), 0, kNoObjectKey});
+        op.hasFileEntry = true;
+        op.fileAddress = kStagingArea;
+        op.fileBytes = document;
+        ok = exchange(target, 1, CommandKind::Store, {op}, reason, code);
+    }
+    if (!ok) {
+        qCWarning(lcControl).noquote() << "[control] the device data of" << ip << "could not be stored on the device:"
+                                       << withCode(reason, code);
+        report(CommandKind::Store, code);
+        return false;
+    }
+    ++m_stores;
+    return true;
+}
+
+void DeviceHalf::flushStores()
+{
+    if (onGuiThread())
+        collectChanged();
+    std::unique_lock<std::mutex> lock(m_storeMutex);
+    m_storeWake.wait_for(lock, std::chrono::milliseconds(kFlushWaitMs),
+                         [this] { return m_pendingDocuments.empty() && !m_storing; });
+}
+
+} // namespace detail
+} // namespace control

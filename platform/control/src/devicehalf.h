@@ -1,0 +1,89 @@
+#pragma once
+// The device half of the layer: every operation goes to its device as one command record
+// through the device server, and the device's verdict is the answer (see README.md).
+// The device's configuration document follows the model: after accepted changes the
+// model's document is stored on the device, gathered so that a burst makes one store.
+
+#include "commandrecord.h"
+
+#include <control/callrecord.h>
+#include <control/controlenum.h>
+#include <control/controlstruct.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace control {
+namespace detail {
+
+class DeviceHalf
+{
+public:
+    static constexpr int kStoreDelayMs = 100;
+    static constexpr int kVerdictPollMs = 10;
+
+    static DeviceHalf& instance();
+    ~DeviceHalf();
+
+    // The records of one call (several pairs for a batch) as one record; false with the
+    // reason, reported as a failed operation, unless the device accepted.
+    bool answer(std::vector<CallRecord>& records, QString& error);
+    // The held calls of a transaction as one Transaction record.
+    bool answerTransaction(const std::vector<std::vector<CallRecord>>& held, QString& error);
+    // Ends the wait of every running call (they answer "cancelled") and sends a Cancel to
+    // the active device. True when a running call was cancelled and the device took it.
+    bool cancel();
+
+    // One record on a channel of the device; the verdict decides. code is set on false.
+    bool exchange(const ControlStruct::ST_DeviceBaseInfo& device, int channel, CommandKind kind,
+                  const std::vector<CommandOperation>& operations, QString& error, ControlEnum::enum_ErrorCode& code);
+
+    // The device's document changed in the model; it is stored within 200 ms.
+    void documentChanged(const QString& ip);
+    // Stores what is pending now and waits (at most a few seconds) until it is sent.
+    void flushStores();
+    // Stores that finished (tests and benchmarks).
+    int storeCount() const { return m_stores.load(); }
+
+private:
+    DeviceHalf() = default;
+    std::mutex& channelMutex(const QString& deviceKey, int channel);
+    quint32 nextSequence();
+    // GUI thread: the documents of the changed devices go to the store thread.
+    void collectChanged();
+    void storeLoop();
+    bool storeDocument(const QString& ip, const QByteArray& document);
+    void report(CommandKind kind, ControlEnum::enum_ErrorCode code);
+
+    std::mutex m_channelsMutex;
+    std::map<std::pair<QString, int>, std::unique_ptr<std::mutex>> m_channels;
+    std::atomic<quint32> m_sequence{0};
+    std::atomic<quint32> m_pictureSlot{0};
+    std::atomic<int> m_running{0};
+    std::atomic<quint64> m_cancelGeneration{0};
+
+    // Stores.
+    std::mutex m_storeMutex;
+    std::condition_variable m_storeWake;
+    QSet<QString> m_changed;
+    bool m_collectPending = false;
+    std::map<QString, QByteArray> m_pendingDocuments;
+    QHash<QString, QByteArray> m_lastStored; // checksums of the documents each device holds
+    bool m_storing = false;
+    bool m_stopStores = false;
+    std::thread m_storeThread;
+    std::atomic<int> m_stores{0};
+};
+
+} // namespace detail
+} // namespace control

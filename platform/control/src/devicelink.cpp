@@ -1,0 +1,236 @@
+#include "devicelink.h"
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+
+#include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestreadfile.h>
+#include <tamsuproxypackage/packagerequestwritedata.h>
+#include <tamsuproxypackage/packagerequestwritefile.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace control {
+namespace detail {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Beyond the package's own time-out, for the road through the server.
+constexpr int kWaitMarginMs = 500;
+// A completed package is deleted this long after its completion at the earliest, when
+// its completing thread has long left the client's code.
+constexpr auto kRetireAfter = std::chrono::seconds(2);
+
+struct Retired
+{
+    PackageBase* package;
+    Clock::time_point at;
+};
+
+std::mutex& retiredMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<Retired>& retired()
+{
+    static std::vector<Retired> list;
+    return list;
+}
+
+void retire(PackageBase* package)
+{
+    std::lock_guard<std::mutex> lock(retiredMutex());
+    retired().push_back({package, Clock::now()});
+}
+
+void reap()
+{
+    std::vector<PackageBase*> dead;
+    {
+        std::lock_guard<std::mutex> lock(retiredMutex());
+        auto& list = retired();
+        const auto limit = Clock::now() - kRetireAfter;
+        auto keep = list.begin();
+        for (auto& r : list) {
+            if (r.at < limit)
+                dead.push_back(r.package);
+            else
+                *keep++ = r;
+        }
+        list.erase(keep, list.end());
+    }
+    for (PackageBase* p : dead)
+        delete p;
+}
+
+QString temporaryPath()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tiven-control-XXXXXX"));
+    static std::atomic<quint64> counter{0};
+    return dir.filePath(QStringLiteral("transfer-%1.bin").arg(++counter));
+}
+
+struct Waiter
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool completed = false;
+    LinkResult result;
+};
+
+// Sends the package and waits for its completion; the package is the client's from the
+// send on and retired after its completion (or deleted at once when the send fails).
+template<class Package, class Send>
+LinkResult transfer(Package* package, Send send, int timeoutMs)
+{
+    reap();
+    auto waiter = std::make_shared<Waiter>();
+    QObject::connect(package, &PackageBase::CompleteRequestEvent, [waiter](void*, PackageBase* p) {
+        LinkResult r;
+        r.sent = true;
+        r.completed = true;
+        r.success = p->isPackageSuccess();
+        r.commResult = int(p->getCommResult());
+        r.packageResult = int(p->getPackResult());
+        r.data = p->data();
+        r.message = p->getMsg();
+        {
+            std::lock_guard<std::mutex> lock(waiter->mutex);
+            waiter->result = r;
+            waiter->completed = true;
+        }
+        waiter->done.notify_all();
+        retire(p);
+    });
+    LinkResult result;
+    if (!send(package)) {
+        delete package;
+        return result;
+    }
+    std::unique_lock<std::mutex> lock(waiter->mutex);
+    if (!waiter->done.wait_for(lock, std::chrono::milliseconds(timeoutMs + kWaitMarginMs),
+                               [&] { return waiter->completed; })) {
+        result.sent = true;
+        return result;
+    }
+    return waiter->result;
+}
+
+ushort high(quint32 address)
+{
+    return ushort(address >> 16);
+}
+
+ushort low(quint32 address)
+{
+    return ushort(address & 0xFFFF);
+}
+
+} // namespace
+
+ControlEnum::enum_ErrorCode LinkResult::errorCode() const
+{
+    if (!sent)
+        return ControlEnum::EC_ServerNotConnected;
+    if (!completed || commResult == int(BexEnum::CommResults::timeout)
+        || packageResult == int(BexEnum::PackageResults::timeOut))
+        return ControlEnum::EC_Timeout;
+    if (packageResult == int(BexEnum::PackageResults::disConnect)
+        || packageResult == int(BexEnum::PackageResults::invalidPort)
+        || packageResult == int(BexEnum::PackageResults::messageDisconnect))
+        return ControlEnum::EC_DeviceNotFound;
+    return ControlEnum::EC_InvalidArgument;
+}
+
+QString LinkResult::errorText() const
+{
+    if (!sent)
+        return QStringLiteral("the device server did not take the request");
+    if (!completed)
+        return QStringLiteral("no answer from the device server in time");
+    return QStringLiteral("the transfer failed (communication %1, result %2)%3")
+        .arg(commResult)
+        .arg(packageResult)
+        .arg(message.isEmpty() ? QString() : QStringLiteral(": ") + message);
+}
+
+LinkResult DeviceLink::writeRegister(quint32 address, const QByteArray& bytes, int timeoutMs)
+{
+    if (!m_client)
+        return LinkResult();
+    auto* package = new PackageRequestWriteData(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
+                                                QString(), false, bytes, bytes.size());
+    return transfer(package, [this](PackageRequestWriteData* p) { return m_client->SendRequestWriteData(p); },
+                    timeoutMs);
+}
+
+LinkResult DeviceLink::readRegister(quint32 address, int length, int timeoutMs)
+{
+    if (!m_client)
+        return LinkResult();
+    auto* package = new PackageRequestReadData(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
+                                               QString(), length);
+    return transfer(package, [this](PackageRequestReadData* p) { return m_client->SendRequestReadData(p); }, timeoutMs);
+}
+
+LinkResult DeviceLink::writeFile(quint32 address, const QByteArray& bytes, int timeoutMs)
+{
+    if (!m_client)
+        return LinkResult();
+    const QString path = temporaryPath();
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            LinkResult failed;
+            failed.sent = true;
+            failed.completed = true;
+            failed.message = QStringLiteral("cannot write %1").arg(path);
+            return failed;
+        }
+    }
+    auto* package = new PackageRequestWriteFile(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
+                                                QString(), false, path, 0);
+    LinkResult result =
+        transfer(package, [this](PackageRequestWriteFile* p) { return m_client->SendRequestWriteFile(p); }, timeoutMs);
+    // A package still on its way reads the file no more once the server has taken it.
+    if (result.completed || !result.sent)
+        QFile::remove(path);
+    return result;
+}
+
+LinkResult DeviceLink::readFile(quint32 address, int length, int timeoutMs)
+{
+    if (!m_client)
+        return LinkResult();
+    const QString path = temporaryPath();
+    auto* package = new PackageRequestReadFile(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
+                                               QString(), length, path);
+    LinkResult result =
+        transfer(package, [this](PackageRequestReadFile* p) { return m_client->SendRequestReadFile(p); }, timeoutMs);
+    if (result.completed && result.success) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            result.data = file.read(length);
+        if (result.data.size() != length) {
+            result.success = false;
+            result.message = QStringLiteral("the file read brought %1 of %2 bytes").arg(result.data.size()).arg(length);
+        }
+    }
+    QFile::remove(path);
+    return result;
+}
+
+} // namespace detail
+} // namespace control

@@ -1,0 +1,312 @@
+// The device half's records against the device's own decoder (the emulator's): every
+// held type of the parameter maps arrives with its tag and payload, objects by identity,
+// pictures as files; oversized records are refused before anything is sent. And what a
+// device answers about itself (cards, document) becomes a model device only when it fits.
+
+#include "commandrecord.h"
+#include "controlroad.h"
+#include "devicecontents.h"
+
+#include <control/calldescription.h>
+
+#include <deviceemu/commandrecord.h>
+#include <deviceemu/devicecommands.h>
+
+#include <model/connectorconfig.h>
+#include <model/device.h>
+#include <model/deviceconfigmanager.h>
+#include <model/devicelist.h>
+#include <model/mattingparamer.h>
+#include <model/presetelement.h>
+#include <model/screen.h>
+#include <model/screenswitcheffect.h>
+
+#include <QColor>
+#include <QImage>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace control::detail;
+namespace Emu = DeviceEmu;
+
+namespace {
+
+// One operation with the map {key: value}, encoded and decoded by the device.
+Emu::RecordValue sent(const any& value, CommandEncoder* encoder = nullptr)
+{
+    CommandOperation op;
+    op.kind = CommandKind::Update;
+    op.modelClass = QStringLiteral("Model::Screen");
+    op.objects.push_back({QStringLiteral("Model::Screen"), 2, control::kNoObjectKey});
+    op.entries.emplace_back(38, value);
+    CommandEncoder own;
+    CommandEncoder& e = encoder ? *encoder : own;
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(e.encode(CommandKind::Update, 41, {op}, bytes, error)) << error.toStdString();
+    Emu::CommandRecord record;
+    std::string reason;
+    EXPECT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+    if (record.operations.size() != 1 || record.operations[0].entries.size() != 1)
+        return Emu::RecordValue();
+    EXPECT_EQ(record.sequence, 41u);
+    EXPECT_EQ(record.operations[0].entries[0].first, 38);
+    return record.operations[0].entries[0].second;
+}
+
+TEST(CommandRecordEncoder, everyHeldTypeArrivesWithItsTagAndPayload)
+{
+    using Tag = Emu::ValueTag;
+    const struct
+    {
+        const char* name;
+        any value;
+        Tag tag;
+        std::function<void(const Emu::RecordValue&)> check;
+    } cases[] = {
+        {"empty", any(), Tag::Empty, {}},
+        {"bool", any(true), Tag::Bool, [](const auto& v) { EXPECT_TRUE(v.boolean); }},
+        {"int", any(-7), Tag::Integer, [](const auto& v) { EXPECT_EQ(v.integer, -7); }},
+        {"unsigned char", any(uchar(200)), Tag::Integer, [](const auto& v) { EXPECT_EQ(v.integer, 200); }},
+        {"enumeration", any(Model::ScreenswitchEffect::Fade), Tag::Integer,
+         [](const auto& v) { EXPECT_EQ(v.integer, int(Model::ScreenswitchEffect::Fade)); }},
+        {"double", any(0.75), Tag::Real, [](const auto& v) { EXPECT_EQ(v.real, 0.75); }},
+        {"float", any(1.5f), Tag::Real, [](const auto& v) { EXPECT_EQ(v.real, 1.5); }},
+        {"text", any(QStringLiteral("Bühne 1")), Tag::Text, [](const auto& v) { EXPECT_EQ(v.text, "Bühne 1"); }},
+        {"bytes", any(QByteArray("\x00\x01\x02", 3)), Tag::Bytes,
+         [](const auto& v) { EXPECT_EQ(v.text, std::string("\x00\x01\x02", 3)); }},
+        {"rectangle", any(QRect(1, 2, 30, 40)), Tag::Rect,
+         [](const auto& v) {
+             EXPECT_EQ(v.ints[0], 1);
+             EXPECT_EQ(v.ints[3], 40);
+         }},
+        {"size", any(QSize(1920, 1080)), Tag::Size, [](const auto& v) { EXPECT_EQ(v.ints[1], 1080); }},
+        {"point", any(QPoint(-5, 6)), Tag::Point, [](const auto& v) { EXPECT_EQ(v.ints[0], -5); }},
+        {"real point", any(QPointF(0.5, -0.25)), Tag::PointF, [](const auto& v) { EXPECT_EQ(v.reals[1], -0.25); }},
+        {"colour", any(QColor(10, 20, 30, 40)), Tag::Color,
+         [](const auto& v) { EXPECT_EQ(quint32(v.ints[0]), QColor(10, 20, 30, 40).rgba()); }},
+        {"invalid colour", any(QColor()), Tag::Empty, {}},
+        {"rgb", any(s_RGBAll{1, 2, 3, 4}), Tag::Record,
+         [](const auto& v) {
+             EXPECT_EQ(v.text, "s_RGBAll");
+             ASSERT_EQ(v.items.size(), 4u);
+             EXPECT_EQ(v.items[3].integer, 4);
+         }},
+        {"switch effect", any(Model::ScreenswitchEffect(Model::ScreenswitchEffect::Fade, 1.5)), Tag::Record,
+         [](const auto& v) {
+             ASSERT_EQ(v.items.size(), 3u);
+             EXPECT_EQ(v.items[1].real, 1.5);
+         }},
+        {"matting", any(Model::MattingParamer()), Tag::Record,
+         [](const auto& v) { EXPECT_EQ(v.items.size(), 12u); }},
+        {"pair", any(qMakePair(3u, 4u)), Tag::Record,
+         [](const auto& v) {
+             EXPECT_EQ(v.text, "pair");
+             EXPECT_EQ(v.items[1].integer, 4);
+         }},
+        {"pairs", any(std::vector<std::pair<int, int>>{{1, 2}, {3, 4}}), Tag::List,
+         [](const auto& v) {
+             ASSERT_EQ(v.items.size(), 2u);
+             EXPECT_EQ(v.items[1].items[0].integer, 3);
+         }},
+        {"null input", any(static_cast<Model::Input*>(nullptr)), Tag::NullObject,
+         [](const auto& v) { EXPECT_EQ(v.text, "Model::Input"); }},
+        {"a type it does not know", any(std::vector<float>{1.0f}), Tag::Record,
+         [](const auto& v) {
+             EXPECT_EQ(v.text, "std::vector<float, std::allocator<float> >");
+             EXPECT_TRUE(v.items.empty());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Emu::RecordValue v = sent(c.value);
+        EXPECT_EQ(v.tag, c.tag);
+        if (c.check && v.tag == c.tag)
+            c.check(v);
+    }
+}
+
+TEST(CommandRecordEncoder, objectsGoByIdentityAndPicturesAsFiles)
+{
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("127.0.0.2"));
+    const auto screen = device->addScreen(true, 3, QStringLiteral("Screen3"));
+    const auto layer = screen->addLayer();
+    layer->setUniqueNo(17);
+
+    const control::ObjectRecord record = control::detail::ObjectOf<std::shared_ptr<Model::Layer>>::describe(layer);
+    EXPECT_EQ(record.deviceIp, QStringLiteral("127.0.0.2"));
+    ASSERT_EQ(record.keys.size(), 1u);
+    const Emu::RecordValue v = sent(any(layer));
+    ASSERT_EQ(v.tag, Emu::ValueTag::Object);
+    EXPECT_EQ(v.object.cls, "Model::Layer");
+    EXPECT_EQ(v.object.key, 17u);
+    EXPECT_EQ(v.object.owner, 3u);
+
+    const Emu::RecordValue layers = sent(any(std::vector<std::shared_ptr<Model::Layer>>{layer, nullptr}));
+    ASSERT_EQ(layers.items.size(), 2u);
+    EXPECT_EQ(layers.items[1].tag, Emu::ValueTag::NullObject);
+
+    QImage picture(32, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    CommandEncoder encoder(9);
+    const Emu::RecordValue p = sent(any(picture), &encoder);
+    ASSERT_EQ(p.tag, Emu::ValueTag::Picture);
+    ASSERT_EQ(encoder.files().size(), 1u);
+    const CommandFile& file = encoder.files().front();
+    EXPECT_EQ(file.address, kPictureArea + 1 * kAreaSize); // the ninth picture, in the second area
+    EXPECT_EQ(p.file.address, file.address);
+    EXPECT_EQ(p.file.length, quint32(file.bytes.size()));
+    EXPECT_EQ(p.file.crc, Emu::crc32(file.bytes.toStdString()));
+    EXPECT_EQ(p.file.width, 32);
+    EXPECT_EQ(QImage::fromData(file.bytes, "PNG").pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST(CommandRecordEncoder, batchesTransactionsAndLimits)
+{
+    std::vector<CommandOperation> pairs(3);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].modelClass = QStringLiteral("Model::Screen");
+        pairs[i].objects.push_back({QStringLiteral("Model::Screen"), quint32(i), control::kNoObjectKey});
+        pairs[i].entries.emplace_back(6, any(int(i)));
+    }
+    pairs[1].objects.clear(); // a null object inside a batch
+    CommandEncoder encoder;
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(encoder.encode(CommandKind::Batch, 5, pairs, bytes, error));
+    Emu::CommandRecord record;
+    std::string reason;
+    ASSERT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+    EXPECT_EQ(record.kind, quint8(CommandKind::Batch));
+    ASSERT_EQ(record.operations.size(), 3u);
+    EXPECT_TRUE(record.operations[1].objects.empty());
+    EXPECT_EQ(record.operations[2].entries[0].second.integer, 2);
+
+    ASSERT_TRUE(encoder.encode(CommandKind::Transaction, 6, {}, bytes, error));
+    ASSERT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+    EXPECT_TRUE(record.operations.empty());
+
+    // 64 KiB is the limit of a record; a text the device could not take fails too.
+    CommandOperation big;
+    big.modelClass = QStringLiteral("Model::Preset");
+    big.entries.emplace_back(11, any(QByteArray(70000, 'x')));
+    EXPECT_FALSE(encoder.encode(CommandKind::Update, 7, {big}, bytes, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("at most 65536"))) << error.toStdString();
+    big.entries.clear();
+    big.entries.emplace_back(0, any(QString(5000, QLatin1Char('n'))));
+    EXPECT_FALSE(encoder.encode(CommandKind::Update, 8, {big}, bytes, error));
+}
+
+TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
+{
+    DeviceVerdict verdict = DeviceVerdict::None;
+    quint32 sequence = 0;
+    QString reason;
+    const QByteArray refused =
+        QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Refused, 77, "refused: Update Model::Layer"));
+    ASSERT_TRUE(decodeVerdict(refused, verdict, sequence, reason));
+    EXPECT_EQ(verdict, DeviceVerdict::Refused);
+    EXPECT_EQ(sequence, 77u);
+    EXPECT_EQ(reason, QStringLiteral("refused: Update Model::Layer"));
+    QByteArray broken = refused;
+    broken[3] = 9;
+    EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason));
+    broken = refused;
+    broken[8] = char(250);
+    EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason));
+    EXPECT_FALSE(decodeVerdict(QByteArray(256, '\0'), verdict, sequence, reason));
+    EXPECT_FALSE(decodeVerdict(refused.left(6), verdict, sequence, reason));
+}
+
+TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
+{
+    controltest::loadShippedCatalogues();
+    QMap<quint8, quint16> cards;
+    QString error;
+    ASSERT_TRUE(parseSlotLayout(QByteArray::fromStdString(Emu::slotLayoutBytes(Emu::defaultCards(0x7506))), cards, error))
+        << error.toStdString();
+    ASSERT_EQ(cards.size(), 5);
+    EXPECT_EQ(cards.value(4), 0x2101);
+    for (const QByteArray& bad : {QByteArray("KS"), QByteArray("KX\x01\x00", 4), QByteArray("KS\x01\x41", 4),
+                                  QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12)})
+        EXPECT_FALSE(parseSlotLayout(bad, cards, error)) << bad.toHex().toStdString();
+    ASSERT_TRUE(parseSlotLayout(QByteArray::fromStdString(Emu::slotLayoutBytes(Emu::defaultCards(0x7506))), cards, error));
+
+    const auto fromCards = deviceFromCards(0x7506, cards);
+    ASSERT_EQ(fromCards->getSlots().size(), 5);
+    EXPECT_EQ(fromCards->getSlot(0)->getType(), Model::Slot::InputCard);
+    EXPECT_EQ(fromCards->getSlot(2)->getType(), Model::Slot::OutputCard);
+    EXPECT_EQ(fromCards->getSlot(4)->getType(), Model::Slot::MVRCard);
+    EXPECT_EQ(fromCards->getSlot(1)->getConnectors().size(), 4); // 2xSDI 2xDVI In
+    EXPECT_EQ(fromCards->getSlot(4)->getConnectors().size(), 2);
+    EXPECT_EQ(fromCards->getSlot(0)->getOnline(), Model::Slot::Normal);
+
+    // A document that fits is taken; one that names other cards, another model, or is
+    // no device at all, is not.
+    auto held = deviceFromCards(0x7506, cards);
+    held->addScreen(true, 0, QStringLiteral("Wall"));
+    const QByteArray document = QJsonDocument(held->serailize()).toJson();
+    QString note;
+    const auto read = deviceFromContents(0x7506, cards, document, note);
+    EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    ASSERT_EQ(read->getScreens().size(), 1u);
+    EXPECT_EQ(read->getScreens().front()->getName(), QStringLiteral("Wall"));
+
+    QMap<quint8, quint16> otherCards = cards;
+    otherCards.insert(3, 0x2001);
+    otherCards.remove(1);
+    const struct
+    {
+        quint16 model;
+        QMap<quint8, quint16> cards;
+        QByteArray document;
+        const char* why;
+    } refused[] = {
+        {0x7506, otherCards, document, "other cards"},
+        {0x7502, cards, document, "describes model"},
+        {0x7506, cards, QByteArray("{\"screens\": 7}"), "screens"},
+        {0x7506, cards, QByteArray("{\"scre"), "not a JSON object"},
+        {0x7506, cards, QByteArray("[1, 2]"), "not a JSON object"},
+    };
+    for (const auto& r : refused) {
+        note.clear();
+        const auto device = deviceFromContents(r.model, r.cards, r.document, note);
+        EXPECT_TRUE(note.contains(QLatin1String(r.why))) << r.why << ": " << note.toStdString();
+        EXPECT_TRUE(device->getScreens().empty()) << r.why;
+        EXPECT_EQ(device->getSlots().size(), r.cards.size()) << r.why;
+    }
+
+    // The emulator's default cards are those the shipped descriptions and catalogue give
+    // the shipped models, each in a slot of its kind.
+    for (const quint16 model : {quint16(0x7502), quint16(0x7506), quint16(0x750A)}) {
+        SCOPED_TRACE(model);
+        const Model::s_DeviceConfig* config = Model::DeviceConfigManager::instance()->findDeviceConfigByID(model);
+        ASSERT_TRUE(config);
+        QMap<quint8, quint16> fitted;
+        for (const auto& card : Emu::defaultCards(model))
+            fitted.insert(card.position, card.modelId);
+        const auto device = deviceFromCards(model, fitted);
+        ASSERT_EQ(device->getSlots().size(), fitted.size());
+        for (const auto& slot : device->getSlots()) {
+            const QList<Model::s_SubCardConfig>* fits = slot->getType() == Model::Slot::InputCard ? &config->inputSubCards
+                                                        : slot->getType() == Model::Slot::OutputCard ? &config->outputSubCards
+                                                        : slot->getType() == Model::Slot::MVRCard ? &config->mvrSlotSubCards
+                                                                                                   : nullptr;
+            ASSERT_TRUE(fits) << slot->getPos();
+            EXPECT_TRUE(std::any_of(fits->begin(), fits->end(),
+                                    [&](const Model::s_SubCardConfig& c) { return c.modelId == slot->getModelId(); }))
+                << "slot " << slot->getPos() << " card " << slot->getModelId();
+            EXPECT_FALSE(slot->getConnectors().isEmpty()) << slot->getPos();
+        }
+    }
+
+    DocumentInfo info;
+    EXPECT_TRUE(parseDocumentInfo(QByteArray("KD\x01\x00\x10\x00\x00\x00\x01\x02\x03\x04\x05\x00\x00\x00", 16), info, error));
+    EXPECT_EQ(info.length, 16u);
+    EXPECT_EQ(info.stores, 5u);
+    EXPECT_FALSE(parseDocumentInfo(QByteArray("KD\x01\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00", 16), info, error));
+}
+
+} // namespace

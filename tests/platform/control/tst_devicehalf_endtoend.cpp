@@ -1,0 +1,514 @@
+// The device half over the real road: the layer starts the KorvoServer of the build,
+// the server finds an emulated device (deviceemulator), and the model's controllers work
+// on it as the pages do. What the device accepted is in its state file and its stored
+// document; what it refuses, or never answers, comes back as false with the reason and
+// leaves the model as it was. LAN discovery needs a network of the test's own (root).
+
+#include "controlroad.h"
+#include "privatenetwork.h"
+#include "serverinstall.h"
+#include "waituntil.h"
+
+#include <control/controlconfig.h>
+#include <control/controldatamanage.h>
+#include <control/operationadapter.h>
+#include <control/operationinterface.h>
+#include <control/controlproxyinterface.h>
+#include <control/operationmiddleadapter.h>
+
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <model/screenswitcheffect.h>
+
+#include <deviceemu/commandrecord.h>
+#include <deviceemu/deviceemulator.h>
+
+#include <tarvik/devicecontroler.h>
+#include <tarvik/devicelistcontroler.h>
+#include <tarvik/layercontrol.h>
+#include <tarvik/modeldatacheck.h>
+#include <tarvik/screencontrol.h>
+
+#include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <iostream>
+
+using namespace testhelpers;
+using Model::Layer;
+using Model::Screen;
+
+namespace {
+
+const QString kDeviceIp = QStringLiteral("127.0.0.2");
+
+class DeviceRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString skip = enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        Model::DeviceList::instance()->clear();
+        controltest::loadShippedCatalogues();
+        ModelDataCheck::instance();
+        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = m_port;
+        m_client = std::make_shared<PemoServerMessageProxy>(info);
+        m_client->initHandle();
+        ControlConfig::instance()->setServerProxy(m_client.get());
+        m_stateFile = m_dir.filePath(QStringLiteral("state.json"));
+    }
+    void TearDown() override
+    {
+        ControlConfig::instance()->setServerProxy(nullptr);
+        m_client.reset();
+        if (m_install)
+            controltest::endServers(m_install->executable());
+        if (m_emulator.state() != QProcess::NotRunning) {
+            m_emulator.kill();
+            m_emulator.waitForFinished(5000);
+        }
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        Model::DeviceList::instance()->clear();
+    }
+
+    void startEmulator(const QStringList& options = QStringList())
+    {
+        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                         QStringList{QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"),
+                                     QStringLiteral("7506"), QStringLiteral("--state-file"), m_stateFile}
+                             + options);
+        ASSERT_TRUE(m_emulator.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([this] { return m_emulator.bytesAvailable() > 0; }, 10000));
+    }
+
+    // The server of the build, started by the layer as the main window starts it.
+    void startServer()
+    {
+        m_install = std::make_unique<ServerInstall>(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
+        ASSERT_TRUE(m_install->isReady());
+        const QProcessEnvironment env = m_install->environment();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
+            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+        ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
+        ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
+        ASSERT_TRUE(m_install->writeSettings({QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0"),
+                                              QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port)}));
+        ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << m_client->getErrorCode();
+        ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 1));
+    }
+
+    // The device added as the "+" dialog adds it.
+    std::shared_ptr<Model::Device> addDevice()
+    {
+        ControlStruct::ST_DeviceBaseInfo record;
+        EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+        using Tarvik::DeviceListControler;
+        const std::map<DeviceListControler::ParameterType, any> found{
+            {DeviceListControler::IPAddress, any(kDeviceIp)},
+            {DeviceListControler::IdentityString, any(record.m_strSN)}};
+        QString error;
+        Model::Device* device = DeviceListControler().createOnlineDevice(found, error);
+        EXPECT_TRUE(device) << error.toStdString();
+        return device ? device->shared_from_this() : nullptr;
+    }
+
+    // What the emulator holds, asked for with SIGUSR1.
+    QJsonObject state()
+    {
+        QFile::remove(m_stateFile);
+        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR1);
+        QJsonObject object;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QFile file(m_stateFile);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                object = QJsonDocument::fromJson(file.readAll()).object();
+                return !object.isEmpty();
+            },
+            5000));
+        return object;
+    }
+
+    // The state once the predicate holds of it (the device's document follows the
+    // model a little later than the commands).
+    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate)
+    {
+        QJsonObject last;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                last = state();
+                return predicate(last);
+            },
+            10000))
+            << QJsonDocument(last).toJson().toStdString();
+        return last;
+    }
+
+    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
+    {
+        int n = 0;
+        for (const QJsonValue& c : state.value(QStringLiteral("commands")).toArray()) {
+            const QJsonObject o = c.toObject();
+            n += o.value(QStringLiteral("kind")).toString() == kind && o.value(QStringLiteral("class")).toString() == cls
+                 && o.value(QStringLiteral("accepted")).toBool();
+        }
+        return n;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_stateFile;
+    QProcess m_emulator;
+    std::unique_ptr<ServerInstall> m_install;
+    std::uint16_t m_port = 0;
+    std::shared_ptr<PemoServerMessageProxy> m_client;
+};
+
+TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAndOutputs)
+{
+    startEmulator();
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_EQ(device->getDeivceTotalProgress(), 100);
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    ASSERT_EQ(device->getSlots().size(), 5);
+    EXPECT_EQ(device->getSlot(1)->getModelId(), 0x1003);
+    // 4 HDMI and 2 SDI + 2 DVI inputs; two cards of 4 HDMI outputs.
+    EXPECT_EQ(device->getInputs().size(), 8);
+    EXPECT_GE(device->getOutputs().size(), 8);
+
+    const QJsonObject held = stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Input")), 8);
+    EXPECT_EQ(held.value(QStringLiteral("document")).toObject().value(QStringLiteral("inputs")).toArray().size(), 8);
+
+    // Sync reads the ready device again: the objects the pages hold stay, and its status
+    // does not move (nothing reacts as to a device that became ready).
+    const Model::weak_RInput input = device->getInputs().front();
+    const auto slot = device->getSlot(0);
+    QSignalSpy loads(device.get(), &Model::Device::signal_updateDeviceLoadStatus);
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    EXPECT_TRUE(loads.isEmpty());
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_EQ(device->getSlot(0), slot);
+    EXPECT_EQ(device->getInputs().size(), 8);
+    EXPECT_EQ(input.data(), device->getInputs().front().data());
+}
+
+TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
+{
+    startEmulator();
+    startServer();
+    auto device = addDevice();
+    ASSERT_TRUE(device);
+    const auto outputs = device->getOutputs();
+    ASSERT_GE(outputs.size(), 2);
+    Tarvik::DeviceControler(device).createScreen({outputs[0], outputs[1]}, 1, 2);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    const auto screen = device->getScreens().front();
+    Tarvik::ScreenControl control(screen);
+    const Tarvik::ScreenParameters create{{Screen::NewLayerType, any(Layer::MixLayer)},
+                                          {Screen::NewLayerCapacity, any(Model::SL)}};
+    const auto layer = control.createLayer(create, false, Layer::PVWScene);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(Tarvik::LayerControl(layer).bindInput(device->getInputs().front()));
+    ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
+    const Model::ScreenswitchEffect fade(Model::ScreenswitchEffect::Fade, 0.5);
+    ASSERT_TRUE(Tarvik::ScreenControl::take({screen}, fade));
+    screen->setSwitchEffect(fade);
+    ASSERT_TRUE(control.syncPGM());
+    ASSERT_EQ(screen->getPGMLayers().size(), 1u);
+
+    const QJsonObject held = stateWhen([](const QJsonObject& s) {
+        const QJsonArray screens = s.value(QStringLiteral("document")).toObject().value(QStringLiteral("screens")).toArray();
+        return screens.size() == 1 && screens[0].toObject().value(QStringLiteral("pgm")).toArray().size() == 1;
+    });
+    EXPECT_EQ(accepted(held, QStringLiteral("Create"), QStringLiteral("Model::Screen")), 1);
+    EXPECT_GE(accepted(held, QStringLiteral("Batch"), QStringLiteral("Model::Screen")), 1);
+    // A burst of T-bar positions changes the document once, at its end: one store.
+    const int storesBefore = held.value(QStringLiteral("stores")).toInt();
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(Tarvik::ScreenControl::setTBarProcess({screen}, i / 40.0));
+    stateWhen([&](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() > storesBefore; });
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(state().value(QStringLiteral("stores")).toInt(), storesBefore + 1);
+    const QJsonArray screenOutputs = held.value(QStringLiteral("document")).toObject().value(QStringLiteral("screens"))
+                                         .toArray()[0].toObject().value(QStringLiteral("outputs")).toArray();
+    EXPECT_EQ(screenOutputs.size(), 2);
+
+    // A second desktop reads the device through the same server.
+    QProcess second;
+    QProcessEnvironment env = m_install->environment();
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_port));
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_install->executable());
+    second.setProcessEnvironment(env);
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SecondDesktop.*")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    const QString seen = QString::fromUtf8(second.readAllStandardOutput());
+    EXPECT_TRUE(seen.contains(QStringLiteral("second desktop: screens=1 outputs=2 pgm=1 pvw=1"))) << seen.right(2000).toStdString();
+
+    // The model forgets the device (a fresh desktop): read again, it is what the device holds.
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+    device.reset();
+    const auto again = addDevice();
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->getScreens().size(), 1u);
+    EXPECT_EQ(again->getScreens().front()->getOutputs().size(), 2);
+    EXPECT_EQ(again->getScreens().front()->getPGMLayers().size(), 1u);
+    EXPECT_EQ(again->getInputs().size(), 8);
+    EXPECT_EQ(again->getDeviceStatus(), 1);
+}
+
+// A device of the device file, as the window loads it at start (offline, not ready),
+// that never held a document: when the server finds it, it is read by itself, keeps the
+// model's copy (it names the device's cards) and becomes ready; the device keeps the copy.
+TEST_F(DeviceRoad, aDeviceOfTheDeviceFileComesOnlineAndBecomesReadyByItself)
+{
+    startEmulator();
+    controltest::loadShippedCatalogues();
+    QMap<quint8, quint16> cards;
+    for (const auto& card : {std::make_pair(0, 0x1001), std::make_pair(1, 0x1003), std::make_pair(2, 0x2001),
+                             std::make_pair(3, 0x2001), std::make_pair(4, 0x2101)})
+        cards.insert(quint8(card.first), quint16(card.second));
+    QString reason;
+    const QByteArray file = QJsonDocument([&] {
+        auto d = std::make_shared<Model::Device>(0x7506);
+        for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+            d->addSlot(it.key(), it.key() < 2 ? Model::Slot::InputCard : it.key() < 4 ? Model::Slot::OutputCard
+                                                                                   : Model::Slot::MVRCard, it.value());
+        d->setName(QStringLiteral("Stage left"));
+        d->setIPAddress(kDeviceIp);
+        d->addScreen(true, 0, QStringLiteral("Wall"));
+        return d->serailize();
+    }()).toJson();
+    const auto known = Model::Device::fromDescription(QJsonDocument::fromJson(file).object(), reason);
+    ASSERT_TRUE(known) << reason.toStdString();
+    Model::DeviceList::instance()->append(known);
+    ASSERT_EQ(known->getDeviceStatus(), 0);
+    std::vector<int> progress;
+    QObject context;
+    QObject::connect(known.get(), &Model::Device::signal_updateDeviceLoadStatus, &context,
+                     [&] { progress.push_back(known->getDeivceTotalProgress()); });
+
+    startServer();
+    ASSERT_TRUE(waitUntil([&] { return known->getDeviceStatus() == 1; }, 20000)) << progress.size();
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice(kDeviceIp), known);
+    EXPECT_TRUE(known->getDeviceOnlineFlag());
+    EXPECT_TRUE(known->isSyncDataSuccess());
+    EXPECT_EQ(known->getName(), QStringLiteral("Stage left"));
+    ASSERT_EQ(known->getScreens().size(), 1u);
+    EXPECT_EQ(known->getSlots().size(), 5);
+    // The loading mask was told of each step, from nothing to all.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    stateWhen([](const QJsonObject& s) {
+        return s.value(QStringLiteral("document")).toObject().value(QStringLiteral("name")).toString()
+               == QLatin1String("Stage left");
+    });
+}
+
+TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace)
+{
+    startEmulator({QStringLiteral("--refuse"), QStringLiteral("Update:Model::Layer")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    const auto outputs = device->getOutputs();
+    Tarvik::DeviceControler(device).createScreen({outputs[0]}, 1, 1);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    Tarvik::ScreenControl control(device->getScreens().front());
+    const auto layer = control.createLayer({{Screen::NewLayerType, any(Layer::MixLayer)},
+                                            {Screen::NewLayerCapacity, any(Model::SL)}},
+                                           false, Layer::PVWScene);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(control.addLayer2PVW(layer, true, true, false, 255));
+    const QRect before = layer->getWindowRect();
+
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    const Tarvik::LayerParameters move{{Layer::WindowRect, any(QRect(100, 100, 640, 360))}};
+    EXPECT_FALSE(Tarvik::LayerControl(layer).updateLayerData(move));
+    EXPECT_EQ(layer->getWindowRect(), before);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    const auto report = reports.last().at(0).value<ControlStruct::ST_OperationRes>();
+    EXPECT_EQ(report.m_nErrorCode, ControlEnum::EC_Refused);
+    EXPECT_EQ(report.m_nResType, ControlEnum::ORT_Failed);
+
+    // A transaction is one record with one verdict: held calls answer true, the refused
+    // layer change refuses the whole.
+    auto* proxy = ControlProxyInterface::instance();
+    const std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QStringLiteral("Wall"))}};
+    QString held;
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(rename, device->getScreens().front(), held));
+    EXPECT_TRUE(proxy->execUpdateTask(std::map<Layer::ParameterType, any>{{Layer::WindowRect, any(QRect(1, 1, 64, 36))}},
+                                      layer, held));
+    EXPECT_FALSE(proxy->execTransaction(held));
+    EXPECT_TRUE(held.contains(QStringLiteral("Update Model::Layer"))) << held.toStdString();
+    proxy->openTransaction();
+    EXPECT_TRUE(proxy->execUpdateTask(rename, device->getScreens().front(), held));
+    EXPECT_TRUE(proxy->execTransaction(held)) << held.toStdString();
+
+    // The reason reaches the caller's error text.
+    QString error;
+    std::map<Layer::ParameterType, any> map{{Layer::WindowRect, any(QRect(5, 5, 64, 36))}};
+    EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(map, layer, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Update Model::Layer"))) << error.toStdString();
+    const QJsonObject kept = state();
+    QStringList transactions;
+    bool refusedSeen = false;
+    for (const QJsonValue& c : kept.value(QStringLiteral("commands")).toArray()) {
+        const QJsonObject o = c.toObject();
+        refusedSeen = refusedSeen || o.value(QStringLiteral("verdict")).toString() == QLatin1String("refused");
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("Transaction"))
+            transactions << QStringLiteral("%1:%2").arg(o.value(QStringLiteral("operations")).toArray().size())
+                                .arg(o.value(QStringLiteral("verdict")).toString());
+    }
+    EXPECT_TRUE(refusedSeen);
+    EXPECT_EQ(transactions, (QStringList{QStringLiteral("2:refused"), QStringLiteral("1:accepted")}));
+}
+
+TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBoundedTime)
+{
+    // No cards: the read makes no inputs. The device answers two records, then no more;
+    // the verdict of the second stays in its register and must not answer the third.
+    startEmulator({QStringLiteral("--cards"), QString(), QStringLiteral("--mute-after"), QStringLiteral("2")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    Tarvik::DeviceControler controler(device);
+    ASSERT_TRUE(controler.addScreen(false, 255, QString(), 255, 255));
+    ASSERT_TRUE(controler.addScreen(false, 255, QString(), 255, 255));
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(controler.addScreen(false, 255, QString(), 255, 255));
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_EQ(device->getScreens().size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+}
+
+// Run by the test above as a process of its own: a desktop that finds the device through
+// the server already running and reads it.
+TEST(SecondDesktop, readsTheDeviceTheFirstOneBuilt)
+{
+    const QString port = qEnvironmentVariable("TIVEN_SECOND_DESKTOP_PORT");
+    if (port.isEmpty())
+        GTEST_SKIP() << "run by DeviceRoad.aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt";
+    controltest::loadShippedCatalogues();
+    ModelDataCheck::instance();
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = port.toUShort();
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    ControlConfig::instance()->setServerProxy(client.get());
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(qEnvironmentVariable("TIVEN_SECOND_DESKTOP_SERVER"));
+    ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << client->getErrorCode();
+    ASSERT_TRUE(controltest::waitForServerDevices(*client, 1));
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    const auto device = Model::DeviceList::instance()->findDevice(kDeviceIp);
+    ASSERT_TRUE(device);
+    const auto screens = device->getScreens();
+    std::cout << "second desktop: screens=" << screens.size() << " outputs="
+              << (screens.empty() ? 0 : screens.front()->getOutputs().size())
+              << " pgm=" << (screens.empty() ? 0 : screens.front()->getPGMLayers().size())
+              << " pvw=" << (screens.empty() ? 0 : screens.front()->getPVWLayers().size()) << std::endl;
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// Two devices of the device file come online; one of them answers no card layout: it says
+// why (a failed device sync, reported) and stays not ready, the other becomes ready.
+TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
+{
+    DeviceEmu::DeviceConfig config;
+    config.cascade[0].modelId = 0x7506;
+    DeviceEmu::DeviceEmulator emulator;
+    ASSERT_TRUE(emulator.start(2, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses, 2)) << emulator.error();
+    emulator.device(0).state().writeMemory(0, DeviceEmu::kSlotLayoutRegister, std::string(16, 'x'));
+    auto broken = std::make_shared<Model::Device>(0x7506);
+    broken->setIPAddress(kDeviceIp);
+    auto fine = std::make_shared<Model::Device>(0x7506);
+    fine->setIPAddress(QStringLiteral("127.0.0.3"));
+    Model::DeviceList::instance()->append(broken);
+    Model::DeviceList::instance()->append(fine);
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+
+    startServer();
+    ASSERT_TRUE(waitUntil([&] { return fine->getDeviceStatus() == 1 && broken->getDeviceOnlineFlag(); }, 30000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& r : reports)
+                if (r.at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode == ControlEnum::EC_DeviceReadFailed)
+                    return true;
+            return false;
+        },
+        10000));
+    for (const auto& r : reports) {
+        const auto res = r.at(0).value<ControlStruct::ST_OperationRes>();
+        if (res.m_nErrorCode == ControlEnum::EC_DeviceReadFailed)
+            EXPECT_EQ(res.m_nOperType, ControlEnum::OT_DeviceSync);
+    }
+    EXPECT_EQ(broken->getDeviceStatus(), 0);
+    EXPECT_FALSE(broken->isSyncDataSuccess());
+    EXPECT_TRUE(fine->isSyncDataSuccess());
+    EXPECT_EQ(fine->getSlots().size(), 5);
+
+    // At exit what the model changed last is on the device before the layer lets go.
+    const std::uint32_t stores = emulator.device(1).state().storeCount(0);
+    ASSERT_TRUE(Tarvik::DeviceControler(fine).addScreen(false, 255, QString(), 255, 255));
+    OperationInterface::deleteInstance();
+    EXPECT_EQ(emulator.device(1).state().storeCount(0), stores + 1);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
+}
+
+TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)
+{
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("127.0.0.9"));
+    auto screen = device->addScreen(true, 0, QStringLiteral("Screen1"));
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    QString error;
+    std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QStringLiteral("Wall"))}};
+    EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(rename, screen, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("9074"))) << error.toStdString();
+    EXPECT_FALSE(Tarvik::DeviceControler(device).addScreen(false, 255, QString(), 255, 255));
+    EXPECT_EQ(device->getScreens().size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 2000));
+    EXPECT_EQ(reports.at(0).at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_ServerNotConnected);
+    EXPECT_EQ(reports.at(0).at(0).value<ControlStruct::ST_OperationRes>().m_nOperType, ControlEnum::OT_DeviceUpdate);
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The device's side of the desktop's device commands: the record decoder against
+// well-formed and broken records, and a device that judges records written into its
+// mailbox the way the server's frames write them, keeps the stored document and tells
+// what it holds.
+
+#include "deviceemu/commandrecord.h"
+#include "deviceemu/devicecommands.h"
+#include "deviceemu/emuprotocol.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace DeviceEmu;
+
+namespace {
+
+RecordValue integer(std::int64_t v)
+{
+    RecordValue value;
+    value.tag = ValueTag::Integer;
+    value.integer = v;
+    return value;
+}
+
+CommandRecord layerUpdate(std::uint32_t sequence, const std::string& cls = "Model::Layer")
+{
+    CommandRecord record;
+    record.kind = static_cast<std::uint8_t>(RecordKind::Update);
+    record.sequence = sequence;
+    Operation op;
+    op.kind = record.kind;
+    op.cls = cls;
+    op.objects.push_back({cls, 17, 2});
+    RecordValue rect;
+    rect.tag = ValueTag::Rect;
+    rect.ints[0] = 10;
+    rect.ints[1] = 20;
+    rect.ints[2] = 640;
+    rect.ints[3] = 360;
+    op.entries.emplace_back(22, rect);
+    record.operations.push_back(op);
+    return record;
+}
+
+// Every kind of value once, nested where values nest.
+CommandRecord everyValue()
+{
+    CommandRecord record;
+    record.kind = static_cast<std::uint8_t>(RecordKind::Create);
+    record.sequence = 7;
+    Operation op;
+    op.kind = record.kind;
+    op.cls = "Model::Materail";
+    op.material = 1;
+    op.objects.push_back({"Model::Materail", 3, 1});
+    op.hasParent = true;
+    op.parent = {"Model::Device", 0, kNoKey};
+    std::uint16_t key = 0;
+    auto add = [&](RecordValue v) { op.entries.emplace_back(key++, v); };
+    add(RecordValue());
+    RecordValue v;
+    v.tag = ValueTag::Bool;
+    v.boolean = true;
+    add(v);
+    add(integer(-5000000000LL));
+    v = RecordValue();
+    v.tag = ValueTag::Real;
+    v.real = 0.25;
+    add(v);
+    v = RecordValue();
+    v.tag = ValueTag::Text;
+    v.text = "Bühne \"1\"";
+    add(v);
+    v = RecordValue();
+    v.tag = ValueTag::Bytes;
+    v.text = std::string("\0\x01\xff", 3);
+    add(v);
+    for (ValueTag tag : {ValueTag::Size, ValueTag::Point, ValueTag::Color}) {
+        v = RecordValue();
+        v.tag = tag;
+        v.ints[0] = -3;
+        v.ints[1] = tag == ValueTag::Color ? 0 : 9;
+        add(v);
+    }
+    v = RecordValue();
+    v.tag = ValueTag::PointF;
+    v.reals[0] = 1.5;
+    v.reals[1] = -2.5;
+    add(v);
+    v = RecordValue();
+    v.tag = ValueTag::Object;
+    v.object = {"Model::Input", 4, kNoKey};
+    add(v);
+    v = RecordValue();
+    v.tag = ValueTag::Picture;
+    v.file = {kPictureArea, 100, 0x1234, 64, 32};
+    add(v);
+    RecordValue list;
+    list.tag = ValueTag::List;
+    list.items = {integer(1), integer(2)};
+    RecordValue rgb;
+    rgb.tag = ValueTag::Record;
+    rgb.text = "s_RGBAll";
+    rgb.items = {integer(50), integer(50), integer(50), list};
+    add(rgb);
+    v = RecordValue();
+    v.tag = ValueTag::NullObject;
+    v.text = "Model::Output";
+    add(v);
+    record.operations.push_back(op);
+    return record;
+}
+
+TEST(CommandRecord, everyValueComesBackAsItWasWritten)
+{
+    for (const CommandRecord& sent : {layerUpdate(1), everyValue()}) {
+        CommandRecord got;
+        std::string reason;
+        ASSERT_TRUE(decodeRecord(encodeRecord(sent), got, reason)) << reason;
+        EXPECT_EQ(got.kind, sent.kind);
+        EXPECT_EQ(got.sequence, sent.sequence);
+        ASSERT_EQ(got.operations.size(), 1u);
+        const Operation& a = got.operations[0];
+        const Operation& b = sent.operations[0];
+        EXPECT_EQ(a.cls, b.cls);
+        EXPECT_EQ(a.material, b.material);
+        EXPECT_EQ(a.objects, b.objects);
+        EXPECT_EQ(a.hasParent, b.hasParent);
+        EXPECT_TRUE(a.parent == b.parent);
+        EXPECT_EQ(a.entries, b.entries);
+        EXPECT_TRUE(isJsonObject(recordJson(got))) << recordJson(got);
+    }
+}
+
+TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
+{
+    const std::string good = encodeRecord(layerUpdate(3));
+    auto patched = [&](std::size_t at, char byte) {
+        std::string bytes = good;
+        bytes[at] = byte;
+        return bytes;
+    };
+    // A list that claims 65535 values, and values nested nine deep.
+    CommandRecord liar = layerUpdate(4);
+    RecordValue list;
+    list.tag = ValueTag::List;
+    list.items = {integer(1)};
+    liar.operations[0].entries.emplace_back(1, list);
+    std::string lying = encodeRecord(liar);
+    lying[lying.size() - 11] = '\xff';
+    lying[lying.size() - 10] = '\xff';
+    CommandRecord deep = layerUpdate(5);
+    RecordValue nested = integer(1);
+    for (int i = 0; i < 9; ++i) {
+        RecordValue outer;
+        outer.tag = ValueTag::List;
+        outer.items = {nested};
+        nested = outer;
+    }
+    deep.operations[0].entries.emplace_back(1, nested);
+    CommandRecord twice = layerUpdate(6);
+    twice.operations[0].entries.push_back(twice.operations[0].entries[0]);
+    CommandRecord notUtf8 = layerUpdate(8);
+    notUtf8.operations[0].cls = "Model::\xc0\xaf";
+    CommandRecord loneContinuation = layerUpdate(10);
+    loneContinuation.operations[0].cls = "Model::\x80";
+    CommandRecord batchOfCreates = layerUpdate(9);
+    batchOfCreates.kind = static_cast<std::uint8_t>(RecordKind::Batch);
+    batchOfCreates.operations[0].kind = static_cast<std::uint8_t>(RecordKind::Create);
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", std::string(), "ends inside its header"},
+        {"half a header", good.substr(0, 9), "ends inside its header"},
+        {"magic", patched(0, 'X'), "magic"},
+        {"version", patched(2, 2), "version 2"},
+        {"kind", patched(3, 42), "unknown record kind 42"},
+        {"length", patched(4, char(good.size() + 1)), "length field"},
+        {"sequence 0", [&] { std::string b = good; b[8] = b[9] = b[10] = b[11] = 0; return b; }(), "sequence number 0"},
+        {"cut short", good.substr(0, good.size() - 3), "length field"},
+        {"reserved bytes", patched(14, 1), "reserved header bytes"},
+        {"unknown tag", patched(good.size() - 17, 99), "unknown value tag 99"},
+        {"a list that lies", lying, "values in"},
+        {"too deep", encodeRecord(deep), "nested deeper"},
+        {"key twice", encodeRecord(twice), "key 22 twice"},
+        {"not UTF-8", encodeRecord(notUtf8), "not UTF-8"},
+        {"a lone continuation byte", encodeRecord(loneContinuation), "not UTF-8"},
+        {"batch of creates", encodeRecord(batchOfCreates), "updates only"},
+    };
+    for (const auto& c : cases) {
+        CommandRecord record;
+        std::string reason;
+        EXPECT_FALSE(decodeRecord(c.bytes, record, reason)) << c.name;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+    }
+}
+
+TEST(CommandRecord, verdictsAndDocumentsAreCheckedBeforeTheyAreTrusted)
+{
+    Verdict verdict = Verdict::None;
+    std::uint32_t sequence = 0;
+    std::string reason;
+    // The reason is cut at a character boundary, never inside one.
+    const std::string longReason = std::string(199, 'x') + "ü";
+    ASSERT_TRUE(decodeVerdict(encodeVerdict(Verdict::Refused, 12, longReason), verdict, sequence, reason));
+    EXPECT_EQ(verdict, Verdict::Refused);
+    EXPECT_EQ(sequence, 12u);
+    EXPECT_EQ(reason, std::string(199, 'x'));
+    EXPECT_FALSE(decodeVerdict(std::string(kVerdictSize, '\0'), verdict, sequence, reason));
+
+    for (const char* good : {"{}", " {\"a\": [1, -2.5e3, true, null, \"\\u00e9\"], \"b\": {}} "})
+        EXPECT_TRUE(isJsonObject(good)) << good;
+    for (const char* bad : {"", "[]", "{", "{\"a\":}", "{\"a\":1,}", "{} {}", "{\"a\":01}", "{\"a\":\"\x01\"}",
+                            "{\"a\":tru}"})
+        EXPECT_FALSE(isJsonObject(bad)) << bad;
+    EXPECT_FALSE(isJsonObject(std::string(100, '[') + "1" + std::string(100, ']')));
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+}
+
+// A device fed the way the server feeds it: the record in frames of at most 1024 bytes
+// at growing addresses.
+class Commands : public ::testing::Test
+{
+protected:
+    void make(CommandOptions options = CommandOptions(), std::uint16_t model = 0x7506)
+    {
+        CascadeIdentity identity;
+        identity.modelId = model;
+        m_state = std::make_unique<DeviceState>(std::vector<CascadeIdentity>{identity}, options);
+    }
+    void write(std::uint32_t address, const std::string& bytes)
+    {
+        for (std::size_t at = 0; at < bytes.size(); at += 1024)
+            m_state->writeMemory(0, address + static_cast<std::uint32_t>(at), bytes.substr(at, 1024));
+    }
+    void send(const std::string& bytes, int channel = 0)
+    {
+        write(kCommandMailbox + static_cast<std::uint32_t>(channel) * kChannelStride, bytes);
+    }
+    Verdict verdict(std::uint32_t& sequence, std::string& reason, int channel = 0)
+    {
+        Verdict v = Verdict::None;
+        const std::string bytes =
+            m_state->readMemory(0, kVerdictRegister + static_cast<std::uint32_t>(channel) * kChannelStride, kVerdictSize);
+        EXPECT_TRUE(decodeVerdict(bytes, v, sequence, reason));
+        return v;
+    }
+    // Stages a document and sends the store record that names it.
+    void store(const std::string& document, std::uint32_t sequence, std::uint32_t crcOffset = 0)
+    {
+        write(kStagingArea, document);
+        CommandRecord record;
+        record.kind = static_cast<std::uint8_t>(RecordKind::Store);
+        record.sequence = sequence;
+        Operation op;
+        op.kind = record.kind;
+        op.cls = "Model::Device";
+        RecordValue file;
+        file.tag = ValueTag::Picture;
+        file.file = {kStagingArea, static_cast<std::uint32_t>(document.size()), crc32(document) + crcOffset, 0, 0};
+        op.entries.emplace_back(0, file);
+        record.operations.push_back(op);
+        send(encodeRecord(record), 1);
+    }
+
+    std::unique_ptr<DeviceState> m_state;
+};
+
+TEST_F(Commands, recordsAreJudgedInArrivalOrderAndTheVerdictNamesTheirSequence)
+{
+    CommandOptions options;
+    RefuseRule rule;
+    std::string error;
+    ASSERT_TRUE(parseRefuseRule("Update:Model::Layer", rule, error));
+    options.refuse.push_back(rule);
+    EXPECT_FALSE(parseRefuseRule("Move:Model::Layer", rule, error));
+    make(options);
+
+    // A big record still arrives whole: 3000 bytes of text in three frames.
+    CommandRecord screen = layerUpdate(1, "Model::Screen");
+    RecordValue name;
+    name.tag = ValueTag::Text;
+    name.text = std::string(3000, 's');
+    screen.operations[0].entries.emplace_back(0, name);
+    send(encodeRecord(screen));
+    std::uint32_t sequence = 0;
+    std::string reason;
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted);
+    EXPECT_EQ(sequence, 1u);
+
+    send(encodeRecord(layerUpdate(2)));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Refused);
+    EXPECT_EQ(sequence, 2u);
+    EXPECT_NE(reason.find("Update Model::Layer"), std::string::npos) << reason;
+
+    std::string broken = encodeRecord(layerUpdate(3, "Model::Screen"));
+    broken[broken.size() - 17] = 99;
+    send(broken);
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Malformed);
+    EXPECT_EQ(sequence, 3u);
+
+    send(encodeRecord(layerUpdate(4, "Model::Teapot")));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Refused);
+    EXPECT_NE(reason.find("unknown class"), std::string::npos) << reason;
+
+    // A header whose length field no record can have is judged at once.
+    std::string liar = encodeRecord(layerUpdate(5, "Model::Screen"));
+    liar[6] = 0x10;
+    send(liar.substr(0, kRecordHeaderSize));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Malformed);
+    EXPECT_EQ(sequence, 5u);
+
+    const auto records = m_state->receivedRecords(0);
+    ASSERT_EQ(records.size(), 5u);
+    const Verdict expected[] = {Verdict::Accepted, Verdict::Refused, Verdict::Malformed, Verdict::Refused,
+                                Verdict::Malformed};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].sequence, i + 1);
+        EXPECT_EQ(records[i].verdict, expected[i]) << i;
+    }
+    EXPECT_EQ(records[0].kind, "Update");
+    EXPECT_EQ(records[0].cls, "Model::Screen");
+    const std::string state = m_state->commandStateJson(0);
+    EXPECT_TRUE(isJsonObject(state)) << state;
+    EXPECT_NE(state.find("\"kind\":\"Update\",\"class\":\"Model::Screen\",\"accepted\":true"), std::string::npos);
+    EXPECT_NE(state.find("\"rect\":[10,20,640,360]"), std::string::npos);
+}
+
+TEST_F(Commands, aMutedDeviceTakesRecordsButWritesNoVerdict)
+{
+    CommandOptions options;
+    options.muteAfter = 1;
+    make(options);
+    send(encodeRecord(layerUpdate(1)));
+    send(encodeRecord(layerUpdate(2)));
+    std::uint32_t sequence = 0;
+    std::string reason;
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted);
+    EXPECT_EQ(sequence, 1u);
+    const auto records = m_state->receivedRecords(0);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_FALSE(records[1].answered);
+    EXPECT_NE(m_state->commandStateJson(0).find("\"verdict\":\"unanswered\""), std::string::npos);
+}
+
+TEST_F(Commands, theStoredDocumentIsWhatTheDeviceShowsAndOutlivesTheRunInItsStore)
+{
+    char folder[] = "/tmp/deviceemu-store-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(folder));
+    CommandOptions options;
+    options.storeDir = folder;
+    make(options);
+    const std::string layout = m_state->readMemory(0, kSlotLayoutRegister, kSlotLayoutSize);
+    EXPECT_EQ(layout.substr(0, 4), std::string("KS\x01\x05", 4));
+    EXPECT_EQ(layout.substr(4, 4), std::string("\x00\x01\x01\x10", 4)); // slot 0, fitted, card 0x1001
+    std::string info = m_state->readMemory(0, kDocumentInfoRegister, kDocumentInfoSize);
+    EXPECT_EQ(info.substr(4, 4), std::string(4, '\0')); // no document yet
+
+    const std::string document = "{\"modelId\":29958,\"screens\":[{\"keyNo\":0,\"name\":\"Screen1\"}]}";
+    store(document, 1);
+    std::uint32_t sequence = 0;
+    std::string reason;
+    EXPECT_EQ(verdict(sequence, reason, 1), Verdict::Accepted) << reason;
+    info = m_state->readMemory(0, kDocumentInfoRegister, kDocumentInfoSize);
+    EXPECT_EQ(static_cast<unsigned char>(info[4]), document.size());
+    EXPECT_EQ(m_state->readMemory(0, kDocumentArea, document.size()), document);
+    EXPECT_EQ(m_state->storeCount(0), 1u);
+
+    // Hostile or damaged documents never replace the stored one.
+    store("{\"screens\": [", 2);
+    EXPECT_EQ(verdict(sequence, reason, 1), Verdict::Refused);
+    EXPECT_NE(reason.find("not a JSON object"), std::string::npos);
+    store("{\"a\":1}", 3, 1);
+    EXPECT_EQ(verdict(sequence, reason, 1), Verdict::Refused);
+    EXPECT_NE(reason.find("checksum"), std::string::npos);
+    EXPECT_EQ(m_state->document(0), document);
+
+    // A device with the same serial number finds it in the store again.
+    make(options);
+    EXPECT_EQ(m_state->document(0), document);
+    EXPECT_EQ(m_state->readMemory(0, kDocumentArea, document.size()), document);
+    EXPECT_NE(m_state->commandStateJson(0).find("\"document\":" + document), std::string::npos);
+    std::remove((std::string(folder) + "/device0000000000000000.json").c_str());
+    ::rmdir(folder);
+}
+
+TEST(SlotCards, layoutsParseAndEveryShippedModelHasOne)
+{
+    std::vector<SlotCard> cards;
+    std::string error;
+    ASSERT_TRUE(parseCards("0:1001,4:2101", cards, error)) << error;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1].position, 4);
+    EXPECT_EQ(cards[1].modelId, 0x2101);
+    for (const char* bad : {"0", "x:1001", "0:zz", "64:1001", "0:1001,0:2001", "0:10000"})
+        EXPECT_FALSE(parseCards(bad, cards, error)) << bad;
+    for (std::uint16_t model : {0x7502, 0x7506, 0x750A})
+        EXPECT_FALSE(defaultCards(model).empty()) << model;
+}
+
+} // namespace
