@@ -150,7 +150,7 @@ TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
     ASSERT_TRUE(install.isReady());
     testhelpers::ForeignListener other(install.port(), ::getuid() == 0 ? 65534 : -1);
     ASSERT_TRUE(other.isReady());
-    const QString out = tiventest::testOutputFolder("coreplugin") + "/porttaken";
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "porttaken");
     const TivenRun run = runTiven(install, out, 12000);
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     const std::string report = run.report.join('|').toStdString();
