@@ -118,6 +118,15 @@ function(tiven_add_executable name)
   install(TARGETS ${name} RUNTIME DESTINATION ${A_INSTALL_DIR})
 endfunction()
 
+# A sanitizer build runs several times slower and its test run shares the machine with
+# every other case: CTest gives each case three times its time there, so that a loaded
+# machine does not end a sound case. The tests' own bounded waits stay as they are.
+if(TIVEN_SANITIZE OR TIVEN_TSAN)
+  set(TIVEN_TEST_TIMEOUT_FACTOR 3)
+else()
+  set(TIVEN_TEST_TIMEOUT_FACTOR 1)
+endif()
+
 # tiven_add_test(<name> SOURCES ... LIBS ... [QT] [NO_MAIN] [TIMEOUT s] [LABELS ...] [RUN_SERIAL])
 # One GoogleTest binary, its cases registered with CTest one by one. QT gives a main()
 # that creates a QApplication on the offscreen platform.
@@ -126,6 +135,7 @@ function(tiven_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${TIVEN_TEST_TIMEOUT_FACTOR}")
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE TIVEN_TEST_OUTPUT_DIR="${TIVEN_TEST_OUTPUT_DIR}")
