@@ -173,7 +173,7 @@ protected:
 
 TEST_F(Road, aNewUserFindsBothDevicesOnlineAndAddsThemWithPlus)
 {
-    const QString out = tiventest::testOutputFolder(QStringLiteral("road")) + QStringLiteral("/first");
+    const QString out = tiventest::testOutputSubfolder(QStringLiteral("road"), QStringLiteral("first"));
     const tiventest::TivenRun run = walk(out);
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.finished) << run.err.right(4000).toStdString();

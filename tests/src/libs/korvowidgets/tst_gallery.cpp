@@ -1,4 +1,5 @@
 // Renders every widget of the library with the dark theme into test-output/korvowidgets.
+#include "testoutput.h"
 #include "widgettestsupport.h"
 
 #include <korvowidgets/adaptbutton.h>
@@ -258,9 +259,7 @@ void saveTranslucent(QWidget* widget, const QString& name)
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(29, 30, 33));
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
-    QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(folder + "/" + name + ".png"));
+    EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png")));
 }
 
 TEST_F(Gallery, WaitingDialog)

@@ -58,9 +58,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // Counts the connections of a signal from outside the sender's class.
+// Counts the receivers of a signal of any object: QObject::receivers is protected, and
+// a member pointer taken through a derived class calls it without casting the object to
+// a class it is not.
 struct Peek : QObject
 {
-    using QObject::receivers;
+    static int receiversOf(const QObject* object, const char* signal)
+    {
+        return (object->*(&Peek::receivers))(signal);
+    }
 };
 
 class TimingEditors : public widgettest::WidgetFixture
@@ -315,8 +321,7 @@ TEST_F(TimingEditors, PresetsApplyAndCustomTimings)
 
     // Selecting a preset leaves the refresh editor connected to the frame once.
     frame.resolutionWidget()->setRadioButtonPresetChecked();
-    const int links = static_cast<Peek*>(static_cast<QObject*>(frame.refreshEditor()))
-                          ->receivers(SIGNAL(signal_spinboxValueChanged(double)));
+    const int links = Peek::receiversOf(frame.refreshEditor(), SIGNAL(signal_spinboxValueChanged(double)));
     EXPECT_EQ(links, 1);
 
     // A user edit of a porch switches to custom and keeps the total.

@@ -1,5 +1,7 @@
 #include "widgettestsupport.h"
 
+#include "testoutput.h"
+
 #include <shippedtheme.h>
 
 #include <korvores/korvores.h>
@@ -37,9 +39,7 @@ void useShippedSheet()
 QString savePng(QWidget* widget, const QString& name)
 {
     useShippedSheet();
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + name + ".png";
+    const QString path = tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png");
     widget->grab().save(path);
     return path;
 }

@@ -1,3 +1,5 @@
+#include "testoutput.h"
+
 #include <zelkspdlog/spdlogview.h>
 #include <shippedtheme.h>
 
@@ -20,9 +22,7 @@ public:
 void saveShot(QWidget& widget, const QString& name)
 {
     tiventest::useShippedTheme();
-    const QString dir = QStringLiteral(TIVEN_TEST_BUILD_DIR "/test-output/logview");
-    QDir().mkpath(dir);
-    widget.grab().save(dir + "/" + name + ".png");
+    widget.grab().save(tiventest::testOutputFile(QStringLiteral("logview"), name + ".png"));
 }
 
 } // namespace

@@ -367,7 +367,7 @@ TEST_F(PanelTest, PopupPicture)
     rig.popup.setCurrentConnector({rig.device->getSlot(0)->getConnector(0), rig.device->getSlot(2)->getConnector(3)});
     rig.popup.view()->resetSceneRect();
     const QImage image = rig.popup.grab().toImage();
-    image.save(tiventest::testOutputFolder(QStringLiteral("quisp")) + QStringLiteral("/localwidget.png"));
+    image.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("localwidget.png")));
     EXPECT_EQ(image.size(), QSize(390, 220));
 }
 

@@ -77,6 +77,7 @@ protected:
         delete m_manager;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        delete m_settings;
         ModelFixture::TearDown();
     }
 
@@ -159,7 +160,7 @@ TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
     EXPECT_TRUE(item->isChecked());
     EXPECT_FALSE(item->property("isOnline").toBool());
     EXPECT_TRUE(page->deviceStrip()->findDeviceItem(first)->property("isOnline").toBool());
-    m_window->grab().save(tiventest::testOutputFolder("braskel") + "/page.png");
+    m_window->grab().save(tiventest::testOutputFile("braskel", "page.png"));
 
     // Toggling the other entry makes it the active device; the overview follows.
     page->deviceStrip()->findDeviceItem(first)->click();

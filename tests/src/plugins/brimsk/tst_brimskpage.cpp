@@ -159,7 +159,7 @@ TEST_F(BrimskPageTest, treeRowsFollowTheRecord)
     EXPECT_EQ(other->child(0)->text(0), "floortem");
 
     widget->resize(900, 600);
-    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-tree.png");
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-tree.png"));
 }
 
 TEST_F(BrimskPageTest, listsSelfTestDevicesAndChoosesTheActiveOneByAddressAndSerial)
@@ -193,7 +193,7 @@ TEST_F(BrimskPageTest, aRunFillsTheTreeAndWritesTheFileAnOfflineDeviceOnlyClears
     EXPECT_GT(widget->tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(QFile::exists(files.filePath("192.168.0.10/192.168.0.10_diagnostics.json")));
     widget->resize(900, 600);
-    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-page.png");
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-page.png"));
 
     device->setDeviceOnlineFlag(false);
     control::CallRecorder::instance()->clear();

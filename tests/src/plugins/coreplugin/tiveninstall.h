@@ -130,8 +130,19 @@ public:
         return env;
     }
 
+    // How long one run of Tiven may take: 60 s, and 110 s (within the tests' own limit
+    // of 120 s) in a sanitizer build, whose Tiven starts and ends several times slower.
+    static int runBoundMs()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return 110000;
+#else
+        return 60000;
+#endif
+    }
+
     // Runs bin/Tiven with the install's settings and the test plug-ins of pluginFolder
-    // (bounded to 60 s); the report is read from out, which is emptied first.
+    // (bounded by runBoundMs()); the report is read from out, which is emptied first.
     TivenRun run(const QString& pluginFolder, const QString& out, QProcessEnvironment env) const
     {
         QDir().mkpath(out);
@@ -140,7 +151,7 @@ public:
         process.setProcessEnvironment(env);
         process.start(executable(), {QStringLiteral("-settingspath"), path(QStringLiteral("settings")),
                                      QStringLiteral("-pluginpath"), pluginFolder});
-        return collect(process, 60000, out);
+        return collect(process, runBoundMs(), out);
     }
 
     // Waits for the started process (killing it after timeoutMs) and reads its report.

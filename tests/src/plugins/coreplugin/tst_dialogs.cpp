@@ -5,6 +5,7 @@
 #include <shippedtheme.h>
 #include "lockscreendialog.h"
 #include "mainwindow.h"
+#include "testoutput.h"
 
 #include <coreplugin/icore.h>
 #include <gulvar/commandmanager.h>
@@ -36,9 +37,7 @@ namespace {
 
 void savePicture(QWidget* widget, const char* name)
 {
-    const QString dir = QStringLiteral(TIVEN_TEST_OUTPUT_DIR "/coreplugin");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(widget->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name))));
+    EXPECT_TRUE(widget->grab().save(tiventest::testOutputFile(QStringLiteral("coreplugin"), QLatin1String(name) + ".png")));
 }
 
 class LockDialog : public ::testing::Test

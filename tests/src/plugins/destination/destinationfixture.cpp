@@ -72,6 +72,7 @@ void DestinationFixture::TearDown()
     m_configuration->removeMode(m_otherChild);
     delete m_otherChild;
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -120,7 +121,7 @@ void DestinationFixture::settle()
 
 void DestinationFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("destination"), name));
 }
 
 QWidget* DestinationFixture::window() const

@@ -115,7 +115,7 @@ protected:
     static void savePicture(QWidget* widget, const QString& name)
     {
         widget->resize(widget->sizeHint().expandedTo(QSize(700, 420)));
-        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+        widget->grab().save(tiventest::testOutputFile(QStringLiteral("destination"), name));
     }
 
     std::shared_ptr<Model::Device> m_device;

@@ -41,7 +41,7 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     const QString out = tiventest::testOutputFolder("destination") + "/popup";
     QFile::remove(out + "/popup-report.txt");
     for (const char* name : {"general", "color", "output", "advance"})
-        QFile::remove(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name)));
+        QFile::remove(tiventest::testOutputFile("destination", QStringLiteral("popup-%1.png").arg(QLatin1String(name))));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_POPUP_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

@@ -38,6 +38,8 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/report.txt");
+    for (const char* name : {"centre.png", "newscreen.png"})
+        QFile::remove(tiventest::testOutputFile("destination", name));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DESTINATION_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

@@ -140,6 +140,7 @@ protected:
         }
         Mordane::PresetMainWidget::destroyPresetMainWindow();
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         ZW::testing::setAutoAnswer(nullptr);
@@ -362,7 +363,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
                     || (caption->isVisibleTo(panel.get()) && (caption->text() == name || caption->toolTip().contains(name))))
             << name.toStdString();
     }
-    m_window->grab().save(tiventest::testOutputFolder("dovrin") + "/five.png");
+    m_window->grab().save(tiventest::testOutputFile("dovrin", "five.png"));
 }
 
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)

@@ -110,6 +110,7 @@ protected:
         Lindor::Internal::DeviceWaitTimes::current() = {};
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_devices.clear();
+        delete m_settings;
         ModelFixture::TearDown();
     }
 
@@ -201,7 +202,7 @@ protected:
 
     static void savePicture(QWidget* widget, const QString& name)
     {
-        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("lindor")) + QLatin1Char('/') + name);
+        widget->grab().save(tiventest::testOutputFile(QStringLiteral("lindor"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

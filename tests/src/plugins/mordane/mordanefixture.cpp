@@ -56,6 +56,7 @@ void MordaneFixture::TearDown()
         delete m_plugin;
     }
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -136,5 +137,5 @@ void MordaneFixture::settle()
 
 void MordaneFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("mordane")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("mordane"), name));
 }

@@ -98,7 +98,7 @@ void moveWithLeftButton(QWidget* widget, const QPoint& to)
 
 QString pictureFile(const QString& name)
 {
-    return tiventest::testOutputFolder(QStringLiteral("oskan")) + QLatin1Char('/') + name;
+    return tiventest::testOutputFile(QStringLiteral("oskan"), name);
 }
 
 } // namespace

@@ -160,8 +160,7 @@ protected:
     void saveTo(const QString& name)
     {
         QApplication::processEvents();
-        host->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name +
-                          ".png");
+        host->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name + ".png"));
     }
 
     std::shared_ptr<Model::Device> device;

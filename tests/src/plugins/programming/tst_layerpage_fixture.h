@@ -154,8 +154,7 @@ protected:
     void savePicture(const QString& name)
     {
         settle();
-        page->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name +
-                          QStringLiteral(".png"));
+        page->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name + QStringLiteral(".png")));
     }
 
     std::shared_ptr<Model::Device> device;

@@ -40,7 +40,7 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     const QString out = tiventest::testOutputFolder("programming") + "/layerpopup";
     const QStringList pages = {"general", "layout", "color", "input"};
     for (const QString& page : pages)
-        QFile::remove(out + "/layerpopup-" + page + ".png");
+        QFile::remove(tiventest::testOutputFile("programming", "layerpopup-" + page + ".png"));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LAYERPOPUP_DRIVE", out);
     // LAYERPOPUP_WINDOW_PLATFORM=xcb under xvfb-run shows the window on that display.

@@ -109,7 +109,7 @@ protected:
     {
         QApplication::processEvents();
         const QImage image = host->grab().toImage();
-        image.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name + ".png");
+        image.save(tiventest::testOutputFile(QStringLiteral("programming"), name + ".png"));
         return image;
     }
 

@@ -61,6 +61,7 @@ void SelvaneFixture::TearDown()
         delete m_plugin;
     }
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -141,7 +142,7 @@ void SelvaneFixture::settle()
 void SelvaneFixture::savePicture(QWidget* widget, const QString& name)
 {
     tiventest::useShippedTheme();
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("selvane")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("selvane"), name));
 }
 
 std::shared_ptr<Model::Device> makeOutputDevice(std::initializer_list<int> keys)

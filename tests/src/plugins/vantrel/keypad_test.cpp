@@ -134,7 +134,7 @@ TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
                   QStringLiteral("border-image:url(\":/darkstyle/bg_key_down_green.png\")"));
 
         pad.resize(1770, 1082);
-        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad.png"));
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad.png")));
     });
 }
 
@@ -262,7 +262,7 @@ TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
         clickFrame(child(pad, "frame_22"));
         EXPECT_EQ(pad.tiles().size(), 2) << "a second click on the same band keeps the strip";
         pad.resize(1770, 1082);
-        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad-presets.png"));
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad-presets.png")));
     });
 }
 

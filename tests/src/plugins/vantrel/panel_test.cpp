@@ -699,10 +699,10 @@ TEST_F(PanelTest, StatusViewShowsThePanelsStateAndWritesPictures)
     child<QToolButton>(view, "toolButton_2")->click();
     EXPECT_FALSE(view.settingHandle()->panel()->isHidden());
 
-    const QString folder = tiventest::testOutputFolder(QStringLiteral("vantrel"));
     view.resize(1123, 999);
-    EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/status-view.png")));
-    EXPECT_TRUE(view.settingHandle()->panel()->grab().save(folder + QStringLiteral("/panel.png")));
+    EXPECT_TRUE(view.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("status-view.png"))));
+    EXPECT_TRUE(view.settingHandle()->panel()->grab().save(
+        tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("panel.png"))));
 }
 
 TEST(TBarSliderTest, LightsCountFromTheMinimum)

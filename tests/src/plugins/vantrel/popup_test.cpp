@@ -197,7 +197,7 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         EXPECT_TRUE(content->functionMode() && content->displayWidget());
         page->enterWindow();
         content->resize(1700, 900);
-        content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
+        content->grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("popup.png")));
     });
 }
 

@@ -36,8 +36,8 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("vantrel");
     QFile::remove(out + "/report.txt");
-    QFile::remove(out + "/tiven-console.png");
-    QFile::remove(out + "/tiven-console-popup.png");
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-popup.png"));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

@@ -167,7 +167,7 @@ TEST_F(AgeingTestPage, configurationFillsTheDeviceInOrderAndEndsConfigured)
         EXPECT_TRUE(device->findPreset(number)) << number;
     EXPECT_EQ(device->getPresets().size(), 3);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('\n').toStdString();
-    page->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-ageing.png");
+    page->grab().save(tiventest::testOutputFile("vorrel", "vorrel-ageing.png"));
 }
 
 TEST_F(AgeingTestPage, auxScreensCycleThroughTheScreens)

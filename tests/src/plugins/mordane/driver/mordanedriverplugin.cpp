@@ -13,6 +13,7 @@
 #include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -57,31 +58,54 @@ private:
                 hub->appendSelectedScreen(screen);
         }
         Core::ModeManager::activateMode("Mordane");
-        QTimer::singleShot(500, this, [this, window] {
-            auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
+        m_clock.start();
+        QTimer::singleShot(100, this, [this, window] { whenShown(window); });
+    }
+
+    // The page is read once it shows the device's presets (key 1 holds one, key 2 one
+    // from PGM) and a preview, or after 60 s: a slow build (a sanitizer build on a loaded
+    // machine) takes many seconds to get there.
+    void whenShown(QWidget* window)
+    {
+        auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
+        const auto shown = [&] {
+            if (!page || !page->getItemWidget(1) || !page->getItemWidget(2))
+                return false;
+            bool preview = false;
+            for (auto* p : window->findChildren<Mordane::Internal::PresetPreviewBase*>())
+                preview = preview || p->isVisible();
+            return page->getItemWidget(1)->typeStrip()->isVisible()
+                   && page->getItemWidget(2)->typeMark()->text() == QLatin1String("PGM") && preview;
+        };
+        if (!shown() && m_clock.elapsed() < 60000) {
+            QTimer::singleShot(100, this, [this, window] { whenShown(window); });
+            return;
+        }
+        if (page) {
             int keys = 0;
             for (int n = 1; n <= 128; ++n)
                 keys += page->getItemWidget(n) ? 1 : 0;
             report(QStringLiteral("keys=%1").arg(keys));
             for (int n : {1, 2}) {
-                auto* key = page->getItemWidget(n);
-                report(QStringLiteral("key%1=%2|%3|%4|%5")
-                           .arg(n)
-                           .arg(key->nameLabel()->text(), key->typeMark()->text(),
-                                key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
-                                key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+                if (auto* key = page->getItemWidget(n))
+                    report(QStringLiteral("key%1=%2|%3|%4|%5")
+                               .arg(n)
+                               .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                                    key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
+                                    key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
             }
-            const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
-            for (auto* preview : previews)
-                if (preview->isVisible())
-                    report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
-            window->grab().save(m_out + QLatin1String("/preset.png"));
-            report(QStringLiteral("done"));
-            window->close();
-        });
+        }
+        const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
+        for (auto* preview : previews)
+            if (preview->isVisible())
+                report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
+        window->grab().save(m_out + QLatin1String("/preset.png"));
+        report(QStringLiteral("done"));
+        window->close();
     }
 
     QString m_out;
+    QElapsedTimer m_clock;
 };
 
 #include "mordanedriverplugin.moc"

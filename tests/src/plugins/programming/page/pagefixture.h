@@ -67,6 +67,7 @@ protected:
             delete m_plugin;
         }
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
@@ -94,7 +95,7 @@ protected:
     void savePicture(const QString& name)
     {
         settle();
-        m_window->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name);
+        m_window->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
