@@ -14,6 +14,8 @@ set(TIVEN_SERVER_DIR ${TIVEN_BIN_DIR}/PemoServer)
 set(TIVEN_TEST_BIN_DIR  ${CMAKE_BINARY_DIR}/tests/bin)
 # Pictures that tests draw: <build>/test-output/<library>/<name>.png.
 set(TIVEN_TEST_OUTPUT_DIR ${CMAKE_BINARY_DIR}/test-output)
+# The picture names claimed in one CTest run (tests/support/testoutput.h).
+set(TIVEN_TEST_CLAIMS_DIR ${CMAKE_BINARY_DIR}/test-claims)
 set(TIVEN_BENCH_BIN_DIR ${CMAKE_BINARY_DIR}/bench/bin)
 set(TIVEN_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
 
@@ -116,6 +118,15 @@ function(tiven_add_executable name)
   install(TARGETS ${name} RUNTIME DESTINATION ${A_INSTALL_DIR})
 endfunction()
 
+# A sanitizer build runs several times slower and its test run shares the machine with
+# every other case: CTest gives each case three times its time there, so that a loaded
+# machine does not end a sound case. The tests' own bounded waits stay as they are.
+if(TIVEN_SANITIZE OR TIVEN_TSAN)
+  set(TIVEN_TEST_TIMEOUT_FACTOR 3)
+else()
+  set(TIVEN_TEST_TIMEOUT_FACTOR 1)
+endif()
+
 # tiven_add_test(<name> SOURCES ... LIBS ... [QT] [NO_MAIN] [TIMEOUT s] [LABELS ...] [RUN_SERIAL])
 # One GoogleTest binary, its cases registered with CTest one by one. QT gives a main()
 # that creates a QApplication on the offscreen platform.
@@ -124,6 +135,7 @@ function(tiven_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${TIVEN_TEST_TIMEOUT_FACTOR}")
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE TIVEN_TEST_OUTPUT_DIR="${TIVEN_TEST_OUTPUT_DIR}")
@@ -139,7 +151,9 @@ function(tiven_add_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TIVEN_TEST_BIN_DIR}
     BUILD_RPATH "${TIVEN_LIB_DIR}")
-  set(props TIMEOUT ${A_TIMEOUT})
+  # Every case claims its picture names in one folder per run (tests/support/testoutput.h);
+  # the fixture empties it before the first case.
+  set(props TIMEOUT ${A_TIMEOUT} FIXTURES_REQUIRED tiven_test_claims)
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
   endif()
@@ -160,6 +174,7 @@ function(tiven_add_test name)
     "TIVEN_BUILD_DIR=${CMAKE_BINARY_DIR}"
     "TIVEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TIVEN_TEST_OUTPUT=${TIVEN_TEST_OUTPUT_DIR}"
+    "TIVEN_TEST_CLAIMS=${TIVEN_TEST_CLAIMS_DIR}"
     ${A_ENVIRONMENT})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   file(WRITE ${script}

@@ -37,16 +37,18 @@ struct Retired
     Clock::time_point at;
 };
 
+// Never destroyed: a client thread may still complete a package while the program ends,
+// and the packages retired last stay reachable instead of being lost with the list.
 std::mutex& retiredMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<Retired>& retired()
 {
-    static std::vector<Retired> list;
-    return list;
+    static auto* list = new std::vector<Retired>;
+    return *list;
 }
 
 void retire(PackageBase* package)

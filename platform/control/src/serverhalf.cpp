@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QSaveFile>
 #include <QThread>
 
@@ -40,6 +39,7 @@ namespace detail {
 namespace {
 
 constexpr int kExitWaitMs = 5000;
+constexpr int kReadsWaitMs = 10000;
 const QString kClientName = QStringLiteral("Tiven");
 
 ControlStruct::ST_DeviceBaseInfo baseInfo(const EquipmentInfo& entry, const EquipmentInfo& link)
@@ -157,9 +157,8 @@ void ServerHalf::setProxy(PemoServerMessageProxy* proxy)
 {
     // What still uses the client in use finishes with it first.
     DeviceHalf::instance().flushStores();
-    QDeadlineTimer reads(10000);
-    while (m_backgroundReads.load() > 0 && !reads.hasExpired())
-        QThread::msleep(10);
+    waitForBackgroundReads();
+    acceptReads();
     PemoServerMessageProxy* old = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -371,6 +370,9 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
 
 void ServerHalf::readInBackground(const QString& ip)
 {
+    // At shutdown a read would outlive the adapters and the client it uses.
+    if (m_closing)
+        return;
     ControlStruct::ST_DeviceBaseInfo record;
     if (!findRecord(ip, QString(), record))
         return;
@@ -382,10 +384,12 @@ void ServerHalf::readInBackground(const QString& ip)
     }
     beginRead(ip);
     PemoServerMessageProxy* client = proxy();
-    // The adapter may end (the window closing) while the read runs: its report is then
-    // dropped.
+    // The adapter may be gone (shutdown) when the result arrives.
     QPointer<OperationAdapter> adapter = OperationAdapter::instance();
-    ++m_backgroundReads;
+    {
+        std::lock_guard<std::mutex> lock(m_readsMutex);
+        ++m_backgroundReads;
+    }
     std::thread([this, client, record, adapter] {
         pthread_setname_np(pthread_self(), "device-read");
         const QString ip = record.m_strIPAddress;
@@ -406,8 +410,31 @@ void ServerHalf::readInBackground(const QString& ip)
             QMutexLocker lock(&m_mutex);
             m_reading.remove(ip);
         }, Qt::QueuedConnection);
-        --m_backgroundReads;
+        {
+            std::lock_guard<std::mutex> lock(m_readsMutex);
+            --m_backgroundReads;
+        }
+        m_readsEnded.notify_all();
     }).detach();
+}
+
+bool ServerHalf::waitForBackgroundReads()
+{
+    std::unique_lock<std::mutex> lock(m_readsMutex);
+    if (m_readsEnded.wait_for(lock, std::chrono::milliseconds(kReadsWaitMs), [this] { return m_backgroundReads == 0; }))
+        return true;
+    qCWarning(lcControlServer) << m_backgroundReads << "device reads did not end in time";
+    return false;
+}
+
+void ServerHalf::finishBackgroundReads()
+{
+    m_closing = true;
+    waitForBackgroundReads();
+    // A finished read's result waits queued on the middle adapter.
+    OperationMiddleAdapter* adapter = middle();
+    if (adapter->thread() == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(adapter, QEvent::MetaCall);
 }
 
 // A device that is not ready shows the loading mask while it is read; a ready one keeps

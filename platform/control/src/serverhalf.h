@@ -18,8 +18,10 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace Model {
 class Device;
@@ -69,6 +71,12 @@ public:
     // The device of the model at that address is read on a thread of its own; progress
     // and the result reach the model on the GUI thread. Nothing when it is being read.
     void readInBackground(const QString& ip);
+    // At shutdown: waits (bounded) for the background reads and hands the model what they
+    // brought now, while the model and the adapters are still there (GUI thread).
+    // No new reads start from then on (a device that comes online while the server is
+    // asked to exit), until the layer is made again or another client is set.
+    void finishBackgroundReads();
+    void acceptReads() { m_closing = false; }
 
     // The device-server client in use (null when none can be had).
     PemoServerMessageProxy* proxy();
@@ -78,6 +86,8 @@ private:
     // Asks the server to exit and, when it is still connected after the wait, ends it.
     void endServer(PemoServerMessageProxy* client);
     void connectProxy(PemoServerMessageProxy* proxy);
+    // Waits (bounded) until no background read uses the client any more.
+    bool waitForBackgroundReads();
     // The map from the client's table, then the online flags of the model's devices.
     void rebuild();
     void listRebuilt(int operation);
@@ -90,7 +100,10 @@ private:
 
     QMutex m_mutex;
     QSet<QString> m_reading;
-    std::atomic<int> m_backgroundReads{0};
+    std::mutex m_readsMutex;
+    std::condition_variable m_readsEnded;
+    int m_backgroundReads = 0;
+    std::atomic<bool> m_closing{false};
     QPointer<PemoServerMessageProxy> m_proxy;
     bool m_useInstance = true;
     QString m_version;

@@ -100,12 +100,12 @@ def null_input(path):  # a monitor with a slash, 90x120 (shown at 45x60)
     c.save(path)
 
 
-def arrow(path, direction, rgb):  # 16x16 chevron
-    c = Canvas(16, 16)
-    pts = {"left": [(10, 3), (5, 8), (10, 13)], "right": [(6, 3), (11, 8), (6, 13)],
-           "up": [(3, 10), (8, 5), (13, 10)], "down": [(3, 6), (8, 11), (13, 6)]}[direction]
+def arrow(path, direction, rgb):  # 24x24 chevron, bold enough to read on a large strip button
+    c = Canvas(24, 24)
+    pts = {"left": [(15, 5), (8, 12), (15, 19)], "right": [(9, 5), (16, 12), (9, 19)],
+           "up": [(5, 15), (12, 8), (19, 15)], "down": [(5, 9), (12, 16), (19, 9)]}[direction]
     for (a, b) in zip(pts, pts[1:]):
-        c.line(a[0], a[1], b[0], b[1], 2, rgb)
+        c.line(a[0], a[1], b[0], b[1], 3, rgb)
     c.save(path)
 
 

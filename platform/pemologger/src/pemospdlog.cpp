@@ -1,4 +1,5 @@
 #include "pemologger/pemospdlog.h"
+#include "pemologger/pemologrepeatfilter.h"
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/spdlog.h>
@@ -148,45 +149,72 @@ std::size_t closingParenthesis(std::string_view text, std::size_t open)
     return std::string_view::npos;
 }
 
-const char* levelName(int level)
+// The level letter in the file, after what the server's levels mean: T step-by-step
+// detail (0), I progress (1), W warning (2), E failure (3), F anything above.
+char levelLetter(int level)
 {
-    static const char* const names[] = {"trace", "debug", "info", "warning", "error", "critical", "off"};
-    return level >= 0 && level <= LOG_LEVEL_OFF ? names[level] : "off";
+    static const char letters[] = "TIWEFF";
+    return level >= 0 && level < LOG_LEVEL_OFF ? letters[level] : '?';
 }
 
-// "2026-12-27 11:30:12.123 [4711] [debug] " (local time, the thread's system id): the
-// date and time text is made once per second and thread.
-void appendPrefix(std::string& out, int level)
+// The line that opens each log file and each new day: the date and how to read a line.
+std::string dateLine(const std::tm& local)
 {
-    thread_local std::time_t t_second = -1;
-    thread_local char t_secondText[32] = {};
-    thread_local long t_threadId = static_cast<long>(::syscall(SYS_gettid));
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t second = std::chrono::system_clock::to_time_t(now);
-    if (second != t_second) {
-        std::tm local {};
-        ::localtime_r(&second, &local);
-        std::strftime(t_secondText, sizeof t_secondText, "%Y-%m-%d %H:%M:%S", &local);
-        t_second = second;
-    }
-    const auto millis = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    char tail[64];
-    std::snprintf(tail, sizeof tail, ".%03d [%ld] [%s] ", millis, t_threadId, levelName(level));
-    out.append(t_secondText);
-    out.append(tail);
+    char date[48];
+    std::strftime(date, sizeof date, "%Y-%m-%d %z", &local);
+    return std::string("---- ") + date + " ---- lines: time thread level(T detail, I progress, W warning, E failure) text //function:line";
 }
 
-// The file side of the log. Callers compose their whole line and only append it to
-// a queue under a short lock; a writer thread moves the queue into the rotating files
-// every 100 ms. A failure line (level 3 and up), flush() and stop() write the queue at
-// once on the calling thread and flush the file, so those lines are on disk when the
-// call returns. Lines keep the order in which they were queued.
+std::tm localTime(std::time_t second)
+{
+    std::tm local {};
+    ::localtime_r(&second, &local);
+    return local;
+}
+
+long currentThreadId()
+{
+    thread_local const long id = static_cast<long>(::syscall(SYS_gettid));
+    return id;
+}
+
+// One line as a caller hands it over; the writer lays it out.
+struct Record
+{
+    std::chrono::system_clock::time_point time;
+    long thread = 0;
+    int level = 0;
+    int line = 0;
+    std::string site; // the function text the caller passed
+    std::string text;
+    bool plain = false; // the logger's own line: no function, never counted
+};
+
+// The file side of the log. Callers only append their line to a queue under a short
+// lock; a writer thread lays the queue out into the rotating files every 100 ms. A
+// failure line (level 3 and up), flush() and stop() write the queue at once on the
+// calling thread and flush the file, so those lines are on disk when the call returns.
+// Lines keep the order in which they were queued.
+//
+// A line reads "13:49:24.430 18048 I text //Class::method:217": local time with
+// milliseconds, the thread's system id, the level letter, the text, the qualified name
+// of the calling function and its line. The date stands in a line of its own at the
+// top of each file and at each new day. Repeats of a text from the same call site are
+// counted by a PemoLogRepeatFilter instead of written; flush() and stop() write what is
+// being counted.
 class FileWriter
 {
 public:
-    explicit FileWriter(std::shared_ptr<spdlog::sinks::sink> sink) : m_sink(std::move(sink))
+    explicit FileWriter(const std::string& path)
     {
+        m_day = localTime(std::time(nullptr));
+        spdlog::file_event_handlers handlers;
+        // Also after each rotation: every file starts with its date.
+        handlers.after_open = [this](const spdlog::filename_t&, std::FILE* file) {
+            const std::string line = dateLine(m_day) + '\n';
+            std::fwrite(line.data(), 1, line.size(), file);
+        };
+        m_sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxFileSize, kMaxFiles, false, handlers);
         m_sink->set_pattern("%v");
         m_thread = std::thread([this] { run(); });
     }
@@ -194,24 +222,23 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    void append(std::string line, bool urgent)
+    void append(Record record, bool urgent)
     {
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            m_queue.push_back(std::move(line));
+            // Taken under the lock, so times rise in the order lines are written.
+            record.time = std::chrono::system_clock::now();
+            m_queue.push_back(std::move(record));
         }
         if (urgent)
-            flush();
+            write(false);
     }
-    void flush()
+    void setRepeatWindow(std::chrono::milliseconds window)
     {
         std::lock_guard<std::mutex> write(m_writeMutex);
-        writeQueued();
-        try {
-            m_sink->flush();
-        } catch (...) {
-        }
+        m_repeats.setWindow(window);
     }
+    void flush() { write(true); }
     void stop()
     {
         {
@@ -233,40 +260,115 @@ private:
         std::unique_lock<std::mutex> lock(m_queueMutex);
         while (!m_stop) {
             m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; });
-            if (m_stop || m_queue.empty())
+            if (m_stop)
                 continue;
             lock.unlock();
             {
                 std::lock_guard<std::mutex> write(m_writeMutex);
                 writeQueued();
+                m_repeats.expire(PemoLogRepeatFilter::Clock::now(), m_summarySink);
             }
             lock.lock();
+        }
+    }
+    // Writes the queue; with all, also the summary of every text being counted.
+    void write(bool all)
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        writeQueued();
+        if (all)
+            m_repeats.drain(PemoLogRepeatFilter::Clock::now(), m_summarySink);
+        try {
+            m_sink->flush();
+        } catch (...) {
         }
     }
     // With m_writeMutex held: takes the queue as it is and writes it in order.
     void writeQueued()
     {
-        std::vector<std::string> lines;
+        std::vector<Record> records;
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            lines.swap(m_queue);
+            records.swap(m_queue);
         }
-        for (const std::string& line : lines) {
-            try {
-                m_sink->log(spdlog::details::log_msg(spdlog::string_view_t(), spdlog::level::info,
-                                                     spdlog::string_view_t(line.data(), line.size())));
-            } catch (...) {
-                // A failing file must never take a caller down.
+        if (records.empty())
+            return;
+        const auto now = PemoLogRepeatFilter::Clock::now();
+        for (const Record& record : records) {
+            if (record.plain) {
+                put(record.time, record.thread, record.level, record.text, nullptr, 0);
+            } else if (m_repeats.pass(record.level, record.thread, record.site, record.line, record.text, now,
+                                      m_summarySink)) {
+                put(record.time, record.thread, record.level, record.text, record.site.c_str(), record.line);
             }
         }
     }
+    void putSummary(const PemoLogRepeatFilter::Summary& summary)
+    {
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(summary.span).count();
+        const std::string text = summary.text + " (repeated " + std::to_string(summary.count) + " times in the last " +
+            std::to_string(seconds > 0 ? seconds : 1) + " s)";
+        put(std::chrono::system_clock::now(), summary.thread, summary.level, text, summary.site.c_str(), summary.line);
+    }
+    // With m_writeMutex held: lays one line out and writes it; a new day first gets
+    // its date line.
+    void put(std::chrono::system_clock::time_point time, long thread, int level, const std::string& text,
+             const char* site, int line)
+    {
+        try {
+            const std::time_t second = std::chrono::system_clock::to_time_t(time);
+            if (second != m_second) {
+                const std::tm local = localTime(second);
+                if (local.tm_mday != m_day.tm_mday || local.tm_mon != m_day.tm_mon || local.tm_year != m_day.tm_year) {
+                    m_day = local;
+                    writeRaw(dateLine(local));
+                }
+                std::strftime(m_secondText, sizeof m_secondText, "%H:%M:%S", &local);
+                m_second = second;
+            }
+            const auto millis = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000);
+            char head[64];
+            const int headLength =
+                std::snprintf(head, sizeof head, "%s.%03d %ld %c ", m_secondText, millis, thread, levelLetter(level));
+            m_line.clear();
+            m_line.append(head, static_cast<std::size_t>(headLength > 0 ? headLength : 0));
+            m_line.append(text);
+            if (site) {
+                m_line.append(" //");
+                m_line.append(PemoSpdLog::qualifiedName(site));
+                m_line.push_back(':');
+                m_line.append(std::to_string(line));
+            }
+            writeRaw(m_line);
+        } catch (...) {
+            // A failing file must never take a caller down.
+        }
+    }
+    void writeRaw(const std::string& line)
+    {
+        try {
+            m_sink->log(spdlog::details::log_msg(spdlog::string_view_t(), spdlog::level::info,
+                                                 spdlog::string_view_t(line.data(), line.size())));
+        } catch (...) {
+        }
+    }
 
-    const std::shared_ptr<spdlog::sinks::sink> m_sink;
+    std::shared_ptr<spdlog::sinks::sink> m_sink;
     std::mutex m_queueMutex;
-    std::vector<std::string> m_queue;
+    std::vector<Record> m_queue;
     std::condition_variable m_wake;
     bool m_stop = false;
-    std::mutex m_writeMutex; // one batch at a time, so batches keep their order
+    // Guards the rest: one batch at a time, so batches keep their order.
+    std::mutex m_writeMutex;
+    PemoLogRepeatFilter m_repeats;
+    const PemoLogRepeatFilter::SummarySink m_summarySink = [this](const PemoLogRepeatFilter::Summary& summary) {
+        putSummary(summary);
+    };
+    std::tm m_day {};
+    std::time_t m_second = -1;
+    char m_secondText[16] = {};
+    std::string m_line;
     std::thread m_thread;
 };
 
@@ -293,6 +395,7 @@ struct PemoSpdLog::Private
     std::shared_ptr<ObserverSlot> observer;
     std::atomic<int> threshold{LOG_LEVEL_TRACE};
     std::atomic<int> fileLevel{LOG_LEVEL_TRACE};
+    std::atomic<long long> repeatWindowMs{PemoSpdLog::kDefaultRepeatWindowSeconds * 1000LL};
     std::atomic<bool> open{false};
     std::atomic<bool> observed{false};
 };
@@ -444,16 +547,13 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
     }
     if (writer && level >= d->fileLevel.load(std::memory_order_relaxed)) {
         try {
-            const std::string name = qualifiedName(function);
-            std::string composed;
-            composed.reserve(64 + text.size() + name.size());
-            appendPrefix(composed, level);
-            composed.append(text);
-            composed.append(" //");
-            composed.append(name);
-            composed.push_back(':');
-            composed.append(std::to_string(line));
-            writer->append(std::move(composed), level >= LOG_LEVEL_WARN);
+            Record record;
+            record.thread = currentThreadId();
+            record.level = level;
+            record.line = line;
+            record.site = function ? function : "";
+            record.text = text;
+            writer->append(std::move(record), level >= LOG_LEVEL_WARN);
         } catch (...) {
             // A failing file must never take the caller down.
         }
@@ -489,8 +589,8 @@ bool PemoSpdLog::initAppLogConfig(const std::string& settingsPath, const std::st
 
     std::shared_ptr<FileWriter> writer;
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + fileName, kMaxFileSize, kMaxFiles);
-        writer = std::make_shared<FileWriter>(std::move(sink));
+        writer = std::make_shared<FileWriter>(folder + "/" + fileName);
+        writer->setRepeatWindow(std::chrono::milliseconds(d->repeatWindowMs.load(std::memory_order_relaxed)));
     } catch (const std::exception&) {
         return false;
     }
@@ -505,9 +605,11 @@ bool PemoSpdLog::initAppLogConfig(const std::string& settingsPath, const std::st
     if (previous)
         previous->stop();
     d->open.store(true, std::memory_order_release);
-    std::string banner;
-    appendPrefix(banner, LOG_LEVEL_INFO);
-    banner += "log opened, settings: " + settingsPath;
+    Record banner;
+    banner.thread = currentThreadId();
+    banner.level = LOG_LEVEL_INFO;
+    banner.text = "log opened, settings: " + settingsPath;
+    banner.plain = true;
     writer->append(std::move(banner), false);
     return true;
 }
@@ -564,6 +666,24 @@ void PemoSpdLog::setFileLevel(int level)
 int PemoSpdLog::fileLevel() const
 {
     return d->fileLevel.load(std::memory_order_relaxed);
+}
+
+void PemoSpdLog::setRepeatWindow(std::chrono::milliseconds window)
+{
+    const long long ms = window.count() > 0 ? window.count() : 0;
+    std::shared_ptr<FileWriter> writer;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->repeatWindowMs.store(ms, std::memory_order_relaxed);
+        writer = d->writer;
+    }
+    if (writer)
+        writer->setRepeatWindow(std::chrono::milliseconds(ms));
+}
+
+std::chrono::milliseconds PemoSpdLog::repeatWindow() const
+{
+    return std::chrono::milliseconds(d->repeatWindowMs.load(std::memory_order_relaxed));
 }
 
 void PemoSpdLog::setLineObserver(LineObserver observer)

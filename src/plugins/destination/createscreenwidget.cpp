@@ -248,6 +248,12 @@ void CreateScreenWidget::retranslateUi()
     m_pSuperRadio->setText(tr("Super Screen"));
     m_pRowsEdit->setTitle(tr("Rows:"));
     m_pColumnsEdit->setTitle(tr("Columns:"));
+    // The titles keep their lengths (45 and 60) unless their text needs more.
+    for (const auto& edit : {std::make_pair(m_pRowsEdit, 45), std::make_pair(m_pColumnsEdit, 60)}) {
+        QLabel* title = edit.first->getTitleLable();
+        title->ensurePolished();
+        edit.first->setNameLabelLength(qMax(edit.second, title->fontMetrics().horizontalAdvance(title->text()) + 4));
+    }
     setWindowTitle(tr("New Screen"));
 }
 

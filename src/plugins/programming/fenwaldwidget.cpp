@@ -13,6 +13,7 @@
 #include <fenwald/panel.h>
 #include <gulvar/qzobject.h>
 #include <korvoutils/icon.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/tbar.h>
 #include <model/device.h>
 #include <model/layervideomanager.h>
@@ -187,6 +188,17 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
     ui->label_text->setProperty("emptyTextTip", true);
     ui->labelScale->setProperty("StaticLable", true);
     ui->frame_3->layout()->setAlignment(Qt::AlignLeft);
+    // The geometry editors share 370 to 400 pixels in two columns: a short title, the box
+    // and narrow steps fit there; the sliders do not.
+    for (Korvo::Widgets::ZelkSliderLineEditWidget* e : {ui->xPosWidget, ui->yPosWidget, ui->widthWidget, ui->heightWidget}) {
+        e->setLabelWidth(20);
+        e->setPushButtonWidth(30, 26);
+        e->getSlider()->hide();
+    }
+    // The input tiles stand in a column, paged by the arrows below it.
+    ui->frameInput->init(Qt::Vertical, 0);
+    for (QToolButton* b : {ui->frameInput->addButton(), ui->frameInput->prevButton(), ui->frameInput->nextButton()})
+        b->hide();
     for (QFrame* f : {ui->frameBKG, ui->frameLogo}) {
         auto* flow = new Zelk::Utils::FlowLayout(f, 0, 2, 0);
         Q_UNUSED(flow)
@@ -206,6 +218,7 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
     ui->scrollArea_materail->installEventFilter(this);
     ui->frameBKG->installEventFilter(this);
     ui->frameLogo->installEventFilter(this);
+    ui->scrollAreaWidgetContents_3->installEventFilter(this);
     installEventFilter(this);
     initPropertyButtons();
     initRatioPopup();
@@ -263,6 +276,11 @@ void FenwaldWidget::retranslateUi()
         m_bkgAddTile->setToolTip(tr("Add BKG"));
     if (m_logoAddTile)
         m_logoAddTile->setToolTip(tr("Add logo"));
+    // The T-bar and the layout selector are kept once made; they follow the language too.
+    if (m_tbar)
+        m_tbar->setWindowTitle(tr("T-Bar"));
+    if (m_layoutSelector)
+        m_layoutSelector->retranslateUi();
     updateScaleLabel();
     slot_layerChanged();
 }
@@ -277,6 +295,13 @@ bool FenwaldWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == ui->frameBKG || watched == ui->frameLogo) && tapOnAddTile(watched, event))
         return true;
+    // The tool area scrolls (its horizontal bar as needed) instead of squeezing its buttons
+    // below the width their texts need.
+    if (watched == ui->scrollAreaWidgetContents_3 && event->type() == QEvent::LayoutRequest) {
+        const int whole = ui->verticalLayout_6->sizeHint().width();
+        if (ui->scrollAreaWidgetContents_3->minimumWidth() != whole)
+            ui->scrollAreaWidgetContents_3->setMinimumWidth(whole);
+    }
     return ICenterWidget::eventFilter(watched, event);
 }
 

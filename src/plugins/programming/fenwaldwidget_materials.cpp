@@ -135,13 +135,16 @@ bool FenwaldWidget::tapOnAddTile(QObject* watched, QEvent* event)
     QToolButton* tile = watched == ui->frameBKG ? m_bkgAddTile : watched == ui->frameLogo ? m_logoAddTile : nullptr;
     if (!tile)
         return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only presses and releases are mouse events here; every other event passes untouched.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {
         m_pressPos = mouse->pos();
         return false;
     }
-    if (event->type() != QEvent::MouseButtonRelease || !tile->isVisible() ||
-        (mouse->pos() - m_pressPos).manhattanLength() > kTapDistance || !tile->geometry().contains(mouse->pos()))
+    if (!tile->isVisible() || (mouse->pos() - m_pressPos).manhattanLength() > kTapDistance ||
+        !tile->geometry().contains(mouse->pos()))
         return false;
     if (watched == ui->frameBKG)
         slot_addBKG();

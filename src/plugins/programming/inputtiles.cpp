@@ -16,14 +16,25 @@ flickrInputItem::flickrInputItem(const Model::weak_RInput& input, QWidget* paren
     setIconSize(QSize(96, 54));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     retranslateUi();
+    // Until the first video refresh the tile shows a black picture where the input's will be.
+    QPixmap black(iconSize());
+    black.fill(Qt::black);
+    setIcon(QIcon(black));
 }
 
 void flickrInputItem::refreshVideo()
 {
     // The frame at the icon's size: a full-size frame would be converted and scaled for
-    // every tile at every refresh.
+    // every tile at every refresh. The no-signal fill comes in its own size (none before
+    // the first frame); the tile shows it at its icon size, black until a frame arrives.
     Core::ICore::getInputVideoFrame(m_input, m_preview, iconSize());
-    setIcon(QIcon(m_preview));
+    QPixmap shown(iconSize());
+    shown.fill(Qt::black);
+    if (!m_preview.isNull())
+        shown = m_preview.size() == iconSize()
+                    ? m_preview
+                    : m_preview.scaled(iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setIcon(QIcon(shown));
     update();
 }
 

@@ -121,7 +121,6 @@ void LayerLayoutWidget::showLayouts(const QList<Model::Layout>& layouts)
         b->setFixedSize(89, 58);
         b->setIconSize(QSize(77, 46));
         b->setCheckable(true);
-        b->setToolTip(layout.name);
         b->setProperty("ptr", layout.name);
         b->setProperty("layerLayoutSelector", true);
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -258,9 +258,8 @@ void LayerSupplementGeneral::createBorderSection()
     m_colorEditor->setGProperty("Supplement_green", true);
     m_colorEditor->setBProperty("Supplement_blue", true);
     colorRow->addWidget(m_colorEditor);
-    auto* spacer = new QToolButton(m_borderArea);
-    spacer->setIconSize(QSize(38, 60));
-    colorRow->addWidget(spacer);
+    // Room as wide as the lock beside the size editors, so the colour rows line up with them.
+    colorRow->addWidget(lockRoom(m_borderArea));
     area->addLayout(colorRow);
 
     auto* selectRow = new QHBoxLayout;
@@ -278,6 +277,14 @@ void LayerSupplementGeneral::createBorderSection()
     m_mainLayout->addWidget(m_borderArea);
 }
 
+QWidget* LayerSupplementGeneral::lockRoom(QWidget* parent) const
+{
+    auto* room = new QWidget(parent);
+    m_lockButton->ensurePolished();
+    room->setFixedWidth(m_lockButton->sizeHint().width());
+    return room;
+}
+
 void LayerSupplementGeneral::createMaskSection()
 {
     m_maskHeader = new Korvo::Widgets::GroupWidget(this);
@@ -286,9 +293,7 @@ void LayerSupplementGeneral::createMaskSection()
     auto* row = new QHBoxLayout;
     m_maskEditor = new LayerMaskWidget(this);
     row->addWidget(m_maskEditor);
-    auto* spacer = new QToolButton(this);
-    spacer->setIconSize(QSize(38, 60));
-    row->addWidget(spacer);
+    row->addWidget(lockRoom(this));
     m_mainLayout->addLayout(row);
 }
 

@@ -103,6 +103,7 @@ private:
     void createBackgroundSection();
     void createBorderSection();
     void createMaskSection();
+    QWidget* lockRoom(QWidget* parent) const;
     QHBoxLayout* makeRow(QLabel* title, bool spaceAfterTitle = true);
 
     std::shared_ptr<Model::Screen> activeScreen() const;

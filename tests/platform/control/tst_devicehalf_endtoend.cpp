@@ -101,6 +101,26 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return m_emulator.bytesAvailable() > 0; }, 10000));
     }
 
+    // One emulated device of model 7506 at kDeviceIp, found by the server of the build.
+    void startEmulatedDeviceAndServer(DeviceEmu::DeviceEmulator& emulator)
+    {
+        DeviceEmu::DeviceConfig config;
+        config.cascade[0].modelId = 0x7506;
+        ASSERT_TRUE(emulator.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctAddresses, 2))
+            << emulator.error();
+        startServer();
+    }
+
+    // A device of the device file at kDeviceIp, listed by the server.
+    std::shared_ptr<Model::Device> listKnownDevice()
+    {
+        auto known = std::make_shared<Model::Device>(0x7506);
+        known->setIPAddress(kDeviceIp);
+        Model::DeviceList::instance()->append(known);
+        EXPECT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
+        return known;
+    }
+
     // The server of the build, started by the layer as the main window starts it.
     void startServer()
     {
@@ -494,18 +514,50 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
     emulator.stop();
 }
 
-// The window ends the adapter at close while a device may still be read: the read ends
-// without its report, which has nobody left to go to.
-TEST_F(DeviceRoad, aReadThatEndsAfterTheAdapterDropsItsReport)
+// A device that comes online just before the window closes is still being read when the
+// layer is let go: the read ends first and its device is in the model, ready, for the
+// device file written at exit; the report of the read reaches no adapter that is gone.
+TEST_F(DeviceRoad, aDeviceReadRunningAtShutdownEndsBeforeTheLayerGoes)
 {
-    startEmulator();
-    auto device = std::make_shared<Model::Device>(0x7506);
-    device->setIPAddress(kDeviceIp);
-    Model::DeviceList::instance()->append(device);
-    startServer();
-    ASSERT_EQ(device->getDeviceStatus(), 0) << "the read is still running";
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    // Slow answers keep the read running for a few round trips of the road.
+    emulator.device(0).delayReplies(20);
+    const auto known = listKnownDevice();
+    ASSERT_TRUE(known->getDeviceOnlineFlag());
+    ASSERT_NE(known->getDeviceStatus(), 1);
+
+    OperationInterface::deleteInstance();
+    const auto device = Model::DeviceList::instance()->findDevice(kDeviceIp);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_TRUE(device->isSyncDataSuccess());
     OperationAdapter::deleteInstance();
-    EXPECT_TRUE(waitUntil([&] { return device->getDeviceStatus() == 1; }, 20000));
+    QCoreApplication::processEvents();
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
+}
+
+// A device that comes online once the layer is let go (the server still lists devices
+// while it is asked to exit) is not read: a read started then would outlive the adapters
+// and the client it uses.
+TEST_F(DeviceRoad, aDeviceThatComesOnlineAfterTheLayerWentIsNotRead)
+{
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    OperationInterface::deleteInstance();
+    const auto known = listKnownDevice();
+    ASSERT_TRUE(known->getDeviceOnlineFlag());
+    // A read shows its loading steps at once.
+    EXPECT_TRUE(known->getDeviceProcessDetail().isEmpty());
+    EXPECT_FALSE(known->isSyncDataSuccess());
+    OperationAdapter::deleteInstance();
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
 }
 
 TEST(DeviceHalfWithoutServer, everyOperationIsFalseAndReported)

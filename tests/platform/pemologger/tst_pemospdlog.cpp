@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,36 @@ std::string readFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+// A log folder of this process for a test in a fresh process: XDG_DATA_HOME points at
+// it and it goes away with the guard, after the log was released.
+class FreshLogHome
+{
+public:
+    explicit FreshLogHome(const std::string& name)
+        : m_home(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_home);
+        ::setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+    }
+    ~FreshLogHome()
+    {
+        PemoSpdLog::getLoger().releaseApplicationLog();
+        std::filesystem::remove_all(m_home);
+    }
+    // Opens the server's log; its file's path.
+    std::string open() const
+    {
+        if (!PemoSpdLog::getLoger().initAppLogConfig("", "KorvoServer", "KorvoServer.log", "Bexwood"))
+            return std::string();
+        std::string folder;
+        PemoSpdLog::getLoger().getLogPath(folder);
+        return folder + "/KorvoServer.log";
+    }
+
+private:
+    std::filesystem::path m_home;
+};
 
 } // namespace
 
@@ -244,6 +276,134 @@ TEST(PemoSpdLog, linesOfManyThreadsAreAllWrittenEachThreadsInItsOrder)
             EXPECT_EQ(next[t], kLines) << "thread " << t;
         log.releaseApplicationLog();
         std::filesystem::remove_all(home);
+    });
+}
+
+// A line read back gives every part: time with milliseconds, thread, level, text,
+// function and line; the date heads the file.
+TEST(PemoSpdLog, aFileLineReadsBackIntoItsParts)
+{
+    TivenTest::inFreshProcess([] {
+        const FreshLogHome home("pemolog-layout");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        const long thread = static_cast<long>(::syscall(SYS_gettid));
+        const int line = __LINE__ + 1;
+        PEMO_LOG(1, "port %s opened", "COM1");
+        PEMO_LOG(3, "port %s lost", "COM1");
+        std::istringstream in(readFile(path));
+        std::string first;
+        std::getline(in, first);
+        EXPECT_TRUE(std::regex_match(first, std::regex(R"(---- \d{4}-\d{2}-\d{2} [+-]\d{4} ----.*)"))) << first;
+        const std::regex layout(R"((\d{2}):(\d{2}):(\d{2})\.(\d{3}) (\d+) ([TIWEF]) (.*) //(.+):(\d+))");
+        std::vector<std::string> lines;
+        for (std::string text; std::getline(in, text);)
+            if (text.find("port COM1") != std::string::npos)
+                lines.push_back(text);
+        ASSERT_EQ(lines.size(), 2u);
+        const char* const letters[] = {"I", "E"};
+        const char* const texts[] = {"port COM1 opened", "port COM1 lost"};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::smatch match;
+            ASSERT_TRUE(std::regex_match(lines[i], match, layout)) << lines[i];
+            EXPECT_LT(std::stoi(match[1]), 24);
+            EXPECT_LT(std::stoi(match[2]), 60);
+            EXPECT_EQ(std::stol(match[5]), thread);
+            EXPECT_EQ(match[6], letters[i]);
+            EXPECT_EQ(match[7], texts[i]);
+            EXPECT_EQ(match[8], "PemoSpdLog_aFileLineReadsBackIntoItsParts_Test::TestBody::<lambda()>");
+            EXPECT_EQ(std::stoi(match[9]), line + static_cast<int>(i));
+        }
+    });
+}
+
+// A new day starts with its date line. The process's time zone is set so that local
+// midnight comes about two seconds from now.
+TEST(PemoSpdLog, aNewDayStartsWithItsDateLine)
+{
+    TivenTest::inFreshProcess([] {
+        using namespace std::chrono;
+        const auto now = system_clock::now();
+        const long long second = duration_cast<seconds>(now.time_since_epoch()).count();
+        // East of UTC by east seconds puts local time at 23:59:58.
+        long long east = ((86398 - second % 86400) % 86400 + 86400) % 86400;
+        if (east > 43200)
+            east -= 86400;
+        const long long magnitude = east < 0 ? -east : east;
+        char zone[48];
+        std::snprintf(zone, sizeof zone, "LOG%c%02lld:%02lld:%02lld", east < 0 ? '+' : '-', magnitude / 3600,
+                      magnitude / 60 % 60, magnitude % 60);
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        const FreshLogHome home("pemolog-day");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        PEMO_LOG(1, "late in the day");
+        const auto midnight = system_clock::time_point(seconds(second + 2));
+        while (system_clock::now() < midnight + milliseconds(20))
+            std::this_thread::sleep_until(midnight + milliseconds(20));
+        PEMO_LOG(1, "early in the next");
+        log.flush_log();
+        std::vector<std::string> lines;
+        std::istringstream in(readFile(path));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("---- ", 0) == 0 || line.find(" in the ") != std::string::npos)
+                lines.push_back(line);
+        ASSERT_EQ(lines.size(), 4u) << zone;
+        const std::time_t today = system_clock::to_time_t(now);
+        const std::time_t tomorrow = today + 86400;
+        char dates[2][16];
+        std::strftime(dates[0], sizeof dates[0], "%Y-%m-%d", std::localtime(&today));
+        std::strftime(dates[1], sizeof dates[1], "%Y-%m-%d", std::localtime(&tomorrow));
+        EXPECT_EQ(lines[0].rfind(std::string("---- ") + dates[0], 0), 0u) << lines[0];
+        EXPECT_NE(lines[1].find("23:59:5"), std::string::npos) << lines[1];
+        EXPECT_EQ(lines[2].rfind(std::string("---- ") + dates[1], 0), 0u) << lines[2];
+        EXPECT_EQ(lines[3].rfind("00:00:00.", 0), 0u) << lines[3];
+    });
+}
+
+// The file gets a repeated line once and then its count; failures every time; the
+// line observer sees every line.
+TEST(PemoSpdLog, theFileCountsRepeatsAndWritesFailuresEveryTime)
+{
+    TivenTest::inFreshProcess([] {
+        const FreshLogHome home("pemolog-repeat");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        LogCapture capture;
+        for (int i = 0; i < 5; ++i) {
+            PEMO_LOG(1, "device %s still there", "A");
+            PEMO_LOG(1, "device %s still there", i % 2 ? "B" : "C");
+            PEMO_LOG(3, "device %s failed", "A");
+        }
+        EXPECT_EQ(capture.count("still there"), 10);
+        const auto occurrences = [](const std::string& text, const std::string& part) {
+            int n = 0;
+            for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+                ++n;
+            return n;
+        };
+        // A failure writes the file at once, but the counts go on.
+        std::string text = readFile(path);
+        EXPECT_EQ(occurrences(text, "device A failed"), 5) << text;
+        EXPECT_EQ(occurrences(text, "device A still there //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "repeated"), 0) << text;
+        log.flush_log();
+        text = readFile(path);
+        EXPECT_EQ(occurrences(text, "device A still there //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "device A still there (repeated 4 times in the last 1 s) //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "device B still there (repeated 1 times in the last 1 s) //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "device C still there (repeated 2 times in the last 1 s) //"), 1) << text;
+        // Off: every line.
+        log.setRepeatWindow(std::chrono::milliseconds(0));
+        PEMO_LOG(1, "no window");
+        PEMO_LOG(1, "no window");
+        PEMO_LOG(1, "no window");
+        log.flush_log();
+        EXPECT_EQ(occurrences(readFile(path), "no window"), 3);
     });
 }
 

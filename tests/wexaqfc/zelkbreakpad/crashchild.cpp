@@ -40,7 +40,9 @@ void appendMarker(const char *line)
     ::close(fd);
 }
 
-void nullWrite()
+// The crash must reach the signal handlers under test, not stop early in the sanitizer's
+// report of the null store.
+__attribute__((no_sanitize("undefined"))) void nullWrite()
 {
     *reinterpret_cast<volatile int *>(g_zero) = 1;
 }

@@ -31,7 +31,9 @@ class MODEL_EXPORT Layer : public QObject, public ECCommandItem, public std::ena
 public:
     enum SceneType { NoScene = 0, PGMScene = 1, PVWScene = 2 };
     enum LayerSourceType { PassiveSource = 0, InputSource = 1 };
-    enum Type { MixLayer = 0, SingleLayer = 1 };
+    // A fixed underlying type: an unknown layer type (any other int) costs no resources
+    // and is not undefined behaviour.
+    enum Type : int { MixLayer = 0, SingleLayer = 1 };
     enum FlipType { FlipNone = 0, FlipHorizontal = 1, FlipVertical = 2, FlipDiagonal = 3 };
     enum BorderType { BorderNone = 0, BorderSoft = 1, BorderKind2 = 2, BorderHaloIn = 3 };
     enum BorderUnitType { BorderPixel = 0, BorderPercent = 1 };

@@ -22,7 +22,9 @@ class MODEL_EXPORT Materail : public QObject, public Strell::Referable
 {
     Q_OBJECT
 public:
-    enum Type { BKG = 0, LOGO = 1 };
+    // A fixed underlying type: a type the device does not know (any other int) is a value
+    // the controllers refuse, not undefined behaviour.
+    enum Type : int { BKG = 0, LOGO = 1 };
     enum ParameterType { Name = 0, Picture = 2, SourceKind = 3, NewPicture = 5, FullDetail = 6 };
 
     static const char* const kInvalidPicture;

@@ -11,6 +11,13 @@
 //   "[LogCFG] Level"); a line that nothing would take is not even formatted. A caller
 //   only queues its line; the file gets it within about 100 ms, a failure line (level 3
 //   and up) before the call returns, together with every line queued before it.
+// - The file reads "13:49:24.430 18048 I text //Class::method:217" (local time with
+//   milliseconds, thread id, level letter: T detail, I progress, W warning, E failure,
+//   F above; text, calling function and line); the date stands on a line of its own at the top of each file
+//   and at each new day. A text that the same call site writes again within the repeat
+//   window is counted, not written; its count follows as one line "<text> (repeated N
+//   times in the last M s)" when the window ends, when it has to make room for others,
+//   and on flush_log(). Failures are always written. The observer sees every line.
 // - add16StrLogtoList() writes a byte string as one line of upper-case hex pairs.
 // - flush_log() returns when every line written so far is on disk.
 //
@@ -20,6 +27,7 @@
 
 #include "pemologger_global.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstddef>
 #include <functional>
@@ -77,6 +85,7 @@ public:
     // The folder the log file is written to; empty before initAppLogConfig().
     void getLogPath(std::string& path) const;
 
+    // Also writes the summaries of the lines being counted, so the file is complete.
     void flush_log();
     // Final flush; the file is closed and later lines go nowhere but to the observer.
     void releaseApplicationLog();
@@ -90,6 +99,11 @@ public:
     // server sets it from its settings.
     void setFileLevel(int level);
     int fileLevel() const;
+    // How long repeats of a line are counted before their summary is written; zero
+    // writes every line. The server sets it from its settings.
+    static constexpr int kDefaultRepeatWindowSeconds = 600;
+    void setRepeatWindow(std::chrono::milliseconds window);
+    std::chrono::milliseconds repeatWindow() const;
     // Replaces the observer of every line; returns once calls of the previous one under
     // way on other threads have ended, so it is not called afterwards.
     void setLineObserver(LineObserver observer);

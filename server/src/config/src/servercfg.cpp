@@ -157,6 +157,16 @@ int logLevelOf(const pt::ptree& tree)
     return *value;
 }
 
+// [LogCFG] RepeatWindow, the seconds for which the log counts a repeated line instead
+// of writing it; 0 writes every line. Missing or invalid gives the shipped window.
+int logRepeatWindowOf(const pt::ptree& tree)
+{
+    const auto value = tree.get_optional<int>(pt::ptree::path_type("LogCFG\x1FRepeatWindow", '\x1F'));
+    if (!value || *value < 0)
+        return ServerCfg::kShippedLogRepeatWindow;
+    return *value;
+}
+
 // Writes the file beside the old one and renames it over it: a crash mid-write leaves
 // the old file as it was.
 void writeFileAtomically(const std::string& path, const pt::ptree& tree)
@@ -317,6 +327,8 @@ bool ServerCfg::loadCfg(const std::string& path)
     }
     m_nLogLevel = logLevelOf(tree);
     PemoSpdLog::getLoger().setFileLevel(m_nLogLevel);
+    m_nLogRepeatWindow = logRepeatWindowOf(tree);
+    PemoSpdLog::getLoger().setRepeatWindow(std::chrono::seconds(m_nLogRepeatWindow));
 
     try {
         if (!PemoSpdLog::getLoger().initAppLogConfig(path, m_strProgramName, m_strProgramName + ".log", m_strCompanyName)) {

@@ -139,6 +139,19 @@ void CommandManager::run()
     m_link->startReading();
 }
 
+void CommandManager::stop()
+{
+    m_link.reset();
+    std::map<std::string, Command*> commands;
+    commands.swap(m_commands);
+    for (auto& entry : commands)
+        delete entry.second;
+    m_pages.clear();
+    m_pageKeys.clear();
+    m_keyMap.clear();
+    m_started = false;
+}
+
 MixPresetCommand* CommandManager::mixPresetCommand() const
 {
     return dynamic_cast<MixPresetCommand*>(command(QStringLiteral("MixPresetCommand")));

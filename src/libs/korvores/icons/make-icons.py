@@ -140,11 +140,11 @@ def refresh(path):  # 20x17 circular arrow
     c.save(path)
 
 
-def step(path, plus):  # 16x16 minus or plus of the slider step buttons
-    c = Canvas(16, 16)
-    c.line(3, 8, 13, 8, 2, GREY)
+def step(path, plus):  # 20x20 minus or plus of the slider step buttons, bold enough to read
+    c = Canvas(20, 20)
+    c.line(3, 10, 17, 10, 3, GREY)
     if plus:
-        c.line(8, 3, 8, 13, 2, GREY)
+        c.line(10, 3, 10, 17, 3, GREY)
     c.save(path)
 
 

@@ -248,16 +248,32 @@ void EdidSupplementAdvanced::connectAll(bool on)
 
 void EdidSupplementAdvanced::retranslateUi()
 {
-    m_hTotal->setTitle(tr("Horizontal total width"));
-    m_hActive->setTitle(tr("Horizontal Addr Time"));
-    m_hFront->setTitle(tr("Horizontal front shoulder"));
-    m_hSync->setTitle(tr("Horizontal synchronization"));
+    m_hTotal->setTitle(tr("Horizontal total width"), true);
+    m_hActive->setTitle(tr("Horizontal Addr Time"), true);
+    m_hFront->setTitle(tr("Horizontal front shoulder"), true);
+    m_hSync->setTitle(tr("Horizontal synchronization"), true);
     m_hPolarity->setTitle(tr("Horizontal polarity"));
-    m_vTotal->setTitle(tr("Vertical total width"));
-    m_vActive->setTitle(tr("Vertical Addr Time"));
-    m_vFront->setTitle(tr("Vertical front shoulder"));
-    m_vSync->setTitle(tr("Vertical sync"));
+    m_vTotal->setTitle(tr("Vertical total width"), true);
+    m_vActive->setTitle(tr("Vertical Addr Time"), true);
+    m_vFront->setTitle(tr("Vertical front shoulder"), true);
+    m_vSync->setTitle(tr("Vertical sync"), true);
     m_vPolarity->setTitle(tr("Vertical polarity"));
+    // Each title takes the width of its text (the fixed width cut the longer ones); the
+    // titles of one column take the widest, so the value boxes still line up.
+    const auto alignColumn = [](std::initializer_list<NSpinBoxPushbutton*> editors, NDoubleRadioButton* polarity) {
+        QList<QLabel*> titles;
+        for (NSpinBoxPushbutton* e : editors)
+            titles << e->titleLabel();
+        if (auto* label = polarity->findChild<QLabel*>())
+            titles << label;
+        int widest = 0;
+        for (QLabel* t : titles)
+            widest = qMax(widest, t->fontMetrics().horizontalAdvance(t->text()) + 12);
+        for (QLabel* t : titles)
+            t->setFixedWidth(widest);
+    };
+    alignColumn({m_hTotal, m_hActive, m_hFront, m_hSync}, m_hPolarity);
+    alignColumn({m_vTotal, m_vActive, m_vFront, m_vSync}, m_vPolarity);
     static_cast<QLabel*>(m_rateLabel)->setText(tr("Refresh rate"));
     m_apply->setText(tr("Apply"));
 }

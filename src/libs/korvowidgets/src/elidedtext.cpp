@@ -39,9 +39,12 @@ void prependWith(W* widget, const QString& prefix)
 {
     if (!widget || !keptText(widget))
         return;
-    const QString old = keptText(widget)->m_text;
-    // setUserData deletes the record it replaces.
+    ST_TextData* kept = keptText(widget);
+    const QString old = kept->m_text;
+    // setUserData does not delete the record it replaces (only the object's destructor
+    // deletes what is kept then).
     widget->setUserData(0, new ST_TextData(old.contains(prefix) ? old : prefix + old));
+    delete kept;
     elideWith(widget);
 }
 

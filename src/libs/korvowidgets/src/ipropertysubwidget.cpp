@@ -67,10 +67,13 @@ EmptyPropertyContentWidget::~EmptyPropertyContentWidget()
 
 void EmptyPropertyContentWidget::setDisplayContent(const QString& text, Qt::Alignment alignment)
 {
-    // Drop the kept full text so that eliding keeps the new one.
+    // Drop the kept full text so that eliding keeps the new one (setUserData does not
+    // delete the record it replaces).
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
+    QObjectUserData* kept = m_pDisplayLabel->userData(0);
     m_pDisplayLabel->setUserData(0, nullptr);
+    delete kept;
     QT_WARNING_POP
     m_pDisplayLabel->setText(text);
     m_pDisplayLabel->setAlignment(alignment);

@@ -31,10 +31,18 @@ void selectAllOnEntry(QObject* edit, QEvent* event)
 
 void setStepButtonIcons(QToolButton* minus, QToolButton* plus)
 {
-    minus->setIcon(Utils::Icon::fromTheme(QStringLiteral("icon_step_minus"), QString()));
-    plus->setIcon(Utils::Icon::fromTheme(QStringLiteral("icon_step_plus"), QString()));
+    // The theme's dimmed step marks show a step button that cannot be used.
+    const auto stepIcon = [](const char* name, const char* disabled) {
+        QIcon icon = Utils::Icon::fromTheme(QLatin1String(name), QString());
+        const QString file = Utils::Icon::imageFileName(QLatin1String(disabled), QString());
+        if (!file.isEmpty())
+            icon.addFile(file, QSize(), QIcon::Disabled);
+        return icon;
+    };
+    minus->setIcon(stepIcon("icon_step_minus", "step_minus_disabled"));
+    plus->setIcon(stepIcon("icon_step_plus", "step_plus_disabled"));
     for (QToolButton* b : {minus, plus})
-        b->setIconSize(QSize(16, 16));
+        b->setIconSize(QSize(20, 20));
 }
 
 } // namespace Widgets

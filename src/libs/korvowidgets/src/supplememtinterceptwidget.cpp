@@ -31,6 +31,7 @@ SupplememtInterceptWidget::SupplememtInterceptWidget(QWidget* parent) : QWidget(
     m_lock->hide();
     m_second = new QToolButton(this);
     m_second->setIconSize(QSize(38, 60));
+    m_second->setProperty("lockBracket", true);
     m_second->hide();
     m_reset = new QPushButton(tr("Reset"), this);
     m_reset->setFocusPolicy(Qt::NoFocus);

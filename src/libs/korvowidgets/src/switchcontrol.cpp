@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace Korvo {
 namespace Widgets {
@@ -47,6 +48,17 @@ void SwitchControl::onTimeout()
 void SwitchControl::resizeEvent(QResizeEvent* event)
 {
     m_y = m_thumb / 2;
+    // A state reached while the switch had another width (set before the layout gave it its
+    // final one) would leave the thumb on the wrong side: at rest, it moves to the end of its
+    // state for the new width; while it slides, it stays within the new track.
+    if (event->oldSize().width() != event->size().width()) {
+        const double on = width() - m_thumb;
+        const double off = m_thumb / 2;
+        if (!m_timer.isActive())
+            m_x = m_toggled ? on : off;
+        else
+            m_x = qBound(off, m_x, qMax(off, on));
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -120,6 +121,9 @@ QAbstractButton* TestPictureFrames::addButton(const Model::IOProperty::s_TestPat
     QT_WARNING_POP
     m_group->addButton(b, int(meta.id));
     m_flow->addWidget(b);
+    // Pages add their patterns while the picker is shown: the area grows with them once the
+    // new buttons show (a child added to a shown parent shows on the next event-loop turn).
+    QTimer::singleShot(0, this, [this] { autoSettingHeight(); });
     return b;
 }
 
@@ -251,6 +255,12 @@ void TestPictureFrames::autoSettingHeight()
 {
     if (m_flow->count() == 0)
         return;
+    // The buttons' places are those of the area's current width: the flow is laid out for
+    // it first (on a resize or show the area's content may not have been laid out yet, and
+    // the height read from old places cut the buttons).
+    const int width = m_scroll->viewport()->width();
+    if (width > 0 && m_scroll->isVisible())
+        m_flow->setGeometry(QRect(0, 0, width, m_flow->heightForWidth(width)));
     const int h = m_flow->itemAt(m_flow->count() - 1)->geometry().bottom() + m_flow->verticalSpacing() + 5;
     if (h != 0)
         m_area->setFixedHeight(h);
@@ -279,6 +289,9 @@ void TestPictureFrames::showEvent(QShowEvent* event)
 
 bool TestPictureFrames::eventFilter(QObject* watched, QEvent* event)
 {
+    // The area's height follows the width its viewport gets; the event goes on as before.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        autoSettingHeight();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -28,6 +28,11 @@ void LocalWidget::Form::setupUi(QWidget* widget)
     graphicsView = new DevicePanelGraphicsView(widget);
     graphicsView->setObjectName(QStringLiteral("graphicsView"));
     graphicsView->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    // The pop-up is sized to the panel (plus 8): with the view's frame and scroll bars the
+    // panel would not fit that size and would be cut, so the view shows it bare.
+    graphicsView->setFrameShape(QFrame::NoFrame);
+    graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalLayout->addWidget(graphicsView);
     widget->setWindowTitle(QCoreApplication::translate("LocalWidget", "Form"));
     QMetaObject::connectSlotsByName(widget);

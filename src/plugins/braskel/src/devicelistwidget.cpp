@@ -65,6 +65,15 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
     updateItem();
 }
 
+void DeviceDetailListWidgetItem::resizeEvent(QResizeEvent* event)
+{
+    Korvo::Widgets::NaviSliderContentButton::resizeEvent(event);
+    // The close button keeps the top-right corner and the save button the bottom-right one
+    // of the size the strip gives the entry.
+    m_close->move(width() - m_close->width() - 2, 2);
+    m_save->move(width() - m_save->width() - 2, height() - m_save->height() - 2);
+}
+
 void DeviceDetailListWidgetItem::setDevice(std::weak_ptr<Model::Device> device)
 {
     m_device = std::move(device);

@@ -37,6 +37,9 @@ public:
 signals:
     void signalButtonCloseClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::weak_ptr<Model::Device> m_device;
     QProgressBar* m_progress = nullptr;

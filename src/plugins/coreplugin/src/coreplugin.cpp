@@ -8,12 +8,9 @@
 #include <korvores/korvores.h>
 #include <korvoutils/theme.h>
 #include <korvowidgets/theming.h>
-#include <korvowidgets/waitingdialog.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/pluginerroroverview.h>
 #include <zelkextensionsystem/pluginmanager.h>
-#include <zelkutils/filereader.h>
-#include <zelkwidgets/framelessdialog.h>
 
 #include <QApplication>
 #include <QTranslator>
@@ -65,9 +62,7 @@ CorePlugin::Options CorePlugin::parseArguments(const QStringList& arguments)
 
 void CorePlugin::applyStyleSheet()
 {
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")))
-                          + QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/defaultfont.css")));
-    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    Korvo::Widgets::Theming::applyStyleSheet();
 }
 
 bool CorePlugin::installTranslator(const QString& language)
@@ -118,17 +113,8 @@ bool CorePlugin::initialize(const QStringList& arguments, QString* errorString)
     }
     const Options options = parseArguments(arguments);
     Korvo::Utils::Theme::initialPalette();
-    Korvo::Utils::Theme::setKorvoTheme(ThemeEntry::createStartupTheme(options.themeId));
-    if (Korvo::Utils::Theme* theme = Korvo::Utils::Theme::instance()) {
-        Zelk::Widgets::FramelessDialog::m_defaultBackgroundColor = theme->color(63);
-        Zelk::Widgets::FramelessDialog::m_defaultBorderColor = theme->color(64);
-        Korvo::Widgets::WaitingDialog::DEFAULT_BACKGROUND = theme->color(65);
-        Korvo::Widgets::WaitingDialog::DEFAULT_BORDER_COLOR = theme->color(64);
-        Korvo::Widgets::WaitingDialog::DEFAULT_SHADOW_COLOR = theme->color(65);
-    }
+    Korvo::Widgets::Theming::applyTheme(ThemeEntry::createStartupTheme(options.themeId));
     qDebug() << Q_FUNC_INFO;
-
-    applyStyleSheet();
 
     auto* actionManager = new Zelk::ActionMgr::ActionManager(this);
     m_mainWindow = new MainWindow;

@@ -48,8 +48,8 @@ namespace Core {
 namespace Internal {
 
 namespace {
-const char kNormalLabel[] = "color:#d2d2d2;border:none;background-color:transparent";
-const char kSelectedLabel[] = "color:#f5f5f5;border:none;background-color:transparent";
+const char kNormalLabel[] = "QLabel{color:#d2d2d2;border:none;background-color:transparent}QLabel:disabled{color:#5c5e63}";
+const char kSelectedLabel[] = "QLabel{color:#f5f5f5;border:none;background-color:transparent}QLabel:disabled{color:#5c5e63}";
 const char kKeyProperty[] = "MenuTabButtonKey";
 } // namespace
 

@@ -69,20 +69,12 @@ void FramelessWindow::setCentralWidget(QWidget* widget, bool withTitleBar)
 
 Zelk::Widgets::TitleBar* FramelessWindow::titleBar() const
 {
-    return qobject_cast<Zelk::Widgets::TitleBar*>(m_titleBar);
+    return qobject_cast<Zelk::Widgets::TitleBar*>(m_titleBar.data());
 }
 
 void FramelessWindow::setTitleBar(QWidget* titleBar)
 {
     m_titleBar = titleBar;
-    if (titleBar)
-        connect(titleBar, &QObject::destroyed, this, &FramelessWindow::onTitleBarDestroyed);
-}
-
-void FramelessWindow::onTitleBarDestroyed()
-{
-    if (sender() == m_titleBar)
-        m_titleBar = nullptr;
 }
 
 void FramelessWindow::addCaptionWidget(QWidget* widget)

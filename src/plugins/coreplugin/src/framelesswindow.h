@@ -54,15 +54,14 @@ public slots:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
-private slots:
-    void onTitleBarDestroyed();
-
 private:
     QList<QWidget*> m_captionWidgets;
     int m_borderWidth = 5;
     QMargins m_margins;
     bool m_resizeable = true;
-    QWidget* m_titleBar = nullptr;
+    // Cleared by Qt when the bar goes, also while the window itself is being destroyed
+    // (a slot of this class must not run then).
+    QPointer<QWidget> m_titleBar;
     QFrame* m_centralFrame = nullptr;
     QWidget* m_centralWidget = nullptr;
     // Own resizing where the window system does not take the drag.

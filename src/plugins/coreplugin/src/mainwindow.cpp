@@ -161,6 +161,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_clockTimer->stop();
+    Gulvar::CommandManager::instance()->stop();
     PluginManager::removeObject(m_coreImpl);
     if (m_serverClient) {
         ControlConfig::instance()->setServerProxy(nullptr);

@@ -206,13 +206,15 @@ void PropertyPopupPlaceHolder::objectAdded(PropertyPopupSubWidget* page)
         page = m_emptyPage;
     }
     m_page = page;
-    auto fill = [](QStackedLayout* stack, QWidget* area, QWidget* holder) {
+    auto fill = [this, page](QStackedLayout* stack, QWidget* area, QWidget* holder) {
         if (!holder) {
             area->hide();
             return false;
         }
-        if (stack->indexOf(holder) < 0)
+        if (stack->indexOf(holder) < 0) {
             stack->addWidget(holder);
+            m_holderPages.insert(holder, page);
+        }
         stack->setCurrentWidget(holder);
         holder->show();
         area->show();
@@ -233,7 +235,14 @@ void PropertyPopupPlaceHolder::removeSubWidget()
         while (stack->count() > 0) {
             QWidget* holder = stack->widget(0);
             stack->removeWidget(holder);
-            holder->setParent(nullptr);
+            // Back to the page that lent it, which owns it; left without a parent it would
+            // outlive its page.
+            const QPointer<PropertyPopupSubWidget> page = m_holderPages.take(holder);
+            if (!page) {
+                delete holder;
+                continue;
+            }
+            holder->setParent(page);
             holder->hide();
         }
     }

@@ -278,7 +278,9 @@ QList<EngineerPacketInfo> EngineerDocOperWidget::projectList() const
 void EngineerDocOperWidget::slot_projectFilesChanged()
 {
     const int generation = startScanGeneration();
-    auto* watcher = new QFutureWatcher<void>;
+    // A child of the page: a scan that ends after the page is gone has no one left to
+    // delete its watcher.
+    auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
         watcher->deleteLater();
         updateProjectTable();

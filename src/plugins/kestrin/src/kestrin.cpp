@@ -129,6 +129,9 @@ void KestrinModeManager::addMode(IKestrinMode* mode)
 {
     if (!mode || m_modes.contains(mode))
         return;
+    // A mode taken out earlier missed the language changes made since; it comes back in
+    // the current language.
+    mode->retranslateUi();
     int index = 0;
     for (IKestrinMode* other : qAsConst(m_modes)) {
         if (other->priority() < mode->priority())

@@ -42,11 +42,8 @@ def disc(rgb, w, h, ring=False):
 
 colors = {'red': (210, 40, 40), 'blue': (40, 110, 230), 'green': (40, 190, 80), 'yellow': (230, 200, 40),
           'white': (225, 225, 225), 'purple': (160, 70, 210)}
-for name, rgb in colors.items():
-    png('darkstyle/icon_%s.png' % name, 48, 48, roundkey(rgb))
-for name in ('green', 'white'):
-    png('darkstyle/bg_key_up_%s.png' % name, 48, 48, arrow(colors[name], True))
-    png('darkstyle/bg_key_down_%s.png' % name, 48, 48, arrow(colors[name], False))
+# The console's key LED pictures (":/darkstyle/icon_*.png", "bg_key_*") are drawn with the
+# other console pictures by src/libs/korvores/make-theme-pictures.py.
 grey, light, accent = (150, 152, 160), (220, 222, 228), (60, 140, 240)
 png('icons/peripheral.png', 32, 32, disc(grey, 32, 32, True))
 png('icons/peripheral_hover.png', 32, 32, disc(light, 32, 32, True))

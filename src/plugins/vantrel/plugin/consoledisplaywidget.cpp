@@ -58,7 +58,11 @@ QToolButton* makeSettingButton(const char* name, QWidget* parent)
     button->setStyleSheet(QStringLiteral(
         "QToolButton{border-image:none; background-image: url(:/darkstyle/btn_ip_setting_normal.png);}"
         "QToolButton::hover{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_hover.png);}"
-        "QToolButton::flat{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"));
+        "QToolButton::flat{border-image:none;background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"
+        // One picture, centred; the checked and disabled states show too.
+        "QToolButton{background-repeat:no-repeat;background-position:center;}"
+        "QToolButton:checked{background-image: url(:/darkstyle/btn_ip_setting_pressed.png);}"
+        "QToolButton:disabled{background-image: url(:/darkstyle/btn_ip_setting_disabled.png);}"));
     return button;
 }
 
@@ -220,6 +224,17 @@ ConsoleDisplayWidget::ConsoleDisplayWidget(QWidget* parent)
     m_settingButtons = new QButtonGroup(this);
     m_settingButtons->addButton(m_eth2Button, 0);
     m_settingButtons->addButton(m_eth1Button, 1);
+}
+
+void ConsoleDisplayWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The settings handle is placed for the form's 1123 x 999; in a view of another size it
+    // keeps the same distance from the right edge and the view's height, so it stays whole.
+    if (m_handle) {
+        m_handle->fitHeight(height());
+        m_handle->move(qMax(0, width() - 1 - 166 - m_handle->width()), 0);
+    }
 }
 
 void ConsoleDisplayWidget::refreshSettingPanel()

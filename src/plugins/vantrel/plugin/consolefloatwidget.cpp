@@ -67,7 +67,10 @@ const QString s_eth2 = QStringLiteral("eth2");
 const char s_groupSheet[] =
     "QPushButton{width:90px; background-color:rgb(62,65,73); border:1px solid #636773;border-radius:4px; }"
     "QPushButton::hover{background-color:rgb(34,36,41);border:1px solid #636773;}"
-    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}";
+    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}"
+    // The pressed and disabled states show too.
+    "QPushButton:checked{border:1px solid #e67007;color:#e67007;}"
+    "QPushButton:disabled{color:#5c5e63;border:1px solid #3a3d44;background-color:rgb(40,42,47);}";
 
 template <typename W>
 W* named(W* widget, const char* name)
@@ -386,21 +389,21 @@ void ConsoleFloatWidget::initWidgetProperty()
     }
     toolButton->setProperty("dateButton", true);
     scrollAreaWidgetContents->setProperty("background", true);
-    m_wanGroup = new QButtonGroup;
+    m_wanGroup = new QButtonGroup(this);
     m_wanGroup->addButton(pushButton_hundred, 0);
     m_wanGroup->addButton(pushButton_gigabit, 1);
     pushButton_gigabit->setProperty("WanType", s_eth0);
     pushButton_hundred->setProperty("WanType", s_eth2);
-    m_internetGroup = new QButtonGroup;
+    m_internetGroup = new QButtonGroup(this);
     m_internetGroup->addButton(pushButton_DHCP, 0);
     m_internetGroup->addButton(pushButton_Manual, 1);
-    m_timeDisplayGroup = new QButtonGroup;
+    m_timeDisplayGroup = new QButtonGroup(this);
     m_timeDisplayGroup->addButton(pushButton_24, 0);
     m_timeDisplayGroup->addButton(pushButton_12, 1);
     pushButton_restart->setProperty("restart", true);
     pushButton_apply->setProperty("apply", true);
     pushButton_time->setProperty("apply", true);
-    m_netModeGroup = new QButtonGroup;
+    m_netModeGroup = new QButtonGroup(this);
     m_netModeGroup->addButton(pushButton_backup, 0);
     m_netModeGroup->addButton(pushButton_indepent, 1);
     for (auto* b : {pushButton_apply, pushButton_time, pushButton_hundred, pushButton_gigabit, pushButton_DHCP,

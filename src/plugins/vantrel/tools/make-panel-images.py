@@ -23,7 +23,8 @@ def png(path, w, h, pixel):
         f.write(data)
 
 
-def tab(right, pressed):
+def tab(right, pressed, arrow=None):
+    arrow = arrow or ORANGE
     base = (48, 50, 56, 255) if not pressed else (31, 31, 31, 255)
 
     def pixel(x, y):
@@ -37,7 +38,7 @@ def tab(right, pressed):
         if 0 <= ax <= 10 and dy <= 10:
             edge = ax if right else 10 - ax
             if dy <= 10 - edge and dy >= 10 - edge - 3:
-                return ORANGE
+                return arrow
         return base
     return pixel
 
@@ -45,6 +46,9 @@ def tab(right, pressed):
 for name, right, pressed in (('qzhide_normal', True, False), ('qzhide_pressed', True, True),
                              ('qzShow_normal', False, False), ('qzShow_pressed', False, True)):
     png(name + '.png', 36, 120, tab(right, pressed))
+# A handle that cannot be used: the arrow greyed.
+for name, right in (('qzhide_disabled', True), ('qzShow_disabled', False)):
+    png(name + '.png', 36, 120, tab(right, False, (78, 80, 86, 255)))
 
 png('tbar_groove_normal.png', 40, 200,
     lambda x, y: (20, 21, 24, 255) if 17 <= x <= 22 else (48, 50, 56, 255))

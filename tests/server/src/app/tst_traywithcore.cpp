@@ -92,7 +92,7 @@ TEST(TrayWithCore, emulatedDevicesAreListedAndReconnect)
     EXPECT_EQ(table.titleText(), QStringLiteral("Serial total : 2"));
 
     window.show();
-    const QString picture = tiventest::testOutputFolder(QStringLiteral("korvoserverapp")) + QStringLiteral("/korvoserver-tray.png");
+    const QString picture = tiventest::testOutputFile(QStringLiteral("korvoserverapp"), QStringLiteral("korvoserver-tray.png"));
     EXPECT_TRUE(window.grab().save(picture));
     std::cout << "tray panel picture: " << picture.toStdString() << std::endl;
     window.hide();

@@ -369,6 +369,31 @@ TEST_F(ServerCfgTest, logLevelIsTheLogSectionsSettingAndReachesTheLogger)
     PemoSpdLog::getLoger().setFileLevel(0);
 }
 
+TEST_F(ServerCfgTest, logRepeatWindowIsTheLogSectionsSettingAndReachesTheLogger)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Edit> edits;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"shipped", {}, 600},
+        {"shorter", {{"LogCFG", "RepeatWindow", "30"}}, 30},
+        {"off", {{"LogCFG", "RepeatWindow", "0"}}, 0},
+        {"negative", {{"LogCFG", "RepeatWindow", "-5"}}, 600},
+        {"not a number", {{"LogCFG", "RepeatWindow", "long"}}, 600},
+        {"no key", {{"LogCFG", "RepeatWindow", std::nullopt}}, 600},
+    };
+    for (const Case& c : cases) {
+        PemoSpdLog::getLoger().setRepeatWindow(std::chrono::seconds(7));
+        const auto result = load(write(c.edits));
+        ASSERT_TRUE(result.first) << c.name << ": " << result.second;
+        EXPECT_EQ(m_cfg->getLogRepeatWindow(), c.seconds) << c.name;
+        EXPECT_EQ(PemoSpdLog::getLoger().repeatWindow(), std::chrono::seconds(c.seconds)) << c.name;
+    }
+}
+
 TEST_F(ServerCfgTest, valuesThatLoad)
 {
     struct Case

@@ -304,7 +304,7 @@ const QStringList kCards = {"0:1001,1:1003,2:2001,3:2001,4:2101"};
 TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
 {
     startEmulator();
-    const QString out = tiventest::testOutputFolder(QStringLiteral("road")) + QStringLiteral("/first");
+    const QString out = tiventest::testOutputSubfolder(QStringLiteral("road"), QStringLiteral("first"));
     const tiventest::TivenRun run = walk(out, QStringLiteral("first"));
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.finished) << run.err.right(4000).toStdString();
@@ -402,7 +402,7 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     const int readsBefore = genlockReads(sent);
 
     // Restart with the same home: the screens come back from the devices.
-    const QString again = tiventest::testOutputFolder(QStringLiteral("road")) + QStringLiteral("/restart");
+    const QString again = tiventest::testOutputSubfolder(QStringLiteral("road"), QStringLiteral("restart"));
     const tiventest::TivenRun restart = walk(again, QStringLiteral("restart"), active);
     const std::string restartReport = restart.report.join('|').toStdString();
     ASSERT_TRUE(restart.finished) << restart.err.right(4000).toStdString();
@@ -434,7 +434,7 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
 TEST_F(Road, aDeviceThatRefusesTheLayerSaysSoInTheStatusBarAndTheModelStaysAsItWas)
 {
     startEmulator({"--refuse", "Update:Model::Layer"});
-    const QString out = tiventest::testOutputFolder(QStringLiteral("road")) + QStringLiteral("/refused");
+    const QString out = tiventest::testOutputSubfolder(QStringLiteral("road"), QStringLiteral("refused"));
     const tiventest::TivenRun run = walk(out, QStringLiteral("refused"));
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.finished) << run.err.right(4000).toStdString();

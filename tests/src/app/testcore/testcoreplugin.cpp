@@ -19,7 +19,9 @@ void report(const QString &line)
         file.write(line.toUtf8() + '\n');
 }
 
-void crashNow()
+// The crash must reach the crash handler, not stop early in the sanitizer's report of
+// the null store.
+__attribute__((no_sanitize("undefined"))) void crashNow()
 {
     volatile int *target = reinterpret_cast<volatile int *>(qEnvironmentVariableIntValue("TIVEN_TESTCORE_ZERO"));
     *target = 1;

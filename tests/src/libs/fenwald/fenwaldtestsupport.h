@@ -33,7 +33,7 @@ inline QImage saveScene(QGraphicsScene* scene, const QRectF& source, const QSize
     p.setRenderHint(QPainter::Antialiasing);
     scene->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), source);
     p.end();
-    image.save(tiventest::testOutputFolder(QStringLiteral("fenwald")) + QLatin1Char('/') + name + ".png");
+    image.save(tiventest::testOutputFile(QStringLiteral("fenwald"), name + ".png"));
     return image;
 }
 

@@ -244,5 +244,5 @@ TEST(FenwaldEffects, everyEffectAtHalfWay)
         ++index;
     }
     painter.end();
-    ASSERT_TRUE(sheet.save(tiventest::testOutputFolder("fenwald") + "/effects.png"));
+    ASSERT_TRUE(sheet.save(tiventest::testOutputFile("fenwald", "effects.png")));
 }

@@ -2,6 +2,8 @@
 
 #include <freshprocess.h>
 
+#include <QPointer>
+
 using namespace gulvartest;
 using TivenTest::ConsoleDouble;
 using TivenTest::inFreshProcess;
@@ -49,6 +51,34 @@ TEST(ConsoleStartup, SendsTheStartupSequenceThenThePageLabels)
         EXPECT_TRUE(manager->switchToPage("pager", 2));
         EXPECT_EQ(manager->page("pager"), 2);
         EXPECT_FALSE(manager->switchToPage("pager", 3));
+    });
+}
+
+// The main window stops the console layer as it goes: the link closes and every
+// registered command is deleted while the plug-ins that made them are still loaded.
+TEST(ConsoleStartup, StopClosesTheLinkAndDeletesTheRegisteredCommands)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        const Commands c = startConsoleLayer(console.port(), dir);
+        auto* manager = Gulvar::CommandManager::instance();
+        ASSERT_TRUE(manager->isConsoleConnected());
+        const QPointer<QObject> builtIn = manager->command("TransactionCommand");
+        const QPointer<QObject> registered = c.rec;
+        const QPointer<QObject> unregistered = c.duplicate;
+        ASSERT_TRUE(builtIn);
+
+        manager->stop();
+        EXPECT_FALSE(manager->isConsoleConnected());
+        EXPECT_FALSE(builtIn);
+        EXPECT_FALSE(registered);
+        EXPECT_EQ(manager->command("TransactionCommand"), nullptr);
+        EXPECT_EQ(manager->command("rec"), nullptr);
+        EXPECT_EQ(manager->page("pager"), 0);
+        EXPECT_TRUE(unregistered) << "a command the manager refused is not its to delete";
+        delete c.duplicate;
+        manager->stop();
     });
 }
 

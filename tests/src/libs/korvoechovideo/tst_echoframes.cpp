@@ -1,3 +1,5 @@
+#include "testoutput.h"
+
 #include <korvoechovideo/echoframes.h>
 
 #include <QBuffer>
@@ -143,9 +145,7 @@ TEST(EchoFrames, Yv12ToBgra)
     EXPECT_EQ(image.pixelColor(1199, 799), red) << "the block ends at its 2x2 boundary";
     EXPECT_EQ(image.pixelColor(1200, 800), grey);
 
-    const QString dir = QStringLiteral(TIVEN_TEST_BUILD_DIR "/test-output/echovideo");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + "/frame.png"));
+    EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("echovideo"), QStringLiteral("frame.png"))));
 }
 
 TEST(EchoFrames, OnlyPngAndJpegAreDecoded)

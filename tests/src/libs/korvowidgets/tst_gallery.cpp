@@ -1,4 +1,5 @@
 // Renders every widget of the library with the dark theme into test-output/korvowidgets.
+#include "testoutput.h"
 #include "widgettestsupport.h"
 
 #include <korvowidgets/adaptbutton.h>
@@ -149,7 +150,6 @@ TEST_F(Gallery, ButtonsAndSmallControls)
     shoot(pushIcon.get(), "npushbuttonicon-current");
 
     auto touch = std::make_unique<TouchCheckBox>();
-    touch->setStyleSheet(Theming::themedStyleSheet(":/darkstyle/navisliderframe.css"));
     touch->setText("MultiSelect");
     touch->setChecked(true);
     shoot(touch.get(), "touchcheckbox-checked");
@@ -204,7 +204,6 @@ TEST_F(Gallery, PreviewsAndThumbnail)
     QWidget frameHolder;
     frameHolder.setFixedSize(300, 200);
     auto* five = new FrameSupplementDisplayWidget(&frameHolder);
-    five->setStyleSheet("background-color:#26282c;border:1px solid #06af2e;");
     five->resize(10, 150);
     shoot(&frameHolder, "framesupplementdisplaywidget-300");
 }
@@ -260,16 +259,14 @@ void saveTranslucent(QWidget* widget, const QString& name)
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(29, 30, 33));
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
-    QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(folder + "/" + name + ".png"));
+    EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png")));
 }
 
 TEST_F(Gallery, WaitingDialog)
 {
+    widgettest::useShippedSheet();
     QWidget host;
     host.resize(400, 260);
-    host.setStyleSheet("background-color:#1d1e21;");
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     WaitingDialog dialog(&host);

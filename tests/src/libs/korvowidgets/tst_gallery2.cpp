@@ -136,8 +136,6 @@ TEST_F(Gallery2, FaderSwitchAndPickers)
         fader->setFixedSize(100, 258);
         fader->setTbarDirection(dir);
         fader->setCurValue(0.5);
-        fader->setStyleSheet("QToolButton[tbar=\"true\"]{background:#3a3d44;border:none;}"
-                             "QToolButton[tbar=\"true\"]:checked{background:#06af2e;}");
         shoot(fader.get(), dir == tbar::FromBottom ? "tbar-0.5-frombottom" : "tbar-0.5-fromtop");
     }
     auto sw = std::make_unique<SwitchControl>();

@@ -151,6 +151,27 @@ TEST(Switch, ThumbEndsAndClicks)
     EXPECT_EQ(toggled.count(), before);
 }
 
+// A state set before the layout gives the switch its final width is shown at the right
+// end of that width, not where the earlier width ended.
+TEST(Switch, ThumbFollowsAWidthChange)
+{
+    QWidget host;
+    auto* sw = new SwitchControl(&host);
+    sw->resize(38, 22);
+    host.show();
+    sw->setToggle(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sw->isAnimating(); }, 3000));
+    EXPECT_EQ(sw->thumbPosition(), 22.0);
+    sw->resize(60, 22);
+    EXPECT_EQ(sw->thumbPosition(), 44.0) << "on: the right end of the new width";
+    sw->resize(30, 22);
+    EXPECT_EQ(sw->thumbPosition(), 14.0);
+    sw->setToggle(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sw->isAnimating(); }, 3000));
+    sw->resize(80, 22);
+    EXPECT_EQ(sw->thumbPosition(), 8.0) << "off stays at the left end";
+}
+
 TEST(DropButton, EntryWipeAndSource)
 {
     QWidget keypad;

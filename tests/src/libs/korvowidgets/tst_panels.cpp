@@ -6,10 +6,13 @@
 #include <korvowidgets/testpictureframes.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,39 @@ TEST(TestPatterns, FlagsShowEditorsAndClicksReport)
     picker.clearModel();
     picker.speedEditor()->getSlider()->setValue(3000);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The pattern area takes the height its buttons need at the width the page gives it: picture
+// buttons (72 x 60 pictures) stand whole in it, the first row and the rows they wrap into.
+TEST(TestPatternArea, PictureButtonsStandWholeInTheArea)
+{
+    widgettest::useShippedSheet();
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* picker = new TestPictureFrames;
+    layout->addWidget(picker);
+    QPixmap picture(72, 60);
+    picture.fill(Qt::gray);
+    // As the screen page does: shown first, its patterns added on its refresh.
+    page.resize(560, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    for (quint32 id = 1; id <= 12; ++id) {
+        Model::IOProperty::s_TestPatternMeta m;
+        m.id = id;
+        m.name = QStringLiteral("Pattern %1").arg(id);
+        picker->addTestModel(m, QIcon(picture), QIcon(picture));
+    }
+    QApplication::processEvents();
+    QFrame* area = picker->patternArea();
+    for (QAbstractButton* b : area->findChildren<QAbstractButton*>()) {
+        const QRect inArea(b->mapTo(area, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area->rect().contains(inArea)) << b->toolTip().toStdString() << " is cut: " << inArea.y() << "+" << inArea.height() << " in " << area->height();
+    }
 }
 
 } // namespace

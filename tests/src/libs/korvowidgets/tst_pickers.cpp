@@ -1,10 +1,12 @@
 #include "widgettestsupport.h"
 
 #include <korvowidgets/datewidget.h>
+#include <korvowidgets/theming.h>
 #include <korvowidgets/tumbler.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -104,6 +106,26 @@ TEST(TumblerTest, TimeOfDay)
     EXPECT_EQ(time.getHour(), 9);
     time.setAMPM("PM");
     EXPECT_EQ(time.getTimeType(), QString("PM"));
+}
+
+// On the console's settings panel (its shipped sheet sets every label 100 pixels wide) the
+// arrow stays beside the date, not over it.
+TEST(DateWidgetTest, ArrowBesideTheDateOnTheSettingsPanel)
+{
+    widgettest::useShippedSheet();
+    QWidget panel;
+    panel.setStyleSheet(Theming::themedStyleSheet(":/darkstyle/floatwidget.css"));
+    auto* date = new DateWidget(&panel);
+    date->setFixedSize(135, 32);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QList<QLabel*> labels = date->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    QLabel* text = labels.at(0)->property("dateText").toBool() ? labels.at(0) : labels.at(1);
+    QLabel* arrow = text == labels.at(0) ? labels.at(1) : labels.at(0);
+    EXPECT_LE(text->geometry().right(), arrow->geometry().left()) << "the arrow lies over the date";
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width());
+    EXPECT_LE(arrow->geometry().right(), date->width());
 }
 
 TEST(DateWidgetTest, TextRangeAndPick)

@@ -1,14 +1,17 @@
 #include "widgettestsupport.h"
 
 #include <freshprocess.h>
+#include <shippedtheme.h>
 
 #include <korvowidgets/theming.h>
 #include <korvoutils/theme.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegExp>
 #include <QSettings>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,32 @@ TEST_F(ThemingTest, ImagePlaceholderEndsAtTheNameAndFollowsColours)
     const QString sheet = "a{color:tivenTheme.color.TextColorBright;image:url(tivenTheme.image.icon_checkbox_on)}";
     EXPECT_EQ(Theming::replaceCssImages(Theming::replaceCssColors(sheet)),
               QString("a{color:#ffffff;image:url(:/utils/images/icon_checkbox_on.png)}"));
+}
+
+// On a screen of ratio 1.5 the "@2x" pictures are named; the style-sheet parser refuses an
+// unquoted url() with "@" and then the whole sheet, so such urls come out quoted and the
+// shipped application sheet still parses.
+TEST(ThemingFresh, HighRatioPicturesKeepTheSheetReadable)
+{
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    TivenTest::inFreshProcess([] {
+        widgettest::installDarkTheme();
+        ASSERT_GE(qApp->devicePixelRatio(), 1.5);
+        const QString out = Theming::replaceCssImages("a{image:url(tivenTheme.image.layer_align_left_normal);}");
+        EXPECT_EQ(out, QString("a{image:url(\":/darkstyle/theme/layer_align_left_normal@2x.png\");}"));
+        EXPECT_EQ(Theming::replaceCssImages("b{image:url(\":/x/y@2x.png\");}"), QString("b{image:url(\":/x/y@2x.png\");}"))
+            << "a quoted url stays as it is";
+        static QStringList warnings;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            warnings << m;
+        });
+        tiventest::applyShippedTheme();
+        QToolButton probe;
+        probe.ensurePolished();
+        qInstallMessageHandler(previous);
+        EXPECT_FALSE(warnings.join('\n').contains("Could not parse")) << warnings.join('\n').toStdString();
+    });
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 TEST(ThemingFresh, EmptyThemeMapIsFetchedAgain)

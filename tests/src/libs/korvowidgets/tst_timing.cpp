@@ -5,6 +5,7 @@
 #include <korvowidgets/dmteditframe.h>
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/elidedtext.h>
+#include <korvowidgets/nspinboxpushbutton.h>
 #include <korvowidgets/presetresolutiondialog.h>
 #include <korvowidgets/resolutionwidget.h>
 #include <korvowidgets/sliderwithspinwidget.h>
@@ -14,6 +15,7 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -56,9 +58,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // Counts the connections of a signal from outside the sender's class.
+// Counts the receivers of a signal of any object: QObject::receivers is protected, and
+// a member pointer taken through a derived class calls it without casting the object to
+// a class it is not.
 struct Peek : QObject
 {
-    using QObject::receivers;
+    static int receiversOf(const QObject* object, const char* signal)
+    {
+        return (object->*(&Peek::receivers))(signal);
+    }
 };
 
 class TimingEditors : public widgettest::WidgetFixture
@@ -313,8 +321,7 @@ TEST_F(TimingEditors, PresetsApplyAndCustomTimings)
 
     // Selecting a preset leaves the refresh editor connected to the frame once.
     frame.resolutionWidget()->setRadioButtonPresetChecked();
-    const int links = static_cast<Peek*>(static_cast<QObject*>(frame.refreshEditor()))
-                          ->receivers(SIGNAL(signal_spinboxValueChanged(double)));
+    const int links = Peek::receiversOf(frame.refreshEditor(), SIGNAL(signal_spinboxValueChanged(double)));
     EXPECT_EQ(links, 1);
 
     // A user edit of a porch switches to custom and keeps the total.
@@ -426,6 +433,38 @@ TEST_F(TimingEditors, Gallery)
     popup.addPresetResolutionRatioData(&c);
     popup.setCurSelResolution(b);
     widgettest::savePng(&popup, "presetresolutiondialog");
+}
+
+} // namespace
+
+namespace {
+
+// In the shipped theme every title of the detailed timing editor shows whole and its value
+// boxes hold the largest four-digit values.
+TEST_F(TimingEditors, AdvancedEditorTitlesAndValuesShowWhole)
+{
+    widgettest::useShippedSheet();
+    EdidSupplementAdvanced editor;
+    editor.retranslateUi();
+    editor.resize(1300, 420);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    int titles = 0;
+    for (NSpinBoxPushbutton* e : editor.findChildren<NSpinBoxPushbutton*>()) {
+        QLabel* title = e->titleLabel();
+        ++titles;
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width())
+            << title->text().toStdString();
+        auto* box = e->findChild<QSpinBox*>();
+        ASSERT_TRUE(box);
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(QStringLiteral("8800")), edit->contentsRect().width() - 4)
+            << title->text().toStdString();
+    }
+    EXPECT_EQ(titles, 8);
+    // One column's titles share a width, so the boxes line up.
+    EXPECT_EQ(editor.hTotalEditor()->titleLabel()->width(), editor.hActiveEditor()->titleLabel()->width());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "widgettestsupport.h"
 
+#include "testoutput.h"
+
+#include <shippedtheme.h>
+
 #include <korvores/korvores.h>
 #include <korvoutils/theme.h>
 
@@ -23,22 +27,29 @@ void installDarkTheme()
     Korvo::Utils::Theme::setKorvoTheme(theme);
 }
 
+void useShippedSheet()
+{
+    static bool applied = false;
+    if (!applied) {
+        tiventest::applyShippedTheme();
+        applied = true;
+    }
+}
+
 QString savePng(QWidget* widget, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/korvowidgets";
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + name + ".png";
+    useShippedSheet();
+    const QString path = tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png");
     widget->grab().save(path);
     return path;
 }
 
 QString shootOnHost(QWidget* widget, const QString& name, QSize size)
 {
+    useShippedSheet();
     QWidget host;
     host.setObjectName("GalleryHost");
     host.setAttribute(Qt::WA_StyledBackground);
-    host.setStyleSheet(
-        "QWidget#GalleryHost{background-color:#1d1e21;} QLabel,QCheckBox,QRadioButton{color:#adadad;}");
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(widget);

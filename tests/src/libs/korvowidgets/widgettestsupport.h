@@ -14,10 +14,14 @@ namespace widgettest {
 // Makes the shipped dark theme current (once per process).
 void installDarkTheme();
 
+// Pictures show a widget as the user sees it: with the shipped theme and application sheet,
+// applied once per test process (savePng and shootOnHost apply it before drawing).
+void useShippedSheet();
+
 // Renders the widget to <build>/test-output/korvowidgets/<name>.png; returns the path.
 QString savePng(QWidget* widget, const QString& name);
 
-// Puts the widget on a dark host (of the given size), shows it, saves the picture as
+// Puts the widget on a host (of the given size, styled by the shipped sheet), shows it, saves the picture as
 // <name>.png and takes the widget back off the host; returns the path.
 QString shootOnHost(QWidget* widget, const QString& name, QSize size = QSize());
 

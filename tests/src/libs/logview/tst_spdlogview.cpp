@@ -1,4 +1,7 @@
+#include "testoutput.h"
+
 #include <zelkspdlog/spdlogview.h>
+#include <shippedtheme.h>
 
 #include <QDir>
 #include <QPalette>
@@ -18,9 +21,8 @@ public:
 
 void saveShot(QWidget& widget, const QString& name)
 {
-    const QString dir = QStringLiteral(TIVEN_TEST_BUILD_DIR "/test-output/logview");
-    QDir().mkpath(dir);
-    widget.grab().save(dir + "/" + name + ".png");
+    tiventest::useShippedTheme();
+    widget.grab().save(tiventest::testOutputFile(QStringLiteral("logview"), name + ".png"));
 }
 
 } // namespace

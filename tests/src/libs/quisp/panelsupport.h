@@ -60,7 +60,7 @@ inline void saveScene(QGraphicsScene& scene, const QString& library, const QStri
     QPainter painter(&image);
     scene.render(&painter, QRectF(QPointF(0, 0), r.size()), r);
     painter.end();
-    image.save(tiventest::testOutputFolder(library) + QLatin1Char('/') + name);
+    image.save(tiventest::testOutputFile(library, name));
 }
 
 } // namespace paneltest

@@ -17,10 +17,15 @@
 #include <QApplication>
 #include <QTimer>
 #include <QGraphicsView>
+#include <QScrollBar>
+#include <QTest>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <shippedtheme.h>
+#include <testoutput.h>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +314,24 @@ TEST_F(PanelTest, PopupFormAndSize)
     EXPECT_EQ(popup.minimumSize(), popup.maximumSize());
 }
 
+// In the shipped theme the pop-up of the panel's size shows the whole panel: no scroll bar,
+// no frame eats into the view.
+TEST_F(PanelTest, PopupShowsTheWholePanelWithoutScrollBars)
+{
+    tiventest::applyShippedTheme();
+    PopupRig rig;
+    rig.popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.popup));
+    QGraphicsView* view = rig.popup.view();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->viewport()->size(), rig.popup.size());
+    const QRectF panel = rig.popup.scene()->itemsBoundingRect();
+    EXPECT_TRUE(view->mapToScene(view->viewport()->rect()).boundingRect().contains(panel))
+        << "the panel is cut";
+    rig.popup.grab().save(tiventest::testOutputFolder("quisp") + QStringLiteral("/localwidget-popup.png"));
+}
+
 TEST_F(PanelTest, PopupHighlightsByIdentityAndKeepsOtherStatusBits)
 {
     PopupRig rig;
@@ -344,7 +367,7 @@ TEST_F(PanelTest, PopupPicture)
     rig.popup.setCurrentConnector({rig.device->getSlot(0)->getConnector(0), rig.device->getSlot(2)->getConnector(3)});
     rig.popup.view()->resetSceneRect();
     const QImage image = rig.popup.grab().toImage();
-    image.save(tiventest::testOutputFolder(QStringLiteral("quisp")) + QStringLiteral("/localwidget.png"));
+    image.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("localwidget.png")));
     EXPECT_EQ(image.size(), QSize(390, 220));
 }
 

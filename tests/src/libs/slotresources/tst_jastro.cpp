@@ -334,7 +334,7 @@ TEST_F(JastroTest, PictureDuringADrag)
     QPainter painter(&image);
     jastro->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(view.size())), jastro->scene()->sceneRect());
     painter.end();
-    image.save(tiventest::testOutputFolder(QStringLiteral("jastro")) + QStringLiteral("/resources.png"));
+    image.save(tiventest::testOutputFile(QStringLiteral("jastro"), QStringLiteral("resources.png")));
 }
 
 // The demo device: two output cards, both feeding screens with layers.
@@ -353,5 +353,5 @@ TEST_F(JastroTest, DemoDeviceColumns)
     QPainter painter(&image);
     jastro->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(view.size())), jastro->scene()->sceneRect());
     painter.end();
-    image.save(tiventest::testOutputFolder(QStringLiteral("jastro")) + QStringLiteral("/demo.png"));
+    image.save(tiventest::testOutputFile(QStringLiteral("jastro"), QStringLiteral("demo.png")));
 }

@@ -691,7 +691,7 @@ TEST_F(ScreenControlTest, thumbnailOfAWideScreenHasTheMarginAndOneFifthScale)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(848, 296));
     const QImage image = picture.toImage();
-    const QString file = tiventest::testOutputFolder(QStringLiteral("tarvik")) + QStringLiteral("/wide-screen-pvw.png");
+    const QString file = tiventest::testOutputFile(QStringLiteral("tarvik"), QStringLiteral("wide-screen-pvw.png"));
     EXPECT_TRUE(image.save(file));
     // CTest hands every case the build's folders, so the picture lands in this build.
     EXPECT_TRUE(file.startsWith(qEnvironmentVariable("TIVEN_BUILD_DIR") + QStringLiteral("/test-output/")))

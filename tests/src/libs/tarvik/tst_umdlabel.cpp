@@ -4,6 +4,7 @@
 // <build>/test-output/tarvik as a PNG and as ASCII.
 
 #include "controlfixture.h"
+#include "testoutput.h"
 
 #include <tarvik/mvritemcontrol.h>
 
@@ -45,11 +46,9 @@ bool bit(const UMDLabel& label, int x, int y)
 
 void writeOut(const UMDLabel& label, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TIVEN_BUILD_DIR", QDir::currentPath()) + "/test-output/tarvik";
-    QDir().mkpath(folder);
     QImage image(label.size, QImage::Format_Mono);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    QFile ascii(folder + "/" + name + ".txt");
+    QFile ascii(tiventest::testOutputFile(QStringLiteral("tarvik"), name + ".txt"));
     ascii.open(QIODevice::WriteOnly | QIODevice::Text);
     QTextStream out(&ascii);
     for (int y = 0; y < label.size.height(); ++y) {
@@ -59,7 +58,7 @@ void writeOut(const UMDLabel& label, const QString& name)
         }
         out << '\n';
     }
-    image.save(folder + "/" + name + ".png");
+    image.save(tiventest::testOutputFile(QStringLiteral("tarvik"), name + ".png"));
 }
 
 using UMDLabelTest = ControlFixture;

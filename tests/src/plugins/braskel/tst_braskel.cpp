@@ -2,6 +2,7 @@
 // configuration section, the candidate table of the add dialog, the hand-made device form
 // and adding its device to the model.
 #include "adddevicedialog.h"
+#include <shippedtheme.h>
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
@@ -47,6 +48,7 @@ class BraskelTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -75,6 +77,7 @@ protected:
         delete m_manager;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        delete m_settings;
         ModelFixture::TearDown();
     }
 
@@ -157,7 +160,7 @@ TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
     EXPECT_TRUE(item->isChecked());
     EXPECT_FALSE(item->property("isOnline").toBool());
     EXPECT_TRUE(page->deviceStrip()->findDeviceItem(first)->property("isOnline").toBool());
-    m_window->grab().save(tiventest::testOutputFolder("braskel") + "/page.png");
+    m_window->grab().save(tiventest::testOutputFile("braskel", "page.png"));
 
     // Toggling the other entry makes it the active device; the overview follows.
     page->deviceStrip()->findDeviceItem(first)->click();

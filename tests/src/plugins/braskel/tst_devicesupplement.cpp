@@ -1,6 +1,7 @@
 // The device property page: its address rules, the network apply with its refusals, the
 // power and reset waits counted on the device's online flag, and the device a wait holds.
 #include "devicesupplement.h"
+#include <shippedtheme.h>
 
 #include <modelfixture.h>
 #include <testoutput.h>
@@ -35,6 +36,7 @@ class DeviceSupplementTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
             return int(box.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
@@ -101,19 +103,26 @@ protected:
         m_page->lineEdit_gateway->setText(gateway);
     }
 
-    // Flips the device's online flag every 40 ms while the page waits; counts the flips.
+    // Flips the device's online flag every 100 ms from the moment the page sends its order
+    // (as a device that goes down and comes up again does) until `action` returns; counts
+    // the flips. Starting at the order, not before the page's question and waiting dialog,
+    // keeps the count independent of how fast the machine gets there.
     int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action)
     {
         int flips = 0;
         QTimer timer;
-        timer.setInterval(40);
+        timer.setInterval(100);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             device->setDeviceOnlineFlag(!device->getDeviceOnlineFlag());
             ++flips;
         });
-        timer.start();
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>&, QString&) {
+            timer.start();
+            return true;
+        });
         action();
         timer.stop();
+        control::CallRecorder::instance()->resetHandler();
         return flips;
     }
 
@@ -150,7 +159,7 @@ TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsCon
     EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.11");
     EXPECT_TRUE(m_page->radioButton_ip->isChecked()); // no stored order: a valid one is preselected
     EXPECT_TRUE(m_page->pushButton_restart->isVisible());
-    m_host->grab().save(tiventest::testOutputFolder("braskel") + "/property.png");
+    m_host->grab().save(tiventest::testOutputFile("braskel", "property.png"));
 
     m_host->leaveWindow();
     m_device->deviceConfig().restartSupported = false;

@@ -59,7 +59,7 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
                                                .arg(QLatin1String(ip))),
                               description));
 
-    const QString out = tiventest::testOutputFolder("braskel");
+    const QString out = tiventest::testOutputSubfolder("braskel", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_BRASKEL_DRIVE", out);
     QFile::remove(out + "/adddevice.png");

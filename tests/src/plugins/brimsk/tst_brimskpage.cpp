@@ -1,6 +1,7 @@
 // The "Device Test" page: its result tree, the device choice, the self-test run with the
 // diagnostics step, and the plug-in's registration in the settings section.
 #include <brimsk/brimskplugin.h>
+#include <shippedtheme.h>
 #include <brimsk/brimskwidget.h>
 
 #include "mainwindow.h"
@@ -69,6 +70,7 @@ class BrimskPageTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         device = Model::testing::makeDemoDevice();
         device->setDeviceOnlineFlag(true);
@@ -157,7 +159,7 @@ TEST_F(BrimskPageTest, treeRowsFollowTheRecord)
     EXPECT_EQ(other->child(0)->text(0), "floortem");
 
     widget->resize(900, 600);
-    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-tree.png");
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-tree.png"));
 }
 
 TEST_F(BrimskPageTest, listsSelfTestDevicesAndChoosesTheActiveOneByAddressAndSerial)
@@ -191,7 +193,7 @@ TEST_F(BrimskPageTest, aRunFillsTheTreeAndWritesTheFileAnOfflineDeviceOnlyClears
     EXPECT_GT(widget->tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(QFile::exists(files.filePath("192.168.0.10/192.168.0.10_diagnostics.json")));
     widget->resize(900, 600);
-    widget->grab().save(tiventest::testOutputFolder("brimsk") + "/brimsk-page.png");
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-page.png"));
 
     device->setDeviceOnlineFlag(false);
     control::CallRecorder::instance()->clear();
@@ -239,6 +241,7 @@ class BrimskDiagnosticsTest : public BrimskPageTest
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         BrimskPageTest::SetUp();
         settings = new QSettings(files.filePath("user.ini"), QSettings::IniFormat);
         PluginManager::setSettings(settings);
@@ -311,6 +314,7 @@ class BrimskPluginTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         custel = new Custel::CustelModeManager;
         plugin = new Brimsk::BrimskPlugin;

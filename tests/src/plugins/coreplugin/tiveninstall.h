@@ -104,6 +104,15 @@ public:
         }
         return true;
     }
+    // Writes a device's data where the window keeps the data of the online device at ip
+    // ("DevicesOfOnline/<ip>/<ip>.json"), so that the device shows it once it is found.
+    bool cacheOnlineDevice(const QString& ip, const QByteArray& json) const
+    {
+        const QString folder = path(QStringLiteral("settings/Bexwood/Tiven/DevicesOfOnline/") + ip);
+        QFile file(folder + QLatin1Char('/') + ip + QStringLiteral(".json"));
+        return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
+    }
+
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
     QString executable() const { return m_root.filePath(QStringLiteral("bin/Tiven")); }
@@ -121,8 +130,19 @@ public:
         return env;
     }
 
+    // How long one run of Tiven may take: 60 s, and 110 s (within the tests' own limit
+    // of 120 s) in a sanitizer build, whose Tiven starts and ends several times slower.
+    static int runBoundMs()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return 110000;
+#else
+        return 60000;
+#endif
+    }
+
     // Runs bin/Tiven with the install's settings and the test plug-ins of pluginFolder
-    // (bounded to 60 s); the report is read from out, which is emptied first.
+    // (bounded by runBoundMs()); the report is read from out, which is emptied first.
     TivenRun run(const QString& pluginFolder, const QString& out, QProcessEnvironment env) const
     {
         QDir().mkpath(out);
@@ -131,7 +151,7 @@ public:
         process.setProcessEnvironment(env);
         process.start(executable(), {QStringLiteral("-settingspath"), path(QStringLiteral("settings")),
                                      QStringLiteral("-pluginpath"), pluginFolder});
-        return collect(process, 60000, out);
+        return collect(process, runBoundMs(), out);
     }
 
     // Waits for the started process (killing it after timeoutMs) and reads its report.

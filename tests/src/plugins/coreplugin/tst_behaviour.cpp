@@ -244,7 +244,7 @@ TEST_F(CoreBehaviour, statusBarMessagesShowLeftOfTheButtonsInTheirColourUntilThe
     ASSERT_FALSE(failure.isEmpty());
     QApplication::processEvents();
     EXPECT_GT(messagePixels(bar, buttons, red), 20) << "the failure is drawn in red";
-    m_window->grab().save(tiventest::testOutputFolder("coreplugin") + "/statusbar-failure.png");
+    m_window->grab().save(tiventest::testOutputFile("coreplugin", "statusbar-failure.png"));
 
     // Reports that show nothing keep the failure; the next message replaces it.
     for (int type : {3, 4, 8, 9})
@@ -259,7 +259,7 @@ TEST_F(CoreBehaviour, statusBarMessagesShowLeftOfTheButtonsInTheirColourUntilThe
     EXPECT_EQ(bar->currentMessage(), ControlUnit::optTypeToString(21));
     EXPECT_EQ(messagePixels(bar, buttons, red), 0);
     EXPECT_GT(messagePixels(bar, buttons, white), 20) << "a success is drawn in white";
-    m_window->grab().save(tiventest::testOutputFolder("coreplugin") + "/statusbar-success.png");
+    m_window->grab().save(tiventest::testOutputFile("coreplugin", "statusbar-success.png"));
     qApp->setStyleSheet(QString());
 }
 

@@ -88,6 +88,8 @@ protected:
         Model::DeviceList::instance()->clear();
         delete m_window;
         ZW::testing::setAutoAnswer(nullptr);
+        delete m_user;
+        delete m_system;
     }
 
     std::shared_ptr<Model::Device> addDevice(const QString& ip, bool online = true)

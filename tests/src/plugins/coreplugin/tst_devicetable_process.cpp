@@ -113,7 +113,7 @@ TEST_F(CoreDeviceTable, theRealServerFindsTheEmulatedDevicesAndTheTableShowsThem
               (QStringList{"Initializing the system,please wait...", "Starting server , please wait.",
                            "Sync device data , please wait."}))
         << report;
-    EXPECT_FALSE(QImage(out + "/devicetable.png").isNull());
+    EXPECT_FALSE(QImage(tiventest::testOutputFile("core", "devicetable.png")).isNull());
     EXPECT_TRUE(run.report.contains("box=Are you sure to close the main program?")) << report;
     expectDevicesServerTableAndEnd(install, run.report, install.path("settings/Bexwood/Tiven/Devices"));
 }
@@ -131,7 +131,7 @@ TEST_F(CoreDeviceTable, cachedDevicesComeOnlineThroughTheServerAndAreSavedAgain)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(cached.serailize()).toJson());
     }
-    const QString out = tiventest::testOutputFolder("core") + "/cached";
+    const QString out = tiventest::testOutputSubfolder("core", "cached");
     const QDateTime started = QDateTime::currentDateTime();
     const tiventest::TivenRun run = install.run(QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
 
@@ -154,7 +154,7 @@ TEST_F(CoreDeviceTable, aNewUserUnderAVirtualXServerFindsTheDevicesThroughTheSer
     const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
     if (xvfb.isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
-    const QString out = tiventest::testOutputFolder("core") + "/xvfb";
+    const QString out = tiventest::testOutputSubfolder("core", "xvfb");
     const tiventest::TivenRun run =
         install.runUnderVirtualX(xvfb, QStringLiteral(TABLEDRIVER_FOLDER), out, drivenEnvironment(install, out));
 

@@ -2,8 +2,10 @@
 // lock hook) and the device table dialog (rows from the equipment table, table contents,
 // tooltips).
 #include "devicetableinfodialog.h"
+#include <shippedtheme.h>
 #include "lockscreendialog.h"
 #include "mainwindow.h"
+#include "testoutput.h"
 
 #include <coreplugin/icore.h>
 #include <gulvar/commandmanager.h>
@@ -35,9 +37,7 @@ namespace {
 
 void savePicture(QWidget* widget, const char* name)
 {
-    const QString dir = QStringLiteral(TIVEN_TEST_OUTPUT_DIR "/coreplugin");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(widget->grab().save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(name))));
+    EXPECT_TRUE(widget->grab().save(tiventest::testOutputFile(QStringLiteral("coreplugin"), QLatin1String(name) + ".png")));
 }
 
 class LockDialog : public ::testing::Test
@@ -45,6 +45,7 @@ class LockDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
         ZW::testing::clearRecordedBoxes();
         ASSERT_TRUE(m_dir.isValid());
@@ -329,6 +330,7 @@ TEST(DeviceTable, RowsFromTheEquipmentTable)
 
 TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
 {
+    tiventest::useShippedTheme();
     DeviceTableInfoDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(580, 360));
     EXPECT_TRUE(dialog.isModal());
@@ -355,8 +357,6 @@ TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
     EXPECT_NE(qobject_cast<QLabel*>(dialog.tableView()->indexWidget(model->index(0, 0))), nullptr);
     EXPECT_EQ(dialog.tableView()->columnWidth(1), 138);
 
-    // The window's style sheet gives the table its dark background; stand in for it here.
-    dialog.tableView()->setStyleSheet(QStringLiteral("QTableView{background:#1d1e21;}"));
     dialog.show();
     savePicture(&dialog, "devicetableinfodialog");
 

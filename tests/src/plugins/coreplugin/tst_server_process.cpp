@@ -66,7 +66,7 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
 {
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("coreplugin") + "/server";
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "server");
     const TivenRun run = runTiven(install, out, 20000);
     ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -113,7 +113,7 @@ TEST(CoreServerHandOver, aMissingServerGivesThePathWarningAndTheStartIsStillTrie
 {
     tiventest::TivenInstall install(false);
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("coreplugin") + "/noserver";
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "noserver");
     const TivenRun run = runTiven(install, out, 1500);
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     const std::string report = run.report.join('|').toStdString();
@@ -134,7 +134,7 @@ TEST(CoreServerHandOver, aSingleLanguageGivesNoMenuAndABareCoreFileIsNotOffered)
     const QString translations = install.path("share/translations");
     ASSERT_TRUE(QFile::remove(translations + "/core_zh_CN.qm"));
     ASSERT_TRUE(QFile::copy(translations + "/core_en.qm", translations + "/core.qm"));
-    const QString out = tiventest::testOutputFolder("coreplugin") + "/onelanguage";
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "onelanguage");
     const TivenRun run = runTiven(install, out, 1500);
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("languages=")) << run.report.join('|').toStdString();
@@ -150,7 +150,7 @@ TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
     ASSERT_TRUE(install.isReady());
     testhelpers::ForeignListener other(install.port(), ::getuid() == 0 ? 65534 : -1);
     ASSERT_TRUE(other.isReady());
-    const QString out = tiventest::testOutputFolder("coreplugin") + "/porttaken";
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "porttaken");
     const TivenRun run = runTiven(install, out, 12000);
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     const std::string report = run.report.join('|').toStdString();

@@ -41,13 +41,13 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
     EXPECT_TRUE(first.report.contains("popupAfterEscape=open"));
     EXPECT_TRUE(first.report.contains("aboutDialogs=1"));
     for (const char* name : {"mainwindow.png", "mainwindow-popup.png", "mainwindow-about.png", "mainwindow-settings.png"}) {
-        const QImage picture(out + "/" + name);
+        const QImage picture(tiventest::testOutputFile("coreplugin", name));
         EXPECT_FALSE(picture.isNull()) << name;
     }
     EXPECT_EQ(QImage(out + "/mainwindow.png").size(), QSize(1260, 700));
 
     // "MainWindow/WindowGeometry" stored at close brings the next start back at that size.
-    const TivenRun second = runTiven(home, out + "/second");
+    const TivenRun second = runTiven(home, tiventest::testOutputSubfolder("coreplugin", "second"));
     EXPECT_TRUE(second.report.contains("size=1120x680")) << second.report.join('|').toStdString();
 }
 

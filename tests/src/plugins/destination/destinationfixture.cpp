@@ -1,4 +1,5 @@
 #include "destinationfixture.h"
+#include <shippedtheme.h>
 
 #include "destinationplugin.h"
 #include "fenwaldwidget.h"
@@ -36,6 +37,7 @@ public:
 
 void DestinationFixture::SetUp()
 {
+    tiventest::useShippedTheme();
     ModelFixture::SetUp();
     ASSERT_TRUE(m_dir.isValid());
     m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -70,6 +72,7 @@ void DestinationFixture::TearDown()
     m_configuration->removeMode(m_otherChild);
     delete m_otherChild;
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -118,7 +121,7 @@ void DestinationFixture::settle()
 
 void DestinationFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("destination"), name));
 }
 
 QWidget* DestinationFixture::window() const

@@ -3,6 +3,7 @@
 // every value sent, message boxes answered at once.
 
 #include <modelfixture.h>
+#include <shippedtheme.h>
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
@@ -27,6 +28,7 @@ class PageFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
         Zelk::Widgets::testing::clearRecordedBoxes();
@@ -113,7 +115,7 @@ protected:
     static void savePicture(QWidget* widget, const QString& name)
     {
         widget->resize(widget->sizeHint().expandedTo(QSize(700, 420)));
-        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("destination")) + QLatin1Char('/') + name);
+        widget->grab().save(tiventest::testOutputFile(QStringLiteral("destination"), name));
     }
 
     std::shared_ptr<Model::Device> m_device;

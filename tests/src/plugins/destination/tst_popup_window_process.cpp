@@ -1,7 +1,7 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's, with border fusion
 // and output areas switched on. Ctrl+Q on Screen 1 opens the screen property pop-up; each
-// tab is drawn to <build>/test-output/destination/popup-*.png, and Screen 1 is re-laid to
+// tab is drawn to <build>/test-output/destination/popup/popup-*.png, and Screen 1 is re-laid to
 // 1x4 and back to 2x2 with the layout buttons. Discovery needs a network of the test's
 // own (root).
 #include "privatenetwork.h"
@@ -29,22 +29,19 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     ASSERT_TRUE(install.isReady());
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
-    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
-    ASSERT_TRUE(QDir().mkpath(cache));
-    QFile file(cache + "/127.0.0.2.json");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(demo->serailize()).toJson());
-    file.close();
+    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("destination");
+    // A folder of its own: the screen page's window test writes its report.txt in the
+    // plug-in's folder at the same time, and a run empties its folder's report first.
+    const QString out = tiventest::testOutputFolder("destination") + "/popup";
     QFile::remove(out + "/popup-report.txt");
     for (const char* name : {"general", "color", "output", "advance"})
-        QFile::remove(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name)));
+        QFile::remove(tiventest::testOutputFile("destination", QStringLiteral("popup-%1.png").arg(QLatin1String(name))));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_POPUP_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

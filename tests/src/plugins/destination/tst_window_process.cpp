@@ -29,12 +29,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
     const int screens = int(demo->getAllScreens().size());
-    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
-    ASSERT_TRUE(QDir().mkpath(cache));
-    QFile file(cache + "/127.0.0.2.json");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(demo->serailize()).toJson());
-    file.close();
+    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -43,6 +38,8 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/report.txt");
+    for (const char* name : {"centre.png", "newscreen.png"})
+        QFile::remove(tiventest::testOutputFile("destination", name));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DESTINATION_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

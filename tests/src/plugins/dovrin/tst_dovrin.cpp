@@ -1,6 +1,7 @@
 // The AUX plug-in in process: mode registration per device, "IsAuxMode", the panel's
 // layout, drops onto the scenes, the hit test, the page's panels and its cut.
 #include <modelfixture.h>
+#include <shippedtheme.h>
 
 #include "auxgraphics.h"
 #include "dovrincenterwidget.h"
@@ -107,6 +108,7 @@ class DovrinFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -138,6 +140,7 @@ protected:
         }
         Mordane::PresetMainWidget::destroyPresetMainWindow();
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         ZW::testing::setAutoAnswer(nullptr);
@@ -175,8 +178,8 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     enterAux();
     EXPECT_TRUE(m_configuration->findMode("Dovrin"));
     EXPECT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
-    QTest::qWait(20);
-    EXPECT_TRUE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+    // The mode sets the flag from a timer of its own.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Core::ModeManager::instance()->property("IsAuxMode").toBool(); }, 10000));
 
     auto plain = Model::testing::makeDemoDevice();
     plain->deviceConfig().auxScreenSupported = false;
@@ -185,8 +188,7 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     settle();
     EXPECT_FALSE(m_configuration->findMode("Dovrin"));
     EXPECT_NE(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
-    QTest::qWait(20);
-    EXPECT_FALSE(Core::ModeManager::instance()->property("IsAuxMode").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Core::ModeManager::instance()->property("IsAuxMode").toBool(); }, 10000));
 
     Model::object_brige::instance()->setActiveDevice(m_device);
     Model::object_brige::instance()->setActiveDevice(m_device);
@@ -361,7 +363,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
                     || (caption->isVisibleTo(panel.get()) && (caption->text() == name || caption->toolTip().contains(name))))
             << name.toStdString();
     }
-    m_window->grab().save(tiventest::testOutputFolder("dovrin") + "/five.png");
+    m_window->grab().save(tiventest::testOutputFile("dovrin", "five.png"));
 }
 
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)

@@ -23,8 +23,7 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
     ASSERT_TRUE(Model::Serailizer(install.path("settings/Bexwood/Tiven/Devices")).serailize());
     Model::DeviceList::instance()->clear();
 
-    const QString folder = tiventest::testOutputFolder("dovrin");
-    const QString out = folder + "/window";
+    const QString out = tiventest::testOutputSubfolder("dovrin", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DOVRIN_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DOVRINDRIVER_FOLDER), out, env);
@@ -35,8 +34,9 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("popup=820x600")) << report;
     EXPECT_TRUE(run.report.contains("grid=shown")) << report;
     for (const char* name : {"aux.png", "presetpopup.png"}) {
-        QFile::remove(folder + "/" + name);
-        QFile::copy(out + "/" + name, folder + "/" + name);
-        EXPECT_FALSE(QImage(folder + "/" + name).isNull()) << name;
+        const QString picture = tiventest::testOutputFile("dovrin", name);
+        QFile::remove(picture);
+        QFile::copy(out + "/" + name, picture);
+        EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
 }

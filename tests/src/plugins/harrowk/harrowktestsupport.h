@@ -5,6 +5,8 @@
 
 #include <zippackagehandle.h>
 
+#include <modelfixture.h>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -15,11 +17,50 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <zlib.h>
 
 namespace harrowktest {
+
+// A Documents folder of the test's own while it lives, and with it a project folder of
+// its own, so no test sees the projects an earlier test of the same program left. The
+// home stays (the picture store is bound to it for the whole program); the folder is
+// named in an XDG folder list inside the program's temporary home, which Qt reads on
+// every look-up.
+class OwnDocuments
+{
+public:
+    OwnDocuments() : m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        const QString config = Model::testing::ModelFixture::homeFolder() + QStringLiteral("/.config");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        QDir().mkpath(config);
+        m_list = config + QStringLiteral("/user-dirs.dirs");
+        QFile list(m_list);
+        m_ok = m_dir.isValid() && list.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && list.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(m_dir.path()) + "\"\n") > 0;
+    }
+    ~OwnDocuments()
+    {
+        QFile::remove(m_list);
+        if (m_hadConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    OwnDocuments(const OwnDocuments&) = delete;
+    OwnDocuments& operator=(const OwnDocuments&) = delete;
+    bool isValid() const { return m_ok; }
+
+private:
+    const bool m_hadConfig;
+    const QByteArray m_config;
+    QTemporaryDir m_dir;
+    QString m_list;
+    bool m_ok = false;
+};
 
 struct ZipEntry
 {

@@ -28,6 +28,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using Harrowk::Internal::EngineerDocBackup;
 using Harrowk::Internal::EngineerDocLoad;
 using Harrowk::Internal::EngineerPacketInfo;
@@ -44,6 +46,8 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
+        m_documents.emplace();
+        ASSERT_TRUE(m_documents->isValid());
         QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
         QDir(Core::ICore::ExtractJsonPath()).removeRecursively();
         ASSERT_TRUE(m_out.isValid());
@@ -58,6 +62,7 @@ protected:
         // deliver them while their devices still live.
         QCoreApplication::processEvents();
         ModelFixture::TearDown();
+        m_documents.reset();
     }
 
     int exportTo(const QString& name, const QString& ip = kIP, EngineerDocBackup** keep = nullptr)
@@ -120,6 +125,7 @@ protected:
         return path;
     }
 
+    std::optional<OwnDocuments> m_documents;
     QTemporaryDir m_out;
     std::shared_ptr<Model::Device> m_device;
 };

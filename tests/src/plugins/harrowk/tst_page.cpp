@@ -2,6 +2,7 @@
 // dropped, Save Project on the demo device, and the dialog's comment limit. Pictures go
 // to <build>/test-output/harrowk/.
 #include "harrowktestsupport.h"
+#include <shippedtheme.h>
 
 #include <engineerdocbackup.h>
 #include <engineerdocload.h>
@@ -38,6 +39,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 using Harrowk::Internal::EngineerDocBackup;
 using Harrowk::Internal::EngineerDocOperWidget;
 using namespace harrowktest;
@@ -59,7 +62,10 @@ class ProjectPageTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
+        m_documents.emplace();
+        ASSERT_TRUE(m_documents->isValid());
         QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
         Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
         Zelk::Widgets::testing::clearRecordedBoxes();
@@ -68,6 +74,7 @@ protected:
     {
         Zelk::Widgets::testing::setAutoAnswer({});
         ModelFixture::TearDown();
+        m_documents.reset();
     }
 
     static void waitForScan(EngineerDocOperWidget& page)
@@ -90,6 +97,8 @@ protected:
         file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
         return path;
     }
+
+    std::optional<OwnDocuments> m_documents;
 };
 
 TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
@@ -122,9 +131,8 @@ TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
     page.scanProjectFiles(folder, current);
     EXPECT_EQ(page.projectList().size(), 2);
 
-    QDir().mkpath(tiventest::testOutputFolder("harrowk"));
     page.resize(1100, 600);
-    page.grab().save(tiventest::testOutputFolder("harrowk") + "/page.png");
+    page.grab().save(tiventest::testOutputFile("harrowk", "page.png"));
 }
 
 TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
@@ -197,7 +205,7 @@ TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     dialog.nameEdit()->setEditText(" Project7 ");
     EXPECT_EQ(dialog.projectName(), "Project7");
-    dialog.grab().save(tiventest::testOutputFolder("harrowk") + "/property.png");
+    dialog.grab().save(tiventest::testOutputFile("harrowk", "property.png"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
 {
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("harrowk") + "/window";
+    const QString out = tiventest::testOutputSubfolder("harrowk", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_HARROWK_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
@@ -50,7 +50,7 @@ TEST(ProjectFileWindow, savesAProjectUnderAVirtualXServer)
         GTEST_SKIP() << "xvfb-run is not installed";
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("harrowk") + "/xvfb";
+    const QString out = tiventest::testOutputSubfolder("harrowk", "xvfb");
     QDir(out).removeRecursively();
     QDir().mkpath(out);
     QProcessEnvironment env = install.environment();

@@ -30,7 +30,7 @@ protected:
             c = char(QRandomGenerator::global()->bounded(256));
         m_picture = picture;
         writeFile(m_source + "/BKG/BKG_0.png", picture);
-        writeFile(m_source + "/Preset/1.NPst", QByteArray("\x00\x00\x00\x02ab", 6));
+        writeFile(m_source + "/Preset/1.NPst", QByteArray("\x00\x00\x00\x02" "ab", 6));
     }
 
     QString pack(const QString& name, const QString& comment = QStringLiteral("20260101_120000"))

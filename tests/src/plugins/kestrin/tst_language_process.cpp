@@ -2,7 +2,7 @@
 // it to Chinese and back, and the section tabs, the configuration section's navigation
 // bar, a library's text and one of Qt's own (both loaded beside the core's catalogue) and
 // the console page follow each switch at once (pictures:
-// <build>/test-output/kestrin/language-*.png).
+// <build>/test-output/kestrin/switch/language-*.png).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -26,7 +26,7 @@ TEST(KestrinLanguage, theSectionTitlesAndTheNavigationBarFollowARunTimeSwitch)
 {
     tiventest::TivenInstall install(false);
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("kestrin");
+    const QString out = tiventest::testOutputSubfolder("kestrin", "switch");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LANGUAGE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(LANGUAGEDRIVER_FOLDER), out, env);
@@ -70,7 +70,7 @@ TEST(KestrinLanguage, aLibraryWithoutTheChosenCatalogueKeepsItsTexts)
     ASSERT_TRUE(install.isReady());
     ASSERT_TRUE(install.copyShare());
     ASSERT_TRUE(QFile::remove(install.path("share/translations/zelkwidgets_en.qm")));
-    const QString out = tiventest::testOutputFolder("kestrin") + "/missing";
+    const QString out = tiventest::testOutputSubfolder("kestrin", "missing");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LANGUAGE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(LANGUAGEDRIVER_FOLDER), out, env);

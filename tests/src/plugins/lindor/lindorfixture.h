@@ -4,6 +4,7 @@
 // short device waits.
 
 #include "lindorcenterwidget.h"
+#include <shippedtheme.h>
 #include "lindorplugin.h"
 #include "inputtiming.h"
 #include "mainwindow.h"
@@ -63,6 +64,7 @@ class LindorFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -108,6 +110,7 @@ protected:
         Lindor::Internal::DeviceWaitTimes::current() = {};
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_devices.clear();
+        delete m_settings;
         ModelFixture::TearDown();
     }
 
@@ -199,7 +202,7 @@ protected:
 
     static void savePicture(QWidget* widget, const QString& name)
     {
-        widget->grab().save(tiventest::testOutputFolder(QStringLiteral("lindor")) + QLatin1Char('/') + name);
+        widget->grab().save(tiventest::testOutputFile(QStringLiteral("lindor"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

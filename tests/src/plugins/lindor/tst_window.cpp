@@ -67,7 +67,9 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     const QString out = tiventest::testOutputFolder("lindor");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LINDOR_DRIVE", out);
-    QFile::remove(out + "/page.png");
+    QFile::remove(tiventest::testOutputFile("lindor", "page.png"));
+    for (const char* picture : {"general", "edid", "color", "matting"})
+        QFile::remove(tiventest::testOutputFile("lindor", QStringLiteral("popup-%1.png").arg(QLatin1String(picture))));
     const tiventest::TivenRun run = install.run(QStringLiteral(LINDORDRIVER_FOLDER), out, env);
     emulator.kill();
     emulator.waitForFinished(5000);

@@ -1,4 +1,5 @@
 #include "mordanefixture.h"
+#include <shippedtheme.h>
 
 #include "mordaneplugin.h"
 #include "presetcentralwidget.h"
@@ -23,6 +24,7 @@ namespace ZW = Zelk::Widgets;
 
 void MordaneFixture::SetUp()
 {
+    tiventest::useShippedTheme();
     ModelFixture::SetUp();
     ASSERT_TRUE(m_dir.isValid());
     m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -54,6 +56,7 @@ void MordaneFixture::TearDown()
         delete m_plugin;
     }
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -134,5 +137,5 @@ void MordaneFixture::settle()
 
 void MordaneFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("mordane")) + QLatin1Char('/') + name);
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("mordane"), name));
 }

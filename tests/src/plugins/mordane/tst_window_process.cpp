@@ -23,8 +23,7 @@ TEST(MordaneWindow, presetTabOfTheRealWindow)
     ASSERT_TRUE(Model::Serailizer(install.path("settings/Bexwood/Tiven/Devices")).serailize());
     Model::DeviceList::instance()->clear();
 
-    const QString folder = tiventest::testOutputFolder("mordane");
-    const QString out = folder + "/window";
+    const QString out = tiventest::testOutputSubfolder("mordane", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_MORDANE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(MORDANEDRIVER_FOLDER), out, env);
@@ -37,7 +36,8 @@ TEST(MordaneWindow, presetTabOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("key2=Preset 2|PGM|strip|AUX")) << report;
     EXPECT_TRUE(run.report.contains("preview=PGM:2")) << report;
     EXPECT_TRUE(run.report.contains("preview=PVW:2")) << report;
-    QFile::remove(folder + "/preset.png");
-    QFile::copy(out + "/preset.png", folder + "/preset.png");
-    EXPECT_FALSE(QImage(folder + "/preset.png").isNull());
+    const QString picture = tiventest::testOutputFile("mordane", "preset.png");
+    QFile::remove(picture);
+    QFile::copy(out + "/preset.png", picture);
+    EXPECT_FALSE(QImage(picture).isNull());
 }

@@ -122,7 +122,7 @@ TEST(PeripheralWindow, findsEmulatedServersSelectsFromKey40AndKeepsTheList)
     EXPECT_TRUE(first.report.contains(QStringLiteral("items=2"))) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains(QStringLiteral("online=2"))) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains(QStringLiteral("clicked=40")));
-    EXPECT_FALSE(QImage(out + QStringLiteral("/tiven-peripheral.png")).isNull());
+    EXPECT_FALSE(QImage(tiventest::testOutputFile(QStringLiteral("oskan"), QStringLiteral("tiven-peripheral.png"))).isNull());
     EXPECT_TRUE(emulatorSays(emulator, seen, QStringLiteral("130 program 2"))) << seen.toStdString();
 
     emulator.write("quit\n");
@@ -141,6 +141,7 @@ TEST(PeripheralWindow, findsEmulatedServersSelectsFromKey40AndKeepsTheList)
     EXPECT_EQ(bound->mediaProgramList().size(), 4);
 
     // A restart without the servers still lists both.
+    QFile::remove(tiventest::testOutputFile(QStringLiteral("oskan"), QStringLiteral("tiven-peripheral-restart.png")));
     const TivenRun second = runDriven(home, out, QStringLiteral("tiven-peripheral-restart.png"), 0, false);
     ASSERT_TRUE(second.report.contains(QStringLiteral("done"))) << second.err.right(3000).toStdString();
     EXPECT_TRUE(second.report.contains(QStringLiteral("items=2"))) << second.report.join('|').toStdString();

@@ -2,6 +2,7 @@
 // select on activation), the program tiles (order, reuse, filter, drag payloads) and the
 // settings page (empty state, server list), with pictures of the page.
 #include "peripheralrig.h"
+#include <shippedtheme.h>
 
 #include <oskan/dwmediaserverencoder.h>
 
@@ -97,7 +98,7 @@ void moveWithLeftButton(QWidget* widget, const QPoint& to)
 
 QString pictureFile(const QString& name)
 {
-    return tiventest::testOutputFolder(QStringLiteral("oskan")) + QLatin1Char('/') + name;
+    return tiventest::testOutputFile(QStringLiteral("oskan"), name);
 }
 
 } // namespace
@@ -464,6 +465,7 @@ TEST_F(PeripheralPagesTest, DragsCarryTheProgramIdAsUnsignedText)
 
 TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         startConsole();
@@ -475,6 +477,16 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         EXPECT_TRUE(page.emptyStateButton()->isVisible());
         EXPECT_FALSE(page.presetKeys()->isVisible());
         page.grab().save(pictureFile(QStringLiteral("peripheral-empty.png")));
+        {
+            // The server list's header is one bar: its caption takes the bar's background.
+            auto* bar = page.findChild<QFrame*>(QStringLiteral("frameMediaServerBar"));
+            auto* caption = page.findChild<QLabel*>(QStringLiteral("label_6"));
+            ASSERT_TRUE(bar && caption);
+            const QImage header = bar->grab().toImage();
+            const QPoint inCaption = caption->geometry().topLeft() + QPoint(1, 1);
+            EXPECT_EQ(QColor(header.pixel(inCaption)), QColor(header.pixel(2, bar->height() / 2)))
+                << "caption background differs from its bar";
+        }
 
         CaptureSocket a, b;
         const auto first = addServer(a.port(),

@@ -3,6 +3,7 @@
 // status-bar messages and message boxes captured, and helpers for synthetic drags.
 
 #include "canvashelpers.h"
+#include <shippedtheme.h>
 #include "pvmpanelview.h"
 #include "screenoperatewidget.h"
 #include "screenoperatewidgetform.h"
@@ -75,6 +76,7 @@ class CanvasTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         device = Model::testing::makeDemoDevice();
         device->setDeviceOnlineFlag(true);
@@ -100,7 +102,6 @@ protected:
     {
         screen = s;
         host = std::make_unique<QWidget>();
-        host->setStyleSheet(QStringLiteral("QWidget{background-color:#26272b;color:#dcdcdc;}"));
         auto* layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
         widget = std::make_unique<ScreenOperateWidget>(s, manager, host.get());
@@ -159,8 +160,7 @@ protected:
     void saveTo(const QString& name)
     {
         QApplication::processEvents();
-        host->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name +
-                          ".png");
+        host->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name + ".png"));
     }
 
     std::shared_ptr<Model::Device> device;

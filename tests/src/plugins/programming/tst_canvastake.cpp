@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 using Fenwald::LayerItemWidget;
 using Model::Layer;
@@ -75,23 +76,27 @@ struct CaptureAnswer
     control::testing::Script script;
 };
 
-// Runs `answer` on the capture dialog once it is open and modal.
-void onCaptureDialog(std::function<void(LiveCaptureDialog*)> answer, bool* seen = nullptr)
+// Runs `answer` on the capture dialog once it is open and modal. The watch ends with the
+// returned timer at the latest, so it never outlives what `answer` and `seen` refer to
+// nor answers a dialog that a later step opens.
+[[nodiscard]] std::unique_ptr<QTimer> onCaptureDialog(std::function<void(LiveCaptureDialog*)> answer,
+                                                      bool* seen = nullptr)
 {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
+    QTimer* watch = timer.get();
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer, seen] {
+    QObject::connect(watch, &QTimer::timeout, [watch, tries, answer, seen] {
         auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
         if (!dialog && ++*tries < 300)
             return;
-        timer->stop();
-        timer->deleteLater();
+        watch->stop();
         if (seen)
             *seen = dialog != nullptr;
         if (dialog)
             answer(dialog);
     });
-    timer->start(10);
+    watch->start(10);
+    return timer;
 }
 
 } // namespace
@@ -243,10 +248,10 @@ TEST_F(TakeTest, captureProposesTheFirstFreeName)
         for (; named < c.existing; ++named)
             device->addBKG(0).data()->setName(QStringLiteral("PGM-Capture%1").arg(named + 1, 2, 10, QLatin1Char('0')));
         QString proposal;
-        onCaptureDialog([&](LiveCaptureDialog* dialog) {
+        const auto watch = onCaptureDialog([&](LiveCaptureDialog* dialog) {
             proposal = dialog->getCaptureName();
             if (c.existing == 2)
-                dialog->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + "/capture.png");
+                dialog->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("capture.png")));
             dialog->reject();
         });
         w->on_toolButton_pgmCapture_clicked();
@@ -260,7 +265,7 @@ TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
     const auto store = [&](int type, const QSize& size) {
         CaptureAnswer answer(screen, size);
         Zelk::Widgets::testing::clearRecordedBoxes();
-        onCaptureDialog([type](LiveCaptureDialog* dialog) {
+        const auto watch = onCaptureDialog([type](LiveCaptureDialog* dialog) {
             dialog->setMaterailType(type);
             dialog->accept();
         });
@@ -316,7 +321,7 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
     {
         CaptureAnswer answer(screen, QSize(3840, 2160), [w] { emit w->waitingDialog()->signal_canelLoad(); });
         bool opened = true;
-        onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
+        const auto watch = onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
         w->on_toolButton_pgmCapture_clicked();
         EXPECT_EQ(w->waitingDialog()->informativeText(), ScreenOperateWidget::tr("Please wait,canceling..."));
         EXPECT_FALSE(w->waitingDialog()->isCanelVisible());
@@ -337,7 +342,7 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
         return QStringLiteral("stored-picture");
     });
     const size_t bkgs = device->getBKGs().size();
-    onCaptureDialog([&](LiveCaptureDialog* dialog) {
+    const auto watch = onCaptureDialog([&](LiveCaptureDialog* dialog) {
         dialog->accept();
         QTimer::singleShot(20, [&] {
             emit w->waitingDialog()->signal_canelLoad();

@@ -41,7 +41,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("programming");
+    const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
     for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();

@@ -4,6 +4,7 @@
 // the status-bar messages captured.
 
 #include "canvashelpers.h"
+#include <shippedtheme.h>
 
 #include <modelfixture.h>
 #include <testoutput.h>
@@ -56,6 +57,7 @@ class LayerPageTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         device = Model::testing::makeDemoDevice();
         device->setDeviceOnlineFlag(true);
@@ -152,8 +154,7 @@ protected:
     void savePicture(const QString& name)
     {
         settle();
-        page->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name +
-                          QStringLiteral(".png"));
+        page->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name + QStringLiteral(".png")));
     }
 
     std::shared_ptr<Model::Device> device;

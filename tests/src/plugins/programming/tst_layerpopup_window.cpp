@@ -1,7 +1,7 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's. In Configuration ->
 // Programming, "Layer 1" is selected and Ctrl+Q opens the layer property pop-up, whose
-// four pages go to <build>/test-output/programming/layerpopup-*.png. Discovery needs a
+// four pages go to <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a
 // network of the test's own (root).
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -28,22 +28,19 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     ASSERT_TRUE(install.isReady());
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
-    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
-    ASSERT_TRUE(QDir().mkpath(cache));
-    QFile file(cache + "/127.0.0.2.json");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(demo->serailize()).toJson());
-    file.close();
+    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
     ASSERT_TRUE(emulator.waitForStarted(10000));
-    const QString out = tiventest::testOutputFolder("programming");
+    // A folder of its own: the end-to-end test of the page writes its report.txt beside
+    // the programming pictures at the same time.
+    const QString out = tiventest::testOutputFolder("programming") + "/layerpopup";
     const QStringList pages = {"general", "layout", "color", "input"};
     for (const QString& page : pages)
-        QFile::remove(out + "/layerpopup-" + page + ".png");
+        QFile::remove(tiventest::testOutputFile("programming", "layerpopup-" + page + ".png"));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LAYERPOPUP_DRIVE", out);
     // LAYERPOPUP_WINDOW_PLATFORM=xcb under xvfb-run shows the window on that display.

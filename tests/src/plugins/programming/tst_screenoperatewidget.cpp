@@ -2,6 +2,7 @@
 // incomplete and zero-size screens, layer items and their video records, connection
 // counts over repeated layouts, selection, z-order, zoom, the state-2 mark, and pictures.
 #include "pvmpanelview.h"
+#include <shippedtheme.h>
 #include "screenoperatewidget.h"
 #include "screenoperatewidgetform.h"
 
@@ -57,6 +58,7 @@ class ScreenWidgetTest : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         device = Model::testing::makeDemoDevice();
         device->setDeviceOnlineFlag(true);
@@ -87,10 +89,6 @@ protected:
     ScreenOperateWidget* show(const std::shared_ptr<Model::Screen>& s, QSize size = QSize(1200, 800))
     {
         host = std::make_unique<QWidget>();
-        host->setStyleSheet(QStringLiteral(
-            "QWidget{background-color:#26272b;color:#dcdcdc;}"
-            "QLabel[pgmFrozenMask=true]{background-color:rgba(10,20,60,150);}"
-            "QLabel[pgmFrozenMaskPic=true]{background-color:#4aa3ff;border-radius:6px;}"));
         auto* layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
         widget = std::make_unique<ScreenOperateWidget>(s, manager, host.get());
@@ -111,7 +109,7 @@ protected:
     {
         QApplication::processEvents();
         const QImage image = host->grab().toImage();
-        image.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name + ".png");
+        image.save(tiventest::testOutputFile(QStringLiteral("programming"), name + ".png"));
         return image;
     }
 

@@ -22,7 +22,7 @@ TEST(ProgrammingWindow, programmingModeAndATakeInTheRealWindow)
     ASSERT_TRUE(Model::Serailizer(install.path("settings/Bexwood/Tiven/Devices")).serailize());
     Model::DeviceList::instance()->clear();
 
-    const QString out = tiventest::testOutputFolder("programming") + "/window";
+    const QString out = tiventest::testOutputSubfolder("programming", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
     // No device answers here: the recording half stands in for it.

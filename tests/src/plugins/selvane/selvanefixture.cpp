@@ -1,4 +1,5 @@
 #include "selvanefixture.h"
+#include <shippedtheme.h>
 
 #include "selvanecenterwidget.h"
 #include "selvanemode.h"
@@ -60,6 +61,7 @@ void SelvaneFixture::TearDown()
         delete m_plugin;
     }
     Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+    delete m_section;
     delete m_configuration;
     delete m_window;
     ZW::testing::setAutoAnswer(nullptr);
@@ -128,9 +130,7 @@ QWidget* SelvaneFixture::window() const
 
 void SelvaneFixture::applyStyle()
 {
-    Korvo::Resources::initialize();
-    const QString sheet = QString::fromUtf8(Zelk::Utils::FileReader::fetchQrc(QStringLiteral(":/darkstyle/global.css")));
-    qApp->setStyleSheet(Korvo::Widgets::Theming::replaceCssImages(Korvo::Widgets::Theming::replaceCssColors(sheet)));
+    tiventest::applyShippedTheme();
 }
 
 void SelvaneFixture::settle()
@@ -141,7 +141,8 @@ void SelvaneFixture::settle()
 
 void SelvaneFixture::savePicture(QWidget* widget, const QString& name)
 {
-    widget->grab().save(tiventest::testOutputFolder(QStringLiteral("selvane")) + QLatin1Char('/') + name);
+    tiventest::useShippedTheme();
+    widget->grab().save(tiventest::testOutputFile(QStringLiteral("selvane"), name));
 }
 
 std::shared_ptr<Model::Device> makeOutputDevice(std::initializer_list<int> keys)

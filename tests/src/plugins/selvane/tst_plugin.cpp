@@ -93,7 +93,9 @@ TEST_F(SelvaneFixture, shutdownLeavesThePageBeforeRemovingIt)
     ASSERT_FALSE(page->isLeft());
     bool leftWhenRemoved = false;
     bool removed = false;
-    QObject::connect(PluginManager::instance(), &PluginManager::aboutToRemoveObject, [&](QObject* o) {
+    // The connection ends with the test: later removals must not reach its locals.
+    QObject scope;
+    QObject::connect(PluginManager::instance(), &PluginManager::aboutToRemoveObject, &scope, [&](QObject* o) {
         if (o == page) {
             removed = true;
             leftWhenRemoved = page->isLeft();

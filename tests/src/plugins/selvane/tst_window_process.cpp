@@ -24,7 +24,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     ASSERT_TRUE(Model::Serailizer(install.path("settings/Bexwood/Tiven/Devices")).serailize());
     Model::DeviceList::instance()->clear();
 
-    const QString out = tiventest::testOutputFolder("selvane") + "/window";
+    const QString out = tiventest::testOutputSubfolder("selvane", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_SELVANE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);

@@ -1,6 +1,7 @@
 // The keypad: its key and OLED tables, the keys it sends to the console layer, band
 // selection, and the settings mode that carries the page.
 #include <commandrig.h>
+#include <shippedtheme.h>
 #include <control/testing/script.h>
 
 #include "vantrelmode.h"
@@ -92,6 +93,7 @@ TEST_F(KeypadTest, KeyAndOledNamesResolveThroughTheEnumerations)
 
 TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         keypad pad;
         EXPECT_EQ(pad.objectName(), QStringLiteral("keypad"));
@@ -132,7 +134,7 @@ TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
                   QStringLiteral("border-image:url(\":/darkstyle/bg_key_down_green.png\")"));
 
         pad.resize(1770, 1082);
-        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad.png"));
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad.png")));
     });
 }
 
@@ -238,6 +240,7 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
 
 TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         keypad pad;
@@ -259,7 +262,7 @@ TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
         clickFrame(child(pad, "frame_22"));
         EXPECT_EQ(pad.tiles().size(), 2) << "a second click on the same band keeps the strip";
         pad.resize(1770, 1082);
-        pad.grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/keypad-presets.png"));
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad-presets.png")));
     });
 }
 

@@ -1,6 +1,7 @@
 // The console unit's settings panel, its handle and the fader, against a recording,
 // scripted console unit and a temporary settings file.
 #include <commandrig.h>
+#include <shippedtheme.h>
 
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
@@ -181,6 +182,7 @@ class PanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ASSERT_TRUE(dir.isValid());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         Zelk::Widgets::testing::clearRecordedBoxes();
@@ -697,10 +699,10 @@ TEST_F(PanelTest, StatusViewShowsThePanelsStateAndWritesPictures)
     child<QToolButton>(view, "toolButton_2")->click();
     EXPECT_FALSE(view.settingHandle()->panel()->isHidden());
 
-    const QString folder = tiventest::testOutputFolder(QStringLiteral("vantrel"));
     view.resize(1123, 999);
-    EXPECT_TRUE(view.grab().save(folder + QStringLiteral("/status-view.png")));
-    EXPECT_TRUE(view.settingHandle()->panel()->grab().save(folder + QStringLiteral("/panel.png")));
+    EXPECT_TRUE(view.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("status-view.png"))));
+    EXPECT_TRUE(view.settingHandle()->panel()->grab().save(
+        tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("panel.png"))));
 }
 
 TEST(TBarSliderTest, LightsCountFromTheMinimum)

@@ -1,5 +1,6 @@
 // The console pop-up: the function-mode page's keys and the status view's state carriers.
 #include <commandrig.h>
+#include <shippedtheme.h>
 
 #include "vantrelmode.h"
 
@@ -182,6 +183,7 @@ TEST_F(PopupTest, StatusViewFollowsLinksAddressesAndLamps)
 
 TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
 {
+    tiventest::useShippedTheme();
     inFreshProcess([] {
         Rig rig;
         Vantrel::Internal::VantrelMode mode;
@@ -195,7 +197,7 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         EXPECT_TRUE(content->functionMode() && content->displayWidget());
         page->enterWindow();
         content->resize(1700, 900);
-        content->grab().save(tiventest::testOutputFolder(QStringLiteral("vantrel")) + QStringLiteral("/popup.png"));
+        content->grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("popup.png")));
     });
 }
 

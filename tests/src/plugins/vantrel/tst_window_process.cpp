@@ -27,12 +27,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     ASSERT_TRUE(install.isReady());
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
-    const QString cache = install.path("settings/Bexwood/Tiven/DevicesOfOnline/127.0.0.2");
-    ASSERT_TRUE(QDir().mkpath(cache));
-    QFile file(cache + "/127.0.0.2.json");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(demo->serailize()).toJson());
-    file.close();
+    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -41,8 +36,8 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("vantrel");
     QFile::remove(out + "/report.txt");
-    QFile::remove(out + "/tiven-console.png");
-    QFile::remove(out + "/tiven-console-popup.png");
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-popup.png"));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

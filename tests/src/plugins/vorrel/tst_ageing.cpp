@@ -1,6 +1,7 @@
 // The ageing test page: window placement, layers per input, the one-button
 // configuration and the take and preset run; the source statistics.
 #include <vorrel/ageingtest.h>
+#include <shippedtheme.h>
 #include <vorrel/sourcestatistics.h>
 
 #include "vorrelfixture.h"
@@ -77,6 +78,7 @@ class AgeingTestPage : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         device->setMVREnabled(true);
         page = std::make_unique<AgeingTest>();
@@ -165,7 +167,7 @@ TEST_F(AgeingTestPage, configurationFillsTheDeviceInOrderAndEndsConfigured)
         EXPECT_TRUE(device->findPreset(number)) << number;
     EXPECT_EQ(device->getPresets().size(), 3);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('\n').toStdString();
-    page->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-ageing.png");
+    page->grab().save(tiventest::testOutputFile("vorrel", "vorrel-ageing.png"));
 }
 
 TEST_F(AgeingTestPage, auxScreensCycleThroughTheScreens)

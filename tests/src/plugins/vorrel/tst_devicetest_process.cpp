@@ -25,7 +25,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
 
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
-    const QString out = tiventest::testOutputFolder("vorrel") + "/window";
+    const QString out = tiventest::testOutputSubfolder("vorrel", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DEVICETEST_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);

@@ -1,6 +1,7 @@
 // The test panel's entry and exit, the interface test's walk and the plug-in's hidden
 // mode in a main window.
 #include <vorrel/ageingtest.h>
+#include <shippedtheme.h>
 #include <vorrel/interfacetest.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
@@ -45,6 +46,7 @@ class TestPanelTest : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         panel = std::make_unique<TestPanelWidget>();
         panel->resize(1400, 860);
@@ -102,7 +104,7 @@ TEST_F(TestPanelTest, entryAsksOnceClearsTheDeviceAndStartsTheInterfaceTest)
     ASSERT_EQ(pgm.size(), 1u);
     EXPECT_EQ(pgm.front().first->getWindowRect(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(pgm.front().first->getLayerSource().second, 0);
-    panel->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-interface.png");
+    panel->grab().save(tiventest::testOutputFile("vorrel", "vorrel-interface.png"));
 
     // Entering again while entered does not ask again.
     panel->enterWindow();
@@ -235,7 +237,7 @@ TEST_F(TestPanelTest, thePanelPictureShowsTheMarksAndDrivesTheWalk)
     EXPECT_EQ(drawnStatus(scene, 3, 1), 8);
     emit Model::object_brige::instance()->signal_connectorSignalChanged(std::make_shared<Model::Connector>());
 
-    picture.save(tiventest::testOutputFolder("vorrel") + "/vorrel-interface-page.png");
+    picture.save(tiventest::testOutputFile("vorrel", "vorrel-interface-page.png"));
 }
 
 TEST_F(TestPanelTest, theChineseCatalogueTranslatesThePanel)
@@ -276,7 +278,7 @@ TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
     panel->ageingButton()->click();
     EXPECT_TRUE(device->getMVREnabled());
     EXPECT_TRUE(device->getScreens().empty());
-    panel->grab().save(tiventest::testOutputFolder("vorrel") + "/vorrel-panel-ageing.png");
+    panel->grab().save(tiventest::testOutputFile("vorrel", "vorrel-panel-ageing.png"));
 }
 
 // The plug-in's hidden mode in a main window.
@@ -285,6 +287,7 @@ class VorrelModeTest : public VorrelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         VorrelFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         settings = new QSettings(dir.filePath("user.ini"), QSettings::IniFormat);
@@ -304,6 +307,7 @@ protected:
         delete plugin;
         PluginManager::removeObject(&home);
         delete window;
+        delete settings;
         VorrelFixture::TearDown();
     }
     bool tabVisible() const

@@ -1,21 +1,28 @@
 // What the server log costs: the bytes the log file grows by for 1,000 register reads
 // through the whole road (one client, one device, one read after the other) and per
 // idle device-hour (8 linked emulated devices, the shipped device heartbeat, nothing
-// else asked), at the shipped level ("[LogCFG] Level" 1) next to level 0 (every step).
+// else asked), at the shipped level ("[LogCFG] Level" 1) next to level 0 (every step),
+// with the shipped repeat window. Each measurement ends with flush_log(), which writes
+// the counts of the repeats it saw: as if the window ended with the measurement, an
+// upper bound for the shipped 10 minutes.
 //
-// level0_signatures is level 0 as the log was written before lines named their function
-// by its qualified name: the same file plus, for every line, the length of the calling
-// function's full signature over that of its qualified name (the signature is what the
-// caller hands the logger, so it is counted exactly). The ratios compare the shipped
-// level with both, measured in the same run.
+// The old format is the log as it was written before: every line as it came, dated
+// "2026-12-27 11:30:12.123 [4711] [debug] " and ending in the calling function's full
+// signature. Its bytes are counted exactly from the lines the logger is handed, at
+// level 0 (old_level0, what the log wrote by default) and from the shipped level up
+// (old_shipped). The ratios compare the shipped level with both, in the same run.
 
 #include "roadfixture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace RoadBench;
 
@@ -45,34 +52,48 @@ std::uintmax_t logBytes()
     return bytes;
 }
 
-// The bytes the file grows by while work runs at the file level, and how many more a
-// signature per line would have taken.
+// The bytes the file grows by while work runs at the file level, and what the old
+// format would have written of the same lines.
 struct Measured
 {
     double bytes = 0;
-    double signatureBytes = 0;
+    double oldLevel0 = 0;
+    double oldShipped = 0;
 };
+
+// The length of a line in the old format (with its line end).
+std::size_t oldLineLength(int level, const std::string& function, int line, const std::string& text)
+{
+    static const char* const names[] = {"trace", "debug", "info", "warning", "error", "critical", "off"};
+    thread_local const std::size_t threadDigits = std::to_string(static_cast<long>(::syscall(SYS_gettid))).size();
+    const std::size_t levelName = std::strlen(names[level >= 0 && level <= 6 ? level : 6]);
+    return std::strlen("2026-12-27 11:30:12.123 [] [] ") + threadDigits + levelName + text.size() +
+        std::strlen(" //:") + function.size() + std::to_string(line).size() + 1;
+}
 
 template <class Work>
 Measured measure(int level, Work work)
 {
     PemoSpdLog& log = PemoSpdLog::getLoger();
     log.setFileLevel(level);
-    std::atomic<long long> extra{0};
-    if (level == LOG_LEVEL_TRACE) {
-        log.setLineObserver([&extra](int, const std::string& function, int, const std::string&) {
-            extra += static_cast<long long>(function.size()) -
-                static_cast<long long>(PemoSpdLog::qualifiedName(function.c_str()).size());
-        });
-    }
+    const int shipped = ServerCfg::instance().getLogLevel();
+    std::atomic<long long> oldLevel0{0};
+    std::atomic<long long> oldShipped{0};
+    log.setLineObserver([&](int lineLevel, const std::string& function, int line, const std::string& text) {
+        const auto length = static_cast<long long>(oldLineLength(lineLevel, function, line, text));
+        oldLevel0 += length;
+        if (lineLevel >= shipped)
+            oldShipped += length;
+    });
     const std::uintmax_t before = logBytes();
     work();
     const std::uintmax_t after = logBytes();
     log.setLineObserver(nullptr);
-    log.setFileLevel(ServerCfg::instance().getLogLevel());
+    log.setFileLevel(shipped);
     Measured measured;
     measured.bytes = static_cast<double>(after - before);
-    measured.signatureBytes = measured.bytes + static_cast<double>(extra.load());
+    measured.oldLevel0 = static_cast<double>(oldLevel0.load());
+    measured.oldShipped = static_cast<double>(oldShipped.load());
     return measured;
 }
 
@@ -107,18 +128,26 @@ void BM_ServerLog(benchmark::State& state)
         if (!answered)
             state.SkipWithError("not every read was answered");
         const double perThousand = 1000.0 / kReads;
+        const auto ratio = [](double baseline, double figure) { return figure > 0 ? baseline / figure : 0; };
+        // The old format's counts of both runs of a kind: their mean.
+        const double readsOld0 = (readsShipped.oldLevel0 + readsLevel0.oldLevel0) / 2;
+        const double readsOldShipped = (readsShipped.oldShipped + readsLevel0.oldShipped) / 2;
+        const double idleOld0 = (idleShipped.oldLevel0 + idleLevel0.oldLevel0) / 2;
+        const double idleOldShipped = (idleShipped.oldShipped + idleLevel0.oldShipped) / 2;
         state.counters["reads_B_per_1000"] = readsShipped.bytes * perThousand;
         state.counters["reads_B_per_1000_level0"] = readsLevel0.bytes * perThousand;
-        state.counters["reads_B_per_1000_level0_signatures"] = readsLevel0.signatureBytes * perThousand;
-        state.counters["reads_level0_over_shipped"] = readsShipped.bytes > 0 ? readsLevel0.bytes / readsShipped.bytes : 0;
-        state.counters["reads_signatures_over_shipped"] =
-            readsShipped.bytes > 0 ? readsLevel0.signatureBytes / readsShipped.bytes : 0;
+        state.counters["reads_B_per_1000_old_level0"] = readsOld0 * perThousand;
+        state.counters["reads_B_per_1000_old_shipped"] = readsOldShipped * perThousand;
+        state.counters["reads_level0_over_shipped"] = ratio(readsLevel0.bytes, readsShipped.bytes);
+        state.counters["reads_old_level0_over_shipped"] = ratio(readsOld0, readsShipped.bytes);
+        state.counters["reads_old_shipped_over_shipped"] = ratio(readsOldShipped, readsShipped.bytes);
         state.counters["idle_B_per_device_hour"] = idleShipped.bytes / deviceHours;
         state.counters["idle_B_per_device_hour_level0"] = idleLevel0.bytes / deviceHours;
-        state.counters["idle_B_per_device_hour_level0_signatures"] = idleLevel0.signatureBytes / deviceHours;
-        state.counters["idle_level0_over_shipped"] = idleShipped.bytes > 0 ? idleLevel0.bytes / idleShipped.bytes : 0;
-        state.counters["idle_signatures_over_shipped"] =
-            idleShipped.bytes > 0 ? idleLevel0.signatureBytes / idleShipped.bytes : 0;
+        state.counters["idle_B_per_device_hour_old_level0"] = idleOld0 / deviceHours;
+        state.counters["idle_B_per_device_hour_old_shipped"] = idleOldShipped / deviceHours;
+        state.counters["idle_level0_over_shipped"] = ratio(idleLevel0.bytes, idleShipped.bytes);
+        state.counters["idle_old_level0_over_shipped"] = ratio(idleOld0, idleShipped.bytes);
+        state.counters["idle_old_shipped_over_shipped"] = ratio(idleOldShipped, idleShipped.bytes);
         state.counters["shipped_level"] = shipped;
     }
 }

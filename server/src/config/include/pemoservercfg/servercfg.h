@@ -94,6 +94,10 @@ public:
     // step, frames in hex) to 6 (nothing); kShippedLogLevel when missing or invalid.
     static constexpr int kShippedLogLevel = 1;
     int getLogLevel() const { return m_nLogLevel; }
+    // The seconds a repeated log line is counted before its summary is written; 0
+    // writes every line; kShippedLogRepeatWindow when missing or negative.
+    static constexpr int kShippedLogRepeatWindow = 600;
+    int getLogRepeatWindow() const { return m_nLogRepeatWindow; }
 
     // Identity
     std::string getPemoServerKey() const { return m_strServerKey; }
@@ -170,6 +174,7 @@ private:
     std::string m_strAllowedPeerServers;
     std::string m_strPeerSharedSecret;
     int m_nLogLevel = kShippedLogLevel;
+    int m_nLogRepeatWindow = kShippedLogRepeatWindow;
     std::uint16_t m_nBroadCastPort = 3800;
     std::uint16_t m_nConnectToDevicePort = 5200;
 };

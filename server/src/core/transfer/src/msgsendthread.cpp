@@ -141,7 +141,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
         m_lstMSGEachPort.push_back(client);
         debugOutSendMsgList(*client, m_lstMSGEachPort.size());
     }
-    serveNextHere();
+    m_condition.notify_all();
     return kOk;
 }
 

@@ -64,6 +64,10 @@ public:
     void setConsolePort(unsigned short port) { m_consolePort = port; }
     void setConsoleReconnectInterval(std::chrono::milliseconds interval) { m_reconnectInterval = interval; }
     void run();
+    // Ends what run() started: closes the console link and deletes the registered
+    // commands (with the preset commands they own), so that a later run() starts afresh.
+    // Called by the main window as it goes, while the plug-ins' classes are still loaded.
+    void stop();
     bool isConsoleConnected() const;
     void regsiter(Command* command);
     void addCommandRegister(const std::function<void()>& registrar) { m_registrars.append(registrar); }

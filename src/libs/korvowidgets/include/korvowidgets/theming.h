@@ -9,6 +9,9 @@
 #include <QVariant>
 
 namespace Korvo {
+namespace Utils {
+class Theme;
+}
 namespace Widgets {
 
 class KORVOWIDGETS_EXPORT Theming
@@ -24,6 +27,13 @@ public:
     static QString replaceCssImages(const QString& sheet);
     // Fetches, decodes, and themes a style-sheet resource.
     static QString themedStyleSheet(const QString& resourcePath);
+    // Makes the theme current (taking it) and styles the application with it: the
+    // dialog colours it names and the application sheet, ":/darkstyle/global.css" followed
+    // by ":/darkstyle/defaultfont.css", themed. The core plug-in starts with this; tests
+    // that draw pages call it too, so that they show what the user sees.
+    static void applyTheme(Utils::Theme* theme);
+    // The application sheet alone, themed with the current theme.
+    static void applyStyleSheet();
 };
 
 } // namespace Widgets

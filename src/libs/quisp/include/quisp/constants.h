@@ -23,8 +23,10 @@ enum PanelWorkMode : quint32 {
     eSelectConnectorMode = 0x10
 };
 
-// Connector icon colours; the value keys the colour word of the icon file names.
-enum ConnectorIconType {
+// Connector icon colours; the value keys the colour word of the icon file names. Both
+// icon enums have a fixed underlying type: any int is a value of them (an unknown colour
+// draws white, a size other than eIconSmall is normal), never undefined behaviour.
+enum ConnectorIconType : int {
     eIconWhite = 0,
     eIconGreen = 1,
     eIconRed = 2,
@@ -34,7 +36,7 @@ enum ConnectorIconType {
     eIconGreenSignalOrange = 6
 };
 
-enum ConnectorIconSizeType { eIconNormal = 0, eIconSmall = 1 };
+enum ConnectorIconSizeType : int { eIconNormal = 0, eIconSmall = 1 };
 
 enum DrawDirection { eTopToBottom, eRightToLeft, eLeftToRight };
 

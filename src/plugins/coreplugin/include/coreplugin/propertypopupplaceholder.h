@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -103,6 +105,9 @@ private:
     void placeMask();
     PropertyPopupSubWidget* currentPage() const;
 
+    // The page that lent each holder shown here; the holder goes back to it (or, when the
+    // page is gone, with the frame) as the frame lets it go.
+    QHash<QWidget*, QPointer<PropertyPopupSubWidget>> m_holderPages;
     Zelk::Widgets::TitleBar* m_titleBar = nullptr;
     QWidget* m_navigation = nullptr;
     QWidget* m_thumbnail = nullptr;

@@ -182,13 +182,14 @@ TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
     EXPECT_EQ(tripleOf(finalOf(44)), (Triple{0, 1, 0}));
 }
 
-TEST_F(TransferEngineTest, theThreadThatFreesThePortHandsTheNextRegisterRequestOver)
+TEST_F(TransferEngineTest, theThreadThatEndsARequestHandsTheNextRegisterRequestOver)
 {
     const std::thread::id self = std::this_thread::get_id();
-    // Queued into an idle port: written by the queuing thread itself.
+    // Queued into an idle port: written by the send thread, not by the queuing thread
+    // (the RPC threads of many clients would otherwise write for every device in turn).
     ASSERT_EQ(distribute(dataRequest("clientA", 60, kDevice, 0, 4, 3000)), 0);
-    ASSERT_EQ(m_link->writers().size(), 1u);
-    EXPECT_EQ(m_link->writers()[0], self);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    EXPECT_NE(m_link->writers()[0], self);
     // Queued behind it, then handed over by the thread that delivers the reply.
     ASSERT_EQ(distribute(dataRequest("clientA", 61, kDevice, 0, 4, 3000)), 0);
     EXPECT_EQ(m_link->writers().size(), 1u);
@@ -205,17 +206,13 @@ TEST_F(TransferEngineTest, theThreadThatFreesThePortHandsTheNextRegisterRequestO
     ASSERT_EQ(distribute(dataRequest("clientA", 63, kDevice, 0, 4, 3000)), 0);
     ASSERT_TRUE(m_link->waitForWrites(4));
     EXPECT_NE(m_link->writers()[3], self);
-    m_link->answer(3);
-    EXPECT_EQ(tripleOf(finalOf(63)), (Triple{0, 1, 0}));
 
     // So do file requests, read and cut before they are sent.
-    ASSERT_EQ(distribute(dataRequest("clientA", 64, kDevice, 0, 4, 3000)), 0);
-    ASSERT_TRUE(m_link->waitForWrites(5));
-    EXPECT_EQ(m_link->writers()[4], self);
     ASSERT_EQ(distribute(fileRequest("clientB", 65, kDevice, "/unused", true, 6, 3000)), 0);
-    m_link->answer(4);
-    ASSERT_TRUE(m_link->waitForWrites(6));
-    EXPECT_NE(m_link->writers()[5], self);
+    m_link->answer(3);
+    EXPECT_EQ(tripleOf(finalOf(63)), (Triple{0, 1, 0}));
+    ASSERT_TRUE(m_link->waitForWrites(5));
+    EXPECT_NE(m_link->writers()[4], self);
 }
 
 TEST_F(TransferEngineTest, priorityIsKeptButDoesNotReorder)

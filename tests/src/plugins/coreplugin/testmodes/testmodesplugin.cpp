@@ -103,8 +103,14 @@ public:
 
     ShutdownFlag aboutToShutdown() override
     {
-        for (Core::IMode* mode : m_modes)
-            removeObject(mode);
+        // The settings page is a child of the Custel section, not a pooled mode; it leaves
+        // the section before the plug-in deletes it.
+        for (Core::IMode* mode : m_modes) {
+            if (mode != m_settings)
+                removeObject(mode);
+        }
+        if (Custel::CustelModeManager::instance())
+            Custel::CustelModeManager::instance()->removeMode(m_settings);
         return SynchronousShutdown;
     }
 

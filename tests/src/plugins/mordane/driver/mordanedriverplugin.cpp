@@ -13,7 +13,7 @@
 #include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -58,34 +58,42 @@ private:
                 hub->appendSelectedScreen(screen);
         }
         Core::ModeManager::activateMode("Mordane");
-        // The preset page is built when it is first entered: it is read once it shows,
-        // within 10 s.
-        const QDeadlineTimer deadline(10000);
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, window, poll, deadline] {
-            auto* grid = window->findChild<Mordane::PresetMainWidget*>();
-            if (!(grid && grid->isVisible()) && !deadline.hasExpired())
-                return;
-            poll->stop();
-            read(window);
-        });
-        poll->start(50);
+        m_clock.start();
+        QTimer::singleShot(100, this, [this, window] { whenShown(window); });
     }
 
-    void read(QWidget* window)
+    // The page is read once it shows the device's presets (key 1 holds one, key 2 one
+    // from PGM) and a preview, or after 60 s: a slow build (a sanitizer build on a loaded
+    // machine) takes many seconds to get there.
+    void whenShown(QWidget* window)
     {
         auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
-        int keys = 0;
-        for (int n = 1; n <= 128; ++n)
-            keys += page->getItemWidget(n) ? 1 : 0;
-        report(QStringLiteral("keys=%1").arg(keys));
-        for (int n : {1, 2}) {
-            auto* key = page->getItemWidget(n);
-            report(QStringLiteral("key%1=%2|%3|%4|%5")
-                       .arg(n)
-                       .arg(key->nameLabel()->text(), key->typeMark()->text(),
-                            key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
-                            key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+        const auto shown = [&] {
+            if (!page || !page->getItemWidget(1) || !page->getItemWidget(2))
+                return false;
+            bool preview = false;
+            for (auto* p : window->findChildren<Mordane::Internal::PresetPreviewBase*>())
+                preview = preview || p->isVisible();
+            return page->getItemWidget(1)->typeStrip()->isVisible()
+                   && page->getItemWidget(2)->typeMark()->text() == QLatin1String("PGM") && preview;
+        };
+        if (!shown() && m_clock.elapsed() < 60000) {
+            QTimer::singleShot(100, this, [this, window] { whenShown(window); });
+            return;
+        }
+        if (page) {
+            int keys = 0;
+            for (int n = 1; n <= 128; ++n)
+                keys += page->getItemWidget(n) ? 1 : 0;
+            report(QStringLiteral("keys=%1").arg(keys));
+            for (int n : {1, 2}) {
+                if (auto* key = page->getItemWidget(n))
+                    report(QStringLiteral("key%1=%2|%3|%4|%5")
+                               .arg(n)
+                               .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                                    key->typeStrip()->isVisible() ? QStringLiteral("strip") : QStringLiteral("nostrip"),
+                                    key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+            }
         }
         const auto previews = window->findChildren<Mordane::Internal::PresetPreviewBase*>();
         for (auto* preview : previews)
@@ -97,6 +105,7 @@ private:
     }
 
     QString m_out;
+    QElapsedTimer m_clock;
 };
 
 #include "mordanedriverplugin.moc"

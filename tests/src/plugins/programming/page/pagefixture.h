@@ -3,6 +3,7 @@
 // programming plug-in initialised and the demo device active.
 
 #include "fenwaldwidget.h"
+#include <shippedtheme.h>
 #include "fenwaldwidgetform.h"
 #include "programmingmode.h"
 #include "programmingplugin.h"
@@ -34,6 +35,7 @@ class PageFixture : public Model::testing::ModelFixture
 protected:
     void SetUp() override
     {
+        tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
@@ -65,6 +67,7 @@ protected:
             delete m_plugin;
         }
         Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
         delete m_configuration;
         delete m_window;
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
@@ -92,7 +95,7 @@ protected:
     void savePicture(const QString& name)
     {
         settle();
-        m_window->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + QLatin1Char('/') + name);
+        m_window->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name));
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

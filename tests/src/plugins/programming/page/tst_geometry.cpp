@@ -259,7 +259,7 @@ TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
     QPainter painter(&picture);
     painter.drawPixmap(m_window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
     painter.end();
-    picture.save(tiventest::testOutputFolder(QStringLiteral("programming")) + QStringLiteral("/ratio.png"));
+    picture.save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("ratio.png")));
     popup->hide();
 }
 

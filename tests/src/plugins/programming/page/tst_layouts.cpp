@@ -136,7 +136,7 @@ TEST_F(LayoutTest, theSelectorListsByWindowCountAndAcceptsAChoice)
     EXPECT_EQ(selector->tabBar()->currentIndex(), 0);
     EXPECT_EQ(names(), QStringList({"PairA", "PairB", "Quad"}));
     savePicture(QStringLiteral("page-layouts.png"));
-    selector->grab().save(tiventest::testOutputFolder(QStringLiteral("programming")) + "/layouts.png");
+    selector->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("layouts.png")));
     // Tab "2", twice through "4", leaves only the current tab's buttons.
     selector->tabBar()->setCurrentIndex(3);
     EXPECT_EQ(names(), QStringList({"PairA", "PairB"}));

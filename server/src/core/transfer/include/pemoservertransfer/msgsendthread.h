@@ -6,11 +6,12 @@
 // the head finished (notifyMSGResponseAchieved). While a request is in service the
 // thread sleeps on its condition variable; it never polls.
 //
-// A register request on a network link whose last request ended well is handed over
-// by the thread that finds the port free (the one that queues it into an idle port,
-// or the link's read thread that has just finished the request before it), so the
-// request does not wait for the send thread to wake; everything else, and a hand-over
-// that would nest in another, is left to the send thread.
+// A register request queued behind another on a network link whose last request
+// ended well is handed over by the link's read thread that has just finished the
+// request before it, so it does not wait for the send thread to wake. A request queued
+// into an idle port, everything else, and a hand-over that would nest in another are
+// left to the send thread (the RPC threads of many clients writing for their devices
+// themselves halved the rate of many clients on many devices).
 //
 // Every request that leaves the queue is answered once: by the controller when it was
 // served, and with a reply of its own class when it is dropped unsent (its link
@@ -86,7 +87,7 @@ private:
     std::shared_ptr<MSG_Client> claimHeadLocked(std::weak_ptr<DeviceBase>& device);
     // The hand-over of a claimed head and what follows when it cannot be sent.
     void serve(const std::shared_ptr<MSG_Client>& head, const std::weak_ptr<DeviceBase>& device);
-    // After an add or the end of a request, without the queue mutex: hands the head
+    // After the end of a request, without the queue mutex: hands the head
     // over on this thread when it may (see above), else wakes the send thread.
     void serveNextHere();
     bool mayServeHereLocked() const;

@@ -1,0 +1,544 @@
+// Test plug-in for the page walk. With TIVEN_PAGES_WALK set to an output folder it waits
+// until the demo device is online, sizes the window (TIVEN_PAGES_SIZE, "WxH"), and visits
+// as a user does every mode of the tab bar, every page of the configuration and settings
+// sections, every property pop-up page and the dialogs of its table, writing each picture
+// and applying the look rules of pagechecks.h. Then it switches the language through the
+// status bar's language menu (to TIVEN_PAGES_SWITCH) and walks again. Findings go to the
+// report as "fail=" and "language=" lines, the visited modes as "visited=" and the modes
+// that exist but were not visited as "unvisited=".
+#include "pagechecks.h"
+
+#include <demodevice.h>
+#include <windowdriver.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupplaceholder.h>
+#include <custel/custelmodemanager.h>
+#include <kestrin/ikestrinmode.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/input.h>
+#include <model/objectbrige.h>
+#include <model/output.h>
+#include <model/preset.h>
+#include <model/screen.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkextensionsystem/pluginspec.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+void wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QString fileName(QString name)
+{
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
+    return name;
+}
+
+QSet<QWidget*> visibleTopLevels()
+{
+    QSet<QWidget*> tops;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            tops.insert(w);
+    return tops;
+}
+
+// A dialog of the table: where it is opened and by which button (none: by its key).
+struct DialogCase
+{
+    const char* name;
+    const char* mode;   // the tab's mode
+    const char* child;  // the section page, or empty
+    std::function<QAbstractButton*(QWidget* window)> find;
+};
+
+bool clickNamed(QWidget* window, const char* name)
+{
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QLatin1String(name)))
+        if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class PagesWalkPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "pageswalk.json")
+public:
+    bool initialize(const QStringList&, QString*) override
+    {
+        Model::testing::installDemoCatalogues();
+        m_out = qEnvironmentVariable("TIVEN_PAGES_WALK");
+        if (m_out.isEmpty())
+            return true;
+        // Boxes that pages raise on their own are answered and reported, so the walk goes on.
+        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+            report(QStringLiteral("box=%1").arg(box.text));
+            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_out.isEmpty())
+            return;
+        m_deadline = QDeadlineTimer(60000);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &PagesWalkPlugin::poll);
+        timer->start(200);
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+private:
+    void report(const QString& line) { tiventest::appendReport(m_out, line); }
+
+    void poll()
+    {
+        if (m_started)
+            return;
+        tiventest::requestDevicesWhileNone(m_refresh);
+        QWidget* window = Core::ICore::mainWindow();
+        auto* hub = Model::object_brige::instance();
+        const auto devices = Model::DeviceList::instance()->getDevices();
+        std::shared_ptr<Model::Device> online;
+        for (const auto& d : devices)
+            if (d && d->getDeviceOnlineFlag())
+                online = d;
+        if (!window || QApplication::activeModalWidget() || (!online && !m_deadline.hasExpired()))
+            return;
+        m_started = true;
+        if (online && hub->activeDevice() != online)
+            hub->setActiveDevice(online);
+        report(QStringLiteral("device=%1 online=%2").arg(online ? online->getIPAddress() : QStringLiteral("none")).arg(online != nullptr));
+        // The window asks for the device's data to be read first, as the user then does.
+        if (online && !online->isSyncDataSuccess())
+            if (Zelk::ActionMgr::Command* read = Zelk::ActionMgr::ActionManager::command("Korvo.ReadDeviceData"))
+                if (read->action())
+                    read->action()->trigger();
+        report(QStringLiteral("synced=%1").arg(online && online->isSyncDataSuccess()));
+        QTimer::singleShot(500, this, &PagesWalkPlugin::walk);
+    }
+
+    void walk()
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        const QString size = qEnvironmentVariable("TIVEN_PAGES_SIZE", QStringLiteral("1260x700"));
+        window->resize(size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
+        wait(300);
+        report(QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()));
+        for (Zelk::ExtensionSystem::PluginSpec* spec : Zelk::ExtensionSystem::PluginManager::plugins())
+            if (spec->hasError())
+                report(QStringLiteral("pluginError=%1 %2").arg(spec->name(), spec->errorString()));
+        m_options.live = qEnvironmentVariableIntValue("TIVEN_PAGES_LIVE") != 0;
+        m_options.liveNames = {QStringLiteral("buttonTake"), QStringLiteral("buttonCut"), QStringLiteral("tbar"),
+                               QStringLiteral("buttonFTB"), QStringLiteral("buttonPGMFreeze"),
+                               QStringLiteral("toolButton_313"), QStringLiteral("toolButton_314"),
+                               QStringLiteral("toolButton_223"), QStringLiteral("toolButton_224"),
+                               QStringLiteral("toolButton_225"), QStringLiteral("toolButton_226")};
+        m_options.exempt = [](const QWidget* w) {
+            // The keypad's row-end buttons are spacers by design (no picture, no text).
+            return w->property("NoBackground").toBool();
+        };
+        collectNames();
+
+        pass(QStringLiteral("start"), false);
+        const QString target = qEnvironmentVariable("TIVEN_PAGES_SWITCH");
+        if (!target.isEmpty() && switchLanguage(window, target))
+            pass(QStringLiteral("switched"), true);
+        // The peripheral page is offered only while no device is active: the last pages are
+        // walked without one.
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        wait(600);
+        noDevicePass(window);
+
+        QStringList unvisited;
+        for (const QString& id : m_allModes)
+            if (!m_visited.contains(id))
+                unvisited << id;
+        for (const QString& id : m_visited)
+            report(QStringLiteral("visited=%1").arg(id));
+        for (const QString& id : unvisited)
+            report(QStringLiteral("unvisited=%1").arg(id));
+        for (const QString& line : m_findings)
+            report(QStringLiteral("fail=%1").arg(line));
+        for (const QString& line : m_language)
+            report(QStringLiteral("language=%1").arg(line));
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    // The names the device and the model gave: neutral in every language.
+    void collectNames()
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device)
+            return;
+        m_options.neutralNames << device->getName() << device->getIPAddress();
+        for (const auto& s : device->getAuxScreens())
+            if (s)
+                m_options.neutralNames << s->getName();
+        for (const auto& list : {device->getBKGs(), device->getLogos()})
+            for (const Model::weak_materail& m : list)
+                if (m.data())
+                    m_options.neutralNames << m.data()->getName();
+        for (const auto& s : device->getScreens())
+            if (s) {
+                m_options.neutralNames << s->getName();
+                for (const auto& l : s->getLayers())
+                    if (l)
+                        m_options.neutralNames << l->getName();
+            }
+        for (const auto& i : device->getInputs())
+            if (i.get())
+                m_options.neutralNames << i->getName() << i->getPositionName();
+        for (const auto& o : device->getOutputs())
+            if (o.get())
+                m_options.neutralNames << o->getName() << o->getPositionName();
+        for (const auto& p : device->getPresets())
+            if (p)
+                m_options.neutralNames << p->getPresetName();
+        m_options.neutralNames.remove(QString());
+    }
+
+    void pass(const QString& tag, bool last)
+    {
+        QWidget* window = Core::ICore::mainWindow();
+        m_options.language = QLocale().name() == QLatin1String("zh_CN")
+                             || Core::ICore::overrideLanguage() == QLatin1String("zh_CN");
+        report(QStringLiteral("pass=%1 language=%2").arg(tag, Core::ICore::overrideLanguage()));
+        const int count = Core::ModeManager::modeCount();
+        QList<Core::IMode*> modes;
+        for (int i = 0; i < count; ++i)
+            if (Core::IMode* m = Core::ModeManager::getMode(i))
+                modes << m;
+        // The test mode clears the device's screens and presets when it is entered: it
+        // goes last, in the last pass only.
+        std::stable_partition(modes.begin(), modes.end(), [](Core::IMode* m) { return m->id() != "Vorrel"; });
+        // For work on a few pages: TIVEN_PAGES_ONLY names the modes and section pages to walk.
+        const QStringList only = qEnvironmentVariable("TIVEN_PAGES_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (Core::IMode* mode : modes) {
+            const QString id = mode->id().toString();
+            m_allModes.insert(id);
+            // The test mode clears the screens the dialogs need: it comes after them.
+            if (id == QLatin1String("Vorrel"))
+                continue;
+            if (!activateTab(window, id))
+                continue;
+            Kestrin::KestrinModeManager* section = nullptr;
+            if (id == QLatin1String("Configuration"))
+                section = Configuration::ConfigurationModeManager::instance();
+            else if (id == QLatin1String("Custel"))
+                section = Custel::CustelModeManager::instance();
+            if (!only.isEmpty() && !only.contains(id) && !section)
+                continue;
+            if (!section) {
+                m_visited.insert(id);
+                page(window, tag + QLatin1Char('/') + id);
+                continue;
+            }
+            for (const Zelk::Utils::Id& childId : section->modes()) {
+                m_allModes.insert(childId.toString());
+                if (only.isEmpty() || only.contains(childId.toString()))
+                    visitChild(window, section, childId, tag);
+            }
+            m_visited.insert(id);
+        }
+        if (only.isEmpty() || only.contains(QStringLiteral("dialogs")))
+            dialogs(window, tag);
+        if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
+            m_visited.insert(QStringLiteral("Vorrel"));
+            page(window, tag + QStringLiteral("/Vorrel"));
+            // The test mode holds the other tabs until the user leaves it by its exit.
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                if (b->property("exitButton").toBool() && b->isVisible()) {
+                    b->click();
+                    wait(1500);
+                    break;
+                }
+        }
+    }
+
+    void noDevicePass(QWidget* window)
+    {
+        auto* section = Custel::CustelModeManager::instance();
+        if (!section || !activateTab(window, QStringLiteral("Custel")))
+            return;
+        for (const Zelk::Utils::Id& childId : section->modes()) {
+            if (m_visited.contains(childId.toString()))
+                continue;
+            m_allModes.insert(childId.toString());
+            visitChild(window, section, childId, QStringLiteral("nodevice"));
+        }
+    }
+
+    // A page of a section, reached through its bar button as the user does.
+    void visitChild(QWidget* window, Kestrin::KestrinModeManager* section, const Zelk::Utils::Id& childId,
+                    const QString& tag)
+    {
+        const QString child = childId.toString();
+        if (!clickNamed(window, child.toLatin1().constData()))
+            section->activateMode(childId);
+        wait(500);
+        if (section->currentMode() != childId) {
+            report(QStringLiteral("notReached=%1").arg(child));
+            return;
+        }
+        m_visited.insert(child);
+        page(window, tag + QLatin1Char('/') + child);
+    }
+
+    bool activateTab(QWidget* window, const QString& id)
+    {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->property("MenuTabButtonKey").toString() == id && b->isVisible() && b->isEnabled()) {
+                b->click();
+                break;
+            }
+        if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id))
+            Core::ModeManager::activateMode(Zelk::Utils::Id::fromString(id));
+        wait(600);
+        if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id)) {
+            report(QStringLiteral("notReached=%1").arg(id));
+            return false;
+        }
+        return true;
+    }
+
+    // The page as it shows, each tab of its tab widgets, then its property pop-up.
+    void page(QWidget* window, const QString& name)
+    {
+        shoot(window, name);
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible() || tabs->count() < 2)
+                continue;
+            const int was = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == was || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                wait(200);
+                shoot(window, name + QStringLiteral("-tab%1").arg(i));
+            }
+            tabs->setCurrentIndex(was);
+        }
+        popup(window, name);
+    }
+
+    void shoot(QWidget* root, const QString& name)
+    {
+        wait(150);
+        root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral(".png"));
+        pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
+        // What lies below or beside the fold of a scroll area, as the user scrolls to it.
+        int shot = 0;
+        for (QScrollArea* area : root->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || area->visibleRegion().isEmpty())
+                continue;
+            for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+                if (bar->maximum() <= bar->minimum())
+                    continue;
+                const int was = bar->value();
+                const int step = qMax(bar->pageStep(), 1);
+                for (int v = bar->minimum() + step, n = 0; n < 6; v += step, ++n) {
+                    bar->setValue(qMin(v, bar->maximum()));
+                    wait(80);
+                    root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral("-s%1.png").arg(++shot));
+                    pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
+                    if (v >= bar->maximum())
+                        break;
+                }
+                bar->setValue(was);
+            }
+        }
+    }
+
+    // Ctrl+Q as the user presses it; the pop-up runs modally, so it is walked from a timer
+    // inside its own loop: every tab of its navigation, then Escape.
+    void popup(QWidget* window, const QString& name)
+    {
+        bool handled = false;
+        QTimer::singleShot(700, this, [this, name, &handled] {
+            auto* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            if (popup && popup->isVisible()) {
+                walkTabs(popup, name + QStringLiteral("-popup"));
+                popup->reject();
+            }
+            handled = true;
+        });
+        QKeyEvent ctrlQ(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
+        QApplication::sendEvent(window, &ctrlQ);
+        QApplication::sendEvent(window, &press);
+        QDeadlineTimer deadline(10000);
+        while (!handled && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    void walkTabs(QWidget* root, const QString& name)
+    {
+        shoot(root, name);
+        QList<QTabBar*> bars;
+        for (QTabBar* bar : root->findChildren<QTabBar*>())
+            if (bar->isVisible() && bar->count() > 1)
+                bars << bar;
+        for (QTabBar* bar : bars) {
+            const int was = bar->currentIndex();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (i == was || !bar->isTabEnabled(i) || !bar->isVisible())
+                    continue;
+                bar->setCurrentIndex(i);
+                wait(250);
+                shoot(root, name + QStringLiteral("-%1").arg(i));
+            }
+            if (bar->isVisible())
+                bar->setCurrentIndex(was);
+        }
+    }
+
+    // The dialogs of the table: each opened as a user opens it (its button clicked, or its
+    // key pressed), walked and closed.
+    void dialogs(QWidget* window, const QString& tag)
+    {
+        const auto named = [](const char* name) {
+            return [name](QWidget* w) -> QAbstractButton* {
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>(QLatin1String(name)))
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+        };
+        const auto marked = [](const char* property) {
+            return [property](QWidget* w) -> QAbstractButton* {
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->property(property).toBool() && b->isVisible())
+                        return b;
+                return nullptr;
+            };
+        };
+        const auto nthIn = [](const char* className, int n) {
+            return [className, n](QWidget* w) -> QAbstractButton* {
+                for (QWidget* page : w->findChildren<QWidget*>())
+                    if (page->isVisible() && QLatin1String(page->metaObject()->className()) == QLatin1String(className)) {
+                        const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
+                        return n < buttons.size() ? buttons.at(n) : nullptr;
+                    }
+                return nullptr;
+            };
+        };
+        const QList<DialogCase> cases = {
+            {"about", "Configuration", "", nullptr},
+            {"new-screen", "Configuration", "Destination", marked("NaviButtonAdd")},
+            {"tbar", "Configuration", "Programming", named("tbar")},
+            {"layer-layouts", "Configuration", "Programming", named("buttonLayout")},
+            {"add-device", "Configuration", "Braskel", marked("NaviButtonAdd")},
+            {"save-project", "Custel", "Harrowk", nthIn("Harrowk::Internal::EngineerDocOperWidget", 0)},
+        };
+        for (const DialogCase& c : cases) {
+            const QString name = tag + QStringLiteral("/dialog-") + QLatin1String(c.name);
+            if (!activateTab(window, QLatin1String(c.mode)))
+                continue;
+            if (*c.child) {
+                if (!clickNamed(window, c.child))
+                    continue;
+                wait(500);
+            }
+            QAbstractButton* opener = c.find ? c.find(window) : nullptr;
+            if (c.find && (!opener || !opener->isEnabled())) {
+                m_findings << QStringLiteral("dialog %1: no enabled button opens it").arg(name);
+                continue;
+            }
+            const QSet<QWidget*> before = visibleTopLevels();
+            bool handled = false;
+            bool found = false;
+            QTimer::singleShot(900, this, [this, &before, &handled, &found, name] {
+                for (QWidget* top : visibleTopLevels()) {
+                    if (before.contains(top) || qobject_cast<QMenu*>(top))
+                        continue;
+                    found = true;
+                    walkTabs(top, name);
+                    if (auto* d = qobject_cast<QDialog*>(top))
+                        d->reject();
+                    top->close();
+                }
+                handled = true;
+            });
+            if (opener) {
+                opener->click();
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+                QApplication::sendEvent(window, &press);
+            }
+            QDeadlineTimer deadline(15000);
+            while (!handled && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!found)
+                m_findings << QStringLiteral("dialog %1: did not open").arg(name);
+            wait(300);
+        }
+    }
+
+    bool switchLanguage(QWidget* window, const QString& locale)
+    {
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            if (!menu->property("isLanguageMenu").toBool())
+                continue;
+            for (QAction* action : menu->actions())
+                if (action->data().toString() == locale) {
+                    action->trigger();
+                    wait(800);
+                    report(QStringLiteral("switched=%1").arg(Core::ICore::overrideLanguage()));
+                    return Core::ICore::overrideLanguage() == locale;
+                }
+        }
+        report(QStringLiteral("switched=none"));
+        return false;
+    }
+
+    QString m_out;
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh;
+    bool m_started = false;
+    pagewalk::Options m_options;
+    QStringList m_findings;
+    QStringList m_language;
+    QSet<QString> m_allModes;
+    QSet<QString> m_visited;
+};
+
+#include "pageswalkplugin.moc"
