@@ -105,6 +105,9 @@ TEST_F(TileTest, inputVideoRefreshesTheTilesOnlyWhileTheInputTabShows)
 // so that the last input can be reached and dragged as well as the first.
 TEST_F(TileTest, theTilesStandInAColumnAndTheArrowsReachTheLastOne)
 {
+    // The window's default size, where the panel shows fewer tiles than the demo device
+    // has inputs.
+    m_window->resize(1260, 700);
     m_window->show();
     enterPage();
     page()->reloadInputTiles();
