@@ -301,35 +301,109 @@ Model::weak_ROutput DeviceControler::addOutputFrom(const std::vector<QPair<int, 
     return m_pDevice->addOutput(output);
 }
 
-bool DeviceControler::addInputForConnector(unsigned short slotPos, unsigned short connectorPos)
+bool DeviceControler::canAddInputForConnector(unsigned short slotPos, unsigned short connectorPos,
+                                              bool report) const
 {
     const auto slot = m_pDevice->getSlot(slotPos);
     if (!slot) {
-        qWarning().noquote() << "cannot find slot,slot pos:" << slotPos;
+        if (report)
+            qWarning().noquote() << "cannot find slot,slot pos:" << slotPos;
         return false;
     }
     if (slot->getType() != Slot::InputCard) {
-        qWarning().noquote() << "slot type is not input,slot type:" << int(slot->getType());
+        if (report)
+            qWarning().noquote() << "slot type is not input,slot type:" << int(slot->getType());
         return false;
     }
     if (slot->getOnline() != Slot::Normal) {
-        qWarning().noquote() << "slot is abnormal,slot pos:" << slotPos << ";error type is" << int(slot->getOnline());
+        if (report)
+            qWarning().noquote() << "slot is abnormal,slot pos:" << slotPos << ";error type is"
+                                 << int(slot->getOnline());
         return false;
     }
     const auto connector = slot->getConnector(connectorPos);
     if (!connector) {
-        qWarning().noquote() << "cannot find pConnector,slot pos:" << slotPos << ";connector pos:" << connectorPos;
+        if (report)
+            qWarning().noquote() << "cannot find pConnector,slot pos:" << slotPos << ";connector pos:" << connectorPos;
         return false;
     }
     if (connector->used()) {
-        qWarning().noquote() << "connector has been used,slot pos:" << slotPos << ";connector pos:" << connectorPos;
+        if (report)
+            qWarning().noquote() << "connector has been used,slot pos:" << slotPos << ";connector pos:" << connectorPos;
         return false;
     }
     if (connector->getCardConnector().capacityMode == 255) {
-        qWarning().noquote() << "connector capacityMode is invaild,slot pos:" << slotPos
-                             << ";connector pos:" << connectorPos;
+        if (report)
+            qWarning().noquote() << "connector capacityMode is invaild,slot pos:" << slotPos
+                                 << ";connector pos:" << connectorPos;
         return false;
     }
+    return true;
+}
+
+bool DeviceControler::canAddOutputForConnector(unsigned short slotPos, unsigned short connectorPos,
+                                               bool report) const
+{
+    const auto slot = m_pDevice->getSlot(slotPos);
+    if (!slot) {
+        if (report)
+            qWarning().noquote() << "cannot find slot,slot pos:" << slotPos;
+        return false;
+    }
+    const auto type = slot->getType();
+    if (type != Slot::OutputCard && type != Slot::MVRCard && type != Slot::AuxOutputCard) {
+        if (report)
+            qWarning().noquote() << Q_FUNC_INFO << "slot type is not right,slot type:" << int(type);
+        return false;
+    }
+    if (slot->getOnline() != Slot::Normal) {
+        if (report)
+            qWarning().noquote() << "slot is abnormal,slot pos:" << slotPos << ";error type is"
+                                 << int(slot->getOnline());
+        return false;
+    }
+    const auto connector = slot->getConnector(connectorPos);
+    if (!connector) {
+        if (report)
+            qWarning().noquote() << "cannot find pConnector,slot pos:" << slotPos << ";connector pos:" << connectorPos;
+        return false;
+    }
+    if (connector->used() || !connector->IsEnabled()) {
+        if (report)
+            qWarning().noquote() << "connector has been used,slot pos:" << slotPos << ";connector pos:" << connectorPos;
+        return false;
+    }
+    if (connector->getCardConnector().workMode == 1) {
+        if (report)
+            qWarning().noquote() << "connector capacityMode is invaild,slot pos:" << slotPos
+                                 << ";connector pos:" << connectorPos;
+        return false;
+    }
+    if (type == Slot::MVRCard) {
+        const auto* cfg = config();
+        if (!cfg) {
+            if (report)
+                qDebug().noquote() << Q_FUNC_INFO << "Device xml is not find.";
+            return false;
+        }
+        // Only the configured AUX connector of the multiviewer card carries an output;
+        // the others belong to the multiviewer.
+        const bool auxConnector = slotPos == cfg->auxMvrSlotPos && cfg->auxMvrEnabled
+                                  && !cfg->auxOutputConnectors.isEmpty()
+                                  && connectorPos == cfg->auxOutputConnectors.first().first;
+        if (!auxConnector) {
+            if (report)
+                qDebug().noquote() << Q_FUNC_INFO << "Connector is used in MVR.";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DeviceControler::addInputForConnector(unsigned short slotPos, unsigned short connectorPos)
+{
+    if (!canAddInputForConnector(slotPos, connectorPos, true))
+        return false;
     const bool created = !addInput({qMakePair(int(slotPos), int(connectorPos))}).isNull();
     sortInputs();
     return created;
@@ -337,48 +411,8 @@ bool DeviceControler::addInputForConnector(unsigned short slotPos, unsigned shor
 
 bool DeviceControler::addOutputputForConnector(unsigned short slotPos, unsigned short connectorPos)
 {
-    const auto slot = m_pDevice->getSlot(slotPos);
-    if (!slot) {
-        qWarning().noquote() << "cannot find slot,slot pos:" << slotPos;
+    if (!canAddOutputForConnector(slotPos, connectorPos, true))
         return false;
-    }
-    const auto type = slot->getType();
-    if (type != Slot::OutputCard && type != Slot::MVRCard && type != Slot::AuxOutputCard) {
-        qWarning().noquote() << Q_FUNC_INFO << "slot type is not right,slot type:" << int(type);
-        return false;
-    }
-    if (slot->getOnline() != Slot::Normal) {
-        qWarning().noquote() << "slot is abnormal,slot pos:" << slotPos << ";error type is" << int(slot->getOnline());
-        return false;
-    }
-    const auto connector = slot->getConnector(connectorPos);
-    if (!connector) {
-        qWarning().noquote() << "cannot find pConnector,slot pos:" << slotPos << ";connector pos:" << connectorPos;
-        return false;
-    }
-    if (connector->used() || !connector->IsEnabled()) {
-        qWarning().noquote() << "connector has been used,slot pos:" << slotPos << ";connector pos:" << connectorPos;
-        return false;
-    }
-    if (connector->getCardConnector().workMode == 1) {
-        qWarning().noquote() << "connector capacityMode is invaild,slot pos:" << slotPos
-                             << ";connector pos:" << connectorPos;
-        return false;
-    }
-    if (type == Slot::MVRCard) {
-        const auto* cfg = config();
-        if (!cfg) {
-            qDebug().noquote() << Q_FUNC_INFO << "Device xml is not find.";
-            return false;
-        }
-        const bool auxConnector = slotPos == cfg->auxMvrSlotPos && cfg->auxMvrEnabled
-                                  && !cfg->auxOutputConnectors.isEmpty()
-                                  && connectorPos == cfg->auxOutputConnectors.first().first;
-        if (!auxConnector) {
-            qDebug().noquote() << Q_FUNC_INFO << "Connector is used in MVR.";
-            return false;
-        }
-    }
     const bool created = !addOutput({qMakePair(int(slotPos), int(connectorPos))}).isNull();
     sortOutput();
     return created;

@@ -307,12 +307,20 @@ bool DeviceControler::needAddInputOutput()
              && type != Model::Slot::AuxOutputCard)
             || slot->isVPU())
             continue;
-        for (const auto& connector : slot->getConnectors())
-            if (!connector->used()) {
+        // Only a connector that adding all inputs and outputs would still fill counts:
+        // one the add refuses (the multiviewer's own, disabled, invalid) would be asked
+        // for again at every refresh.
+        for (const auto& connector : slot->getConnectors()) {
+            const auto pos = connector->getPosition();
+            const bool addable = type == Model::Slot::InputCard
+                                     ? connector->IsEnabled() && canAddInputForConnector(slot->getPos(), pos, false)
+                                     : canAddOutputForConnector(slot->getPos(), pos, false);
+            if (addable) {
                 qDebug().noquote() << Q_FUNC_INFO << "rConnector is not used,slot is:" << slot->getPos()
                                    << ",rConnector is:" << connector->getPosition();
                 return true;
             }
+        }
     }
     return false;
 }

@@ -893,6 +893,62 @@ TEST_F(ControlFixture, inputUseIsCheckedOnBothMultiviewers)
     EXPECT_EQ(c.getMVRItems(device->getMVR2(), device->findInput(7)).size(), 1);
 }
 
+// The refresh asks to add all inputs and outputs only for a connector the add would
+// still fill: the multiviewer's own connectors (free or not) never count, so the device
+// page does not ask again at every refresh.
+TEST_F(ControlFixture, needAddInputOutputCountsOnlyConnectorsTheAddWouldFill)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Device&)> change;
+        bool needed;
+    };
+    const std::vector<Case> cases = {
+        {"as added", [](Device&) {}, false},
+        {"multiviewer connector 0 free", [](Device& d) { d.getSlot(4)->getConnector(0)->unuse(); }, false},
+        {"input connector free", [](Device& d) { d.getSlot(0)->getConnector(2)->unuse(); }, true},
+        {"AUX connector of the multiviewer card free", [](Device& d) { d.getSlot(4)->getConnector(1)->unuse(); },
+         true},
+        {"input connector free but disabled",
+         [](Device& d) {
+             const auto c = d.getSlot(0)->getConnector(3);
+             c->unuse();
+             c->setEnabled(false);
+         },
+         false},
+        {"output connector free but disabled",
+         [](Device& d) {
+             const auto c = d.getSlot(2)->getConnector(1);
+             c->unuse();
+             c->setEnabled(false);
+         },
+         false},
+        {"input connector free on an offline card",
+         [](Device& d) {
+             d.getSlot(1)->getConnector(0)->unuse();
+             d.getSlot(1)->setOnline(Slot::Offline);
+         },
+         false},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto d = Model::testing::makeDemoDevice();
+        DeviceControler c(d);
+        c.addAllInputOutput();
+        EXPECT_FALSE(c.needAddInputOutput());
+        tc.change(*d);
+        EXPECT_EQ(c.needAddInputOutput(), tc.needed);
+        // Adding all fills exactly what the check asked for, after which it is satisfied.
+        control::CallRecorder::instance()->clear();
+        c.addAllInputOutput();
+        EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Input"))
+                      + countCalls(Api::Create, QStringLiteral("Model::Output")),
+                  tc.needed ? 1 : 0);
+        EXPECT_FALSE(c.needAddInputOutput());
+    }
+}
+
 } // namespace
 
 TEST_F(ControlFixture, theDemoDevicePassesTheStartUpChecksWithItsMultiviewerOn)

@@ -286,6 +286,10 @@ private:
     Model::IOProperty::MixType getMixType(const QList<SlotConnector>& connectors);
     bool auxOutputSortName();
     bool addAllInputOutputWork();
+    // Whether the per-connector add would create an input (output) on the connector;
+    // `report` logs why it would not.
+    bool canAddInputForConnector(unsigned short slotPos, unsigned short connectorPos, bool report) const;
+    bool canAddOutputForConnector(unsigned short slotPos, unsigned short connectorPos, bool report) const;
     bool removePresetWork(const std::weak_ptr<Model::Preset>& preset);
     Model::weak_materail createMaterailWork(const QImage& image, Model::Materail::Type type, QString& error,
                                             int source, QSize size, QString name, unsigned char keyNo);
