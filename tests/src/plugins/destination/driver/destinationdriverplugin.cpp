@@ -29,15 +29,6 @@
 #include <QGraphicsView>
 #include <QTimer>
 
-namespace {
-void wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 class DestinationDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
     Q_OBJECT
@@ -91,22 +82,36 @@ private:
         if (device)
             report(QStringLiteral("modelScreens=%1").arg(device->getAllScreens().size()));
         Core::ModeManager::activateMode("Configuration");
-        if (auto* section = Configuration::ConfigurationModeManager::instance())
+        auto* section = Configuration::ConfigurationModeManager::instance();
+        if (section)
             section->activateMode("Destination");
-        wait(500);
-        if (auto* section = Configuration::ConfigurationModeManager::instance())
+        auto cards = [window] {
+            int n = 0;
+            for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+                if (list->isVisible())
+                    n += list->getContentButtons().size();
+            return n;
+        };
+        auto items = [window] {
+            int n = 0;
+            for (auto* view : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
+                if (view->isVisible() && view->scene())
+                    for (QGraphicsItem* item : view->scene()->items())
+                        n += item->parentItem() == nullptr && item->isVisible();
+            return n;
+        };
+        // The page is shown when its list holds a card and its canvas an item per screen.
+        const int screens = device ? int(device->getAllScreens().size()) : 0;
+        if (!tiventest::waitUntil([&] {
+                return section && section->currentMode() == Zelk::Utils::Id("Destination") && cards() == screens
+                    && items() == screens;
+            }))
+            report(QStringLiteral("pageNotShown"));
+        QCoreApplication::sendPostedEvents();
+        if (section)
             report(QStringLiteral("child=%1").arg(section->currentMode().toString()));
-        int cards = 0;
-        for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
-            if (list->isVisible())
-                cards += list->getContentButtons().size();
-        report(QStringLiteral("cards=%1").arg(cards));
-        int items = 0;
-        for (auto* view : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
-            if (view->isVisible() && view->scene())
-                for (QGraphicsItem* item : view->scene()->items())
-                    items += item->parentItem() == nullptr && item->isVisible();
-        report(QStringLiteral("canvasItems=%1").arg(items));
+        report(QStringLiteral("cards=%1").arg(cards()));
+        report(QStringLiteral("canvasItems=%1").arg(items()));
         window->grab().save(m_out + QLatin1String("/centre.png"));
         placeTwoOutputs(window, device);
         report(QStringLiteral("done"));
@@ -125,28 +130,38 @@ private:
         if (!add || !device)
             return;
         add->click();
-        wait(300);
         QDialog* dialog = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->property("isAddScreenDialog").toBool())
-                dialog = qobject_cast<QDialog*>(top);
+        tiventest::waitUntil([&dialog] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->property("isAddScreenDialog").toBool())
+                    dialog = qobject_cast<QDialog*>(top);
+            return dialog != nullptr;
+        });
         report(QStringLiteral("dialog=%1").arg(dialog ? 1 : 0));
         if (!dialog)
             return;
-        // Two columns (rows come first), from the columns editor's plus button.
+        auto previewCells = [dialog] {
+            QGraphicsView* view = nullptr;
+            for (QGraphicsView* candidate : dialog->findChildren<QGraphicsView*>())
+                if (candidate->acceptDrops())
+                    view = candidate;
+            QList<QPointF> cells;
+            if (view && view->scene())
+                for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+                    if (item->type() == QGraphicsItem::UserType + 7)
+                        cells << item->sceneBoundingRect().center();
+            return cells;
+        };
+        // Two columns (rows come first), from the columns editor's plus button: the preview
+        // then holds more cells than before.
         const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
-        if (editors.size() >= 2)
+        if (editors.size() >= 2) {
+            const int before = previewCells().size();
             editors[1]->plusButton()->click();
-        wait(100);
-        QGraphicsView* view = nullptr;
-        for (QGraphicsView* candidate : dialog->findChildren<QGraphicsView*>())
-            if (candidate->acceptDrops())
-                view = candidate;
-        QList<QPointF> cells;
-        if (view && view->scene())
-            for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
-                if (item->type() == QGraphicsItem::UserType + 7)
-                    cells << item->sceneBoundingRect().center();
+            if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
+                report(QStringLiteral("previewNotGrown"));
+        }
+        const QList<QPointF> cells = previewCells();
         int placed = 0;
         for (const auto& output : device->getOutputs()) {
             if (placed >= 2 || placed >= cells.size() || !output.get())
@@ -161,7 +176,7 @@ private:
             ++placed;
         }
         report(QStringLiteral("placed=%1").arg(placed));
-        wait(100);
+        QCoreApplication::sendPostedEvents();
         dialog->grab().save(m_out + QLatin1String("/newscreen.png"));
         dialog->reject();
     }

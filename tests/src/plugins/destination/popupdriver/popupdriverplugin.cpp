@@ -33,15 +33,6 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-void wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 class PopupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
     Q_OBJECT
@@ -101,23 +92,40 @@ private:
         device->deviceConfig().borderFuseSupported = true;
         device->deviceConfig().outputAreaSupported = true;
         Core::ModeManager::activateMode("Configuration");
-        if (auto* section = Configuration::ConfigurationModeManager::instance())
+        auto* section = Configuration::ConfigurationModeManager::instance();
+        if (section)
             section->activateMode("Destination");
-        wait(500);
+        if (!tiventest::waitUntil([section] {
+                return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
+                    && section->currentMode() == Zelk::Utils::Id("Destination");
+            }))
+            report(QStringLiteral("noDestinationPage"));
         m_screen = device->getScreens().front();
-        Model::object_brige::instance()->setActivedScreen(m_screen);
-        Model::object_brige::instance()->clearScreenList(false);
-        Model::object_brige::instance()->appendSelectedScreen(m_screen);
-        wait(200);
-        // Ctrl+Q, as the user presses it on the main window.
-        QTimer::singleShot(800, this, [this] { drivePopup(); });
+        auto* hub = Model::object_brige::instance();
+        hub->setActivedScreen(m_screen);
+        hub->clearScreenList(false);
+        hub->appendSelectedScreen(m_screen);
+        if (!tiventest::waitUntil([this, hub] {
+                const auto selected = hub->selectedScreen();
+                return hub->activeScreen() == m_screen && selected.size() == 1 && selected.front() == m_screen;
+            }))
+            report(QStringLiteral("noScreenSelected"));
+        QCoreApplication::sendPostedEvents();
         window->activateWindow();
+        if (!tiventest::waitUntil([window] { return window->isActiveWindow(); }))
+            report(QStringLiteral("windowInactive"));
+        // The pop-up runs modally: it is driven from inside its own event loop once it is
+        // shown with its tabs and its first page.
+        const QPointer<QTimer> watch = tiventest::callWhen(this, &popupReady, [this] { drivePopup(); });
+        // Ctrl+Q, as the user presses it on the main window.
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
         if (QWindow* handle = window->windowHandle()) {
             QApplication::sendEvent(handle, &press);
             QApplication::sendEvent(handle, &key);
         }
+        if (watch)
+            watch->stop();
         if (!m_popupSeen)
             report(QStringLiteral("noPopup"));
         report(QStringLiteral("done"));
@@ -132,6 +140,15 @@ private:
             .arg(screen->getOutputs().size());
     }
 
+    static bool popupReady()
+    {
+        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!popup || !popup->isVisible() || !popup->findChild<QWidget*>(QStringLiteral("ScreenDetailView")))
+            return false;
+        QTabBar* bar = tiventest::navigationTabBar(popup);
+        return bar && bar->count() > 0 && tiventest::navigationPageShown(bar);
+    }
+
     void drivePopup()
     {
         Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
@@ -140,26 +157,27 @@ private:
         m_popupSeen = true;
         report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
         QWidget* view = popup->findChild<QWidget*>(QStringLiteral("ScreenDetailView"));
-        QTabBar* bar = nullptr;
-        for (QTabBar* candidate : popup->findChildren<QTabBar*>())
-            if (candidate->property("isNavigationTabBar").toBool())
-                bar = candidate;
+        QTabBar* bar = tiventest::navigationTabBar(popup);
         if (!view || !bar) {
             report(QStringLiteral("noView"));
             popup->close();
             return;
         }
-        wait(300);
         QStringList tabs;
         for (int i = 0; i < bar->count(); ++i)
             tabs << bar->tabText(i);
         report(QStringLiteral("tabs=%1").arg(tabs.join(',')));
         const char* names[] = {"general", "color", "output", "advance"};
         for (int kind = 0; kind < 4; ++kind) {
+            int index = -1;
             for (int i = 0; i < bar->count(); ++i)
                 if (bar->tabData(i).toInt() == kind)
-                    bar->setCurrentIndex(i);
-            wait(200);
+                    index = i;
+            bar->setCurrentIndex(index);
+            if (index < 0
+                || !tiventest::waitUntil([bar, index] { return bar->currentIndex() == index && tiventest::navigationPageShown(bar); }))
+                report(QStringLiteral("noPage=%1").arg(QLatin1String(names[kind])));
+            QCoreApplication::sendPostedEvents();
             popup->grab().save(m_out + QStringLiteral("/popup-%1.png").arg(QLatin1String(names[kind])));
         }
         auto* canvas = view->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
@@ -179,7 +197,16 @@ private:
                 continue;
             }
             b->click();
-            wait(600);
+            const int rows = b->property("rows").toInt();
+            const int cols = b->property("cols").toInt();
+            // The re-layout is done when the screen holds the button's grid and the canvas
+            // shows a tile for each of its outputs.
+            if (!tiventest::waitUntil([this, rows, cols, &countItems] {
+                    const auto grid = m_screen->getGrid();
+                    return grid.first == rows && grid.second == cols && countItems() == m_screen->getOutputs().size();
+                }))
+                report(QStringLiteral("notReLaid=%1").arg(QLatin1String(button)));
+            QCoreApplication::sendPostedEvents();
             report(QStringLiteral("%1 grid=%2 items=%3").arg(QLatin1String(button), gridText(m_screen)).arg(countItems()));
         }
         popup->close();

@@ -2,6 +2,7 @@
 // are read, and with TIVEN_DOVRIN_DRIVE set to an output folder opens Configuration ->
 // AUX, writes the page and its Preset pop-up as pictures and a report, and closes.
 #include <demodevice.h>
+#include <eventwait.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
@@ -36,7 +37,7 @@ public:
         m_out = qEnvironmentVariable("TIVEN_DOVRIN_DRIVE");
         if (!m_out.isEmpty())
             connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { QTimer::singleShot(800, this, &DovrinDriverPlugin::drive); });
+                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
     }
 
 private:
@@ -55,36 +56,61 @@ private:
         if (device)
             device->setDeviceStatus(1);
         Core::ModeManager::activateMode("Configuration");
-        QTimer::singleShot(200, this, [this, window] {
-            Configuration::ConfigurationModeManager::instance()->activateMode("Dovrin");
-            QTimer::singleShot(400, this, [this, window] {
+        if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration"); }))
+            report(QStringLiteral("noConfiguration"));
+        auto* section = Configuration::ConfigurationModeManager::instance();
+        section->activateMode("Dovrin");
+        auto views = [](QWidget* panel) {
+            int n = 0;
+            for (QGraphicsView* view : panel->findChildren<QGraphicsView*>())
+                n += view->isVisible() ? 1 : 0;
+            return n;
+        };
+        // The page is shown when a screen's panel shows its views.
+        if (!tiventest::waitUntil([&] {
+                bool shown = false;
                 for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
-                    if (panel->isVisible()) {
-                        auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
-                        int views = 0;
-                        for (QGraphicsView* view : panel->findChildren<QGraphicsView*>())
-                            views += view->isVisible() ? 1 : 0;
-                        report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views));
-                    }
-                window->grab().save(m_out + QLatin1String("/aux.png"));
-                QTimer::singleShot(400, this, [this, window] {
-                    QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
-                    if (popup && popup->isVisible()) {
-                        report(QStringLiteral("popup=%1x%2").arg(popup->width()).arg(popup->height()));
-                        auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
-                        report(QStringLiteral("grid=%1").arg(grid->isVisible() ? "shown" : "hidden"));
-                        popup->grab().save(m_out + QLatin1String("/presetpopup.png"));
-                        popup->close();
-                    } else {
-                        report(QStringLiteral("popup=missing"));
-                    }
-                    report(QStringLiteral("done"));
-                    window->close();
-                });
-                if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
-                    preset->click();
+                    shown = shown || (panel->isVisible() && views(panel) > 0);
+                return section->currentMode() == Zelk::Utils::Id("Dovrin") && shown;
+            }))
+            report(QStringLiteral("noPanel"));
+        QCoreApplication::sendPostedEvents();
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+            if (panel->isVisible()) {
+                auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
+                report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views(panel)));
+            }
+        window->grab().save(m_out + QLatin1String("/aux.png"));
+        // The preset pop-up may run its own event loop: it is looked at from a timer once
+        // it shows the preset grid.
+        bool looked = false;
+        const QPointer<QTimer> watch = tiventest::callWhen(
+            this,
+            [] {
+                QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+                return popup && popup->isVisible() && grid && grid->isVisible();
+            },
+            [this, &looked] {
+                looked = true;
+                QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                if (popup && popup->isVisible()) {
+                    QCoreApplication::sendPostedEvents();
+                    report(QStringLiteral("popup=%1x%2").arg(popup->width()).arg(popup->height()));
+                    auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+                    report(QStringLiteral("grid=%1").arg(grid && grid->isVisible() ? "shown" : "hidden"));
+                    popup->grab().save(m_out + QLatin1String("/presetpopup.png"));
+                    popup->close();
+                } else {
+                    report(QStringLiteral("popup=missing"));
+                }
             });
-        });
+        if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
+            preset->click();
+        if (!tiventest::waitUntil([&looked] { return looked; }, 20000) && watch)
+            watch->stop();
+        report(QStringLiteral("done"));
+        window->close();
     }
 
     QString m_out;

@@ -163,8 +163,20 @@ private:
                 return;
             }
             m_step = 3;
-            QTimer::singleShot(500, this, &LindorDriverPlugin::drivePopup);
+            // The pop-up runs modally: it is driven from its own event loop once it shows
+            // the input pages' tabs.
+            const QPointer<QTimer> watch = tiventest::callWhen(this, [] {
+                Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                if (!popup || !popup->isVisible())
+                    return false;
+                auto* host = popupHost();
+                return host && host->tabBar()->count() > 0;
+            }, [this] { drivePopup(); });
             command->action()->trigger();
+            if (watch && watch->isActive()) {
+                watch->stop();
+                report(QStringLiteral("noPopup"));
+            }
             report(QStringLiteral("popupClosed"));
             finish(window);
             return;
@@ -174,13 +186,18 @@ private:
         }
     }
 
-    void drivePopup()
+    static Lindor::Internal::InputSupplementWidget* popupHost()
     {
-        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
         auto* mode = Configuration::ConfigurationModeManager::instance()
                          ? Configuration::ConfigurationModeManager::instance()->findMode("Lindor")
                          : nullptr;
-        auto* host = mode ? qobject_cast<Lindor::Internal::InputSupplementWidget*>(mode->propertyPopupSubWidget()) : nullptr;
+        return mode ? qobject_cast<Lindor::Internal::InputSupplementWidget*>(mode->propertyPopupSubWidget()) : nullptr;
+    }
+
+    void drivePopup()
+    {
+        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        auto* host = popupHost();
         if (!popup || !host) {
             report(QStringLiteral("noPopup"));
             if (popup)

@@ -2,6 +2,7 @@
 // are read, and with TIVEN_MORDANE_DRIVE set to an output folder opens the Preset tab,
 // writes it as a picture and a report of the keys, and closes the window.
 #include <demodevice.h>
+#include <eventwait.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -34,7 +35,7 @@ public:
         m_out = qEnvironmentVariable("TIVEN_MORDANE_DRIVE");
         if (!m_out.isEmpty())
             connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { QTimer::singleShot(800, this, &MordaneDriverPlugin::drive); });
+                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
     }
 
 private:

@@ -30,15 +30,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-void wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 class LayerPopupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
     Q_OBJECT
@@ -90,9 +81,14 @@ private:
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
         Core::ModeManager::activateMode("Configuration");
-        if (auto* section = Configuration::ConfigurationModeManager::instance())
+        auto* section = Configuration::ConfigurationModeManager::instance();
+        if (section)
             section->activateMode("Programming");
-        wait(500);
+        if (!tiventest::waitUntil([section] {
+                return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
+                    && section->currentMode() == Zelk::Utils::Id("Programming");
+            }))
+            report(QStringLiteral("noProgrammingPage"));
         if (device && !hub->activeScreen() && !device->getScreens().empty())
             hub->setActivedScreen(device->getScreens().front());
         const auto screen = hub->activeScreen();
@@ -106,13 +102,42 @@ private:
             hub->clearLayerList();
             hub->appendSelectedLayer(std::weak_ptr<Model::Layer>(layer), std::weak_ptr<Model::Screen>(screen));
         }
-        // The pop-up runs modally: it is looked at from inside its own event loop.
-        QTimer::singleShot(800, this, [this] { inPopup(); });
+        QCoreApplication::sendPostedEvents();
         window->activateWindow();
+        if (!tiventest::waitUntil([window] { return window->isActiveWindow(); }))
+            report(QStringLiteral("windowInactive"));
+        // The pop-up runs modally: it is looked at from inside its own event loop once it
+        // lists the layers with the selected one marked and shows its first page.
+        const QPointer<QTimer> watch = tiventest::callWhen(this, &popupReady, [this] { inPopup(); });
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        if (watch && watch->isActive()) {
+            watch->stop();
+            report(QStringLiteral("popup=none"));
+        }
         report(QStringLiteral("closed"));
         report(QStringLiteral("done"));
         window->close();
+    }
+
+    static QList<QTableWidget*> layerTables(QWidget* popup)
+    {
+        QList<QTableWidget*> tables;
+        for (QTableWidget* table : popup->findChildren<QTableWidget*>())
+            if (table->property("SupplementTable").toBool())
+                tables << table;
+        return tables;
+    }
+
+    static bool popupReady()
+    {
+        Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!popup || !popup->isVisible())
+            return false;
+        bool marked = false;
+        for (QTableWidget* table : layerTables(popup))
+            marked = marked || !table->selectedItems().isEmpty() || table->currentItem();
+        QTabBar* tabs = tiventest::navigationTabBar(popup);
+        return marked && tabs && tiventest::navigationPageShown(tabs);
     }
 
     void inPopup()
@@ -128,21 +153,20 @@ private:
                 host = w;
         report(QStringLiteral("host=%1").arg(host ? 1 : 0));
         QStringList rows;
-        for (QTableWidget* table : popup->findChildren<QTableWidget*>())
-            if (table->property("SupplementTable").toBool())
-                for (int r = 0; r < table->rowCount(); ++r)
-                    if (QTableWidgetItem* item = table->item(r, 0))
-                        rows << item->text() + (item->isSelected() || table->currentItem() == item ? QStringLiteral("*") : QString());
+        for (QTableWidget* table : layerTables(popup))
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (QTableWidgetItem* item = table->item(r, 0))
+                    rows << item->text() + (item->isSelected() || table->currentItem() == item ? QStringLiteral("*") : QString());
         report(QStringLiteral("rows=%1").arg(rows.join(',')));
-        QTabBar* tabs = nullptr;
-        for (QTabBar* bar : popup->findChildren<QTabBar*>())
-            if (bar->property("isNavigationTabBar").toBool())
-                tabs = bar;
+        QTabBar* tabs = tiventest::navigationTabBar(popup);
         const char* names[] = {"general", "layout", "color", "input"};
         for (int i = 0; i < 4; ++i) {
-            if (tabs)
+            if (tabs) {
                 tabs->setCurrentIndex(i);
-            wait(150);
+                if (!tiventest::waitUntil([tabs, i] { return tabs->currentIndex() == i && tiventest::navigationPageShown(tabs); }))
+                    report(QStringLiteral("noPage=%1").arg(QLatin1String(names[i])));
+            }
+            QCoreApplication::sendPostedEvents();
             if (i == 0)
                 for (QWidget* w : QApplication::allWidgets())
                     if (w->objectName() == QLatin1String("LayerSupplementGeneral"))

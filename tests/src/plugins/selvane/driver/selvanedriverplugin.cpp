@@ -3,6 +3,7 @@
 // Output, writes the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page
 // (the demo model marked as VPU capable) as pictures and a report, and closes the window.
 #include <demodevice.h>
+#include <eventwait.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -50,7 +51,7 @@ public:
         m_out = qEnvironmentVariable("TIVEN_SELVANE_DRIVE");
         if (!m_out.isEmpty())
             connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { QTimer::singleShot(800, this, &SelvaneDriverPlugin::drive); });
+                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
     }
 
 private:
@@ -70,21 +71,56 @@ private:
         if (device)
             device->setDeviceStatus(1);
         Core::ModeManager::activateMode("Selvane");
-        QTimer::singleShot(300, this, [this, window] {
-            int tiles = 0;
+        auto tiles = [window] {
+            int n = 0;
             for (QPushButton* b : window->findChildren<QPushButton*>())
                 if (b->property("DeviceItemoutput").isValid() && b->isVisible())
-                    ++tiles;
-            report(QStringLiteral("tiles=%1").arg(tiles));
-            window->grab().save(m_out + QLatin1String("/centre.png"));
-            QTimer::singleShot(300, this, [this] { grabPopup(); });
-            Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
-            if (command && command->action())
-                command->action()->trigger();
-            openVpuPage(window);
-            report(QStringLiteral("done"));
-            window->close();
-        });
+                    ++n;
+            return n;
+        };
+        // The page is shown when it shows the device's output tiles.
+        if (!tiventest::waitUntil([&tiles] { return tiles() > 0; }))
+            report(QStringLiteral("noTiles"));
+        QCoreApplication::sendPostedEvents();
+        report(QStringLiteral("tiles=%1").arg(tiles()));
+        window->grab().save(m_out + QLatin1String("/centre.png"));
+        // The pop-up runs modally: it is looked at from its own event loop once it shows its tabs.
+        const QPointer<QTimer> watch = tiventest::callWhen(this, [] { return popupShown() && popupTabs(); }, [this] { grabPopup(); });
+        Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
+        if (command && command->action())
+            command->action()->trigger();
+        if (watch && watch->isActive()) {
+            watch->stop();
+            report(QStringLiteral("popup=missing"));
+        }
+        openVpuPage(window);
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    static bool popupShown()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        return popup && popup->isVisible();
+    }
+
+    static QTabBar* popupTabs()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        QTabBar* tabs = popup ? popup->findChild<QTabBar*>() : nullptr;
+        return tabs && tabs->count() > 0 ? tabs : nullptr;
+    }
+
+    static int vpuColumns()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        int columns = 0;
+        if (auto* view = popup ? popup->findChild<QGraphicsView*>(QStringLiteral("graphicsView")) : nullptr)
+            if (view->scene())
+                for (QGraphicsItem* item : view->scene()->items())
+                    if (item->type() == QGraphicsItem::UserType + 1 && item->isVisible())
+                        ++columns;
+        return columns;
     }
 
     void grabPopup()
@@ -122,8 +158,12 @@ private:
                 centre = w;
         if (!button || !centre)
             return;
-        QTimer::singleShot(300, this, [this] { grabVpuPage(); });
+        const QPointer<QTimer> watch = tiventest::callWhen(this, [] { return popupShown() && vpuColumns() > 0; }, [this] { grabVpuPage(); });
         QMetaObject::invokeMethod(centre, "slot_ButtonVPUSettingClicked");
+        if (watch && watch->isActive()) {
+            watch->stop();
+            report(QStringLiteral("vpu=missing"));
+        }
     }
 
     void grabVpuPage()
@@ -133,12 +173,8 @@ private:
             report(QStringLiteral("vpu=missing"));
             return;
         }
-        int columns = 0;
-        if (auto* view = popup->findChild<QGraphicsView*>(QStringLiteral("graphicsView")))
-            for (QGraphicsItem* item : view->scene()->items())
-                if (item->type() == QGraphicsItem::UserType + 1 && item->isVisible())
-                    ++columns;
-        report(QStringLiteral("vpucolumns=%1").arg(columns));
+        QCoreApplication::sendPostedEvents();
+        report(QStringLiteral("vpucolumns=%1").arg(vpuColumns()));
         popup->grab().save(m_out + QLatin1String("/vpu.png"));
         popup->close();
     }

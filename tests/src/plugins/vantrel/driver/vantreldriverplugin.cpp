@@ -31,15 +31,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace {
-void wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 class VantrelDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
     Q_OBJECT
@@ -95,12 +86,24 @@ private:
         // Click the way a user does: the settings tab, then the console's bar button.
         if (!clickButton(window, "Custel"))
             Core::ModeManager::activateMode("Custel");
-        wait(300);
+        if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel"); }))
+            report(QStringLiteral("noCustelTab"));
         if (clickButton(window, "Vantrel"))
             report(QStringLiteral("barButton=clicked"));
         else if (Custel::CustelModeManager::instance())
             Custel::CustelModeManager::instance()->activateMode("Vantrel");
-        wait(500);
+        // The console is shown when its panel and its keypad with its keys are.
+        if (!tiventest::waitUntil([window] {
+                auto* section = Custel::CustelModeManager::instance();
+                bool panel = false, keypad = false;
+                for (auto* p : window->findChildren<Vantrel::Internal::ConsolePanel*>())
+                    panel = panel || p->isVisible();
+                for (auto* pad : window->findChildren<Vantrel::Internal::keypad*>())
+                    keypad = keypad || (pad->isVisible() && pad->keyButtonCount() > 0);
+                return section && section->currentMode() == Zelk::Utils::Id("Vantrel") && panel && keypad;
+            }))
+            report(QStringLiteral("noConsole"));
+        QCoreApplication::sendPostedEvents();
         if (Custel::CustelModeManager::instance())
             report(QStringLiteral("child=%1").arg(Custel::CustelModeManager::instance()->currentMode().toString()));
         int panels = 0;
@@ -114,14 +117,15 @@ private:
         report(QStringLiteral("keys=%1").arg(keys));
         window->grab().save(m_out + QLatin1String("/tiven-console.png"));
 
-        // The pop-up may run its own event loop: look at it from a timer, then press Ctrl+Q
-        // on the window as the user does.
-        QTimer::singleShot(600, this, [this] { grabPopup(); });
+        // The pop-up may run its own event loop: look at it from a timer once it shows its
+        // pages, then press Ctrl+Q on the window as the user does.
+        tiventest::callWhen(this, &popupReady, [this] { grabPopup(); });
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
         QApplication::sendEvent(window, &press);
         QApplication::sendEvent(window, &key);
-        wait(1200);
+        if (!tiventest::waitUntil([this] { return m_popupLooked; }, 20000))
+            report(QStringLiteral("popupNotLooked"));
         report(QStringLiteral("done"));
         window->close();
     }
@@ -137,22 +141,34 @@ private:
         return false;
     }
 
+    template <typename T>
+    static int visibleCount(QWidget* popup)
+    {
+        int n = 0;
+        for (auto* w : popup->findChildren<T*>())
+            n += w->isVisible();
+        return n;
+    }
+
+    static bool popupReady()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        return popup && popup->isVisible() && visibleCount<Vantrel::Internal::ConsoleDisplayWidget>(popup) > 0
+            && visibleCount<Vantrel::Internal::SupplementFunctionMode>(popup) > 0
+            && visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup) > 0;
+    }
+
     void grabPopup()
     {
+        m_popupLooked = true;
         QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
         report(QStringLiteral("popup=%1").arg(popup && popup->isVisible() ? "visible" : "hidden"));
         if (!popup || !popup->isVisible())
             return;
-        int views = 0, pages = 0, settings = 0;
-        for (auto* view : popup->findChildren<Vantrel::Internal::ConsoleDisplayWidget*>())
-            views += view->isVisible();
-        for (auto* page : popup->findChildren<Vantrel::Internal::SupplementFunctionMode*>())
-            pages += page->isVisible();
-        for (auto* panel : popup->findChildren<Vantrel::Internal::ConsoleFloatWidget*>())
-            settings += panel->isVisible();
-        report(QStringLiteral("statusViews=%1").arg(views));
-        report(QStringLiteral("functionPages=%1").arg(pages));
-        report(QStringLiteral("settingsPanels=%1").arg(settings));
+        QCoreApplication::sendPostedEvents();
+        report(QStringLiteral("statusViews=%1").arg(visibleCount<Vantrel::Internal::ConsoleDisplayWidget>(popup)));
+        report(QStringLiteral("functionPages=%1").arg(visibleCount<Vantrel::Internal::SupplementFunctionMode>(popup)));
+        report(QStringLiteral("settingsPanels=%1").arg(visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup)));
         popup->grab().save(m_out + QLatin1String("/tiven-console-popup.png"));
         popup->close();
     }
@@ -160,6 +176,7 @@ private:
     QString m_out;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_refresh{0};
+    bool m_popupLooked = false;
     bool m_done = false;
 };
 
