@@ -162,9 +162,9 @@ private:
         window->resize(size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
         wait(300);
         report(QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()));
-        for (Zelk::ExtensionSystem::PluginSpec* spec : Zelk::ExtensionSystem::PluginManager::plugins())
-            if (spec->hasError())
-                report(QStringLiteral("pluginError=%1 %2").arg(spec->name(), spec->errorString()));
+        for (Zelk::ExtensionSystem::PluginSpec* plugin : Zelk::ExtensionSystem::PluginManager::plugins())
+            if (plugin->hasError())
+                report(QStringLiteral("pluginError=%1 %2").arg(plugin->name(), plugin->errorString()));
         m_options.live = qEnvironmentVariableIntValue("TIVEN_PAGES_LIVE") != 0;
         m_options.liveNames = {QStringLiteral("buttonTake"), QStringLiteral("buttonCut"), QStringLiteral("tbar"),
                                QStringLiteral("buttonFTB"), QStringLiteral("buttonPGMFreeze"),
