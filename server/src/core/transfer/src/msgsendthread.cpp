@@ -10,6 +10,7 @@
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemodeviceaccess/devicebase.h>
 #include <pemologger/pemospdlog.h>
+#include <tamsumsgdispatcher/afterrequestpass.h>
 #include <pemoservercore/inter_st_requests.h>
 
 #include <algorithm>
@@ -141,7 +142,13 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
         m_lstMSGEachPort.push_back(client);
         debugOutSendMsgList(*client, m_lstMSGEachPort.size());
     }
-    m_condition.notify_all();
+    // Handed over by this thread, or its send thread woken, once the request pass that
+    // queued it has let the request list go: a device write inside the pass would hold
+    // every other client's request.
+    if (const std::shared_ptr<MsgSendThread> self = weak_from_this().lock())
+        Tamsu::AfterRequestPass::run([self] { self->serveNextHere(); });
+    else
+        m_condition.notify_all();
     return kOk;
 }
 
@@ -222,13 +229,17 @@ void MsgSendThread::serveNextHere()
 {
     std::shared_ptr<MSG_Client> head;
     std::weak_ptr<DeviceBase> device;
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (mayServeHereLocked())
             head = claimHeadLocked(device);
+        // A busy port's next request is handed over when the one in service ends.
+        wake = !head && !m_bIsBusy;
     }
     if (!head) {
-        m_condition.notify_all();
+        if (wake)
+            m_condition.notify_all();
         return;
     }
     t_servingHere = true;

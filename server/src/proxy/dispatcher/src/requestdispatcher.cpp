@@ -1,4 +1,5 @@
 #include "tamsumsgdispatcher/requestdispatcher.h"
+#include "tamsumsgdispatcher/afterrequestpass.h"
 
 #include <pemologger/pemospdlog.h>
 
@@ -56,7 +57,13 @@ bool RequestDispatcher::pushPackage(std::shared_ptr<INTER_ST::InterProtocolBase>
         PEMO_LOG(3, " pushPackage failed, notify is nullptr!!! ");
         return false;
     }
-    if (!m_notify->notifyObserver(std::move(message))) {
+    bool delivered = false;
+    {
+        // The work the request leaves for later runs once the list is free again.
+        AfterRequestPass::Scope pass;
+        delivered = m_notify->notifyObserver(std::move(message));
+    }
+    if (!delivered) {
         PEMO_LOG(3, " pushPackage refused, no observer is registered!!! ");
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <pemoservertransfer/devicetransfercontroller.h>
 #include <pemoservertransfer/msgsendthread.h>
+#include <tamsumsgdispatcher/requestdispatcher.h>
 
 #include <thread>
 
@@ -182,14 +183,30 @@ TEST_F(TransferEngineTest, requestsThatCannotBeSentAreAnsweredAndTheNextFollows)
     EXPECT_EQ(tripleOf(finalOf(44)), (Triple{0, 1, 0}));
 }
 
-TEST_F(TransferEngineTest, theThreadThatEndsARequestHandsTheNextRegisterRequestOver)
+TEST_F(TransferEngineTest, aRegisterRequestIsHandedOverByTheThreadThatQueuedItOnceItsPassEndsOrThatEndedTheOneBefore)
 {
     const std::thread::id self = std::this_thread::get_id();
-    // Queued into an idle port: written by the send thread, not by the queuing thread
-    // (the RPC threads of many clients would otherwise write for every device in turn).
-    ASSERT_EQ(distribute(dataRequest("clientA", 60, kDevice, 0, 4, 3000)), 0);
-    ASSERT_TRUE(m_link->waitForWrites(1));
-    EXPECT_NE(m_link->writers()[0], self);
+    // Queued into an idle port during a request pass: nothing is written while the pass
+    // holds the request list; the pushing thread writes it once the pass has ended.
+    struct Distributor : Tamsu::NOTIFY::IObserver
+    {
+        TransferEngineTest* test = nullptr;
+        std::size_t writesInPass = 99;
+        void update(std::shared_ptr<InterProtocolBase> request) override
+        {
+            EXPECT_EQ(test->distribute(std::move(request)), 0);
+            writesInPass = test->m_link->writers().size();
+        }
+    };
+    auto distributor = std::make_shared<Distributor>();
+    distributor->test = this;
+    auto requests = std::make_shared<Tamsu::NOTIFY::Notify>();
+    requests->add(distributor);
+    Tamsu::RequestDispatcher dispatcher(requests);
+    ASSERT_TRUE(dispatcher.pushPackage(dataRequest("clientA", 60, kDevice, 0, 4, 3000)));
+    EXPECT_EQ(distributor->writesInPass, 0u);
+    ASSERT_EQ(m_link->writers().size(), 1u);
+    EXPECT_EQ(m_link->writers()[0], self);
     // Queued behind it, then handed over by the thread that delivers the reply.
     ASSERT_EQ(distribute(dataRequest("clientA", 61, kDevice, 0, 4, 3000)), 0);
     EXPECT_EQ(m_link->writers().size(), 1u);

@@ -1,0 +1,57 @@
+#include "tamsumsgdispatcher/afterrequestpass.h"
+
+#include <pemologger/pemospdlog.h>
+
+#include <exception>
+#include <vector>
+
+namespace Tamsu {
+
+namespace {
+thread_local int t_depth = 0;
+thread_local std::vector<std::function<void()>> t_queued;
+
+void runGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        PEMO_LOG(3, "work after a request pass threw: %s", e.what());
+    } catch (...) {
+        PEMO_LOG(3, "work after a request pass threw");
+    }
+}
+} // namespace
+
+void AfterRequestPass::run(std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (t_depth > 0) {
+        t_queued.push_back(std::move(work));
+        return;
+    }
+    runGuarded(work);
+}
+
+bool AfterRequestPass::inPass()
+{
+    return t_depth > 0;
+}
+
+AfterRequestPass::Scope::Scope()
+{
+    ++t_depth;
+}
+
+AfterRequestPass::Scope::~Scope()
+{
+    if (--t_depth > 0)
+        return;
+    std::vector<std::function<void()>> queued;
+    queued.swap(t_queued);
+    for (const std::function<void()>& work : queued)
+        runGuarded(work);
+}
+
+} // namespace Tamsu
