@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -185,7 +186,7 @@ struct Record
     long thread = 0;
     int level = 0;
     int line = 0;
-    std::string site; // the function text the caller passed
+    const char* site = nullptr; // the function text the caller passed (a static string)
     std::string text;
     bool plain = false; // the logger's own line: no function, never counted
 };
@@ -286,34 +287,49 @@ private:
     // With m_writeMutex held: takes the queue as it is and writes it in order.
     void writeQueued()
     {
-        std::vector<Record> records;
+        // The queue and its spare trade places, so neither grows again under the lock.
+        m_spare.clear();
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            records.swap(m_queue);
+            m_spare.swap(m_queue);
         }
-        if (records.empty())
+        if (m_spare.empty())
             return;
         const auto now = PemoLogRepeatFilter::Clock::now();
-        for (const Record& record : records) {
+        for (const Record& record : m_spare) {
             if (record.plain) {
                 put(record.time, record.thread, record.level, record.text, nullptr, 0);
-            } else if (m_repeats.pass(record.level, record.thread, record.site, record.line, record.text, now,
-                                      m_summarySink)) {
-                put(record.time, record.thread, record.level, record.text, record.site.c_str(), record.line);
+                continue;
             }
+            const std::string& name = nameOf(record.site);
+            if (m_repeats.pass(record.level, record.thread, name, record.line, record.text, now, m_summarySink))
+                put(record.time, record.thread, record.level, record.text, &name, record.line);
         }
+        m_spare.clear();
+    }
+    // With m_writeMutex held: the qualified name of a call site, worked out once per site.
+    const std::string& nameOf(const char* site)
+    {
+        if (!site)
+            site = "";
+        auto found = m_names.find(site);
+        if (found != m_names.end())
+            return found->second;
+        if (m_names.size() >= kMaxNames)
+            m_names.clear();
+        return m_names.emplace(site, PemoSpdLog::qualifiedName(site)).first->second;
     }
     void putSummary(const PemoLogRepeatFilter::Summary& summary)
     {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(summary.span).count();
         const std::string text = summary.text + " (repeated " + std::to_string(summary.count) + " times in the last " +
             std::to_string(seconds > 0 ? seconds : 1) + " s)";
-        put(std::chrono::system_clock::now(), summary.thread, summary.level, text, summary.site.c_str(), summary.line);
+        put(std::chrono::system_clock::now(), summary.thread, summary.level, text, &summary.site, summary.line);
     }
     // With m_writeMutex held: lays one line out and writes it; a new day first gets
-    // its date line.
+    // its date line. name is the caller's qualified name (none for the logger's own).
     void put(std::chrono::system_clock::time_point time, long thread, int level, const std::string& text,
-             const char* site, int line)
+             const std::string* name, int line)
     {
         try {
             const std::time_t second = std::chrono::system_clock::to_time_t(time);
@@ -334,9 +350,9 @@ private:
             m_line.clear();
             m_line.append(head, static_cast<std::size_t>(headLength > 0 ? headLength : 0));
             m_line.append(text);
-            if (site) {
+            if (name) {
                 m_line.append(" //");
-                m_line.append(PemoSpdLog::qualifiedName(site));
+                m_line.append(*name);
                 m_line.push_back(':');
                 m_line.append(std::to_string(line));
             }
@@ -357,6 +373,9 @@ private:
     std::shared_ptr<spdlog::sinks::sink> m_sink;
     std::mutex m_queueMutex;
     std::vector<Record> m_queue;
+    std::vector<Record> m_spare; // the batch being written (m_writeMutex)
+    static constexpr std::size_t kMaxNames = 4096;
+    std::unordered_map<const char*, std::string> m_names; // call site -> qualified name (m_writeMutex)
     std::condition_variable m_wake;
     bool m_stop = false;
     // Guards the rest: one batch at a time, so batches keep their order.
@@ -398,6 +417,7 @@ struct PemoSpdLog::Private
     std::atomic<long long> repeatWindowMs{PemoSpdLog::kDefaultRepeatWindowSeconds * 1000LL};
     std::atomic<bool> open{false};
     std::atomic<bool> observed{false};
+    std::atomic<unsigned> writerGeneration{0}; // raised (under mutex) whenever writer changes
 };
 
 PemoSpdLog& PemoSpdLog::getLoger()
@@ -534,17 +554,34 @@ void PemoSpdLog::add16StrLogtoList(int level, const char* function, int line, co
     writeLine(level, function, line, "len:" + std::to_string(size) + ", hex: " + toHexText(data, size));
 }
 
-void PemoSpdLog::writeLine(int level, const char* function, int line, const std::string& text)
+namespace {
+// This thread's copy of the installed file writer, renewed when the writer changes, so
+// that a line takes no lock shared by every thread before its queue's.
+struct WriterCache
 {
+    const void* owner = nullptr;
+    unsigned generation = 0;
     std::shared_ptr<FileWriter> writer;
+};
+thread_local WriterCache t_writer;
+} // namespace
+
+void PemoSpdLog::writeLine(int level, const char* function, int line, std::string text)
+{
     std::shared_ptr<ObserverSlot> observer;
-    {
+    if (d->observed.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(d->mutex);
-        writer = d->writer;
         observer = d->observer;
         if (observer)
             ++observer->calls;
     }
+    if (t_writer.owner != d || t_writer.generation != d->writerGeneration.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        t_writer.writer = d->writer;
+        t_writer.generation = d->writerGeneration.load(std::memory_order_relaxed);
+        t_writer.owner = d;
+    }
+    FileWriter* const writer = t_writer.writer.get();
     if (writer && level >= d->fileLevel.load(std::memory_order_relaxed)) {
         try {
             Record record;
@@ -552,7 +589,7 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, const std:
             record.level = level;
             record.line = line;
             record.site = function ? function : "";
-            record.text = text;
+            record.text = observer ? text : std::move(text);
             writer->append(std::move(record), level >= LOG_LEVEL_WARN);
         } catch (...) {
             // A failing file must never take the caller down.
@@ -600,6 +637,7 @@ bool PemoSpdLog::initAppLogConfig(const std::string& settingsPath, const std::st
         std::lock_guard<std::mutex> lock(d->mutex);
         previous = d->writer;
         d->writer = writer;
+        d->writerGeneration.fetch_add(1, std::memory_order_release);
         d->logPath = folder;
     }
     if (previous)
@@ -637,6 +675,7 @@ void PemoSpdLog::releaseApplicationLog()
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         writer.swap(d->writer);
+        d->writerGeneration.fetch_add(1, std::memory_order_release);
         d->open.store(false, std::memory_order_release);
     }
     if (writer)

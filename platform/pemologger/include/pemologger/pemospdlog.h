@@ -55,6 +55,9 @@ enum em_LOG_LEVEL {
 #define PEMO_LOG_HEX(level, ...) \
     PemoSpdLog::getLoger().add16StrLogtoList(static_cast<int>(level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
 
+// function, as every caller passes it, is the calling function's __PRETTY_FUNCTION__: a
+// string that lives as long as the program (the writer keeps it, and the name it gives,
+// by address).
 class PEMOLOGGER_EXPORT PemoSpdLog
 {
 public:
@@ -125,7 +128,7 @@ private:
 
     struct Private;
     bool isWanted(int level) const;
-    void writeLine(int level, const char* function, int line, const std::string& text);
+    void writeLine(int level, const char* function, int line, std::string text);
     void vwrite(int level, const char* function, int line, const char* format, va_list args);
 
     Private* d;
