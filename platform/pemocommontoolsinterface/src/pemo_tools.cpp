@@ -110,15 +110,24 @@ std::string PEMO_TOOLS::getTime(const unsigned short& format)
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    if (format == 1) {
+        // Every queued request takes this time; the local time of the second is worked
+        // out once per second and thread (localtime_r takes a lock of the whole process).
+        thread_local std::time_t lastSecond = -1;
+        thread_local char secondText[64] = {};
+        if (seconds != lastSecond) {
+            std::tm local {};
+            localtime_r(&seconds, &local);
+            std::strftime(secondText, sizeof secondText, "%Y-%m-%d %H:%M:%S", &local);
+            lastSecond = seconds;
+        }
+        char withMillis[80] = {};
+        std::snprintf(withMillis, sizeof withMillis, "%s.%03d", secondText, static_cast<int>(millis));
+        return withMillis;
+    }
     std::tm local {};
     localtime_r(&seconds, &local);
     char text[64] = {};
-    if (format == 1) {
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-        char withMillis[80] = {};
-        std::snprintf(withMillis, sizeof withMillis, "%s.%03d", text, static_cast<int>(millis));
-        return withMillis;
-    }
     std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
     return text;
 }

@@ -9,9 +9,13 @@ namespace Tamsu { namespace Proxy { namespace Server {
 
 std::string currentThreadIdText()
 {
-    std::ostringstream text;
-    text << static_cast<unsigned int>(::syscall(SYS_gettid));
-    return text.str();
+    // Asked for by every request; a thread's id never changes.
+    thread_local const std::string text = [] {
+        std::ostringstream id;
+        id << static_cast<unsigned int>(::syscall(SYS_gettid));
+        return id.str();
+    }();
+    return text;
 }
 
 } } } // namespace Tamsu::Proxy::Server
