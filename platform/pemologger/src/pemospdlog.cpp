@@ -179,6 +179,31 @@ long currentThreadId()
     return id;
 }
 
+// The lock of the line queue. Every thread of the server takes it for each line, for
+// no longer than an append: a waiter spins for that moment instead of sleeping, since
+// waking a sleeping thread costs far more than the append (and a thread that waits
+// here may be holding a lock every other client waits for). A holder that was
+// preempted makes the waiters yield.
+class QueueLock
+{
+public:
+    void lock()
+    {
+        for (int spins = 0; m_locked.exchange(true, std::memory_order_acquire); ) {
+            while (m_locked.load(std::memory_order_relaxed)) {
+                if (++spins < 256)
+                    __builtin_ia32_pause();
+                else
+                    std::this_thread::yield();
+            }
+        }
+    }
+    void unlock() { m_locked.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_locked{false};
+};
+
 // One line as a caller hands it over; the writer lays it out.
 struct Record
 {
@@ -226,7 +251,7 @@ public:
     void append(Record record, bool urgent)
     {
         {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
+            std::lock_guard<QueueLock> lock(m_queueLock);
             // Taken under the lock, so times rise in the order lines are written.
             record.time = std::chrono::system_clock::now();
             m_queue.push_back(std::move(record));
@@ -243,7 +268,7 @@ public:
     void stop()
     {
         {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
+            std::lock_guard<std::mutex> lock(m_stopMutex);
             m_stop = true;
         }
         m_wake.notify_all();
@@ -258,7 +283,7 @@ private:
     void run()
     {
         pthread_setname_np(pthread_self(), "log-writer");
-        std::unique_lock<std::mutex> lock(m_queueMutex);
+        std::unique_lock<std::mutex> lock(m_stopMutex);
         while (!m_stop) {
             m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; });
             if (m_stop)
@@ -290,7 +315,7 @@ private:
         // The queue and its spare trade places, so neither grows again under the lock.
         m_spare.clear();
         {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
+            std::lock_guard<QueueLock> lock(m_queueLock);
             m_spare.swap(m_queue);
         }
         if (m_spare.empty())
@@ -371,8 +396,9 @@ private:
     }
 
     std::shared_ptr<spdlog::sinks::sink> m_sink;
-    std::mutex m_queueMutex;
+    QueueLock m_queueLock;
     std::vector<Record> m_queue;
+    std::mutex m_stopMutex; // guards m_stop, the mutex of m_wake
     std::vector<Record> m_spare; // the batch being written (m_writeMutex)
     static constexpr std::size_t kMaxNames = 4096;
     std::unordered_map<const char*, std::string> m_names; // call site -> qualified name (m_writeMutex)
