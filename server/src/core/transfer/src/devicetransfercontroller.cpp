@@ -147,8 +147,29 @@ void DeviceTransferController::setErrorCode(int packageResult, int commResult, i
     m_nAckResult = static_cast<std::uint8_t>(ackResult);
 }
 
+struct DeviceTransferController::HeldReplies
+{
+    explicit HeldReplies(DeviceTransferController& controller) : c(controller) { ++c.m_holdReplies; }
+    ~HeldReplies()
+    {
+        if (--c.m_holdReplies > 0)
+            return;
+        std::vector<std::shared_ptr<InterProtocolBase>> held;
+        held.swap(c.m_heldReplies);
+        for (auto& message : held)
+            c.reply(std::move(message));
+    }
+    HeldReplies(const HeldReplies&) = delete;
+    HeldReplies& operator=(const HeldReplies&) = delete;
+    DeviceTransferController& c;
+};
+
 void DeviceTransferController::reply(std::shared_ptr<InterProtocolBase> message)
 {
+    if (m_holdReplies > 0) {
+        m_heldReplies.push_back(std::move(message));
+        return;
+    }
     if (m_environment)
         m_environment->reply(m_strLinkPortDesc, std::move(message));
 }
@@ -493,6 +514,7 @@ void DeviceTransferController::cancelTimeOut_DeviceOffLine()
 
 void DeviceTransferController::answerUnsent(const MSG_Client& client, int packageResult, int commResult, int ackResult)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex); // replies may be held (HeldReplies)
     const std::shared_ptr<Pemo_Response> message = makeReplyFor(client);
     if (!message) {
         PEMO_LOG(3, "no reply for request type %d, MsgId %d, port %s", static_cast<int>(client.m_emMSGtype),
@@ -527,6 +549,7 @@ void DeviceTransferController::pop_front_form_MSGToHardDriverList()
 int DeviceTransferController::onReceiveDeviceData()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const HeldReplies held(*this);
     if (!m_pDevice)
         return kNothingRead;
     const std::uint64_t buffered = m_pDevice->getReadBufferSize();

@@ -42,8 +42,13 @@ struct Recorded
 class ReplyRecorder
 {
 public:
+    // Called with each reply as it is handed over, before it is recorded.
+    std::function<void(const Message&)> onReply;
+
     void record(const std::string& port, Message message)
     {
+        if (onReply)
+            onReply(message);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_replies.push_back({port, std::move(message)});
         m_changed.notify_all();

@@ -8,6 +8,7 @@
 #include <pemoservertransfer/msgsendthread.h>
 #include <tamsumsgdispatcher/requestdispatcher.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace TransferTest;
@@ -230,6 +231,29 @@ TEST_F(TransferEngineTest, aRegisterRequestIsHandedOverByTheThreadThatQueuedItOn
     EXPECT_EQ(tripleOf(finalOf(63)), (Triple{0, 1, 0}));
     ASSERT_TRUE(m_link->waitForWrites(5));
     EXPECT_NE(m_link->writers()[4], self);
+}
+
+TEST_F(TransferEngineTest, theNextRequestReachesTheDeviceBeforeTheReplyToTheOneBeforeIsSent)
+{
+    std::atomic<std::size_t> writesAtFirstReply{0};
+    m_replies.onReply = [&](const Message& reply) {
+        if (reply->msgtype_ == MSG_PROTOL_DATA_RESPONSE && reply->proxyLabelNo == 70)
+            writesAtFirstReply = m_link->writers().size();
+    };
+    ASSERT_EQ(distribute(dataRequest("clientA", 70, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientB", 71, kDevice, 0, 4, 3000)), 0);
+    m_link->answer(0);
+    EXPECT_EQ(tripleOf(finalOf(70)), (Triple{0, 1, 0}));
+    EXPECT_EQ(writesAtFirstReply.load(), 2u);
+    m_link->answer(1);
+    EXPECT_EQ(tripleOf(finalOf(71)), (Triple{0, 1, 0}));
+    // Replies keep their order.
+    std::vector<std::uint64_t> order;
+    for (const Recorded& entry : m_replies.replies())
+        order.push_back(entry.message->proxyLabelNo);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{70, 71}));
+    m_replies.onReply = nullptr;
 }
 
 TEST_F(TransferEngineTest, priorityIsKeptButDoesNotReorder)

@@ -91,6 +91,11 @@ private:
     void setErrorCode(int packageResult, int commResult, int ackResult);
     int writeToLink(const std::string& bytes);
     void reply(std::shared_ptr<INTER_ST::InterProtocolBase> message);
+    // While a device's data is handled (m_mutex held), its replies are held and sent when
+    // the handling ends: the next request, handed over inside, reaches the device first.
+    struct HeldReplies;
+    int m_holdReplies = 0;
+    std::vector<std::shared_ptr<INTER_ST::InterProtocolBase>> m_heldReplies;
     bool isInternalClient() const;
 
     std::recursive_mutex m_mutex;
