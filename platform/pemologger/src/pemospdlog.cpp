@@ -186,13 +186,22 @@ long currentThreadId()
 // preempted makes the waiters yield.
 class QueueLock
 {
+    static void cpuRelax()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+
 public:
     void lock()
     {
         for (int spins = 0; m_locked.exchange(true, std::memory_order_acquire); ) {
             while (m_locked.load(std::memory_order_relaxed)) {
                 if (++spins < 256)
-                    __builtin_ia32_pause();
+                    cpuRelax();
                 else
                     std::this_thread::yield();
             }
