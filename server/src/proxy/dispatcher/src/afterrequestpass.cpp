@@ -34,11 +34,6 @@ void AfterRequestPass::run(std::function<void()> work)
     runGuarded(work);
 }
 
-bool AfterRequestPass::inPass()
-{
-    return t_depth > 0;
-}
-
 AfterRequestPass::Scope::Scope()
 {
     ++t_depth;

@@ -2,6 +2,7 @@
 
 #include <pemoservercore/inter_st_requests.h>
 #include <pemoservercore/inter_st_responses.h>
+#include <tamsumsgdispatcher/afterrequestpass.h>
 #include <tamsumsgdispatcher/notify.h>
 #include <tamsumsgdispatcher/replydispatcher.h>
 #include <tamsumsgdispatcher/requestdispatcher.h>
@@ -168,6 +169,41 @@ TEST(RequestDispatcher, deliversSynchronouslyAndRefusesWhenNobodyListens)
     EXPECT_EQ(static_cast<Tamsu::RequestDispatcher*>(handedOver.get()), dispatcher.get());
     Tamsu::RequestDispatcher unowned(notify);
     EXPECT_THROW(unowned.shared_from_this(), std::bad_weak_ptr);
+}
+
+TEST(RequestDispatcher, workLeftForAfterThePassRunsOnThePushingThreadOnceTheListIsFree)
+{
+    auto notify = std::make_shared<Notify>();
+    Tamsu::RequestDispatcher dispatcher(notify);
+    std::vector<std::string> journal;
+    std::thread::id ranOn;
+    bool listFreeWhenRun = false;
+    const auto listIsFree = [&notify] {
+        // Another thread can take the list only when no pass holds it.
+        return std::async(std::launch::async, [&notify] { return notify->observerCount(); })
+                   .wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    };
+    notify->add(std::make_shared<FunctionObserver>([&](const Message& message) {
+        Tamsu::AfterRequestPass::run([&journal, label = message->proxyLabelNo] { journal.push_back("after " + std::to_string(label)); });
+        if (message->proxyLabelNo == 1) {
+            // A request pushed from inside a pass: its work waits for the outer pass.
+            dispatcher.pushPackage(makeMessage(2));
+            Tamsu::AfterRequestPass::run([&] {
+                ranOn = std::this_thread::get_id();
+                listFreeWhenRun = listIsFree();
+            });
+        }
+        journal.push_back("pass " + std::to_string(message->proxyLabelNo));
+    }));
+    ASSERT_TRUE(dispatcher.pushPackage(makeMessage(1)));
+    EXPECT_EQ(journal, (std::vector<std::string>{"pass 2", "pass 1", "after 1", "after 2"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(listFreeWhenRun);
+
+    // Outside a pass the work runs at once.
+    journal.clear();
+    Tamsu::AfterRequestPass::run([&journal] { journal.push_back("now"); });
+    EXPECT_EQ(journal, std::vector<std::string>{"now"});
 }
 
 TEST(RequestDispatcher, withoutNotifyLogsOncePerPush)

@@ -16,7 +16,6 @@ class TAMSUMSGDISPATCHER_EXPORT AfterRequestPass
 public:
     // Inside a pass on this thread: queued for its end. Otherwise: run at once.
     static void run(std::function<void()> work);
-    static bool inPass();
 
     // Marks a request pass on this thread; when the outermost one ends it runs the work
     // queued meanwhile (work queued by that work runs at once).
