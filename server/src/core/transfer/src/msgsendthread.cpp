@@ -234,8 +234,10 @@ void MsgSendThread::serveNextHere()
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (mayServeHereLocked())
             head = claimHeadLocked(device);
-        // A busy port's next request is handed over when the one in service ends.
-        wake = !head && !m_bIsBusy;
+        // The send thread is woken only for a request it is to hand over: a busy port's
+        // next one is handed over when the one in service ends, and an empty queue has
+        // none.
+        wake = !head && !m_bIsBusy && !m_lstMSGEachPort.empty();
     }
     if (!head) {
         if (wake)
