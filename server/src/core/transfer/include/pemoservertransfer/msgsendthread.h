@@ -6,12 +6,13 @@
 // the head finished (notifyMSGResponseAchieved). While a request is in service the
 // thread sleeps on its condition variable; it never polls.
 //
-// A register request queued behind another on a network link whose last request
-// ended well is handed over by the link's read thread that has just finished the
-// request before it, so it does not wait for the send thread to wake. A request queued
-// into an idle port, everything else, and a hand-over that would nest in another are
-// left to the send thread (the RPC threads of many clients writing for their devices
-// themselves halved the rate of many clients on many devices).
+// A register request on a network link whose last request ended well is handed over
+// without waking the send thread: queued into an idle port, by the thread that queued
+// it once its request pass has let the request list go (inside the pass the write
+// would hold every other client's request); queued behind another, by the link's read
+// thread that has just finished the request before it. Everything else, and a
+// hand-over that would nest in another, is left to the send thread, which is woken
+// only when it has a request to hand over.
 //
 // Every request that leaves the queue is answered once: by the controller when it was
 // served, and with a reply of its own class when it is dropped unsent (its link
@@ -87,8 +88,9 @@ private:
     std::shared_ptr<MSG_Client> claimHeadLocked(std::weak_ptr<DeviceBase>& device);
     // The hand-over of a claimed head and what follows when it cannot be sent.
     void serve(const std::shared_ptr<MSG_Client>& head, const std::weak_ptr<DeviceBase>& device);
-    // After the end of a request, without the queue mutex: hands the head
-    // over on this thread when it may (see above), else wakes the send thread.
+    // After a request was queued or ended, without the queue mutex: hands the head
+    // over on this thread when it may (see above), else wakes the send thread when
+    // the head is waiting for it.
     void serveNextHere();
     bool mayServeHereLocked() const;
     void debugOutSendMsgList(const MSG_Client& client, std::size_t queueSize);
