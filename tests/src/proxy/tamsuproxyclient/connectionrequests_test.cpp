@@ -61,7 +61,14 @@ protected:
     }
     void TearDown() override
     {
+        // The client clears a closed callback connection on that connection's own thread,
+        // which holds the client while it waits for the local server to end and then
+        // disconnects from it. The server goes first and the client is let go once that
+        // thread has let go of it, so that no thread of it still runs when the test
+        // program ends.
+        m_standIn.endProcess();
         m_fake->closeCallback();
+        testhelpers::waitUntil([this] { return m_client.use_count() == 1; }, 30000);
         m_client.reset();
     }
 

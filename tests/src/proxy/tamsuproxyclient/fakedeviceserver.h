@@ -237,6 +237,11 @@ public:
             fake->closeCallback();
         if (m_server)
             m_server->stop();
+        endProcess();
+    }
+    // Ends the stand-in process (the client takes it for the local server).
+    void endProcess()
+    {
         m_process.kill();
         m_process.waitForFinished(5000);
     }
