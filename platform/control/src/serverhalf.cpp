@@ -523,5 +523,37 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDeviceGeneral()
     return ControlEnum::EC_Success;
 }
 
+// What a read brought, handed on as the read thread does.
+ControlEnum::enum_ErrorCode finishReadOf(const std::shared_ptr<Model::Device>& contents)
+{
+    if (!contents)
+        return ControlEnum::EC_DeviceNotFound;
+    ControlStruct::ST_DeviceBaseInfo record;
+    record.m_strIPAddress = contents->getIPAddress();
+    record.m_strSN = contents->getSN();
+    record.m_strMAC = contents->getMAC();
+    record.m_strDeviceName = contents->getName();
+    record.m_nModelId = contents->getModelID();
+    DeviceRead read;
+    read.device = std::make_shared<Model::Device>();
+    *read.device = *contents;
+    read.hasDocument = true;
+    ServerHalf& half = ServerHalf::instance();
+    half.beginRead(record.m_strIPAddress);
+    return half.finishRead(record, read);
+}
+
 } // namespace detail
+
+namespace testing {
+
+// Declared for tests in control_testing's deviceread.h.
+CONTROL_EXPORT ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device>& contents);
+
+ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device>& contents)
+{
+    return detail::finishReadOf(contents);
+}
+
+} // namespace testing
 } // namespace control

@@ -82,6 +82,7 @@ public:
     PemoServerMessageProxy* proxy();
 
 private:
+    friend ControlEnum::enum_ErrorCode finishReadOf(const std::shared_ptr<Model::Device>& contents);
     ServerHalf() = default;
     // Asks the server to exit and, when it is still connected after the wait, ends it.
     void endServer(PemoServerMessageProxy* client);

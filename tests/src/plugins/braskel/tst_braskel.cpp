@@ -1,6 +1,7 @@
 // The device plug-in in process: the mode and its page in a main window with the
 // configuration section, the candidate table of the add dialog, the hand-made device form
 // and adding its device to the model.
+#include <control/testing/deviceread.h>
 #include "adddevicedialog.h"
 #include <shippedtheme.h>
 #include "braskelcenterwidget.h"
@@ -94,12 +95,15 @@ protected:
 
     static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
     {
-        auto device = Model::testing::makeDemoDevice();
-        device->setName(name);
-        device->setIPAddress(ip);
-        device->setDeviceOnlineFlag(online);
-        device->setDeviceStatus(1);
-        return Model::DeviceList::instance()->append(device);
+        // Found, then read: ready as the device read leaves it.
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setName(name);
+        contents->setIPAddress(ip);
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        const auto device = Model::DeviceList::instance()->findDevice(ip);
+        if (device)
+            device->setDeviceOnlineFlag(online);
+        return device;
     }
 
     static QStringList boxTexts()

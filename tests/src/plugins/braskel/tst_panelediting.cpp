@@ -1,6 +1,7 @@
 // Panel editing of the device page: the switch list sent for a switchable sub-card, the
 // refusal on a busy connector, the multiviewer switched off before its card goes, the
 // sub-card type selector, the strip's removal of a device and the Ctrl+N check.
+#include <control/testing/deviceread.h>
 #include "braskelcenterwidget.h"
 #include "braskelcenterwidget_p.h"
 #include "devicelistwidget.h"
@@ -99,12 +100,12 @@ protected:
         hdmi.cardType = 1;
         Model::ConnectorConfig::instance()->registerConnectorInfo(hdmi);
 
-        m_device = std::make_shared<Model::Device>(kModel);
-        m_device->setName(QStringLiteral("Edit"));
-        m_device->setIPAddress(QStringLiteral("192.168.0.30"));
-        m_device->setDeviceOnlineFlag(true);
-        m_device->setDeviceStatus(1);
-        Model::DeviceList::instance()->append(m_device);
+        auto contents = std::make_shared<Model::Device>(kModel);
+        contents->setName(QStringLiteral("Edit"));
+        contents->setIPAddress(QStringLiteral("192.168.0.30"));
+        ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        m_device = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.30"));
+        ASSERT_TRUE(m_device);
         Model::object_brige::instance()->setActiveDevice(m_device);
         m_page = new BraskelCenterWidget;
         d = m_page->d_func();

@@ -1,6 +1,7 @@
 // The main window's behaviours in process: the auto-save pacer, the operation results
 // (server button, waiting dialog, status bar), the incompatible-server box and the
 // mask panel overlay, and what reading and saving ask of the active device.
+#include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 
 #include "coreplugin.h"
@@ -385,12 +386,19 @@ std::vector<control::CallRecord> callsWithKey(int key)
     return found;
 }
 
-std::shared_ptr<Model::Device> activeOnlineDevice(bool online)
+// The active device at 10.0.0.7; read (ready) unless read is false.
+std::shared_ptr<Model::Device> activeOnlineDevice(bool online, bool read = true)
 {
     Model::DeviceList::instance()->clear();
-    auto device = Model::DeviceList::instance()->append(std::make_shared<Model::Device>());
-    device->setIPAddress(QStringLiteral("10.0.0.7"));
-    device->setDeviceStatus(1);
+    auto contents = std::make_shared<Model::Device>();
+    contents->setIPAddress(QStringLiteral("10.0.0.7"));
+    std::shared_ptr<Model::Device> device;
+    if (read) {
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        device = Model::DeviceList::instance()->findDevice(contents->getIPAddress());
+    } else {
+        device = Model::DeviceList::instance()->append(contents);
+    }
     device->setDeviceOnlineFlag(online);
     Model::object_brige::instance()->setActiveDevice(device);
     return device;
@@ -424,9 +432,8 @@ TEST_F(CoreBehaviour, savingAnOnlineDeviceAsksItAndTellsTheResultAnOfflineOneTel
         EXPECT_EQ(boxes.first().title, "Remind");
         EXPECT_EQ(boxes.first().buttons, QMessageBox::Ok);
     }
-    // An online device that is not ready is not asked at all.
-    const auto device = activeOnlineDevice(true);
-    device->setDeviceStatus(0);
+    // An online device that is not ready (not read yet) is not asked at all.
+    activeOnlineDevice(true, false);
     control::CallRecorder::instance()->clear();
     ZW::testing::clearRecordedBoxes();
     m_window->slot_SaveCurrentDeviceData();

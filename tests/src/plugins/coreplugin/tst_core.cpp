@@ -1,6 +1,7 @@
 // The core frame in process: mode manager order and refusal, the tab bar's announce flag,
 // the hit-test table, the clock, themes, core services, sections and the assets the code
 // names.
+#include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
@@ -23,6 +24,7 @@
 #include <control/controlstruct.h>
 #include <korvowidgets/icenterwidget.h>
 #include <model/device.h>
+#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <korvores/korvores.h>
 #include <korvoutils/icon.h>
@@ -323,9 +325,11 @@ TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
     Korvo::Widgets::ICenterWidget page("Mask.Central");
     PluginManager::addObject(&page);
     body->addCenterWidget("Mask.Central");
+    // Found and not read yet: not ready.
     auto device = std::make_shared<Model::Device>();
+    device->setIPAddress(QStringLiteral("10.0.0.9"));
     device->setDeviceOnlineFlag(true);
-    device->setDeviceStatus(0);
+    Model::DeviceList::instance()->append(device);
     auto step = [](int percent, int done, int expected) {
         Model::DeviceProcessDetail detail;
         detail[2] = percent;
@@ -339,12 +343,15 @@ TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
     ASSERT_TRUE(body->loadingMask());
     EXPECT_FALSE(body->loadingMask()->isHidden());
     EXPECT_EQ(body->loadingMask()->text(), "device is load,current process is 35% (2 / 5)");
-    device->setDeviceStatus(1);
+    // The read comes back: the device is ready.
+    ASSERT_EQ(control::testing::finishDeviceRead(device), ControlEnum::EC_Success);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
     body->updateDeviceLoadStatus();
     EXPECT_TRUE(body->loadingMask()->isHidden());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     body->removeCenterWidget("Mask.Central");
     PluginManager::removeObject(&page);
+    Model::DeviceList::instance()->clear();
 }
 
 TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)

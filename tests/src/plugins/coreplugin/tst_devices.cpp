@@ -1,6 +1,7 @@
 // The main window's following of the active device: per-input echo frames and their
 // placeholders, the device's signals and echo source; the console's locks and standard
 // keys; and the automated interface test.
+#include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/vorrel.h>
 
@@ -94,13 +95,14 @@ protected:
 
     std::shared_ptr<Model::Device> addDevice(const QString& ip, bool online = true)
     {
-        auto device = Model::testing::makeDemoDevice();
-        device->setIPAddress(ip);
-        device->setModelID(Model::testing::kDemoModelId);
-        device->setDeviceStatus(1);
-        device->setSyncDataSuccess(true);
-        device->setDeviceOnlineFlag(online);
-        return Model::DeviceList::instance()->append(device);
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setIPAddress(ip);
+        contents->setModelID(Model::testing::kDemoModelId);
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        const auto device = Model::DeviceList::instance()->findDevice(ip);
+        if (device)
+            device->setDeviceOnlineFlag(online);
+        return device;
     }
 
     PluginManager m_manager;
@@ -154,6 +156,8 @@ TEST_F(DeviceTracking, placeholdersForMissingInactiveUncutAndUnechoedInputs)
 {
     setEchoLayout(0, 2, 8, 1);
     const auto device = addDevice("10.1.0.3");
+    // A device that has been read becomes the active one; this starts without.
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     const QColor grey(23, 24, 26);
     QPixmap frame;
     EXPECT_FALSE(m_window->getInputVideoFrame(device->findInput(0), frame)) << "no active device";
@@ -256,6 +260,8 @@ TEST_F(DeviceTracking, anOnlineReadyDeviceNotSynchronisedIsWarnedOfOnEveryChange
     const auto device = addDevice("10.1.0.6");
     device->setSyncDataSuccess(false);
     const auto other = addDevice("10.1.0.7");
+    // What the reads made active is told of before the rounds; the rounds are counted.
+    ZW::testing::clearRecordedBoxes();
     for (int round = 0; round < 2; ++round) {
         Model::object_brige::instance()->setActiveDevice(device);
         Model::object_brige::instance()->setActiveDevice(other);

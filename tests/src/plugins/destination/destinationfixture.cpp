@@ -1,3 +1,4 @@
+#include <control/testing/deviceread.h>
 #include "destinationfixture.h"
 #include <shippedtheme.h>
 
@@ -56,9 +57,10 @@ void DestinationFixture::SetUp()
     m_configuration->addMode(m_otherChild);
     m_plugin = new Destination::DestinationPlugin;
     EXPECT_TRUE(m_plugin->initialize({}, nullptr));
-    m_device = Model::testing::makeDemoDevice();
-    m_device->setDeviceOnlineFlag(true);
-    m_device->setDeviceStatus(1);
+    const auto contents = Model::testing::makeDemoDevice();
+    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    m_device = Model::DeviceList::instance()->findDevice(contents->getIPAddress());
+    ASSERT_TRUE(m_device);
     activate(m_device);
     control::CallRecorder::instance()->clear();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+// A device read that comes back with given contents, for tests whose window needs a
+// ready device: the device server and the device are left out, and everything that
+// follows the read is the layer's own (the merge into the model, the read's progress,
+// the ready status and the sync flag), as when a real device answered.
+
+#include <control/control_global.h>
+#include <control/controlenum.h>
+
+#include <memory>
+
+namespace Model {
+class Device;
+}
+
+namespace control {
+namespace testing {
+
+// The device at contents' address has been read and holds contents (its name, model,
+// serial number and objects). A device of the model's list at that address is merged;
+// otherwise the read device is added. EC_Success once it stands in the list, ready.
+CONTROL_EXPORT ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device>& contents);
+
+} // namespace testing
+} // namespace control
