@@ -57,9 +57,7 @@ void DestinationFixture::SetUp()
     m_configuration->addMode(m_otherChild);
     m_plugin = new Destination::DestinationPlugin;
     EXPECT_TRUE(m_plugin->initialize({}, nullptr));
-    const auto contents = Model::testing::makeDemoDevice();
-    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
-    m_device = Model::DeviceList::instance()->findDevice(contents->getIPAddress());
+    m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
     ASSERT_TRUE(m_device);
     activate(m_device);
     control::CallRecorder::instance()->clear();

@@ -1,5 +1,6 @@
 // The AUX plug-in in process: mode registration per device, "IsAuxMode", the panel's
 // layout, drops onto the scenes, the hit test, the page's panels and its cut.
+#include <control/testing/deviceread.h>
 #include <modelfixture.h>
 #include <shippedtheme.h>
 
@@ -124,10 +125,8 @@ protected:
         Zelk::ExtensionSystem::PluginManager::addObject(m_section);
         m_plugin = new Dovrin::DovrinPlugin;
         ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-        m_device = Model::testing::makeDemoDevice();
-        m_device->setDeviceOnlineFlag(true);
-        m_device->setDeviceStatus(1);
-        Model::DeviceList::instance()->append(m_device);
+        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(m_device);
         Model::object_brige::instance()->setActiveDevice(m_device);
         control::CallRecorder::instance()->clear();
     }

@@ -3,6 +3,7 @@
 // initialised into it, devices built input by input, the recorder of device calls, and
 // short device waits.
 
+#include <control/testing/deviceread.h>
 #include "lindorcenterwidget.h"
 #include <shippedtheme.h>
 #include "lindorplugin.h"
@@ -119,7 +120,6 @@ protected:
     {
         auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
         device->setName(QStringLiteral("Rig"));
-        device->setIPAddress(QStringLiteral("127.0.0.1"));
         int pos = 0;
         for (const InputPlan& plan : plans) {
             auto slot = device->addSlot(pos++, Model::Slot::InputCard, 0x102);
@@ -141,11 +141,16 @@ protected:
             }
             device->addInput(input);
         }
-        device->setDeviceOnlineFlag(online);
-        device->setDeviceStatus(1);
-        device->setDeivceTotalProgress(100);
-        m_devices.push_back(device);
-        return device;
+        // Each device answers at an address of its own and is read in: ready, with the
+        // read's progress, as the control layer leaves it.
+        device->setIPAddress(QStringLiteral("127.0.0.%1").arg(m_devices.size() + 1));
+        const auto read = control::testing::readIntoList(device);
+        EXPECT_TRUE(read);
+        if (!read)
+            return device;
+        read->setDeviceOnlineFlag(online);
+        m_devices.push_back(read);
+        return read;
     }
 
     void activate(const std::shared_ptr<Model::Device>& device)

@@ -1,3 +1,4 @@
+#include <control/testing/deviceread.h>
 #include "mordanefixture.h"
 #include <shippedtheme.h>
 
@@ -40,10 +41,8 @@ void MordaneFixture::SetUp()
     Zelk::ExtensionSystem::PluginManager::addObject(m_section);
     m_plugin = new Mordane::MordanePlugin;
     ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-    m_device = Model::testing::makeDemoDevice();
-    m_device->setDeviceOnlineFlag(true);
-    m_device->setDeviceStatus(1);
-    Model::DeviceList::instance()->append(m_device);
+    m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(m_device);
     Model::object_brige::instance()->setActiveDevice(m_device);
     clearCalls();
 }

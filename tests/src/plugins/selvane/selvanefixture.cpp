@@ -1,3 +1,4 @@
+#include <control/testing/deviceread.h>
 #include "selvanefixture.h"
 #include <shippedtheme.h>
 
@@ -47,9 +48,8 @@ void SelvaneFixture::SetUp()
     Zelk::ExtensionSystem::PluginManager::addObject(m_section);
     m_plugin = new Selvane::SelvanePlugin;
     ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-    m_device = Model::testing::makeDemoDevice();
-    m_device->setDeviceOnlineFlag(true);
-    m_device->setDeviceStatus(1);
+    m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(m_device);
     activate(m_device);
     clearCalls();
 }

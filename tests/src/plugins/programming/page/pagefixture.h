@@ -2,6 +2,7 @@
 // The programming mode in process: a main window with the configuration section, the
 // programming plug-in initialised and the demo device active.
 
+#include <control/testing/deviceread.h>
 #include "fenwaldwidget.h"
 #include <shippedtheme.h>
 #include "fenwaldwidgetform.h"
@@ -52,10 +53,8 @@ protected:
         Zelk::ExtensionSystem::PluginManager::addObject(m_section);
         m_plugin = new Programming::ProgrammingPlugin;
         ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-        m_device = Model::testing::makeDemoDevice();
-        m_device->setDeviceOnlineFlag(true);
-        m_device->setDeviceStatus(1);
-        Model::DeviceList::instance()->append(m_device);
+        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(m_device);
         Model::object_brige::instance()->setActiveDevice(m_device);
         control::CallRecorder::instance()->clear();
     }

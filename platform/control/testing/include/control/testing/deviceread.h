@@ -8,6 +8,8 @@
 #include <control/control_global.h>
 #include <control/controlenum.h>
 
+#include <model/devicelist.h>
+
 #include <memory>
 
 namespace Model {
@@ -21,6 +23,15 @@ namespace testing {
 // serial number and objects). A device of the model's list at that address is merged;
 // otherwise the read device is added. EC_Success once it stands in the list, ready.
 CONTROL_EXPORT ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device>& contents);
+
+// finishDeviceRead, then the device of the list at contents' address (null when the read
+// did not end with one there).
+inline std::shared_ptr<Model::Device> readIntoList(const std::shared_ptr<Model::Device>& contents)
+{
+    if (finishDeviceRead(contents) != ControlEnum::EC_Success)
+        return nullptr;
+    return Model::DeviceList::instance()->findDevice(contents->getIPAddress());
+}
 
 } // namespace testing
 } // namespace control
