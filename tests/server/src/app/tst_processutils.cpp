@@ -161,9 +161,14 @@ TEST_F(ProcessUtilsTest, aDetachedProgramKeepsOnlyTheStandardDescriptorsAndIsNoC
     ASSERT_GE(file, 0);
     ASSERT_GE(socket, 0);
     qint64 pid = 0;
-    ASSERT_TRUE(m_utils.startDetached(m_path, {}, &pid));
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    ASSERT_TRUE(m_utils.startDetached(m_path, {QStringLiteral("--ready"), ready}, &pid));
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitUntil([&] { return m_utils.getProcessPath(pid) == QFileInfo(m_path).canonicalFilePath(); }));
+    // Its main runs (the loader has let go of its libraries) and names the started pid.
+    ASSERT_TRUE(waitUntil([&] {
+        QFile file(ready);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == QByteArray::number(pid);
+    }));
     const QMap<int, QString> open = openDescriptors(pid);
     EXPECT_FALSE(open.contains(file)) << open.value(file).toStdString();
     EXPECT_FALSE(open.contains(socket)) << open.value(socket).toStdString();

@@ -198,7 +198,8 @@ TEST_F(ServerProcess, theGuardKeepsTheCompanionAndEndsItAtExit)
     startServing(m_first);
     ASSERT_TRUE(waitUntil([&] { return processesAt(companion()).size() == 1; }));
     const qint64 first = processesAt(companion()).first();
-    EXPECT_TRUE(readFile(markerFile()).contains(QString::number(first)));
+    // The companion is found from its exec on; its mark follows once its main runs.
+    EXPECT_TRUE(waitUntil([&] { return readFile(markerFile()).contains(QString::number(first)); }));
 
     m_first.terminate();
     ASSERT_TRUE(finish(m_first));
