@@ -1,5 +1,6 @@
 // The client against the real KorvoServer of the build, started by the client itself
 // from a private install (copy of the executable and of its settings, free port).
+#include "callbackconnection.h"
 #include "foreignlistener.h"
 #include "privatenetwork.h"
 #include "serverroad.h"
@@ -296,6 +297,40 @@ TEST_F(WithDevices, listsReadsTransfersAndEndsTheServer)
     quint64 pid = 0;
     EXPECT_TRUE(waitUntil([&] { return !TamsuProxyTools::checkProcessRunning(m_install->executable(), pid); }, 5000));
     EXPECT_LT(clock.elapsed(), 4000);
+}
+
+// In the test's own network namespace, as the server's own callback connection is
+// taken: another local program that answers the pending serial numbers is refused.
+TEST_F(WithDevices, onlyTheServerProcessAnswersOnLoopback)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("big.bin"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(400000, 'x'));
+    }
+    PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
+                                    false, source, 0);
+    int done = 0;
+    QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
+    ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));
+    bool closed = false;
+    try {
+        Tamsu::Proxy::Comm::Interface::ProxyForClientClient forger(connectTo(static_cast<std::uint16_t>(m_client->clientConnectInfo().m_nListenPort)));
+        for (int serial = 1; serial <= 64; ++serial) {
+            Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Response forged;
+            forged.m_rspHeader.m_label = serial;
+            forged.m_rspHeader.m_commResult = 1;
+            forged.m_rspHeader.m_ackResult = 5;
+            forger.send_ProtoDataFile_Response(forged);
+        }
+    } catch (const apache::thrift::TException &) {
+        closed = true;
+    }
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(waitUntil([&] { return done == 1; }, 60000));
+    EXPECT_TRUE(pending.isPackageSuccess()) << pending.getMsg().toStdString();
 }
 
 TEST_F(WithDevices, aKilledServerDropsTheConnectionsAndFailsWhatWaits)
