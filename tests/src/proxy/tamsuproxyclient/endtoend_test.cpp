@@ -35,6 +35,14 @@ namespace {
 class RealServer : public ::testing::Test
 {
 protected:
+    // One server runs per network namespace: each test has one of its own, so that the
+    // servers of other tests and builds on this machine are not in the way.
+    void SetUp() override
+    {
+        const QString skip = enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+    }
     void TearDown() override
     {
         if (m_install)
