@@ -211,6 +211,16 @@ protected:
         return waitUntil([&] { return completions > 0; }, timeoutMs) && completions == 1;
     }
 
+    // A file in the folder whose transfer takes a while.
+    static QString bigFile(const QTemporaryDir &dir)
+    {
+        const QString path = dir.filePath(QStringLiteral("big.bin"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(400000, 'x'));
+        return path;
+    }
+
     QProcess m_emulator;
     std::shared_ptr<PemoServerMessageProxy> m_client;
 };
@@ -312,14 +322,8 @@ TEST_F(WithDevices, listsReadsTransfersAndEndsTheServer)
 TEST_F(WithDevices, onlyTheServerProcessAnswersOnLoopback)
 {
     QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("big.bin"));
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(400000, 'x'));
-    }
     PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
-                                    false, source, 0);
+                                    false, bigFile(dir), 0);
     int done = 0;
     QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
     ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));
@@ -345,14 +349,8 @@ TEST_F(WithDevices, aKilledServerDropsTheConnectionsAndFailsWhatWaits)
 {
     QSignalSpy events(m_client.get(), &IPemoServerBaseProxy::ServerConnectEvent);
     QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("big.bin"));
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(400000, 'x'));
-    }
     PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
-                                    false, source, 0);
+                                    false, bigFile(dir), 0);
     int done = 0;
     QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
     ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));
