@@ -36,9 +36,11 @@ bool isScreenKey(unsigned key)
     return std::find(kScreenKeys.begin(), kScreenKeys.end(), key) != kScreenKeys.end();
 }
 
-bool updateScreen(const std::shared_ptr<Screen>& screen, const Tarvik::ScreenParameters& map)
+bool updateScreen(const std::shared_ptr<Screen>& screen, Tarvik::ScreenParameters map)
 {
-    return screen && Tarvik::ScreenControl(screen).updateModelData(map, true);
+    if (!screen)
+        return false;
+    return !Internal::dropUnchangedLamp(*screen, map) || Tarvik::ScreenControl(screen).updateModelData(map, true);
 }
 
 } // namespace
