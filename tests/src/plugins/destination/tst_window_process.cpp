@@ -2,6 +2,7 @@
 // KorvoServer; the device's cached description is the demo device's. Configuration ->
 // Screen shows its screens and AUX screen as cards and on the canvas. Discovery needs a
 // network of the test's own (root). Pictures go to <build>/test-output/destination/.
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -34,7 +37,9 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/report.txt");
@@ -43,6 +48,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DESTINATION_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -63,4 +69,16 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     EXPECT_TRUE(run.report.contains("dialog=1")) << report;
     EXPECT_TRUE(run.report.contains("placed=2")) << report;
     EXPECT_FALSE(QImage(out + "/newscreen.png").isNull());
+
+    // What the device received while the page showed its screens: the lamps of the
+    // console keys once each at most, and no change repeated.
+    namespace emu = tiventest::emulator;
+    const QJsonObject device = emu::deviceAt(state, "127.0.0.2");
+    const QJsonArray sent = emu::operations(emu::commandsOf(device));
+    const std::string records = emu::describeAll(sent).join(" | ").toStdString();
+    const int inputs = emu::documentOf(device).value("inputs").toArray().size();
+    EXPECT_GT(inputs, 0) << records;
+    EXPECT_LE(emu::count(sent, "Update Model::Input"), inputs) << records;
+    EXPECT_LE(emu::count(sent, "Update Model::Screen"), screens) << records;
+    EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << records;
 }

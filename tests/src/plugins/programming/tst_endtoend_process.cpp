@@ -5,6 +5,7 @@
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
 // an X display instead of offscreen.
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -16,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -39,7 +42,9 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
     for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})
@@ -49,6 +54,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     // Under xvfb-run a real display can be asked for: TIVEN_TEST_QPA_PLATFORM=xcb.
     env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
     const tiventest::TivenRun run = install.run(QStringLiteral(PROGRAMMINGDRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -64,4 +70,23 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_TRUE(run.report.contains("after=2 state=0")) << report;
     for (const char* name : {"centre.png", "ratio.png", "layouts.png", "after-take.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
+
+    // What the device received: the dropped input's layer, then one take; the lamps of the
+    // console keys once each at most, and no change repeated.
+    namespace emu = tiventest::emulator;
+    const QJsonObject device = emu::deviceAt(state, "127.0.0.2");
+    const QJsonArray sent = emu::operations(emu::commandsOf(device));
+    const std::string records = emu::describeAll(sent).join(" | ").toStdString();
+    const int layer = emu::find(sent, 0, "Update", "Model::Layer", [](const QJsonObject& keys) {
+        return keys.value("42").toObject().value("object").toObject().value("class").toString() == "Model::Input";
+    });
+    const auto take = [](const QJsonObject& keys) { return keys.contains("6"); };
+    const int taken = emu::find(sent, layer, "Batch", "Model::Screen", take);
+    EXPECT_GE(layer, 0) << records;
+    EXPECT_GT(taken, layer) << records;
+    EXPECT_LT(emu::find(sent, taken + 1, "Batch", "Model::Screen", take), 0) << "one take; " << records;
+    const int inputs = emu::documentOf(device).value("inputs").toArray().size();
+    EXPECT_GT(inputs, 0) << records;
+    EXPECT_LE(emu::count(sent, "Update Model::Input"), inputs) << records;
+    EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << records;
 }
