@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -176,6 +177,31 @@ inline int count(const QJsonArray& records, const QString& prefix)
     for (const QJsonValue& record : records)
         n += describe(record.toObject()).startsWith(prefix);
     return n;
+}
+
+// What a driver inside the window reports once an action is done: "records=<action>
+// <ip>:<count> ...", the number of records each device holds by then, for actionsOf().
+// TIVEN_EMULATOR_PID and TIVEN_EMULATOR_STATE_FILE name the emulator and its state file;
+// without them the line is empty. The caller lets the action's queued work run first.
+inline QString recordsLine(const QString& action)
+{
+    const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+    const QString path = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+    if (pid <= 0 || path.isEmpty())
+        return {};
+    QStringList counts;
+    for (const QJsonValue& device : snapshot(pid, path).value(QStringLiteral("devices")).toArray()) {
+        const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
+        counts << QStringLiteral("%1:%2").arg(ip).arg(commandsOf(device.toObject()).size());
+    }
+    return QStringLiteral("records=%1 %2").arg(action, counts.join(QLatin1Char(' ')));
+}
+
+// The environment that makes a driver report recordsLine() after its actions.
+inline void nameEmulator(QProcessEnvironment& env, qint64 pid, const QString& stateFile)
+{
+    env.insert(QStringLiteral("TIVEN_EMULATOR_PID"), QString::number(pid));
+    env.insert(QStringLiteral("TIVEN_EMULATOR_STATE_FILE"), stateFile);
 }
 
 // One operator action and the records its device received for it (document stores left

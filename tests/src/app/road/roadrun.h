@@ -140,8 +140,7 @@ public:
         env.insert(QStringLiteral("TIVEN_ROAD_DRIVE"), out);
         env.insert(QStringLiteral("TIVEN_ROAD"), road);
         env.insert(QStringLiteral("TIVEN_ROAD_DEVICE"), device);
-        env.insert(QStringLiteral("TIVEN_ROAD_EMULATOR_PID"), QString::number(m_emulator.processId()));
-        env.insert(QStringLiteral("TIVEN_ROAD_STATE_FILE"), m_stateFile);
+        tiventest::emulator::nameEmulator(env, m_emulator.processId(), m_stateFile);
         QProcess tiven;
         tiven.setProcessEnvironment(env);
         tiven.setProcessChannelMode(QProcess::SeparateChannels);

@@ -225,10 +225,12 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     // missing (error 9001) while they come online.
     // Nor does a write made before the server was connected (error 9074: the console's
     // lamps of the device in the device file): it fails and is logged, unseen.
-    for (const QString& status : values(restart.report, QStringLiteral("status"))) {
+    // (Up to the road's end: when the window closes, the server it stops is gone.)
+    for (const QString& status : values(restart.report, QStringLiteral("status")))
         EXPECT_FALSE(status.endsWith(QLatin1String(" 9001"))) << status.toStdString();
+    const QStringList walked = restart.report.mid(0, restart.report.indexOf(QStringLiteral("done")));
+    for (const QString& status : values(walked, QStringLiteral("status")))
         EXPECT_FALSE(status.endsWith(QLatin1String(" 9074"))) << status.toStdString();
-    }
     expectPictures(again, restartSteps);
     expectNoBoxTwice(restart.report);
     // Once online after the restart, the active device's genlock was read again.

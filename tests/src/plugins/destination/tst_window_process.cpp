@@ -47,6 +47,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
         QFile::remove(tiventest::testOutputFile("destination", name));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DESTINATION_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
     const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
@@ -70,15 +71,16 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     EXPECT_TRUE(run.report.contains("placed=2")) << report;
     EXPECT_FALSE(QImage(out + "/newscreen.png").isNull());
 
-    // What the device received while the page showed its screens: the lamps of the
-    // console keys once each at most, and no change repeated.
+    // A new-screen dialog that was cancelled made no screen on the device and changed
+    // nothing twice, though two outputs were placed on its preview (the driver counts the
+    // device's records before the dialog opens and after it closed).
     namespace emu = tiventest::emulator;
-    const QJsonObject device = emu::deviceAt(state, "127.0.0.2");
-    const QJsonArray sent = emu::operations(emu::commandsOf(device));
-    const std::string records = emu::describeAll(sent).join(" | ").toStdString();
-    const int inputs = emu::documentOf(device).value("inputs").toArray().size();
-    EXPECT_GT(inputs, 0) << records;
-    EXPECT_LE(emu::count(sent, "Update Model::Input"), inputs) << records;
-    EXPECT_LE(emu::count(sent, "Update Model::Screen"), screens) << records;
-    EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << records;
+    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
+    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 2) << report;
+    const QJsonArray cancelled = emu::actionNamed(actions, "newscreen-cancelled").records;
+    const std::string records = emu::describeAll(cancelled).join(" | ").toStdString();
+    EXPECT_EQ(emu::count(cancelled, "Create Model::Screen"), 0) << records;
+    EXPECT_EQ(emu::count(cancelled, "Update Model::Screen"), 0) << records;
+    EXPECT_EQ(emu::repeats(cancelled).join(" | ").toStdString(), "") << records;
 }

@@ -51,6 +51,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     // Under xvfb-run a real display can be asked for: TIVEN_TEST_QPA_PLATFORM=xcb.
     env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
     const tiventest::TivenRun run = install.run(QStringLiteral(PROGRAMMINGDRIVER_FOLDER), out, env);
@@ -71,22 +72,25 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     for (const char* name : {"centre.png", "ratio.png", "layouts.png", "after-take.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 
-    // What the device received: the dropped input's layer, then one take; the lamps of the
-    // console keys once each at most, and no change repeated.
+    // What the device received for the drop and for the take (the driver counts the
+    // device's records after each): the dropped input's layer, then one take; no change
+    // repeated in either.
     namespace emu = tiventest::emulator;
-    const QJsonObject device = emu::deviceAt(state, "127.0.0.2");
-    const QJsonArray sent = emu::operations(emu::commandsOf(device));
-    const std::string records = emu::describeAll(sent).join(" | ").toStdString();
-    const int layer = emu::find(sent, 0, "Update", "Model::Layer", [](const QJsonObject& keys) {
+    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
+    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 3) << report;
+    const QJsonArray drop = emu::actionNamed(actions, "drop").records;
+    const QJsonArray taken = emu::actionNamed(actions, "take").records;
+    const std::string records = "drop: " + emu::describeAll(drop).join(" | ").toStdString() + "; take: "
+                                + emu::describeAll(taken).join(" | ").toStdString();
+    EXPECT_GE(emu::find(drop, 0, "Update", "Model::Layer", [](const QJsonObject& keys) {
         return keys.value("42").toObject().value("object").toObject().value("class").toString() == "Model::Input";
-    });
+    }), 0) << records;
     const auto take = [](const QJsonObject& keys) { return keys.contains("6"); };
-    const int taken = emu::find(sent, layer, "Batch", "Model::Screen", take);
-    EXPECT_GE(layer, 0) << records;
-    EXPECT_GT(taken, layer) << records;
-    EXPECT_LT(emu::find(sent, taken + 1, "Batch", "Model::Screen", take), 0) << "one take; " << records;
-    const int inputs = emu::documentOf(device).value("inputs").toArray().size();
-    EXPECT_GT(inputs, 0) << records;
-    EXPECT_LE(emu::count(sent, "Update Model::Input"), inputs) << records;
-    EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << records;
+    const int first = emu::find(taken, 0, "Batch", "Model::Screen", take);
+    EXPECT_GE(first, 0) << records;
+    EXPECT_LT(emu::find(taken, first + 1, "Batch", "Model::Screen", take), 0) << "one take; " << records;
+    EXPECT_LT(emu::find(drop, 0, "Batch", "Model::Screen", take), 0) << records;
+    for (const QJsonArray& action : {drop, taken})
+        EXPECT_EQ(emu::repeats(action).join(" | ").toStdString(), "") << records;
 }

@@ -359,7 +359,10 @@ private:
         if (step.run() == Outcome::Wait)
             return;
         picture(step.name);
-        countRecords(step.name);
+        // How many records each device holds now (the picture ran the step's queued work).
+        const QString records = tiventest::emulator::recordsLine(step.name);
+        if (!records.isEmpty())
+            report(records);
         report(QStringLiteral("step=%1").arg(step.name));
         ++m_index;
         m_why.clear();
@@ -388,25 +391,6 @@ private:
                                return Outcome::Wait;
                            }});
         m_stepClock.start();
-    }
-
-    // With the emulator's process and state file named (TIVEN_ROAD_EMULATOR_PID,
-    // TIVEN_ROAD_STATE_FILE), how many records each device holds once a step is done, as
-    // "records=<step> <ip>:<count> ...": the test cuts each device's records into the
-    // steps' own. The step's queued work has run (the picture drains the event queue).
-    void countRecords(const QString& name) const
-    {
-        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_ROAD_EMULATOR_PID");
-        const QString path = qEnvironmentVariable("TIVEN_ROAD_STATE_FILE");
-        if (pid <= 0 || path.isEmpty())
-            return;
-        const QJsonObject state = tiventest::emulator::snapshot(pid, path);
-        QStringList counts;
-        for (const QJsonValue& device : state.value(QStringLiteral("devices")).toArray()) {
-            const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
-            counts << QStringLiteral("%1:%2").arg(ip).arg(tiventest::emulator::commandsOf(device.toObject()).size());
-        }
-        report(QStringLiteral("records=%1 %2").arg(name, counts.join(QLatin1Char(' '))));
     }
 
     // Waits with a reason that a failure reports.
