@@ -8,6 +8,7 @@
 // "verdict", "operations": [{"kind", "class", "objects", "parent", "keys"}]}; channel 1
 // carries the document stores that follow every accepted change, channel 0 the operations.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -182,13 +183,15 @@ inline int count(const QJsonArray& records, const QString& prefix)
 // What a driver inside the window reports once an action is done: "records=<action>
 // <ip>:<count> ...", the number of records each device holds by then, for actionsOf().
 // TIVEN_EMULATOR_PID and TIVEN_EMULATOR_STATE_FILE name the emulator and its state file;
-// without them the line is empty. The caller lets the action's queued work run first.
+// without them the line is empty. The action's queued work runs first.
 inline QString recordsLine(const QString& action)
 {
     const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
     const QString path = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
     if (pid <= 0 || path.isEmpty())
         return {};
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QStringList counts;
     for (const QJsonValue& device : snapshot(pid, path).value(QStringLiteral("devices")).toArray()) {
         const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);

@@ -75,13 +75,10 @@ private:
         tiventest::appendReport(m_out, line);
     }
 
-    // The records each emulated device holds once an action's queued work has run.
+    // The records each emulated device holds once an action is done.
     void reportRecords(const QString& action)
     {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        const QString line = tiventest::emulator::recordsLine(action);
-        if (!line.isEmpty())
+        if (const QString line = tiventest::emulator::recordsLine(action); !line.isEmpty())
             report(line);
     }
 
