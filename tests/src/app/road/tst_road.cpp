@@ -169,14 +169,19 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     const int inputs = documentOf(device).value(QStringLiteral("inputs")).toArray().size();
     EXPECT_GT(inputs, 0) << where;
     EXPECT_LE(count(recordsOf("added"), QStringLiteral("Update Model::Input")), inputs) << seeActions;
-    // The saved preset is created before its key binding and lamp reach the device.
-    const QJsonArray saved = recordsOf("preset-saved");
-    const int created = find(saved, 0, "Create", "Model::Preset");
-    const int lit = find(saved, 0, "Update", "Model::Preset", [](const QJsonObject& keys) {
-        return keys.contains(QStringLiteral("7")) || keys.contains(QStringLiteral("9"));
-    });
-    EXPECT_GE(created, 0) << seeActions;
-    EXPECT_GT(lit, created) << seeActions;
+    // The new screen and the saved preset are created before their key binding and lamp
+    // reach the device.
+    const auto createdFirst = [&](const char* action, const char* modelClass, const char* bind, const char* lamp) {
+        const QJsonArray records = recordsOf(action);
+        const int created = find(records, 0, "Create", modelClass);
+        const int lit = find(records, 0, "Update", modelClass, [&](const QJsonObject& keys) {
+            return keys.contains(QLatin1String(bind)) || keys.contains(QLatin1String(lamp));
+        });
+        EXPECT_GE(created, 0) << action << "; " << seeActions;
+        EXPECT_GT(lit, created) << action << "; " << seeActions;
+    };
+    createdFirst("screen", "Model::Screen", "24", "26");
+    createdFirst("preset-saved", "Model::Preset", "7", "9");
     // One click on the preset key, one recall.
     EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset 1 {3}")), 1) << seeActions;
     EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset")),
