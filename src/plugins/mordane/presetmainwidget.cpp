@@ -905,7 +905,9 @@ void PresetMainWidget::slot_ItemButtonClicked(int key)
     setCurSelItem(key);
     m_selection->setKeyNo(quint16(key));
     unpdateloadpreset();
-    setCurSelectPreset(m_selection, true);
+    // The page recalled the preset itself: the console follows the selection and its
+    // lamps without recalling it a second time.
+    setCurSelectPreset(m_selection, false);
 }
 
 void PresetMainWidget::unpdateloadpreset()

@@ -559,35 +559,57 @@ void CommandManager::updateOLedContent(const Model::ECCommandItem* item, unsigne
     qDebug() << "updateOLedContent end";
 }
 
+// The smallest id from 0 that no armed timer holds; with 0 to 4094 all taken, 4095. A
+// timer that fired or was cancelled no longer holds its id. Called under the timer lock.
+unsigned CommandManager::freeTimerId() const
+{
+    unsigned id = 0;
+    while (id < MaxTimerId && (m_timers.count(id) != 0 || m_manualTimers.count(id) != 0))
+        ++id;
+    return id;
+}
+
 unsigned CommandManager::timer(const std::function<void()>& fn, unsigned ms)
 {
     unsigned id = 0;
+    quint64 serial = 0;
+    QTimer* displaced = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_timerLock);
-        id = m_nextTimerId++;
+        id = freeTimerId();
+        // Only with every id taken: the newest timer takes 4095 over from the one before.
+        if (auto held = m_timers.find(id); held != m_timers.end()) {
+            displaced = held->second.timer;
+            m_timers.erase(held);
+        }
+        m_manualTimers.erase(id);
         if (m_manualClock) {
             m_manualTimers.emplace(id, ManualTimer{m_clockNow + ms, fn});
             return id;
         }
-        m_timers.emplace(id, nullptr);
+        // Ids are reused; the serial tells this timer from an earlier one with its id.
+        serial = ++m_timerSerial;
+        m_timers.emplace(id, ArmedTimer{nullptr, serial});
     }
-    auto start = [this, id, fn, ms] {
+    if (displaced)
+        displaced->deleteLater();
+    auto start = [this, id, serial, fn, ms] {
         std::lock_guard<std::mutex> guard(m_timerLock);
         auto it = m_timers.find(id);
-        if (it == m_timers.end())
+        if (it == m_timers.end() || it->second.serial != serial)
             return; // cancelled before it started
         auto* t = new QTimer(this);
         t->setSingleShot(true);
-        connect(t, &QTimer::timeout, this, [this, id, fn] {
+        connect(t, &QTimer::timeout, this, [this, id, serial, fn] {
             QTimer* fired = nullptr;
-            if (!takeTimer(id, &fired))
+            if (!takeTimer(id, serial, &fired))
                 return;
             if (fired)
                 fired->deleteLater();
             if (fn)
                 fn();
         });
-        it->second = t;
+        it->second.timer = t;
         t->start(int(ms));
     };
     if (QThread::currentThread() == thread())
@@ -597,13 +619,13 @@ unsigned CommandManager::timer(const std::function<void()>& fn, unsigned ms)
     return id;
 }
 
-bool CommandManager::takeTimer(unsigned id, QTimer** timer)
+bool CommandManager::takeTimer(unsigned id, quint64 serial, QTimer** timer)
 {
     std::lock_guard<std::mutex> guard(m_timerLock);
     auto it = m_timers.find(id);
-    if (it == m_timers.end())
+    if (it == m_timers.end() || (serial != 0 && it->second.serial != serial))
         return false;
-    *timer = it->second;
+    *timer = it->second.timer;
     m_timers.erase(it);
     return true;
 }
@@ -616,7 +638,7 @@ void CommandManager::cancelTimer(unsigned id)
             return;
     }
     QTimer* t = nullptr;
-    if (!takeTimer(id, &t) || !t)
+    if (!takeTimer(id, 0, &t) || !t)
         return;
     if (QThread::currentThread() == thread()) {
         t->stop();

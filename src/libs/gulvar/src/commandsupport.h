@@ -11,7 +11,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QList>
+#include <QPair>
 #include <QVariant>
+
+#include <publicfiles/parameter.h>
+
+#include <map>
 
 namespace Gulvar {
 namespace Internal {
@@ -68,6 +73,24 @@ QList<Model::ECCommandItem> labelledItems(const Objects& objects)
         items << item;
     }
     return items;
+}
+
+// Takes out of an update the lamp colour and the key binding that the object already
+// holds. The commands restate every lamp of their keys on each refresh, and each entry
+// that reaches a controller is a synchronous round trip to the device; unchanged lamps
+// and bindings are therefore not sent. Every other key of the map is left as it is.
+// True when something is left to send.
+template<class Object>
+bool dropUnchangedLamp(const Object& object, std::map<typename Object::ParameterType, any>& map)
+{
+    const auto colour = map.find(Object::LedColor);
+    if (colour != map.end() && colour->second.template cast<Model::QzLedColor>() == object.getLedColor())
+        map.erase(colour);
+    const auto binding = map.find(Object::KeyPageAdd);
+    if (binding != map.end()
+        && object.isBindKeyPad(binding->second.template cast<QPair<unsigned int, unsigned int>>()))
+        map.erase(binding);
+    return !map.empty();
 }
 
 } // namespace Internal

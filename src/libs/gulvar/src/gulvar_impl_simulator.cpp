@@ -124,17 +124,34 @@ void Gulvar_impl_Simulator::read_handle(const boost::system::error_code& error, 
     readNext();
 }
 
-bool Gulvar_impl_Simulator::send(QByteArray bytes, bool led)
+std::uint32_t Gulvar_impl_Simulator::ledTarget(unsigned key, Model::QzLedColor channel)
+{
+    return (std::uint32_t(key) << 2 | (std::uint32_t(channel) & 3u)) & 0x7FFFFFFFu;
+}
+
+std::uint32_t Gulvar_impl_Simulator::oledTarget(unsigned oled)
+{
+    return 0x80000000u | std::uint32_t(oled);
+}
+
+bool Gulvar_impl_Simulator::send(QByteArray bytes, bool led, std::uint32_t target)
 {
     // Without a console the command is accepted and has no effect; the caches keep
     // the state, which is restated when a console connects.
     if (!m_connected.load())
         return true;
     auto buffer = std::make_shared<QByteArray>(std::move(bytes));
-    boost::asio::post(m_io, [this, buffer, led] {
+    boost::asio::post(m_io, [this, buffer, led, target] {
         if (!m_socket.is_open())
             return;
-        m_queue.push_back({buffer, led});
+        const auto queued = m_queuedByTarget.find(target);
+        if (queued != m_queuedByTarget.end()) {
+            // Not written yet: the later command takes its place in the queue.
+            *queued->second = *buffer;
+            return;
+        }
+        m_queue.push_back({buffer, led, target});
+        m_queuedByTarget.emplace(target, buffer);
         if (!m_writing)
             writeNext();
     });
@@ -150,6 +167,7 @@ void Gulvar_impl_Simulator::writeNext()
     m_writing = true;
     Pending next = m_queue.front();
     m_queue.pop_front();
+    m_queuedByTarget.erase(next.target);
     boost::asio::async_write(m_socket, boost::asio::buffer(next.bytes->constData(), std::size_t(next.bytes->size())),
                              [this, next](const boost::system::error_code& error, std::size_t bytes) {
                                  write_handle(error, bytes, next.led);
@@ -187,6 +205,7 @@ void Gulvar_impl_Simulator::dropConnection()
     m_socket.close(ignored);
     m_gapTimer.cancel();
     m_queue.clear();
+    m_queuedByTarget.clear();
     m_writing = false;
     scheduleReconnect();
 }
@@ -215,24 +234,24 @@ bool Gulvar_impl_Simulator::ctrlLED(unsigned key, Model::QzLedColor channel, boo
 {
     if (key == 24)
         qDebug() << "-------------------" << "color = " << int(channel) << "key = " << key;
-    return send(Internal::ledOnCommand(key, int(channel), blink), true);
+    return send(Internal::ledOnCommand(key, int(channel), blink), true, ledTarget(key, channel));
 }
 
 bool Gulvar_impl_Simulator::turnoffLED(unsigned key, Model::QzLedColor channel, bool, bool)
 {
     if (key == 24)
         qDebug() << "-------------------" << "color = " << int(channel) << "key = " << key;
-    return send(Internal::ledOffCommand(key, int(channel)), true);
+    return send(Internal::ledOffCommand(key, int(channel)), true, ledTarget(key, channel));
 }
 
 bool Gulvar_impl_Simulator::turnonOLED(unsigned oled, const QString& text)
 {
-    return send(Internal::oledTextCommand(oled, text), false);
+    return send(Internal::oledTextCommand(oled, text), false, oledTarget(oled));
 }
 
 bool Gulvar_impl_Simulator::turnoffOLED(unsigned oled)
 {
-    return send(Internal::oledClearCommand(oled), false);
+    return send(Internal::oledClearCommand(oled), false, oledTarget(oled));
 }
 
 } // namespace Gulvar

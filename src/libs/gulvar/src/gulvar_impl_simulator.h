@@ -2,6 +2,10 @@
 // The link to the control console: a TCP client to the console on 127.0.0.1. Its own
 // thread runs the I/O: it reads 4-byte key codes and hands each to the code handler,
 // and writes the queued commands one after the other, 1 ms apart after an LED command.
+// A command not yet written is replaced by a later one for the same lamp channel (key
+// and colour channel) or the same OLED: each channel and label shows only its last
+// state, so the console ends up showing the same, and the queue never holds more than
+// one command per channel and label however fast the keys come.
 // A lost or refused connection is retried; every connection after the first is
 // announced so that the lamps can be restated.
 
@@ -18,10 +22,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 
 namespace Gulvar {
 
@@ -63,9 +69,12 @@ private:
     {
         std::shared_ptr<QByteArray> bytes;
         bool led = false;
+        std::uint32_t target = 0; // the lamp channel or OLED the command sets
     };
 
-    bool send(QByteArray bytes, bool led);
+    static std::uint32_t ledTarget(unsigned key, Model::QzLedColor channel);
+    static std::uint32_t oledTarget(unsigned oled);
+    bool send(QByteArray bytes, bool led, std::uint32_t target);
     bool acceptPeer();
     void readNext();
     void read_handle(const boost::system::error_code& error, std::size_t bytes);
@@ -92,6 +101,8 @@ private:
     bool m_readOutstanding = false;
     bool m_writing = false;
     std::deque<Pending> m_queue;
+    // The queued, not yet written command of each target.
+    std::unordered_map<std::uint32_t, std::shared_ptr<QByteArray>> m_queuedByTarget;
     std::array<unsigned char, 4> m_keyBuffer{};
 };
 

@@ -26,7 +26,11 @@ using Internal::tr_;
 
 using KeyPage = QPair<unsigned int, unsigned int>;
 
-
+void updateInput(Model::Input* input, Tarvik::InputParameters map)
+{
+    if (Internal::dropUnchangedLamp(*input, map))
+        Tarvik::InputControl(input).updateGernalProperty(map);
+}
 
 } // namespace
 
@@ -160,7 +164,7 @@ void InputCommand::updateInputLed(const Model::weak_RInput& input, unsigned page
         colour = active ? Model::Led_Green : Model::Led_Red;
     else if (active)
         colour = Model::Led_Yellow;
-    Tarvik::InputControl(source.get()).updateGernalProperty({{Model::Input::LedColor, any(colour)}});
+    updateInput(source.get(), {{Model::Input::LedColor, any(colour)}});
 }
 
 void InputCommand::slot_inputAdded(Model::weak_RInput input)
@@ -171,7 +175,7 @@ void InputCommand::slot_inputAdded(Model::weak_RInput input)
     QPair<unsigned, unsigned> pair;
     // With all 32 pairs taken the input stays unbound.
     if (!source->isBindKeyPad() && getNextUnusedInputKeyPadNo(pair))
-        Tarvik::InputControl(source.get()).updateGernalProperty({{Model::Input::KeyPageAdd, any(pair)}});
+        updateInput(source.get(), {{Model::Input::KeyPageAdd, any(pair)}});
     for (const KeyPage& binding : source->getECKeyPageList())
         updateInputLed(input, binding.first, binding.second);
     manager()->updateKeyPad(this, true);

@@ -35,9 +35,11 @@ bool isPresetKey(unsigned key)
     return std::find(PresetCommand::Keys.begin(), PresetCommand::Keys.end(), key) != PresetCommand::Keys.end();
 }
 
-bool setPresetInfo(const std::shared_ptr<Preset>& preset, const Tarvik::PresetParameters& map)
+bool setPresetInfo(const std::shared_ptr<Preset>& preset, Tarvik::PresetParameters map)
 {
-    return preset && Tarvik::PresetControl(preset).updatePresetInfo(map);
+    if (!preset)
+        return false;
+    return !Internal::dropUnchangedLamp(*preset, map) || Tarvik::PresetControl(preset).updatePresetInfo(map);
 }
 
 bool setColour(const std::shared_ptr<Preset>& preset, Model::QzLedColor colour)
@@ -171,8 +173,11 @@ void KorvoPresetCommand::connectDevice()
     const auto device = m_device.lock();
     if (!device)
         return;
+    // Queued: the model announces a new preset before the device was asked to create it,
+    // and drops it again when the device refuses. The binding and lamp follow once the
+    // create is over, and only for a preset the device still holds.
     connect(device.get(), &Model::Device::signal_presetAdded, this, &KorvoPresetCommand::slot_presetAdded,
-            Qt::ConnectionType(Qt::UniqueConnection | Qt::DirectConnection));
+            Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
     connect(device.get(), &Model::Device::signal_presetAboutToRemove, this,
             &KorvoPresetCommand::slot_presetAboutToRemove, Qt::UniqueConnection);
 }
@@ -743,7 +748,8 @@ void KorvoPresetCommand::slot_DeviceChange()
 
 void KorvoPresetCommand::slot_presetAdded(std::shared_ptr<Model::Preset> preset)
 {
-    if (!preset)
+    const auto device = m_device.lock();
+    if (!preset || !device || device->findPreset(preset->getKeyNo()) != preset)
         return;
     int page = mixPage();
     const int key = Tarvik::PresetControl::getBindKeyPad(page);

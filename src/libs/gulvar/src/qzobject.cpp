@@ -43,10 +43,12 @@ void debounce(std::mutex& lock, int& timerId, std::vector<std::shared_ptr<T>>& p
             pending.push_back(screen);
     }
     timerId = int(manager->timer(
-        [&lock, &pending, timeout] {
+        [&lock, &timerId, &pending, timeout] {
             std::vector<std::shared_ptr<T>> all;
             {
+                // A fired timer's id is free for the next timer: it is not cancelled again.
                 std::lock_guard<std::mutex> inner(lock);
+                timerId = -1;
                 all.swap(pending);
             }
             timeout(all);

@@ -36,9 +36,11 @@ bool isScreenKey(unsigned key)
     return std::find(kScreenKeys.begin(), kScreenKeys.end(), key) != kScreenKeys.end();
 }
 
-bool updateScreen(const std::shared_ptr<Screen>& screen, const Tarvik::ScreenParameters& map)
+bool updateScreen(const std::shared_ptr<Screen>& screen, Tarvik::ScreenParameters map)
 {
-    return screen && Tarvik::ScreenControl(screen).updateModelData(map, true);
+    if (!screen)
+        return false;
+    return !Internal::dropUnchangedLamp(*screen, map) || Tarvik::ScreenControl(screen).updateModelData(map, true);
 }
 
 } // namespace
@@ -143,8 +145,10 @@ void ScreenCommand::connectDeviceSignals()
     const auto device = hub()->activeDevice();
     if (!device)
         return;
+    // Queued: the model announces a new screen before the device was asked to create it;
+    // its key binding and lamp follow once that is over, for a screen the device holds.
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenAdded, this,
-                                   &ScreenCommand::slot_screenAdded);
+                                   &ScreenCommand::slot_screenAdded, Qt::QueuedConnection);
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenRemoved, this,
                                    &ScreenCommand::slot_screenRemoved);
 }
@@ -323,7 +327,8 @@ void ScreenCommand::slot_activeDevice()
 
 void ScreenCommand::slot_screenAdded(std::shared_ptr<Screen> screen)
 {
-    if (!hub()->activeDevice() || !screen)
+    const auto device = hub()->activeDevice();
+    if (!device || !screen || device->findScreen(uchar(screen->getKeyNo())) != screen)
         return;
     Tarvik::ScreenParameters map{{Screen::LedColor, any(Model::Led_Yellow)}};
     QPair<unsigned, unsigned> pair;

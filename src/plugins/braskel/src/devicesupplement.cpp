@@ -584,7 +584,12 @@ void DeviceSupplement::slot_rename()
     listenTo(device, false);
     if (lineedit_name->text() != device->getName()) {
         slot_systemNameSetToolTip();
-        Tarvik::DeviceControler(device).updateDeviceInfo({{Model::Device::Name, lineedit_name->text()}});
+        // A name the device did not take is not left in the field: the focus-out that
+        // follows Return would send it once more.
+        if (!Tarvik::DeviceControler(device).updateDeviceInfo({{Model::Device::Name, lineedit_name->text()}})) {
+            lineedit_name->setText(device->getName());
+            slot_systemNameSetToolTip();
+        }
     }
     listenTo(device, true);
 }

@@ -836,6 +836,8 @@ void MainWindow::slot_NotifyCompletedApply(ControlStruct::ST_OperationRes result
             m_serverButton->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("pemoserver_disconnected_normal"), QString()));
         } else if (result.m_nResType == 2) {
             qInfo() << "Pemo Server:Connect";
+            if (!m_serverConnectedOnce)
+                m_serverConnectedAt = result.m_nCurClock;
             m_serverConnectedOnce = true;
             const QString version = OperationMiddleAdapter::instance()->getServerVersion();
             if (!version.isEmpty())
@@ -947,9 +949,11 @@ void MainWindow::operationResRetranslate()
     if (sub != 0 && sub != type)
         text += tr("(%1)").arg(subText);
     // "Server not connected" tells nothing new while the server is being reconnected, nor
-    // before it was first connected (the console's start-up writes, say): the server
-    // button says so already.
-    if (!((m_reconnecting || !m_serverConnectedOnce) && last.m_nErrorCode == 9074)) {
+    // for a call made before it was first connected (the console's start-up writes, say):
+    // the server button says so already. Such a report may be handled after the report of
+    // the connection, so the report's own clock stamp tells when the call was made.
+    const bool beforeServer = !m_serverConnectedOnce || last.m_nCurClock <= m_serverConnectedAt;
+    if (!((m_reconnecting || beforeServer) && last.m_nErrorCode == 9074)) {
         ICore::showErrorStatusBarMsg(text, 0);
         if (type == 14) {
             qDebug() << "Test Sync Device: show yellow font";

@@ -203,8 +203,9 @@ private:
     std::atomic<bool> m_startingServer{false};
     std::atomic<bool> m_controlInitialised{false};
     bool m_reconnecting = false;
-    // Set by the first report of a connected server.
+    // Set by the first report of a connected server, with that report's clock stamp.
     bool m_serverConnectedOnce = false;
+    qint64 m_serverConnectedAt = 0;
     std::atomic<bool> m_firstOnlineRefreshDone{false};
     int m_initOnlineCount = 0;
     WorkThread* m_autoSave = nullptr;

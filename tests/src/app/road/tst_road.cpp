@@ -4,222 +4,49 @@
 // discovery broadcasts on) and under a virtual 1920x1080 X server, with a fresh home. The
 // test is the console on 127.0.0.1:35555. What the devices were sent is read from the
 // emulator's state file. Pictures of every step go to <build>/test-output/road/.
-#include "privatenetwork.h"
+#include "roadrun.h"
 #include "testoutput.h"
-#include "tiveninstall.h"
-#include "waituntil.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 
-#include <iostream>
 #include <functional>
-#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <csignal>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
-// The console end of the link: the window connects to it at start-up.
-class Console
-{
-public:
-    Console()
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(35555);
-        m_ready = m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-                  && ::listen(m_listener, 4) == 0;
-    }
-    ~Console()
-    {
-        if (m_link >= 0)
-            ::close(m_link);
-        if (m_listener >= 0)
-            ::close(m_listener);
-    }
-    bool isReady() const { return m_ready; }
-    bool linked() const { return m_link >= 0; }
-    // Takes a waiting link; keeps the newest.
-    void accept()
-    {
-        const int link = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (link < 0)
-            return;
-        if (m_link >= 0)
-            ::close(m_link);
-        m_link = link;
-    }
-    // A key press and its release, 4 bytes each, least significant byte first.
-    bool pressKey(quint32 key)
-    {
-        for (quint32 code : {key, key + 256}) {
-            const unsigned char bytes[4] = {uchar(code), uchar(code >> 8), uchar(code >> 16), uchar(code >> 24)};
-            if (m_link < 0 || ::write(m_link, bytes, 4) != 4)
-                return false;
-        }
-        return true;
-    }
+using tiventest::emulator::Action;
+using tiventest::emulator::actionNamed;
+using tiventest::emulator::actionsOf;
+using tiventest::emulator::commandsOf;
+using tiventest::emulator::count;
+using tiventest::emulator::describeAll;
+using tiventest::emulator::deviceAt;
+using tiventest::emulator::documentOf;
+using tiventest::emulator::find;
+using tiventest::emulator::names;
+using tiventest::emulator::repeats;
 
-private:
-    int m_listener = -1;
-    int m_link = -1;
-    bool m_ready = false;
-};
-
-class Road : public ::testing::Test
+class Road : public ::testing::Test, public tiventest::RoadRun
 {
 protected:
     void SetUp() override
     {
-        const QString skip = testhelpers::enterPrivateNetwork();
+        const QString skip = prepare();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        m_xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (m_xvfb.isEmpty())
-            GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps)";
-        // Made inside the test's own network: 35555 is the fixed console port.
-        m_console = std::make_unique<Console>();
-        ASSERT_TRUE(m_console->isReady());
-        m_install = std::make_unique<tiventest::TivenInstall>(true, true);
-        ASSERT_TRUE(m_install->isReady());
-        m_stateFile = m_install->path(QStringLiteral("tmp/devices.json"));
     }
-    void TearDown() override
-    {
-        if (m_emulator.state() != QProcess::NotRunning) {
-            m_emulator.terminate();
-            if (!m_emulator.waitForFinished(5000))
-                m_emulator.kill();
-            m_emulator.waitForFinished(5000);
-        }
-    }
+    void TearDown() override { stopEmulator(); }
 
-    // Two devices on 127.0.0.2 and 127.0.0.3 that write what they hold to the state file.
-    void startEmulator(const QStringList& extra = {})
-    {
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                         QStringList{"--count", "2", "--first-host", "2", "--state-file", m_stateFile} + extra);
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(testhelpers::waitUntil([&] { return m_emulator.bytesAvailable() > 0; }, 10000));
-    }
-
-    // What the devices hold now: the emulator writes its state file on SIGUSR1.
-    QJsonObject deviceState()
-    {
-        QFile::remove(m_stateFile);
-        ::kill(pid_t(m_emulator.processId()), SIGUSR1);
-        QJsonObject state;
-        testhelpers::waitUntil(
-            [&] {
-                QFile file(m_stateFile);
-                if (!file.open(QIODevice::ReadOnly))
-                    return false;
-                state = QJsonDocument::fromJson(file.readAll()).object();
-                return !state.isEmpty();
-            },
-            10000);
-        return state;
-    }
-
-    // One run of the window as a new user starts it (no settings path), the road driver
-    // walking the steps of `road`; the console link is served meanwhile, and the take key
-    // pressed when the driver asks for it.
-    tiventest::TivenRun walk(const QString& out, const QString& road, const QString& device = QString())
-    {
-        QDir(out).removeRecursively();
-        QDir().mkpath(out);
-        QProcessEnvironment env = m_install->environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("TIVEN_ROAD_DRIVE"), out);
-        env.insert(QStringLiteral("TIVEN_ROAD"), road);
-        env.insert(QStringLiteral("TIVEN_ROAD_DEVICE"), device);
-        QProcess tiven;
-        tiven.setProcessEnvironment(env);
-        tiven.setProcessChannelMode(QProcess::SeparateChannels);
-        m_launchedAt = QDateTime::currentMSecsSinceEpoch();
-        tiven.start(m_xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
-                             m_install->executable(), QStringLiteral("-pluginpath"), QStringLiteral(ROADDRIVER_FOLDER)});
-        QDeadlineTimer deadline(240000);
-        m_keyPressed = false;
-        while (tiven.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            tiven.waitForFinished(100);
-            m_console->accept();
-            if (!m_keyPressed && reportHolds(out, QStringLiteral("console=ready")))
-                m_keyPressed = m_console->pressKey(99);
-        }
-        tiventest::TivenRun run;
-        run.finished = tiven.state() == QProcess::NotRunning;
-        if (!run.finished) {
-            endTree(tiven.processId());
-            tiven.waitForFinished(10000);
-        }
-        run.exitCode = tiven.exitCode();
-        run.err = QString::fromUtf8(tiven.readAllStandardError());
-        // The window's log (its path is the first thing it prints) beside its pictures, for
-        // a look after a failure.
-        const QRegularExpressionMatch logPath = QRegularExpression(QStringLiteral("\"([^\"]+\\.log)\"")).match(run.err);
-        if (logPath.hasMatch()) {
-            QFile::remove(out + QStringLiteral("/Tiven.log"));
-            QFile::copy(logPath.captured(1), out + QStringLiteral("/Tiven.log"));
-        }
-        QFile file(out + QStringLiteral("/report.txt"));
-        if (file.open(QIODevice::ReadOnly))
-            run.report = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return run;
-    }
-
-    // A run that did not end: the window, the virtual X server and the script that
-    // started them all go.
-    static void endTree(qint64 pid)
-    {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-        if (children.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& child : children.readAll().simplified().split(' '))
-                if (!child.isEmpty())
-                    endTree(child.toLongLong());
-        }
-        ::kill(pid_t(pid), SIGKILL);
-    }
-
-    static bool reportHolds(const QString& out, const QString& line)
-    {
-        QFile file(out + QStringLiteral("/report.txt"));
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains(line.toUtf8() + '\n');
-    }
+    void startEmulator(const QStringList& extra = {}) { ASSERT_TRUE(RoadRun::startEmulator(extra)); }
 
     // A list as one line, so that a failure prints it readably.
     static std::string all(const QStringList& list) { return list.join(QLatin1Char('|')).toStdString(); }
-
-    static QStringList values(const QStringList& report, const QString& key)
-    {
-        QStringList found;
-        for (const QString& line : report) {
-            if (line.startsWith(key + QLatin1Char('=')))
-                found << line.mid(key.size() + 1);
-        }
-        return found;
-    }
 
     // A box the window raises comes once: the close question too, though the server
     // takes a while to stop after it was answered.
@@ -238,60 +65,6 @@ protected:
         }
     }
 
-    // The device at that address in the state file.
-    static QJsonObject deviceAt(const QJsonObject& state, const QString& ip)
-    {
-        for (const QJsonValue& device : state.value(QStringLiteral("devices")).toArray())
-            if (device.toObject().value(QStringLiteral("link")).toString().startsWith(ip + QLatin1Char(':')))
-                return device.toObject();
-        return {};
-    }
-
-    // The records the device at cascade position 0 received, in arrival order.
-    static QJsonArray commandsOf(const QJsonObject& device)
-    {
-        const QJsonArray positions = device.value(QStringLiteral("positions")).toArray();
-        return positions.first().toObject().value(QStringLiteral("commands")).toArray();
-    }
-
-    static QJsonObject documentOf(const QJsonObject& device)
-    {
-        const QJsonArray positions = device.value(QStringLiteral("positions")).toArray();
-        return positions.first().toObject().value(QStringLiteral("document")).toObject();
-    }
-
-    // The first accepted record at or after `from` of that kind and class whose first
-    // operation's entries satisfy `keys`; -1 when there is none.
-    static int find(const QJsonArray& records, int from, const QString& kind, const QString& modelClass,
-                    const std::function<bool(const QJsonObject&)>& keys = {})
-    {
-        for (int i = qMax(0, from); i < records.size(); ++i) {
-            const QJsonObject record = records.at(i).toObject();
-            if (record.value(QStringLiteral("kind")).toString() != kind
-                || record.value(QStringLiteral("class")).toString() != modelClass
-                || record.value(QStringLiteral("verdict")).toString() != QLatin1String("accepted"))
-                continue;
-            const QJsonObject entries = record.value(QStringLiteral("operations")).toArray().first().toObject().value(QStringLiteral("keys")).toObject();
-            if (!keys || keys(entries))
-                return i;
-        }
-        return -1;
-    }
-
-    // An entry that names a model object of that class and key.
-    static bool names(const QJsonValue& value, const QString& modelClass, int key)
-    {
-        const QJsonObject object = value.toObject().value(QStringLiteral("object")).toObject();
-        return object.value(QStringLiteral("class")).toString() == modelClass && object.value(QStringLiteral("key")).toInt() == key;
-    }
-
-    std::unique_ptr<Console> m_console;
-    QProcess m_emulator;
-    QString m_xvfb;
-    QString m_stateFile;
-    qint64 m_launchedAt = 0;
-    bool m_keyPressed = false;
-    std::unique_ptr<tiventest::TivenInstall> m_install;
 };
 
 const QStringList kCards = {"0:1001,1:1003,2:2001,3:2001,4:2101"};
@@ -379,6 +152,41 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_GT(consoleTake, recall) << "the console's take; " << where;
     for (const QJsonValue& record : sent)
         EXPECT_EQ(record.toObject().value(QStringLiteral("verdict")).toString(), QStringLiteral("accepted")) << where;
+
+    // Action by action, what the device received for it (kept as actions.txt beside the
+    // pictures): no record repeats the one before for the same object.
+    const QList<Action> actions = actionsOf(run.report, sent, active);
+    EXPECT_EQ(actions.size(), steps.size()) << report;
+    QFile listing(out + QStringLiteral("/actions.txt"));
+    if (listing.open(QIODevice::WriteOnly))
+        for (const Action& action : actions)
+            listing.write((action.name + QStringLiteral(": ") + describeAll(action.records).join(QStringLiteral(" | ")) + '\n').toUtf8());
+    const std::string seeActions = "see " + listing.fileName().toStdString();
+    for (const Action& action : actions)
+        EXPECT_EQ(all(repeats(action.records)), "") << action.name.toStdString() << "; " << seeActions;
+    const auto recordsOf = [&](const char* name) { return actionNamed(actions, QString::fromLatin1(name)).records; };
+    // Adding the device binds each input to a console key and lights it once at most.
+    const int inputs = documentOf(device).value(QStringLiteral("inputs")).toArray().size();
+    EXPECT_GT(inputs, 0) << where;
+    EXPECT_LE(count(recordsOf("added"), QStringLiteral("Update Model::Input")), inputs) << seeActions;
+    // The new screen and the saved preset are created before their key binding and lamp
+    // reach the device.
+    const auto createdFirst = [&](const char* action, const char* modelClass, const char* bind, const char* lamp) {
+        const QJsonArray records = recordsOf(action);
+        const int created = find(records, 0, "Create", modelClass);
+        const int lit = find(records, 0, "Update", modelClass, [&](const QJsonObject& keys) {
+            return keys.contains(QLatin1String(bind)) || keys.contains(QLatin1String(lamp));
+        });
+        EXPECT_GE(created, 0) << action << "; " << seeActions;
+        EXPECT_GT(lit, created) << action << "; " << seeActions;
+    };
+    createdFirst("screen", "Model::Screen", "24", "26");
+    createdFirst("preset-saved", "Model::Preset", "7", "9");
+    // One click on the preset key, one recall.
+    EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset 1 {3}")), 1) << seeActions;
+    EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset")),
+              count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset 1 {3}")))
+        << "a recall changes no lamp of a preset already lit; " << seeActions;
     const QJsonObject document = documentOf(device);
     const QJsonObject kept0 = document.value(QStringLiteral("screens")).toArray().first().toObject();
     EXPECT_EQ(kept0.value(QStringLiteral("name")).toString(), QStringLiteral("Screen 1")) << where;
@@ -420,8 +228,14 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_EQ(all(values(restart.report, QStringLiteral("preset-held"))), all(QStringList{"1"})) << restartReport;
     // The devices of the cache are read once the server found them: no read reports one
     // missing (error 9001) while they come online.
+    // Nor does a write made before the server was connected (error 9074: the console's
+    // lamps of the device in the device file): it fails and is logged, unseen.
+    // (Up to the road's end: when the window closes, the server it stops is gone.)
     for (const QString& status : values(restart.report, QStringLiteral("status")))
         EXPECT_FALSE(status.endsWith(QLatin1String(" 9001"))) << status.toStdString();
+    const QStringList walked = restart.report.mid(0, restart.report.indexOf(QStringLiteral("done")));
+    for (const QString& status : values(walked, QStringLiteral("status")))
+        EXPECT_FALSE(status.endsWith(QLatin1String(" 9074"))) << status.toStdString();
     expectPictures(again, restartSteps);
     expectNoBoxTwice(restart.report);
     // Once online after the restart, the active device's genlock was read again.

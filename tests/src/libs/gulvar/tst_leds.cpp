@@ -42,13 +42,10 @@ TEST(ConsoleLeds, OnlyChangesReachTheConsole)
             {"clear", [] { EXPECT_TRUE(LED::clearOLEDText(1)); }, {"oled|58|#"}},
             {"clear an empty label", [] { EXPECT_TRUE(LED::clearOLEDText(1)); }, {}},
             {"key 82 has no OLED", [] { EXPECT_FALSE(LED::setOLEDText(82, "x")); EXPECT_FALSE(LED::clearOLEDText(82)); }, {}},
-            {"key 139 is not cached",
-             [] {
-                 LED::setLedRed(139, false, false);
-                 LED::setLedRed(139, false, false);
-             },
-             {"led|139|1|0|0#", "led|139|2|0|0#", "led|139|0|1|0#", "led|139|1|0|0#", "led|139|2|0|0#",
-              "led|139|0|1|0#"}},
+            {"key 139 is not cached", [] { LED::setLedRed(139, false, false); },
+             {"led|139|1|0|0#", "led|139|2|0|0#", "led|139|0|1|0#"}},
+            {"so the same colour sends every step again", [] { LED::setLedRed(139, false, false); },
+             {"led|139|1|0|0#", "led|139|2|0|0#", "led|139|0|1|0#"}},
             {"OLED 52 directly", [] { Gulvar::CommandManager::instance()->turnonOLED(52, "Page 1", 0, 0); },
              {"oled|52|Page 1#"}},
         };
@@ -77,6 +74,47 @@ TEST(ConsoleLeds, OnlyChangesReachTheConsole)
         EXPECT_EQ(LED::oledIndex(80), 0);
         EXPECT_EQ(LED::oledIndex(84), -1);
         EXPECT_EQ(Gulvar::CommandManager::instance()->getOledTextCache(83), "Page 1");
+    });
+}
+
+// A burst of lamp and label changes (a page key held down sends thousands) does not pile
+// up behind the 1 ms pause after each LED command: a command not yet written gives way to
+// the next one for the same lamp channel or OLED, so the console is soon at the last state.
+TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        const size_t mark = sentUntilMarker(console).size() + 1;
+        auto* manager = Gulvar::CommandManager::instance();
+        const int burst = 20000;
+        for (int i = 0; i < burst; ++i) {
+            if (i % 2)
+                manager->ctrlLED(5, Model::Led_Red, false, false);
+            else
+                manager->turnoffLED(5, Model::Led_Red, false, false);
+            manager->ctrlLED(6, Model::Led_Green, true, false);
+            manager->turnonOLED(58, QStringLiteral("n%1").arg(i), 0, 0);
+        }
+        const Sent sent = sentUntilMarker(console, mark);
+        Sent lamp5, lamp6, label;
+        for (const QByteArray& command : sent) {
+            if (command.startsWith("led|5|0|"))
+                lamp5.push_back(command);
+            else if (command.startsWith("led|6|2|"))
+                lamp6.push_back(command);
+            else if (command.startsWith("oled|58|"))
+                label.push_back(command);
+        }
+        ASSERT_FALSE(lamp5.empty());
+        ASSERT_FALSE(label.empty());
+        EXPECT_EQ(lamp5.back(), "led|5|0|1|0#") << "the last state of the channel";
+        EXPECT_EQ(label.back(), QByteArray("oled|58|n") + QByteArray::number(burst - 1) + "#");
+        // Each command merged away is one the console never waits for; of 3 x 20,000 only
+        // those that found their channel's command already on the wire remain.
+        EXPECT_LT(lamp5.size() + lamp6.size() + label.size(), size_t(burst) / 10);
     });
 }
 

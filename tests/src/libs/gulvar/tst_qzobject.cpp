@@ -193,3 +193,25 @@ TEST_F(QzObjectTest, NotificationsWithin200msAreMerged)
         EXPECT_EQ(Gulvar::CommandManager::instance()->pendingTimerCount(), 0u);
     });
 }
+
+// Timer ids are reused: a notification whose timer fired forgets its id, so the next one
+// does not cancel the timer that holds that id now.
+TEST_F(QzObjectTest, ANotificationThatFiredCancelsNoOtherTimer)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* manager = Gulvar::CommandManager::instance();
+        manager->setManualClock(true);
+        auto* qz = QzObject::instance();
+        QSignalSpy layers(hub, &Model::object_brige::signal_notifyUpdateLayer);
+        qz->notifyUpdateLayerWidget({screen});
+        manager->advanceClock(200);
+        ASSERT_EQ(layers.size(), 1);
+        bool fired = false;
+        manager->timer([&] { fired = true; }, 1000);
+        qz->notifyUpdateLayerWidget({screen});
+        manager->advanceClock(1000);
+        EXPECT_TRUE(fired);
+        EXPECT_EQ(layers.size(), 2);
+    });
+}

@@ -57,9 +57,13 @@ TEST(ConsoleReconnect, KeysAndTimersOutliveTheConsoleAndTheLampsAreRestated)
         ASSERT_TRUE(waitUntil([&] { return manager->isConsoleConnected() && console.connected(); }, 3000));
         ASSERT_TRUE(console.waitForCommand("led|26|1|1|0#", 5000));
         const auto sent = sentUntilMarker(console);
-        const auto startup = startupCommands();
-        ASSERT_GE(sent.size(), startup.size());
-        EXPECT_EQ(std::vector<QByteArray>(sent.begin(), sent.begin() + long(startup.size())), startup);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), "oled|128|#");
+        // Every channel is restated; a lit one's off command of the start-up sequence may
+        // have given way to its on command while both waited to be written.
+        for (const QByteArray& command : startupCommands())
+            if (command != "led|25|0|0|0#" && command != "led|26|1|0|0#")
+                EXPECT_TRUE(contains(sent, command)) << command.constData();
         EXPECT_TRUE(contains(sent, "led|25|0|1|1#")) << "lit channels come back with their blink flag";
         EXPECT_TRUE(contains(sent, "oled|58|Cam 1#"));
         EXPECT_TRUE(contains(sent, "oled|52|Page 1#")) << "page labels too";
@@ -136,24 +140,31 @@ TEST(ConsoleReconnect, NoConsoleAtStartLoadsAnywayAndConnectsLater)
     });
 }
 
-TEST(ConsoleTimers, IdsGrowAndFinishedTimersAreForgotten)
+// A timer takes the smallest id no armed timer holds; a fired or cancelled timer gives
+// its id back, and ids stop at 4095.
+TEST(ConsoleTimers, IdsAreTheSmallestFreeAndComeBackOnceATimerFiredOrWasCancelled)
 {
     inFreshProcess([] {
         auto* manager = Gulvar::CommandManager::instance();
         int calls = 0;
-        const unsigned a = manager->timer([&] { ++calls; }, 10);
-        const unsigned b = manager->timer([&] { calls += 10; }, 10);
-        const unsigned c = manager->timer([&] { calls += 100; }, 30);
-        EXPECT_LT(a, b);
-        EXPECT_LT(b, c);
-        manager->cancelTimer(b);
-        manager->cancelTimer(b);
+        EXPECT_EQ(manager->timer([&] { ++calls; }, 10), 0u);
+        EXPECT_EQ(manager->timer([&] { calls += 10; }, 10), 1u);
+        EXPECT_EQ(manager->timer([&] { calls += 100; }, 30), 2u) << "0 and 1 are armed";
+        manager->cancelTimer(0);
+        const unsigned reused = manager->timer([&] { calls += 1000; }, 60000);
+        EXPECT_EQ(reused, 0u) << "a cancelled id is free again";
+        manager->cancelTimer(1);
+        manager->cancelTimer(1);
         manager->cancelTimer(9999);
         EXPECT_EQ(manager->pendingTimerCount(), 2u);
-        ASSERT_TRUE(waitUntil([&] { return manager->pendingTimerCount() == 0; }, 2000));
-        EXPECT_EQ(calls, 101) << "a cancelled timer does not call back";
-        const unsigned d = manager->timer([] {}, 1000);
-        EXPECT_GT(d, c) << "ids are not reused";
+        ASSERT_TRUE(waitUntil([&] { return manager->pendingTimerCount() == 1; }, 2000));
+        EXPECT_EQ(calls, 100) << "cancelled timers do not call back";
+        EXPECT_EQ(manager->timer([] {}, 60000), 1u);
+        EXPECT_EQ(manager->timer([] {}, 60000), 2u) << "the fired timer's id is free again";
+        // The timer that holds 0 now is the one that cancel stops, not the one before.
+        manager->cancelTimer(0);
+        EXPECT_EQ(calls, 100);
+        EXPECT_EQ(manager->pendingTimerCount(), 2u);
 
         // Timers may be started from another thread; they call back on the GUI thread.
         std::atomic<bool> onGui{false};
@@ -162,5 +173,13 @@ TEST(ConsoleTimers, IdsGrowAndFinishedTimersAreForgotten)
         });
         other.join();
         EXPECT_TRUE(waitUntil([&] { return onGui.load(); }, 2000));
+
+        manager->setManualClock(true);
+        unsigned last = 0;
+        for (int i = 0; i < 4100; ++i)
+            last = std::max(last, manager->timer([] {}, 1000));
+        EXPECT_EQ(last, 4095u) << "ids never pass 4095";
+        manager->advanceClock(1000);
+        EXPECT_EQ(manager->timer([] {}, 1000), 0u) << "fired test-clock timers give their ids back";
     });
 }

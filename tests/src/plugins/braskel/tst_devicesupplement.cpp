@@ -8,7 +8,10 @@
 
 #include <control/callrecorder.h>
 #include <korvowidgets/adaptbutton.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <control/testing/deviceread.h>
 #include <control/testing/fullrecord.h>
+#include <control/testing/script.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,15 +66,23 @@ protected:
         ModelFixture::TearDown();
     }
 
-    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
+    static std::shared_ptr<Model::Device> contentsOf(const QString& name, const QString& ip)
     {
         auto device = Model::testing::makeDemoDevice();
         device->setName(name);
         device->setIPAddress(ip);
         device->setNetMask("255.255.255.0");
         device->setGateWay("192.168.0.1");
-        device->setDeviceOnlineFlag(online);
-        return Model::DeviceList::instance()->append(device);
+        return device;
+    }
+
+    // An online device is one the control layer has read; an offline one stands only in
+    // the list.
+    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
+    {
+        if (online)
+            return control::testing::readIntoList(contentsOf(name, ip));
+        return Model::DeviceList::instance()->append(contentsOf(name, ip));
     }
 
     // The keys of each device update sent, in order.
@@ -212,7 +224,9 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     EXPECT_TRUE(boxTexts().isEmpty());
     EXPECT_TRUE(sentKeys().empty());
 
-    // A mask change of the own address is sent alone.
+    // A mask change of the own address is sent alone. The page marks the device
+    // synchronised only after it saw it come back (here, after a sync that failed).
+    m_device->setSyncDataSuccess(false);
     setNetwork("192.168.0.11", "255.255.0.0", "192.168.0.1");
     m_page->pushButton_applyInternet->click();
     ASSERT_EQ(sentKeys().size(), 1u);
@@ -241,12 +255,47 @@ TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
     EXPECT_FALSE(m_page->isBusy());
 }
 
+// A name typed and confirmed with Return goes to the device once: the focus-out that
+// follows sends nothing more, and a name the device refused gives way to the device's own.
+TEST_F(DeviceSupplementTest, aRenameIsSentOnceAndARefusedNameGivesWayToTheDevicesName)
+{
+    struct Row
+    {
+        const char* typed;
+        bool refused;
+        const char* shown;
+    };
+    const Row rows[] = {{"Gamma", false, "Gamma"}, {"Delta", true, "Gamma"}};
+    auto* field = m_page->lineedit_name;
+    QApplication::setActiveWindow(m_host);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        control::testing::Script script;
+        if (row.refused)
+            script.when(control::testing::Match().api(control::Api::Update).modelClass("Model::Device"))
+                .refuse("Refused");
+        control::CallRecorder::instance()->clear();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, row.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        m_page->pushButton_applyInternet->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(field->hasFocus());
+        EXPECT_EQ(sentKeys(), (std::vector<std::vector<int>>{{Model::Device::Name}}));
+        EXPECT_EQ(field->text(), QString(row.shown));
+        EXPECT_EQ(m_device->getName(), QString(row.shown));
+    }
+    m_host->grab().save(tiventest::testOutputFile("braskel", "property-rename-refused.png"));
+}
+
 TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
 {
     // Shut-down ends after one change, restart and reset after two.
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(1); }), 1);
     EXPECT_FALSE(m_device->getDeviceOnlineFlag());
-    m_device->setDeviceOnlineFlag(true);
+    m_device->setDeviceOnlineFlag(true); // the flips of the restart left it off
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(0); }), 2);
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->pushButton_applyRestore->click(); }), 2);
     const auto keys = sentKeys();
@@ -284,7 +333,7 @@ TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevi
     EXPECT_EQ(control::CallRecorder::instance()->size(), 1);
 
     // Switching the active device during a restart leaves the tail steps on the first one.
-    m_device->setDeviceOnlineFlag(true);
+    m_device->setDeviceOnlineFlag(true); // back from the offline case above
     auto other = addDevice("Beta", "192.168.0.12", true);
     other->setAutoSyncDataEnabled(true);
     QTimer::singleShot(30, [&] { Model::object_brige::instance()->setActiveDevice(other); });

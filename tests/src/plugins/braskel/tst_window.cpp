@@ -1,7 +1,10 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and two emulated
 // devices: Configuration > Device, "+" lists both devices ticked with the header checked,
-// confirming puts both into the model and the strip, the last one active.
+// confirming puts both into the model and the strip, the last one active; the active
+// device's page renames it. What the devices received is read from the emulator's state
+// file: adding a device lights each input's key once at most, and nothing repeats.
 // LAN discovery needs a network of the test's own (root).
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -13,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -36,15 +41,16 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
 
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    const QString stateFile = install.path("tmp/devices.json");
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   {"--count", "2", "--first-host", "2", "--model", "7506"});
+                   {"--count", "2", "--first-host", "2", "--model", "7506", "--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
 
-    tiventest::TivenInstall install;
-    ASSERT_TRUE(install.isReady());
     QFile ini(install.path("bin/PemoServer/korvoserver.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly | QIODevice::Text));
     QString settings = QString::fromUtf8(ini.readAll());
@@ -65,6 +71,7 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     QFile::remove(out + "/adddevice.png");
     QFile::remove(out + "/property.png");
     const tiventest::TivenRun run = install.run(QStringLiteral(BRASKELDRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
@@ -86,6 +93,25 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     // Ctrl+Q showed the active device's page, titled with its name and address.
     EXPECT_FALSE(run.report.filter(QRegularExpression("^popup=.* 127\\.0\\.0\\.3$")).isEmpty()) << report;
     EXPECT_FALSE(QImage(out + "/property.png").isNull());
+    // The name typed on the page and confirmed with Return went to the device once; the
+    // focus-out that followed sent nothing more.
+    EXPECT_TRUE(run.report.contains("renamed=Lobby|0")) << report;
+    namespace emu = tiventest::emulator;
+    const QJsonArray sent = emu::operations(emu::commandsOf(emu::deviceAt(state, "127.0.0.3")));
+    const std::string records = emu::describeAll(sent).join(" | ").toStdString();
+    int renames = 0;
+    const auto name = [](const QJsonObject& keys) { return keys.value("3").toString() == "Lobby"; };
+    for (int i = 0; (i = emu::find(sent, i, "Update", "Model::Device", name)) >= 0; ++i)
+        ++renames;
+    EXPECT_EQ(renames, 1) << records;
+    for (const char* ip : {"127.0.0.2", "127.0.0.3"}) {
+        const QJsonObject device = emu::deviceAt(state, ip);
+        const QJsonArray received = emu::operations(emu::commandsOf(device));
+        const int inputs = emu::documentOf(device).value("inputs").toArray().size();
+        EXPECT_GT(inputs, 0) << ip;
+        EXPECT_LE(emu::count(received, "Update Model::Input"), inputs) << ip << ": " << emu::describeAll(received).join(" | ").toStdString();
+        EXPECT_TRUE(emu::repeats(received).isEmpty()) << ip << ": " << emu::repeats(received).join(" | ").toStdString();
+    }
     // The hand-made "Studio" with its one card, offline, next to the two found devices.
     EXPECT_TRUE(run.report.contains("rows=3")) << report;
     EXPECT_TRUE(run.report.contains("studio=Studio|1|0")) << report;

@@ -201,8 +201,18 @@ TEST_F(CoreBehaviour, serverNotConnectedShowsOnlyOnceTheServerWasConnected)
     m_window->slot_NotifyCompletedApply(result(1002, 4, 9000));
     EXPECT_TRUE(bar->currentMessage().endsWith(" 9000")) << bar->currentMessage().toStdString();
 
-    m_window->slot_NotifyCompletedApply(result(2, 2, 0));
-    m_window->slot_NotifyCompletedApply(result(1002, 4, 9074));
+    ControlStruct::ST_OperationRes connected = result(2, 2, 0);
+    connected.m_nCurClock = 5000;
+    m_window->slot_NotifyCompletedApply(connected);
+    // A call made before the connection whose report comes after it stays out too.
+    ICore::showNormalStatusBarMsg("keep", 0);
+    ControlStruct::ST_OperationRes early = result(1002, 4, 9074);
+    early.m_nCurClock = 4000;
+    m_window->slot_NotifyCompletedApply(early);
+    EXPECT_EQ(bar->currentMessage(), "keep");
+    ControlStruct::ST_OperationRes later = result(1002, 4, 9074);
+    later.m_nCurClock = 6000;
+    m_window->slot_NotifyCompletedApply(later);
     EXPECT_TRUE(bar->currentMessage().endsWith(" 9074")) << bar->currentMessage().toStdString();
     EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::red));
 }

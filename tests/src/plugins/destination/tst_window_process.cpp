@@ -2,6 +2,7 @@
 // KorvoServer; the device's cached description is the demo device's. Configuration ->
 // Screen shows its screens and AUX screen as cards and on the canvas. Discovery needs a
 // network of the test's own (root). Pictures go to <build>/test-output/destination/.
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -34,7 +37,9 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputFolder("destination");
     QFile::remove(out + "/report.txt");
@@ -42,7 +47,9 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
         QFile::remove(tiventest::testOutputFile("destination", name));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DESTINATION_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -63,4 +70,17 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     EXPECT_TRUE(run.report.contains("dialog=1")) << report;
     EXPECT_TRUE(run.report.contains("placed=2")) << report;
     EXPECT_FALSE(QImage(out + "/newscreen.png").isNull());
+
+    // A new-screen dialog that was cancelled made no screen on the device and changed
+    // nothing twice, though two outputs were placed on its preview (the driver counts the
+    // device's records before the dialog opens and after it closed).
+    namespace emu = tiventest::emulator;
+    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
+    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 2) << report;
+    const QJsonArray cancelled = emu::actionNamed(actions, "newscreen-cancelled").records;
+    const std::string records = emu::describeAll(cancelled).join(" | ").toStdString();
+    EXPECT_EQ(emu::count(cancelled, "Create Model::Screen"), 0) << records;
+    EXPECT_EQ(emu::count(cancelled, "Update Model::Screen"), 0) << records;
+    EXPECT_EQ(emu::repeats(cancelled).join(" | ").toStdString(), "") << records;
 }

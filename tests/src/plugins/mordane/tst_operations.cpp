@@ -3,6 +3,7 @@
 #include "mordanefixture.h"
 
 #include <control/callrecorder.h>
+#include <gulvar/commandmanager.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -156,4 +157,39 @@ TEST_F(MordaneFixture, busyScreensBlockStoresAndLoads)
     EXPECT_FALSE(m_device->findPreset(9));
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
     m_device->getScreens().front()->setState(0);
+}
+
+// A click recalls the key's preset once, whether a console key holds it or not: the
+// console's preset keys follow the selection and light it without recalling it again.
+TEST_F(MordaneFixture, aClickRecallsItsPresetOnceWithOrWithoutAConsoleKey)
+{
+    auto* console = Gulvar::CommandManager::instance();
+    console->setConsolePort(1); // no console listens
+    console->setConsoleReconnectInterval(std::chrono::hours(1));
+    console->loadConfig(QStringLiteral(TIVEN_TEST_SOURCE_DIR "/src/libs/gulvar/share/config/keypad_config.xml"));
+    console->run();
+    ASSERT_NE(console->mixPresetCommand(), nullptr);
+    Model::object_brige::instance()->setActiveDevice(m_device); // the console binds the presets
+    settle();
+    const auto bound = m_device->findPreset(1);
+    const auto unbound = m_device->findPreset(2);
+    ASSERT_TRUE(bound && bound->isBindKeyPad());
+    ASSERT_TRUE(unbound);
+    unbound->clearECKeyPageNo();
+    enterPresetMode();
+    for (const auto& preset : {bound, unbound}) {
+        SCOPED_TRACE(preset->getKeyNo());
+        clearCalls();
+        page()->slot_ItemButtonClicked(preset->getKeyNo());
+        settle();
+        int recalls = 0;
+        for (const auto& call : calls(control::Api::Update, "Model::Preset"))
+            recalls += call.hasKey(Model::Preset::RecallToPVW) || call.hasKey(Model::Preset::RecallToPGM);
+        EXPECT_EQ(recalls, 1);
+        EXPECT_EQ(page()->currentKey(), preset->getKeyNo());
+    }
+    EXPECT_EQ(bound->getLedColor(), Model::Led_Yellow) << "the selection moved on to the unbound preset";
+    page()->slot_ItemButtonClicked(bound->getKeyNo());
+    settle();
+    EXPECT_EQ(bound->getLedColor(), Model::Led_Green) << "the console lights the selected preset";
 }

@@ -5,6 +5,7 @@
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
 // an X display instead of offscreen.
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -16,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -39,16 +42,20 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
     for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     // Under xvfb-run a real display can be asked for: TIVEN_TEST_QPA_PLATFORM=xcb.
     env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
     const tiventest::TivenRun run = install.run(QStringLiteral(PROGRAMMINGDRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -64,4 +71,26 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_TRUE(run.report.contains("after=2 state=0")) << report;
     for (const char* name : {"centre.png", "ratio.png", "layouts.png", "after-take.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
+
+    // What the device received for the drop and for the take (the driver counts the
+    // device's records after each): the dropped input's layer, then one take; no change
+    // repeated in either.
+    namespace emu = tiventest::emulator;
+    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
+    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 3) << report;
+    const QJsonArray drop = emu::actionNamed(actions, "drop").records;
+    const QJsonArray taken = emu::actionNamed(actions, "take").records;
+    const std::string records = "drop: " + emu::describeAll(drop).join(" | ").toStdString() + "; take: "
+                                + emu::describeAll(taken).join(" | ").toStdString();
+    EXPECT_GE(emu::find(drop, 0, "Update", "Model::Layer", [](const QJsonObject& keys) {
+        return keys.value("42").toObject().value("object").toObject().value("class").toString() == "Model::Input";
+    }), 0) << records;
+    const auto take = [](const QJsonObject& keys) { return keys.contains("6"); };
+    const int first = emu::find(taken, 0, "Batch", "Model::Screen", take);
+    EXPECT_GE(first, 0) << records;
+    EXPECT_LT(emu::find(taken, first + 1, "Batch", "Model::Screen", take), 0) << "one take; " << records;
+    EXPECT_LT(emu::find(drop, 0, "Batch", "Model::Screen", take), 0) << records;
+    for (const QJsonArray& action : {drop, taken})
+        EXPECT_EQ(emu::repeats(action).join(" | ").toStdString(), "") << records;
 }

@@ -109,8 +109,9 @@ public:
     void updateKeyPad(const QString& name, bool notify);
     void updateKeyPad(Command* command, bool notify);
 
-    // One-shot timers on the GUI thread; ids are unique and grow. A fired or
-    // cancelled timer is forgotten.
+    // One-shot timers on the GUI thread. A timer gets the smallest id from 0 that no armed
+    // timer holds (at most 4095); once it fired or was cancelled its id is free again, so
+    // a holder forgets the id when its timer calls back.
     unsigned timer(const std::function<void()>& fn, unsigned ms);
     void cancelTimer(unsigned id);
     std::size_t pendingTimerCount() const;
@@ -175,8 +176,9 @@ private:
     void updateOLedContent(const Model::ECCommandItem* item, unsigned key);
     void registerBuiltIns();
     void consoleReconnected();
-    // Removes a timer from the table; false when it is not there (fired or cancelled).
-    bool takeTimer(unsigned id, QTimer** timer);
+    // Removes a timer from the table; false when it is not there (fired or cancelled) or,
+    // with a serial other than 0, when another timer holds the id now.
+    bool takeTimer(unsigned id, quint64 serial, QTimer** timer);
     static QString deviceText();
 
     std::map<std::string, int> m_pages;
@@ -203,9 +205,17 @@ private:
     bool m_pageFlagSet = false;
     QList<std::function<void()>> m_registrars;
 
+    static constexpr unsigned MaxTimerId = 4095;
+    unsigned freeTimerId() const;
+
+    struct ArmedTimer
+    {
+        QTimer* timer = nullptr; // null until started on the GUI thread
+        quint64 serial = 0;
+    };
     mutable std::mutex m_timerLock;
-    unsigned m_nextTimerId = 1;
-    std::map<unsigned, QTimer*> m_timers;
+    quint64 m_timerSerial = 0;
+    std::map<unsigned, ArmedTimer> m_timers;
 
     struct ManualTimer
     {

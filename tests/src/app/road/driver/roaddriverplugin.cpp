@@ -16,6 +16,7 @@
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
 #include "driverplugin.h"
+#include "emulatorstate.h"
 #include "fancytabwidget.h"
 #include "xpointer.h"
 
@@ -358,6 +359,10 @@ private:
         if (step.run() == Outcome::Wait)
             return;
         picture(step.name);
+        // How many records each device holds now (the picture ran the step's queued work).
+        const QString records = tiventest::emulator::recordsLine(step.name);
+        if (!records.isEmpty())
+            report(records);
         report(QStringLiteral("step=%1").arg(step.name));
         ++m_index;
         m_why.clear();

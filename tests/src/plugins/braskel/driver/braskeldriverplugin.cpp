@@ -24,6 +24,8 @@
 #include <model/objectbrige.h>
 
 #include <zelkextensionsystem/iplugin.h>
+
+#include <QKeyEvent>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
@@ -69,6 +71,33 @@ public:
     ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
+    // Types a new device name into the page's name field, confirms it with Return and
+    // leaves the field, as a user does; reports the name the device then has.
+    void rename(QWidget* popup, const QString& name)
+    {
+        auto* field = popup->findChild<Korvo::Widgets::FixedBitLineEditEx*>(QStringLiteral("lineedit_name"));
+        auto* next = popup->findChild<QWidget*>(QStringLiteral("pushButton_applyInternet"));
+        if (!field || !next) {
+            report(QStringLiteral("renamed=-"));
+            return;
+        }
+        QApplication::setActiveWindow(popup->window());
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        for (const QChar c : name) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(field, &key);
+        }
+        next->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        const auto active = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("renamed=%1|%2").arg(active ? active->getName() : QStringLiteral("-")).arg(field->hasFocus()));
+    }
+
     void report(const QString& line)
     {
         QFile file(m_out + QLatin1String("/report.txt"));
@@ -162,6 +191,7 @@ private:
             QCoreApplication::processEvents();
             report(QStringLiteral("popup=%1").arg(popup->windowTitle()));
             popup->grab().save(m_out + QStringLiteral("/property.png"));
+            rename(popup, QStringLiteral("Lobby"));
             m_step = 5;
             popup->close();
             return;

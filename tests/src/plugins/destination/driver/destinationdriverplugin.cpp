@@ -2,6 +2,8 @@
 // the device is read, and with TIVEN_DESTINATION_DRIVE set to an output folder waits for
 // the device the server reports, opens Configuration -> Screen as a user clicks it, reports
 // what the page shows, writes its picture and closes the window.
+#include "emulatorstate.h"
+
 #include <demodevice.h>
 #include <windowdriver.h>
 
@@ -64,6 +66,13 @@ private:
     void report(const QString& line)
     {
         tiventest::appendReport(m_out, line);
+    }
+
+    // The records each emulated device holds once an action is done.
+    void reportRecords(const QString& action)
+    {
+        if (const QString line = tiventest::emulator::recordsLine(action); !line.isEmpty())
+            report(line);
     }
 
     void poll()
@@ -129,6 +138,7 @@ private:
         QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
         if (!add || !device)
             return;
+        reportRecords(QStringLiteral("shown"));
         add->click();
         QDialog* dialog = nullptr;
         tiventest::waitUntil([&dialog] {
@@ -179,6 +189,7 @@ private:
         QCoreApplication::sendPostedEvents();
         dialog->grab().save(m_out + QLatin1String("/newscreen.png"));
         dialog->reject();
+        reportRecords(QStringLiteral("newscreen-cancelled"));
     }
 
     QString m_out;

@@ -4,6 +4,8 @@
 // reports the screen buttons and the focus, writes the centre page, the ratio pop-up and
 // the layout templates, takes the second screen's PVW to PGM, writes the page again and
 // closes the window.
+#include "emulatorstate.h"
+
 #include <demodevice.h>
 #include <windowdriver.h>
 
@@ -71,6 +73,13 @@ private:
     void report(const QString& line)
     {
         tiventest::appendReport(m_out, line);
+    }
+
+    // The records each emulated device holds once an action is done.
+    void reportRecords(const QString& action)
+    {
+        if (const QString line = tiventest::emulator::recordsLine(action); !line.isEmpty())
+            report(line);
     }
 
     QList<QToolButton*> screenButtons(QWidget* window) const
@@ -161,11 +170,14 @@ private:
         const auto selected = hub->selectedScreen();
         const auto screen = selected.empty() ? nullptr : selected.front();
         report(QStringLiteral("before=%1").arg(screen ? int(screen->getPGMLayers().size()) : -1));
+        reportRecords(QStringLiteral("before-drop"));
         dropInput(window, QStringLiteral("Input 1-3"));
         report(QStringLiteral("pvw=%1").arg(screen ? int(screen->getPVWLayers().size()) : -1));
+        reportRecords(QStringLiteral("drop"));
         if (auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonTake")))
             take->click();
         QTimer::singleShot(1500, this, [this, window, screen] {
+            reportRecords(QStringLiteral("take"));
             report(QStringLiteral("after=%1 state=%2")
                        .arg(screen ? int(screen->getPGMLayers().size()) : -1)
                        .arg(screen ? screen->getState() : -1));
