@@ -187,7 +187,8 @@ TEST_F(GeometryTest, aHeldSliderMovesTheLayerAtTheDevicesPaceAndTheLatestValueFo
         std::vector<int> widths;
         for (const auto& call : control::CallRecorder::instance()->calls())
             if (const control::ValueRecord* rect = call.valueOf(int(Model::Layer::WindowRect)))
-                widths.push_back(rect->value.cast<QRect>().width());
+                if (call.modelClass == QLatin1String("Model::Layer"))
+                    widths.push_back(rect->value.cast<QRect>().width());
         return widths;
     };
 
@@ -210,6 +211,36 @@ TEST_F(GeometryTest, aHeldSliderMovesTheLayerAtTheDevicesPaceAndTheLatestValueFo
     // A typed value is not held back.
     ui()->widthWidget->setCurValue(1600);
     EXPECT_EQ(layer->getWindowRect().width(), 1600);
+}
+
+// A value that arrives while a live update still waits for the device (its wait keeps the
+// event loop turning) starts no second update inside the first; it follows afterwards.
+TEST_F(GeometryTest, aValueArrivingWhileTheDeviceIsAskedFollowsTheUpdateInsteadOfNestingInIt)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    QSlider* slider = ui()->heightWidget->getSlider();
+    int depth = 0, deepest = 0;
+    std::vector<int> heights;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::ValueRecord* rect = records.front().valueOf(int(Model::Layer::WindowRect));
+        if (records.front().modelClass != QLatin1String("Model::Layer") || !rect)
+            return true;
+        heights.push_back(rect->value.cast<QRect>().height());
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (heights.size() == 1)
+            slider->setSliderPosition(700);
+        --depth;
+        return true;
+    });
+    slider->setSliderPosition(600);
+    EXPECT_EQ(deepest, 1);
+    ASSERT_TRUE(tiventest::waitUntil([&] { return heights.size() == 2; }, 5000));
+    EXPECT_EQ(heights, (std::vector<int>{600, 700}));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(layer->getWindowRect().height(), 700);
+    control::CallRecorder::instance()->resetHandler();
 }
 
 TEST_F(GeometryTest, physicalUnitsScaleTheEditors)

@@ -394,14 +394,21 @@ TEST_F(StripTest, theTakeEffectBringsInThePreparedPVWAlsoWhenTheDeviceSwapsTheBu
     ASSERT_EQ(s->getPVWLayers().size(), 1u);
     const auto prepared = s->getPVWLayers().front();
     m_device->setSwapPgmPvw(true);
-    ui()->buttonTake->click();
     const auto widget = page()->activeScreenWidget();
     ASSERT_TRUE(widget);
-    ASSERT_EQ(s->getState(), int(Model::Screen::Take));
-    ASSERT_TRUE(widget->pgmPanel()->getEffect());
+    // What the PGM canvas holds under the effect when the take starts.
+    bool started = false;
     QList<std::shared_ptr<Model::Layer>> drawn;
-    for (Fenwald::LayerItemWidget* item : widget->pgmPanel()->getItems())
-        drawn << item->property("DataPtr").value<std::shared_ptr<Model::Layer>>();
+    QObject::connect(s.get(), &Model::Screen::signal_stateChanged, widget.get(), [&] {
+        if (s->getState() != Model::Screen::Take || started)
+            return;
+        started = true;
+        EXPECT_TRUE(widget->pgmPanel()->getEffect());
+        for (Fenwald::LayerItemWidget* item : widget->pgmPanel()->getItems())
+            drawn << item->property("DataPtr").value<std::shared_ptr<Model::Layer>>();
+    });
+    ui()->buttonTake->click();
+    ASSERT_TRUE(started);
     EXPECT_EQ(drawn, QList<std::shared_ptr<Model::Layer>>{prepared});
     EXPECT_TRUE(s->getPVWLayers().empty()) << "the buses were swapped in the model";
     QSignalSpy changed(s.get(), &Model::Screen::signal_stateChanged);
