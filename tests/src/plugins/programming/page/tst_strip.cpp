@@ -364,7 +364,8 @@ TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffec
     for (const auto& e : offered)
         expected.emplace_back(e.first, e.second);
     EXPECT_EQ(shown, expected);
-    savePicture(QStringLiteral("page-effect-menu.png"));
+    settle();
+    menu->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("page-effect-menu.png")));
 
     QAction* wipe = nullptr;
     for (QAction* a : menu->actions())
