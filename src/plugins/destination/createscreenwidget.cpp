@@ -13,6 +13,7 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/theming.h>
+#include <korvowidgets/waitingdialog.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <quisp/localwidget.h>
 #include <zelkutils/filereader.h>
@@ -60,6 +61,26 @@ std::shared_ptr<Model::Device> activeDevice()
 {
     return Model::object_brige::instance()->activeDevice();
 }
+
+// The waiting dialog of one step of the creation: shown while the device reports itself
+// online, gone when the step ends.
+class CreationWait
+{
+public:
+    explicit CreationWait(QWidget* parent)
+        : m_dialog(new Korvo::Widgets::WaitingDialog(parent), [](QObject* o) { o->deleteLater(); })
+    {
+        const auto device = activeDevice();
+        if (device && device->getDeviceOnlineFlag())
+            m_dialog->showWaitingDialog(CreateScreenWidget::tr("Adding screen,please wait..."),
+                                        Korvo::Widgets::WaitingDialog::InfoLevel);
+    }
+    ~CreationWait() { hide(); }
+    void hide() { m_dialog->hideWaitingDialog(); }
+
+private:
+    std::shared_ptr<Korvo::Widgets::WaitingDialog> m_dialog;
+};
 
 // The type of the output's first connector, or -1 when it has none (or is gone).
 int firstConnectorType(const Model::weak_ROutput& output)
@@ -592,15 +613,15 @@ void CreateScreenWidget::accept()
         setEnabled(true);
         return;
     }
-    // Only the outputs on the new screen take a z-order.
-    for (const auto& touched : m_touchedOutputs) {
-        Model::Output* o = touched.output.get();
-        if (!o)
-            continue;
-        const bool placed = std::any_of(m_placedOutputs.begin(), m_placedOutputs.end(),
-                                        [o](const PlacedOutput& p) { return p.output.get() == o; });
-        if (placed)
-            Tarvik::OutputControl(o).updateGeneralData({{Model::Output::ZOrder, any(touched.zOrder)}});
+    CreationWait waiting(this);
+    // Every output the grid held gets its z-order; an output held more than once gets
+    // its last one, in one write.
+    for (auto it = m_touchedOutputs.cbegin(); it != m_touchedOutputs.cend(); ++it) {
+        Model::Output* o = it->output.get();
+        const bool later = std::any_of(it + 1, m_touchedOutputs.cend(),
+                                       [o](const OutputZOrder& t) { return t.output.get() == o; });
+        if (o && !later)
+            Tarvik::OutputControl(o).updateGeneralData({{Model::Output::ZOrder, any(it->zOrder)}});
     }
     // An output dropped and taken off the grid again gets back what its drop sent.
     for (const auto& format : m_originalFormats) {
@@ -613,7 +634,11 @@ void CreateScreenWidget::accept()
         }
     }
     m_originalFormats.clear();
-    if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen))
+    // The device holds the screen now: one still without a canvas rectangle is given its
+    // first one by the page that draws it.
+    if (screen->rect().isNull())
+        emit signal_screenCreated(screen);
+    else if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen))
         Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, any(regular->rect())}}, true);
     else if (auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen))
         Tarvik::AuxScreenControl(aux).updateModelData({{Model::AuxScreen::Rect, any(aux->rect())}}, true);
@@ -621,6 +646,7 @@ void CreateScreenWidget::accept()
         m_pScreenItemWidget = nullptr;
         m_pScreenControl->clear(false);
     }
+    waiting.hide();
     QDialog::accept();
 }
 
@@ -629,10 +655,12 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createScreen()
     const auto device = activeDevice();
     if (!device)
         return nullptr;
+    CreationWait waiting(this);
     Tarvik::DeviceControler control(device);
     auto screen = control.addScreen(false, 255, QString(), 255, 255);
     if (!screen) {
         qWarning() << "add screen failed";
+        waiting.hide();
         warn(tr("Fail to add screen."));
         return nullptr;
     }
@@ -645,6 +673,7 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createScreen()
     if (!ok) {
         // A half-built screen is taken off the device again.
         control.removeScreen(screen);
+        waiting.hide();
         warn(tr("Fail to add screen."));
         return nullptr;
     }
@@ -669,10 +698,12 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createAuxScreen()
     const auto device = activeDevice();
     if (!device)
         return nullptr;
+    CreationWait waiting(this);
     Tarvik::DeviceControler control(device);
     auto screen = control.addAuxScreen(false, 255, QString());
     if (!screen) {
         qWarning() << "add aux screen failed";
+        waiting.hide();
         warn(tr("Fail to add aux screen."));
         return nullptr;
     }
@@ -682,6 +713,7 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createAuxScreen()
         ok = ok && screenControl.addOutput(placed.output, placed.row, placed.column);
     if (!ok) {
         control.removeAuxScreen(screen);
+        waiting.hide();
         warn(tr("Fail to add aux screen."));
         return nullptr;
     }

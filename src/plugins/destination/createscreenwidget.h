@@ -106,6 +106,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // The device has created the screen, which has no canvas rectangle yet.
+    void signal_screenCreated(std::shared_ptr<Model::ScreenBase> screen);
+
 public slots:
     void accept() override;
     void reject() override;

@@ -778,13 +778,7 @@ void FenwaldWidget::slot_screenAdded(std::shared_ptr<Model::Screen> screen)
     if (device && !m_initialising)
         Tarvik::DeviceControler(device).reorderScreens();
     addScreenListItem(screen);
-    const bool newRect = screen->rect().isNull();
-    addScreenGraphicsItem(screen);
-    for (const auto& output : screen->getOutputs())
-        slot_outputAdded(screen, output);
-    // Once the item and its tiles exist, so that the first rectangle takes their size.
-    if (newRect)
-        initScreenRect(screen);
+    placeScreen(screen);
     addNoScreenTip();
     if (!m_scaleWidget)
         addScaleWidget();
@@ -801,18 +795,27 @@ void FenwaldWidget::slot_auxScreenAdded(std::shared_ptr<Model::AuxScreen> screen
     if (!screen || !belongsToPage(screen))
         return;
     addScreenListItem(screen);
-    const bool newRect = screen->rect().isNull();
-    addScreenGraphicsItem(screen);
-    for (const auto& output : screen->getOutputs())
-        slot_outputAdded(screen, output);
-    // Once the item and its tiles exist, so that the first rectangle takes their size.
-    if (newRect)
-        initScreenRect(screen);
+    placeScreen(screen);
     addNoScreenTip();
     if (!m_scaleWidget)
         addScaleWidget();
     showFloatingWidgets();
     connectScreen(screen, false);
+}
+
+void FenwaldWidget::placeScreen(const std::shared_ptr<Model::ScreenBase>& screen)
+{
+    // A screen being created is not drawn yet, so this sends no rectangle before the
+    // device holds it; the new-screen dialog has it placed once it does.
+    if (screen->rect().isNull())
+        initScreenRect(screen);
+    addScreenGraphicsItem(screen);
+    for (const auto& output : screen->getOutputs())
+        slot_outputAdded(screen, output);
+    // A screen the device already holds without a rectangle (the page is being rebuilt)
+    // is placed once its item and tiles exist, so that the rectangle takes their size.
+    if (m_initialising && screen->rect().isNull())
+        initScreenRect(screen);
 }
 
 void FenwaldWidget::initScreenRect(std::weak_ptr<Model::ScreenBase> weak)
@@ -1393,6 +1396,8 @@ void FenwaldWidget::slot_addClicked(bool bAddOutput)
     if (m_createDialog)
         m_createDialog->deleteLater();
     m_createDialog = new CreateScreenWidget(this);
+    connect(m_createDialog, &CreateScreenWidget::signal_screenCreated, this,
+            [this](std::shared_ptr<Model::ScreenBase> screen) { initScreenRect(screen); });
     if (QWidget* window = Core::ICore::mainWindow())
         m_createDialog->move(window->pos() + QPoint((window->width() - m_createDialog->width()) / 2,
                                                    (window->height() - m_createDialog->height()) / 2));

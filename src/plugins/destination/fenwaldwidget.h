@@ -82,6 +82,9 @@ public:
                                                      Model::weak_ROutput output) const;
     void topWidget(Fenwald::ScreenLayoutWidget* item);
     void initScreenRect(std::weak_ptr<Model::ScreenBase> screen);
+    // The item, its tiles and, where it needs one, the first canvas rectangle of a screen
+    // that joins the page.
+    void placeScreen(const std::shared_ptr<Model::ScreenBase>& screen);
     void applyScale(double factor, QGraphicsView* view);
 
     // The screen a canvas item or a tile stands for ("DataPtr").

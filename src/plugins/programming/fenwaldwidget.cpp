@@ -78,21 +78,55 @@ struct EffectEntry
     const char* icon;
 };
 
+// Every switch effect the device makes, in the order of their ids; the take menu offers
+// all but the cut.
 const EffectEntry kEffects[] = {
     {Model::ScreenswitchEffect::Cut, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cut"), "effect_cut"},
     {Model::ScreenswitchEffect::Fade, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Fade"), "effect_fade"},
-    {Model::ScreenswitchEffect::WipeLeft, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe left"),
+    {Model::ScreenswitchEffect::WipeTopLeft,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from top - left"), "effect_wipe_top_left"},
+    {Model::ScreenswitchEffect::WipeLeft, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from left"),
      "effect_wipe_left"},
-    {Model::ScreenswitchEffect::WipeRight, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe right"),
+    {Model::ScreenswitchEffect::WipeBottomLeft,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from bottom - left"), "effect_wipe_bottom_left"},
+    {Model::ScreenswitchEffect::WipeBottom,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from bottom"), "effect_wipe_bottom"},
+    {Model::ScreenswitchEffect::WipeBottomRight,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from bottom - right"), "effect_wipe_bottom_right"},
+    {Model::ScreenswitchEffect::WipeRight, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from right"),
      "effect_wipe_right"},
-    {Model::ScreenswitchEffect::WipeTop, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe top"),
+    {Model::ScreenswitchEffect::WipeTopRight,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from top - right"), "effect_wipe_top_right"},
+    {Model::ScreenswitchEffect::WipeTop, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe from top"),
      "effect_wipe_top"},
-    {Model::ScreenswitchEffect::WipeBottom, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Wipe bottom"),
-     "effect_wipe_bottom"},
-    {Model::ScreenswitchEffect::ZoomIn, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Zoom in"),
-     "effect_zoom_in"},
+    {Model::ScreenswitchEffect::HorizontalOut,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Horizontal out"), "effect_horizontal_out"},
+    {Model::ScreenswitchEffect::VerticalOut, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Vertical out"),
+     "effect_vertical_out"},
     {Model::ScreenswitchEffect::ZoomOut, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Zoom out"),
      "effect_zoom_out"},
+    {Model::ScreenswitchEffect::CoverTopLeft,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from top-left"), "effect_cover_top_left"},
+    {Model::ScreenswitchEffect::CoverLeft, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from left"),
+     "effect_cover_left"},
+    {Model::ScreenswitchEffect::CoverBottomLeft,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from bottom-left"), "effect_cover_bottom_left"},
+    {Model::ScreenswitchEffect::CoverBottom,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from bottom"), "effect_cover_bottom"},
+    {Model::ScreenswitchEffect::CoverBottomRight,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from bottom-right"), "effect_cover_bottom_right"},
+    {Model::ScreenswitchEffect::CoverRight,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from right"), "effect_cover_right"},
+    {Model::ScreenswitchEffect::CoverTopRight,
+     QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from top-Right"), "effect_cover_top_right"},
+    {Model::ScreenswitchEffect::CoverTop, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Cover from top"),
+     "effect_cover_top"},
+    {Model::ScreenswitchEffect::VerticalIn, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Vertical in"),
+     "effect_vertical_in"},
+    {Model::ScreenswitchEffect::HorizontalIn, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Horizontal in"),
+     "effect_horizontal_in"},
+    {Model::ScreenswitchEffect::ZoomIn, QT_TRANSLATE_NOOP("Programming::Internal::EffectWidget", "Zoom in"),
+     "effect_zoom_in"},
 };
 
 } // namespace
@@ -1252,9 +1286,11 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
                 control.syncPGM();
                 control.endCut();
             } else {
+                // The take state draws PVW on the PGM canvas under the effect before the
+                // model's PGM becomes PVW (in swap mode PVW is the former PGM afterwards).
                 s->setSwitchEffect(effect);
-                control.syncPGM();
                 control.startTake(false);
+                control.syncPGM();
             }
         }
         hub->appendUpdateType(1 | 2);

@@ -15,16 +15,19 @@
 #include <model/materail.h>
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
 class QFrame;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 namespace Korvo {
@@ -317,6 +320,19 @@ private:
     void connectGeometryEditor(Korvo::Widgets::ZelkSliderLineEditWidget* editor, void (FenwaldWidget::*live)(int),
                                void (FenwaldWidget::*commit)(int));
     void applyGeometryValue(Edge edge, int value, bool commit);
+    Korvo::Widgets::ZelkSliderLineEditWidget* geometryEditor(Edge edge) const;
+    // Live edits of a held slider reach the device at this pace.
+    static constexpr int kLivePaceMs = 100;
+    void liveGeometryValue(Edge edge, int value);
+    void flushLiveGeometry();
+    struct PendingLive
+    {
+        Edge edge;
+        int value;
+    };
+    std::optional<PendingLive> m_pendingLive;
+    QTimer* m_livePace = nullptr;
+    QElapsedTimer m_liveClock;
     bool m_bGeometryEditing = false;
     QMetaObject::Connection m_layerConnection;
     QDialog* m_ratioPopup = nullptr;

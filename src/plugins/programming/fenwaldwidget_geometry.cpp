@@ -5,6 +5,7 @@
 #include "fenwaldwidgetform.h"
 
 #include <coreplugin/icore.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -22,6 +23,8 @@
 #include <QDebug>
 #include <QDialog>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
 #include <cfloat>
 
@@ -193,7 +196,8 @@ void FenwaldWidget::connectGeometryEditor(Korvo::Widgets::ZelkSliderLineEditWidg
 void FenwaldWidget::updatePositionControls(const std::weak_ptr<Model::Layer>& weakLayer)
 {
     const auto layer = weakLayer.lock();
-    if (m_bGeometryEditing || !layer || !layer->getParent())
+    // An editor whose value is still on its way to the device keeps showing it.
+    if (m_bGeometryEditing || m_pendingLive || !layer || !layer->getParent())
         return;
     const Tarvik::ScreenControl control(layer->getParent());
     const QPointF origin = control.getScreenMosaicRect().topLeft();
@@ -212,7 +216,7 @@ void FenwaldWidget::updatePositionControls(const std::weak_ptr<Model::Layer>& we
 void FenwaldWidget::updateSizeControls(const std::weak_ptr<Model::Layer>& weakLayer)
 {
     const auto layer = weakLayer.lock();
-    if (m_bGeometryEditing || !layer || !layer->getParent())
+    if (m_bGeometryEditing || m_pendingLive || !layer || !layer->getParent())
         return;
     disconnect(ui->widthWidget, nullptr, this, nullptr);
     disconnect(ui->heightWidget, nullptr, this, nullptr);
@@ -303,10 +307,70 @@ void FenwaldWidget::applyGeometryValue(Edge edge, int value, bool commit)
     m_bGeometryEditing = false;
 }
 
-void FenwaldWidget::slot_xValueChanged(int value) { applyGeometryValue(Edge::X, value, false); }
-void FenwaldWidget::slot_yValueChanged(int value) { applyGeometryValue(Edge::Y, value, false); }
-void FenwaldWidget::slot_WidthValueChanged(int iValue) { applyGeometryValue(Edge::Width, iValue, false); }
-void FenwaldWidget::slot_HeightValueChanged(int iValue) { applyGeometryValue(Edge::Height, iValue, false); }
+Korvo::Widgets::ZelkSliderLineEditWidget* FenwaldWidget::geometryEditor(Edge edge) const
+{
+    switch (edge) {
+    case Edge::X: return ui->xPosWidget;
+    case Edge::Y: return ui->yPosWidget;
+    case Edge::Width: return ui->widthWidget;
+    case Edge::Height: return ui->heightWidget;
+    }
+    return nullptr;
+}
+
+// A held slider reports every value it passes, and each live update waits for the
+// device: while a slider is held the device gets at most one live update every 100 ms,
+// the latest value following when the pace allows or when the slider is let go. Typed
+// values and steps go out at once. A value that arrives while an update still waits for
+// the device follows it.
+void FenwaldWidget::liveGeometryValue(Edge edge, int value)
+{
+    if (m_pendingLive && m_pendingLive->edge != edge)
+        flushLiveGeometry();
+    if (!m_livePace) {
+        m_livePace = new QTimer(this);
+        m_livePace->setSingleShot(true);
+        connect(m_livePace, &QTimer::timeout, this, &FenwaldWidget::flushLiveGeometry);
+    }
+    QSlider* slider = geometryEditor(edge)->getSlider();
+    const bool held = slider->isSliderDown();
+    if (held)
+        connect(slider, &QSlider::sliderReleased, this, &FenwaldWidget::flushLiveGeometry, Qt::UniqueConnection);
+    const qint64 since = m_liveClock.isValid() ? m_liveClock.elapsed() : kLivePaceMs;
+    if (m_bGeometryEditing || (held && since < kLivePaceMs)) {
+        m_pendingLive = PendingLive{edge, value};
+        if (!m_livePace->isActive())
+            m_livePace->start(int(qBound<qint64>(0, kLivePaceMs - since, kLivePaceMs)));
+        return;
+    }
+    m_pendingLive.reset();
+    m_livePace->stop();
+    if (held)
+        m_liveClock.start();
+    else
+        m_liveClock.invalidate();
+    applyGeometryValue(edge, value, false);
+}
+
+void FenwaldWidget::flushLiveGeometry()
+{
+    if (!m_pendingLive)
+        return;
+    if (m_bGeometryEditing) {
+        m_livePace->start(kLivePaceMs);
+        return;
+    }
+    const PendingLive pending = *m_pendingLive;
+    m_pendingLive.reset();
+    m_livePace->stop();
+    m_liveClock.start();
+    applyGeometryValue(pending.edge, pending.value, false);
+}
+
+void FenwaldWidget::slot_xValueChanged(int value) { liveGeometryValue(Edge::X, value); }
+void FenwaldWidget::slot_yValueChanged(int value) { liveGeometryValue(Edge::Y, value); }
+void FenwaldWidget::slot_WidthValueChanged(int iValue) { liveGeometryValue(Edge::Width, iValue); }
+void FenwaldWidget::slot_HeightValueChanged(int iValue) { liveGeometryValue(Edge::Height, iValue); }
 void FenwaldWidget::slot_xValueComit(int value) { applyGeometryValue(Edge::X, value, true); }
 void FenwaldWidget::slot_yValueComit(int value) { applyGeometryValue(Edge::Y, value, true); }
 void FenwaldWidget::slot_widthValueComit(int value) { applyGeometryValue(Edge::Width, value, true); }

@@ -58,9 +58,10 @@ bool hasLayerCrop()
     return !config || config->layerCrop;
 }
 
-QLabel* staticLabel(QWidget* parent)
+QLabel* staticLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setProperty("StaticLable", true);
     return label;
@@ -103,15 +104,15 @@ void LayerSupplementInput::initForm()
     m_interceptFrame->setObjectName(QStringLiteral("interceptFrame"));
     auto* crop = new QGridLayout(m_interceptFrame);
     crop->setContentsMargins(0, 0, 0, 0);
-    m_enabledLabel = staticLabel(m_interceptFrame);
+    m_enabledLabel = staticLabel(m_interceptFrame, "label_enabled");
     m_cropEnabled = new QCheckBox(m_interceptFrame);
     m_cropEnabled->setObjectName(QStringLiteral("cropEnabled"));
     crop->addWidget(m_enabledLabel, 0, 0);
     crop->addWidget(m_cropEnabled, 0, 1);
-    m_xLabel = staticLabel(m_interceptFrame);
-    m_yLabel = staticLabel(m_interceptFrame);
-    m_wLabel = staticLabel(m_interceptFrame);
-    m_hLabel = staticLabel(m_interceptFrame);
+    m_xLabel = staticLabel(m_interceptFrame, "label_X");
+    m_yLabel = staticLabel(m_interceptFrame, "label_y");
+    m_wLabel = staticLabel(m_interceptFrame, "label_W");
+    m_hLabel = staticLabel(m_interceptFrame, "label_H");
     auto* names = new QVBoxLayout;
     for (QLabel* label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel}) {
         label->setFixedHeight(44);
@@ -132,8 +133,7 @@ void LayerSupplementInput::initForm()
     m_sourceFrame->setObjectName(QStringLiteral("sourceFrane"));
     auto* source = new QHBoxLayout(m_sourceFrame);
     source->setContentsMargins(0, 0, 0, 0);
-    m_passiveLabel = staticLabel(m_sourceFrame);
-    m_passiveLabel->setObjectName(QStringLiteral("label_passive"));
+    m_passiveLabel = staticLabel(m_sourceFrame, "label_passive");
     m_passive = new QCheckBox(m_sourceFrame);
     m_passive->setObjectName(QStringLiteral("passivecheckBox"));
     source->addWidget(m_passiveLabel);
@@ -152,10 +152,10 @@ void LayerSupplementInput::initForm()
     colour->setContentsMargins(0, 0, 0, 0);
     auto* colourNames = new QVBoxLayout;
     colourNames->addSpacing(32);
-    m_redLabel = staticLabel(m_colorFrame);
-    m_greenLabel = staticLabel(m_colorFrame);
-    m_blueLabel = staticLabel(m_colorFrame);
-    m_opacityLabel = staticLabel(m_colorFrame);
+    m_redLabel = staticLabel(m_colorFrame, "label_Red");
+    m_greenLabel = staticLabel(m_colorFrame, "label_Green");
+    m_blueLabel = staticLabel(m_colorFrame, "label_Blue");
+    m_opacityLabel = staticLabel(m_colorFrame, "label_Opacity");
     for (QLabel* label : {m_redLabel, m_greenLabel, m_blueLabel, m_opacityLabel}) {
         label->setFixedHeight(44);
         colourNames->addWidget(label);
@@ -164,7 +164,7 @@ void LayerSupplementInput::initForm()
     m_color->setObjectName(QStringLiteral("Colorwidget"));
     colour->addLayout(colourNames, 0, 0, Qt::AlignTop);
     colour->addWidget(m_color, 0, 1);
-    m_selectLabel = staticLabel(m_colorFrame);
+    m_selectLabel = staticLabel(m_colorFrame, "label_selected");
     m_selectButton = new QToolButton(m_colorFrame);
     m_selectButton->setObjectName(QStringLiteral("selectedButton"));
     m_selectButton->setProperty("mvroutputcolorpanel", true);

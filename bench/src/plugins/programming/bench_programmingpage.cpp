@@ -1,8 +1,9 @@
 // The programming page's device refresh on a device of 16 screens, timed next to building
 // one screen widget in the same iteration; "ratio" is the refresh's time over the
-// widget's. And a held W slider: how many live updates a second of holding it gives, and
-// the time of one page update next to one bare layer update ("ratio" again the first
-// over the second).
+// widget's. And a held W slider: how many layer updates reach the device in a second of
+// dragging it, next to the pointer moves of that second (the page sends at most one
+// every 100 ms, 10 a second), and the time of one page update next to one bare layer
+// update ("ratio" again the first over the second).
 
 #include "fenwaldwidget.h"
 #include "fenwaldwidgetform.h"
@@ -135,25 +136,34 @@ void heldWidthSlider(benchmark::State& state)
     page->slot_layerChanged();
     Korvo::Widgets::ZelkSliderLineEditWidget* width = ui->widthWidget;
     QSlider* slider = width->getSlider();
-    int updates = 0;
-    QObject::connect(width, QOverload<int>::of(&Korvo::Widgets::ZelkSliderLineEditWidget::sig_CurValueChanged),
-                     [&updates](int) { ++updates; });
+    // The layer updates that reach the device, each answered at once.
+    int toDevice = 0;
+    control::CallRecorder::instance()->setHandler([&toDevice](std::vector<control::CallRecord>& records, QString&) {
+        for (const auto& r : records)
+            toDevice += r.modelClass == QLatin1String("Model::Layer") && r.hasKey(int(Model::Layer::WindowRect));
+        return true;
+    });
     const int low = slider->minimum() + 1, high = slider->maximum() - 1;
 
-    double held = 0, update = 0, bare = 0;
+    double held = 0, moved = 0, update = 0, bare = 0;
     int step = 0, sent = 0;
     for (auto _ : state) {
-        // One second of dragging, the pointer moving every 5 ms.
-        updates = 0;
+        // One second of dragging, the pointer moving every 5 ms; what is still pending
+        // goes out with the release.
+        toDevice = 0;
+        int moves = 0;
         slider->setSliderDown(true);
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 1000) {
+        for (qint64 next = 5; clock.elapsed() < 1000; next += 5) {
             slider->setSliderPosition(low + (step++ * 7) % qMax(1, high - low));
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            ++moves;
+            while (clock.elapsed() < next)
+                QApplication::processEvents(QEventLoop::AllEvents, 1);
         }
-        held += updates * 1000.0 / double(clock.elapsed());
         slider->setSliderDown(false);
+        held += toDevice * 1000.0 / double(clock.elapsed());
+        moved += moves * 1000.0 / double(clock.elapsed());
 
         control::CallRecorder::instance()->clear();
         auto t0 = Clock::now();
@@ -167,8 +177,11 @@ void heldWidthSlider(benchmark::State& state)
         bare += micro(t0);
         control::CallRecorder::instance()->clear();
     }
+    control::CallRecorder::instance()->resetHandler();
     const double n = double(state.iterations());
-    state.counters["updates_per_s"] = held / n;
+    state.counters["device_updates_per_s"] = held / n;
+    state.counters["moves_per_s"] = moved / n;
+    state.counters["updates_per_move"] = held / moved;
     state.counters["update_us"] = update / n;
     state.counters["bare_us"] = bare / n;
     state.counters["ratio"] = update / bare;

@@ -120,9 +120,8 @@ void ZelkSliderLineEditWidget::slot_sliderValueChanged(int v)
 
 void ZelkSliderLineEditWidget::slot_pressSliderValueChanged(int value)
 {
-    // While the slider is held, the 100 ms timer reports the value.
-    if (m_slider->isSliderDown())
-        return;
+    // Every change reports at once; the 100 ms timer of a held slider only catches up
+    // with a value that did not arrive this way.
     slot_sliderValueChanged(value);
 }
 

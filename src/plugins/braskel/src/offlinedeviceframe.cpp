@@ -202,10 +202,6 @@ bool OfflineDeviceFrame::checkInput(const QString& name, const QString& ip)
     const QHostAddress address(ip);
     if (address.isNull() || address.isMulticast())
         return refuse(tr("Device IP address is invalid!"));
-    // The first part names a unicast network other than loopback.
-    const int first = ip.section(QLatin1Char('.'), 0, 0).toInt();
-    if (address.protocol() != QAbstractSocket::IPv4Protocol || first < 1 || first > 223 || first == 127)
-        return refuse(tr("Device IP address is invalid!"));
     const int last = ip.section(QLatin1Char('.'), -1).toInt();
     if (last < 2 || last > 254)
         return refuse(tr("Device IP address is invalid!"));

@@ -70,6 +70,10 @@
         <source>Super Screen</source>
         <translation>Super Screen</translation>
     </message>
+    <message>
+        <source>Adding screen,please wait...</source>
+        <translation>Adding screen,please wait...</translation>
+    </message>
 </context>
 <context>
     <name>Destination::Internal::DestinationMode</name>

@@ -70,6 +70,10 @@
         <source>Super Screen</source>
         <translation>超级屏幕</translation>
     </message>
+    <message>
+        <source>Adding screen,please wait...</source>
+        <translation>正在添加屏幕，请稍候...</translation>
+    </message>
 </context>
 <context>
     <name>Destination::Internal::DestinationMode</name>

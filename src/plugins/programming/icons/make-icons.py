@@ -41,6 +41,19 @@ def two_buses(path, rgb, arrow):  # PVW below PGM, with an arrow up when taking
     c.save(path)
 
 
+# The inner area of an effect icon: x 7..41, y 11..37.
+IX, IY, IW, IH = 7, 11, 34, 26
+# Corners and sides as (dx, dy): -1 left or top, 1 right or bottom, 0 centre.
+SIDES = {"top_left": (-1, -1), "left": (-1, 0), "bottom_left": (-1, 1), "bottom": (0, 1),
+         "bottom_right": (1, 1), "right": (1, 0), "top_right": (1, -1), "top": (0, -1)}
+
+
+def part(dx, dy, w, h):  # a w x h box in the inner area, pushed to the side (dx, dy)
+    x = IX + (0 if dx < 0 else IW - w if dx > 0 else (IW - w) // 2)
+    y = IY + (0 if dy < 0 else IH - h if dy > 0 else (IH - h) // 2)
+    return x, y, w, h
+
+
 def effect(path, kind):
     c = Canvas(48, 48)
     c.frame(4, 8, 40, 32, 3, GREY)
@@ -49,15 +62,32 @@ def effect(path, kind):
             c.rect(7 + i * 4, 11, 4, 26, BLUE, 0.1 + 0.1 * i)
     elif kind == "cut":
         c.rect(22, 11, 4, 26, WHITE)
-    elif kind.startswith("wipe"):
-        d = kind.split("_")[1]
-        box = {"left": (7, 11, 17, 26), "right": (24, 11, 17, 26), "top": (7, 11, 34, 13), "bottom": (7, 24, 34, 13)}[d]
-        c.rect(*box, BLUE)
+    elif kind.startswith("wipe_"):  # the new picture grows from that side or corner
+        dx, dy = SIDES[kind[5:]]
+        c.rect(*part(dx, dy, IW if dx == 0 else 17, IH if dy == 0 else 13), BLUE)
+    elif kind.startswith("cover_"):  # the new picture slides in over the old one
+        dx, dy = SIDES[kind[6:]]
+        x, y, w, h = part(dx, dy, IW if dx == 0 else 20, IH if dy == 0 else 16)
+        c.rect(x, y, w, h, BLUE)
+        c.frame(x, y, w, h, 2, WHITE)
+    elif kind in ("horizontal_out", "vertical_out"):  # opens from the middle
+        c.rect(*(part(0, 0, 12, IH) if kind[0] == "h" else part(0, 0, IW, 10)), BLUE)
+    elif kind in ("horizontal_in", "vertical_in"):  # closes from both edges
+        if kind[0] == "h":
+            c.rect(*part(-1, 0, 11, IH), BLUE)
+            c.rect(*part(1, 0, 11, IH), BLUE)
+        else:
+            c.rect(*part(0, -1, IW, 8), BLUE)
+            c.rect(*part(0, 1, IW, 8), BLUE)
     elif kind == "zoom_in":
         c.rect(16, 18, 16, 12, BLUE)
     elif kind == "zoom_out":
         c.frame(10, 14, 28, 20, 3, BLUE)
     c.save(path)
+
+
+EFFECTS = ["fade", "cut", "zoom_in", "zoom_out", "horizontal_out", "vertical_out", "horizontal_in", "vertical_in"]
+EFFECTS += ["wipe_" + side for side in SIDES] + ["cover_" + side for side in SIDES]
 
 
 def null_screen(path):  # an empty wall of outputs, 90x120 (shown at 45x60)
@@ -111,7 +141,7 @@ if __name__ == "__main__":
     two_buses(os.path.join(out, "allTake.png"), GREY, True)
     two_buses(os.path.join(out, "allCut.png"), GREY, False)
     null_screen(os.path.join(out, "icon_null_screen_2x.png"))
-    for kind in ("fade", "cut", "wipe_left", "wipe_right", "wipe_top", "wipe_bottom", "zoom_in", "zoom_out"):
+    for kind in EFFECTS:
         effect(os.path.join(out, "effect_%s.png" % kind), kind)
     layer(os.path.join(out, "icon_layer.png"), GREY)
     layer(os.path.join(out, "icon_layer_pressed.png"), ORANGE)

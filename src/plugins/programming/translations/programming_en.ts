@@ -242,22 +242,6 @@
         <translation>Fade</translation>
     </message>
     <message>
-        <source>Wipe left</source>
-        <translation>Wipe left</translation>
-    </message>
-    <message>
-        <source>Wipe right</source>
-        <translation>Wipe right</translation>
-    </message>
-    <message>
-        <source>Wipe top</source>
-        <translation>Wipe top</translation>
-    </message>
-    <message>
-        <source>Wipe bottom</source>
-        <translation>Wipe bottom</translation>
-    </message>
-    <message>
         <source>Zoom in</source>
         <translation>Zoom in</translation>
     </message>
@@ -268,6 +252,86 @@
     <message>
         <source>Effect %1</source>
         <translation>Effect %1</translation>
+    </message>
+    <message>
+        <source>Wipe from top - left</source>
+        <translation>Wipe from top - left</translation>
+    </message>
+    <message>
+        <source>Wipe from left</source>
+        <translation>Wipe from left</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom - left</source>
+        <translation>Wipe from bottom - left</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom</source>
+        <translation>Wipe from bottom</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom - right</source>
+        <translation>Wipe from bottom - right</translation>
+    </message>
+    <message>
+        <source>Wipe from right</source>
+        <translation>Wipe from right</translation>
+    </message>
+    <message>
+        <source>Wipe from top - right</source>
+        <translation>Wipe from top - right</translation>
+    </message>
+    <message>
+        <source>Wipe from top</source>
+        <translation>Wipe from top</translation>
+    </message>
+    <message>
+        <source>Horizontal out</source>
+        <translation>Horizontal out</translation>
+    </message>
+    <message>
+        <source>Vertical out</source>
+        <translation>Vertical out</translation>
+    </message>
+    <message>
+        <source>Cover from top-left</source>
+        <translation>Cover from top-left</translation>
+    </message>
+    <message>
+        <source>Cover from left</source>
+        <translation>Cover from left</translation>
+    </message>
+    <message>
+        <source>Cover from bottom-left</source>
+        <translation>Cover from bottom-left</translation>
+    </message>
+    <message>
+        <source>Cover from bottom</source>
+        <translation>Cover from bottom</translation>
+    </message>
+    <message>
+        <source>Cover from bottom-right</source>
+        <translation>Cover from bottom-right</translation>
+    </message>
+    <message>
+        <source>Cover from right</source>
+        <translation>Cover from right</translation>
+    </message>
+    <message>
+        <source>Cover from top-Right</source>
+        <translation>Cover from top-Right</translation>
+    </message>
+    <message>
+        <source>Cover from top</source>
+        <translation>Cover from top</translation>
+    </message>
+    <message>
+        <source>Vertical in</source>
+        <translation>Vertical in</translation>
+    </message>
+    <message>
+        <source>Horizontal in</source>
+        <translation>Horizontal in</translation>
     </message>
 </context>
 <context>

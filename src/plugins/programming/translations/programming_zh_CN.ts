@@ -242,22 +242,6 @@
         <translation>淡入淡出</translation>
     </message>
     <message>
-        <source>Wipe left</source>
-        <translation>左擦除</translation>
-    </message>
-    <message>
-        <source>Wipe right</source>
-        <translation>右擦除</translation>
-    </message>
-    <message>
-        <source>Wipe top</source>
-        <translation>上擦除</translation>
-    </message>
-    <message>
-        <source>Wipe bottom</source>
-        <translation>下擦除</translation>
-    </message>
-    <message>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>
@@ -268,6 +252,86 @@
     <message>
         <source>Effect %1</source>
         <translation>特效 %1</translation>
+    </message>
+    <message>
+        <source>Wipe from top - left</source>
+        <translation>左上擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from left</source>
+        <translation>左侧擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom - left</source>
+        <translation>左下擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom</source>
+        <translation>底部擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from bottom - right</source>
+        <translation>右下擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from right</source>
+        <translation>右侧擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from top - right</source>
+        <translation>右上擦除</translation>
+    </message>
+    <message>
+        <source>Wipe from top</source>
+        <translation>顶部擦除</translation>
+    </message>
+    <message>
+        <source>Horizontal out</source>
+        <translation>水平展开</translation>
+    </message>
+    <message>
+        <source>Vertical out</source>
+        <translation>垂直展开</translation>
+    </message>
+    <message>
+        <source>Cover from top-left</source>
+        <translation>左上覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from left</source>
+        <translation>左侧覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from bottom-left</source>
+        <translation>左下覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from bottom</source>
+        <translation>底部覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from bottom-right</source>
+        <translation>右下覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from right</source>
+        <translation>右侧覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from top-Right</source>
+        <translation>右上覆盖</translation>
+    </message>
+    <message>
+        <source>Cover from top</source>
+        <translation>顶部覆盖</translation>
+    </message>
+    <message>
+        <source>Vertical in</source>
+        <translation>垂直收合</translation>
+    </message>
+    <message>
+        <source>Horizontal in</source>
+        <translation>水平收合</translation>
     </message>
 </context>
 <context>

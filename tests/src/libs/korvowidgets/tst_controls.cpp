@@ -223,24 +223,4 @@ TEST(NameEdit, LeavingTrimsAndFinishesOnce)
     EXPECT_EQ(finished.count(), 1) << "an empty field also finishes once";
 }
 
-TEST(SliderControl, AHeldSliderReportsItsLatestValueByTheTimerOnly)
-{
-    ZelkSliderLineEditWidget control;
-    control.setRange(0, 100);
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
-    QSignalSpy released(&control, &ZelkSliderLineEditWidget::sig_sliderReleased);
-    control.getSlider()->setSliderDown(true);
-    for (int v : {10, 20, 30})
-        control.getSlider()->setSliderPosition(v);
-    EXPECT_EQ(ints.count(), 0) << "no report per pointer move";
-    ASSERT_TRUE(ints.wait(1000));
-    EXPECT_EQ(ints.count(), 1);
-    EXPECT_EQ(ints.last().at(0).toInt(), 30);
-    control.getSlider()->setSliderPosition(40);
-    control.getSlider()->setSliderDown(false);
-    ASSERT_EQ(released.count(), 1);
-    EXPECT_EQ(released.last().at(0).toInt(), 40);
-    EXPECT_EQ(ints.last().at(0).toInt(), 40);
-}
-
 } // namespace

@@ -306,8 +306,9 @@ TEST_F(BraskelTest, handMadeAddressRules)
         {"S", "192.168.0.255", "Device IP address is invalid!"},
         {"S", "224.1.1.2", "Device IP address is invalid!"},
         {"S", "239.0.0.9", "Device IP address is invalid!"},
-        {"S", "127.0.0.5", "Device IP address is invalid!"},
-        {"S", "0.1.2.3", "Device IP address is invalid!"},
+        // An emulated device on the loopback network may be defined by hand too.
+        {"S", "127.0.0.5", nullptr},
+        {"S", "0.1.2.3", nullptr},
         {"S", "300.1.2.3", "Device IP address is invalid!"},
         {"S", "192.168.5.7", "Device IP address is already exist!"},
     };

@@ -9,6 +9,7 @@
 #include <modelfixture.h>
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/deviceconfigmanager.h>
@@ -116,21 +117,24 @@ TEST_F(ShippedSubCardsTest, aHandMadeDeviceCarriesShippedCardsAndSwitchesCapacit
     const auto device = handMadeDevice(switchable);
     ASSERT_TRUE(device);
     ASSERT_EQ(device->getSlots().size(), 2);
-    const auto slot = device->getSlot(0);
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->getModelId(), switchable);
-    EXPECT_EQ(slot->getType(), Model::Slot::InputCard);
-    EXPECT_EQ(connectorTypes(slot), (std::vector<int>{3, 3, 3, 3}));
+    const auto made = device->getSlot(0);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getModelId(), switchable);
+    EXPECT_EQ(made->getType(), Model::Slot::InputCard);
+    EXPECT_EQ(connectorTypes(made), (std::vector<int>{3, 3, 3, 3}));
     ASSERT_TRUE(device->getSlot(1));
     EXPECT_EQ(device->getSlot(1)->getType(), Model::Slot::OutputCard);
     EXPECT_FALSE(device->getSlot(1)->getConnectors().isEmpty());
 
-    // The device enters the model and the page; the selector offers the card's two modes.
-    device->setDeviceOnlineFlag(true);
-    device->setDeviceStatus(1);
-    slot->setOnline(Model::Slot::Normal);
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    // A device at that address that holds these cards is read in: it enters the model
+    // ready, and the page; the selector offers the card's two modes.
+    made->setOnline(Model::Slot::Normal);
+    const auto listed = control::testing::readIntoList(device);
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(listed->getDeviceOnlineFlag());
+    const auto slot = listed->getSlot(0);
+    ASSERT_TRUE(slot);
+    Model::object_brige::instance()->setActiveDevice(listed);
     BraskelCenterWidget page;
     BraskelCenterWidgetPrivate *d = page.d_func();
     emit d->scene->switchSubCardMode(QRectF(10, 10, 200, 40), 0, switchable, 0);

@@ -80,14 +80,14 @@ TEST_F(DestinationFixture, listCanvasAndConnectionsStayInStepAcrossAddRemoveLeav
     auto* page = centre();
     const int before = page->screenItems().size();
 
+    control::CallRecorder::instance()->clear();
     const auto added = m_device->addScreen();
     ASSERT_TRUE(added);
     expectInStep(page, before + 1);
-    // The new screen gets its first canvas rectangle, and its item stands there.
-    EXPECT_FALSE(added->rect().isNull());
-    const int n = int(m_device->getScreens().size());
-    EXPECT_EQ(added->rect().topLeft(), QPoint(32 * n, 32 * n));
-    EXPECT_EQ(page->findScreenLayoutWidget(added)->pos(), QPointF(added->rect().topLeft()));
+    // A screen joining the model is being created: it is drawn, but no rectangle names it
+    // to the device before the device holds it.
+    EXPECT_TRUE(added->rect().isNull());
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
 
     ASSERT_TRUE(m_device->removeScreen(added));
     expectInStep(page, before);
@@ -97,9 +97,14 @@ TEST_F(DestinationFixture, listCanvasAndConnectionsStayInStepAcrossAddRemoveLeav
     const auto whileLeft = m_device->addScreen();
     EXPECT_EQ(page->screenItems().size(), before);
 
+    // Entering again draws what the device holds: the screen without a rectangle gets its
+    // first one, and its item stands there.
     enterScreenMode();
     expectInStep(page, before + 1);
-    EXPECT_TRUE(page->findScreenLayoutWidget(whileLeft));
+    ASSERT_TRUE(page->findScreenLayoutWidget(whileLeft));
+    const int n = int(m_device->getScreens().size());
+    EXPECT_EQ(whileLeft->rect().topLeft(), QPoint(32 * n, 32 * n));
+    EXPECT_EQ(page->findScreenLayoutWidget(whileLeft)->pos(), QPointF(whileLeft->rect().topLeft()));
 }
 
 TEST_F(DestinationFixture, aSecondEntryRecordsNoDeviceCall)

@@ -12,6 +12,7 @@
 #include <fenwald/panel.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
+#include <korvowidgets/waitingdialog.h>
 #include <quisp/localwidget.h>
 
 #include <control/callrecorder.h>
@@ -93,31 +94,43 @@ protected:
     std::vector<Model::Output*> m_outputs;
 };
 
-TEST_F(NewScreenFixture, confirmCreatesTheScreenWithItsOutputsAndZOrdersOnlyForPlacedOnes)
+TEST_F(NewScreenFixture, confirmCreatesTheScreenAndWritesTheZOrderOfEveryOutputItTouched)
 {
-    ASSERT_GE(m_outputs.size(), 2u);
-    m_dialog->setGrid(1, 2);
+    ASSERT_GE(m_outputs.size(), 3u);
+    m_dialog->setGrid(1, 3);
     m_dialog->nameEdit()->setText(QStringLiteral("Wall"));
     ASSERT_TRUE(m_dialog->placeOutput(m_outputs[0]->getName(), 0, 0));
-    // Dropped and taken away again: it leaves the screen and gets no z-order.
+    // Dropped and taken away again: it leaves the screen and still gets its z-order.
     ASSERT_TRUE(m_dialog->placeOutput(m_outputs[1]->getName(), 0, 1));
     m_dialog->removePlacedOutput(Model::weak_ROutput(m_device->findOutput(m_outputs[1]->getName())));
+    // Dropped twice: its last z-order is written, once.
+    ASSERT_TRUE(m_dialog->placeOutput(m_outputs[2]->getName(), 0, 1));
+    m_dialog->removePlacedOutput(Model::weak_ROutput(m_device->findOutput(m_outputs[2]->getName())));
+    ASSERT_TRUE(m_dialog->placeOutput(m_outputs[2]->getName(), 0, 2));
     control::CallRecorder::instance()->clear();
     m_dialog->accept();
 
     const auto screen = m_device->findScreen(QStringLiteral("Wall"));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->getGrid(), qMakePair(1, 2));
-    ASSERT_EQ(screen->getOutputs().size(), 1);
+    EXPECT_EQ(screen->getGrid(), qMakePair(1, 3));
+    ASSERT_EQ(screen->getOutputs().size(), 2);
     EXPECT_EQ(screen->getOutputs().first().get(), m_outputs[0]);
     EXPECT_FALSE(m_dialog->isVisible());
     auto* hub = Model::object_brige::instance();
     EXPECT_EQ(hub->activeScreen(), screen);
-    int zWrites = 0;
-    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
-        if (call.object.identity.contains(m_outputs[1]->getName()) && call.hasKey(28))
-            ++zWrites;
-    EXPECT_EQ(zWrites, 0);
+    const struct
+    {
+        Model::Output* output;
+        int zOrder;
+    } expected[] = {{m_outputs[0], 0}, {m_outputs[1], 1}, {m_outputs[2], 3}};
+    for (const auto& e : expected) {
+        std::vector<int> written;
+        for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
+            if (call.object.identity.contains(e.output->getName()) && call.hasKey(28))
+                written.push_back(call.valueOf(28)->value.cast<int>());
+        EXPECT_EQ(written, std::vector<int>{e.zOrder}) << e.output->getName().toStdString();
+        EXPECT_EQ(e.output->getZOrder(), e.zOrder);
+    }
 }
 
 TEST_F(NewScreenFixture, placementRefusesMismatchedConnectorsUsedOutputsAndCellsOutsideTheGrid)
@@ -476,14 +489,10 @@ TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScre
     m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
     control::CallRecorder::instance()->clear();
     m_dialog->accept();
-    // From the creation on: (call, class, keys) in order; the page's own reaction to the
-    // new screen comes before it.
+    // Every call of the confirm: (call, class, keys) in order. Nothing names the screen
+    // before the device created it; its first canvas rectangle comes last.
     QStringList made;
-    bool created = false;
     for (const auto& c : control::CallRecorder::instance()->calls()) {
-        created = created || c.api == control::Api::Create;
-        if (!created)
-            continue;
         QStringList keys;
         for (const auto& v : c.values)
             keys << QString::number(v.key);
@@ -503,6 +512,14 @@ TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScre
     EXPECT_EQ(made, expected) << made.join(" | ").toStdString();
     const auto newScreen = m_device->findScreen(QStringLiteral("Wall"));
     ASSERT_NE(newScreen, nullptr);
+    // The page gave it its first canvas rectangle, where its item stands.
+    const control::CallRecord last = control::CallRecorder::instance()->lastCall();
+    const control::ValueRecord* rect = last.valueOf(3);
+    ASSERT_TRUE(rect);
+    EXPECT_FALSE(newScreen->rect().isNull());
+    EXPECT_EQ(rect->value.cast<QRect>(), newScreen->rect());
+    ASSERT_TRUE(centre()->findScreenLayoutWidget(newScreen));
+    EXPECT_EQ(centre()->findScreenLayoutWidget(newScreen)->pos(), QPointF(newScreen->rect().topLeft()));
     auto* hub = Model::object_brige::instance();
     EXPECT_EQ(hub->activeScreen(), newScreen);
     ASSERT_EQ(hub->selectedScreen().size(), 1u);
@@ -581,4 +598,42 @@ TEST_F(NewScreenFixture, theHiddenSuperKindConfirmsNothing)
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(m_dialog->isEnabled());
+}
+
+TEST_F(NewScreenFixture, theCreationShowsItsWaitingDialogOnlyWhileTheDeviceReportsItselfOnline)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    const struct
+    {
+        bool online;
+        const char* name;
+    } cases[] = {{true, "Online"}, {false, "Offline"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_device->setDeviceOnlineFlag(c.online);
+        QMetaObject::invokeMethod(centre(), "slot_addClicked", Q_ARG(bool, true));
+        CreateScreenWidget* dialog = centre()->createDialog();
+        ASSERT_TRUE(dialog);
+        dialog->nameEdit()->setText(QString::fromLatin1(c.name));
+        ASSERT_TRUE(dialog->placeOutput(m_outputs[c.online ? 0 : 1]->getName(), 0, 0));
+        // What the dialog's waiting dialogs show while the device is asked, call by call.
+        QStringList shown;
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>&, QString&) {
+            QStringList texts;
+            for (auto* waiting : dialog->findChildren<Korvo::Widgets::WaitingDialog*>())
+                if (waiting->isVisible())
+                    texts << waiting->informativeText();
+            shown << texts.join('+');
+            return true;
+        });
+        dialog->accept();
+        control::CallRecorder::instance()->resetHandler();
+        ASSERT_TRUE(m_device->findScreen(QString::fromLatin1(c.name)));
+        ASSERT_FALSE(shown.isEmpty());
+        const QString expected = c.online ? QStringLiteral("Adding screen,please wait...") : QString();
+        for (const QString& text : shown)
+            EXPECT_EQ(text, expected);
+        for (auto* waiting : dialog->findChildren<Korvo::Widgets::WaitingDialog*>())
+            EXPECT_FALSE(waiting->isVisible()) << "hidden when the confirm ends";
+    }
 }

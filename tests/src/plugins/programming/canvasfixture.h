@@ -12,6 +12,7 @@
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <control/testing/script.h>
 #include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
@@ -78,8 +79,8 @@ protected:
     {
         tiventest::useShippedTheme();
         ModelFixture::SetUp();
-        device = Model::testing::makeDemoDevice();
-        device->setDeviceOnlineFlag(true);
+        device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(device);
         Model::object_brige::instance()->setActiveDevice(device);
         manager = std::make_shared<Model::LayerVideoManager>();
         Programming::Internal::CanvasHelpers::setStatusObserver(

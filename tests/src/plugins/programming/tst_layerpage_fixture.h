@@ -10,6 +10,7 @@
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <control/testing/script.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvowidgets/ndoublespinbox.h>
@@ -59,8 +60,8 @@ protected:
     {
         tiventest::useShippedTheme();
         ModelFixture::SetUp();
-        device = Model::testing::makeDemoDevice();
-        device->setDeviceOnlineFlag(true);
+        device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(device);
         auto* hub = Model::object_brige::instance();
         hub->setActiveDevice(device);
         screen = device->getScreens().front();

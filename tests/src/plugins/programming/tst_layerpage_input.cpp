@@ -218,3 +218,23 @@ TEST_F(LayerPageInput, noCropSectionWithoutTheCapability)
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(p->cropEditor()->getCurWidthValue(), 1920);
 }
+
+// The style sheet and the width alignment find the labels by their object names.
+TEST_F(LayerPageInput, theLabelsCarryTheirObjectNamesAndTexts)
+{
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } labels[] = {{"label_enabled", "Enabled"}, {"label_X", "X"},         {"label_y", "Y"},
+                  {"label_W", "Width"},         {"label_H", "Height"},    {"label_passive", "Passive"},
+                  {"label_Red", "Red"},         {"label_Green", "Green"}, {"label_Blue", "Blue"},
+                  {"label_Opacity", "Opacity"}, {"label_selected", "Select Color"}};
+    for (const auto& l : labels) {
+        const QList<QLabel*> found = p->findChildren<QLabel*>(QLatin1String(l.name));
+        ASSERT_EQ(found.size(), 1) << l.name;
+        EXPECT_EQ(found.front()->text(), QLatin1String(l.text)) << l.name;
+    }
+}

@@ -10,6 +10,7 @@
 #include <testoutput.h>
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <korvoechovideo/pixmapreader.h>
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/imageitem.h>
@@ -60,8 +61,8 @@ protected:
     {
         tiventest::useShippedTheme();
         ModelFixture::SetUp();
-        device = Model::testing::makeDemoDevice();
-        device->setDeviceOnlineFlag(true);
+        device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(device);
         Model::object_brige::instance()->setActiveDevice(device);
         manager = std::make_shared<Model::LayerVideoManager>();
     }

@@ -2,6 +2,9 @@
 // aspect-ratio pop-up and the zoom label.
 #include "pagefixture.h"
 
+#include <eventwait.h>
+
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/input.h>
 #include <tarvik/layercontrol.h>
@@ -170,6 +173,74 @@ TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
     page()->slot_yValueComit(50);
     EXPECT_EQ(layer->getWindowRect(), QRect(100, 50, 800, 600));
     EXPECT_EQ(ui()->heightWidget->getCurValue(), 600);
+}
+
+// A held slider reports every value; the layer follows it at the pace of one device update
+// every 100 ms, and the latest value always reaches the device.
+TEST_F(GeometryTest, aHeldSliderMovesTheLayerAtTheDevicesPaceAndTheLatestValueFollows)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    QSlider* slider = ui()->widthWidget->getSlider();
+    control::CallRecorder::instance()->clear();
+    const auto sentWidths = [] {
+        std::vector<int> widths;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (const control::ValueRecord* rect = call.valueOf(int(Model::Layer::WindowRect)))
+                if (call.modelClass == QLatin1String("Model::Layer"))
+                    widths.push_back(rect->value.cast<QRect>().width());
+        return widths;
+    };
+
+    slider->setSliderDown(true);
+    for (int w = 1000; w < 1200; w += 10)
+        slider->setSliderPosition(w);
+    ASSERT_FALSE(sentWidths().empty());
+    EXPECT_EQ(sentWidths().front(), 1000) << "the first value goes out at once";
+    EXPECT_LT(sentWidths().size(), 10u) << "the 20 values do not each reach the device";
+    ASSERT_TRUE(tiventest::waitUntil([&] { return sentWidths().back() == 1190; }, 5000))
+        << "the latest value follows";
+    EXPECT_EQ(layer->getWindowRect().width(), 1190);
+    EXPECT_EQ(ui()->widthWidget->getCurValue(), 1190);
+
+    // Let go with a value still to send: it goes out with the release.
+    slider->setSliderPosition(1500);
+    slider->setSliderDown(false);
+    EXPECT_EQ(sentWidths().back(), 1500);
+    EXPECT_EQ(layer->getWindowRect().width(), 1500);
+    // A typed value is not held back.
+    ui()->widthWidget->setCurValue(1600);
+    EXPECT_EQ(layer->getWindowRect().width(), 1600);
+}
+
+// A value that arrives while a live update still waits for the device (its wait keeps the
+// event loop turning) starts no second update inside the first; it follows afterwards.
+TEST_F(GeometryTest, aValueArrivingWhileTheDeviceIsAskedFollowsTheUpdateInsteadOfNestingInIt)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    QSlider* slider = ui()->heightWidget->getSlider();
+    int depth = 0, deepest = 0;
+    std::vector<int> heights;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::ValueRecord* rect = records.front().valueOf(int(Model::Layer::WindowRect));
+        if (records.front().modelClass != QLatin1String("Model::Layer") || !rect)
+            return true;
+        heights.push_back(rect->value.cast<QRect>().height());
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (heights.size() == 1)
+            slider->setSliderPosition(700);
+        --depth;
+        return true;
+    });
+    slider->setSliderPosition(600);
+    EXPECT_EQ(deepest, 1);
+    ASSERT_TRUE(tiventest::waitUntil([&] { return heights.size() == 2; }, 5000));
+    EXPECT_EQ(heights, (std::vector<int>{600, 700}));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(layer->getWindowRect().height(), 700);
+    control::CallRecorder::instance()->resetHandler();
 }
 
 TEST_F(GeometryTest, physicalUnitsScaleTheEditors)

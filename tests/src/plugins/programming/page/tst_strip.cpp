@@ -323,28 +323,99 @@ TEST_F(StripTest, whileAPresetLoadsTheStripIgnoresTheHubsSelection)
     EXPECT_EQ(page()->screenWidgets().size(), 2u);
 }
 
-TEST_F(StripTest, theEffectMenuChoiceBecomesTheTakesEffect)
+TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffect)
 {
     enterPage();
     ui()->buttonEffect->click();
     QMenu* menu = page()->effectMenu();
     ASSERT_TRUE(menu);
+    using E = Model::ScreenswitchEffect;
+    const std::vector<std::pair<int, const char*>> offered = {
+        {E::Fade, "Fade"},
+        {E::WipeTopLeft, "Wipe from top - left"},
+        {E::WipeLeft, "Wipe from left"},
+        {E::WipeBottomLeft, "Wipe from bottom - left"},
+        {E::WipeBottom, "Wipe from bottom"},
+        {E::WipeBottomRight, "Wipe from bottom - right"},
+        {E::WipeRight, "Wipe from right"},
+        {E::WipeTopRight, "Wipe from top - right"},
+        {E::WipeTop, "Wipe from top"},
+        {E::HorizontalOut, "Horizontal out"},
+        {E::VerticalOut, "Vertical out"},
+        {E::ZoomOut, "Zoom out"},
+        {E::CoverTopLeft, "Cover from top-left"},
+        {E::CoverLeft, "Cover from left"},
+        {E::CoverBottomLeft, "Cover from bottom-left"},
+        {E::CoverBottom, "Cover from bottom"},
+        {E::CoverBottomRight, "Cover from bottom-right"},
+        {E::CoverRight, "Cover from right"},
+        {E::CoverTopRight, "Cover from top-Right"},
+        {E::CoverTop, "Cover from top"},
+        {E::VerticalIn, "Vertical in"},
+        {E::HorizontalIn, "Horizontal in"},
+        {E::ZoomIn, "Zoom in"},
+    };
+    std::vector<std::pair<int, std::string>> shown;
+    for (QAction* a : menu->actions()) {
+        shown.emplace_back(a->data().toInt(), a->text().toStdString());
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    }
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& e : offered)
+        expected.emplace_back(e.first, e.second);
+    EXPECT_EQ(shown, expected);
+    settle();
+    menu->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("page-effect-menu.png")));
+
     QAction* wipe = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text() == QStringLiteral("Wipe left"))
+        if (a->text() == QStringLiteral("Wipe from left"))
             wipe = a;
     ASSERT_TRUE(wipe);
     wipe->trigger();
     menu->hide();
-    EXPECT_EQ(page()->switchEffectType(), int(Model::ScreenswitchEffect::WipeLeft));
-    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Wipe left"));
-    EXPECT_EQ(page()->activeScreenWidget()->switchEffect(), int(Model::ScreenswitchEffect::WipeLeft));
+    EXPECT_EQ(page()->switchEffectType(), int(E::WipeLeft));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Wipe from left"));
+    EXPECT_EQ(page()->activeScreenWidget()->switchEffect(), int(E::WipeLeft));
     // The take runs with it.
     ui()->buttonTake->click();
-    EXPECT_EQ(screen(0)->getSwitchEffect().getType(), Model::ScreenswitchEffect::WipeLeft);
+    EXPECT_EQ(screen(0)->getSwitchEffect().getType(), E::WipeLeft);
     QSignalSpy changed(screen(0).get(), &Model::Screen::signal_stateChanged);
     for (int i = 0; i < 50 && screen(0)->getState() != Model::Screen::Idle; ++i)
         changed.wait(100);
+}
+
+// The take state starts the effect before the model's PGM becomes PVW: on a device that
+// swaps the buses, PVW afterwards holds the former PGM, and what the effect brings in is
+// the prepared PVW.
+TEST_F(StripTest, theTakeEffectBringsInThePreparedPVWAlsoWhenTheDeviceSwapsTheBuses)
+{
+    const auto s = showSecondScreen();
+    ASSERT_TRUE(s->getPGMLayers().empty());
+    ASSERT_EQ(s->getPVWLayers().size(), 1u);
+    const auto prepared = s->getPVWLayers().front();
+    m_device->setSwapPgmPvw(true);
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    // What the PGM canvas holds under the effect when the take starts.
+    bool started = false;
+    QList<std::shared_ptr<Model::Layer>> drawn;
+    QObject::connect(s.get(), &Model::Screen::signal_stateChanged, widget.get(), [&] {
+        if (s->getState() != Model::Screen::Take || started)
+            return;
+        started = true;
+        EXPECT_TRUE(widget->pgmPanel()->getEffect());
+        for (Fenwald::LayerItemWidget* item : widget->pgmPanel()->getItems())
+            drawn << item->property("DataPtr").value<std::shared_ptr<Model::Layer>>();
+    });
+    ui()->buttonTake->click();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(drawn, QList<std::shared_ptr<Model::Layer>>{prepared});
+    EXPECT_TRUE(s->getPVWLayers().empty()) << "the buses were swapped in the model";
+    QSignalSpy changed(s.get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && s->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
 }
 
 namespace {

@@ -1,0 +1,66 @@
+// The value editor's slider while it is held: every change reports at once, the 100 ms
+// timer catches up with a value whose change notice never came, and the release reports
+// only what is still pending.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QSignalBlocker>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+QList<int> ints(const QSignalSpy& spy)
+{
+    QList<int> values;
+    for (const auto& args : spy)
+        values << args.at(0).toInt();
+    return values;
+}
+
+TEST(SliderEditor, AHeldSliderReportsEveryChangeAtOnceAndTheTimerAndReleaseOnlyCatchUp)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 100);
+    QSignalSpy changed(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    QSignalSpy released(&control, &ZelkSliderLineEditWidget::sig_sliderReleased);
+    QSlider* slider = control.getSlider();
+
+    slider->setSliderDown(true);
+    for (int v : {10, 20, 30})
+        slider->setSliderPosition(v);
+    EXPECT_EQ(ints(changed), (QList<int>{10, 20, 30})) << "one report per value, none held back";
+    EXPECT_EQ(control.getCurValueBox(), 30);
+
+    // A value that reached the slider without its change notice comes with the next tick.
+    {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(55);
+    }
+    ASSERT_TRUE(changed.wait(1000));
+    EXPECT_EQ(ints(changed).last(), 55);
+    EXPECT_EQ(control.getCurValueBox(), 55);
+
+    // Released with nothing pending: no release report.
+    changed.clear();
+    slider->setSliderDown(false);
+    EXPECT_TRUE(released.isEmpty());
+    EXPECT_TRUE(changed.isEmpty());
+
+    // Released with a value still pending: it is reported, with the release.
+    slider->setSliderDown(true);
+    {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(70);
+    }
+    slider->setSliderDown(false);
+    EXPECT_EQ(ints(changed), QList<int>{70});
+    EXPECT_EQ(ints(released), QList<int>{70});
+}
+
+} // namespace
