@@ -511,7 +511,8 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         page.serverList()->visibleItems().first()->click();
         EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), first);
         EXPECT_EQ(page.label("label_PeripheralName")->text(), QStringLiteral("Studio A"));
-        ASSERT_EQ(page.programList()->visibleTiles().size(), 5);
+        // The tiles follow on the next turn of the event loop.
+        ASSERT_TRUE(waitUntil([&] { return page.programList()->visibleTiles().size() == 5; }));
         EXPECT_EQ(page.programList()->visibleTiles().first()->labelText(), QStringLiteral("News"));
 
         ASSERT_TRUE(dropOn(*page.presetKeys(), 65, "11"));
