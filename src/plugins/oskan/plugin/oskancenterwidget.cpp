@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QToolButton>
@@ -181,10 +183,20 @@ void OskanCenterWidgetPrivate::buildForm()
     programs->setObjectName(QStringLiteral("mediaProgramListWidget"));
     programs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     right->addWidget(programs);
-    presetKeys = new ECPresetWidget(host);
+    // The 32 keys keep the console's key size: where the page is narrower than their rows,
+    // the key page scrolls sideways instead of squeezing them on top of each other.
+    presetKeysArea = new QScrollArea(host);
+    presetKeysArea->setObjectName(QStringLiteral("presetKeyScrollArea"));
+    presetKeysArea->setFrameShape(QFrame::NoFrame);
+    presetKeysArea->setWidgetResizable(true);
+    presetKeysArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    presetKeysArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    presetKeys = new ECPresetWidget;
     presetKeys->setObjectName(QStringLiteral("ecPresetKey"));
     presetKeys->setFixedHeight(328);
-    right->addWidget(presetKeys);
+    presetKeysArea->setWidget(presetKeys);
+    presetKeysArea->setFixedHeight(328 + presetKeysArea->horizontalScrollBar()->sizeHint().height());
+    right->addWidget(presetKeysArea);
     outer->addLayout(right, 1);
 }
 
@@ -268,7 +280,7 @@ void OskanCenterWidgetPrivate::slotMediaServerActived()
 void OskanCenterWidgetPrivate::updateEmptyState()
 {
     const bool empty = MediaServerList::instance()->mediaServerCount() == 0;
-    QList<QWidget*> parts{presetKeys, programs, line2, line1, unempty, sync};
+    QList<QWidget*> parts{presetKeysArea, programs, line2, line1, unempty, sync};
     for (int i = 0; i < 4; ++i)
         parts << captions[i] << values[i];
     for (QWidget* widget : parts)

@@ -13,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -57,6 +58,7 @@ public:
     QPushButton* sync = nullptr;
     MediaProgramListWidget* programs = nullptr;
     ECPresetWidget* presetKeys = nullptr;
+    QScrollArea* presetKeysArea = nullptr;
     QToolButton* emptyState = nullptr;
     QVBoxLayout* right = nullptr;
 
