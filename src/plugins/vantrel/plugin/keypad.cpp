@@ -28,6 +28,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QStyle>
 #include <QtDebug>
@@ -149,6 +151,27 @@ const keypad::key_e s_pageTextKeys[] = {keypad::SCREEN_UP, keypad::LAYER_UP, key
 std::shared_ptr<Model::Device> activeDevice()
 {
     return Model::object_brige::instance()->activeDevice();
+}
+
+// The label's own font size, or a smaller one in which the text fits inside its border.
+// The theme's sheet gives every widget its font size, so the label's own sheet says it.
+void fitLabelText(QLabel* label, const QString& text)
+{
+    label->ensurePolished();
+    if (!label->property("fullFontPixels").isValid()) {
+        const QFontInfo shown(label->font());
+        label->setProperty("fullFontPixels", shown.pixelSize());
+    }
+    const int full = label->property("fullFontPixels").toInt();
+    const int room = qMax(label->minimumWidth(), label->width()) - 8;
+    QFont font = label->font();
+    int pixels = full;
+    for (; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    label->setStyleSheet(pixels == full ? QString() : QStringLiteral("font-size:%1px;").arg(pixels));
 }
 
 QString borderImage(const QString& picture)
@@ -290,11 +313,18 @@ Korvo::Widgets::TextTicker* keypad::oledLabel(int slot) const
 
 void keypad::setOledText(const QString& text, int key)
 {
+    // The labels of the band keys show object names and scroll what does not fit; the
+    // others show fixed texts (a page, a function), which are drawn small enough to fit.
+    const QWidget* button = buttonOfKey(key);
+    const bool scrolls = button && !button->property("entry").toString().isEmpty();
     for (const KeyOled& row : s_keyOledTable) {
         if (row.key != key)
             continue;
-        if (Korvo::Widgets::TextTicker* label = oledLabel(row.slot))
+        if (Korvo::Widgets::TextTicker* label = oledLabel(row.slot)) {
             label->setText(text);
+            if (!scrolls)
+                fitLabelText(label, text);
+        }
     }
 }
 

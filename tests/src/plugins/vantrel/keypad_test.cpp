@@ -542,3 +542,41 @@ TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
         EXPECT_EQ(Rig::hub()->activeScreen(), screen);
     });
 }
+
+// A key's fixed text (a function's name, a page) is drawn small enough to fit its label;
+// the labels of the band keys keep their font and scroll an object's long name. Keys keep
+// their size.
+TEST_F(KeypadTest, FixedTextsFitTheirLabelsAndNamesScroll)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        keypad pad;
+        pad.resize(1770, 1082);
+        pad.show();
+        QCoreApplication::processEvents();
+        auto* layerEdit = child<Korvo::Widgets::TextTicker>(pad, "label_197");
+        auto* input = child<Korvo::Widgets::TextTicker>(pad, "label_198");
+        ASSERT_TRUE(layerEdit && input);
+        const QFont bandFont = input->font();
+        const struct
+        {
+            const char* picture;
+            QString fixed;
+        } languages[] = {{"keypad-layer-edit.png", QStringLiteral("Full screen")},
+                         {"keypad-layer-edit-zh_CN.png", QString::fromUtf8("全屏")}};
+        for (const auto& language : languages) {
+            pad.setOledText(language.fixed, keypad::LAYER_EDIT_RESERVE02);
+            EXPECT_EQ(layerEdit->tickerText(), language.fixed);
+            EXPECT_LE(layerEdit->fontMetrics().horizontalAdvance(language.fixed), layerEdit->width() - 4)
+                << language.picture;
+            child(pad, "tabWidget_19")->grab().save(
+                tiventest::testOutputFile(QStringLiteral("vantrel"), QString::fromLatin1(language.picture)));
+        }
+        pad.setOledText(QStringLiteral("Camera on the left stage"), keypad::INPUT_01);
+        EXPECT_EQ(input->font(), bandFont) << "a name keeps the band's font";
+        EXPECT_GT(input->fontMetrics().horizontalAdvance(input->tickerText()), input->width()) << "and scrolls";
+        // The sheet's 58 x 58 inside the key's 2-pixel border, for band and block keys alike.
+        for (int key : {int(keypad::LAYER_EDIT_RESERVE02), int(keypad::INPUT_01), int(keypad::PRESET_EDIT_CLEAR)})
+            EXPECT_EQ(pad.buttonOfKey(key)->size(), QSize(58 + 2 * 2, 58 + 2 * 2)) << key;
+    });
+}
