@@ -455,6 +455,15 @@ TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
             EXPECT_EQ(page.loadThread()->errorCode(), 0) << c.name;
         EXPECT_TRUE(device->isAutoSyncDataEnabled()) << c.name;
     }
+
+    // A box that ends without any answer (its window closed under it) imports nothing either.
+    EngineerDocOperWidget page;
+    page.initDevice();
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::NoButton; });
+    page.applyProjectFile(projectFor(device, page.defaultPath(), QStringLiteral("Unanswered"), {}));
+    Zelk::Widgets::testing::setAutoAnswer({});
+    EXPECT_FALSE(page.loadThread());
+    EXPECT_FALSE(page.backupThread());
 }
 
 // The checks that read the model run on the GUI thread: the device they look up, the

@@ -54,6 +54,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_TRUE(run.report.contains("statusViews=1")) << report;
     EXPECT_TRUE(run.report.contains("functionPages=1")) << report;
     EXPECT_TRUE(run.report.contains("settingsPanels=1")) << report;
+    EXPECT_TRUE(run.report.contains("popupSize=800x600")) << "the pages scroll inside the pop-up: " << report;
     EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
 }

@@ -169,6 +169,7 @@ private:
         report(QStringLiteral("statusViews=%1").arg(visibleCount<Vantrel::Internal::ConsoleDisplayWidget>(popup)));
         report(QStringLiteral("functionPages=%1").arg(visibleCount<Vantrel::Internal::SupplementFunctionMode>(popup)));
         report(QStringLiteral("settingsPanels=%1").arg(visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup)));
+        report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
         popup->grab().save(m_out + QLatin1String("/tiven-console-popup.png"));
         popup->close();
     }
