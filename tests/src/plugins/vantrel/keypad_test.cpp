@@ -456,15 +456,37 @@ TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
         QCoreApplication::processEvents();
         EXPECT_EQ(pad.tiles().size(), presets);
 
+        // An input announced again gets no second tile; its tile takes its name only while
+        // it has none.
+        clickFrame(child(pad, "frame_20"));
+        const int inputs = pad.tiles().size();
+        const Model::weak_RInput ref = rig.device->getInputs().front();
+        ASSERT_TRUE(ref.data());
+        emit rig.device->signal_InputAdded(ref);
+        ASSERT_EQ(pad.tiles().size(), inputs);
+        QToolButton* inputTile = nullptr;
+        for (QWidget* t : pad.tiles()) {
+            if (t->property("InputKeyNo").toInt() == ref.data()->getKeyNo())
+                inputTile = qobject_cast<QToolButton*>(t);
+        }
+        ASSERT_TRUE(inputTile);
+        inputTile->setText(QString());
+        ref.data()->setName(QStringLiteral("Camera A"));
+        EXPECT_EQ(inputTile->text(), QStringLiteral("Camera A"));
+        ref.data()->setName(QStringLiteral("Camera B"));
+        EXPECT_EQ(inputTile->text(), QStringLiteral("Camera A")) << "a tile with a text keeps it";
+        clickFrame(child(pad, "frame_22"));
+        const int shownPresets = pad.tiles().size();
+
         OtherPage other;
         shown.leave(other);
         ASSERT_FALSE(keypad::isVirtualConsolePageCurrent());
         auto later = rig.device->addPreset(78, Model::Preset::PresetType(0));
         later->setKeyNo(78);
         emit rig.device->signal_presetAdded(later);
-        EXPECT_EQ(pad.tiles().size(), presets) << "the left page follows nothing";
+        EXPECT_EQ(pad.tiles().size(), shownPresets) << "the left page follows nothing";
         EXPECT_FALSE(pad.removeTile(rig.device->getPresets().front().get())) << "nor takes tiles away";
-        EXPECT_EQ(pad.tiles().size(), presets);
+        EXPECT_EQ(pad.tiles().size(), shownPresets);
 
         // Back on the page with the device gone: no band, no tiles, the big keys unlit.
         shown.enter();
