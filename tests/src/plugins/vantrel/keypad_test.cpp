@@ -477,6 +477,13 @@ TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
         EXPECT_EQ(inputTile->text(), QStringLiteral("Camera A")) << "a tile with a text keeps it";
         clickFrame(child(pad, "frame_22"));
         const int shownPresets = pad.tiles().size();
+        // Other bands' objects and layer changes leave the preset strip alone.
+        emit rig.device->signal_ScreenAdded(rig.device->getScreens().front());
+        emit Rig::hub()->signal_layerClearAll();
+        EXPECT_EQ(pad.tiles().size(), shownPresets);
+        for (QWidget* t : pad.tiles())
+            EXPECT_EQ(t->property("Entry").toString(), QStringLiteral("MixPresetCommand"));
+        EXPECT_FALSE(pad.removeTile(rig.device->getScreens().front().get())) << "an object without a tile";
 
         OtherPage other;
         shown.leave(other);
@@ -488,8 +495,10 @@ TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
         EXPECT_FALSE(pad.removeTile(rig.device->getPresets().front().get())) << "nor takes tiles away";
         EXPECT_EQ(pad.tiles().size(), shownPresets);
 
-        // Back on the page with the device gone: no band, no tiles, the big keys unlit.
+        // Back on the page the strip shows what came meanwhile; then the device goes: no
+        // band, no tiles, the big keys unlit.
         shown.enter();
+        EXPECT_EQ(pad.tiles().size(), shownPresets + 1);
         emit QzObject::instance()->signal_qzFtbEnableChanged(true);
         Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
         QCoreApplication::processEvents();

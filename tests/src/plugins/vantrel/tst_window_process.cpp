@@ -46,6 +46,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
+    EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
     EXPECT_TRUE(run.report.contains("barButton=clicked")) << report;
     EXPECT_TRUE(run.report.contains("child=Vantrel")) << report;
     EXPECT_TRUE(run.report.contains("consolePanels=1")) << report;

@@ -80,8 +80,9 @@ private:
             Model::object_brige::instance()->setActiveDevice(devices.first());
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
-        if (device)
-            device->setDeviceStatus(1);
+        // The window reads the device from the emulator: it is ready once that read ends.
+        if (device && !tiventest::waitUntil([device] { return device->getDeviceStatus() == 1; }, 30000))
+            report(QStringLiteral("deviceNotReady"));
 
         // Click the way a user does: the settings tab, then the console's bar button.
         if (!clickButton(window, "Custel"))
