@@ -157,12 +157,9 @@ std::shared_ptr<Model::Device> activeDevice()
 // The theme's sheet gives every widget its font size, so the label's own sheet says it.
 void fitLabelText(QLabel* label, const QString& text)
 {
+    label->setStyleSheet(QString());
     label->ensurePolished();
-    if (!label->property("fullFontPixels").isValid()) {
-        const QFontInfo shown(label->font());
-        label->setProperty("fullFontPixels", shown.pixelSize());
-    }
-    const int full = label->property("fullFontPixels").toInt();
+    const int full = QFontInfo(label->font()).pixelSize();
     const int room = qMax(label->minimumWidth(), label->width()) - 8;
     QFont font = label->font();
     int pixels = full;
@@ -171,7 +168,8 @@ void fitLabelText(QLabel* label, const QString& text)
         if (QFontMetrics(font).horizontalAdvance(text) <= room)
             break;
     }
-    label->setStyleSheet(pixels == full ? QString() : QStringLiteral("font-size:%1px;").arg(pixels));
+    if (pixels != full)
+        label->setStyleSheet(QStringLiteral("font-size:%1px;").arg(pixels));
 }
 
 QString borderImage(const QString& picture)
