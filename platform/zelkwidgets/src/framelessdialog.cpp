@@ -1,5 +1,6 @@
 #include <zelkwidgets/framelessdialog.h>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,18 @@ void FramelessDialog::setWindowTitle(const QString& title)
 {
     QDialog::setWindowTitle(title);
     m_title->setText(title);
+}
+
+QString FramelessDialog::titleText() const
+{
+    return m_title->text();
+}
+
+void FramelessDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        m_title->setText(windowTitle());
+    QDialog::changeEvent(event);
 }
 
 void FramelessDialog::setMinButtonVisible(bool visible)

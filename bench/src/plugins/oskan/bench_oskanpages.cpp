@@ -9,7 +9,11 @@
 //   is in the registry, and until every tile shows; "lost" counts missing tiles;
 // - the settings page shown with the shipped theme while a 3000-program list arrives:
 //   the time until every tile shows and the longest turn of the GUI event loop, beside
-//   the registry time and the longest turn of the same page idle.
+//   the registry time and the longest turn of the same page idle;
+// - the same page while 300 emulated servers with 5 programs each answer one discovery
+//   over loopback: the time until the page lists as many servers as the registry holds
+//   (the shipped bound) with the last one's tiles shown, and the longest turn, beside the
+//   registry time and the longest turn of the page idle.
 
 #include "oskanmode.h"
 
@@ -18,10 +22,12 @@
 #include <oskan/mediaprogramlistwidget.h>
 #include <oskan/mediaserverlist.h>
 #include <oskan/oskancenterwidget.h>
+#include <oskan/peripherallistwidget.h>
 
 #include <mediaserveremu/mediaserveremulator.h>
 
 #include <oskan/dwmediaserverdecoder.h>
+#include <oskan/dwmediaserverprober.h>
 #include <oskan/dwmediaserverreceiver.h>
 #include <oskan/dwmediaserversender.h>
 #include <oskan/dwtransportsettings.h>
@@ -31,6 +37,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonObject>
+#include <QNetworkAddressEntry>
 #include <QSettings>
 #include <QThread>
 #include <QUdpSocket>
@@ -283,6 +291,90 @@ void shownPageWith3000Programs(benchmark::State& state)
     state.counters["lost"] = lost / n;
 }
 BENCHMARK(shownPageWith3000Programs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void shownPageWithAFloodOfServers(benchmark::State& state)
+{
+    constexpr int kServers = 300;
+    MediaServerEmu::ServerConfig config;
+    config.address = "127.0.0.1";
+    config.port = 0;
+    MediaServerEmu::MediaServerEmulator emulator;
+    if (!emulator.start(kServers, config, 5)) {
+        state.SkipWithError(emulator.error().c_str());
+        return;
+    }
+    DwTransportSettings settings;
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        settings.localPort = probe.localPort();
+    }
+    settings.serverPorts.clear();
+    settings.discoveryPorts.clear();
+    for (int i = 0; i < kServers; ++i) {
+        settings.serverPorts << emulator.server(std::size_t(i)).port();
+        settings.discoveryPorts << emulator.server(std::size_t(i)).port();
+    }
+    settings.addressEntries = [] {
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("127.0.0.2")));
+        entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.255")));
+        entry.setBroadcast(QHostAddress(QStringLiteral("127.0.0.1")));
+        return QList<QNetworkAddressEntry>{entry};
+    };
+    DwTransportSettings::setCurrent(settings);
+    auto* registry = MediaServerList::instance();
+    const std::weak_ptr<MediaServer> previous = registry->activeMediaServer();
+    const QJsonObject kept = registry->toJson();
+    DwMediaServerSender::instance()->start();
+    DwMediaServerDecoder::instance()->start();
+    DwMediaServerReceiver receiver;
+    receiver.start();
+    while (!receiver.isReady())
+        QThread::msleep(1);
+    Internal::OskanCenterWidget page;
+    page.resize(1221, 813);
+    page.show();
+    const int bound = DwTransportSettings::serverLimit();
+    double registryMs = 0, pageMs = 0, stallMs = 0, idleStallMs = 0, listed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        registry->clearMediaServer();
+        page.enterWindow();
+        benchpage::longestTurnUntil([] { return false; }, 100);
+        idleStallMs += benchpage::longestTurnUntil([] { return false; }, 300);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        double inRegistry = -1;
+        DwMediaServerProber::instance()->sendMediaServerDiscoveryPackage();
+        const auto shown = [&] {
+            if (inRegistry < 0 && registry->mediaServerCount() == bound)
+                inRegistry = timer.nsecsElapsed() / 1e6;
+            const auto active = registry->activeMediaServer().lock();
+            return page.serverList()->visibleItems().size() == bound && active && active->mediaProgramList().size() == 5
+                && page.programList()->visibleTiles().size() == 5;
+        };
+        stallMs += benchpage::longestTurnUntil(shown, 60000);
+        pageMs += timer.nsecsElapsed() / 1e6;
+        registryMs += inRegistry < 0 ? timer.nsecsElapsed() / 1e6 : inRegistry;
+        listed += page.serverList()->visibleItems().size();
+    }
+    receiver.stop();
+    DwMediaServerDecoder::instance()->stop();
+    DwMediaServerSender::instance()->stop();
+    registry->fromJson(kept);
+    registry->setActiveMediaServer(previous);
+    DwTransportSettings::reset();
+    const double n = double(state.iterations());
+    state.counters["registry_ms"] = registryMs / n;
+    state.counters["page_ms"] = pageMs / n;
+    state.counters["page_ratio"] = pageMs / registryMs;
+    state.counters["stall_max_ms"] = stallMs / n;
+    state.counters["idle_stall_max_ms"] = idleStallMs / n;
+    state.counters["listed"] = listed / n;
+}
+BENCHMARK(shownPageWithAFloodOfServers)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

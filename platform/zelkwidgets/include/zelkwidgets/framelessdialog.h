@@ -46,8 +46,16 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QWidget* titleBar() const { return m_titleBar; }
     QWidget* body() const { return m_body; }
+    QWidget* bottomBar() const { return m_bottomBar; }
+    // The title bar's caption (the window title).
+    QString titleText() const;
     QToolButton* minButton() const { return m_min; }
     QToolButton* maxButton() const { return m_max; }
+    QToolButton* closeButton() const { return m_close; }
+
+protected:
+    // Keeps the caption with the window title however it is set.
+    void changeEvent(QEvent* event) override;
 
 private:
     QVBoxLayout* m_mainLayout;

@@ -29,7 +29,7 @@ using Kind = ZipPackageHandle::EntryKind;
 
 const char* const kResourceFolders[] = {"BKG", "LOGO", "Preset"};
 
-std::shared_ptr<Model::Device> findDevice(const QString& ip)
+std::shared_ptr<Model::Device> deviceInList(const QString& ip)
 {
     Model::DeviceList* list = Model::DeviceList::instance();
     return list ? list->getDeviceByIPAddr(ip) : nullptr;
@@ -97,6 +97,18 @@ EngineerDocLoad::EngineerDocLoad(QObject* parent)
         const QStorageInfo volume(folder);
         return volume.isValid() && volume.isReady() ? quint64(qMax<qint64>(0, volume.bytesAvailable())) : quint64(0);
     };
+    m_model.findDevice = deviceInList;
+    m_model.fromDescription = [](const QJsonObject& description, QString& error) {
+        return Model::Device::fromDescription(description, error);
+    };
+}
+
+void EngineerDocLoad::setModelSteps(ModelSteps steps)
+{
+    if (steps.findDevice)
+        m_model.findDevice = std::move(steps.findDevice);
+    if (steps.fromDescription)
+        m_model.fromDescription = std::move(steps.fromDescription);
 }
 
 void EngineerDocLoad::setDiskSteps(DiskSteps steps)
@@ -175,12 +187,24 @@ bool EngineerDocLoad::checkDocIsvalid()
 
 bool EngineerDocLoad::checkInputAndOutputvalid()
 {
-    const auto device = findDevice(m_strDeviceIP);
+    return checkUnpackRoom() && extractDescription() && checkDescription();
+}
+
+std::shared_ptr<Model::Device> EngineerDocLoad::chosenDevice()
+{
+    const auto device = m_model.findDevice(m_strDeviceIP);
     if (!device) {
         m_nErrorCode = DeviceMissing;
         qCritical() << "Device is not exist!";
-        return false;
     }
+    return device;
+}
+
+bool EngineerDocLoad::checkUnpackRoom()
+{
+    const auto device = chosenDevice();
+    if (!device)
+        return false;
     clearScratch();
     // Nothing is unpacked unless it fits: an online import unpacks the description and
     // one picture at a time, an offline one everything.
@@ -193,13 +217,29 @@ bool EngineerDocLoad::checkInputAndOutputvalid()
                     << "free:" << m_nFreeBytes;
         return false;
     }
+    return true;
+}
+
+bool EngineerDocLoad::extractDescription()
+{
+    m_description = QJsonObject();
     const QStringList files = ZipPackageHandle::extractJsonFile(m_strFilePath, scratchFolder());
-    if (files.isEmpty()) {
+    if (files.isEmpty() || !readDescriptionFile(files.first())) {
         m_nErrorCode = BadJson;
         return false;
     }
-    m_pInputDevice = unserailizeDevice(files.first());
+    return true;
+}
+
+bool EngineerDocLoad::checkDescription()
+{
+    const auto device = chosenDevice();
+    if (!device)
+        return false;
+    QString reason;
+    m_pInputDevice = m_model.fromDescription(m_description, reason);
     if (!m_pInputDevice) {
+        qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(m_strFilePath, reason);
         m_nErrorCode = BadJson;
         return false;
     }
@@ -216,32 +256,30 @@ bool EngineerDocLoad::checkInputAndOutputvalid()
     return true;
 }
 
-std::shared_ptr<Model::Device> EngineerDocLoad::unserailizeDevice(const QString& path)
+bool EngineerDocLoad::readDescriptionFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         qCritical() << "File is not exist! path:" << path;
-        return nullptr;
+        return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << QStringLiteral("Open file [%1] failed").arg(path);
-        return nullptr;
+        return false;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (document.isNull() || document.isEmpty() || !document.isObject()) {
         qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, error.errorString());
-        return nullptr;
+        return false;
     }
     QString reason;
     if (!validateDescription(document.object(), &reason)) {
         qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, reason);
-        return nullptr;
+        return false;
     }
-    const auto device = Model::Device::fromDescription(document.object(), reason);
-    if (!device)
-        qCritical().noquote() << tr("read device infomation [%1] failed,reason:%2").arg(path, reason);
-    return device;
+    m_description = document.object();
+    return true;
 }
 
 bool EngineerDocLoad::checkHardwareVersion(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project)
@@ -302,7 +340,7 @@ void EngineerDocLoad::run()
 {
     qDebug() << "Load project: begin to load.";
     m_bCancel.store(false);
-    const auto device = findDevice(m_strDeviceIP);
+    const auto device = deviceInList(m_strDeviceIP);
     if (!device || !m_pInputDevice) {
         m_nErrorCode = DeviceMissing;
         qWarning() << "Load project: device is nullptr.";
@@ -458,7 +496,7 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
 
 bool EngineerDocLoad::loadPrrojectToOfflineDevice()
 {
-    if (!findDevice(m_strDeviceIP)) {
+    if (!deviceInList(m_strDeviceIP)) {
         m_nErrorCode = DeviceMissing;
         return false;
     }
@@ -499,7 +537,7 @@ void replaceModel(const std::shared_ptr<Model::Device>& device, const QJsonObjec
 
 void EngineerDocLoad::applyStagedProject(const QString& staging)
 {
-    const auto device = findDevice(m_strDeviceIP);
+    const auto device = deviceInList(m_strDeviceIP);
     const auto fail = [this](int code, const char* message) {
         m_nErrorCode = code;
         qWarning() << message;

@@ -62,15 +62,30 @@ public:
     explicit EngineerDocLoad(QObject* parent = nullptr);
     ~EngineerDocLoad() override;
 
+    // What the checks ask of the model; tests wrap them to see where they run.
+    struct ModelSteps
+    {
+        std::function<std::shared_ptr<Model::Device>(const QString& ip)> findDevice;
+        std::function<std::shared_ptr<Model::Device>(const QJsonObject& description, QString& error)> fromDescription;
+    };
+
     void setDeviceIP(const QString& ip) { m_strDeviceIP = ip; }
     void setFilePath(const QString& path) { m_strFilePath = path; }
+    // The checks before the thread starts, in this order. The archive walk and the
+    // reading of the description touch no model object and may run on a worker; the
+    // room test and the description's checks read the model and run on its thread.
     bool checkDocIsvalid();
+    bool checkUnpackRoom();
+    bool extractDescription();
+    bool checkDescription();
+    // The three after the archive walk, one after the other.
     bool checkInputAndOutputvalid();
     void cancel() { m_bCancel.store(true); }
     int errorCode() const { return m_nErrorCode; }
     std::shared_ptr<Model::Device> loadedDevice() const { return m_pInputDevice; }
     // Replaces the steps that are set in steps.
     void setDiskSteps(DiskSteps steps);
+    void setModelSteps(ModelSteps steps);
     // Bytes the import would unpack and the free bytes seen when code 18 was set.
     quint64 neededBytes() const { return m_nNeededBytes; }
     quint64 freeBytes() const { return m_nFreeBytes; }
@@ -88,7 +103,10 @@ protected:
     void run() override;
 
 private:
-    std::shared_ptr<Model::Device> unserailizeDevice(const QString& path);
+    // The device of the chosen address; null, with the error code set, when it is gone.
+    std::shared_ptr<Model::Device> chosenDevice();
+    // The description read from the archive, checked for counts and key numbers.
+    bool readDescriptionFile(const QString& path);
     bool checkHardwareVersion(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project);
     bool checkInputAndOutputData(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project);
     bool loadPrrojectToOnlineDevice();
@@ -111,6 +129,8 @@ private:
     quint64 m_nNeededBytes = 0;
     quint64 m_nFreeBytes = 0;
     DiskSteps m_disk;
+    ModelSteps m_model;
+    QJsonObject m_description;
     bool m_createdDeviceFolder = false;
     QHash<QPair<int, int>, QString> m_thumbKeys; // (material type, key) -> picture-store key
 };

@@ -75,8 +75,9 @@ public:
     void setDeviceSync(DeviceSync sync) { m_deviceSync = std::move(sync); }
 
     bool startBackup(const QString& name, const QString& comment);
-    // Starts an import: the checks run on a worker behind the waiting dialog, and the
-    // import thread starts when they pass. False when nothing was started.
+    // Starts an import: the checks run behind the waiting dialog (the archive's on a
+    // worker, the model's on the GUI thread), and the import thread starts when they
+    // pass. False when nothing was started.
     bool startLoad(const QString& path);
     bool isCheckingImport() const { return m_pCheckWatcher && m_pCheckWatcher->isRunning(); }
     void applyProjectFile(const QString& path);
@@ -116,6 +117,10 @@ private:
     bool restoreFactory();
     void showBackupResult(int code);
     void showLoadResult(int code, bool online = false);
+    // The import checks: the worker's parts, and what follows each on the GUI thread.
+    enum ImportCheck { CheckArchive, CheckDescription };
+    void runImportCheck(ImportCheck step);
+    void importCheckEnded();
     // The second half of startLoad, on the GUI thread once the checks have ended.
     void continueLoad(bool passed);
     // Special mode off and automatic sync on again for a run that did not start.
@@ -138,6 +143,7 @@ private:
     QFuture<QString> m_saveAsFuture;
     QFutureWatcher<QString>* m_pSaveAsWatcher = nullptr;
     QFutureWatcher<bool>* m_pCheckWatcher = nullptr;
+    ImportCheck m_importCheck = CheckArchive;
     Korvo::Widgets::WaitingDialog* m_pWaitingDialog = nullptr;
     int m_nOperatorType = NoRun;
     QString m_strLoadFilePath;

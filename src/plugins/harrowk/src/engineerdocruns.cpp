@@ -162,12 +162,16 @@ void EngineerDocOperWidget::slot_applyOtherProject()
 
 void EngineerDocOperWidget::applyProjectFile(const QString& path)
 {
-    // The import resets an online device first, so keeping a backup is the default.
-    const auto answer = FramelessMessageBox::question(
-        this, tr("Remind"), tr("Whether the current configuration needs to be backed up before the project file is imported?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Cancel)
-        return;
+    // The import resets an online device first: it goes on only after Yes (a backup
+    // first) or No (no backup). Cancel and a closed box import nothing, and no answer
+    // is the default.
+    FramelessMessageBox box(this);
+    box.setWindowTitle(tr("Remind"));
+    box.setText(tr("Whether the current configuration needs to be backed up before the project file is imported?"));
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::NoButton);
+    const int answer = box.exec();
     if (answer == QMessageBox::Yes) {
         const QString name = createDefaultProjectName();
         if (name.isEmpty()) {
@@ -177,9 +181,9 @@ void EngineerDocOperWidget::applyProjectFile(const QString& path)
         }
         if (startBackup(name, currentComment()))
             m_strLoadFilePath = path;
-        return;
+    } else if (answer == QMessageBox::No) {
+        startLoad(path);
     }
-    startLoad(path);
 }
 
 bool EngineerDocOperWidget::startBackup(const QString& name, const QString& comment)
@@ -301,18 +305,40 @@ bool EngineerDocOperWidget::startLoad(const QString& path)
             return false;
         }
     }
-    // The checks read the whole archive: a worker runs them while the page keeps its
-    // waiting dialog up and the GUI thread goes on.
+    // The archive walk and the reading of the description run on a worker behind the
+    // waiting dialog; what reads the model (the device, the room test, the description's
+    // checks) runs here on the GUI thread between them.
+    showWaiting(tr("Checking the project file, please wait."));
+    runImportCheck(CheckArchive);
+    return true;
+}
+
+void EngineerDocOperWidget::runImportCheck(ImportCheck step)
+{
     if (!m_pCheckWatcher) {
         m_pCheckWatcher = new QFutureWatcher<bool>(this);
-        connect(m_pCheckWatcher, &QFutureWatcher<bool>::finished, this,
-                [this] { continueLoad(m_pCheckWatcher->result()); });
+        connect(m_pCheckWatcher, &QFutureWatcher<bool>::finished, this, &EngineerDocOperWidget::importCheckEnded);
     }
-    showWaiting(tr("Checking the project file, please wait."));
+    m_importCheck = step;
     EngineerDocLoad* load = m_pEngineerDocLoad;
-    m_pCheckWatcher->setFuture(
-        QtConcurrent::run([load] { return load->checkDocIsvalid() && load->checkInputAndOutputvalid(); }));
-    return true;
+    m_pCheckWatcher->setFuture(step == CheckArchive ? QtConcurrent::run([load] { return load->checkDocIsvalid(); })
+                                                   : QtConcurrent::run([load] { return load->extractDescription(); }));
+}
+
+void EngineerDocOperWidget::importCheckEnded()
+{
+    if (!m_pEngineerDocLoad || !m_pCheckWatcher->result()) {
+        continueLoad(false);
+        return;
+    }
+    if (m_importCheck == CheckArchive) {
+        if (m_pEngineerDocLoad->checkUnpackRoom())
+            runImportCheck(CheckDescription);
+        else
+            continueLoad(false);
+        return;
+    }
+    continueLoad(m_pEngineerDocLoad->checkDescription());
 }
 
 void EngineerDocOperWidget::endFailedLoad()

@@ -1,3 +1,4 @@
+#include "mediaprogramlistwidgetprivate.h"
 #include "widgetstyle.h"
 
 #include <oskan/mediaprogramlistwidget.h>
@@ -158,58 +159,10 @@ void MediaProgramItem::mouseReleaseEvent(QMouseEvent* event)
 
 namespace Internal {
 
-class MediaProgramListWidgetPrivate : public QObject
+MediaProgramListWidgetPrivate::MediaProgramListWidgetPrivate(MediaProgramListWidget* q)
+    : q(q)
 {
-public:
-    explicit MediaProgramListWidgetPrivate(MediaProgramListWidget* q)
-        : q(q)
-    {
-    }
-
-    void buildForm();
-    void connectRegistry();
-    void slotSliderMoved(int value);
-    void slotScroll(int direction);
-    void slotMediaProgramAdded(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
-    void slotMediaProgramRemoved(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
-    void slotMediaProgramCleared(std::weak_ptr<MediaServer> server);
-    void slotMediaProgramUpdated(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
-    void refreshProgramItems(bool unemptyOnly);
-    // The rebuild of the tiles, run from the event loop: the signals of one turn give
-    // one rebuild, and a long list is laid out over several turns (each at most about
-    // kSliceMs), so that the GUI thread never stalls. The end state is the rebuild's.
-    void scheduleRebuild();
-    void runRebuild();
-    QList<std::shared_ptr<MediaProgram>> programsToShow(bool onlyUnempty) const;
-    void updateScrollButtons();
-    // A tile in the flow layout whose press and release track the pressed id.
-    MediaProgramItem* addTile(QWidget* parent);
-    // The same, appended to the program tiles.
-    MediaProgramItem* createTile(QWidget* parent);
-    MediaProgramItem* firstTileWith(int id) const;
-    bool isActiveServer(const std::weak_ptr<MediaServer>& server) const;
-    void hideAllTiles();
-
-    MediaProgramListWidget* q;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* mediaContents = nullptr;
-    QLabel* labIcon = nullptr;
-    QLabel* labTip = nullptr;
-    QToolButton* scrollUp = nullptr;
-    QToolButton* scrollDown = nullptr;
-    Zelk::Utils::FlowLayout* flow = nullptr;
-    MediaProgramItem* unbindTile = nullptr;
-    QList<MediaProgramItem*> tiles;
-    int pressedId = MediaProgramItem::NoProgramId;
-    QPoint pressPoint;
-    bool unemptyOnly = false;
-
-    static constexpr int kSliceMs = 20;
-    QTimer rebuildTimer;
-    bool rebuildDirty = false;
-    QList<std::shared_ptr<MediaProgram>> rebuildTarget;
-    int rebuildNext = 0;
-};
+}
 
 void MediaProgramListWidgetPrivate::buildForm()
 {
@@ -280,6 +233,11 @@ void MediaProgramListWidgetPrivate::buildForm()
     row->addWidget(label2);
     vertical->addLayout(row);
 
+    createNullProgramItem();
+}
+
+void MediaProgramListWidgetPrivate::createNullProgramItem()
+{
     unbindTile = addTile(q);
     unbindTile->setProgramId(MediaProgramItem::UnbindId);
 }
@@ -291,8 +249,8 @@ void MediaProgramListWidgetPrivate::connectRegistry()
     connect(&rebuildTimer, &QTimer::timeout, this, &MediaProgramListWidgetPrivate::runRebuild);
     connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MediaProgramListWidgetPrivate::slotSliderMoved);
-    connect(scrollUp, &QToolButton::clicked, this, [this] { slotScroll(-1); });
-    connect(scrollDown, &QToolButton::clicked, this, [this] { slotScroll(1); });
+    connect(scrollUp, &QToolButton::clicked, this, &MediaProgramListWidgetPrivate::slotScrollUp);
+    connect(scrollDown, &QToolButton::clicked, this, &MediaProgramListWidgetPrivate::slotScrollDown);
     MediaServerList* registry = MediaServerList::instance();
     connect(registry, &MediaServerList::signalMediaProgramAdded, this,
             &MediaProgramListWidgetPrivate::slotMediaProgramAdded);
@@ -309,11 +267,9 @@ MediaProgramItem* MediaProgramListWidgetPrivate::addTile(QWidget* parent)
     auto* tile = new MediaProgramItem(parent);
     flow->addWidget(tile);
     tile->installEventFilter(q);
-    connect(tile, &MediaProgramItem::mediaProgramPressed, this, [this](int id) { pressedId = id; });
-    connect(tile, &MediaProgramItem::mediaProgramReleased, this, [this](int id) {
-        if (id == pressedId)
-            pressedId = MediaProgramItem::NoProgramId;
-    });
+    connect(tile, &MediaProgramItem::mediaProgramPressed, this, &MediaProgramListWidgetPrivate::slotMediaProgramPressed);
+    connect(tile, &MediaProgramItem::mediaProgramReleased, this,
+            &MediaProgramListWidgetPrivate::slotMediaProgramReleased);
     return tile;
 }
 
@@ -348,14 +304,39 @@ void MediaProgramListWidgetPrivate::hideAllTiles()
         tile->hide();
 }
 
-void MediaProgramListWidgetPrivate::slotSliderMoved(int value)
+void MediaProgramListWidgetPrivate::slotSliderMoved(int iValue)
 {
     QScrollBar* bar = scrollArea->verticalScrollBar();
-    scrollDown->setEnabled(value != bar->maximum());
-    scrollUp->setEnabled(value != 0);
+    scrollDown->setEnabled(iValue != bar->maximum());
+    scrollUp->setEnabled(iValue != 0);
 }
 
-void MediaProgramListWidgetPrivate::slotScroll(int direction)
+void MediaProgramListWidgetPrivate::slotScrollUp()
+{
+    scrollBy(-1);
+}
+
+void MediaProgramListWidgetPrivate::slotScrollDown()
+{
+    scrollBy(1);
+}
+
+void MediaProgramListWidgetPrivate::slotSelectNullProgram()
+{
+}
+
+void MediaProgramListWidgetPrivate::slotMediaProgramPressed(int nMediaProgramId)
+{
+    pressedId = nMediaProgramId;
+}
+
+void MediaProgramListWidgetPrivate::slotMediaProgramReleased(int nMediaProgramId)
+{
+    if (nMediaProgramId == pressedId)
+        pressedId = MediaProgramItem::NoProgramId;
+}
+
+void MediaProgramListWidgetPrivate::scrollBy(int direction)
 {
     QScrollBar* bar = scrollArea->verticalScrollBar();
     bar->setSliderDown(true);
@@ -512,6 +493,12 @@ void MediaProgramListWidget::setUnemptyOnly(bool unemptyOnly)
 {
     d->unemptyOnly = unemptyOnly;
     d->refreshProgramItems(unemptyOnly);
+}
+
+void MediaProgramListWidget::requestUnemptyOnly(bool unemptyOnly)
+{
+    d->unemptyOnly = unemptyOnly;
+    d->scheduleRebuild();
 }
 
 void MediaProgramListWidget::retranslateUi()

@@ -1,3 +1,4 @@
+#include "oskancenterwidgetprivate.h"
 #include "widgetstyle.h"
 
 #include <oskan/oskancenterwidget.h>
@@ -23,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QToolButton>
@@ -45,48 +48,10 @@ QFrame* separator(QWidget* parent, const char* name)
 
 } // namespace
 
-class OskanCenterWidgetPrivate : public QObject
+OskanCenterWidgetPrivate::OskanCenterWidgetPrivate(OskanCenterWidget* host)
+    : host(host)
 {
-public:
-    explicit OskanCenterWidgetPrivate(OskanCenterWidget* host)
-        : host(host)
-    {
-    }
-
-    void buildForm();
-    void retranslateForm();
-    void connectAll();
-    void updateEmptyState();
-    void setServerListExpanded(bool expanded);
-    void updateServerProperties();
-    void slotDeleteDevice();
-    void slotRefreshProgList();
-    void slotItemToggled(QAbstractButton* button, bool checked);
-    void slotMediaServerOnlineStatusChanged(std::weak_ptr<MediaServer> server);
-    void slotMediaServerAdded(std::shared_ptr<MediaServer> server);
-    void slotMediaServerRemoved(std::shared_ptr<MediaServer> server);
-    void slotMediaServerPressed(const QString& key, ushort port);
-    QLabel* addLabel(QWidget* parent, const char* name, int width = -1);
-    void fitToolRow();
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    OskanCenterWidget* host;
-    QPushButton* refresh = nullptr;
-    QPushButton* deleteDevice = nullptr;
-    QLabel* serverBarLabel = nullptr;
-    QToolButton* expand = nullptr;
-    PeripheralListWidget* serverList = nullptr;
-    QLabel* captions[4] = {};
-    QLabel* values[4] = {};
-    QFrame* line1 = nullptr;
-    QFrame* line2 = nullptr;
-    QCheckBox* unempty = nullptr;
-    QPushButton* sync = nullptr;
-    MediaProgramListWidget* programs = nullptr;
-    ECPresetWidget* presetKeys = nullptr;
-    QToolButton* emptyState = nullptr;
-    QVBoxLayout* right = nullptr;
-};
+}
 
 QLabel* OskanCenterWidgetPrivate::addLabel(QWidget* parent, const char* name, int width)
 {
@@ -218,10 +183,20 @@ void OskanCenterWidgetPrivate::buildForm()
     programs->setObjectName(QStringLiteral("mediaProgramListWidget"));
     programs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     right->addWidget(programs);
-    presetKeys = new ECPresetWidget(host);
+    // The 32 keys keep the console's key size: where the page is narrower than their rows,
+    // the key page scrolls sideways instead of squeezing them on top of each other.
+    presetKeysArea = new QScrollArea(host);
+    presetKeysArea->setObjectName(QStringLiteral("presetKeyScrollArea"));
+    presetKeysArea->setFrameShape(QFrame::NoFrame);
+    presetKeysArea->setWidgetResizable(true);
+    presetKeysArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    presetKeysArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    presetKeys = new ECPresetWidget;
     presetKeys->setObjectName(QStringLiteral("ecPresetKey"));
     presetKeys->setFixedHeight(328);
-    right->addWidget(presetKeys);
+    presetKeysArea->setWidget(presetKeys);
+    presetKeysArea->setFixedHeight(328 + presetKeysArea->horizontalScrollBar()->sizeHint().height());
+    right->addWidget(presetKeysArea);
     outer->addLayout(right, 1);
 }
 
@@ -264,26 +239,48 @@ void OskanCenterWidgetPrivate::retranslateForm()
 
 void OskanCenterWidgetPrivate::connectAll()
 {
-    connect(unempty, &QCheckBox::clicked, this, [this](bool checked) { programs->setUnemptyOnly(checked); });
-    connect(expand, &QToolButton::clicked, this,
-            [this] { setServerListExpanded(!expand->property("materailBar").toBool()); });
-    connect(refresh, &QPushButton::clicked, this,
-            [] { DwMediaServerProber::instance()->sendMediaServerDiscoveryPackage(); });
-    connect(deleteDevice, &QPushButton::clicked, this, &OskanCenterWidgetPrivate::slotDeleteDevice);
-    connect(sync, &QPushButton::clicked, this, &OskanCenterWidgetPrivate::slotRefreshProgList);
-    connect(serverList, &PeripheralListWidget::itemToggled, this, &OskanCenterWidgetPrivate::slotItemToggled);
+    connect(unempty, &QCheckBox::clicked, this, &OskanCenterWidgetPrivate::slot_selectNullProgram);
+    connect(expand, &QToolButton::clicked, this, &OskanCenterWidgetPrivate::slotMediaServerExpand);
+    connect(refresh, &QPushButton::clicked, this, &OskanCenterWidgetPrivate::slot_RefreshDevice);
+    connect(deleteDevice, &QPushButton::clicked, this, &OskanCenterWidgetPrivate::slot_DeleteDevice);
+    connect(sync, &QPushButton::clicked, this, &OskanCenterWidgetPrivate::slot_RefreshProgList);
+    connect(this, &OskanCenterWidgetPrivate::signalActivatedItem, serverList, &PeripheralListWidget::setActivatedServer);
+    connect(serverList, &PeripheralListWidget::itemToggled, this,
+            &OskanCenterWidgetPrivate::slotDwMediaServerListWidgetItemToggled);
     MediaServerList* registry = MediaServerList::instance();
+    connect(registry, &MediaServerList::signalMediaServerActived, this, &OskanCenterWidgetPrivate::slotMediaServerActived);
     connect(registry, &MediaServerList::signalMediaServerOnlineStatusChanged, this,
             &OskanCenterWidgetPrivate::slotMediaServerOnlineStatusChanged);
     connect(registry, &MediaServerList::signalMediaServerAdded, this, &OskanCenterWidgetPrivate::slotMediaServerAdded);
     connect(registry, &MediaServerList::signalMediaServerRemoved, this,
             &OskanCenterWidgetPrivate::slotMediaServerRemoved);
+    connect(this, &OskanCenterWidgetPrivate::signalBindKeyRelationCleared, presetKeys,
+            &ECPresetWidget::slotBindKeyRelationCleared);
+}
+
+void OskanCenterWidgetPrivate::slot_selectNullProgram(bool checked)
+{
+    programs->setUnemptyOnly(checked);
+}
+
+void OskanCenterWidgetPrivate::slotMediaServerExpand()
+{
+    setServerListExpanded(!expand->property("materailBar").toBool());
+}
+
+void OskanCenterWidgetPrivate::slot_RefreshDevice()
+{
+    DwMediaServerProber::instance()->sendMediaServerDiscoveryPackage();
+}
+
+void OskanCenterWidgetPrivate::slotMediaServerActived()
+{
 }
 
 void OskanCenterWidgetPrivate::updateEmptyState()
 {
     const bool empty = MediaServerList::instance()->mediaServerCount() == 0;
-    QList<QWidget*> parts{presetKeys, programs, line2, line1, unempty, sync};
+    QList<QWidget*> parts{presetKeysArea, programs, line2, line1, unempty, sync};
     for (int i = 0; i < 4; ++i)
         parts << captions[i] << values[i];
     for (QWidget* widget : parts)
@@ -308,7 +305,7 @@ void OskanCenterWidgetPrivate::updateServerProperties()
     values[3]->setText(active->softVersion());
 }
 
-void OskanCenterWidgetPrivate::slotDeleteDevice()
+void OskanCenterWidgetPrivate::slot_DeleteDevice()
 {
     const int answer = Model::object_brige::instance()->signal_framelessmessageboxShowMsg(
         0, OskanCenterWidget::tr("Are you sure to delete  server?"));
@@ -317,18 +314,18 @@ void OskanCenterWidgetPrivate::slotDeleteDevice()
     const auto active = MediaServerList::instance()->activeMediaServer().lock();
     if (!active)
         return;
-    presetKeys->slotBindKeyRelationCleared(active);
+    emit signalBindKeyRelationCleared(active);
     MediaServerList::instance()->removeMediaServer(std::weak_ptr<MediaServer>(active));
     MediadataStorage::instance()->requestSave();
 }
 
-void OskanCenterWidgetPrivate::slotRefreshProgList()
+void OskanCenterWidgetPrivate::slot_RefreshProgList()
 {
     if (const auto active = MediaServerList::instance()->activeMediaServer().lock())
         MediaServerList::instance()->requestProgramList(active);
 }
 
-void OskanCenterWidgetPrivate::slotItemToggled(QAbstractButton* button, bool checked)
+void OskanCenterWidgetPrivate::slotDwMediaServerListWidgetItemToggled(QAbstractButton* button, bool checked)
 {
     auto* item = qobject_cast<DwMediaServerListWidgetItem*>(button);
     if (checked && item)
@@ -343,7 +340,7 @@ void OskanCenterWidgetPrivate::slotMediaServerOnlineStatusChanged(std::weak_ptr<
     MediaServerList* registry = MediaServerList::instance();
     if (s->onlineStatus() && registry->mediaServerCount() > 0) {
         auto active = registry->activeMediaServer().lock();
-        serverList->setActivatedServer(active ? active : registry->mediaServerAt(0));
+        emit signalActivatedItem(active ? active : registry->mediaServerAt(0));
     }
     serverList->updateServerOnlineStatus(s);
 }
@@ -352,7 +349,11 @@ void OskanCenterWidgetPrivate::slotMediaServerAdded(std::shared_ptr<MediaServer>
 {
     serverList->addServerItem(server);
     updateEmptyState();
-    setServerListExpanded(expand->property("materailBar").toBool());
+    // The new item follows the list's expanded or collapsed state, which the others
+    // already show: expanded, it is the one checked last and so the active server.
+    if (server)
+        serverList->setItemExpanded(serverList->findServerItem(server->ipAddress(), server->softPort()),
+                                    expand->property("materailBar").toBool());
 }
 
 void OskanCenterWidgetPrivate::slotMediaServerRemoved(std::shared_ptr<MediaServer> server)
@@ -365,12 +366,14 @@ void OskanCenterWidgetPrivate::slotMediaServerRemoved(std::shared_ptr<MediaServe
     updateEmptyState();
 }
 
-void OskanCenterWidgetPrivate::slotMediaServerPressed(const QString& key, ushort port)
+void OskanCenterWidgetPrivate::slotMediaServerPressed(const QString& strPeripheralKey, ushort port)
 {
     MediaServerList* registry = MediaServerList::instance();
-    registry->setActiveMediaServer(registry->findMediaServer(key, port));
+    registry->setActiveMediaServer(registry->findMediaServer(strPeripheralKey, port));
     updateServerProperties();
-    programs->setUnemptyOnly(unempty->isChecked());
+    // The tiles follow on the next turn: a run of selections (an expanded list checks
+    // every item in turn) rebuilds them once.
+    programs->requestUnemptyOnly(unempty->isChecked());
 }
 
 } // namespace Internal

@@ -95,7 +95,7 @@ void OskanPlugin::startMedia()
     if (m_mediaStarted)
         return;
     m_mediaStarted = true;
-    applyProgramLimit();
+    applyLimits();
     MediaServerList* registry = MediaServerList::instance();
     connect(registry, &MediaServerList::signalKeyPadUpdateRequested, this, [](bool notify) {
         Gulvar::CommandManager::instance()->updateKeyPad(QStringLiteral("MixPresetCommand"), notify);
@@ -111,19 +111,25 @@ void OskanPlugin::startMedia()
     DwMediaServerProber::instance()->start();
 }
 
-void OskanPlugin::applyProgramLimit()
+void OskanPlugin::applyLimits()
 {
     DwTransportSettings settings = DwTransportSettings::current();
-    if (QSettings* system = Core::ICore::settings(QSettings::SystemScope)) {
-        const QVariant value = system->value(QStringLiteral("Peripheral/MaxProgramsPerServer"));
+    // A positive whole number of the system settings' "Peripheral" group, else the default.
+    const auto readLimit = [](const char* key, int& limit) {
+        QSettings* system = Core::ICore::settings(QSettings::SystemScope);
+        const QVariant value = system ? system->value(QStringLiteral("Peripheral/%1").arg(QLatin1String(key))) : QVariant();
+        if (!value.isValid())
+            return;
         bool ok = false;
-        const int limit = value.toInt(&ok);
-        if (value.isValid() && (!ok || limit < 1))
-            qWarning() << "Peripheral/MaxProgramsPerServer" << value.toString() << "is no positive number; the default"
-                       << settings.maxProgramsPerServer << "is kept";
-        else if (value.isValid())
-            settings.maxProgramsPerServer = limit;
-    }
+        const int read = value.toInt(&ok);
+        if (!ok || read < 1)
+            qWarning() << "Peripheral/" + QLatin1String(key) << value.toString() << "is no positive number; the default"
+                       << limit << "is kept";
+        else
+            limit = read;
+    };
+    readLimit("MaxProgramsPerServer", settings.maxProgramsPerServer);
+    readLimit("MaxServers", settings.maxServers);
     DwTransportSettings::setCurrent(settings);
 }
 

@@ -51,8 +51,9 @@ private:
     void registDwMediaProgramECCommand();
     void startMedia();
     void stopMedia();
-    // The system setting "Peripheral/MaxProgramsPerServer" into the media core.
-    void applyProgramLimit();
+    // The system settings "Peripheral/MaxProgramsPerServer" and "Peripheral/MaxServers"
+    // into the media core.
+    void applyLimits();
 
     Internal::OskanMode* m_mode = nullptr;
     QMetaObject::Connection m_modeConnection;

@@ -219,6 +219,15 @@ void PeripheralListWidget::updateServerOnlineStatus(std::weak_ptr<Oskan::MediaSe
         item->updateOnlineStyle();
 }
 
+void PeripheralListWidget::setItemExpanded(DwMediaServerListWidgetItem* item, bool expanded)
+{
+    if (!item)
+        return;
+    item->setVisible(expanded);
+    item->setChecked(expanded);
+    contentFrameResize();
+}
+
 void PeripheralListWidget::slotMediaProgramActived()
 {
     if (const auto active = MediaServerList::instance()->activeMediaServer().lock())

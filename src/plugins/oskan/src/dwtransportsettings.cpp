@@ -42,6 +42,12 @@ int DwTransportSettings::programLimit()
     return settingsValue().maxProgramsPerServer;
 }
 
+int DwTransportSettings::serverLimit()
+{
+    QMutexLocker lock(&settingsMutex());
+    return settingsValue().maxServers;
+}
+
 void DwTransportSettings::reset()
 {
     setCurrent(DwTransportSettings());

@@ -2,6 +2,7 @@
 
 #include <oskan/dwmediaserverencoder.h>
 #include <oskan/dwmediaserversender.h>
+#include <oskan/dwtransportsettings.h>
 
 #include <QDebug>
 #include <QHostAddress>
@@ -74,12 +75,22 @@ bool MediaServerList::addMediaServer(std::shared_ptr<MediaServer> server)
         return false;
     const QString ip = server->ipAddress();
     const quint16 port = server->softPort();
+    const int limit = DwTransportSettings::serverLimit();
     int count = 0;
     {
         QMutexLocker lock(&m_mutex);
         for (const auto& s : m_servers)
             if (s->softPort() == port && s->ipAddress() == ip)
                 return false;
+        // Any host may answer as a media server, and none is ever dropped by itself: the
+        // registry holds no more than the limit.
+        if (m_servers.size() >= limit) {
+            if (!m_limitLogged)
+                qWarning().noquote() << "MediaServerList: more than" << limit << "media servers answer; the others,"
+                                     << ip << "first, are not added";
+            m_limitLogged = true;
+            return false;
+        }
         m_servers.append(server);
         count = m_servers.size();
     }
@@ -147,6 +158,7 @@ void MediaServerList::clearMediaServer()
     {
         QMutexLocker lock(&m_mutex);
         removed.swap(m_servers);
+        m_limitLogged = false;
     }
     for (int i = removed.size() - 1; i >= 0; --i) {
         disconnect(removed.at(i).get(), nullptr, this, nullptr);

@@ -199,10 +199,13 @@ ConsoleDisplayWidget::ConsoleDisplayWidget(QWidget* parent)
     m_logo->setProperty(modelProperty("%1logo"), true);
     background->setProperty("background", true);
 
-    // The handle floats over the view's right part; placed once from the form's size.
+    // The handle floats over the view's right part; placed once from the form's size. The
+    // view is never smaller than what the handle covers, so the handle and its panel stay
+    // whole at their own size (a page that is smaller scrolls the view).
     resize(1123, 999);
     m_handle = new FloatWidgetWidthButton(this);
     m_handle->move(geometry().right() - 166 - m_handle->width(), geometry().top());
+    setMinimumSize(m_handle->geometry().right() + 1, m_handle->geometry().bottom() + 1);
     connect(m_handle, &FloatWidgetWidthButton::signal_grooseneckStatusChanged, this,
             &ConsoleDisplayWidget::slot_grooseneckStatusChanged);
     connect(m_handle, &FloatWidgetWidthButton::signal_frontStatusChanged, this, &ConsoleDisplayWidget::slot_frontStatusChanged);
@@ -224,17 +227,6 @@ ConsoleDisplayWidget::ConsoleDisplayWidget(QWidget* parent)
     m_settingButtons = new QButtonGroup(this);
     m_settingButtons->addButton(m_eth2Button, 0);
     m_settingButtons->addButton(m_eth1Button, 1);
-}
-
-void ConsoleDisplayWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The settings handle is placed for the form's 1123 x 999; in a view of another size it
-    // keeps the same distance from the right edge and the view's height, so it stays whole.
-    if (m_handle) {
-        m_handle->fitHeight(height());
-        m_handle->move(qMax(0, width() - 1 - 166 - m_handle->width()), 0);
-    }
 }
 
 void ConsoleDisplayWidget::refreshSettingPanel()

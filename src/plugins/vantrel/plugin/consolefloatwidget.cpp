@@ -388,6 +388,9 @@ void ConsoleFloatWidget::initWidgetProperty()
         slider->setStep(1);
     }
     toolButton->setProperty("dateButton", true);
+    // The status view's sheet gives every tool button the white key picture; the date
+    // field is no key, and its light text needs its own dark field.
+    toolButton->setStyleSheet(QStringLiteral("QToolButton{border-image:none;border:1px solid rgb(117,122,136);}"));
     scrollAreaWidgetContents->setProperty("background", true);
     m_wanGroup = new QButtonGroup(this);
     m_wanGroup->addButton(pushButton_hundred, 0);

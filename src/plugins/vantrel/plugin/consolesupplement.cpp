@@ -3,7 +3,9 @@
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/supplementfunctionmode.h>
 
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QScrollArea>
 
 namespace Vantrel {
 namespace Internal {
@@ -11,13 +13,32 @@ namespace Internal {
 consolesupplement::consolesupplement(QWidget* parent)
     : Core::PropertyPopupSubWidget(parent)
 {
-    m_displayWidget = new ConsoleDisplayWidget(this);
-    m_functionMode = new SupplementFunctionMode(this);
+    // Both pages keep their own sizes; the pop-up keeps its size too, so they scroll
+    // inside it.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("consoleScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("consoleContent"));
+    m_displayWidget = new ConsoleDisplayWidget(content);
+    m_functionMode = new SupplementFunctionMode(content);
+    auto* pages = new QHBoxLayout(content);
+    pages->setSpacing(0);
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(m_functionMode, 5);
+    pages->addWidget(m_displayWidget, 5);
+    m_scrollArea->setWidget(content);
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_functionMode, 5);
-    layout->addWidget(m_displayWidget, 5);
+    layout->addWidget(m_scrollArea);
+}
+
+// The pages' whole size: the pop-up's content area grows up to it and scrolls the rest.
+QSize consolesupplement::sizeHint() const
+{
+    return m_scrollArea->widget()->sizeHint();
 }
 
 void consolesupplement::retranslateUi()

@@ -42,15 +42,7 @@ FloatWidgetWidthButton::FloatWidgetWidthButton(QWidget* parent)
 void FloatWidgetWidthButton::placeButton(bool shown)
 {
     const int right = width() - 1;
-    m_button->move(shown ? right - m_panel->width() - 46 : right - 48, qMin(477, height() - m_button->height()));
-}
-
-void FloatWidgetWidthButton::fitHeight(int height)
-{
-    const int h = qMin(1075, qMax(height, m_button->height()));
-    setFixedHeight(h);
-    m_panel->setFixedHeight(h);
-    placeButton(!m_panel->isHidden());
+    m_button->move(shown ? right - m_panel->width() - 46 : right - 48, 477);
 }
 
 void FloatWidgetWidthButton::retranslateUi()

@@ -7,6 +7,8 @@
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <gulvar/commandmanager.h>
+#include <gulvar/mixpresetcommand.h>
+#include <gulvar/presetcommand.h>
 #include <gulvar/qzobject.h>
 #include <korvoutils/flickrframe.h>
 #include <korvowidgets/qzdropbutton.h>
@@ -24,7 +26,10 @@
 #include <tarvik/screencontrol.h>
 #include <zelkutils/filereader.h>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QStyle>
 #include <QtDebug>
@@ -104,13 +109,14 @@ struct Candidate
 
 // Moves the binding of (page, key) to the candidate with the key number. The old
 // holders are unbound first; the new one is bound only when all of them let go, and a
-// refused bind gives the key back to them.
-void moveBinding(const std::vector<Candidate>& candidates, int keyNo)
+// refused bind gives the key back to them. The index of the candidate that took the
+// key, or -1 (none has the number, it holds the key already, or a call was refused).
+int moveBinding(const std::vector<Candidate>& candidates, unsigned keyNo)
 {
     const auto target = std::find_if(candidates.begin(), candidates.end(),
-                                     [keyNo](const Candidate& c) { return c.keyNo == keyNo; });
+                                     [keyNo](const Candidate& c) { return c.keyNo >= 0 && unsigned(c.keyNo) == keyNo; });
     if (target == candidates.end() || target->isBound())
-        return;
+        return -1;
     std::vector<const Candidate*> released;
     for (const Candidate& c : candidates) {
         if (&c == &*target || !c.isBound())
@@ -118,14 +124,52 @@ void moveBinding(const std::vector<Candidate>& candidates, int keyNo)
         if (!c.bind(false)) {
             for (const Candidate* back : released)
                 back->bind(true);
-            return;
+            return -1;
         }
         released.push_back(&c);
     }
     if (!target->bind(true)) {
         for (const Candidate* back : released)
             back->bind(true);
+        return -1;
     }
+    return int(target - candidates.begin());
+}
+
+// A model object as a candidate for (page, key): its key number, whether it holds the
+// pair, and the model-control call that adds or removes the pair.
+template <typename Object, typename Update>
+Candidate candidate(Object object, const QPair<unsigned, unsigned>& pair, Update update)
+{
+    return {int(object->getKeyNo()), [object, pair] { return object->isBindKeyPad(pair); },
+            [object, pair, update](bool add) { return update(object, add, any(pair)); }};
+}
+
+const char* const s_commands[] = {"ScreenCommand", "LayerCommand", "InputCommand", "MixPresetCommand"};
+const keypad::key_e s_pageTextKeys[] = {keypad::SCREEN_UP, keypad::LAYER_UP, keypad::INPUT_UP, keypad::PRESET_UP};
+
+std::shared_ptr<Model::Device> activeDevice()
+{
+    return Model::object_brige::instance()->activeDevice();
+}
+
+// The label's own font size, or a smaller one in which the text fits inside its border.
+// The theme's sheet gives every widget its font size, so the label's own sheet says it.
+void fitLabelText(QLabel* label, const QString& text)
+{
+    label->setStyleSheet(QString());
+    label->ensurePolished();
+    const int full = QFontInfo(label->font()).pixelSize();
+    const int room = qMax(label->minimumWidth(), label->width()) - 8;
+    QFont font = label->font();
+    int pixels = full;
+    for (; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    if (pixels != full)
+        label->setStyleSheet(QStringLiteral("font-size:%1px;").arg(pixels));
 }
 
 QString borderImage(const QString& picture)
@@ -267,11 +311,18 @@ Korvo::Widgets::TextTicker* keypad::oledLabel(int slot) const
 
 void keypad::setOledText(const QString& text, int key)
 {
+    // The labels of the band keys show object names and scroll what does not fit; the
+    // others show fixed texts (a page, a function), which are drawn small enough to fit.
+    const QWidget* button = buttonOfKey(key);
+    const bool scrolls = button && !button->property("entry").toString().isEmpty();
     for (const KeyOled& row : s_keyOledTable) {
         if (row.key != key)
             continue;
-        if (Korvo::Widgets::TextTicker* label = oledLabel(row.slot))
+        if (Korvo::Widgets::TextTicker* label = oledLabel(row.slot)) {
             label->setText(text);
+            if (!scrolls)
+                fitLabelText(label, text);
+        }
     }
 }
 
@@ -327,20 +378,37 @@ void keypad::refreshKey(unsigned key)
     setOledText(console->getOledTextCache(key), int(key));
 }
 
+void keypad::setKeyLedColor(int key, Model::QzLedColor colour)
+{
+    setKeyColor(colour, buttonOfKey(key));
+}
+
+void keypad::setKeyOledText(int key, const QString& text)
+{
+    setOledText(text, key);
+}
+
 void keypad::retranslateUi()
 {
     ui->retranslateUi(this);
-    refreshAll();
+    for (MODETYPE type : {SCREEN_MODE, LAYER_MODE, INPUT_MODE, MIXPRESET_MODE})
+        updateKeys(type);
+    refreshKey(LAYER_EDIT_RESERVE01);
+    refreshKey(LAYER_EDIT_RESERVE02);
 }
 
 void keypad::refreshAll()
 {
-    for (MODETYPE type : {SCREEN_MODE, LAYER_MODE, INPUT_MODE, MIXPRESET_MODE})
-        updateKeys(type);
-    for (key_e key : m_functionKeys) {
-        if (key != 0)
-            refreshKey(key);
-    }
+    connectDeviceSignals();
+    updateScreenKeys();
+    updateLayerKeys();
+    updateInputKeys();
+    updateMixPresetKeys();
+    refreshKey(LAYER_EDIT_RESERVE01);
+    refreshKey(LAYER_EDIT_RESERVE02);
+    slot_screenChanged();
+    if (m_modeType != NO_MODE)
+        showTiles(m_modeType);
 }
 
 QVector<QWidget*> keypad::bandWidgets(MODETYPE type) const
@@ -413,104 +481,164 @@ void keypad::connectConsoleSignals()
     connect(console, &Gulvar::CommandManager::signal_pageLedChanged, this, &keypad::slot_pageLedChanged);
     connect(console, &Gulvar::CommandManager::signal_pageOledTextChanged, this, &keypad::slot_pageOledTextChanged);
     connect(console, &Gulvar::CommandManager::singal_keyPressed, this, &keypad::slot_ECKeyClicked, Qt::QueuedConnection);
-    connectModelSignals();
-}
-
-void keypad::connectModelSignals()
-{
-    Model::object_brige* hub = Model::object_brige::instance();
-    connect(hub, &Model::object_brige::signal_deviceChanged, this, &keypad::slot_deviceChanged);
-    connect(hub, &Model::object_brige::signal_setActiveScreen, this, &keypad::slot_screenChanged);
-    connect(hub, &Model::object_brige::signal_layerClearAll, this, [this] { rebuildTilesOf(LAYER_MODE); });
-    connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this, [this] { rebuildTilesOf(LAYER_MODE); });
     QzObject* qz = QzObject::instance();
     connect(qz, &QzObject::signal_qzFtbEnableChanged, this, &keypad::slot_FtbEnableChanged);
     connect(qz, &QzObject::signal_softwareFtbEnableChanged, this, &keypad::slot_FtbEnableChanged);
     connect(qz, &QzObject::signal_softwarefreezePGMEnableChanged, this, &keypad::slot_softwarefreezePGMEnableChanged);
     connect(qz, &QzObject::signal_qzfreezePGMEnableChanged, this, &keypad::slot_softwarefreezePGMEnableChanged);
-    slot_deviceChanged();
-    slot_screenChanged();
+    Model::object_brige* hub = Model::object_brige::instance();
+    connect(hub, &Model::object_brige::signal_layerClearAll, this, &keypad::slot_layerClearAll);
+    connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this, &keypad::slot_notifyUpdateLayer);
 }
 
-// The strip of a band follows its objects while that band is shown on the current page.
-void keypad::rebuildTilesOf(MODETYPE type)
+void keypad::connectDeviceSignals()
 {
-    if (m_modeType == type && isVirtualConsolePageCurrent())
-        showTiles(type);
+    const std::shared_ptr<Model::Device> device = activeDevice();
+    if (!device)
+        return;
+    disconnectDeviceSignals();
+    Model::object_brige* hub = Model::object_brige::instance();
+    m_hubConnections << connect(hub, &Model::object_brige::signal_deviceChanged, this, &keypad::slot_deviceChanged)
+                     << connect(hub, &Model::object_brige::signal_setActiveScreen, this, &keypad::slot_screenChanged);
+    Model::Device* d = device.get();
+    m_deviceConnections
+        << connect(d, &Model::Device::signal_ScreenAdded, this, &keypad::slot_addScreen)
+        << connect(d, &Model::Device::signal_ScreenRemoved, this,
+                   [this](std::shared_ptr<Model::Screen> screen) { removeTile(screen.get()); })
+        << connect(d, &Model::Device::signal_InputAdded, this, &keypad::slot_addInput)
+        << connect(d, &Model::Device::signal_InputRemoved, this, [this](Model::Input* input) { removeTile(input); })
+        << connect(d, &Model::Device::signal_presetAdded, this, &keypad::slot_addPreset)
+        << connect(d, &Model::Device::signal_presetAboutToRemove, this, &keypad::slot_removePreset);
 }
 
-void keypad::removeTileWith(const char* keyProperty, int keyNo)
+// Cuts exactly what connectDeviceSignals made, to whichever device was active then.
+void keypad::disconnectDeviceSignals()
 {
-    for (Korvo::Utils::FlickrItem* item : ui->frame_3->items()) {
-        const QVariant value = item->property(keyProperty);
-        if (value.isValid() && value.toInt() == keyNo) {
-            ui->frame_3->removeItem(item);
-            item->deleteLater();
-            return;
-        }
-    }
+    for (const QMetaObject::Connection& c : qAsConst(m_deviceConnections))
+        disconnect(c);
+    m_deviceConnections.clear();
+    for (const QMetaObject::Connection& c : qAsConst(m_hubConnections))
+        disconnect(c);
+    m_hubConnections.clear();
 }
 
 void keypad::slot_deviceChanged()
 {
-    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
-    // Cut what was connected to the device followed so far, whichever device is active now.
+    if (!isVirtualConsolePageCurrent())
+        return;
+    if (activeDevice()) {
+        disconnectDeviceSignals();
+        connectDeviceSignals();
+        return;
+    }
+    // The device that went is let go of; the hub is still heard for the next one.
     for (const QMetaObject::Connection& c : qAsConst(m_deviceConnections))
         disconnect(c);
     m_deviceConnections.clear();
-    m_followedDevice = device;
-    if (!device) {
-        if (isVirtualConsolePageCurrent()) {
-            ui->frame_3->clear();
-            const QVector<QWidget*> band = bandWidgets(m_modeType);
-            if (!band.isEmpty())
-                setGroupSelected(band, false);
-            m_modeType = NO_MODE;
-            slot_FtbEnableChanged(false);
-            slot_softwarefreezePGMEnableChanged(false);
-        }
-        return;
-    }
-    Model::Device* d = device.get();
-    m_deviceConnections << connect(d, &Model::Device::signal_ScreenAdded, this, [this] { rebuildTilesOf(SCREEN_MODE); })
-                        << connect(d, &Model::Device::signal_ScreenRemoved, this, [this] { rebuildTilesOf(SCREEN_MODE); })
-                        << connect(d, &Model::Device::signal_InputAdded, this, [this] { rebuildTilesOf(INPUT_MODE); })
-                        << connect(d, &Model::Device::signal_InputRemoved, this, [this] { rebuildTilesOf(INPUT_MODE); })
-                        << connect(d, &Model::Device::signal_presetAdded, this, [this] { rebuildTilesOf(MIXPRESET_MODE); })
-                        << connect(d, &Model::Device::signal_presetAboutToRemove, this,
-                                   [this](std::shared_ptr<Model::Preset> preset) {
-                                       if (preset && m_modeType == MIXPRESET_MODE && isVirtualConsolePageCurrent())
-                                           removeTileWith("PresetKeyNo", preset->getKeyNo());
-                                   });
+    ui->frame_3->clear();
+    const QVector<QWidget*> band = bandWidgets(m_modeType);
+    if (!band.isEmpty())
+        setGroupSelected(band, false);
+    m_modeType = NO_MODE;
+    slot_FtbEnableChanged(false);
+    slot_softwarefreezePGMEnableChanged(false);
 }
 
 void keypad::slot_screenChanged()
 {
+    if (!isVirtualConsolePageCurrent())
+        return;
     const std::shared_ptr<Model::Screen> screen = Model::object_brige::instance()->activeScreen();
-    for (const QMetaObject::Connection& c : qAsConst(m_screenConnections))
-        disconnect(c);
-    m_screenConnections.clear();
-    m_followedScreen = screen;
     if (!screen) {
         slot_FtbEnableChanged(false);
         return;
     }
-    // Layers bound to PVW of the followed screen get their tile whatever page is current.
-    m_screenConnections << connect(screen.get(), &Model::Screen::signal_PVWBind, this,
-                                   [this](std::weak_ptr<Model::Layer> weak) {
-                                       const auto layer = weak.lock();
-                                       if (layer && m_modeType == LAYER_MODE)
-                                           addTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo(),
-                                                   layer->getName());
-                                   })
-                        << connect(screen.get(), &Model::Screen::signal_PVWRemoved, this,
-                                   [this](std::shared_ptr<Model::Layer> layer) {
-                                       if (layer && m_modeType == LAYER_MODE)
-                                           removeTileWith("LayerKeyNo", layer->getKeyNo());
-                                   });
+    // Only the active screen's layers reach the strip: the connections to the screen
+    // followed before go.
+    for (const QMetaObject::Connection& c : qAsConst(m_screenConnections))
+        disconnect(c);
+    m_screenConnections.clear();
+    m_screenConnections << connect(screen.get(), &Model::Screen::signal_PVWBind, this, &keypad::slot_addLayer)
+                        << connect(screen.get(), &Model::Screen::signal_PVWRemoved, this, &keypad::slot_removeLayer);
     slot_FtbEnableChanged(screen->getFtbEnable());
     slot_softwarefreezePGMEnableChanged(screen->isPGMFrozen());
-    rebuildTilesOf(LAYER_MODE);
+    if (m_modeType == LAYER_MODE)
+        showTiles(LAYER_MODE);
+}
+
+void keypad::slot_addScreen(std::shared_ptr<Model::Screen> screen)
+{
+    if (isVirtualConsolePageCurrent() && screen && m_modeType == SCREEN_MODE)
+        addScreenTile(screen);
+}
+
+void keypad::slot_addLayer(std::weak_ptr<Model::Layer> layer)
+{
+    const std::shared_ptr<Model::Layer> live = layer.lock();
+    if (live && m_modeType == LAYER_MODE)
+        addLayerTile(live);
+}
+
+void keypad::slot_addInput(Model::weak_RInput input)
+{
+    if (!isVirtualConsolePageCurrent() || !input.data() || m_modeType != INPUT_MODE)
+        return;
+    addInputTile(input);
+    connect(input.data(), &Model::IOProperty::signal_ModelChanged, this, [this, input] { inputModelChanged(input); });
+}
+
+void keypad::slot_addPreset(std::shared_ptr<Model::Preset> preset)
+{
+    if (!isVirtualConsolePageCurrent() || !preset || m_modeType != MIXPRESET_MODE)
+        return;
+    addPresetTile(preset);
+    // Weak: the preset's own connection must not keep it alive.
+    const std::weak_ptr<Model::Preset> weak = preset;
+    connect(preset.get(), &Model::Preset::signal_ModelChanged, this, [this, weak] {
+        if (const auto live = weak.lock())
+            slot_presetModelChanged(live);
+    });
+}
+
+void keypad::inputModelChanged(const Model::weak_RInput& input)
+{
+    Model::Input* in = input.data();
+    if (!in || !isInputExit(in))
+        return;
+    Korvo::Utils::FlickrItem* tile = findTile(QString(), "InputKeyNo", in->getKeyNo());
+    if (tile && tile->text().isEmpty() && !in->getName().isEmpty())
+        tile->setText(in->getName());
+}
+
+void keypad::slot_presetModelChanged(std::shared_ptr<Model::Preset> preset)
+{
+    if (!preset || !isVirtualConsolePageCurrent() || !isPresetExit(preset))
+        return;
+    Korvo::Utils::FlickrItem* tile = findTile(QString(), "PresetKeyNo", preset->getKeyNo());
+    if (tile && tile->text().isEmpty() && !preset->getOledText().isEmpty())
+        tile->setText(preset->getOledText());
+}
+
+void keypad::slot_removeLayer(std::shared_ptr<Model::Layer> layer)
+{
+    if (layer)
+        removeTile(layer.get());
+}
+
+void keypad::slot_removePreset(std::shared_ptr<Model::Preset> preset)
+{
+    removeTile(preset.get());
+}
+
+void keypad::slot_layerClearAll()
+{
+    if (isVirtualConsolePageCurrent() && m_modeType == LAYER_MODE)
+        showTiles(LAYER_MODE);
+}
+
+void keypad::slot_notifyUpdateLayer(const std::vector<std::shared_ptr<Model::Screen>>&, int)
+{
+    slot_layerClearAll();
 }
 
 void keypad::slot_FtbEnableChanged(bool enable)
@@ -598,105 +726,305 @@ void keypad::slot_updateKeyPanel(const QString& command)
 
 void keypad::updateKeys(MODETYPE type)
 {
-    // Redraws the band's keys from the console layer's caches.
-    static const char* const commands[] = {"ScreenCommand", "LayerCommand", "InputCommand", "MixPresetCommand"};
-    if (type == NO_MODE)
-        return;
-    const QList<unsigned> keys = Gulvar::CommandManager::instance()->getKeyPadList(QLatin1String(commands[type]));
-    for (unsigned key : keys)
-        refreshKey(key);
-}
-
-void keypad::showTiles(MODETYPE type)
-{
-    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
-    if (!device)
-        return;
-    ui->frame_3->clear();
     switch (type) {
     case SCREEN_MODE:
-        for (const auto& screen : device->getScreens())
-            addTile(QStringLiteral("ScreenCommand"), "ScreenKeyNo", screen->getKeyNo(), screen->getName());
+        updateScreenKeys();
         break;
     case LAYER_MODE:
-        if (const auto screen = Model::object_brige::instance()->activeScreen()) {
-            for (const auto& layer : screen->getLayers()) {
-                if (layer->getSceneType() == Model::Layer::PVWScene)
-                    addTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo(), layer->getName());
-            }
-        }
+        updateLayerKeys();
         break;
     case INPUT_MODE:
-        for (const auto& ref : device->getInputs()) {
-            if (Model::Input* input = ref.data())
-                addTile(QStringLiteral("InputCommand"), "InputKeyNo", input->getKeyNo(), input->getName());
-        }
+        updateInputKeys();
         break;
     case MIXPRESET_MODE:
-        // Preset key numbers are 16-bit: each preset gets its own tile.
-        for (const auto& preset : device->getPresets())
-            addTile(QStringLiteral("MixPresetCommand"), "PresetKeyNo", preset->getKeyNo(), preset->getPresetName());
+        updateMixPresetKeys();
         break;
     case NO_MODE:
         break;
     }
 }
 
-void keypad::bindDroppedItem(unsigned key, const QString& text)
+void keypad::updateScreenKeys()
 {
-    const std::shared_ptr<Model::Device> device = Model::object_brige::instance()->activeDevice();
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (!device || parts.size() != 2)
-        return;
-    bool ok = false;
-    const int keyNo = parts[1].toInt(&ok);
-    const QString command = parts[0];
-    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
-    const KeyPage pair(unsigned(console->page(command)), key);
-    const any value(pair);
-    std::vector<Candidate> candidates;
-    if (command == QLatin1String("InputCommand")) {
+    QList<const Model::ECCommandItem*> candidates;
+    if (const auto device = activeDevice()) {
+        for (const auto& screen : device->getScreens())
+            candidates << screen.get();
+    }
+    updateBandKeys(SCREEN_MODE, candidates);
+}
+
+void keypad::updateLayerKeys()
+{
+    QList<const Model::ECCommandItem*> candidates;
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    if (activeDevice() && screen) {
+        for (const auto& layer : screen->getPVWLayers())
+            candidates << layer.get();
+    }
+    updateBandKeys(LAYER_MODE, candidates);
+}
+
+void keypad::updateInputKeys()
+{
+    QList<const Model::ECCommandItem*> candidates;
+    if (const auto device = activeDevice()) {
         for (const auto& ref : device->getInputs()) {
-            if (Model::Input* input = ref.data()) {
-                candidates.push_back({input->getKeyNo(), [input, pair] { return input->isBindKeyPad(pair); },
-                                      [input, value](bool add) {
-                                          return Tarvik::InputControl(input).updateGernalProperty(
-                                              {{add ? Model::Input::KeyPageAdd : Model::Input::KeyPageRemove, value}});
-                                      }});
-            }
-        }
-    } else if (command == QLatin1String("MixPresetCommand")) {
-        for (const auto& preset : device->getPresets()) {
-            candidates.push_back({preset->getKeyNo(), [preset, pair] { return preset->isBindKeyPad(pair); },
-                                  [preset, value](bool add) {
-                                      return Tarvik::PresetControl(preset).updatePresetInfo(
-                                          {{add ? Model::Preset::KeyPageAdd : Model::Preset::KeyPageRemove, value}});
-                                  }});
-        }
-    } else if (command == QLatin1String("ScreenCommand")) {
-        for (const auto& screen : device->getScreens()) {
-            candidates.push_back({screen->getKeyNo(), [screen, pair] { return screen->isBindKeyPad(pair); },
-                                  [screen, value](bool add) {
-                                      return Tarvik::ScreenControl(screen).updateModelData(
-                                          {{add ? Model::Screen::KeyPageAdd : Model::Screen::KeyPageRemove, value}});
-                                  }});
-        }
-    } else if (command == QLatin1String("LayerCommand")) {
-        if (const auto screen = Model::object_brige::instance()->activeScreen()) {
-            for (const auto& layer : screen->getLayers()) {
-                if (layer->getSceneType() != Model::Layer::PVWScene)
-                    continue;
-                candidates.push_back({layer->getKeyNo(), [layer, pair] { return layer->isBindKeyPad(pair); },
-                                      [layer, value](bool add) {
-                                          return Tarvik::LayerControl(layer).updateLayerData(
-                                              {{add ? Model::Layer::KeyPageAdd : Model::Layer::KeyPageRemove, value}});
-                                      }});
-            }
+            if (Model::Input* input = ref.data())
+                candidates << input;
         }
     }
-    if (ok)
-        moveBinding(candidates, keyNo);
+    updateBandKeys(INPUT_MODE, candidates);
+}
+
+// The desktop's presets and the media programs share the preset keys: the console
+// layer's merged list says what each key shows.
+void keypad::updateMixPresetKeys()
+{
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    const unsigned page = unsigned(console->page(QLatin1String(s_commands[MIXPRESET_MODE])));
+    Gulvar::MixPresetCommand* mix = console->mixPresetCommand();
+    const auto itemAt = [mix](const QList<Model::ECCommandItem>& items, const KeyPage& pair) -> const Model::ECCommandItem* {
+        for (const Model::ECCommandItem& item : items) {
+            if (item.getECKeyPageList().contains(pair))
+                return &item;
+        }
+        return nullptr;
+    };
+    QList<Model::ECCommandItem> items = mix ? mix->updateList() : QList<Model::ECCommandItem>();
+    for (unsigned key : Gulvar::PresetCommand::Keys) {
+        const Model::ECCommandItem* item = itemAt(items, KeyPage(page, key));
+        setKeyLedColor(int(key), item ? item->getLedColor() : Model::Led_White);
+    }
+    items = mix ? mix->updateList() : QList<Model::ECCommandItem>();
+    for (unsigned key : Gulvar::PresetCommand::Keys) {
+        const Model::ECCommandItem* item = itemAt(items, KeyPage(page, key));
+        setKeyOledText(int(key), item ? item->getOledText() : QString());
+    }
+    showPageText(MIXPRESET_MODE);
+}
+
+void keypad::updateBandKeys(MODETYPE type, const QList<const Model::ECCommandItem*>& candidates)
+{
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    const QString command = QLatin1String(s_commands[type]);
+    const unsigned page = unsigned(console->page(command));
+    for (unsigned key : console->getKeyPadList(command)) {
+        QWidget* button = buttonOfKey(int(key));
+        if (!button)
+            continue;
+        const auto bound = std::find_if(candidates.begin(), candidates.end(), [&](const Model::ECCommandItem* c) {
+            return c->isBindKeyPad(KeyPage(page, key));
+        });
+        setKeyColor(bound == candidates.end() ? Model::Led_White : (*bound)->getLedColor(), button);
+        setOledText(bound == candidates.end() ? QString() : (*bound)->getOledText(), int(key));
+    }
+    showPageText(type);
+}
+
+void keypad::showPageText(MODETYPE type)
+{
+    const int page = Gulvar::CommandManager::instance()->page(QLatin1String(s_commands[type]));
+    setKeyOledText(s_pageTextKeys[type], QCoreApplication::translate("Model", "Page %1").arg(page + 1));
+}
+
+void keypad::showTiles(MODETYPE type)
+{
+    const std::shared_ptr<Model::Device> device = activeDevice();
+    if (!device)
+        return;
+    ui->frame_3->clear();
+    switch (type) {
+    case SCREEN_MODE:
+        for (const auto& screen : device->getScreens())
+            addScreenTile(screen);
+        break;
+    case LAYER_MODE:
+        if (const auto screen = Model::object_brige::instance()->activeScreen()) {
+            for (const auto& layer : screen->getPVWLayers())
+                addLayerTile(layer);
+        }
+        break;
+    case INPUT_MODE:
+        for (const auto& ref : device->getInputs())
+            addInputTile(ref);
+        break;
+    case MIXPRESET_MODE:
+        for (const auto& preset : device->getPresets())
+            addPresetTile(preset);
+        break;
+    case NO_MODE:
+        break;
+    }
+}
+
+void keypad::addScreenTile(const std::shared_ptr<Model::Screen>& screen)
+{
+    if (m_bandChosen && screen && !isScreenExit(screen))
+        addTile(QStringLiteral("ScreenCommand"), "ScreenKeyNo", screen->getKeyNo(), screen->getName());
+}
+
+void keypad::addLayerTile(const std::shared_ptr<Model::Layer>& layer)
+{
+    if (m_bandChosen && layer && layer->getSceneType() == Model::Layer::PVWScene && !isLayerExit(layer))
+        addTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo(), layer->getName());
+}
+
+void keypad::addInputTile(const Model::weak_RInput& input)
+{
+    Model::Input* in = input.data();
+    if (m_bandChosen && in && !isInputExit(in))
+        addTile(QStringLiteral("InputCommand"), "InputKeyNo", in->getKeyNo(), in->getName());
+}
+
+// Preset key numbers are 16-bit: each preset gets its own tile.
+void keypad::addPresetTile(const std::shared_ptr<Model::Preset>& preset)
+{
+    if (m_bandChosen && preset && !isPresetExit(preset))
+        addTile(QStringLiteral("MixPresetCommand"), "PresetKeyNo", preset->getKeyNo(), preset->getPresetName());
+}
+
+bool keypad::isScreenExit(const std::shared_ptr<Model::Screen>& screen) const
+{
+    return screen && findTile(QString(), "ScreenKeyNo", screen->getKeyNo());
+}
+
+bool keypad::isLayerExit(const std::shared_ptr<Model::Layer>& layer) const
+{
+    return layer && findTile(QStringLiteral("LayerCommand"), "LayerKeyNo", layer->getKeyNo());
+}
+
+bool keypad::isInputExit(const Model::Input* input) const
+{
+    return input && findTile(QString(), "InputKeyNo", input->getKeyNo());
+}
+
+bool keypad::isPresetExit(const std::shared_ptr<Model::Preset>& preset) const
+{
+    return preset && findTile(QString(), "PresetKeyNo", preset->getKeyNo());
+}
+
+bool keypad::removeTile(Model::ECCommandItem* item)
+{
+    if (!item || !isVirtualConsolePageCurrent())
+        return false;
+    const struct
+    {
+        const char* entry;
+        const char* keyProperty;
+        int keyNo;
+    } kinds[] = {
+        {"ScreenCommand", "ScreenKeyNo", dynamic_cast<Model::Screen*>(item) ? dynamic_cast<Model::Screen*>(item)->getKeyNo() : -1},
+        {"LayerCommand", "LayerKeyNo", dynamic_cast<Model::Layer*>(item) ? dynamic_cast<Model::Layer*>(item)->getKeyNo() : -1},
+        {"InputCommand", "InputKeyNo", dynamic_cast<Model::Input*>(item) ? dynamic_cast<Model::Input*>(item)->getKeyNo() : -1},
+        {"MixPresetCommand", "PresetKeyNo",
+         dynamic_cast<Model::Preset*>(item) ? dynamic_cast<Model::Preset*>(item)->getKeyNo() : -1},
+    };
+    for (const auto& kind : kinds) {
+        if (kind.keyNo < 0)
+            continue;
+        if (Korvo::Utils::FlickrItem* tile = findTile(QLatin1String(kind.entry), kind.keyProperty, kind.keyNo))
+            return ui->frame_3->removeItem(tile);
+    }
+    return false;
+}
+
+void keypad::bindDroppedItem(unsigned key, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return;
+    // A number that is none reads as 0, as the console's own parsing does.
+    bindCommandToKey(parts[0], key, parts[1].toUInt());
+}
+
+void keypad::bindCommandToKey(const QString& command, unsigned key, unsigned number)
+{
+    if (!activeDevice())
+        return;
+    Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
+    const KeyPage pair(unsigned(console->page(command)), key);
+    switch (findModeTypeByEntry(command)) {
+    case SCREEN_MODE:
+        bindScreenToKey(pair, number);
+        break;
+    case LAYER_MODE:
+        bindLayerToKey(pair, number);
+        break;
+    case INPUT_MODE:
+        bindInputToKey(pair, number);
+        break;
+    case MIXPRESET_MODE:
+        bindMixPresetToKey(pair, number);
+        break;
+    case NO_MODE:
+        break;
+    }
     console->updateKeyPad(command, true);
+}
+
+void keypad::bindScreenToKey(const QPair<unsigned, unsigned>& pair, unsigned number)
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto screens = device->getScreens();
+    std::vector<Candidate> candidates;
+    for (const auto& screen : screens)
+        candidates.push_back(candidate(screen, pair, [](const auto& s, bool add, const any& value) {
+            return Tarvik::ScreenControl(s).updateModelData(
+                {{add ? Model::Screen::KeyPageAdd : Model::Screen::KeyPageRemove, value}});
+        }));
+    const int bound = moveBinding(candidates, number);
+    if (bound >= 0)
+        Model::object_brige::instance()->setActivedScreen(screens[size_t(bound)]);
+}
+
+void keypad::bindLayerToKey(const QPair<unsigned, unsigned>& pair, unsigned number)
+{
+    const auto screen = Model::object_brige::instance()->activeScreen();
+    if (!activeDevice() || !screen)
+        return;
+    std::vector<Candidate> candidates;
+    for (const auto& layer : screen->getLayers())
+        candidates.push_back(candidate(layer, pair, [](const auto& l, bool add, const any& value) {
+            return Tarvik::LayerControl(l).updateLayerData(
+                {{add ? Model::Layer::KeyPageAdd : Model::Layer::KeyPageRemove, value}});
+        }));
+    moveBinding(candidates, number);
+}
+
+void keypad::bindInputToKey(const QPair<unsigned, unsigned>& pair, unsigned number)
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    std::vector<Candidate> candidates;
+    for (const auto& ref : device->getInputs()) {
+        if (Model::Input* input = ref.data())
+            candidates.push_back(candidate(input, pair, [](Model::Input* i, bool add, const any& value) {
+                return Tarvik::InputControl(i).updateGernalProperty(
+                    {{add ? Model::Input::KeyPageAdd : Model::Input::KeyPageRemove, value}});
+            }));
+    }
+    moveBinding(candidates, number);
+}
+
+void keypad::bindMixPresetToKey(const QPair<unsigned, unsigned>& pair, unsigned number)
+{
+    const auto device = activeDevice();
+    if (!device)
+        return;
+    const auto presets = device->getPresets();
+    std::vector<Candidate> candidates;
+    for (const auto& preset : presets)
+        candidates.push_back(candidate(preset, pair, [](const auto& p, bool add, const any& value) {
+            return Tarvik::PresetControl(p).updatePresetInfo(
+                {{add ? Model::Preset::KeyPageAdd : Model::Preset::KeyPageRemove, value}});
+        }));
+    const int bound = moveBinding(candidates, number);
+    if (bound >= 0)
+        Model::object_brige::instance()->setActivedPreset(presets[size_t(bound)]);
 }
 
 QList<QWidget*> keypad::tiles() const
@@ -707,23 +1035,25 @@ QList<QWidget*> keypad::tiles() const
     return out;
 }
 
-bool keypad::hasTile(const QString& entry, const char* keyProperty, int keyNo) const
+// Tiles are told apart by key number (and the command, where given); only the strip's
+// command tiles count.
+Korvo::Utils::FlickrItem* keypad::findTile(const QString& entry, const char* keyProperty, int keyNo) const
 {
     for (Korvo::Utils::FlickrItem* item : ui->frame_3->items()) {
-        if (!QzFlickrItem::staticMetaObject.cast(item) || item->property("Entry").toString() != entry)
+        if (!QzFlickrItem::staticMetaObject.cast(item))
+            continue;
+        if (!entry.isEmpty() && item->property("Entry").toString() != entry)
             continue;
         bool ok = false;
         const int value = item->property(keyProperty).toInt(&ok);
         if (ok && value == keyNo)
-            return true;
+            return item;
     }
-    return false;
+    return nullptr;
 }
 
 void keypad::addTile(const QString& entry, const char* keyProperty, int keyNo, const QString& name)
 {
-    if (!m_bandChosen || hasTile(entry, keyProperty, keyNo))
-        return;
     auto* tile = new QzFlickrItem;
     tile->setText(name);
     tile->setProperty(keyProperty, keyNo);

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>Vantrel::Internal::ConsoleDisplayWidget</name>
     <message>
         <source>Form</source>

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第%1页</translation>
+    </message>
+</context>
+<context>
     <name>Vantrel::Internal::ConsoleDisplayWidget</name>
     <message>
         <source>Form</source>

@@ -7,6 +7,10 @@
 
 #include <modelfixture.h>
 
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <gtest/gtest.h>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -18,6 +22,11 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <zlib.h>
@@ -60,6 +69,57 @@ private:
     QTemporaryDir m_dir;
     QString m_list;
     bool m_ok = false;
+};
+
+// Answers every message box of the test as a user does, with the buttons the box shows:
+// a click where the button is drawn, a click on the title bar's close button, or Escape.
+// Boxes without their own choice get their OK (or Yes) button.
+class BoxAnswers
+{
+public:
+    using FramelessMessageBox = Zelk::Widgets::FramelessMessageBox;
+    using Act = std::function<void(FramelessMessageBox&)>;
+
+    BoxAnswers()
+    {
+        Zelk::Widgets::testing::setShownHandler([this](FramelessMessageBox* box) { answer(*box); });
+    }
+    ~BoxAnswers() { Zelk::Widgets::testing::setShownHandler({}); }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+    // How the boxes that offer Cancel (the backup question) are answered.
+    void setQuestionAnswer(Act act) { m_question = std::move(act); }
+
+    static Act click(QMessageBox::StandardButton which)
+    {
+        return [which](FramelessMessageBox& box) { clickAt(box.button(which)); };
+    }
+    static Act closeByTitleBar()
+    {
+        return [](FramelessMessageBox& box) { clickAt(box.closeButton()); };
+    }
+    static Act escape()
+    {
+        return [](FramelessMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    }
+
+private:
+    static void clickAt(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button && button->isVisible()) << "the box shows no such button";
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    void answer(FramelessMessageBox& box)
+    {
+        if (box.standardButtons().testFlag(QMessageBox::Cancel) && m_question) {
+            m_question(box);
+            return;
+        }
+        clickAt(box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok) : box.button(QMessageBox::Yes));
+    }
+
+    Act m_question;
 };
 
 struct ZipEntry

@@ -10,6 +10,7 @@
 #include <modelfixture.h>
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -63,6 +64,16 @@ protected:
         QCoreApplication::processEvents();
         ModelFixture::TearDown();
         m_documents.reset();
+    }
+
+    // The demo device comes online as found and read by the control layer: the read
+    // device, online and ready, takes the offline copy's place.
+    void readOnline()
+    {
+        Model::DeviceList::instance()->remove(m_device);
+        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(m_device && m_device->getDeviceOnlineFlag());
+        Model::object_brige::instance()->setActiveDevice(m_device);
     }
 
     int exportTo(const QString& name, const QString& ip = kIP, EngineerDocBackup** keep = nullptr)
@@ -156,7 +167,7 @@ QJsonObject withoutIdentity(QJsonObject o)
 
 TEST_F(ProjectRunTest, onlineExportPacksDescriptionPicturesAndPresets)
 {
-    m_device->setDeviceOnlineFlag(true);
+    readOnline();
     ASSERT_EQ(exportTo("Demo"), 0);
     const QString path = m_out.filePath("Demo.korvopro");
     ASSERT_TRUE(ZipPackageHandle::checkEngineervalid(path));
@@ -191,7 +202,7 @@ TEST_F(ProjectRunTest, exportCodes)
     EXPECT_FALSE(QFileInfo::exists(m_out.filePath("Gone.korvopro")));
 
     // A cancel while a picture is asked for: 4, no package.
-    m_device->setDeviceOnlineFlag(true);
+    readOnline();
     EngineerDocBackup* running = nullptr;
     control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
         if (records.front().api == control::Api::Query && running) {
@@ -266,7 +277,10 @@ TEST_F(ProjectRunTest, importCheckCodes)
         {"equal protocol online", project("i.korvopro", [](QJsonObject& o) { o["protocol"] = 1.3; }), true, 0, kIP},
     };
     for (const Case& c : cases) {
-        m_device->setDeviceOnlineFlag(c.online);
+        if (c.online)
+            readOnline();
+        else
+            m_device->setDeviceOnlineFlag(false);
         EngineerDocLoad load;
         load.setDeviceIP(c.ip);
         load.setFilePath(c.path);
@@ -413,7 +427,7 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
 
 TEST_F(ProjectRunTest, exportThenImportOntoAnOfflineCopySerialisesEqual)
 {
-    m_device->setDeviceOnlineFlag(true);
+    readOnline();
     ASSERT_EQ(exportTo("Round"), 0);
     QString error;
     auto copy = Model::Device::fromDescription(Model::testing::makeDemoDevice()->serailize(), error);

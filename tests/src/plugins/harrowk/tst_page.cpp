@@ -12,6 +12,8 @@
 #include <modelfixture.h>
 #include <testoutput.h>
 
+#include <control/testing/deviceread.h>
+
 #include <coreplugin/icore.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/waitingdialog.h>
@@ -67,12 +69,12 @@ protected:
         m_documents.emplace();
         ASSERT_TRUE(m_documents->isValid());
         QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
-        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
+        m_answers.emplace();
         Zelk::Widgets::testing::clearRecordedBoxes();
     }
     void TearDown() override
     {
-        Zelk::Widgets::testing::setAutoAnswer({});
+        m_answers.reset();
         ModelFixture::TearDown();
         m_documents.reset();
     }
@@ -99,6 +101,7 @@ protected:
     }
 
     std::optional<OwnDocuments> m_documents;
+    std::optional<BoxAnswers> m_answers;
 };
 
 TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
@@ -218,9 +221,8 @@ class OnlineRunTest : public ProjectPageTest
 
 TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
 {
-    auto device = Model::testing::makeDemoDevice();
-    device->setDeviceOnlineFlag(true);
-    Model::DeviceList::instance()->append(device);
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     Model::object_brige::instance()->setActiveDevice(device);
 
     EngineerDocOperWidget page;
@@ -325,8 +327,12 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
     EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
     EXPECT_FALSE(page.waitingDialog()->isVisible());
 
-    // An online import that fails says that nothing sent is rolled back.
-    device->setDeviceOnlineFlag(true);
+    // An online import that fails says that nothing sent is rolled back: the device is
+    // found and read, and its read copy takes the offline one's place.
+    Model::DeviceList::instance()->remove(device);
+    device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
     Zelk::Widgets::testing::clearRecordedBoxes();
     ASSERT_TRUE(page.startLoad(stray));
     ASSERT_TRUE(eventually([&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
@@ -339,9 +345,8 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
 
 TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
 {
-    auto device = Model::testing::makeDemoDevice();
-    device->setDeviceOnlineFlag(true);
-    Model::DeviceList::instance()->append(device);
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
     page.initDevice();
@@ -349,9 +354,7 @@ TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFini
     const QString project = page.defaultPath() + "Other.korvopro";
     ASSERT_TRUE(writeZip(project, {{"192.168.0.10.json", "{}"}}) && sealZip(project));
 
-    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
-        return box.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
+    m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::Yes));
     QMutex mutex;
     QStringList log;
     control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
@@ -381,6 +384,135 @@ TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFini
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last().text, "User cancels current operation");
     EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The question before an import: Yes backs up first, No imports at once; Cancel, the
+// title bar's close and Escape import nothing, and no button answers for Enter.
+TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    const struct
+    {
+        const char* name;
+        BoxAnswers::Act act;
+        bool backup;
+        bool import;
+    } cases[] = {{"cancel", BoxAnswers::click(QMessageBox::Cancel), false, false},
+                 {"closed", BoxAnswers::closeByTitleBar(), false, false},
+                 {"escape", BoxAnswers::escape(), false, false},
+                 {"no", BoxAnswers::click(QMessageBox::No), false, true},
+                 {"yes", BoxAnswers::click(QMessageBox::Yes), true, true}};
+    for (const auto& c : cases) {
+        EngineerDocOperWidget page;
+        page.initDevice();
+        page.setDeviceSync([](const QString&, const QString&) { return 0; });
+        const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"), {});
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        QStringList defaults;
+        m_answers->setQuestionAnswer([&defaults, act = c.act](Zelk::Widgets::FramelessMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                auto* push = qobject_cast<QPushButton*>(button);
+                if (push && (push->isDefault() || push->autoDefault()))
+                    defaults << push->text();
+            }
+            act(box);
+        });
+        QStringList sent;
+        QMutex mutex;
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            const control::CallRecord& r = records.front();
+            QMutexLocker lock(&mutex);
+            if (r.api == control::Api::SpecialMode)
+                sent << "special";
+            else if (r.api == control::Api::Update && r.hasKey(10))
+                sent << "reset";
+            return true;
+        });
+        page.applyProjectFile(project);
+        ASSERT_TRUE(eventually([&] {
+            return page.operatorType() == EngineerDocOperWidget::NoRun && !page.isCheckingImport()
+                && (!c.import || (page.loadThread() && page.loadThread()->isFinished()));
+        })) << c.name;
+        control::CallRecorder::instance()->resetHandler();
+
+        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+        ASSERT_FALSE(boxes.isEmpty()) << c.name;
+        EXPECT_EQ(boxes.first().title, QStringLiteral("Remind")) << c.name;
+        EXPECT_EQ(boxes.first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << c.name;
+        EXPECT_TRUE(defaults.isEmpty()) << c.name << ": " << defaults.join(',').toStdString();
+        EXPECT_EQ(bool(page.backupThread()), c.backup) << c.name;
+        EXPECT_EQ(bool(page.loadThread()), c.import) << c.name;
+        EXPECT_EQ(sent.contains("reset"), c.import) << c.name << ": " << sent.join(',').toStdString();
+        if (!c.import && !c.backup)
+            EXPECT_TRUE(sent.isEmpty()) << c.name << ": the device is left alone";
+        if (c.import)
+            EXPECT_EQ(page.loadThread()->errorCode(), 0) << c.name;
+        EXPECT_TRUE(device->isAutoSyncDataEnabled()) << c.name;
+    }
+
+    // A box that ends without any answer (its window closed under it) imports nothing either.
+    EngineerDocOperWidget page;
+    page.initDevice();
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::NoButton; });
+    page.applyProjectFile(projectFor(device, page.defaultPath(), QStringLiteral("Unanswered"), {}));
+    Zelk::Widgets::testing::setAutoAnswer({});
+    EXPECT_FALSE(page.loadThread());
+    EXPECT_FALSE(page.backupThread());
+}
+
+// The checks that read the model run on the GUI thread: the device they look up, the
+// free space they test and the project's device they build; the archive's walk runs on
+// a worker.
+TEST_F(OnlineRunTest, importChecksTouchTheModelOnTheGuiThreadOnly)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Threads"), {});
+
+    QThread* const gui = QCoreApplication::instance()->thread();
+    QMutex mutex;
+    QList<QThread*> modelThreads;
+    const auto note = [&] {
+        QMutexLocker lock(&mutex);
+        modelThreads << QThread::currentThread();
+    };
+    ASSERT_TRUE(page.startLoad(project));
+    // The walk of the archive is under way on its worker; the rest is still to come.
+    Harrowk::Internal::EngineerDocLoad* load = page.loadThread();
+    ASSERT_TRUE(load);
+    Harrowk::Internal::EngineerDocLoad::ModelSteps steps;
+    steps.findDevice = [&](const QString& ip) {
+        note();
+        return Model::DeviceList::instance()->getDeviceByIPAddr(ip);
+    };
+    steps.fromDescription = [&](const QJsonObject& description, QString& error) {
+        note();
+        return Model::Device::fromDescription(description, error);
+    };
+    load->setModelSteps(steps);
+    Harrowk::Internal::EngineerDocLoad::DiskSteps disk;
+    disk.freeBytes = [&](const QString&) {
+        note();
+        return quint64(1) << 40;
+    };
+    load->setDiskSteps(disk);
+    ASSERT_TRUE(eventually([&] { return load->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+    EXPECT_EQ(load->errorCode(), 0);
+    ASSERT_TRUE(load->loadedDevice());
+    EXPECT_EQ(load->loadedDevice()->thread(), gui) << "the project's device belongs to the GUI thread";
+    EXPECT_EQ(modelThreads.size(), 4) << "look-up, room, look-up, description";
+    for (QThread* thread : modelThreads)
+        EXPECT_EQ(thread, gui);
 }
 
 } // namespace
@@ -498,9 +630,6 @@ TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRec
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "File rename failed");
 
     // All Delete: "one" cannot be removed (a folder stands in its place now) and stays listed.
-    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
-        return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
     QFile::remove(one);
     QDir().mkpath(one + "/inside");
     page.slot_deleteAllProject();

@@ -1,5 +1,7 @@
 #include "oskantestsupport.h"
 
+#include <messagecapture.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -251,4 +253,33 @@ TEST_F(MediaServerListTest, aFailedWriteDoesNotHoldUpTheNextRequest)
     const QList<QNetworkDatagram> got = media.take(1);
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got.at(0).data(), QByteArray(84, 'y'));
+}
+
+TEST_F(MediaServerListTest, serversBeyondTheLimitAreRefusedOnceAndNoneIsDropped)
+{
+    // A flood of hosts answering discovery, at the shipped bound.
+    ASSERT_EQ(DwTransportSettings().maxServers, 256);
+    auto* list = MediaServerList::instance();
+    const auto address = [](int n) { return QStringLiteral("10.1.%1.%2").arg(n / 200).arg(n % 200 + 1); };
+    Model::testing::MessageCapture capture;
+    for (int n = 0; n < 300; ++n)
+        decode(discoveryReply(QStringLiteral("host%1").arg(n)), 18960, address(n));
+    EXPECT_EQ(list->mediaServerCount(), 256);
+    EXPECT_TRUE(list->findMediaServer(address(0), 18960)) << "the first stays";
+    EXPECT_TRUE(list->findMediaServer(address(255), 18960));
+    EXPECT_FALSE(list->findMediaServer(address(256), 18960)) << "the later ones are refused";
+    EXPECT_FALSE(list->addMediaServer(makeServer(QStringLiteral("10.9.9.9"), 18960)));
+    int warnings = 0;
+    for (const auto& line : capture.lines())
+        warnings += line.type == QtWarningMsg && line.text.contains(QLatin1String("media servers answer"));
+    EXPECT_EQ(warnings, 1);
+
+    // A stored list over the bound loads its first servers, in their order.
+    const QJsonObject stored = list->toJson();
+    settings.maxServers = 4;
+    apply();
+    list->fromJson(stored);
+    ASSERT_EQ(list->mediaServerCount(), 4);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(list->mediaServerAt(n)->ipAddress(), address(n));
 }

@@ -12,6 +12,11 @@
 #include <model/objectbrige.h>
 
 #include <QIcon>
+#include <QNetworkAddressEntry>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <zelkextensionsystem/pluginmanager.h>
 
 using namespace oskantest;
 using gulvartest::Rig;
@@ -120,5 +125,34 @@ TEST_F(OskanPluginTest, TheTBarTakesEveryActiveProgram)
         emit QzObject::instance()->signal_tBarStartChanged();
         EXPECT_EQ(commandsIn(a.take(1)), (QList<std::pair<quint16, quint32>>{{131, 6}}));
         Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+// The plug-in hands the bounds of the system settings' [Peripheral] group to the media
+// core; a value that is no positive number keeps the default.
+TEST_F(OskanPluginTest, TheBoundsComeFromThePeripheralSettings)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Zelk::ExtensionSystem::PluginManager manager;
+        QTemporaryDir folder;
+        QSettings system(folder.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
+        system.setValue(QStringLiteral("Peripheral/MaxServers"), 3);
+        system.setValue(QStringLiteral("Peripheral/MaxProgramsPerServer"), QStringLiteral("many"));
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+        Oskan::DwTransportSettings settings;
+        settings.localPort = freeUdpPort();
+        settings.discoveryPorts = {freeUdpPort()};
+        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
+        Oskan::DwTransportSettings::setCurrent(settings);
+        OskanPlugin plugin;
+        ASSERT_TRUE(plugin.initialize({}, nullptr));
+        EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 3);
+        EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096) << "the default stays";
+        for (quint16 port = 30000; port < 30005; ++port)
+            addServer(port, {}, false);
+        EXPECT_EQ(Oskan::MediaServerList::instance()->mediaServerCount(), 3);
+        plugin.aboutToShutdown();
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
     });
 }

@@ -6,11 +6,14 @@
 
 #include <oskan/dwmediaserverencoder.h>
 
+#include "mediaprogramlistwidgetprivate.h"
+#include "oskancenterwidgetprivate.h"
 #include "oskanmode.h"
 
 #include <custel/custelmodemanager.h>
 
 #include <oskan/dwmediaprogramcommand.h>
+#include <gulvar/presetcommand.h>
 #include <oskan/ecpresetwidget.h>
 #include <oskan/mediaprogramlistwidget.h>
 #include <oskan/oskancenterwidget.h>
@@ -32,6 +35,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QNetworkAddressEntry>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace oskantest;
@@ -511,7 +517,8 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         page.serverList()->visibleItems().first()->click();
         EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), first);
         EXPECT_EQ(page.label("label_PeripheralName")->text(), QStringLiteral("Studio A"));
-        ASSERT_EQ(page.programList()->visibleTiles().size(), 5);
+        // The tiles follow on the next turn of the event loop.
+        ASSERT_TRUE(waitUntil([&] { return page.programList()->visibleTiles().size() == 5; }));
         EXPECT_EQ(page.programList()->visibleTiles().first()->labelText(), QStringLiteral("News"));
 
         ASSERT_TRUE(dropOn(*page.presetKeys(), 65, "11"));
@@ -542,6 +549,36 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
             << remove->text().toStdString();
         EXPECT_TRUE(page.presetKeys()->keyLabel(65)->toolTip().contains(QStringLiteral("Interview")));
 
+        // In the window's smallest size the page gets what the settings section leaves of
+        // 1260 x 700: the keys keep their size side by side, the key page scrolls sideways,
+        // and the header and the page label show whole.
+        page.resize(1068, 598);
+        QCoreApplication::processEvents();
+        auto* keysArea = page.findChild<QScrollArea*>(QStringLiteral("presetKeyScrollArea"));
+        ASSERT_TRUE(keysArea);
+        QList<QRect> keys;
+        for (unsigned key : Gulvar::PresetCommand::Keys) {
+            QWidget* button = page.presetKeys()->keyButton(key);
+            // The sheet's 58 x 58 inside the key's 2-pixel border.
+            EXPECT_EQ(button->size(), QSize(58 + 2 * 2, 58 + 2 * 2)) << key;
+            keys << QRect(button->mapTo(page.presetKeys(), QPoint(0, 0)), button->size());
+        }
+        for (int i = 0; i < keys.size(); ++i)
+            for (int j = i + 1; j < keys.size(); ++j)
+                EXPECT_FALSE(keys[i].intersects(keys[j])) << i << " " << j;
+        auto* pageLabel = page.presetKeys()->keyLabel(87);
+        EXPECT_GE(pageLabel->width(), pageLabel->fontMetrics().horizontalAdvance(pageLabel->tickerText()));
+        EXPECT_FALSE(pageLabel->geometry().intersects(page.presetKeys()->keyLabel(1)->geometry()));
+        for (const char* name : {"label_ServerType", "label_PeripheralType", "label_Name", "label_PeripheralName",
+                                 "label_Ip", "label_PeripheralIp", "label_Property", "label_PeripheralVersion"}) {
+            QLabel* label = page.label(name);
+            EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+        }
+        page.grab().save(pictureFile(QStringLiteral("peripheral-servers-1260.png")));
+        keysArea->horizontalScrollBar()->setValue(keysArea->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        page.grab().save(pictureFile(QStringLiteral("peripheral-servers-1260-scrolled.png")));
+
         // Deleting asks first; "Yes" removes the server, the last one brings the empty state.
         auto yes = answerQuestions(0x4000);
         page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"))->click();
@@ -552,6 +589,138 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         QObject::disconnect(yes);
         EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 0);
         EXPECT_TRUE(page.emptyStateButton()->isVisible());
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+// Many servers answering at once: each new item follows the list's expanded or collapsed
+// state, the newest checked item is the active server, and the program tiles are rebuilt
+// once for the lot, not once per item checked.
+TEST_F(PeripheralPagesTest, AFloodOfServersRebuildsTheTilesOnceAndFollowsTheExpandedList)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        Oskan::Internal::OskanCenterWidget page;
+        page.resize(1260, 700);
+        page.show();
+        page.enterWindow();
+        QCoreApplication::processEvents();
+        QSignalSpy rebuilds(page.programList(), &MediaProgramListWidget::programTilesShown);
+        const auto fivePrograms = [](unsigned base) {
+            QList<ProgramSpec> programs;
+            for (unsigned i = 0; i < 5; ++i)
+                programs.append({QStringLiteral("Clip %1").arg(base + i), base + i, i});
+            return programs;
+        };
+        std::shared_ptr<Oskan::MediaServer> newest;
+        for (unsigned n = 0; n < 40; ++n)
+            newest = addServer(quint16(30000 + n), fivePrograms(100 * n));
+        ASSERT_TRUE(waitUntil([&] { return rebuilds.count() >= 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rebuilds.count(), 1) << "one rebuild for forty servers";
+        EXPECT_EQ(page.serverList()->visibleItems().size(), 40);
+        EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), newest);
+        EXPECT_TRUE(page.serverList()->findServerItem(newest->ipAddress(), newest->softPort())->isChecked());
+        ASSERT_EQ(page.programList()->visibleTiles().size(), 5);
+        EXPECT_EQ(page.programList()->visibleTiles().first()->programId(), 3900);
+
+        // Collapsed, a new server's item is hidden too and takes nothing over.
+        auto* expand = page.findChild<QToolButton*>(QStringLiteral("buttonMediaServerExpand"));
+        ASSERT_TRUE(expand);
+        expand->click();
+        EXPECT_TRUE(page.serverList()->visibleItems().isEmpty());
+        const auto hidden = addServer(30100, fivePrograms(9000));
+        EXPECT_TRUE(page.serverList()->visibleItems().isEmpty());
+        EXPECT_FALSE(page.serverList()->findServerItem(hidden->ipAddress(), hidden->softPort())->isChecked());
+        EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), newest);
+
+        // Expanded again: every item shows, the last one checked, the tiles rebuilt once.
+        rebuilds.clear();
+        expand->click();
+        ASSERT_TRUE(waitUntil([&] { return rebuilds.count() >= 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rebuilds.count(), 1);
+        EXPECT_EQ(page.serverList()->visibleItems().size(), 41);
+        EXPECT_EQ(MediaServerList::instance()->activeMediaServer().lock(), hidden);
+        page.grab().save(pictureFile(QStringLiteral("peripheral-many-servers.png")));
+    });
+}
+
+// The page's and the program list's operations answer to their names, and do their part.
+TEST_F(PeripheralPagesTest, ThePageSlotsAnswerToTheirNames)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        CaptureSocket discovery, media;
+        Oskan::DwTransportSettings settings = Oskan::DwTransportSettings::current();
+        settings.discoveryPorts = {discovery.port()};
+        settings.addressEntries = [] {
+            QNetworkAddressEntry entry;
+            entry.setIp(QHostAddress(QStringLiteral("127.0.0.2")));
+            entry.setNetmask(QHostAddress(QStringLiteral("255.255.255.255")));
+            entry.setBroadcast(QHostAddress(QStringLiteral("127.0.0.1")));
+            return QList<QNetworkAddressEntry>{entry};
+        };
+        Oskan::DwTransportSettings::setCurrent(settings);
+        QList<ProgramSpec> programs;
+        for (unsigned i = 0; i < 60; ++i)
+            programs.append({QStringLiteral("P%1").arg(i), i + 1, i, i % 2 == 0});
+        const auto server = addServer(media.port(), programs);
+        program(server, 1)->setECKeyPageNo({0u, 40u});
+        Oskan::Internal::OskanCenterWidget page;
+        page.resize(1260, 700);
+        page.show();
+        page.enterWindow();
+        ASSERT_TRUE(waitUntil([&] { return page.programList()->visibleTiles().size() == 60; }));
+        QObject* d = page.privatePart();
+        media.drain();
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slot_RefreshDevice"));
+        const auto asked = discovery.take(1);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(Oskan::DwWire::readU16(asked.first().data().constData() + 80), Oskan::Constants::eDwDiscovery);
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slot_RefreshProgList"));
+        const auto listAsked = media.take(1);
+        ASSERT_EQ(listAsked.size(), 1);
+        EXPECT_EQ(Oskan::DwWire::readU16(listAsked.first().data().constData() + 80), Oskan::Constants::eDwProgramList);
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slot_selectNullProgram", Q_ARG(bool, true)));
+        EXPECT_EQ(page.programList()->visibleTiles().size(), 30) << "the filter shows the unempty programs";
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slot_selectNullProgram", Q_ARG(bool, false)));
+        EXPECT_EQ(page.programList()->visibleTiles().size(), 60);
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slotMediaServerExpand"));
+        EXPECT_TRUE(page.serverList()->visibleItems().isEmpty()) << "collapsed";
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slotMediaServerExpand"));
+        EXPECT_EQ(page.serverList()->visibleItems().size(), 1);
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slotMediaServerActived"));
+
+        // The program list scrolls a single step at a time and tracks the pressed tile.
+        QObject* list = page.programList()->privatePart();
+        auto* bar = page.programList()->findChild<QScrollArea*>(QStringLiteral("scrollArea"))->verticalScrollBar();
+        ASSERT_TRUE(waitUntil([bar] { return bar->maximum() > 0; })) << "sixty tiles are more than the area shows";
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "slotScrollDown"));
+        EXPECT_EQ(bar->value(), bar->singleStep());
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "slotScrollUp"));
+        EXPECT_EQ(bar->value(), 0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "slotMediaProgramPressed", Q_ARG(int, 7)));
+        EXPECT_EQ(page.programList()->pressedProgramId(), 7);
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "slotMediaProgramReleased", Q_ARG(int, 8)));
+        EXPECT_EQ(page.programList()->pressedProgramId(), 7) << "another tile's release";
+        ASSERT_TRUE(QMetaObject::invokeMethod(list, "slotMediaProgramReleased", Q_ARG(int, 7)));
+        EXPECT_EQ(page.programList()->pressedProgramId(), -1);
+
+        // Before a server is deleted the preset keys let go of its programs.
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "signalBindKeyRelationCleared",
+                                              Q_ARG(std::weak_ptr<Oskan::MediaServer>, server)));
+        EXPECT_FALSE(program(server, 1)->isBindKeyPad());
+        auto yes = answerQuestions(0x4000);
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slot_DeleteDevice"));
+        QObject::disconnect(yes);
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 0);
         Oskan::DwMediaServerSender::instance()->stop();
     });
 }

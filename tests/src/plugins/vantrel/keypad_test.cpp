@@ -7,7 +7,12 @@
 #include "vantrelmode.h"
 #include "vantrelplugin.h"
 
+#include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+#include <zelkextensionsystem/pluginmanager.h>
+
+#include "mainwindow.h"
 
 #include <vantrel/consolepanel.h>
 #include <vantrel/keypad.h>
@@ -22,8 +27,12 @@
 #include <QFrame>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 using control::Api;
 using gulvartest::Rig;
@@ -318,6 +327,65 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
     });
 }
 
+// The console page as the window shows it: the main window on the settings section, the
+// section on the console page, and the page entered (the plug-in's own switch).
+class ShownConsolePage
+{
+public:
+    ShownConsolePage()
+    {
+        m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings.get());
+        m_window = std::make_unique<Core::Internal::MainWindow>();
+        m_ready = m_window->init(nullptr);
+        m_section = std::make_unique<Custel::CustelModeManager>();
+        m_custel = std::make_unique<Kestrin::KestrinSectionMode>(m_section.get());
+        m_custel->setId("Custel");
+        m_custel->setPriority(500);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_custel.get());
+        m_ready = m_ready && m_plugin.initialize({}, nullptr);
+        enter();
+    }
+    ~ShownConsolePage()
+    {
+        m_plugin.aboutToShutdown();
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_custel.get());
+    }
+    bool isReady() const { return m_ready && pad() && keypad::isVirtualConsolePageCurrent(); }
+    keypad* pad() const { return m_plugin.panel() ? m_plugin.panel()->keys() : nullptr; }
+    void enter()
+    {
+        Core::ModeManager::activateMode("Custel");
+        m_section->activateMode("Vantrel");
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // Another settings page: the console page is left.
+    void leave(Custel::ICustelMode& other)
+    {
+        m_section->addMode(&other);
+        m_section->activateMode(other.id());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    Zelk::ExtensionSystem::PluginManager m_pluginManager;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Core::Internal::MainWindow> m_window;
+    std::unique_ptr<Custel::CustelModeManager> m_section;
+    std::unique_ptr<Kestrin::KestrinSectionMode> m_custel;
+    Vantrel::VantrelPlugin m_plugin;
+    bool m_ready = false;
+};
+
+class OtherPage : public Custel::ICustelMode
+{
+public:
+    OtherPage() { setId("Other"); }
+};
+
 TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
 {
     inFreshProcess([] {
@@ -325,7 +393,9 @@ TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
         const auto screens = rig.device->getScreens();
         ASSERT_GE(screens.size(), 2u);
         Rig::hub()->setActivedScreen(screens[0]);
-        keypad pad;
+        ShownConsolePage shown;
+        ASSERT_TRUE(shown.isReady());
+        keypad& pad = *shown.pad();
         clickFrame(child(pad, "frame_18"));
         ASSERT_EQ(pad.modeType(), keypad::LAYER_MODE);
         const int before = pad.tiles().size();
@@ -347,6 +417,8 @@ TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
         own->setKeyNo(202);
         screens[1]->bind2PVW(own);
         EXPECT_EQ(pad.tiles().size(), after + 1);
+        screens[1]->removeFromPVW(own);
+        EXPECT_EQ(pad.tiles().size(), after) << "a layer taken off PVW takes its tile along";
 
         QWidget* ftb = pad.buttonOfKey(keypad::FTB);
         ASSERT_TRUE(ftb);
@@ -355,5 +427,187 @@ TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
         EXPECT_NE(ftb->styleSheet(), off);
         emit QzObject::instance()->signal_softwareFtbEnableChanged(false);
         EXPECT_EQ(ftb->styleSheet(), off);
+    });
+}
+
+// While the page is shown the strip follows the active device's objects; once it is left
+// it follows nothing, and no tile is taken away behind it.
+TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ShownConsolePage shown;
+        ASSERT_TRUE(shown.isReady());
+        keypad& pad = *shown.pad();
+        clickFrame(child(pad, "frame_22"));
+        const int presets = pad.tiles().size();
+        auto added = rig.device->addPreset(77, Model::Preset::PresetType(0));
+        added->setKeyNo(77);
+        emit rig.device->signal_presetAdded(added);
+        ASSERT_EQ(pad.tiles().size(), presets + 1);
+        // A tile without a text takes the preset's name when the preset changes.
+        QWidget* tile = pad.tiles().last();
+        ASSERT_EQ(tile->property("PresetKeyNo").toInt(), 77);
+        qobject_cast<QToolButton*>(tile)->setText(QString());
+        added->setPresetName(QStringLiteral("Seventy-seven"));
+        emit added->signal_ModelChanged();
+        EXPECT_EQ(qobject_cast<QToolButton*>(tile)->text(), added->getOledText());
+        emit rig.device->signal_presetAboutToRemove(added);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pad.tiles().size(), presets);
+
+        // An input announced again gets no second tile; its tile takes its name only while
+        // it has none.
+        clickFrame(child(pad, "frame_20"));
+        const int inputs = pad.tiles().size();
+        const Model::weak_RInput ref = rig.device->getInputs().front();
+        ASSERT_TRUE(ref.data());
+        emit rig.device->signal_InputAdded(ref);
+        ASSERT_EQ(pad.tiles().size(), inputs);
+        QToolButton* inputTile = nullptr;
+        for (QWidget* t : pad.tiles()) {
+            if (t->property("InputKeyNo").toInt() == ref.data()->getKeyNo())
+                inputTile = qobject_cast<QToolButton*>(t);
+        }
+        ASSERT_TRUE(inputTile);
+        inputTile->setText(QString());
+        ref.data()->setName(QStringLiteral("Camera A"));
+        EXPECT_EQ(inputTile->text(), QStringLiteral("Camera A"));
+        ref.data()->setName(QStringLiteral("Camera B"));
+        EXPECT_EQ(inputTile->text(), QStringLiteral("Camera A")) << "a tile with a text keeps it";
+        clickFrame(child(pad, "frame_22"));
+        const int shownPresets = pad.tiles().size();
+        // Other bands' objects and layer changes leave the preset strip alone.
+        emit rig.device->signal_ScreenAdded(rig.device->getScreens().front());
+        emit Rig::hub()->signal_layerClearAll();
+        EXPECT_EQ(pad.tiles().size(), shownPresets);
+        for (QWidget* t : pad.tiles())
+            EXPECT_EQ(t->property("Entry").toString(), QStringLiteral("MixPresetCommand"));
+        EXPECT_FALSE(pad.removeTile(rig.device->getScreens().front().get())) << "an object without a tile";
+
+        OtherPage other;
+        shown.leave(other);
+        ASSERT_FALSE(keypad::isVirtualConsolePageCurrent());
+        auto later = rig.device->addPreset(78, Model::Preset::PresetType(0));
+        later->setKeyNo(78);
+        emit rig.device->signal_presetAdded(later);
+        EXPECT_EQ(pad.tiles().size(), shownPresets) << "the left page follows nothing";
+        EXPECT_FALSE(pad.removeTile(rig.device->getPresets().front().get())) << "nor takes tiles away";
+        EXPECT_EQ(pad.tiles().size(), shownPresets);
+
+        // Back on the page the strip shows what came meanwhile; then the device goes: no
+        // band, no tiles, the big keys unlit.
+        shown.enter();
+        EXPECT_EQ(pad.tiles().size(), shownPresets + 1);
+        emit QzObject::instance()->signal_qzFtbEnableChanged(true);
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pad.modeType(), keypad::NO_MODE);
+        EXPECT_TRUE(pad.tiles().isEmpty());
+        EXPECT_FALSE(child(pad, "frame_22")->property("checked").toBool());
+        EXPECT_TRUE(pad.buttonOfKey(keypad::FTB)->styleSheet().contains(QLatin1String("bg_bigkey_lightgreen")));
+        EXPECT_TRUE(pad.buttonOfKey(keypad::FREEZE_PGM)->styleSheet().contains(QLatin1String("bg_bigkey_lightred")));
+    });
+}
+
+// A band's keys show the object bound to (page, key) on the band's page, the others the
+// unlit look, and the page text the page.
+TEST_F(KeypadTest, BandKeysShowTheObjectsBoundOnTheCurrentPage)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        const auto screens = rig.device->getScreens();
+        ASSERT_FALSE(screens.empty());
+        const unsigned page = unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand")));
+        for (const auto& screen : screens)
+            screen->clearECKeyPageNo();
+        const struct
+        {
+            unsigned page;
+            bool shown;
+        } cases[] = {{page, true}, {page + 1, false}};
+        for (const auto& c : cases) {
+            screens.front()->clearECKeyPageNo();
+            screens.front()->setECKeyPageNo(gulvartest::pk(c.page, keypad::SCREEN_01));
+            screens.front()->setLedColor(Model::Led_Green);
+            pad.updateScreenKeys();
+            QWidget* first = pad.buttonOfKey(keypad::SCREEN_01);
+            auto* firstLabel = child<Korvo::Widgets::TextTicker>(pad, "label_251");
+            EXPECT_EQ(first->styleSheet().contains(QLatin1String("icon_green")), c.shown) << c.page;
+            EXPECT_EQ(firstLabel->tickerText(), c.shown ? screens.front()->getOledText() : QString()) << c.page;
+            EXPECT_TRUE(pad.buttonOfKey(keypad::SCREEN_02)->styleSheet().contains(QLatin1String("icon_white")));
+            EXPECT_EQ(child<Korvo::Widgets::TextTicker>(pad, "label_267")->tickerText(),
+                      QStringLiteral("Page %1").arg(page + 1));
+        }
+        // The layer band without an active screen: every key unlit, the page text shown.
+        Rig::hub()->setActivedScreen(std::weak_ptr<Model::Screen>());
+        pad.setKeyLedColor(keypad::LAYER_01, Model::Led_Red);
+        pad.updateLayerKeys();
+        EXPECT_TRUE(pad.buttonOfKey(keypad::LAYER_01)->styleSheet().contains(QLatin1String("icon_white")));
+        EXPECT_TRUE(child<Korvo::Widgets::TextTicker>(pad, "label_195")->tickerText().startsWith(QLatin1String("Page ")));
+    });
+}
+
+// A dropped preset or screen takes the key and becomes the active one.
+TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        const auto presets = rig.device->getPresets();
+        const auto screens = rig.device->getScreens();
+        ASSERT_GE(presets.size(), 2u);
+        ASSERT_GE(screens.size(), 2u);
+        Rig::hub()->setActivedPreset(presets.front());
+        Rig::hub()->setActivedScreen(screens.front());
+        const auto preset = presets.back();
+        const auto screen = screens.back();
+        pad.bindCommandToKey(QStringLiteral("MixPresetCommand"), keypad::PRESET_05, preset->getKeyNo());
+        EXPECT_TRUE(preset->isBindKeyPad(
+            gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("MixPresetCommand"))), keypad::PRESET_05)));
+        EXPECT_EQ(Rig::hub()->activedPreset(), preset);
+        pad.bindCommandToKey(QStringLiteral("ScreenCommand"), keypad::SCREEN_03, screen->getKeyNo());
+        EXPECT_TRUE(screen->isBindKeyPad(
+            gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand"))), keypad::SCREEN_03)));
+        EXPECT_EQ(Rig::hub()->activeScreen(), screen);
+    });
+}
+
+// A key's fixed text (a function's name, a page) is drawn small enough to fit its label;
+// the labels of the band keys keep their font and scroll an object's long name. Keys keep
+// their size.
+TEST_F(KeypadTest, FixedTextsFitTheirLabelsAndNamesScroll)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        keypad pad;
+        pad.resize(1770, 1082);
+        pad.show();
+        QCoreApplication::processEvents();
+        auto* layerEdit = child<Korvo::Widgets::TextTicker>(pad, "label_197");
+        auto* input = child<Korvo::Widgets::TextTicker>(pad, "label_198");
+        ASSERT_TRUE(layerEdit && input);
+        const QFont bandFont = input->font();
+        const struct
+        {
+            const char* picture;
+            QString fixed;
+        } languages[] = {{"keypad-layer-edit.png", QStringLiteral("Full screen")},
+                         {"keypad-layer-edit-zh_CN.png", QString::fromUtf8("全屏")}};
+        for (const auto& language : languages) {
+            pad.setOledText(language.fixed, keypad::LAYER_EDIT_RESERVE02);
+            EXPECT_EQ(layerEdit->tickerText(), language.fixed);
+            EXPECT_LE(layerEdit->fontMetrics().horizontalAdvance(language.fixed), layerEdit->width() - 4)
+                << language.picture;
+            child(pad, "tabWidget_19")->grab().save(
+                tiventest::testOutputFile(QStringLiteral("vantrel"), QString::fromLatin1(language.picture)));
+        }
+        pad.setOledText(QStringLiteral("Camera on the left stage"), keypad::INPUT_01);
+        EXPECT_EQ(input->font(), bandFont) << "a name keeps the band's font";
+        EXPECT_GT(input->fontMetrics().horizontalAdvance(input->tickerText()), input->width()) << "and scrolls";
+        // The sheet's 58 x 58 inside the key's 2-pixel border, for band and block keys alike.
+        for (int key : {int(keypad::LAYER_EDIT_RESERVE02), int(keypad::INPUT_01), int(keypad::PRESET_EDIT_CLEAR)})
+            EXPECT_EQ(pad.buttonOfKey(key)->size(), QSize(58 + 2 * 2, 58 + 2 * 2)) << key;
     });
 }

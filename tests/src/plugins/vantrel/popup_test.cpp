@@ -11,11 +11,16 @@
 
 #include <testoutput.h>
 
+#include <coreplugin/propertypopupplaceholder.h>
+#include <vantrel/consolefloatwidget.h>
+#include <vantrel/floatwidgetwidthbutton.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
@@ -181,7 +186,7 @@ TEST_F(PopupTest, StatusViewFollowsLinksAddressesAndLamps)
     });
 }
 
-TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
+TEST_F(PopupTest, ModeHandsOutOneConsolePopupThatKeepsItsSizeAndScrolls)
 {
     tiventest::useShippedTheme();
     inFreshProcess([] {
@@ -195,9 +200,52 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopup)
         auto* content = qobject_cast<Vantrel::Internal::consolesupplement*>(page->contentHolder());
         ASSERT_TRUE(content);
         EXPECT_TRUE(content->functionMode() && content->displayWidget());
+
+        // The pop-up as the window opens it: its page's size, the page in its holders.
+        Core::PropertyPopupPlaceHolder popup(false);
+        popup.fireCurrentModeChanged(&mode, nullptr);
+        popup.resize(page->propertyPopupSize());
         page->enterWindow();
-        content->resize(1700, 900);
-        content->grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("popup.png")));
+        popup.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->propertyPopupSize(), QSize(800, 600));
+        EXPECT_EQ(popup.size(), QSize(800, 600)) << "the pages do not stretch the pop-up";
+        ASSERT_TRUE(content->isVisible());
+        QScrollArea* scroll = content->scrollArea();
+        EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0) << "the pages scroll inside it";
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(content->height(), popup.height() / 2) << "the pages fill the pop-up";
+
+        // Every part keeps its own size, and the settings panel floats over the view whole.
+        Vantrel::Internal::ConsoleDisplayWidget* view = content->displayWidget();
+        EXPECT_EQ(child(*view, "frame_5")->size(), QSize(730, 439));
+        auto* handle = view->settingHandle();
+        EXPECT_EQ(handle->geometry(), QRect(376, 0, 580, 1075));
+        EXPECT_EQ(handle->panel()->size(), QSize(535, 1075));
+        EXPECT_TRUE(view->rect().contains(handle->geometry())) << "the view holds the whole handle";
+        EXPECT_TRUE(handle->panel()->isVisible());
+        popup.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("popup.png")));
+
+        // Scrolled to the clock: the date field shows its light text on a dark field.
+        auto* date = child<QToolButton>(*handle->panel(), "toolButton");
+        ASSERT_TRUE(date);
+        scroll->ensureWidgetVisible(date);
+        if (auto* inner = handle->panel()->findChild<QScrollArea*>(QStringLiteral("scrollArea")))
+            inner->ensureWidgetVisible(date);
+        QCoreApplication::processEvents();
+        const QImage field = date->grab().toImage();
+        auto* text = date->findChild<QLabel*>();
+        ASSERT_TRUE(text && !text->text().isEmpty());
+        const QColor ground(field.pixel(4, field.height() / 2));
+        EXPECT_LT(ground.lightness(), 80) << "the field is dark";
+        int light = 0;
+        const QRect shown = text->geometry();
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                light += QColor(field.pixel(x, y)).lightness() > 150;
+        EXPECT_GT(light, 20) << "the date is drawn in light text";
+        popup.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("popup-clock.png")));
+        popup.close();
     });
 }
 

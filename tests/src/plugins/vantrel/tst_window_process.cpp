@@ -46,6 +46,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
+    EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
     EXPECT_TRUE(run.report.contains("barButton=clicked")) << report;
     EXPECT_TRUE(run.report.contains("child=Vantrel")) << report;
     EXPECT_TRUE(run.report.contains("consolePanels=1")) << report;
@@ -54,6 +55,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_TRUE(run.report.contains("statusViews=1")) << report;
     EXPECT_TRUE(run.report.contains("functionPages=1")) << report;
     EXPECT_TRUE(run.report.contains("settingsPanels=1")) << report;
+    EXPECT_TRUE(run.report.contains("popupSize=800x600")) << "the pages scroll inside the pop-up: " << report;
     EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
 }

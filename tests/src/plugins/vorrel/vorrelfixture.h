@@ -1,10 +1,11 @@
 #pragma once
-// The demo device as the active device, every message box answered, and the call record
-// read as short lines.
+// The demo device as the active device, online and ready as the control layer's read of
+// it leaves it, every message box answered, and the call record read as short lines.
 
 #include "modelfixture.h"
 
 #include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <model/connector.h>
 #include <model/device.h>
 #include <model/devicelist.h>
@@ -25,9 +26,8 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        device = Model::testing::makeDemoDevice();
-        device->setDeviceOnlineFlag(true);
-        Model::DeviceList::instance()->append(device);
+        device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(device && device->getDeviceOnlineFlag());
         Model::object_brige::instance()->setActiveDevice(device);
         ZW::testing::clearRecordedBoxes();
         ZW::testing::setAutoAnswer([this](const ZW::testing::BoxInfo& box) {

@@ -30,6 +30,9 @@ struct OSKANMEDIA_EXPORT DwTransportSettings
     // Most programs one server may hold; a program beyond them is not added. The
     // plug-in takes it from the system setting "Peripheral/MaxProgramsPerServer".
     int maxProgramsPerServer = 4096;
+    // Most servers the registry holds; a server beyond them is not added (none is
+    // dropped for it). The plug-in takes it from the system setting "Peripheral/MaxServers".
+    int maxServers = 256;
     // The address entries that discovery walks; empty means those of every interface.
     std::function<QList<QNetworkAddressEntry>()> addressEntries;
 
@@ -39,6 +42,7 @@ struct OSKANMEDIA_EXPORT DwTransportSettings
     // Only the accepted source ports (read for every datagram).
     static QList<quint16> acceptedServerPorts();
     static int programLimit();
+    static int serverLimit();
 };
 
 } // namespace Oskan

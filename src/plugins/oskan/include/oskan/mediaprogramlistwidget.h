@@ -69,7 +69,11 @@ public:
     ~MediaProgramListWidget() override;
 
     void setUnemptyOnly(bool unemptyOnly);
+    // The same on the next turn of the event loop; the requests of one turn, and the
+    // registry's program signals with them, give one rebuild.
+    void requestUnemptyOnly(bool unemptyOnly);
     void retranslateUi();
+    Internal::MediaProgramListWidgetPrivate* privatePart() const { return d; }
 
     // What a drag of the pressed tile carries: false when no drag starts.
     bool dragContents(QString* text, QByteArray* payload) const;

@@ -87,6 +87,8 @@ private:
     mutable QMutex m_mutex;
     QList<std::shared_ptr<MediaServer>> m_servers;
     std::weak_ptr<MediaServer> m_activeServer;
+    // The refusal beyond the server limit is logged once.
+    bool m_limitLogged = false;
 };
 
 } // namespace Oskan

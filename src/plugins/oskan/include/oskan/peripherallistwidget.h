@@ -61,6 +61,9 @@ public:
     void removeServerItem(std::shared_ptr<MediaServer> server);
     void setActivatedServer(std::weak_ptr<Oskan::MediaServer> server);
     void updateServerOnlineStatus(std::weak_ptr<Oskan::MediaServer> server);
+    // One item shown and checked (expanded) or hidden and unchecked, as
+    // contentButtonsHide(bool) does for all of them.
+    void setItemExpanded(DwMediaServerListWidgetItem* item, bool expanded);
     // Visible items in strip order.
     QList<DwMediaServerListWidgetItem*> visibleItems() const;
 

@@ -42,9 +42,6 @@ public slots:
     void slot_netModeChanged(int mode, const QString& first, const QString& second);
     void slot_settingNet();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     static void setState(QWidget* widget, const char* property, const QVariant& value);
 

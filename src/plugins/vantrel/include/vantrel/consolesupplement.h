@@ -5,6 +5,8 @@
 
 #include <coreplugin/propertypopupsubwidget.h>
 
+class QScrollArea;
+
 namespace Vantrel {
 namespace Internal {
 
@@ -20,12 +22,15 @@ public:
 
     ConsoleDisplayWidget* displayWidget() const { return m_displayWidget; }
     SupplementFunctionMode* functionMode() const { return m_functionMode; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+    QSize sizeHint() const override;
 
 public slots:
     void retranslateUi() override;
     void enterWindow() override;
 
 private:
+    QScrollArea* m_scrollArea = nullptr;
     ConsoleDisplayWidget* m_displayWidget = nullptr;
     SupplementFunctionMode* m_functionMode = nullptr;
 };

@@ -23,9 +23,6 @@ public:
     void loadPanelSettings();
     void showNetSetting(int netType);
     ConsoleFloatWidget* panel() const { return m_panel; }
-    // Gives the handle and its panel the height of the view they float over; the panel's
-    // contents scroll within it.
-    void fitHeight(int height);
     QToolButton* button() const { return m_button; }
 
 signals:

@@ -8,8 +8,13 @@
 
 #include <model/modelenums.h>
 
+#include <model/input.h>
+
 namespace Model {
 class Device;
+class ECCommandItem;
+class Layer;
+class Preset;
 class Screen;
 } // namespace Model
 
@@ -32,6 +37,9 @@ class keypad;
 }
 
 namespace Korvo {
+namespace Utils {
+class FlickrItem;
+}
 namespace Widgets {
 class QzDropButton;
 class TextTicker;
@@ -113,8 +121,12 @@ public:
     void setOledText(const QString& text, int key);
     void setKeyColor(Model::QzLedColor colour, QWidget* key);
     void setPageKeyColor(Model::QzLedColor colour, int key);
+    // The key's button shows the colour, the key's OLED labels the text.
+    void setKeyLedColor(int key, Model::QzLedColor colour);
+    void setKeyOledText(int key, const QString& text);
     void refreshKey(unsigned key);
-    // Redraws every band and the keys outside them from the console layer's caches.
+    // Redraws every band and the keys outside them and follows the active device again,
+    // as the page does when it is entered.
     void refreshAll();
     // The form's texts in the current language, then the keys' own texts again.
     void retranslateUi();
@@ -127,13 +139,44 @@ public:
     Korvo::Widgets::TextTicker* oledLabel(int slot) const;
     const std::map<key_e, key_e>& pageKeys() const { return m_pageKeys; }
 
+    // A band's keys for the band's console page: each key shows the object bound to
+    // (page, key), or the unlit look, and the band's page text shows the page.
+    void updateKeys(MODETYPE type);
+    void updateScreenKeys();
+    void updateLayerKeys();
+    void updateInputKeys();
+    void updateMixPresetKeys();
+
     // Refills the strip with the tiles of a band's objects on the active device.
     void showTiles(MODETYPE type);
     QList<QWidget*> tiles() const;
+    // One tile per object, told apart by key number; none before a band was chosen.
+    void addScreenTile(const std::shared_ptr<Model::Screen>& screen);
+    void addLayerTile(const std::shared_ptr<Model::Layer>& layer);
+    void addInputTile(const Model::weak_RInput& input);
+    void addPresetTile(const std::shared_ptr<Model::Preset>& preset);
+    bool isScreenExit(const std::shared_ptr<Model::Screen>& screen) const;
+    bool isLayerExit(const std::shared_ptr<Model::Layer>& layer) const;
+    bool isInputExit(const Model::Input* input) const;
+    bool isPresetExit(const std::shared_ptr<Model::Preset>& preset) const;
+    // Takes the object's tile out of the strip while the page is current.
+    bool removeTile(Model::ECCommandItem* item);
+    // A tile without a text takes the input's name.
+    void inputModelChanged(const Model::weak_RInput& input);
+
+    // The hub's device and screen changes and the active device's added and removed
+    // objects; made when the page is entered, cut when it is left or the device changes.
+    void connectDeviceSignals();
+    void disconnectDeviceSignals();
 
     // Binds the object named by a dropped "Command,keyNumber" text to the key that sent it
     // on the command's current page.
     void bindDroppedItem(unsigned key, const QString& text);
+    void bindCommandToKey(const QString& command, unsigned key, unsigned number);
+    void bindScreenToKey(const QPair<unsigned, unsigned>& pair, unsigned number);
+    void bindLayerToKey(const QPair<unsigned, unsigned>& pair, unsigned number);
+    void bindInputToKey(const QPair<unsigned, unsigned>& pair, unsigned number);
+    void bindMixPresetToKey(const QPair<unsigned, unsigned>& pair, unsigned number);
 
     // True while the settings section shows this page.
     static bool isVirtualConsolePageCurrent();
@@ -155,15 +198,33 @@ private slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public slots:
+    // Following the model, the active device and the console state.
+    void slot_screenChanged();
+    void slot_deviceChanged();
+    void slot_removeLayer(std::shared_ptr<Model::Layer> layer);
+    void slot_addLayer(std::weak_ptr<Model::Layer> layer);
+    void slot_addScreen(std::shared_ptr<Model::Screen> screen);
+    void slot_addInput(Model::weak_RInput input);
+    void slot_addPreset(std::shared_ptr<Model::Preset> preset);
+    void slot_presetModelChanged(std::shared_ptr<Model::Preset> preset);
+    void slot_removePreset(std::shared_ptr<Model::Preset> preset);
+    void slot_FtbEnableChanged(bool enable);
+    void slot_notifyUpdateLayer(const std::vector<std::shared_ptr<Model::Screen>>& screens, int bits);
+    void slot_layerClearAll();
+    void slot_softwarefreezePGMEnableChanged(bool enable);
+
 private:
     void registerKeyWidgets(QWidget* root);
     void registerKeyWidget(QWidget* widget);
     void connectKeyButtons();
     void connectConsoleSignals();
     void showKey(unsigned key, QToolButton* button);
-    void updateKeys(MODETYPE type);
+    // The keys of a screen, layer or input band from its candidates.
+    void updateBandKeys(MODETYPE type, const QList<const Model::ECCommandItem*>& candidates);
+    void showPageText(MODETYPE type);
     void addTile(const QString& entry, const char* keyProperty, int keyNo, const QString& name);
-    bool hasTile(const QString& entry, const char* keyProperty, int keyNo) const;
+    Korvo::Utils::FlickrItem* findTile(const QString& entry, const char* keyProperty, int keyNo) const;
 
     Ui::keypad* ui;
     std::map<QFrame*, QPair<MODETYPE, QVector<QWidget*>>> m_bandMap;
@@ -174,22 +235,10 @@ private:
     std::map<key_e, key_e> m_pageKeys;
     bool m_bandChosen = false;
 
-    // Following the model: the device and the screen whose signals the keypad listens to,
-    // with the connections made to them, so that exactly those are cut when either changes.
-public slots:
-    void slot_deviceChanged();
-    void slot_screenChanged();
-    void slot_FtbEnableChanged(bool enable);
-    void slot_softwarefreezePGMEnableChanged(bool enable);
-
-private:
-    void connectModelSignals();
-    void rebuildTilesOf(MODETYPE type);
-    void removeTileWith(const char* keyProperty, int keyNo);
-
-    std::weak_ptr<Model::Device> m_followedDevice;
+    // The connections made to the hub, the device and the screen followed, so that
+    // exactly those are cut when the page is left or either changes.
+    QList<QMetaObject::Connection> m_hubConnections;
     QList<QMetaObject::Connection> m_deviceConnections;
-    std::weak_ptr<Model::Screen> m_followedScreen;
     QList<QMetaObject::Connection> m_screenConnections;
 };
 

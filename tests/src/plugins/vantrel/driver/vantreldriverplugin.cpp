@@ -80,8 +80,9 @@ private:
             Model::object_brige::instance()->setActiveDevice(devices.first());
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
-        if (device)
-            device->setDeviceStatus(1);
+        // The window reads the device from the emulator: it is ready once that read ends.
+        if (device && !tiventest::waitUntil([device] { return device->getDeviceStatus() == 1; }, 30000))
+            report(QStringLiteral("deviceNotReady"));
 
         // Click the way a user does: the settings tab, then the console's bar button.
         if (!clickButton(window, "Custel"))
@@ -169,6 +170,7 @@ private:
         report(QStringLiteral("statusViews=%1").arg(visibleCount<Vantrel::Internal::ConsoleDisplayWidget>(popup)));
         report(QStringLiteral("functionPages=%1").arg(visibleCount<Vantrel::Internal::SupplementFunctionMode>(popup)));
         report(QStringLiteral("settingsPanels=%1").arg(visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup)));
+        report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
         popup->grab().save(m_out + QLatin1String("/tiven-console-popup.png"));
         popup->close();
     }
