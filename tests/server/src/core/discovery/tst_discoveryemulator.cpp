@@ -9,6 +9,7 @@
 #include <deviceemu/deviceemulator.h>
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
+#include <pemodeviceaccess/devicebase.h>
 #include <pemoserverdiscovery/checkdeviceconnection.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devmapmgr.h>
@@ -375,6 +376,77 @@ TEST_F(DiscoveryOnLoopback, aSilentDeviceGetsItsHeartbeatsAndIsRemoved)
         EXPECT_GE(log.count("check One Port Availability"), silentFrom + 1);
         EXPECT_TRUE(eventually([&] { return !DevMapMgr::instance()->hasDevice(port(0)); }));
     });
+}
+
+// The checker's rules, one pass at a time (the thread's own passes are an hour apart):
+// a silent link gets as many heartbeat queries as the settings allow and is removed at
+// the pass after the last; a link whose check is off (a query in service) and a stopped
+// checker touch nothing.
+TEST_F(DiscoveryOnLoopback, aSilentLinkGetsTheConfiguredHeartbeatsThenGoes)
+{
+    enum class Row { Silent, CheckOff, Stopped };
+    struct Case
+    {
+        const char* name;
+        Row row;
+        int tries;
+    };
+    const Case cases[] = {
+        {"one query, removed at the second silent pass", Row::Silent, 1},
+        {"two queries, removed at the third silent pass", Row::Silent, 2},
+        {"a link whose check is off is neither queried nor removed", Row::CheckOff, 1},
+        {"a stopped checker queries nothing", Row::Stopped, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFresh([&] {
+            CheckDeviceConnection* checker = CheckDeviceConnection::instance();
+            checker->setPassPeriods(3600000, 0);
+            startAll(1, deviceConfig(),
+                     {{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                      {"LocalDeviceHeartBeatCFG", "TryCheckConnectCount", std::to_string(c.tries)},
+                      {"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "300"}});
+            findAll();
+            devices.device(0).dropReplies(-1);
+            DevMapMgr* map = DevMapMgr::instance();
+            const std::string link = port(0);
+            auto heartbeat = [&] {
+                DeviceHeartbeatData data;
+                EXPECT_TRUE(map->getDeviceHeartbeatData(link, data));
+                return data;
+            };
+            // Waits until no query is in service, then makes the link silent and runs a pass.
+            auto silentPass = [&] {
+                ASSERT_TRUE(eventually([&] { return heartbeat().isCheckDeviceConnetion; }));
+                map->findDeviceObj(link)->setLastReplyTime(0);
+                checker->subRun();
+            };
+            if (c.row == Row::CheckOff) {
+                map->setIsCheckDeviceConnection(link, false);
+                map->findDeviceObj(link)->setLastReplyTime(0);
+                checker->subRun();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, 0u);
+                EXPECT_TRUE(map->hasDevice(link));
+                return;
+            }
+            if (c.row == Row::Stopped) {
+                checker->unInit();
+                silentPass();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, 0u);
+                EXPECT_TRUE(map->hasDevice(link));
+                return;
+            }
+            for (int query = 1; query <= c.tries; ++query) {
+                silentPass();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, static_cast<std::uint64_t>(query));
+                EXPECT_TRUE(map->hasDevice(link));
+            }
+            EXPECT_EQ(log.count("checkDeiviceConnect failed"), 0);
+            silentPass();
+            EXPECT_TRUE(log.waitFor("checkDeiviceConnect failed"));
+            EXPECT_TRUE(eventually([&] { return !map->hasDevice(link); }));
+        });
+    }
 }
 
 TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledged)
