@@ -98,7 +98,8 @@ protected:
     LogCounter log{{kFound, " send response to real Client = [", "nIngoredCount=", "type = 2010", "type = 8002",
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
-                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:"}};
+                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
+                    "unKnown em_DevPortChange"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -306,6 +307,47 @@ TEST_F(DiscoveryOnLoopback, aRefusedSortEndsTheFindInsteadOfWedgingThePort)
         postLanPort(devices.device(0).portText(), DEV_PORT_CHANGE_FIND);
         ASSERT_TRUE(log.waitFor(kFound, found + 1));
         EXPECT_EQ(log.count("is Finding"), 0);
+    });
+}
+
+// A find asked for while one runs waits and runs once after it, and no more finds follow.
+TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceEmu::EmulatedDevice& device = devices.device(0);
+        auto requestsWhere = [&](const std::function<bool(const DeviceEmu::RequestRecord&)>& match) {
+            std::size_t count = 0;
+            for (const DeviceEmu::RequestRecord& request : device.requests())
+                count += match(request) ? 1 : 0;
+            return count;
+        };
+        auto sorts = [&] {
+            return requestsWhere([](const DeviceEmu::RequestRecord& r) {
+                return r.code == 1 && r.destination == 255 && r.registerAddress == 0x01000000;
+            });
+        };
+        auto heartbeats = [&] {
+            return requestsWhere([](const DeviceEmu::RequestRecord& r) { return r.code == 0 && r.length == 4 && r.answered; });
+        };
+        const int finds = log.count(kFound);
+        const std::size_t sortsBefore = sorts();
+        device.delayReplies(200);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor("is Finding"));
+        ASSERT_TRUE(log.waitFor(kFound, finds + 2));
+        device.delayReplies(0);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor(kFound, finds + 3));
+        // A heartbeat's round trip later, still three finds.
+        const std::size_t beats = heartbeats();
+        postLanPort(device.portText(), DEV_PORT_CHANGE_HEARTBEAT);
+        ASSERT_TRUE(eventually([&] { return heartbeats() > beats; }));
+        EXPECT_EQ(log.count(kFound), finds + 3);
+        EXPECT_EQ(sorts(), sortsBefore + 3);
+        EXPECT_EQ(log.count("unKnown em_DevPortChange"), 0) << "every change was one the finder knows";
     });
 }
 
