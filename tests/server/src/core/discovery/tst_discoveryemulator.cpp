@@ -7,6 +7,7 @@
 #include "freshprocess.h"
 
 #include <deviceemu/deviceemulator.h>
+#include <deviceemu/emuprotocol.h>
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
 #include <pemodeviceaccess/devicebase.h>
@@ -22,6 +23,11 @@
 #include <fstream>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace DiscoveryTest;
 using namespace INTER_ST;
@@ -53,6 +59,84 @@ std::size_t threadsNamed(const std::string& name)
     }
     return count;
 }
+
+// A serial device played on a pseudo-terminal: the link opens the slave; what the
+// server writes is answered from the emulator's device state, and every request is kept.
+class PtyDevice
+{
+public:
+    explicit PtyDevice(std::vector<DeviceEmu::CascadeIdentity> cascade) : m_state(std::move(cascade))
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = ::ptsname(m_master);
+        // Raw bytes both ways, as on a serial line (no line editing, echo or translation).
+        termios raw{};
+        if (!m_slave.empty() && ::tcgetattr(m_master, &raw) == 0) {
+            ::cfmakeraw(&raw);
+            ::tcsetattr(m_master, TCSANOW, &raw);
+        }
+        if (!m_slave.empty())
+            m_thread = std::thread([this] { run(); });
+    }
+    ~PtyDevice()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    bool ok() const { return !m_slave.empty(); }
+    // The port as the serial enumerator names it.
+    std::string port() const
+    {
+        std::string desc;
+        makeLinkPortDesc(desc, m_slave);
+        return desc;
+    }
+    std::vector<DeviceEmu::RequestRecord> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
+    }
+
+private:
+    void run()
+    {
+        DeviceEmu::RequestFrameReader reader;
+        while (!m_stop) {
+            pollfd entry{m_master, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0)
+                continue;
+            char block[512];
+            const ssize_t n = ::read(m_master, block, sizeof block);
+            if (n <= 0)
+                continue;
+            reader.feed(block, static_cast<std::size_t>(n));
+            std::string frame;
+            bool isAck = false;
+            while (reader.next(frame, isAck)) {
+                if (isAck)
+                    continue;
+                DeviceEmu::RequestRecord record;
+                const std::optional<std::string> reply = m_state.answerRequest(frame, DeviceEmu::ProtocolMode::Auto, record);
+                if (reply && ::write(m_master, reply->data(), reply->size()) == static_cast<ssize_t>(reply->size()))
+                    record.answered = true;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requests.push_back(record);
+            }
+        }
+    }
+
+    DeviceEmu::DeviceState m_state;
+    int m_master = -1;
+    std::string m_slave;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<DeviceEmu::RequestRecord> m_requests;
+    std::thread m_thread;
+};
 
 class DiscoveryOnLoopback : public ::testing::Test
 {
@@ -308,6 +392,61 @@ TEST_F(DiscoveryOnLoopback, aRefusedSortEndsTheFindInsteadOfWedgingThePort)
         ASSERT_TRUE(log.waitFor(kFound, found + 1));
         EXPECT_EQ(log.count("is Finding"), 0);
     });
+}
+
+// A serial device is probed for its model id and linked; a function card (its model id
+// listed in the settings) is recorded by that id alone, while any other device's cascade
+// is sorted and queried.
+TEST_F(DiscoveryOnLoopback, aSerialDeviceIsLinkedAndAFunctionCardKnownByItsModelId)
+{
+    struct Case
+    {
+        const char* name;
+        std::string functionCards;
+        bool functionCard;
+    };
+    const Case cases[] = {{"a device with a cascade", "", false}, {"a function card", "7506", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFresh([&] {
+            ASSERT_TRUE(loadSettings(baseSettings({{"FunctionCardCFG", "FunctionCardModelId", c.functionCards}})));
+            ASSERT_TRUE(core.start());
+            PtyDevice serial(std::vector<DeviceEmu::CascadeIdentity>(1));
+            ASSERT_TRUE(serial.ok());
+            const int before = log.count(kFound);
+            DeviceFindCore::instance()->onDealDeviceChange(makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_ADD));
+            ASSERT_TRUE(log.waitFor(kFound, before + 1));
+            EXPECT_TRUE(DevMapMgr::instance()->hasDevice(serial.port()));
+
+            DevMapMgr::DeviceDataMap list;
+            DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+            ASSERT_EQ(list.size(), 1u);
+            const DevicePortData& record = list.begin()->second;
+            ASSERT_EQ(record.cascadeDatas.size(), 1u);
+            EXPECT_EQ(record.cascadeDatas.front().moduleId, 0x7506);
+            // A heartbeat goes out after whatever the find still had to send.
+            DeviceFindCore::instance()->onDealDeviceChange(
+                makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_HEARTBEAT));
+            ASSERT_TRUE(eventually([&] {
+                for (const DeviceEmu::RequestRecord& request : serial.requests())
+                    if (request.code == 0 && request.length == 4)
+                        return true;
+                return false;
+            }));
+            std::size_t sorts = 0, cascadeQueries = 0;
+            for (const DeviceEmu::RequestRecord& request : serial.requests()) {
+                sorts += request.code == 1 && request.registerAddress == 0x01000000 ? 1 : 0;
+                cascadeQueries += request.code == 0 && request.registerAddress == 0 && request.length == 68 ? 1 : 0;
+            }
+            if (c.functionCard) {
+                EXPECT_EQ(record.cascadeDatas.front().cascadeDeviceKey, std::to_string(0x7506));
+                EXPECT_EQ(sorts + cascadeQueries, 0u) << "a function card has no cascade to ask for";
+            } else {
+                EXPECT_EQ(sorts, 1u);
+                EXPECT_GE(cascadeQueries, 1u);
+            }
+        });
+    }
 }
 
 // A find asked for while one runs waits and runs once after it, and no more finds follow.
