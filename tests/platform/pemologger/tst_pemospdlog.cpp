@@ -366,7 +366,7 @@ TEST(PemoSpdLog, aNewDayStartsWithItsDateLine)
 
 // The file gets a repeated line once and then its count; failures every time; the
 // line observer sees every line.
-TEST(PemoSpdLog, theFileCountsRepeatsAndWritesFailuresEveryTime)
+TEST(PemoSpdLog, theFileCountsRepeatsAndWritesTheFirstFailureAtOnce)
 {
     TivenTest::inFreshProcess([] {
         const FreshLogHome home("pemolog-repeat");
@@ -379,20 +379,27 @@ TEST(PemoSpdLog, theFileCountsRepeatsAndWritesFailuresEveryTime)
             PEMO_LOG(1, "device %s still there", i % 2 ? "B" : "C");
             PEMO_LOG(3, "device %s failed", "A");
         }
+        PEMO_LOG(3, "device %s failed", "B");
         EXPECT_EQ(capture.count("still there"), 10);
+        EXPECT_EQ(capture.count("failed"), 6) << "the observer sees every line";
         const auto occurrences = [](const std::string& text, const std::string& part) {
             int n = 0;
             for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
                 ++n;
             return n;
         };
-        // A failure writes the file at once, but the counts go on.
+        // The first failure of a text is in the file when the call returns; its repeats
+        // are counted like other lines, and a new failure text is written at once.
         std::string text = readFile(path);
-        EXPECT_EQ(occurrences(text, "device A failed"), 5) << text;
+        EXPECT_EQ(occurrences(text, "device A failed //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "device B failed //"), 1) << text;
         EXPECT_EQ(occurrences(text, "device A still there //"), 1) << text;
         EXPECT_EQ(occurrences(text, "repeated"), 0) << text;
         log.flush_log();
         text = readFile(path);
+        EXPECT_EQ(occurrences(text, "device A failed //"), 1) << text;
+        EXPECT_EQ(occurrences(text, " E device A failed (repeated 4 times in the last 1 s) //"), 1) << text;
+        EXPECT_EQ(occurrences(text, "device B failed (repeated"), 0) << text;
         EXPECT_EQ(occurrences(text, "device A still there //"), 1) << text;
         EXPECT_EQ(occurrences(text, "device A still there (repeated 4 times in the last 1 s) //"), 1) << text;
         EXPECT_EQ(occurrences(text, "device B still there (repeated 1 times in the last 1 s) //"), 1) << text;

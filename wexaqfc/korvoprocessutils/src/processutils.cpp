@@ -5,10 +5,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -282,39 +285,101 @@ bool ProcessUtils::startDetached(const QString &strProgram, const QStringList &l
     return true;
 }
 
-ProcessUtils::TcpListener ProcessUtils::findLoopbackListener(quint16 nPort) const
+namespace {
+
+// One row of /proc/net/tcp(6): "sl local rem st tx:rx tr:when retrnsmt uid timeout inode".
+struct TcpRow
 {
-    TcpListener listener;
+    QString localAddress;
+    quint16 localPort = 0;
+    QString remoteAddress;
+    quint16 remotePort = 0;
+    QString state;
+    qint64 uid = -1;
     QString inode;
-    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile file(QString::fromLatin1(table));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        file.readLine();
-        while (!file.atEnd() && !listener.found) {
-            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
-            // sl local rem st tx:rx tr:when retrnsmt uid timeout inode
-            if (fields.size() < 10 || fields.at(3) != QLatin1String("0A"))
+};
+
+bool splitEndpoint(const QString &text, QString &address, quint16 &port)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool ok = false;
+    if (parts.size() != 2)
+        return false;
+    port = quint16(parts.at(1).toUInt(&ok, 16));
+    address = parts.at(0).toUpper();
+    return ok;
+}
+
+// Calls visit with every row of both tables of the calling thread's network namespace
+// until it returns true; true when it did.
+template <class Visit>
+bool findTcpRow(Visit visit)
+{
+    for (const char *table : {"tcp", "tcp6"}) {
+        QFile file(QStringLiteral("/proc/thread-self/net/") + QLatin1String(table));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            file.setFileName(QStringLiteral("/proc/net/") + QLatin1String(table));
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
                 continue;
-            const QStringList local = fields.at(1).split(QLatin1Char(':'));
-            bool ok = false;
-            if (local.size() != 2 || local.at(1).toUInt(&ok, 16) != nPort || !ok || !coversLoopback(local.at(0)))
-                continue;
-            listener.found = true;
-            listener.uid = fields.at(7).toLongLong();
-            inode = fields.at(9);
         }
-        if (listener.found)
-            break;
+        file.readLine();
+        while (!file.atEnd()) {
+            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+            TcpRow row;
+            if (fields.size() < 10 || !splitEndpoint(fields.at(1), row.localAddress, row.localPort)
+                || !splitEndpoint(fields.at(2), row.remoteAddress, row.remotePort))
+                continue;
+            row.state = fields.at(3);
+            row.uid = fields.at(7).toLongLong();
+            row.inode = fields.at(9);
+            if (visit(row))
+                return true;
+        }
     }
-    if (!listener.found || inode.isEmpty() || inode == QLatin1String("0"))
-        return listener;
+    return false;
+}
+
+// The forms in which the tables write a numeric address: the IPv4 table's word and the
+// IPv6 table's four words (an IPv4 address there in its mapped form). Empty for a text
+// that is no address.
+QStringList tableForms(const QString &text)
+{
+    QString address = text;
+    if (address.startsWith(QStringLiteral("::ffff:"), Qt::CaseInsensitive) && address.contains(QLatin1Char('.')))
+        address = address.mid(7);
+    const QByteArray latin = address.toLatin1();
+    const auto words = [](const unsigned char *bytes, int count) {
+        QString out;
+        for (int i = 0; i < count; ++i) {
+            quint32 word = 0;
+            std::memcpy(&word, bytes + 4 * i, 4);
+            out += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0')).toUpper();
+        }
+        return out;
+    };
+    in_addr v4{};
+    if (::inet_pton(AF_INET, latin.constData(), &v4) == 1) {
+        const QString word = words(reinterpret_cast<const unsigned char *>(&v4), 1);
+        return {word, QStringLiteral("0000000000000000FFFF0000") + word};
+    }
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, latin.constData(), &v6) == 1)
+        return {words(v6.s6_addr, 4)};
+    return {};
+}
+
+// The processes of the user that hold the socket with that inode.
+QList<qint64> socketHolders(const QString &inode, qint64 uid, const ProcessUtils &utils)
+{
+    QList<qint64> pids;
+    if (inode.isEmpty() || inode == QLatin1String("0"))
+        return pids;
     const QByteArray wanted = QStringLiteral("socket:[%1]").arg(inode).toLatin1();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool number = false;
         const qint64 pid = entry.toLongLong(&number);
-        if (!number || pid <= 0 || getProcessOwner(pid) != listener.uid)
+        if (!number || pid <= 0 || utils.getProcessOwner(pid) != uid)
             continue;
         const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
         for (const QString &fd : QDir(fdFolder).entryList(QDir::Files | QDir::System)) {
@@ -322,10 +387,51 @@ ProcessUtils::TcpListener ProcessUtils::findLoopbackListener(quint16 nPort) cons
             const ssize_t length =
                 ::readlink(QFile::encodeName(fdFolder + QLatin1Char('/') + fd).constData(), target, sizeof target);
             if (length == wanted.size() && QByteArray(target, int(length)) == wanted) {
-                listener.pids.append(pid);
+                pids.append(pid);
                 break;
             }
         }
     }
+    return pids;
+}
+
+} // namespace
+
+ProcessUtils::TcpListener ProcessUtils::findLoopbackListener(quint16 nPort) const
+{
+    TcpListener listener;
+    QString inode;
+    listener.found = findTcpRow([&](const TcpRow &row) {
+        if (row.state != QLatin1String("0A") || row.localPort != nPort || !coversLoopback(row.localAddress))
+            return false;
+        listener.uid = row.uid;
+        inode = row.inode;
+        return true;
+    });
+    if (listener.found)
+        listener.pids = socketHolders(inode, listener.uid, *this);
     return listener;
+}
+
+ProcessUtils::TcpListener ProcessUtils::findTcpConnection(const QString &strLocalAddress, quint16 nLocalPort,
+                                                         const QString &strRemoteAddress, quint16 nRemotePort) const
+{
+    TcpListener holder;
+    const QStringList local = tableForms(strLocalAddress);
+    const QStringList remote = tableForms(strRemoteAddress);
+    if (local.isEmpty() || remote.isEmpty())
+        return holder;
+    QString inode;
+    holder.found = findTcpRow([&](const TcpRow &row) {
+        // 01: established.
+        if (row.state != QLatin1String("01") || row.localPort != nLocalPort || row.remotePort != nRemotePort
+            || !local.contains(row.localAddress) || !remote.contains(row.remoteAddress))
+            return false;
+        holder.uid = row.uid;
+        inode = row.inode;
+        return true;
+    });
+    if (holder.found)
+        holder.pids = socketHolders(inode, holder.uid, *this);
+    return holder;
 }

@@ -11,8 +11,10 @@
 // the same site is its own entry, so a site that alternates between devices is counted
 // per device; a changed text is therefore always written at once.
 //
-// Failures (level 3 and up) are never counted, nor are texts longer than
-// kMaxCountedText; a zero window counts nothing. Not thread-safe: the log writer calls
+// Failures (level 3) are counted like every other line: the first is written at once,
+// so a new failure never waits, and one that repeats every cycle (a port that cannot be
+// opened) becomes one summary. Lines above failures (level 4 and up) are never counted,
+// nor are texts longer than kMaxCountedText; a zero window counts nothing. Not thread-safe: the log writer calls
 // it under its own lock. Memory is bounded by the capacity.
 
 #include "pemologger_global.h"
@@ -44,7 +46,7 @@ public:
     };
     using SummarySink = std::function<void(const Summary&)>;
 
-    static constexpr int kAlwaysWrittenLevel = 3;
+    static constexpr int kAlwaysWrittenLevel = 4;
     static constexpr std::size_t kMaxCountedText = 1024;
     static constexpr std::size_t kDefaultCapacity = 8192;
 

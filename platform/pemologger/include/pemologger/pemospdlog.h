@@ -17,7 +17,8 @@
 //   and at each new day. A text that the same call site writes again within the repeat
 //   window is counted, not written; its count follows as one line "<text> (repeated N
 //   times in the last M s)" when the window ends, when it has to make room for others,
-//   and on flush_log(). Failures are always written. The observer sees every line.
+//   and on flush_log(). Failures are counted the same way: the first of a window is
+//   written at once. The observer sees every line.
 // - add16StrLogtoList() writes a byte string as one line of upper-case hex pairs.
 // - flush_log() returns when every line written so far is on disk.
 //

@@ -3,6 +3,7 @@
 #include "exitsignalwatcher.h"
 #include "gorthserverguardthread.h"
 #include "mainwindow.h"
+#include "serverinstanceguard.h"
 
 #include <pemocommontoolsinterface/pemo_tools.h>
 #include <pemologger/pemospdlog.h>
@@ -16,6 +17,8 @@
 #include <QFontDatabase>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -54,10 +57,15 @@ void releaseAppLog()
 int runKorvoServer(int argc, char **argv)
 {
     SharedTools::QtSingleApplication app(QString::fromLatin1(kApplicationId), argc, argv);
-    if (app.isRunning()) {
+    // The application's own registry lives in the user's runtime folder: a start by
+    // another user or without XDG_RUNTIME_DIR does not see it. The guard is machine-wide.
+    ServerInstanceGuard instance;
+    if (app.isRunning() || (!instance.acquire() && instance.error() == EADDRINUSE)) {
         qWarning("there is already a pemoserver running in the pc !");
         return -1;
     }
+    if (!instance.isHeld())
+        qWarning("the mark of the running server cannot be made: %s", std::strerror(instance.error()));
 
     ServerCfg &cfg = ServerCfg::instance();
     if (!cfg.loadCfg(serverSettingsPath())) {

@@ -159,21 +159,23 @@ bool PeerPolicy::open(const std::string& source, std::string& datagram) const
 bool PeerPolicy::isFresh(const std::string& key, std::uint64_t start, std::uint64_t counter, std::uint64_t sealedAt) const
 {
     const std::uint64_t clock = now();
+    const std::uint64_t skew = sealedAt > clock ? sealedAt - clock : clock - sealedAt;
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Every datagram, not only the first of a sender: one held back and delivered late
+    // would otherwise pass the counter window however old it is.
+    if (skew > kFreshnessMs) {
+        // Logged once a sender: its every datagram is refused while the clocks differ.
+        if (m_skewReported.size() > 1024)
+            m_skewReported.clear();
+        if (m_skewReported.insert(key).second)
+            PEMO_LOG(3, "datagrams of server [%s] are sealed %llu ms from this clock (more than 30 s), refused!",
+                     key.c_str(), static_cast<unsigned long long>(skew));
+        return false;
+    }
+    m_skewReported.erase(key);
     auto it = m_seen.find(key);
     if (it == m_seen.end() || start > it->second.start) {
         // First contact with this sender, or with a restart of it.
-        const std::uint64_t skew = sealedAt > clock ? sealedAt - clock : clock - sealedAt;
-        if (skew > kFreshnessMs) {
-            // Once a sender: its every datagram is refused while the clocks differ.
-            if (m_skewReported.size() > 1024)
-                m_skewReported.clear();
-            if (m_skewReported.insert(key).second)
-                PEMO_LOG(3, "datagrams of server [%s] are sealed %llu ms from this clock (more than 30 s), refused!",
-                         key.c_str(), static_cast<unsigned long long>(skew));
-            return false;
-        }
-        m_skewReported.erase(key);
         m_seen[key] = Seen{start, counter, 1};
         return true;
     }

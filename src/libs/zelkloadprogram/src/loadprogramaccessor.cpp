@@ -328,7 +328,8 @@ void LoadProgramAccessor::lookupMaxPacketLength()
         return;
     const QMap<QString, EquipmentInfo> table = m_proxy->equipmentTable();
     const auto entry = table.constFind(m_currentDevice.m_deviceKey);
-    if (entry != table.constEnd())
+    // A length below 1 would send empty chunks without end, or walk backwards.
+    if (entry != table.constEnd() && entry->m_nMaxHugePacketLen >= 1)
         m_maxPacketLength = entry->m_nMaxHugePacketLen;
 }
 

@@ -179,8 +179,10 @@ PemoServerMessageProxy::ServerPort PemoServerMessageProxy::checkServerPort(const
         return ServerPort::Free;
     const QList<qint64> servers = utils.findOwnProcessesByPath(path);
     for (qint64 holder : listener.pids) {
-        if (servers.contains(holder))
+        if (servers.contains(holder)) {
+            m_serverPid = holder;
             return ServerPort::Ours;
+        }
     }
     const qint64 holder = listener.pids.isEmpty() ? 0 : listener.pids.first();
     const bool samePid = m_portHolderPid.exchange(holder) == holder;
@@ -209,6 +211,11 @@ qint64 PemoServerMessageProxy::startedServerProcess() const
     if (pid <= 0)
         return 0;
     return ProcessUtils().findOwnProcessesByPath(serverPath()).contains(pid) ? pid : 0;
+}
+
+qint64 PemoServerMessageProxy::serverProcess() const
+{
+    return m_serverPid;
 }
 
 bool PemoServerMessageProxy::terminateStartedServer()

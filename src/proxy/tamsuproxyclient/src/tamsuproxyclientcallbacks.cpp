@@ -14,10 +14,16 @@
 #include <tamsuproxypackage/packagerequestreadfile.h>
 #include <tamsuproxypackage/packagerequestreadimage.h>
 
+#include <korvoprocessutils/processutils.h>
+
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
 #include <QDebug>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 using namespace Tamsu::Proxy::Comm::Interface;
 
@@ -688,14 +694,62 @@ bool TamsuProxyClientHandler::send_ServerConnectStatus_Response(const ST_ServerC
 
 // ---------------------------------------------------------------- connection events
 
-std::string TamsuProxyClientEventHandler::peerAddress(const std::shared_ptr<apache::thrift::protocol::TProtocol> &input)
+bool TamsuProxyClientHandler::isServerProcessPeer(const std::string &peerAddress, quint16 peerPort,
+                                                  const std::string &localAddress, quint16 localPort)
+{
+    const std::shared_ptr<PemoServerMessageProxy> proxy = owner();
+    const qint64 server = proxy ? proxy->serverProcess() : 0;
+    if (server <= 0)
+        return false;
+    const ProcessUtils::TcpListener holder = ProcessUtils().findTcpConnection(
+        QString::fromStdString(peerAddress), peerPort, QString::fromStdString(localAddress), localPort);
+    return holder.found && holder.pids.contains(server);
+}
+
+namespace {
+
+// The socket under a connection's protocol (buffered transport over a socket).
+std::shared_ptr<apache::thrift::transport::TSocket> socketOf(const std::shared_ptr<apache::thrift::protocol::TProtocol> &input)
 {
     if (!input)
-        return std::string();
+        return nullptr;
     std::shared_ptr<apache::thrift::transport::TTransport> transport = input->getTransport();
     if (auto buffered = std::dynamic_pointer_cast<apache::thrift::transport::TBufferedTransport>(transport))
         transport = buffered->getUnderlyingTransport();
-    auto socket = std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport);
+    return std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport);
+}
+
+// This end of a connected socket as a numeric address and port.
+bool ownEnd(int fd, std::string &address, quint16 &port)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof storage;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr *>(&storage), &length) != 0)
+        return false;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (storage.ss_family == AF_INET) {
+        const auto *v4 = reinterpret_cast<const sockaddr_in *>(&storage);
+        port = ntohs(v4->sin_port);
+        address = ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text) ? text : "";
+    } else if (storage.ss_family == AF_INET6) {
+        const auto *v6 = reinterpret_cast<const sockaddr_in6 *>(&storage);
+        port = ntohs(v6->sin6_port);
+        address = ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text) ? text : "";
+    }
+    return !address.empty();
+}
+
+} // namespace
+
+bool TamsuProxyClientEventHandler::isLoopback(const std::string &address)
+{
+    return address.rfind("127.", 0) == 0 || address == "::1";
+}
+
+
+std::string TamsuProxyClientEventHandler::peerAddress(const std::shared_ptr<apache::thrift::protocol::TProtocol> &input)
+{
+    const std::shared_ptr<apache::thrift::transport::TSocket> socket = socketOf(input);
     if (!socket)
         return std::string();
     std::string address = socket->getPeerAddress();
@@ -715,10 +769,22 @@ void *TamsuProxyClientEventHandler::createContext(std::shared_ptr<apache::thrift
         qCritical().noquote() << " TamsuProxyClientHandler object is invalid!!!";
         return nullptr;
     }
+    const char *refusal = nullptr;
     if (!handler->isTrustedHost(address)) {
-        // Not a server this client has connected to: the connection ends here.
-        qCritical().noquote() << "[TamsuProxyClientEventHandler] connection from" << q(address)
-                              << "refused: no server connection to that address";
+        refusal = "no server connection to that address";
+    } else if (isLoopback(address)) {
+        // Every local program of every user can reach the port on loopback: only the
+        // server process may answer in its place.
+        const std::shared_ptr<apache::thrift::transport::TSocket> socket = socketOf(input);
+        std::string local;
+        quint16 localPort = 0;
+        if (!socket || !ownEnd(socket->getSocketFD(), local, localPort)
+            || !handler->isServerProcessPeer(address, static_cast<quint16>(socket->getPeerPort()), local, localPort))
+            refusal = "its other end is not held by the server process";
+    }
+    if (refusal) {
+        // The connection ends here.
+        qCritical().noquote() << "[TamsuProxyClientEventHandler] connection from" << q(address) << "refused:" << refusal;
         try {
             input->getTransport()->close();
         } catch (const std::exception &) {

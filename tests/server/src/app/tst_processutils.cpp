@@ -161,9 +161,14 @@ TEST_F(ProcessUtilsTest, aDetachedProgramKeepsOnlyTheStandardDescriptorsAndIsNoC
     ASSERT_GE(file, 0);
     ASSERT_GE(socket, 0);
     qint64 pid = 0;
-    ASSERT_TRUE(m_utils.startDetached(m_path, {}, &pid));
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    ASSERT_TRUE(m_utils.startDetached(m_path, {QStringLiteral("--ready"), ready}, &pid));
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitUntil([&] { return m_utils.getProcessPath(pid) == QFileInfo(m_path).canonicalFilePath(); }));
+    // Its main runs (the loader has let go of its libraries) and names the started pid.
+    ASSERT_TRUE(waitUntil([&] {
+        QFile file(ready);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == QByteArray::number(pid);
+    }));
     const QMap<int, QString> open = openDescriptors(pid);
     EXPECT_FALSE(open.contains(file)) << open.value(file).toStdString();
     EXPECT_FALSE(open.contains(socket)) << open.value(socket).toStdString();
@@ -203,6 +208,68 @@ TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
     const ProcessUtils::TcpListener theirs = utils.findLoopbackListener(port);
     EXPECT_TRUE(theirs.found);
     EXPECT_EQ(theirs.uid, 65534);
+}
+
+} // namespace
+
+namespace {
+
+quint16 portOf(int fd, bool peer)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    const int result = peer ? ::getpeername(fd, reinterpret_cast<sockaddr *>(&address), &length)
+                            : ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    return result == 0 ? ntohs(address.sin_port) : 0;
+}
+
+TEST(ProcessUtils, theHolderOfALoopbackConnectionsOtherEndIsFound)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    const quint16 server = portOf(listener, false);
+    address.sin_port = htons(server);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(accepted, 0);
+    const quint16 peer = portOf(accepted, true);
+
+    // The peer's end seen from the accepting side: held by this process, by its user.
+    const struct
+    {
+        const char *local;
+        quint16 localPort;
+        const char *remote;
+        quint16 remotePort;
+        bool found;
+    } cases[] = {
+        {"127.0.0.1", peer, "127.0.0.1", server, true},
+        {"::ffff:127.0.0.1", peer, "::ffff:127.0.0.1", server, true},
+        {"127.0.0.1", server, "127.0.0.1", peer, true},  // the accepted end
+        {"127.0.0.1", peer, "127.0.0.1", quint16(server + 1), false},
+        {"127.0.0.2", peer, "127.0.0.1", server, false},
+        {"::1", peer, "::1", server, false},
+        {"no address", peer, "127.0.0.1", server, false},
+    };
+    ProcessUtils utils;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.local << ":" << c.localPort << " to " << c.remote << ":" << c.remotePort);
+        const ProcessUtils::TcpListener holder = utils.findTcpConnection(QString::fromLatin1(c.local), c.localPort,
+                                                                         QString::fromLatin1(c.remote), c.remotePort);
+        EXPECT_EQ(holder.found, c.found);
+        if (c.found) {
+            EXPECT_EQ(holder.uid, qint64(::getuid()));
+            EXPECT_EQ(holder.pids, QList<qint64>({qint64(::getpid())}));
+        }
+    }
+    ::close(client);
+    ::close(accepted);
+    ::close(listener);
 }
 
 } // namespace

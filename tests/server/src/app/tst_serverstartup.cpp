@@ -11,7 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sched.h>
 
 using namespace testhelpers;
 
@@ -20,7 +23,14 @@ namespace {
 class ServerProcess : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_install.isReady()); }
+    void SetUp() override
+    {
+        // Only one server runs per network namespace: these run in one of their own, so
+        // that no other server of the machine (other tests, other builds) is in the way.
+        if (::unshare(CLONE_NEWNET) != 0)
+            GTEST_SKIP() << "needs a network namespace of its own (root): " << std::strerror(errno);
+        ASSERT_TRUE(m_install.isReady());
+    }
     void TearDown() override
     {
         for (QProcess *process : {&m_first, &m_second}) {
@@ -169,11 +179,39 @@ TEST_F(ServerProcess, sigintEndsAsExitDoes)
 TEST_F(ServerProcess, aSecondCopyEndsAtOnceAndLeavesTheFirst)
 {
     startServing(m_first);
-    start(m_second);
-    ASSERT_TRUE(finish(m_second));
-    EXPECT_EQ(m_second.exitCode(), 255);
-    EXPECT_TRUE(QString::fromUtf8(m_second.readAllStandardError())
-                    .contains(QStringLiteral("there is already a pemoserver running in the pc !")));
+    // The same environment, another runtime folder, none at all, another home: whatever
+    // the second start's environment, and from another install, it finds the first.
+    ServerInstall other{QStringLiteral(KORVOSERVER_FAKECORE), QStringLiteral("elsewhere/PemoServer")};
+    ASSERT_TRUE(other.isReady());
+    QTemporaryDir runtime;
+    const struct
+    {
+        const char *name;
+        const ServerInstall *install;
+        QStringList set;
+        QStringList unset;
+    } cases[] = {
+        {"same environment", &m_install, {}, {}},
+        {"another runtime folder", &m_install, {QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()}, {}},
+        {"no runtime folder", &m_install, {}, {QStringLiteral("XDG_RUNTIME_DIR")}},
+        {"another install and home", &other, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = c.install == &m_install ? environment(false) : other.environment();
+        for (const QString &assignment : c.set)
+            env.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+        for (const QString &name : c.unset)
+            env.remove(name);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(c.install->executable(), QStringList());
+        ASSERT_TRUE(second.waitForStarted(kWaitMs));
+        ASSERT_TRUE(finish(second));
+        EXPECT_EQ(second.exitCode(), 255);
+        EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError())
+                        .contains(QStringLiteral("there is already a pemoserver running in the pc !")));
+    }
     EXPECT_EQ(m_first.state(), QProcess::Running);
     EXPECT_EQ(events().count(QStringLiteral("construct")), 1);
 
@@ -198,7 +236,8 @@ TEST_F(ServerProcess, theGuardKeepsTheCompanionAndEndsItAtExit)
     startServing(m_first);
     ASSERT_TRUE(waitUntil([&] { return processesAt(companion()).size() == 1; }));
     const qint64 first = processesAt(companion()).first();
-    EXPECT_TRUE(readFile(markerFile()).contains(QString::number(first)));
+    // The companion is found from its exec on; its mark follows once its main runs.
+    EXPECT_TRUE(waitUntil([&] { return readFile(markerFile()).contains(QString::number(first)); }));
 
     m_first.terminate();
     ASSERT_TRUE(finish(m_first));

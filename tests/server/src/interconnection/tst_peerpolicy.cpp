@@ -108,6 +108,26 @@ TEST(PeerPolicy, ReplaysAndStaleDatagramsAreRefused)
         EXPECT_TRUE(accepted(restarted.seal("burst")));
     EXPECT_FALSE(accepted(behind));
 
+    // A known sender's datagram held back on the way: within the counter window, unseen,
+    // yet refused once it was sealed more than 30 s ago (or ahead).
+    const std::string heldBack = restarted.seal("device offline");
+    const std::string heldLonger = restarted.seal("probe");
+    EXPECT_TRUE(accepted(restarted.seal("device online again")));
+    senderClock += 29000;
+    receiverClock += 29000;
+    EXPECT_TRUE(accepted(heldBack)) << "29 s on the way";
+    senderClock += 40000;
+    receiverClock += 40000;
+    EXPECT_FALSE(accepted(heldLonger)) << "69 s on the way";
+    const std::string hourOld = restarted.seal("probe");
+    senderClock += 3600 * 1000;
+    receiverClock += 3600 * 1000;
+    EXPECT_FALSE(accepted(hourOld)) << "an hour on the way";
+    senderClock += 31000;
+    EXPECT_FALSE(accepted(restarted.seal("clock 31 s ahead"))) << "a known sender's clock gone ahead";
+    senderClock -= 31000;
+    EXPECT_TRUE(accepted(restarted.seal("live")));
+
     // A sender whose clock is 31 s ahead is refused at first contact.
     std::uint64_t aheadClock = receiverClock + 31000;
     PeerPolicy ahead("", "s", "srvD", [&aheadClock] { return aheadClock; });

@@ -108,9 +108,13 @@ TEST(Upgrade, fileDataChunksAddressesAndProgress)
         {256, 256, false, {0}},
         {1100, 512, false, {0, 512, 1024}},
         {1100, 512, true, {0, 0, 0}},
+        {3, 1, false, {0, 1, 2}},
+        // The device's table gives no usable length: the default 256 holds.
+        {300, 0, false, {0, 256}},
+        {300, -4, false, {0, 256}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, packets of " << c.maxPacket);
         UpgradeRun run;
         run.proxy.addDevice(QStringLiteral("dev-1"), c.maxPacket);
         run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(c.size));

@@ -64,6 +64,10 @@ bool waitUntilServerGone(const tiventest::TivenInstall& install)
 
 TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndEndsItAtClose)
 {
+    // One server runs per network namespace: the test has one of its own.
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
     const QString out = tiventest::testOutputSubfolder("coreplugin", "server");
@@ -146,6 +150,10 @@ TEST(CoreServerHandOver, aSingleLanguageGivesNoMenuAndABareCoreFileIsNotOffered)
 // status bar and the log, and ends the server it started when it closes.
 TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
 {
+    // One server runs per network namespace: the test has one of its own.
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
     testhelpers::ForeignListener other(install.port(), ::getuid() == 0 ? 65534 : -1);

@@ -11,6 +11,7 @@
 #include <tamsuproxycomminterface/monitorserverstate.h>
 #include <tamsuproxycomminterface/thriftserverthread.h>
 
+#include <tamsuproxypackage/packagerequestreaddata.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
 #include <thrift/TApplicationException.h>
@@ -247,6 +248,53 @@ TEST_F(ServerRequests, specialPackagesForAllPortsAndForOneDeviceCompleteFromThei
     EXPECT_EQ(sent, 0);
     EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
     EXPECT_FALSE(m_client->clientHandler()->isPending(&failing));
+}
+
+} // namespace
+
+namespace {
+
+ST_ProtolData_Response readAnswer(quint64 serial, const std::string &data)
+{
+    ST_ProtolData_Response reply;
+    reply.m_rspHeader = header(static_cast<int>(serial), 0);
+    reply.m_onePort_RspInfo.m_strDeviceKey = "dev1";
+    reply.m_onePort_RspInfo.m_nPackageRWType = 0;
+    reply.m_tgcrd.m_data = data;
+    reply.m_tgcrd.m_validDataLength = static_cast<int>(data.size());
+    return reply;
+}
+
+TEST_F(ServerRequests, aSecondLocalConnectionCannotAnswerInTheServersPlace)
+{
+    // Registration and the device list came over the server process's own connection.
+    withDevice();
+    PackageRequestReadData read(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    int completions = 0;
+    QObject::connect(&read, &PackageBase::CompleteRequestEvent, &read, [&](void *, PackageBase *) { ++completions; });
+    ASSERT_TRUE(m_client->SendRequestReadData(&read));
+    ASSERT_TRUE(waitFor([&] { return m_fake->count("data") == 1; }));
+
+    // Another local program (this test process, not the server's) reaches the callback
+    // port on loopback and answers every low serial number: its connection is closed.
+    bool closed = false;
+    try {
+        ProxyForClientClient forger(connectTo(m_fake->callbackPort));
+        for (quint64 serial = 1; serial <= 64; ++serial)
+            forger.send_ProtoData_Response(readAnswer(serial, "forg"));
+    } catch (const apache::thrift::TException &) {
+        closed = true;
+    }
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(m_client->clientHandler()->waitIdle(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(m_client->clientHandler()->isPending(&read));
+
+    // The server's own answer still completes it.
+    m_fake->callBack([&](ProxyForClientClient &c) { c.send_ProtoData_Response(readAnswer(read.getSerialNum(), "real")); });
+    ASSERT_TRUE(waitFor([&] { return completions == 1; }));
+    EXPECT_EQ(read.data(), QByteArray("real"));
 }
 
 } // namespace

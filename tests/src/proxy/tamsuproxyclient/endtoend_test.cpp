@@ -1,5 +1,6 @@
 // The client against the real KorvoServer of the build, started by the client itself
 // from a private install (copy of the executable and of its settings, free port).
+#include "callbackconnection.h"
 #include "foreignlistener.h"
 #include "privatenetwork.h"
 #include "serverroad.h"
@@ -34,6 +35,14 @@ namespace {
 class RealServer : public ::testing::Test
 {
 protected:
+    // One server runs per network namespace: each test has one of its own, so that the
+    // servers of other tests and builds on this machine are not in the way.
+    void SetUp() override
+    {
+        const QString skip = enterPrivateNetwork();
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+    }
     void TearDown() override
     {
         if (m_install)
@@ -202,6 +211,16 @@ protected:
         return waitUntil([&] { return completions > 0; }, timeoutMs) && completions == 1;
     }
 
+    // A file in the folder whose transfer takes a while.
+    static QString bigFile(const QTemporaryDir &dir)
+    {
+        const QString path = dir.filePath(QStringLiteral("big.bin"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(400000, 'x'));
+        return path;
+    }
+
     QProcess m_emulator;
     std::shared_ptr<PemoServerMessageProxy> m_client;
 };
@@ -298,18 +317,40 @@ TEST_F(WithDevices, listsReadsTransfersAndEndsTheServer)
     EXPECT_LT(clock.elapsed(), 4000);
 }
 
+// In the test's own network namespace, as the server's own callback connection is
+// taken: another local program that answers the pending serial numbers is refused.
+TEST_F(WithDevices, onlyTheServerProcessAnswersOnLoopback)
+{
+    QTemporaryDir dir;
+    PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
+                                    false, bigFile(dir), 0);
+    int done = 0;
+    QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
+    ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));
+    bool closed = false;
+    try {
+        Tamsu::Proxy::Comm::Interface::ProxyForClientClient forger(connectTo(static_cast<std::uint16_t>(m_client->clientConnectInfo().m_nListenPort)));
+        for (int serial = 1; serial <= 64; ++serial) {
+            Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Response forged;
+            forged.m_rspHeader.m_label = serial;
+            forged.m_rspHeader.m_commResult = 1;
+            forged.m_rspHeader.m_ackResult = 5;
+            forger.send_ProtoDataFile_Response(forged);
+        }
+    } catch (const apache::thrift::TException &) {
+        closed = true;
+    }
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(waitUntil([&] { return done == 1; }, 60000));
+    EXPECT_TRUE(pending.isPackageSuccess()) << pending.getMsg().toStdString();
+}
+
 TEST_F(WithDevices, aKilledServerDropsTheConnectionsAndFailsWhatWaits)
 {
     QSignalSpy events(m_client.get(), &IPemoServerBaseProxy::ServerConnectEvent);
     QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("big.bin"));
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(400000, 'x'));
-    }
     PackageRequestWriteFile pending(m_client->equipmentTable().firstKey(), 0, 0, 0, 0, 0, 0x0500, 0, 0, 5000, QString(),
-                                    false, source, 0);
+                                    false, bigFile(dir), 0);
     int done = 0;
     QObject::connect(&pending, &PackageBase::CompleteRequestEvent, &pending, [&](void *, PackageBase *) { ++done; });
     ASSERT_TRUE(m_client->SendRequestWriteFile(&pending));

@@ -6,6 +6,8 @@
 // server path of the test: that process answers "--version" like KorvoServer, so the
 // client's process and version checks pass.
 
+#include "callbackconnection.h"
+
 #include <tamsuproxyclient/serverconnectionmanager.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
@@ -18,9 +20,16 @@
 #include <thrift/server/TServer.h>
 #include <thrift/transport/TTransport.h>
 
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -42,6 +51,7 @@ inline ST_Package_Response_Header header(int label, int ack)
     h.m_ackResult = ack;
     return h;
 }
+
 
 // The device server's side: records what arrives, fails a call when told to, and
 // answers through the client's callback service.
@@ -75,16 +85,17 @@ public:
         failures[name] = failure;
     }
 
+    // Makes the socket of a callback connection, held by the process the client takes
+    // for the server (unset: a socket of the test's own).
+    std::function<int()> makeSocket;
+
     // One callback connection for the whole test, reused.
     template <class Call>
     void callBack(Call call)
     {
         std::lock_guard<std::mutex> lock(m_callbackMutex);
-        if (!m_callback) {
-            auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", callbackPort);
-            protocol->getTransport()->open();
-            m_callback = std::make_unique<ProxyForClientClient>(protocol);
-        }
+        if (!m_callback)
+            m_callback = std::make_unique<ProxyForClientClient>(connectTo(callbackPort, makeSocket ? makeSocket() : -1));
         call(*m_callback);
     }
     void closeCallback()
@@ -208,6 +219,7 @@ struct NoEvents : apache::thrift::server::TServerEventHandler
 };
 
 
+
 class StandInServer
 {
 public:
@@ -228,13 +240,48 @@ public:
         if (!QFile::copy(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE), path))
             return "could not copy the stand-in process";
         QFile::setPermissions(path, QFile::permissions(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE)));
-        m_process.start(path, QStringList());
-        return m_process.waitForStarted(5000) ? std::string() : "the stand-in process did not start";
+        // The stand-in holds the fake server's callback sockets, as the real server holds
+        // its own: the client takes callbacks on loopback only from the server process.
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, m_channel) != 0)
+            return "no channel to the stand-in process";
+        ::fcntl(m_channel[1], F_SETFD, 0);
+        m_process.start(path, {QStringLiteral("--hold"), QString::number(m_channel[1])});
+        const bool started = m_process.waitForStarted(5000);
+        ::close(m_channel[1]);
+        m_channel[1] = -1;
+        fake->makeSocket = [this] { return heldSocket(); };
+        return started ? std::string() : "the stand-in process did not start";
+    }
+    // A new socket that the stand-in process holds too (-1 when it could not be handed).
+    int heldSocket()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        char byte = 0;
+        iovec data{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr message{};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr *header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+        // The answer comes once the stand-in holds it.
+        if (::sendmsg(m_channel[0], &message, MSG_NOSIGNAL) != 1 || ::recv(m_channel[0], &byte, 1, 0) != 1) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
     ~StandInServer()
     {
-        if (fake)
+        if (fake) {
             fake->closeCallback();
+            fake->makeSocket = nullptr;
+        }
         if (m_server)
             m_server->stop();
         endProcess();
@@ -244,6 +291,9 @@ public:
     {
         m_process.kill();
         m_process.waitForFinished(5000);
+        if (m_channel[0] >= 0)
+            ::close(m_channel[0]);
+        m_channel[0] = -1;
     }
 
     std::shared_ptr<FakeServer> fake;
@@ -253,6 +303,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
+    int m_channel[2] = {-1, -1};
     std::unique_ptr<Tamsu::ServerThread> m_server;
 };
 

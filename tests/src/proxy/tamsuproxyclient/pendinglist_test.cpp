@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <unistd.h>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -86,12 +87,20 @@ ST_Package_Response_Header okHeader(quint64 label)
     return header;
 }
 
+// The test process plays the server: its callback connections come from the server
+// process.
+class TestProcessAsServer : public PemoServerMessageProxy
+{
+public:
+    qint64 serverProcess() const override { return ::getpid(); }
+};
+
 class PendingList : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_proxy = std::make_shared<PemoServerMessageProxy>();
+        m_proxy = std::make_shared<TestProcessAsServer>();
         m_proxy->initHandle();
         m_handler = m_proxy->clientHandler();
         auto state = std::make_shared<Tamsu::Service::MonitorServerState>(

@@ -51,4 +51,15 @@ public:
         QList<qint64> pids;
     };
     TcpListener findLoopbackListener(quint16 nPort) const;
+
+    // Who holds the TCP socket of an established connection whose own end is
+    // strLocalAddress:nLocalPort and whose other end is strRemoteAddress:nRemotePort
+    // (numeric IPv4 or IPv6 texts; "::ffff:a.b.c.d" is a.b.c.d): found, the owning user
+    // and the processes that hold it, as for findLoopbackListener. For the peer of a
+    // connection this process accepted, pass the peer's end as the local one. The
+    // connection table read is that of the calling thread's network namespace (the
+    // namespace a loopback peer shares with it); its holders are found in whatever
+    // namespace they run now.
+    TcpListener findTcpConnection(const QString &strLocalAddress, quint16 nLocalPort, const QString &strRemoteAddress,
+                                  quint16 nRemotePort) const;
 };

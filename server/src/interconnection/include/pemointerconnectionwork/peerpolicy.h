@@ -13,9 +13,9 @@
 //   sealing (64 bits, ms since the epoch) | HMAC-SHA256 (32 bytes) of all before it.
 // The receiver keeps, per server key, the start time and the highest counter seen: a
 // datagram of an older start, or whose counter was seen or lies 64 or more below the
-// highest, is a replay. The first datagram of a key or of a newer start (a restarted
-// sender) must have been sealed within 30 s of the receiver's clock. Sealed datagrams of
-// builds without this trailer are refused.
+// highest, is a replay. Every datagram must have been sealed within 30 s of the
+// receiver's clock, so that one held back on the way is refused however the counters
+// stand. Sealed datagrams of builds without this trailer are refused.
 
 #include "pemointerconnectionwork_global.h"
 

@@ -107,6 +107,10 @@ public:
     // The server process this client started and that still runs at its path; 0 when
     // this client started none (it found one running) or it has ended.
     qint64 startedServerProcess() const;
+    // The server process this client speaks to (started or found running, and seen
+    // listening on the server port); 0 before the first start. Callback connections from
+    // this machine's loopback are taken only from it.
+    virtual qint64 serverProcess() const;
     // Ends that process; false when there is none.
     bool terminateStartedServer();
     // The program last found on the server's port in place of the server (error
@@ -202,6 +206,7 @@ private:
     QTimer *m_processWatch = nullptr;
     bool m_inStartServer = false;
     std::atomic<qint64> m_startedServerPid{0};
+    std::atomic<qint64> m_serverPid{0};
     std::atomic<qint64> m_portHolderPid{0};
     std::atomic<qint64> m_portHolderUid{-1};
 };

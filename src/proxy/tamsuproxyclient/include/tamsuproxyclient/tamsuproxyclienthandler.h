@@ -79,6 +79,11 @@ public:
     std::string getCurrentServerConnectionKey();
     std::string currentPeerHost();
     bool isTrustedHost(const std::string &host);
+    // Whether the socket at the other end of a loopback callback connection (its end
+    // peerAddress:peerPort, ours localAddress:localPort) is held by the server process
+    // this client speaks to; any other local program is refused.
+    bool isServerProcessPeer(const std::string &peerAddress, quint16 peerPort, const std::string &localAddress,
+                             quint16 localPort);
 
     // Server addresses per device.
     void getServerNetcardList(const std::string &deviceKey, std::set<std::string> &out);
@@ -185,7 +190,8 @@ private:
 };
 
 // Records which server sits behind each callback connection, and closes connections
-// from hosts the client has no server connection to.
+// from hosts the client has no server connection to and, on loopback, those whose
+// other end is not held by the server process (any local program can reach the port).
 class TAMSUPROXYCLIENT_EXPORT TamsuProxyClientEventHandler : public apache::thrift::server::TServerEventHandler
 {
 public:
@@ -200,6 +206,7 @@ public:
     // The numeric peer address of a connection's protocol (buffered transport over a
     // socket); empty for any other stack.
     static std::string peerAddress(const std::shared_ptr<apache::thrift::protocol::TProtocol> &input);
+    static bool isLoopback(const std::string &address);
 
 private:
     std::weak_ptr<TamsuProxyClientHandler> m_handler;
