@@ -10,14 +10,18 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/serial_port.hpp>
-#include <boost/asio/write.hpp>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,8 @@ struct NormalComController::Private
     std::atomic<bool> exitCommand{false};
     std::atomic<bool> readPending{false};
     std::atomic<bool> threadRunning{false};
+    // Held while the descriptor is written, opened or closed.
+    std::mutex portMutex;
     std::thread ioThread;
     std::array<char, kReadBlockSize> block{};
 };
@@ -53,6 +59,7 @@ NormalComController::~NormalComController()
     const std::string desc = getLinkPortDesc();
     d->exitCommand = true;
     auto closePort = [p = d, desc] {
+        std::lock_guard<std::mutex> lock(p->portMutex);
         boost::system::error_code error;
         p->serial.cancel(error);
         if (error)
@@ -106,6 +113,7 @@ void NormalComController::open()
     // Once the I/O thread runs, the port is only touched there (a reopen for another
     // baud rate included).
     const bool opened = onIoThread([p = d, portName, baudRate] {
+        std::lock_guard<std::mutex> lock(p->portMutex);
         try {
             boost::system::error_code openError;
             // An already open port (after close) stays open as it is.
@@ -269,48 +277,36 @@ int NormalComController::write(const std::string& data, std::uint64_t offset, st
                  static_cast<int>(count), 0, desc.c_str(), 0);
         return 206;
     }
-    try {
-        if (d->ioThread.get_id() == std::this_thread::get_id()) {
-            // Called from the link's own receive handler (the next frame of a request,
-            // a report acknowledgement): the I/O thread is this thread, so the write
-            // is done in place instead of waiting for a handler that cannot run.
-            boost::system::error_code error;
-            const std::size_t written = boost::asio::write(d->serial, boost::asio::buffer(data.data() + start, count), error);
-            if (error || written != count) {
-                PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
-                         static_cast<int>(count), static_cast<int>(written), desc.c_str(), error.value());
-                return 206;
+    // The bytes go straight to the port's descriptor from the caller's thread, as the
+    // network link writes its socket: the I/O thread may be handing a reply to the
+    // transfer engine, which waits for the lock this caller holds, so a write that
+    // waited for the I/O thread would stall until its time-out. Only the read is pending
+    // there; the descriptor is opened and closed under the same lock.
+    {
+        std::lock_guard<std::mutex> lock(d->portMutex);
+        const int fd = d->serial.native_handle();
+        const auto deadline = std::chrono::steady_clock::now() + kWriteTimeout;
+        std::size_t sent = 0;
+        while (sent < count) {
+            const ssize_t n = ::write(fd, data.data() + start + sent, count - sent);
+            if (n > 0) {
+                sent += static_cast<std::size_t>(n);
+                continue;
             }
-        } else {
-            // The write runs on the I/O thread, beside the pending read, and the caller
-            // waits for it: the port object is never used by two threads at once.
-            auto done = std::make_shared<std::promise<std::pair<boost::system::error_code, std::size_t>>>();
-            auto result = done->get_future();
-            auto bytes = std::make_shared<std::string>(data, start, count);
-            boost::asio::post(d->ios, [p = d, bytes, done] {
-                boost::asio::async_write(p->serial, boost::asio::buffer(*bytes),
-                                         [bytes, done](const boost::system::error_code& error, std::size_t written) {
-                                             done->set_value({error, written});
-                                         });
-            });
-            if (result.wait_for(kWriteTimeout) != std::future_status::ready) {
-                boost::asio::post(d->ios, [p = d] {
-                    boost::system::error_code ignored;
-                    p->serial.cancel(ignored);
-                });
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                pollfd entry{fd, POLLOUT, 0};
+                if (left.count() > 0 && ::poll(&entry, 1, static_cast<int>(left.count())) > 0)
+                    continue;
                 PEMO_LOG(3, "write failed,error msg:%s", "time-out");
                 return 206;
             }
-            const auto [error, written] = result.get();
-            if (error || written != count) {
-                PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
-                         static_cast<int>(count), static_cast<int>(written), desc.c_str(), error.value());
-                return 206;
-            }
+            PEMO_LOG(3, "Serialport writedata error len: %d, nWriteRet: %d, port: %s,error_code:%d,error_Msg",
+                     static_cast<int>(count), static_cast<int>(sent), desc.c_str(), errno);
+            return 206;
         }
-    } catch (const std::exception& e) {
-        PEMO_LOG(3, "write failed,error msg:%s", e.what());
-        return 206;
     }
     PEMO_LOG(1, "serialport writedata end!!! nLen: %d, nRet: %d, port: %s,m_nbaudRate:%d", static_cast<int>(count), 0,
              desc.c_str(), static_cast<int>(d->baudRate));

@@ -216,3 +216,48 @@ TEST(NormalComController, aMissingPortStaysClosed)
 }
 
 } // namespace
+
+// Holds the link's receive thread inside the hand-over of an arrival until released, as
+// the transfer engine does while another thread holds its lock and writes the next request.
+class HoldingAccesser : public ReadDeviceData_CallBacker
+{
+public:
+    int onReceiveDeviceData() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_inside = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, kWait, [this] { return m_released; });
+        return 0;
+    }
+    bool waitUntilInside()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, kWait, [this] { return m_inside; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_inside = false;
+    bool m_released = false;
+};
+
+TEST_F(NormalComControllerTest, aWriteGoesOutWhileTheReceiveThreadHandsOverAReply)
+{
+    auto holding = std::make_shared<HoldingAccesser>();
+    link->setDeviceAccesser(holding);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    pty.send("reply");
+    ASSERT_TRUE(holding->waitUntilInside());
+    EXPECT_EQ(link->write("next", 0, 4), 0);
+    EXPECT_EQ(pty.receive(4), "next");
+    holding->release();
+}

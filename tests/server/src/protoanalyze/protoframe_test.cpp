@@ -31,7 +31,19 @@ TEST(ProtoFrame, checksumMatchesTheWorkedExamples)
         EXPECT_TRUE(ProtoFrame::checksumFits(frame, 0, frame.size())) << c.name;
         frame[5] ^= 1;
         EXPECT_FALSE(ProtoFrame::checksumFits(frame, 0, frame.size())) << c.name;
+        // A span reaching past the buffer never fits, whatever lies there.
+        frame[5] ^= 1;
+        EXPECT_FALSE(ProtoFrame::checksumFits(frame, 1, frame.size())) << c.name;
     }
+}
+
+TEST(ProtoFrame, aHeadIsBothBytesOfARequestOrAReply)
+{
+    const std::pair<const char*, bool> cases[] = {{"55 AA", true},  {"AA 55", true},  {"55 00", false},
+                                                  {"00 AA", false}, {"AA 00", false}, {"00 55", false},
+                                                  {"55 55", false}, {"55", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProtoFrame::isHeadAt(bytes(c.first), 0), c.second) << c.first;
 }
 
 struct CutCase
@@ -49,6 +61,7 @@ TEST(ProtoFrame, cutterTakesOnlyWholeFramesAndNeverReadsPastTheBuffer)
     const std::string junk = bytes("01 02 55 00 AA 03");
     const CutCase cases[] = {
         {"one reply", reply, {22}, ProtoFrame::CutStop::End},
+        {"a reply without data (a write acknowledgement)", readReply(5, ""), {20}, ProtoFrame::CutStop::End},
         {"junk before the head", junk + reply, {22}, ProtoFrame::CutStop::End},
         {"two replies back to back", reply + second, {22, 320}, ProtoFrame::CutStop::End},
         {"exactly 19 bytes", reply.substr(0, 19), {}, ProtoFrame::CutStop::Incomplete},

@@ -57,6 +57,7 @@ TEST_F(PreCheck, layerRectangleIsWidenedAndBordersFollow)
          -1,
          -1},
         {"large enough stays", [] {}, {{Layer::WindowRect, any(QRect(0, 0, 100, 100))}}, QRect(0, 0, 100, 100), -1, -1},
+        {"only too narrow", [] {}, {{Layer::WindowRect, any(QRect(0, 0, 1, 100))}}, QRect(0, 0, 31, 100), -1, -1},
         {"passive source gets 2x2",
          [&] { layer->setLayerSource(uchar(0)); },
          {{Layer::WindowRect, any(QRect(0, 0, 1, 1))}},
@@ -189,6 +190,12 @@ TEST_F(PreCheck, inputCropIsRaisedToTheMinimumAndCutToTheActualPicture)
     InputMap other{{Input::Name, any(QString("new"))}, {Input::FrameTiming, any(timing)}};
     ModelDataManager::instance()->checkModelData(other, static_cast<IOProperty*>(idle));
     EXPECT_EQ(other.size(), 2u);
+    // A control of no input (one made before its input exists) checks nothing.
+    InputMap all{{Input::Name, any(QString("new"))}, {Input::Crop, any(QRect(0, 0, 10, 10))}};
+    ModelDataManager::instance()->checkModelData(all, static_cast<IOProperty*>(nullptr));
+    ModelDataManager::instance()->checkModelData(all, static_cast<Input*>(nullptr));
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_EQ(getParameter<QRect>(Input::Crop, all), QRect(0, 0, 10, 10));
 
     using DeviceMap = std::map<Device::ParameterType, any>;
     DeviceMap name{{Device::Name, any(QString("System1"))}, {Device::IPAddress, any(QString("1.2.3.4"))}};

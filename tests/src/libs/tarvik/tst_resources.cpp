@@ -221,6 +221,12 @@ TEST_F(Resources, movesListOnlyTheOutputsThatFailTheSum)
     ASSERT_EQ(failed.size(), 2u) << "appended to, not cleared; output 0 fails only the packing";
     EXPECT_EQ(failed[1], rig.output(2));
 
+    // Within the sum but not packable on output 0: refused, and no output is listed.
+    LayerMoves packOnly{{toA, QRectF(a)}};
+    failed.clear();
+    EXPECT_FALSE(CheckOperationResources(screen, packOnly, failed, Layer::PVWScene));
+    EXPECT_TRUE(failed.empty());
+
     LayerMoves back{{toA, QRectF(b)}};
     failed.clear();
     EXPECT_TRUE(CheckOperationResources(screen, back, failed, Layer::PVWScene));
@@ -281,6 +287,12 @@ TEST_F(Resources, presetFitsWithTheScreensItLeavesAlone)
     auto elsewhere = rig.addScreen({1});
     EXPECT_FALSE(CheckPresetOperationResources({s1}, {{elsewhere, windows(1)}}))
         << "a slot without a screen of the device";
+    // A preset window that was not built fits nothing.
+    EXPECT_FALSE(CheckPresetOperationResources({s1}, {{s1, {nullptr}}}));
+    // Checks of a layer or screen that is gone refuse.
+    EXPECT_FALSE(CheckOperationResources(s1, QRectF(a), std::weak_ptr<Layer>(), Layer::PVWScene));
+    LayerAdditions none;
+    EXPECT_FALSE(CheckOperationResources(std::weak_ptr<Screen>(), none, Layer::PVWScene, true));
 }
 
 TEST_F(Resources, auxBudgetsAndLayerCosts)
@@ -349,17 +361,25 @@ TEST_F(Resources, auxChecksCompareTheSlotLoad)
     EXPECT_EQ(getResOfSlotAlloced(aux, AuxLayer::NoScene, auxSlot), 1);
 
     const QRectF window(100, 100, 400, 300);
-    const auto trial = [&](AuxLayer::SourceType type, weak_RInput input, std::weak_ptr<AuxLayer> replaced = {}) {
-        return CheckOperationResources(aux, rig.output(0), window, type, AuxLayer::PVWScene, input,
-                                       std::weak_ptr<Screen>(), replaced);
+    const auto trial = [&](AuxLayer::SourceType type, weak_RInput input, std::weak_ptr<AuxLayer> replaced = {},
+                           std::weak_ptr<Screen> from = {}) {
+        return CheckOperationResources(aux, rig.output(0), window, type, AuxLayer::PVWScene, input, from, replaced);
     };
     EXPECT_FALSE(trial(AuxLayer::InputSource, k4)) << "3 + 4 > 4";
     EXPECT_TRUE(trial(AuxLayer::InputSource, sl)) << "3 + 1";
     EXPECT_FALSE(trial(AuxLayer::InputSource, dl)) << "3 + 2 > 4";
     EXPECT_TRUE(trial(AuxLayer::InputSource, dl, present)) << "the replaced layer frees its 2 first";
     EXPECT_FALSE(trial(AuxLayer::InputSource, weak_RInput()));
+    EXPECT_FALSE(CheckOperationResources(aux, weak_ROutput(), window, AuxLayer::InputSource, AuxLayer::PVWScene, sl,
+                                         std::weak_ptr<Screen>(), std::weak_ptr<AuxLayer>()))
+        << "no output";
     EXPECT_FALSE(trial(AuxLayer::ScreenPVWSource, sl)) << "no source screen";
     EXPECT_FALSE(trial(AuxLayer::SourceType(7), sl));
+    // A screen's PVW as the source costs nothing, by the layer's own form and by the keys'.
+    const auto source = rig.addScreen({0});
+    EXPECT_TRUE(trial(AuxLayer::ScreenPVWSource, weak_RInput(), {}, source));
+    EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::ScreenPVWSource,
+                                        uchar(source->getKeyNo())));
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,
                                         sl->getKeyNo()));
     EXPECT_FALSE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,

@@ -385,7 +385,7 @@ bool DeviceBaseInfoQuery::findFunctionCard()
 
 int DeviceBaseInfoQuery::sendSortPackageRequest()
 {
-    const std::uint64_t timeOut = m_emLinkType == LINK_TYPE_USB ? kUsbSortTimeOut : 0;
+    const std::uint64_t timeOut = sortTimeOutFor(m_emLinkType.load());
     const int result = send(makeProtolDataRequest(m_findDevRst.strClientKey, m_strLinkPortDesc, MSG_SOURCE_SORT, 1,
                                                   kSortDestination, kSortRegister, 1, timeOut, {0}));
     PEMO_LOG(0, "The device port:%s, cascadeindex:%d, package SortRequest ok", m_strLinkPortDesc.c_str(),
@@ -567,6 +567,11 @@ void DeviceBaseInfoQuery::dealHeartBeatRsp(const std::shared_ptr<InterProtocolBa
     } else {
         PEMO_LOG(3, " dealHeartBeatRsp error!. linkPort: %s ", m_strLinkPortDesc.c_str());
     }
+}
+
+std::uint64_t DeviceBaseInfoQuery::sortTimeOutFor(emLinkType linkType)
+{
+    return linkType == LINK_TYPE_USB ? kUsbSortTimeOut : 0;
 }
 
 std::uint64_t DeviceBaseInfoQuery::cascadeTimeOutFor(std::uint64_t failedFinds, const std::vector<std::uint64_t>& timeOuts)

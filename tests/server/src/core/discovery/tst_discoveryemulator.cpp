@@ -7,8 +7,10 @@
 #include "freshprocess.h"
 
 #include <deviceemu/deviceemulator.h>
+#include <deviceemu/emuprotocol.h>
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
+#include <pemodeviceaccess/devicebase.h>
 #include <pemoserverdiscovery/checkdeviceconnection.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devmapmgr.h>
@@ -21,6 +23,11 @@
 #include <fstream>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace DiscoveryTest;
 using namespace INTER_ST;
@@ -52,6 +59,84 @@ std::size_t threadsNamed(const std::string& name)
     }
     return count;
 }
+
+// A serial device played on a pseudo-terminal: the link opens the slave; what the
+// server writes is answered from the emulator's device state, and every request is kept.
+class PtyDevice
+{
+public:
+    explicit PtyDevice(std::vector<DeviceEmu::CascadeIdentity> cascade) : m_state(std::move(cascade))
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = ::ptsname(m_master);
+        // Raw bytes both ways, as on a serial line (no line editing, echo or translation).
+        termios raw{};
+        if (!m_slave.empty() && ::tcgetattr(m_master, &raw) == 0) {
+            ::cfmakeraw(&raw);
+            ::tcsetattr(m_master, TCSANOW, &raw);
+        }
+        if (!m_slave.empty())
+            m_thread = std::thread([this] { run(); });
+    }
+    ~PtyDevice()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    bool ok() const { return !m_slave.empty(); }
+    // The port as the serial enumerator names it.
+    std::string port() const
+    {
+        std::string desc;
+        makeLinkPortDesc(desc, m_slave);
+        return desc;
+    }
+    std::vector<DeviceEmu::RequestRecord> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
+    }
+
+private:
+    void run()
+    {
+        DeviceEmu::RequestFrameReader reader;
+        while (!m_stop) {
+            pollfd entry{m_master, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0)
+                continue;
+            char block[512];
+            const ssize_t n = ::read(m_master, block, sizeof block);
+            if (n <= 0)
+                continue;
+            reader.feed(block, static_cast<std::size_t>(n));
+            std::string frame;
+            bool isAck = false;
+            while (reader.next(frame, isAck)) {
+                if (isAck)
+                    continue;
+                DeviceEmu::RequestRecord record;
+                const std::optional<std::string> reply = m_state.answerRequest(frame, DeviceEmu::ProtocolMode::Auto, record);
+                if (reply && ::write(m_master, reply->data(), reply->size()) == static_cast<ssize_t>(reply->size()))
+                    record.answered = true;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requests.push_back(record);
+            }
+        }
+    }
+
+    DeviceEmu::DeviceState m_state;
+    int m_master = -1;
+    std::string m_slave;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<DeviceEmu::RequestRecord> m_requests;
+    std::thread m_thread;
+};
 
 class DiscoveryOnLoopback : public ::testing::Test
 {
@@ -97,7 +182,8 @@ protected:
     LogCounter log{{kFound, " send response to real Client = [", "nIngoredCount=", "type = 2010", "type = 8002",
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
-                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:"}};
+                    "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
+                    "unKnown em_DevPortChange"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -308,6 +394,102 @@ TEST_F(DiscoveryOnLoopback, aRefusedSortEndsTheFindInsteadOfWedgingThePort)
     });
 }
 
+// A serial device is probed for its model id and linked; a function card (its model id
+// listed in the settings) is recorded by that id alone, while any other device's cascade
+// is sorted and queried.
+TEST_F(DiscoveryOnLoopback, aSerialDeviceIsLinkedAndAFunctionCardKnownByItsModelId)
+{
+    struct Case
+    {
+        const char* name;
+        std::string functionCards;
+        bool functionCard;
+    };
+    const Case cases[] = {{"a device with a cascade", "", false}, {"a function card", "7506", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFresh([&] {
+            ASSERT_TRUE(loadSettings(baseSettings({{"FunctionCardCFG", "FunctionCardModelId", c.functionCards}})));
+            ASSERT_TRUE(core.start());
+            PtyDevice serial(std::vector<DeviceEmu::CascadeIdentity>(1));
+            ASSERT_TRUE(serial.ok());
+            const int before = log.count(kFound);
+            DeviceFindCore::instance()->onDealDeviceChange(makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_ADD));
+            ASSERT_TRUE(log.waitFor(kFound, before + 1));
+            EXPECT_TRUE(DevMapMgr::instance()->hasDevice(serial.port()));
+
+            DevMapMgr::DeviceDataMap list;
+            DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+            ASSERT_EQ(list.size(), 1u);
+            const DevicePortData& record = list.begin()->second;
+            ASSERT_EQ(record.cascadeDatas.size(), 1u);
+            EXPECT_EQ(record.cascadeDatas.front().moduleId, 0x7506);
+            // A heartbeat goes out after whatever the find still had to send.
+            DeviceFindCore::instance()->onDealDeviceChange(
+                makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_HEARTBEAT));
+            ASSERT_TRUE(eventually([&] {
+                for (const DeviceEmu::RequestRecord& request : serial.requests())
+                    if (request.code == 0 && request.length == 4)
+                        return true;
+                return false;
+            }));
+            std::size_t sorts = 0, cascadeQueries = 0;
+            for (const DeviceEmu::RequestRecord& request : serial.requests()) {
+                sorts += request.code == 1 && request.registerAddress == 0x01000000 ? 1 : 0;
+                cascadeQueries += request.code == 0 && request.registerAddress == 0 && request.length == 68 ? 1 : 0;
+            }
+            if (c.functionCard) {
+                EXPECT_EQ(record.cascadeDatas.front().cascadeDeviceKey, std::to_string(0x7506));
+                EXPECT_EQ(sorts + cascadeQueries, 0u) << "a function card has no cascade to ask for";
+            } else {
+                EXPECT_EQ(sorts, 1u);
+                EXPECT_GE(cascadeQueries, 1u);
+            }
+        });
+    }
+}
+
+// A find asked for while one runs waits and runs once after it, and no more finds follow.
+TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceEmu::EmulatedDevice& device = devices.device(0);
+        auto requestsWhere = [&](const std::function<bool(const DeviceEmu::RequestRecord&)>& match) {
+            std::size_t count = 0;
+            for (const DeviceEmu::RequestRecord& request : device.requests())
+                count += match(request) ? 1 : 0;
+            return count;
+        };
+        auto sorts = [&] {
+            return requestsWhere([](const DeviceEmu::RequestRecord& r) {
+                return r.code == 1 && r.destination == 255 && r.registerAddress == 0x01000000;
+            });
+        };
+        auto heartbeats = [&] {
+            return requestsWhere([](const DeviceEmu::RequestRecord& r) { return r.code == 0 && r.length == 4 && r.answered; });
+        };
+        const int finds = log.count(kFound);
+        const std::size_t sortsBefore = sorts();
+        device.delayReplies(200);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor("is Finding"));
+        ASSERT_TRUE(log.waitFor(kFound, finds + 2));
+        device.delayReplies(0);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor(kFound, finds + 3));
+        // A heartbeat's round trip later, still three finds.
+        const std::size_t beats = heartbeats();
+        postLanPort(device.portText(), DEV_PORT_CHANGE_HEARTBEAT);
+        ASSERT_TRUE(eventually([&] { return heartbeats() > beats; }));
+        EXPECT_EQ(log.count(kFound), finds + 3);
+        EXPECT_EQ(sorts(), sortsBefore + 3);
+        EXPECT_EQ(log.count("unKnown em_DevPortChange"), 0) << "every change was one the finder knows";
+    });
+}
+
 TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
 {
     inFresh([&] {
@@ -375,6 +557,77 @@ TEST_F(DiscoveryOnLoopback, aSilentDeviceGetsItsHeartbeatsAndIsRemoved)
         EXPECT_GE(log.count("check One Port Availability"), silentFrom + 1);
         EXPECT_TRUE(eventually([&] { return !DevMapMgr::instance()->hasDevice(port(0)); }));
     });
+}
+
+// The checker's rules, one pass at a time (the thread's own passes are an hour apart):
+// a silent link gets as many heartbeat queries as the settings allow and is removed at
+// the pass after the last; a link whose check is off (a query in service) and a stopped
+// checker touch nothing.
+TEST_F(DiscoveryOnLoopback, aSilentLinkGetsTheConfiguredHeartbeatsThenGoes)
+{
+    enum class Row { Silent, CheckOff, Stopped };
+    struct Case
+    {
+        const char* name;
+        Row row;
+        int tries;
+    };
+    const Case cases[] = {
+        {"one query, removed at the second silent pass", Row::Silent, 1},
+        {"two queries, removed at the third silent pass", Row::Silent, 2},
+        {"a link whose check is off is neither queried nor removed", Row::CheckOff, 1},
+        {"a stopped checker queries nothing", Row::Stopped, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFresh([&] {
+            CheckDeviceConnection* checker = CheckDeviceConnection::instance();
+            checker->setPassPeriods(3600000, 0);
+            startAll(1, deviceConfig(),
+                     {{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                      {"LocalDeviceHeartBeatCFG", "TryCheckConnectCount", std::to_string(c.tries)},
+                      {"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "300"}});
+            findAll();
+            devices.device(0).dropReplies(-1);
+            DevMapMgr* map = DevMapMgr::instance();
+            const std::string link = port(0);
+            auto heartbeat = [&] {
+                DeviceHeartbeatData data;
+                EXPECT_TRUE(map->getDeviceHeartbeatData(link, data));
+                return data;
+            };
+            // Waits until no query is in service, then makes the link silent and runs a pass.
+            auto silentPass = [&] {
+                ASSERT_TRUE(eventually([&] { return heartbeat().isCheckDeviceConnetion; }));
+                map->findDeviceObj(link)->setLastReplyTime(0);
+                checker->subRun();
+            };
+            if (c.row == Row::CheckOff) {
+                map->setIsCheckDeviceConnection(link, false);
+                map->findDeviceObj(link)->setLastReplyTime(0);
+                checker->subRun();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, 0u);
+                EXPECT_TRUE(map->hasDevice(link));
+                return;
+            }
+            if (c.row == Row::Stopped) {
+                checker->unInit();
+                silentPass();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, 0u);
+                EXPECT_TRUE(map->hasDevice(link));
+                return;
+            }
+            for (int query = 1; query <= c.tries; ++query) {
+                silentPass();
+                EXPECT_EQ(heartbeat().nAlreadyTryCheckDeviceTimes, static_cast<std::uint64_t>(query));
+                EXPECT_TRUE(map->hasDevice(link));
+            }
+            EXPECT_EQ(log.count("checkDeiviceConnect failed"), 0);
+            silentPass();
+            EXPECT_TRUE(log.waitFor("checkDeiviceConnect failed"));
+            EXPECT_TRUE(eventually([&] { return !map->hasDevice(link); }));
+        });
+    }
 }
 
 TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledged)

@@ -110,6 +110,11 @@ TEST(FinderRequests, carryTheFieldsOfSortCascadeAndHeartbeat)
     EXPECT_EQ(cascade->m_request.validDataLength, 68u);
     EXPECT_TRUE(cascade->m_request.data.empty());
     EXPECT_EQ(cascade->m_timeout, 1500u);
+
+    // A USB device takes 5 s to sort its cascade; other links use their own time-out.
+    EXPECT_EQ(DeviceBaseInfoQuery::sortTimeOutFor(LINK_TYPE_USB), 5000u);
+    for (const emLinkType type : {LINK_TYPE_LAN, LINK_TYPE_COM, LINK_TYPE_NONE})
+        EXPECT_EQ(DeviceBaseInfoQuery::sortTimeOutFor(type), 0u) << type;
 }
 
 TEST(CascadeTimeOut, growsWithFailedFindsInARow)
@@ -123,6 +128,11 @@ TEST(CascadeTimeOut, growsWithFailedFindsInARow)
     // A zero would make every later query end at once; the default stands in.
     EXPECT_EQ(DeviceBaseInfoQuery::cascadeTimeOutFor(5, {3000, 0, 5000, 6000}), 1500u);
     EXPECT_EQ(DeviceBaseInfoQuery::cascadeTimeOutFor(16, {3000}), 1500u);
+    // A list that ends right before the slot also gives the default; what lies past its
+    // end (here a value kept in its capacity) is not read.
+    std::vector<std::uint64_t> shortList{3000, 9999};
+    shortList.resize(1);
+    EXPECT_EQ(DeviceBaseInfoQuery::cascadeTimeOutFor(4, shortList), 1500u);
 }
 
 TEST(SerialProbe, frameAndModelIdOfTheReply)

@@ -82,6 +82,9 @@ public:
     // The cascade time-out after that many failed finds in a row, from the four
     // configured reconnect time-outs.
     static std::uint64_t cascadeTimeOutFor(std::uint64_t failedFinds, const std::vector<std::uint64_t>& timeOuts);
+    // The sort request's time-out on a link of that type: a USB device takes 5 s to sort
+    // its cascade; 0 (the link's own time-out) elsewhere.
+    static std::uint64_t sortTimeOutFor(INTER_ST::emLinkType linkType);
 
 private:
     struct Item
