@@ -412,7 +412,9 @@ private:
         // Signs only (window buttons, arrows): no letter to translate.
         static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         const QString t = text.trimmed();
-        if (t.isEmpty() || !letter.match(t).hasMatch() || pattern.match(t).hasMatch() || words.match(t).hasMatch())
+        // A neutral word as a field's label ("ETH1:") is as neutral as the word.
+        const QString word = QString(t).remove(QRegularExpression(QStringLiteral("[:：]$")));
+        if (t.isEmpty() || !letter.match(t).hasMatch() || pattern.match(t).hasMatch() || words.match(word).hasMatch())
             return true;
         if (m_options.neutralNames.contains(t))
             return true;
