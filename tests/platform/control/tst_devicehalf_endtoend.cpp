@@ -17,6 +17,7 @@
 #include <control/operationmiddleadapter.h>
 
 #include <model/device.h>
+#include <model/connector.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -27,6 +28,8 @@
 
 #include <tarvik/devicecontroler.h>
 #include <tarvik/devicelistcontroler.h>
+#include <tarvik/inputcontrol.h>
+#include <tarvik/outputcontrol.h>
 #include <tarvik/layercontrol.h>
 #include <tarvik/modeldatacheck.h>
 #include <tarvik/screencontrol.h>
@@ -150,6 +153,28 @@ protected:
         Model::Device* device = DeviceListControler().createOnlineDevice(found, error);
         EXPECT_TRUE(device) << error.toStdString();
         return device ? device->shared_from_this() : nullptr;
+    }
+
+    // What the device holds beyond the records, for --state-in; changed while it runs with
+    // SIGUSR2, in effect once the emulator says so.
+    QString heldStateFile(const QByteArray& json)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("held.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json) == json.size());
+        return path;
+    }
+    void changeHeldState(const QByteArray& json)
+    {
+        heldStateFile(json);
+        QByteArray said = m_emulator.readAllStandardOutput();
+        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR2);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                said += m_emulator.readAllStandardOutput();
+                return said.contains("state-in: ");
+            },
+            5000));
     }
 
     // What the emulator holds, asked for with SIGUSR1.
@@ -435,6 +460,104 @@ TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBounded
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
     EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
     EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_FALSE(device->isSyncDataSuccess()) << "the device may hold the screen the model lacks";
+}
+
+// Queries bring back what the device holds, into the objects they were asked for, and
+// follow the device when what it holds changes while it runs.
+TEST_F(DeviceRoad, queriesBringBackWhatTheDeviceHoldsAndFollowItsChanges)
+{
+    startEmulator({QStringLiteral("--state-in"),
+                   heldStateFile(R"({"genlock": {"enabled": true, "value": 1, "syncInput": 2, "state": 2},
+                                     "powers": [{"position": 0, "present": true, "ok": true, "signal": true,
+                                                 "status": 1}]})")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    Tarvik::DeviceControler controler(device);
+    ASSERT_TRUE(controler.readDeviceGenlockInfo());
+    EXPECT_TRUE(device->getGenlockEnabled());
+    EXPECT_EQ(device->getGenLockValue(), Model::Device::SyncInput);
+    EXPECT_EQ(device->getSyncInputID(), 2);
+    EXPECT_EQ(device->getGenlockOnEnum(), 2);
+    device->setPowers({Model::Power(0, false, false), Model::Power(1, false, false)});
+    ASSERT_TRUE(controler.readDevicePowerInfo());
+    EXPECT_TRUE(device->getPower(0).isPresent() && device->getPower(0).getSignal());
+    EXPECT_EQ(device->getPower(0).getPowerStatus(), 1);
+    EXPECT_FALSE(device->getPower(1).isPresent()) << "of a supply it holds nothing of, the device answers nothing";
+
+    // The signal of the first input's connector, as the device reports it now.
+    const Model::weak_RInput input = device->getInputs().front();
+    ASSERT_FALSE(input->getConnectors().isEmpty());
+    const auto connector = input->getConnectors().front();
+    const auto other = device->getInputs().back()->getConnectors().front();
+    const bool otherSignal = other->isActived();
+    const QString signal = QStringLiteral(R"({"connectors": [{"slot": %1, "connector": %2, "signal": true,
+                                                                 "size": [%3, %4], "refresh": %5}]})")
+                                  .arg(connector->getParent()->getPos())
+                                  .arg(connector->getPosition());
+    changeHeldState(signal.arg(1280).arg(720).arg(50).toUtf8());
+    ASSERT_TRUE(controler.readDeviceInterfaceInfo());
+    EXPECT_TRUE(connector->isActived());
+    EXPECT_EQ(connector->getActualFrameRate(), QSize(1280, 720));
+    EXPECT_EQ(connector->getActualRefreshRate(), 50.0f);
+    EXPECT_EQ(other->isActived(), otherSignal);
+    changeHeldState(signal.arg(1920).arg(1080).arg(60).toUtf8());
+    ASSERT_TRUE(controler.readInputConnectorInfo({input}));
+    EXPECT_EQ(input->getActualFrameRate(), QSize(1920, 1080));
+    EXPECT_EQ(connector->getActualRefreshRate(), 60.0f);
+
+    // Inputs and outputs come back whole: what the device took, over what the model holds.
+    ASSERT_TRUE(Tarvik::InputControl(input.data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Camera"))},
+                                           {Model::Input::TestPatternKey, any(3u)}}));
+    input->setName(QStringLiteral("Stale"));
+    input->setTestPattern(Model::IOProperty::kNoTestPattern);
+    ASSERT_TRUE(Tarvik::InputControl(input.data()).readGernalProperty({{Model::Input::FullDetail, any(input)}}));
+    EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
+    EXPECT_EQ(input->getTestPattern(), 3u);
+    const Model::weak_ROutput output = device->getOutputs().front();
+    ASSERT_TRUE(Tarvik::OutputControl(output.data()).updateGeneralData({{Model::Output::FeatherWidth, any(12)}}));
+    output->setFeatherWidth(0);
+    ASSERT_TRUE(Tarvik::OutputControl(output.data()).readFullDetail({{Model::Output::FullDetail, any(output)}}));
+    EXPECT_EQ(output->getFeatherWidth(), 12);
+
+    // The device lists what it answered.
+    int answered = 0;
+    for (const QJsonValue& c : state().value(QStringLiteral("commands")).toArray())
+        answered += c.toObject().contains(QStringLiteral("answer"));
+    EXPECT_EQ(answered, 6) << "genlock, one supply, the connector twice, the input, the output";
+}
+
+// A verdict later than the time-out: the change is false and the model keeps what it held,
+// though the device took it; the device is no longer synchronised with the model.
+TEST_F(DeviceRoad, aChangeWhoseVerdictComesTooLateIsFalseAndLeavesTheDeviceUnsynchronised)
+{
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->isSyncDataSuccess());
+    const Model::weak_RInput input = device->getInputs().front();
+    const QString before = input->getName();
+    emulator.device(0).delayReplies(4500);
+    EXPECT_FALSE(Tarvik::InputControl(input.data()).updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Late"))}}));
+    EXPECT_EQ(input->getName(), before);
+    EXPECT_FALSE(device->isSyncDataSuccess());
+    EXPECT_TRUE(emulator.device(0).waitFor(
+        [&] {
+            for (const auto& r : emulator.device(0).state().receivedRecords(0))
+                if (r.cls == "Model::Input" && r.verdict == DeviceEmu::Verdict::Accepted)
+                    return true;
+            return false;
+        },
+        std::chrono::milliseconds(5000)))
+        << "the device took the change";
+    emulator.device(0).delayReplies(0);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
 }
 
 // Run by the test above as a process of its own: a desktop that finds the device through
