@@ -4,10 +4,7 @@
 // document; what it refuses, or never answers, comes back as false with the reason and
 // leaves the model as it was. LAN discovery needs a network of the test's own (root).
 
-#include "controlroad.h"
-#include "privatenetwork.h"
-#include "serverinstall.h"
-#include "waituntil.h"
+#include "emulatorroad.h"
 
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
@@ -57,51 +54,29 @@ using Model::Screen;
 
 namespace {
 
-const QString kDeviceIp = QStringLiteral("127.0.0.2");
+const QString kDeviceIp = controltest::kRoadDeviceIp;
 
 class DeviceRoad : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const QString skip = enterPrivateNetwork();
+        const QString skip = m_road.setUp();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        Model::DeviceList::instance()->clear();
-        controltest::loadShippedCatalogues();
-        ModelDataCheck::instance();
-        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
-        ClientConnectInfo info;
-        info.m_strServerIp = "127.0.0.1";
-        info.m_nServerPort = m_port;
-        m_client = std::make_shared<PemoServerMessageProxy>(info);
-        m_client->initHandle();
-        ControlConfig::instance()->setServerProxy(m_client.get());
-        m_stateFile = m_dir.filePath(QStringLiteral("state.json"));
     }
-    void TearDown() override
-    {
-        ControlConfig::instance()->setServerProxy(nullptr);
-        m_client.reset();
-        if (m_install)
-            controltest::endServers(m_install->executable());
-        if (m_emulator.state() != QProcess::NotRunning) {
-            m_emulator.kill();
-            m_emulator.waitForFinished(5000);
-        }
-        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
-        Model::DeviceList::instance()->clear();
-    }
+    void TearDown() override { m_road.tearDown(); }
 
-    void startEmulator(const QStringList& options = QStringList())
+    void startEmulator(const QStringList& options = QStringList()) { m_road.startEmulator(options); }
+    void startServer() { m_road.startServer(); }
+    std::shared_ptr<Model::Device> addDevice() { return m_road.addDevice(); }
+    QString heldStateFile(const QByteArray& json) { return m_road.heldStateFile(json); }
+    void changeHeldState(const QByteArray& json) { m_road.changeHeldState(json); }
+    QJsonObject state() { return m_road.state(); }
+    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate) { return m_road.stateWhen(predicate); }
+    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
     {
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                         QStringList{QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"),
-                                     QStringLiteral("7506"), QStringLiteral("--state-file"), m_stateFile}
-                             + options);
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([this] { return m_emulator.bytesAvailable() > 0; }, 10000));
+        return controltest::EmulatorRoad::accepted(state, kind, cls);
     }
 
     // One emulated device of model 7506 at kDeviceIp, found by the server of the build.
@@ -124,109 +99,7 @@ protected:
         return known;
     }
 
-    // The server of the build, started by the layer as the main window starts it.
-    void startServer()
-    {
-        m_install = std::make_unique<ServerInstall>(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
-        ASSERT_TRUE(m_install->isReady());
-        const QProcessEnvironment env = m_install->environment();
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
-            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-        ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
-        ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
-        ASSERT_TRUE(m_install->writeSettings({QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0"),
-                                              QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port)}));
-        ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << m_client->getErrorCode();
-        ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 1));
-    }
-
-    // The device added as the "+" dialog adds it.
-    std::shared_ptr<Model::Device> addDevice()
-    {
-        ControlStruct::ST_DeviceBaseInfo record;
-        EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
-        using Tarvik::DeviceListControler;
-        const std::map<DeviceListControler::ParameterType, any> found{
-            {DeviceListControler::IPAddress, any(kDeviceIp)},
-            {DeviceListControler::IdentityString, any(record.m_strSN)}};
-        QString error;
-        Model::Device* device = DeviceListControler().createOnlineDevice(found, error);
-        EXPECT_TRUE(device) << error.toStdString();
-        return device ? device->shared_from_this() : nullptr;
-    }
-
-    // What the device holds beyond the records, for --state-in; changed while it runs with
-    // SIGUSR2, in effect once the emulator says so.
-    QString heldStateFile(const QByteArray& json)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("held.json"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json) == json.size());
-        return path;
-    }
-    void changeHeldState(const QByteArray& json)
-    {
-        heldStateFile(json);
-        QByteArray said = m_emulator.readAllStandardOutput();
-        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR2);
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                said += m_emulator.readAllStandardOutput();
-                return said.contains("state-in: ");
-            },
-            5000));
-    }
-
-    // What the emulator holds, asked for with SIGUSR1.
-    QJsonObject state()
-    {
-        QFile::remove(m_stateFile);
-        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR1);
-        QJsonObject object;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                QFile file(m_stateFile);
-                if (!file.open(QIODevice::ReadOnly))
-                    return false;
-                object = QJsonDocument::fromJson(file.readAll()).object();
-                return !object.isEmpty();
-            },
-            5000));
-        return object;
-    }
-
-    // The state once the predicate holds of it (the device's document follows the
-    // model a little later than the commands).
-    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate)
-    {
-        QJsonObject last;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                last = state();
-                return predicate(last);
-            },
-            10000))
-            << QJsonDocument(last).toJson().toStdString();
-        return last;
-    }
-
-    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
-    {
-        int n = 0;
-        for (const QJsonValue& c : state.value(QStringLiteral("commands")).toArray()) {
-            const QJsonObject o = c.toObject();
-            n += o.value(QStringLiteral("kind")).toString() == kind && o.value(QStringLiteral("class")).toString() == cls
-                 && o.value(QStringLiteral("accepted")).toBool();
-        }
-        return n;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_stateFile;
-    QProcess m_emulator;
-    std::unique_ptr<ServerInstall> m_install;
-    std::uint16_t m_port = 0;
-    std::shared_ptr<PemoServerMessageProxy> m_client;
+    controltest::EmulatorRoad m_road;
 };
 
 TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAndOutputs)
@@ -307,9 +180,9 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
 
     // A second desktop reads the device through the same server.
     QProcess second;
-    QProcessEnvironment env = m_install->environment();
-    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_port));
-    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_install->executable());
+    QProcessEnvironment env = m_road.install->environment();
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_road.port));
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_road.install->executable());
     second.setProcessEnvironment(env);
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SecondDesktop.*")});
     ASSERT_TRUE(second.waitForFinished(60000));
