@@ -5,7 +5,10 @@
 #include "commandrecord.h"
 #include "queryanswer.h"
 
+#include "takeend_p.h"
+
 #include <control/calldescription.h>
+#include <control/callrecorder.h>
 
 #include <model/connector.h>
 #include <model/device.h>
@@ -14,12 +17,29 @@
 #include <model/slot.h>
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <cstdint>
 
 using namespace control;
 using namespace control::detail;
+
+// The call records are built, never submitted: the recorder and the device stay out.
+Q_LOGGING_CATEGORY(lcControl, "korvo.control")
+namespace control {
+CallRecorder* CallRecorder::instance()
+{
+    return nullptr;
+}
+bool CallRecorder::submit(std::vector<CallRecord>&, QString&)
+{
+    return false;
+}
+namespace detail {
+void postTakeEnd(const std::vector<CallRecord>&) {}
+} // namespace detail
+} // namespace control
 
 namespace {
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
