@@ -25,8 +25,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace Brimsk {
 namespace Internal {
 
@@ -494,14 +492,6 @@ void BrimskWidget::setRowItem(QTreeWidgetItem* row, const QString& value, const 
     stateLabel->setText(QStringLiteral("  ") + state);
     stateLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_tree->setItemWidget(row, 2, stateLabel);
-    // The row is as tall as its tallest label (a value of several lines), in the look the
-    // style sheet gives them, so that no label runs into the next row.
-    int height = 0;
-    for (QLabel* label : {valueLabel, stateLabel}) {
-        label->ensurePolished();
-        height = std::max(height, label->sizeHint().height());
-    }
-    row->setSizeHint(1, QSize(valueLabel->sizeHint().width(), height));
 }
 
 void BrimskWidget::addDataSubItem(QTreeWidgetItem* parent, const QStringList& names, const QStringList& values,

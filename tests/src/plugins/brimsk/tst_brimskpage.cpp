@@ -268,10 +268,12 @@ TEST_F(BrimskPageTest, aRowIsAsTallAsItsValueAndNoRowRunsIntoTheNext)
     record.ARMControl = {board(0, {reading(18, "ARM V3.2"), reading(19, "MCU V1.1")})};
     record.inputCard = {board(0, {reading(18, "A"), reading(19, "B"), reading(20, "C")})};
     record.otherInfo = {board(0, {reading(0, "25C")})};
-    widget->setRecord(record);
-    widget->rebuildTree();
     widget->resize(900, 600);
     widget->show();
+    QCoreApplication::processEvents();
+    // Built while the page shows, as after a run.
+    widget->setRecord(record);
+    widget->rebuildTree();
     QTreeWidget* tree = widget->tree();
     tree->expandAll();
     QCoreApplication::processEvents();
@@ -290,7 +292,7 @@ TEST_F(BrimskPageTest, aRowIsAsTallAsItsValueAndNoRowRunsIntoTheNext)
             QLabel* shown = label(tree, row, column);
             ASSERT_TRUE(shown);
             EXPECT_GE(shown->height(), shown->sizeHint().height()) << row->text(0).toStdString();
-            EXPECT_TRUE(rect.adjusted(-1, -1, 1, 1).contains(shown->geometry().translated(0, 0).topLeft()));
+            EXPECT_EQ(shown->geometry().top(), rect.top()) << row->text(0).toStdString();
         }
         EXPECT_GE(rect.top(), lastBottom + 1) << row->text(0).toStdString();
         lastBottom = rect.bottom();
