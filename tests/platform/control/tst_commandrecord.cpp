@@ -20,6 +20,7 @@
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/input.h>
+#include <model/output.h>
 #include <model/mattingparamer.h>
 #include <model/presetelement.h>
 #include <model/screen.h>
@@ -338,16 +339,22 @@ TEST(DeviceAnswers, anAnswerIsTakenOnlyWhenItIsWholeAndNamedByItsVerdict)
     Emu::RecordValue size = emuValue(Emu::ValueTag::Size);
     size.ints[0] = 1280;
     size.ints[1] = 720;
-    sent.objects.push_back({{"Model::Connector", 0, 1}, {{0, emuValue(Emu::ValueTag::Bool, 1)}, {1, size}}});
+    Emu::RecordValue rect = emuValue(Emu::ValueTag::Rect);
+    for (int i = 0; i < 4; ++i)
+        rect.ints[i] = 10 * (i + 1);
+    sent.objects.push_back(
+        {{"Model::Connector", 0, 1}, {{0, emuValue(Emu::ValueTag::Bool, 1)}, {1, size}, {3, rect}, {4, emuValue(Emu::ValueTag::Integer, -7)}}});
     const QByteArray bytes = QByteArray::fromStdString(Emu::encodeAnswer(sent));
     const DeviceAnswer got = received(sent);
     EXPECT_EQ(got.sequence, 9u);
     ASSERT_EQ(got.objects.size(), 1u);
     EXPECT_EQ(got.objects[0].object.className, QStringLiteral("Model::Connector"));
     EXPECT_EQ(got.objects[0].object.owner, 1u);
-    ASSERT_EQ(got.objects[0].fields.size(), 2u);
+    ASSERT_EQ(got.objects[0].fields.size(), 4u);
     EXPECT_TRUE(got.objects[0].fields[0].second.boolean);
     EXPECT_EQ(got.objects[0].fields[1].second.ints[1], 720);
+    EXPECT_EQ(got.objects[0].fields[2].second.ints[3], 40);
+    EXPECT_EQ(got.objects[0].fields[3].second.integer, -7);
 
     DeviceVerdict verdict = DeviceVerdict::None;
     quint32 sequence = 0;
@@ -460,6 +467,61 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
     misfit.objects[0].fields[0].second.text = "Other";
     ASSERT_TRUE(applyAnswer(inputCall, received(misfit), error));
     EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
+
+    // Each kind of value checked against its field: one misfit refuses every value.
+    auto output = Strell::object_container<Model::Output>::create();
+    output->setKeyNo(4);
+    const std::map<Model::Output::ParameterType, any> outputWhole{{Model::Output::FullDetail, any(output.get())}};
+    const auto outputCall =
+        record<Model::Output::ParameterType, Model::Output>(Api::Query, Interface::Operation, outputWhole, output.get());
+    const std::map<D::ParameterType, any> genlock{{D::GenlockQuery, any(true)}, {D::PowerQuery, any((unsigned char)0)}};
+    const auto deviceCall = record<D::ParameterType, D>(Api::Query, Interface::Operation, genlock, device);
+    const auto recordOf = [](const char* type, std::vector<Emu::RecordValue> items) {
+        Emu::RecordValue v = emuValue(Emu::ValueTag::Record);
+        v.text = type;
+        v.items = std::move(items);
+        return v;
+    };
+    const auto listOf = [](std::vector<Emu::RecordValue> items) {
+        Emu::RecordValue v = emuValue(Emu::ValueTag::List);
+        v.items = std::move(items);
+        return v;
+    };
+    using Tag = Emu::ValueTag;
+    const Emu::RecordValue real = emuValue(Tag::Real);
+    const Emu::RecordValue integer = emuValue(Tag::Integer, 1);
+    const Emu::RecordValue yes = emuValue(Tag::Bool, 1);
+    const struct
+    {
+        const char* name;
+        const control::CallRecord* call;
+        Emu::ObjectRef object;
+        std::uint16_t field;
+        Emu::RecordValue value;
+    } misfits[] = {
+        {"a bool as an integer", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 7, integer},
+        {"genlock kind 2", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 8, emuValue(Tag::Integer, 2)},
+        {"a power supply at 300", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 30,
+         recordOf("Power", {emuValue(Tag::Integer, 300), yes, yes, yes, integer})},
+        {"a timing of 17 fields", &inputCall, {"Model::Input", 3, Emu::kNoKey}, 5,
+         recordOf("s_DMTSchemaData", std::vector<Emu::RecordValue>(17, integer))},
+        {"a colour record of another type", &inputCall, {"Model::Input", 3, Emu::kNoKey}, 21,
+         recordOf("s_RGB", {integer, integer, integer, integer})},
+        {"a border fuse width as a real", &outputCall, {"Model::Output", 4, Emu::kNoKey}, 27,
+         listOf({recordOf("BorderFuse", {integer, yes, real, real})})},
+        {"an output colour space 2", &outputCall, {"Model::Output", 4, Emu::kNoKey}, 10, emuValue(Tag::Integer, 2)},
+    };
+    for (const auto& m : misfits) {
+        Emu::Answer answer;
+        Emu::RecordValue newName = emuValue(Tag::Text);
+        newName.text = "Misfit";
+        answer.objects.push_back({m.object, {{0, newName}, {m.field, m.value}}});
+        device->setGenlockEnabled(false);
+        EXPECT_FALSE(applyAnswer(*m.call, received(answer), error)) << m.name;
+        EXPECT_TRUE(error.contains(QStringLiteral("field %1").arg(m.field))) << m.name << ": " << error.toStdString();
+        EXPECT_NE(input->getName(), QStringLiteral("Misfit")) << m.name;
+        EXPECT_NE(output->getName(), QStringLiteral("Misfit")) << m.name;
+    }
 
     // A self-test brings the readings it holds; one without any leaves no earlier result.
     const std::map<D::ParameterType, any> selfTest{{D::SelfCheck, any((unsigned char)0)}, {D::SelfCheckArgument, any(255)}};
