@@ -1,8 +1,10 @@
 // Any bytes as a command record in a device's mailbox, in frames of 1024 bytes as the
-// server writes them, and as a stored document: the device judges them and never reads
-// past what arrived. A record that decodes must encode to the same bytes.
+// server writes them, as a stored document, as an answer and as a held state: the device
+// judges them and never reads past what arrived. A record or an answer that decodes must
+// encode to the same bytes.
 #include "deviceemu/commandrecord.h"
 #include "deviceemu/devicecommands.h"
+#include "deviceemu/heldstate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,10 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         (void)recordJson(record);
     }
+    Answer answer;
+    if (decodeAnswer(bytes, answer, reason)) {
+        if (encodeAnswer(answer) != bytes)
+            std::abort();
+        (void)answerJson(answer);
+    }
     Verdict verdict = Verdict::None;
     std::uint32_t sequence = 0;
-    (void)decodeVerdict(bytes, verdict, sequence, reason);
+    std::uint32_t length = 0;
+    (void)decodeVerdict(bytes, verdict, sequence, reason, &length);
     (void)isJsonObject(bytes);
+    HeldState held;
+    const bool heldRead = parseHeldState(bytes, held, reason);
 
     // The device: memory as the frames left it, the record judged once it is whole.
     std::map<std::uint32_t, char> memory;
@@ -41,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (std::size_t i = 0; i < chunk.size() && i < 4096; ++i)
             memory[address + static_cast<std::uint32_t>(i)] = chunk[i];
     };
-    DeviceCommands device(0x7506, CommandOptions(), "fuzz");
+    CommandOptions options;
+    if (heldRead)
+        options.held = held;
+    DeviceCommands device(0x7506, options, "fuzz");
     device.initialise(write);
     for (std::size_t at = 0; at < bytes.size(); at += 1024) {
         const std::string chunk = bytes.substr(at, 1024);

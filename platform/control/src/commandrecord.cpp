@@ -28,6 +28,7 @@
 #include <QSize>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -523,12 +524,15 @@ quint32 crc32(const QByteArray& bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-bool decodeVerdict(const QByteArray& bytes, DeviceVerdict& verdict, quint32& sequence, QString& reason)
+bool decodeVerdict(const QByteArray& bytes, DeviceVerdict& verdict, quint32& sequence, QString& reason,
+                   quint32* answerLength, quint32* answerCrc)
 {
-    if (bytes.size() < 10 || bytes[0] != 'K' || bytes[1] != 'V' || bytes[2] != 1 || quint8(bytes[3]) > 3)
+    if (bytes.size() < 10 || bytes[0] != 'K' || bytes[1] != 'V' || (bytes[2] != 1 && bytes[2] != 2)
+        || quint8(bytes[3]) > 3)
         return false;
     const auto byte = [&](int i) { return quint32(quint8(bytes[i])); };
-    sequence = byte(4) | (byte(5) << 8) | (byte(6) << 16) | (byte(7) << 24);
+    const auto u32 = [&](int i) { return byte(i) | (byte(i + 1) << 8) | (byte(i + 2) << 16) | (byte(i + 3) << 24); };
+    sequence = u32(4);
     const int length = int(byte(8) | (byte(9) << 8));
     if (length > 200 || 10 + length > bytes.size())
         return false;
@@ -537,7 +541,240 @@ bool decodeVerdict(const QByteArray& bytes, DeviceVerdict& verdict, quint32& seq
     // Text that does not survive the round trip was not UTF-8.
     if (reason.toUtf8() != text)
         return false;
+    quint32 answer = 0;
+    quint32 crc = 0;
+    if (bytes[2] == 2) {
+        if (10 + length + 8 > bytes.size())
+            return false;
+        answer = u32(10 + length);
+        crc = u32(14 + length);
+        if (answer == 0 || answer > quint32(kMaxAnswerSize))
+            return false;
+    }
+    if (answerLength)
+        *answerLength = answer;
+    if (answerCrc)
+        *answerCrc = crc;
     verdict = DeviceVerdict(quint8(bytes[3]));
+    return true;
+}
+
+namespace {
+
+// Reads from the device's bytes: every read checks what is left, the first failure sticks.
+class In
+{
+public:
+    explicit In(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    int left() const { return m_bytes.size() - m_at; }
+    void fail(const QString& why)
+    {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 at byte %2").arg(why).arg(m_at);
+    }
+    bool take(int n, const char* what)
+    {
+        if (failed())
+            return false;
+        if (left() < n) {
+            fail(QStringLiteral("the answer ends inside %1").arg(QLatin1String(what)));
+            return false;
+        }
+        return true;
+    }
+    quint32 u8(const char* what)
+    {
+        return take(1, what) ? quint32(quint8(m_bytes[m_at++])) : 0;
+    }
+    quint32 u16(const char* what)
+    {
+        if (!take(2, what))
+            return 0;
+        const quint32 v = byte(0) | (byte(1) << 8);
+        m_at += 2;
+        return v;
+    }
+    quint32 u32(const char* what)
+    {
+        if (!take(4, what))
+            return 0;
+        const quint32 v = byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24);
+        m_at += 4;
+        return v;
+    }
+    quint64 u64(const char* what)
+    {
+        const quint64 low = u32(what);
+        return low | (quint64(u32(what)) << 32);
+    }
+    double f64(const char* what)
+    {
+        const quint64 bits = u64(what);
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!failed() && !std::isfinite(v))
+            fail(QStringLiteral("%1 is not a finite number").arg(QLatin1String(what)));
+        return v;
+    }
+    QByteArray raw(int n, const char* what)
+    {
+        if (!take(n, what))
+            return QByteArray();
+        const QByteArray b = m_bytes.mid(m_at, n);
+        m_at += n;
+        return b;
+    }
+    QString text(const char* what)
+    {
+        const int n = int(u16(what));
+        if (!failed() && n > kMaxText) {
+            fail(QStringLiteral("%1 longer than %2 bytes").arg(QLatin1String(what)).arg(kMaxText));
+            return QString();
+        }
+        const QByteArray utf8 = raw(n, what);
+        const QString s = QString::fromUtf8(utf8);
+        if (!failed() && s.toUtf8() != utf8)
+            fail(QStringLiteral("%1 is not UTF-8").arg(QLatin1String(what)));
+        return s;
+    }
+    ObjectKey ref(const char* what)
+    {
+        ObjectKey k;
+        k.className = text(what);
+        k.key = u32(what);
+        k.owner = u32(what);
+        if (!failed() && k.className.isEmpty())
+            fail(QStringLiteral("%1 names no class").arg(QLatin1String(what)));
+        return k;
+    }
+    void value(AnswerValue& v, int depth)
+    {
+        if (depth > kMaxDepth) {
+            fail(QStringLiteral("values nested deeper than %1").arg(kMaxDepth));
+            return;
+        }
+        v.tag = quint8(u8("value tag"));
+        if (failed())
+            return;
+        switch (v.tag) {
+        case TEmpty: break;
+        case TBool: {
+            const quint32 b = u8("bool");
+            if (!failed() && b > 1)
+                fail(QStringLiteral("bool that is neither 0 nor 1"));
+            v.boolean = b == 1;
+            break;
+        }
+        case TInteger: v.integer = qint64(u64("integer")); break;
+        case TReal: v.real = f64("real"); break;
+        case TText: v.text = text("text"); break;
+        case TBytes: {
+            const quint32 n = u32("bytes");
+            if (!failed() && n > quint32(left()))
+                fail(QStringLiteral("%1 bytes in %2").arg(n).arg(left()));
+            else
+                v.bytes = raw(int(n), "bytes");
+            break;
+        }
+        case TRect:
+            for (int i = 0; i < 4; ++i)
+                v.ints[i] = qint32(u32("rectangle"));
+            break;
+        case TSize:
+        case TPoint:
+            v.ints[0] = qint32(u32("pair"));
+            v.ints[1] = qint32(u32("pair"));
+            break;
+        case TPointF:
+            v.reals[0] = f64("point");
+            v.reals[1] = f64("point");
+            break;
+        case TColor: v.ints[0] = qint32(u32("colour")); break;
+        case TObject: v.object = ref("object"); break;
+        case TList: items(v, depth); break;
+        case TFile: raw(16, "file"); break;
+        case TRecord:
+            v.text = text("record name");
+            if (!failed() && v.text.isEmpty())
+                fail(QStringLiteral("record without a type name"));
+            items(v, depth);
+            break;
+        case TNullObject: v.text = text("null object"); break;
+        default: fail(QStringLiteral("unknown value tag %1").arg(v.tag)); break;
+        }
+    }
+
+private:
+    void items(AnswerValue& v, int depth)
+    {
+        const int n = int(u16("list"));
+        // Every value takes at least its tag byte: a count beyond what is left is a lie.
+        if (!failed() && n > left()) {
+            fail(QStringLiteral("list of %1 values in %2 bytes").arg(n).arg(left()));
+            return;
+        }
+        v.items.resize(size_t(n));
+        for (int i = 0; i < n && !failed(); ++i)
+            value(v.items[size_t(i)], depth + 1);
+    }
+    quint32 byte(int i) const { return quint32(quint8(m_bytes[m_at + i])); }
+
+    const QByteArray& m_bytes;
+    int m_at = 0;
+    QString m_error;
+};
+
+} // namespace
+
+bool decodeAnswer(const QByteArray& bytes, DeviceAnswer& answer, QString& error)
+{
+    answer = DeviceAnswer();
+    if (bytes.size() > kMaxAnswerSize) {
+        error = QStringLiteral("an answer of %1 bytes (at most %2)").arg(bytes.size()).arg(kMaxAnswerSize);
+        return false;
+    }
+    In in(bytes);
+    const quint32 k = in.u8("header");
+    const quint32 a = in.u8("header");
+    if (!in.failed() && (k != 'K' || a != 'A'))
+        in.fail(QStringLiteral("not an answer (magic)"));
+    if (in.u8("header") != 1 && !in.failed())
+        in.fail(QStringLiteral("answer version is not 1"));
+    if (in.u8("header") != 0 && !in.failed())
+        in.fail(QStringLiteral("reserved answer byte is not 0"));
+    answer.sequence = in.u32("header");
+    const int count = int(in.u16("header"));
+    if (in.u16("header") != 0 && !in.failed())
+        in.fail(QStringLiteral("reserved answer bytes are not 0"));
+    if (!in.failed() && count > in.left())
+        in.fail(QStringLiteral("%1 objects in %2 bytes").arg(count).arg(in.left()));
+    for (int i = 0; i < count && !in.failed(); ++i) {
+        AnswerObject object;
+        object.object = in.ref("answered object");
+        const int fields = int(in.u16("fields"));
+        if (!in.failed() && fields > in.left())
+            in.fail(QStringLiteral("%1 fields in %2 bytes").arg(fields).arg(in.left()));
+        for (int j = 0; j < fields && !in.failed(); ++j) {
+            std::pair<quint16, AnswerValue> field;
+            field.first = quint16(in.u16("field"));
+            for (const auto& seen : object.fields)
+                if (!in.failed() && seen.first == field.first)
+                    in.fail(QStringLiteral("field %1 twice").arg(field.first));
+            in.value(field.second, 0);
+            object.fields.push_back(std::move(field));
+        }
+        answer.objects.push_back(std::move(object));
+    }
+    if (!in.failed() && in.left() != 0)
+        in.fail(QStringLiteral("%1 bytes behind the last object").arg(in.left()));
+    if (in.failed()) {
+        error = in.error();
+        answer = DeviceAnswer();
+        return false;
+    }
     return true;
 }
 

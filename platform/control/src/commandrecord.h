@@ -40,6 +40,10 @@ constexpr quint32 kStagingArea = 0x17000000;
 constexpr quint32 kPictureArea = 0x18000000;
 constexpr quint32 kAreaSize = 0x01000000;
 constexpr int kPictureAreas = 8;
+// What an accepted record brings back (channel 0): its length and CRC-32 stand in a
+// verdict of version 2.
+constexpr quint32 kAnswerArea = 0x15080000;
+constexpr int kMaxAnswerSize = 32768;
 
 // The command kind of a call (Update for one pair of a batch).
 CONTROL_EXPORT CommandKind commandKindOf(Api api);
@@ -95,8 +99,42 @@ CONTROL_EXPORT quint32 crc32(const QByteArray& bytes);
 
 enum class DeviceVerdict { None = 0, Accepted = 1, Refused = 2, Malformed = 3 };
 
-// False when the bytes are no verdict of this version.
-CONTROL_EXPORT bool decodeVerdict(const QByteArray& bytes, DeviceVerdict& verdict, quint32& sequence, QString& reason);
+// False when the bytes are no verdict of version 1 or 2. A verdict of version 2 names an
+// answer (length 1 to kMaxAnswerSize and CRC-32); answerLength is 0 for one without.
+CONTROL_EXPORT bool decodeVerdict(const QByteArray& bytes, DeviceVerdict& verdict, quint32& sequence, QString& reason,
+                                  quint32* answerLength = nullptr, quint32* answerCrc = nullptr);
+
+// A value of an answer as the device wrote it (the tags of the record's values).
+struct AnswerValue
+{
+    quint8 tag = 0;
+    bool boolean = false;
+    qint64 integer = 0;
+    double real = 0;
+    QString text;     // text; the type name of a record; the class of a null object
+    QByteArray bytes; // bytes
+    qint32 ints[4] = {0, 0, 0, 0}; // rectangle, size, point, colour
+    double reals[2] = {0, 0};      // real point
+    ObjectKey object;
+    std::vector<AnswerValue> items; // list, record
+};
+
+struct AnswerObject
+{
+    ObjectKey object;
+    std::vector<std::pair<quint16, AnswerValue>> fields;
+};
+
+// What a device answered to one record: the values it holds of the objects it names.
+struct DeviceAnswer
+{
+    quint32 sequence = 0;
+    std::vector<AnswerObject> objects;
+};
+
+// False, with the reason, for bytes that are no answer of version 1: every count and
+// length is checked against what arrived.
+CONTROL_EXPORT bool decodeAnswer(const QByteArray& bytes, DeviceAnswer& answer, QString& error);
 
 } // namespace detail
 } // namespace control

@@ -2,6 +2,7 @@
 
 #include "deviceinfostore.h"
 #include "devicelink.h"
+#include "queryanswer.h"
 #include "reports.h"
 #include "serverhalf.h"
 
@@ -98,6 +99,32 @@ bool findByDeviceString(const QString& deviceString, ControlStruct::ST_DeviceBas
     return false;
 }
 
+// The answer an accepted verdict names: one register read, checked against the verdict's
+// length and checksum and the record's sequence number.
+bool readAnswer(DeviceLink& link, quint32 sequence, quint32 length, quint32 crc, DeviceAnswer& answer, QString& error,
+                ControlEnum::enum_ErrorCode& code)
+{
+    const LinkResult read = link.readRegister(kAnswerArea, int(length));
+    if (!read.success) {
+        code = read.errorCode();
+        error = QStringLiteral("The device's answer could not be read: %1").arg(read.errorText());
+        return false;
+    }
+    QString why;
+    if (read.data.size() != int(length) || crc32(read.data) != crc)
+        why = QStringLiteral("it does not match its checksum");
+    else if (!decodeAnswer(read.data, answer, why))
+        ;
+    else if (answer.sequence != sequence)
+        why = QStringLiteral("it answers another record");
+    if (why.isEmpty())
+        return true;
+    answer = DeviceAnswer();
+    code = ControlEnum::EC_InvalidArgument;
+    error = QStringLiteral("The device's answer is unreadable: %1").arg(why);
+    return false;
+}
+
 bool onGuiThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -150,8 +177,14 @@ void DeviceHalf::report(CommandKind kind, ControlEnum::enum_ErrorCode code)
 
 bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int channel, CommandKind kind,
                           const std::vector<CommandOperation>& operations, QString& error,
-                          ControlEnum::enum_ErrorCode& code)
+                          ControlEnum::enum_ErrorCode& code, DeviceAnswer* answer, bool* outcomeUnknown)
 {
+    bool unknown = false;
+    if (!outcomeUnknown)
+        outcomeUnknown = &unknown;
+    *outcomeUnknown = false;
+    if (answer)
+        *answer = DeviceAnswer();
     PemoServerMessageProxy* client = ServerHalf::instance().proxy();
     if (!client || !ServerHalf::instance().isConnected()) {
         code = ControlEnum::EC_ServerNotConnected;
@@ -181,6 +214,8 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
     const LinkResult sent = link.writeRegister(mailbox(channel), record);
     if (!sent.success) {
         code = sent.errorCode();
+        // A write that went out but whose reply did not come may have reached the device.
+        *outcomeUnknown = sent.sent && code == ControlEnum::EC_Timeout;
         error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
         return false;
     }
@@ -193,21 +228,28 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         if (!read.success) {
             code = read.errorCode();
             error = QStringLiteral("The device's verdict could not be read: %1").arg(read.errorText());
+            *outcomeUnknown = true;
             return false;
         }
         DeviceVerdict verdict = DeviceVerdict::None;
         quint32 answered = 0;
+        quint32 answerLength = 0;
+        quint32 answerCrc = 0;
         QString reason;
         // A device that never judged a record holds zeros there.
         const bool blank = read.data.count('\0') == read.data.size();
-        if (!blank && !decodeVerdict(read.data, verdict, answered, reason)) {
+        if (!blank && !decodeVerdict(read.data, verdict, answered, reason, &answerLength, &answerCrc)) {
             code = ControlEnum::EC_InvalidArgument;
             error = QStringLiteral("The device's verdict is unreadable");
+            *outcomeUnknown = true;
             return false;
         }
         if (answered == sequence && verdict != DeviceVerdict::None) {
             switch (verdict) {
-            case DeviceVerdict::Accepted: return true;
+            case DeviceVerdict::Accepted:
+                if (answer && answerLength > 0)
+                    return readAnswer(link, sequence, answerLength, answerCrc, *answer, error, code);
+                return true;
             case DeviceVerdict::Refused:
                 code = ControlEnum::EC_Refused;
                 error = QStringLiteral("The device refused: %1").arg(reason);
@@ -225,6 +267,7 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         }
         if (Clock::now() >= deadline) {
             code = ControlEnum::EC_Timeout;
+            *outcomeUnknown = true;
             error = QStringLiteral("The device gave no verdict within %1 ms").arg(DeviceLink::kPackageTimeoutMs);
             return false;
         }
@@ -271,16 +314,28 @@ bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
         found = findTarget(targetIp(list), target, reason, code);
     }
     bool ok = false;
+    bool unknown = false;
+    const bool asks = expectsAnswer(first);
+    DeviceAnswer reply;
     if (found) {
         ++m_running;
-        ok = exchange(target, 0, kind, operations, reason, code);
+        ok = exchange(target, 0, kind, operations, reason, code, asks ? &reply : nullptr, &unknown);
         --m_running;
+    }
+    // The answer reaches the model only whole.
+    if (ok && asks && !applyAnswer(first, reply, reason)) {
+        ok = false;
+        code = ControlEnum::EC_InvalidArgument;
+        reason = QStringLiteral("The device's answer does not fit: %1").arg(reason);
     }
     if (!ok) {
         error = withCode(reason, code);
         qCWarning(lcControl).noquote() << "[control]" << apiName(first.api) << first.modelClass << first.object.identity
                                        << "failed:" << error;
         report(kind, code);
+        const bool change = first.api != Api::Query && first.api != Api::SpecialMode && !isSelfTestRequest(first);
+        if (unknown && change)
+            markUnsynchronised(target.m_strIPAddress, apiName(first.api) + QLatin1Char(' ') + first.modelClass);
         return false;
     }
     if (first.api != Api::Query && first.api != Api::SpecialMode)
@@ -305,15 +360,18 @@ bool DeviceHalf::answerTransaction(const std::vector<std::vector<CallRecord>>& h
     ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
     QString reason;
     bool ok = findTarget(targetIp(list), target, reason, code);
+    bool unknown = false;
     if (ok) {
         ++m_running;
-        ok = exchange(target, 0, CommandKind::Transaction, operations, reason, code);
+        ok = exchange(target, 0, CommandKind::Transaction, operations, reason, code, nullptr, &unknown);
         --m_running;
     }
     if (!ok) {
         error = withCode(reason, code);
         qCWarning(lcControl).noquote() << "[control] transaction of" << operations.size() << "operations failed:" << error;
         report(CommandKind::Transaction, code);
+        if (unknown)
+            markUnsynchronised(target.m_strIPAddress, QStringLiteral("transaction"));
         return false;
     }
     documentChanged(target.m_strIPAddress);
@@ -336,6 +394,16 @@ bool DeviceHalf::cancel()
     if (!taken)
         qCWarning(lcControl).noquote() << "[control] the cancel was not taken:" << withCode(reason, code);
     return running && taken;
+}
+
+void DeviceHalf::markUnsynchronised(const QString& ip, const QString& what)
+{
+    const auto device = Model::DeviceList::instance()->findDevice(ip);
+    if (!device)
+        return;
+    device->setSyncDataSuccess(false);
+    qCWarning(lcControl).noquote() << "[control]" << ip << "gave no verdict on a change (" + what
+                                          + "); it may hold the change, and is not synchronised with the model any more";
 }
 
 void DeviceHalf::documentChanged(const QString& ip)

@@ -45,8 +45,12 @@ public:
     bool cancel();
 
     // One record on a channel of the device; the verdict decides. code is set on false.
+    // With answer, what an accepted record brings back is read into it (none: empty).
+    // outcomeUnknown is set when the record may have reached the device but no verdict
+    // came: the device may hold the change.
     bool exchange(const ControlStruct::ST_DeviceBaseInfo& device, int channel, CommandKind kind,
-                  const std::vector<CommandOperation>& operations, QString& error, ControlEnum::enum_ErrorCode& code);
+                  const std::vector<CommandOperation>& operations, QString& error, ControlEnum::enum_ErrorCode& code,
+                  DeviceAnswer* answer = nullptr, bool* outcomeUnknown = nullptr);
 
     // The device's document changed in the model; it is stored within 200 ms.
     void documentChanged(const QString& ip);
@@ -64,6 +68,9 @@ private:
     void storeLoop();
     bool storeDocument(const QString& ip, const QByteArray& document);
     void report(CommandKind kind, ControlEnum::enum_ErrorCode code);
+    // A change the device may hold without the model knowing: the device is no longer
+    // synchronised, so that the pages' own paths (the reminder, the re-read) follow.
+    void markUnsynchronised(const QString& ip, const QString& what);
 
     std::mutex m_channelsMutex;
     std::map<std::pair<QString, int>, std::unique_ptr<std::mutex>> m_channels;

@@ -555,5 +555,26 @@ ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device
     return detail::finishReadOf(contents);
 }
 
+// Declared for tests in control_testing's deviceread.h: the device server's list gains or
+// loses the one entry of a listed device.
+CONTROL_EXPORT void setListedDevice(const QString& ip, const QString& sn, bool listed);
+
+void setListedDevice(const QString& ip, const QString& sn, bool listed)
+{
+    auto& store = detail::DeviceInfoStore::instance();
+    auto devices = store.devices();
+    const QString link = QStringLiteral("Listed@%1").arg(ip);
+    if (listed) {
+        ControlStruct::ST_DeviceBaseInfo record;
+        record.m_strIPAddress = ip;
+        record.m_strSN = sn;
+        record.m_strLinkPortDesc = link;
+        devices.insert(link, {record});
+    } else {
+        devices.remove(link);
+    }
+    store.setDevices(devices);
+}
+
 } // namespace testing
 } // namespace control

@@ -6,16 +6,21 @@
 #include "commandrecord.h"
 #include "controlroad.h"
 #include "devicecontents.h"
+#include "queryanswer.h"
 
 #include <control/calldescription.h>
 
 #include <deviceemu/commandrecord.h>
 #include <deviceemu/devicecommands.h>
+#include <deviceemu/heldstate.h>
 
+#include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
+#include <model/input.h>
+#include <model/output.h>
 #include <model/mattingparamer.h>
 #include <model/presetelement.h>
 #include <model/screen.h>
@@ -307,6 +312,228 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     EXPECT_EQ(info.length, 16u);
     EXPECT_EQ(info.stores, 5u);
     EXPECT_FALSE(parseDocumentInfo(QByteArray("KD\x01\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00", 16), info, error));
+}
+
+Emu::RecordValue emuValue(Emu::ValueTag tag, std::int64_t integer = 0)
+{
+    Emu::RecordValue v;
+    v.tag = tag;
+    v.integer = integer;
+    v.boolean = integer != 0;
+    return v;
+}
+
+// What the device's encoder writes, read by the desktop's decoder.
+DeviceAnswer received(const Emu::Answer& sent)
+{
+    DeviceAnswer answer;
+    QString error;
+    EXPECT_TRUE(decodeAnswer(QByteArray::fromStdString(Emu::encodeAnswer(sent)), answer, error)) << error.toStdString();
+    return answer;
+}
+
+TEST(DeviceAnswers, anAnswerIsTakenOnlyWhenItIsWholeAndNamedByItsVerdict)
+{
+    Emu::Answer sent;
+    sent.sequence = 9;
+    Emu::RecordValue size = emuValue(Emu::ValueTag::Size);
+    size.ints[0] = 1280;
+    size.ints[1] = 720;
+    Emu::RecordValue rect = emuValue(Emu::ValueTag::Rect);
+    for (int i = 0; i < 4; ++i)
+        rect.ints[i] = 10 * (i + 1);
+    sent.objects.push_back(
+        {{"Model::Connector", 0, 1}, {{0, emuValue(Emu::ValueTag::Bool, 1)}, {1, size}, {3, rect}, {4, emuValue(Emu::ValueTag::Integer, -7)}}});
+    const QByteArray bytes = QByteArray::fromStdString(Emu::encodeAnswer(sent));
+    const DeviceAnswer got = received(sent);
+    EXPECT_EQ(got.sequence, 9u);
+    ASSERT_EQ(got.objects.size(), 1u);
+    EXPECT_EQ(got.objects[0].object.className, QStringLiteral("Model::Connector"));
+    EXPECT_EQ(got.objects[0].object.owner, 1u);
+    ASSERT_EQ(got.objects[0].fields.size(), 4u);
+    EXPECT_TRUE(got.objects[0].fields[0].second.boolean);
+    EXPECT_EQ(got.objects[0].fields[1].second.ints[1], 720);
+    EXPECT_EQ(got.objects[0].fields[2].second.ints[3], 40);
+    EXPECT_EQ(got.objects[0].fields[3].second.integer, -7);
+
+    DeviceVerdict verdict = DeviceVerdict::None;
+    quint32 sequence = 0;
+    quint32 length = 0;
+    quint32 crc = 0;
+    QString reason;
+    ASSERT_TRUE(decodeVerdict(QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 9, "",
+                                                                           quint32(bytes.size()), crc32(bytes))),
+                              verdict, sequence, reason, &length, &crc));
+    EXPECT_EQ(length, quint32(bytes.size()));
+    EXPECT_EQ(crc, crc32(bytes));
+    // A version-1 verdict names none; a version-2 one must name a length within the bound.
+    ASSERT_TRUE(decodeVerdict(QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 9, "")), verdict,
+                              sequence, reason, &length, &crc));
+    EXPECT_EQ(length, 0u);
+    QByteArray beyond = QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 9, "", 40000, 1));
+    EXPECT_FALSE(decodeVerdict(beyond, verdict, sequence, reason, &length, &crc));
+
+    Emu::Answer twice = sent;
+    twice.objects[0].fields.push_back({0, emuValue(Emu::ValueTag::Bool, 0)});
+    Emu::Answer deep = sent;
+    Emu::RecordValue nested = emuValue(Emu::ValueTag::Integer);
+    for (int i = 0; i < 10; ++i) {
+        Emu::RecordValue list = emuValue(Emu::ValueTag::List);
+        list.items.push_back(nested);
+        nested = list;
+    }
+    deep.objects[0].fields.push_back({5, nested});
+    Emu::Answer badText = sent;
+    Emu::RecordValue text = emuValue(Emu::ValueTag::Text);
+    text.text = "\xff\xfe";
+    badText.objects[0].fields.push_back({6, text});
+    const auto patched = [&](int at, char value) {
+        QByteArray b = bytes;
+        b[at] = value;
+        return b;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } broken[] = {
+        {"magic", patched(1, 'B'), "magic"},
+        {"version", patched(2, 2), "version"},
+        {"object count beyond the bytes", patched(8, char(0xFF)), "objects in"},
+        {"cut short", bytes.left(bytes.size() - 1), "ends inside"},
+        {"bytes behind", bytes + QByteArray("x"), "behind the last object"},
+        {"a field twice", QByteArray::fromStdString(Emu::encodeAnswer(twice)), "twice"},
+        {"nested too deep", QByteArray::fromStdString(Emu::encodeAnswer(deep)), "deeper"},
+        {"text that is not UTF-8", QByteArray::fromStdString(Emu::encodeAnswer(badText)), "UTF-8"},
+        {"larger than the bound", QByteArray(kMaxAnswerSize + 1, 'K'), "at most"},
+    };
+    for (const auto& b : broken) {
+        DeviceAnswer answer;
+        QString error;
+        EXPECT_FALSE(decodeAnswer(b.bytes, answer, error)) << b.name;
+        EXPECT_TRUE(error.contains(QLatin1String(b.reason))) << b.name << ": " << error.toStdString();
+        EXPECT_TRUE(answer.objects.empty()) << b.name;
+    }
+}
+
+TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
+{
+    using control::Api;
+    using control::Interface;
+    using D = Model::Device;
+    auto device = std::make_shared<D>(0x7506);
+    const auto connector = device->addSlot(1, Model::Slot::InputCard, 0x1001)->addConnector();
+    auto input = Strell::object_container<Model::Input>::create();
+    input->setKeyNo(3);
+    input->setName(QStringLiteral("Before"));
+
+    // A connector read: the connector asked for takes the signal; another one is passed over.
+    const std::map<D::ParameterType, any> read{{D::ConnectorRead, any(connector)}};
+    const auto connectorCall = record<D::ParameterType, D>(Api::Query, Interface::Operation, read, device);
+    Emu::HeldState held;
+    std::string heldError;
+    ASSERT_TRUE(Emu::parseHeldState(R"({"connectors": [{"slot": 1, "connector": 0, "signal": true,
+                                                         "size": [1280, 720], "refresh": 50},
+                                                        {"slot": 1, "connector": 1, "signal": true}]})",
+                                    held, heldError));
+    Emu::Answer sent;
+    for (const auto& object : held.objects)
+        sent.objects.push_back({object.first, Emu::Fields(object.second.begin(), object.second.end())});
+    QString error;
+    ASSERT_TRUE(applyAnswer(connectorCall, received(sent), error)) << error.toStdString();
+    EXPECT_TRUE(connector->isActived());
+    EXPECT_EQ(connector->getActualFrameRate(), QSize(1280, 720));
+    EXPECT_EQ(connector->getActualRefreshRate(), 50.0f);
+
+    // An input read: a value that does not fit its field refuses every value of the answer.
+    const std::map<Model::Input::ParameterType, any> whole{{Model::Input::FullDetail, any(input.get())}};
+    const auto inputCall =
+        record<Model::Input::ParameterType, Model::Input>(Api::Query, Interface::Operation, whole, input.get());
+    Emu::RecordValue name = emuValue(Emu::ValueTag::Text);
+    name.text = "Camera";
+    Emu::Answer misfit;
+    misfit.objects.push_back({{"Model::Input", 3, Emu::kNoKey},
+                              {{0, name}, {2, emuValue(Emu::ValueTag::Integer, 99)}, {900, emuValue(Emu::ValueTag::Empty)}}});
+    EXPECT_FALSE(applyAnswer(inputCall, received(misfit), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("field 2"))) << error.toStdString();
+    EXPECT_EQ(input->getName(), QStringLiteral("Before"));
+    misfit.objects[0].fields[1].second.integer = 1;
+    ASSERT_TRUE(applyAnswer(inputCall, received(misfit), error)) << error.toStdString();
+    EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
+    EXPECT_EQ(input->getMixType(), Model::IOProperty::Mix2x1);
+    // An answer about another input is not this input's.
+    misfit.objects[0].object.key = 4;
+    misfit.objects[0].fields[0].second.text = "Other";
+    ASSERT_TRUE(applyAnswer(inputCall, received(misfit), error));
+    EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
+
+    // Each kind of value checked against its field: one misfit refuses every value.
+    auto output = Strell::object_container<Model::Output>::create();
+    output->setKeyNo(4);
+    const std::map<Model::Output::ParameterType, any> outputWhole{{Model::Output::FullDetail, any(output.get())}};
+    const auto outputCall =
+        record<Model::Output::ParameterType, Model::Output>(Api::Query, Interface::Operation, outputWhole, output.get());
+    const std::map<D::ParameterType, any> genlock{{D::GenlockQuery, any(true)}, {D::PowerQuery, any((unsigned char)0)}};
+    const auto deviceCall = record<D::ParameterType, D>(Api::Query, Interface::Operation, genlock, device);
+    const auto recordOf = [](const char* type, std::vector<Emu::RecordValue> items) {
+        Emu::RecordValue v = emuValue(Emu::ValueTag::Record);
+        v.text = type;
+        v.items = std::move(items);
+        return v;
+    };
+    const auto listOf = [](std::vector<Emu::RecordValue> items) {
+        Emu::RecordValue v = emuValue(Emu::ValueTag::List);
+        v.items = std::move(items);
+        return v;
+    };
+    using Tag = Emu::ValueTag;
+    const Emu::RecordValue real = emuValue(Tag::Real);
+    const Emu::RecordValue integer = emuValue(Tag::Integer, 1);
+    const Emu::RecordValue yes = emuValue(Tag::Bool, 1);
+    const struct
+    {
+        const char* name;
+        const control::CallRecord* call;
+        Emu::ObjectRef object;
+        std::uint16_t field;
+        Emu::RecordValue value;
+    } misfits[] = {
+        {"a bool as an integer", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 7, integer},
+        {"genlock kind 2", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 8, emuValue(Tag::Integer, 2)},
+        {"a power supply at 300", &deviceCall, {"Model::Device", 0, Emu::kNoKey}, 30,
+         recordOf("Power", {emuValue(Tag::Integer, 300), yes, yes, yes, integer})},
+        {"a timing of 17 fields", &inputCall, {"Model::Input", 3, Emu::kNoKey}, 5,
+         recordOf("s_DMTSchemaData", std::vector<Emu::RecordValue>(17, integer))},
+        {"a colour record of another type", &inputCall, {"Model::Input", 3, Emu::kNoKey}, 21,
+         recordOf("s_RGB", {integer, integer, integer, integer})},
+        {"a border fuse width as a real", &outputCall, {"Model::Output", 4, Emu::kNoKey}, 27,
+         listOf({recordOf("BorderFuse", {integer, yes, real, real})})},
+        {"an output colour space 2", &outputCall, {"Model::Output", 4, Emu::kNoKey}, 10, emuValue(Tag::Integer, 2)},
+    };
+    for (const auto& m : misfits) {
+        Emu::Answer answer;
+        Emu::RecordValue newName = emuValue(Tag::Text);
+        newName.text = "Misfit";
+        answer.objects.push_back({m.object, {{0, newName}, {m.field, m.value}}});
+        device->setGenlockEnabled(false);
+        EXPECT_FALSE(applyAnswer(*m.call, received(answer), error)) << m.name;
+        EXPECT_TRUE(error.contains(QStringLiteral("field %1").arg(m.field))) << m.name << ": " << error.toStdString();
+        EXPECT_NE(input->getName(), QStringLiteral("Misfit")) << m.name;
+        EXPECT_NE(output->getName(), QStringLiteral("Misfit")) << m.name;
+    }
+
+    // A self-test brings the readings it holds; one without any leaves no earlier result.
+    const std::map<D::ParameterType, any> selfTest{{D::SelfCheck, any((unsigned char)0)}, {D::SelfCheckArgument, any(255)}};
+    const auto testCall = record<D::ParameterType, D>(Api::Update, Interface::Operation, selfTest, device);
+    Emu::Answer readings;
+    readings.objects.push_back({{"Model::Device", 0, Emu::kNoKey},
+                                {{Emu::kSelfTestResult, Emu::defaultSelfTest(0x7506, Emu::defaultCards(0x7506))}}});
+    ASSERT_TRUE(applyAnswer(testCall, received(readings), error)) << error.toStdString();
+    EXPECT_EQ(device->getDeviceDiagnostics().inputCard.size(), 2);
+    ASSERT_TRUE(applyAnswer(testCall, DeviceAnswer(), error));
+    EXPECT_TRUE(device->getDeviceDiagnostics().mainControl.isEmpty());
+    EXPECT_TRUE(device->getDeviceDiagnostics().inputCard.isEmpty());
 }
 
 } // namespace

@@ -4,10 +4,7 @@
 // document; what it refuses, or never answers, comes back as false with the reason and
 // leaves the model as it was. LAN discovery needs a network of the test's own (root).
 
-#include "controlroad.h"
-#include "privatenetwork.h"
-#include "serverinstall.h"
-#include "waituntil.h"
+#include "emulatorroad.h"
 
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
@@ -17,6 +14,7 @@
 #include <control/operationmiddleadapter.h>
 
 #include <model/device.h>
+#include <model/connector.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -27,6 +25,8 @@
 
 #include <tarvik/devicecontroler.h>
 #include <tarvik/devicelistcontroler.h>
+#include <tarvik/inputcontrol.h>
+#include <tarvik/outputcontrol.h>
 #include <tarvik/layercontrol.h>
 #include <tarvik/modeldatacheck.h>
 #include <tarvik/screencontrol.h>
@@ -54,51 +54,29 @@ using Model::Screen;
 
 namespace {
 
-const QString kDeviceIp = QStringLiteral("127.0.0.2");
+const QString kDeviceIp = controltest::kRoadDeviceIp;
 
 class DeviceRoad : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const QString skip = enterPrivateNetwork();
+        const QString skip = m_road.setUp();
         if (!skip.isEmpty())
             GTEST_SKIP() << skip.toStdString();
-        Model::DeviceList::instance()->clear();
-        controltest::loadShippedCatalogues();
-        ModelDataCheck::instance();
-        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(m_port));
-        ClientConnectInfo info;
-        info.m_strServerIp = "127.0.0.1";
-        info.m_nServerPort = m_port;
-        m_client = std::make_shared<PemoServerMessageProxy>(info);
-        m_client->initHandle();
-        ControlConfig::instance()->setServerProxy(m_client.get());
-        m_stateFile = m_dir.filePath(QStringLiteral("state.json"));
     }
-    void TearDown() override
-    {
-        ControlConfig::instance()->setServerProxy(nullptr);
-        m_client.reset();
-        if (m_install)
-            controltest::endServers(m_install->executable());
-        if (m_emulator.state() != QProcess::NotRunning) {
-            m_emulator.kill();
-            m_emulator.waitForFinished(5000);
-        }
-        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
-        Model::DeviceList::instance()->clear();
-    }
+    void TearDown() override { m_road.tearDown(); }
 
-    void startEmulator(const QStringList& options = QStringList())
+    void startEmulator(const QStringList& options = QStringList()) { m_road.startEmulator(options); }
+    void startServer() { m_road.startServer(); }
+    std::shared_ptr<Model::Device> addDevice() { return m_road.addDevice(); }
+    QString heldStateFile(const QByteArray& json) { return m_road.heldStateFile(json); }
+    void changeHeldState(const QByteArray& json) { m_road.changeHeldState(json); }
+    QJsonObject state() { return m_road.state(); }
+    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate) { return m_road.stateWhen(predicate); }
+    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
     {
-        m_emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                         QStringList{QStringLiteral("--count"), QStringLiteral("1"), QStringLiteral("--model"),
-                                     QStringLiteral("7506"), QStringLiteral("--state-file"), m_stateFile}
-                             + options);
-        ASSERT_TRUE(m_emulator.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([this] { return m_emulator.bytesAvailable() > 0; }, 10000));
+        return controltest::EmulatorRoad::accepted(state, kind, cls);
     }
 
     // One emulated device of model 7506 at kDeviceIp, found by the server of the build.
@@ -121,87 +99,7 @@ protected:
         return known;
     }
 
-    // The server of the build, started by the layer as the main window starts it.
-    void startServer()
-    {
-        m_install = std::make_unique<ServerInstall>(QStringLiteral(KORVOSERVER_EXECUTABLE), QStringLiteral("bin/PemoServer"));
-        ASSERT_TRUE(m_install->isReady());
-        const QProcessEnvironment env = m_install->environment();
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "HOME", "QT_QPA_PLATFORM"})
-            qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-        ControlConfig::instance()->setConfigureWindowsOrMacServer(m_install->executable());
-        ControlConfig::instance()->setOnlineBraskelFilePath(m_install->path(QStringLiteral("DevicesOfOnline")));
-        ASSERT_TRUE(m_install->writeSettings({QStringLiteral("LinkDeviceModeCFG/SupportLinkMode=0"),
-                                              QStringLiteral("ClientCommunicationCFG/ListenPort=%1").arg(m_port)}));
-        ASSERT_TRUE(OperationMiddleAdapter::instance()->startServer(false)) << m_client->getErrorCode();
-        ASSERT_TRUE(controltest::waitForServerDevices(*m_client, 1));
-    }
-
-    // The device added as the "+" dialog adds it.
-    std::shared_ptr<Model::Device> addDevice()
-    {
-        ControlStruct::ST_DeviceBaseInfo record;
-        EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
-        using Tarvik::DeviceListControler;
-        const std::map<DeviceListControler::ParameterType, any> found{
-            {DeviceListControler::IPAddress, any(kDeviceIp)},
-            {DeviceListControler::IdentityString, any(record.m_strSN)}};
-        QString error;
-        Model::Device* device = DeviceListControler().createOnlineDevice(found, error);
-        EXPECT_TRUE(device) << error.toStdString();
-        return device ? device->shared_from_this() : nullptr;
-    }
-
-    // What the emulator holds, asked for with SIGUSR1.
-    QJsonObject state()
-    {
-        QFile::remove(m_stateFile);
-        ::kill(static_cast<pid_t>(m_emulator.processId()), SIGUSR1);
-        QJsonObject object;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                QFile file(m_stateFile);
-                if (!file.open(QIODevice::ReadOnly))
-                    return false;
-                object = QJsonDocument::fromJson(file.readAll()).object();
-                return !object.isEmpty();
-            },
-            5000));
-        return object;
-    }
-
-    // The state once the predicate holds of it (the device's document follows the
-    // model a little later than the commands).
-    QJsonObject stateWhen(const std::function<bool(const QJsonObject&)>& predicate)
-    {
-        QJsonObject last;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                last = state();
-                return predicate(last);
-            },
-            10000))
-            << QJsonDocument(last).toJson().toStdString();
-        return last;
-    }
-
-    static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
-    {
-        int n = 0;
-        for (const QJsonValue& c : state.value(QStringLiteral("commands")).toArray()) {
-            const QJsonObject o = c.toObject();
-            n += o.value(QStringLiteral("kind")).toString() == kind && o.value(QStringLiteral("class")).toString() == cls
-                 && o.value(QStringLiteral("accepted")).toBool();
-        }
-        return n;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_stateFile;
-    QProcess m_emulator;
-    std::unique_ptr<ServerInstall> m_install;
-    std::uint16_t m_port = 0;
-    std::shared_ptr<PemoServerMessageProxy> m_client;
+    controltest::EmulatorRoad m_road;
 };
 
 TEST_F(DeviceRoad, aDeviceMetForTheFirstTimeIsReadyWithTheEmulatorsCardsInputsAndOutputs)
@@ -282,9 +180,9 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
 
     // A second desktop reads the device through the same server.
     QProcess second;
-    QProcessEnvironment env = m_install->environment();
-    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_port));
-    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_install->executable());
+    QProcessEnvironment env = m_road.install->environment();
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_PORT"), QString::number(m_road.port));
+    env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_road.install->executable());
     second.setProcessEnvironment(env);
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SecondDesktop.*")});
     ASSERT_TRUE(second.waitForFinished(60000));
@@ -435,6 +333,104 @@ TEST_F(DeviceRoad, aDeviceThatStopsAnsweringEndsEveryOperationWithFalseInBounded
     ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
     EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_Timeout);
     EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_FALSE(device->isSyncDataSuccess()) << "the device may hold the screen the model lacks";
+}
+
+// Queries bring back what the device holds, into the objects they were asked for, and
+// follow the device when what it holds changes while it runs.
+TEST_F(DeviceRoad, queriesBringBackWhatTheDeviceHoldsAndFollowItsChanges)
+{
+    startEmulator({QStringLiteral("--state-in"),
+                   heldStateFile(R"({"genlock": {"enabled": true, "value": 1, "syncInput": 2, "state": 2},
+                                     "powers": [{"position": 0, "present": true, "ok": true, "signal": true,
+                                                 "status": 1}]})")});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    Tarvik::DeviceControler controler(device);
+    ASSERT_TRUE(controler.readDeviceGenlockInfo());
+    EXPECT_TRUE(device->getGenlockEnabled());
+    EXPECT_EQ(device->getGenLockValue(), Model::Device::SyncInput);
+    EXPECT_EQ(device->getSyncInputID(), 2);
+    EXPECT_EQ(device->getGenlockOnEnum(), 2);
+    device->setPowers({Model::Power(0, false, false), Model::Power(1, false, false)});
+    ASSERT_TRUE(controler.readDevicePowerInfo());
+    EXPECT_TRUE(device->getPower(0).isPresent() && device->getPower(0).getSignal());
+    EXPECT_EQ(device->getPower(0).getPowerStatus(), 1);
+    EXPECT_FALSE(device->getPower(1).isPresent()) << "of a supply it holds nothing of, the device answers nothing";
+
+    // The signal of the first input's connector, as the device reports it now.
+    const Model::weak_RInput input = device->getInputs().front();
+    ASSERT_FALSE(input->getConnectors().isEmpty());
+    const auto connector = input->getConnectors().front();
+    const auto other = device->getInputs().back()->getConnectors().front();
+    const bool otherSignal = other->isActived();
+    const QString signal = QStringLiteral(R"({"connectors": [{"slot": %1, "connector": %2, "signal": true,
+                                                                 "size": [%3, %4], "refresh": %5}]})")
+                                  .arg(connector->getParent()->getPos())
+                                  .arg(connector->getPosition());
+    changeHeldState(signal.arg(1280).arg(720).arg(50).toUtf8());
+    ASSERT_TRUE(controler.readDeviceInterfaceInfo());
+    EXPECT_TRUE(connector->isActived());
+    EXPECT_EQ(connector->getActualFrameRate(), QSize(1280, 720));
+    EXPECT_EQ(connector->getActualRefreshRate(), 50.0f);
+    EXPECT_EQ(other->isActived(), otherSignal);
+    changeHeldState(signal.arg(1920).arg(1080).arg(60).toUtf8());
+    ASSERT_TRUE(controler.readInputConnectorInfo({input}));
+    EXPECT_EQ(input->getActualFrameRate(), QSize(1920, 1080));
+    EXPECT_EQ(connector->getActualRefreshRate(), 60.0f);
+
+    // Inputs and outputs come back whole: what the device took, over what the model holds.
+    ASSERT_TRUE(Tarvik::InputControl(input.data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Camera"))},
+                                           {Model::Input::TestPatternKey, any(3u)}}));
+    input->setName(QStringLiteral("Stale"));
+    input->setTestPattern(Model::IOProperty::kNoTestPattern);
+    ASSERT_TRUE(Tarvik::InputControl(input.data()).readGernalProperty({{Model::Input::FullDetail, any(input)}}));
+    EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
+    EXPECT_EQ(input->getTestPattern(), 3u);
+    const Model::weak_ROutput output = device->getOutputs().front();
+    ASSERT_TRUE(Tarvik::OutputControl(output.data()).updateGeneralData({{Model::Output::FeatherWidth, any(12)}}));
+    output->setFeatherWidth(0);
+    ASSERT_TRUE(Tarvik::OutputControl(output.data()).readFullDetail({{Model::Output::FullDetail, any(output)}}));
+    EXPECT_EQ(output->getFeatherWidth(), 12);
+
+    // The device lists what it answered.
+    int answered = 0;
+    for (const QJsonValue& c : state().value(QStringLiteral("commands")).toArray())
+        answered += c.toObject().contains(QStringLiteral("answer"));
+    EXPECT_EQ(answered, 6) << "genlock, one supply, the connector twice, the input, the output";
+}
+
+// A verdict later than the time-out: the change is false and the model keeps what it held,
+// though the device took it; the device is no longer synchronised with the model.
+TEST_F(DeviceRoad, aChangeWhoseVerdictComesTooLateIsFalseAndLeavesTheDeviceUnsynchronised)
+{
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->isSyncDataSuccess());
+    const Model::weak_RInput input = device->getInputs().front();
+    const QString before = input->getName();
+    emulator.device(0).delayReplies(4500);
+    EXPECT_FALSE(Tarvik::InputControl(input.data()).updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Late"))}}));
+    EXPECT_EQ(input->getName(), before);
+    EXPECT_FALSE(device->isSyncDataSuccess());
+    EXPECT_TRUE(emulator.device(0).waitFor(
+        [&] {
+            for (const auto& r : emulator.device(0).state().receivedRecords(0))
+                if (r.cls == "Model::Input" && r.verdict == DeviceEmu::Verdict::Accepted)
+                    return true;
+            return false;
+        },
+        std::chrono::milliseconds(5000)))
+        << "the device took the change";
+    emulator.device(0).delayReplies(0);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
 }
 
 // Run by the test above as a process of its own: a desktop that finds the device through

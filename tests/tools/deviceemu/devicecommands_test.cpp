@@ -6,6 +6,7 @@
 #include "deviceemu/commandrecord.h"
 #include "deviceemu/devicecommands.h"
 #include "deviceemu/emuprotocol.h"
+#include "deviceemu/heldstate.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +391,167 @@ TEST_F(Commands, theStoredDocumentIsWhatTheDeviceShowsAndOutlivesTheRunInItsStor
     EXPECT_NE(m_state->commandStateJson(0).find("\"document\":" + document), std::string::npos);
     std::remove((std::string(folder) + "/device0000000000000000.json").c_str());
     ::rmdir(folder);
+}
+
+// One operation on one object with the given entries.
+CommandRecord single(RecordKind kind, std::uint32_t sequence, const std::string& cls, const ObjectRef& object,
+                     std::vector<std::pair<std::uint16_t, RecordValue>> entries)
+{
+    CommandRecord record;
+    record.kind = static_cast<std::uint8_t>(kind);
+    record.sequence = sequence;
+    Operation op;
+    op.kind = record.kind;
+    op.cls = cls;
+    op.objects.push_back(object);
+    op.entries = std::move(entries);
+    record.operations.push_back(op);
+    return record;
+}
+
+RecordValue objectValue(const ObjectRef& ref)
+{
+    RecordValue value;
+    value.tag = ValueTag::Object;
+    value.object = ref;
+    return value;
+}
+
+// The answer the last verdict names, empty when it names none.
+Answer answerOf(DeviceState& state, std::uint32_t sequence)
+{
+    Verdict verdict = Verdict::None;
+    std::uint32_t answered = 0;
+    std::uint32_t length = 0;
+    std::uint32_t crc = 0;
+    std::string reason;
+    EXPECT_TRUE(decodeVerdict(state.readMemory(0, kVerdictRegister, kVerdictSize), verdict, answered, reason, &length,
+                              &crc));
+    EXPECT_EQ(verdict, Verdict::Accepted) << reason;
+    EXPECT_EQ(answered, sequence);
+    Answer answer;
+    if (length == 0)
+        return answer;
+    const std::string bytes = state.readMemory(0, kAnswerArea, length);
+    EXPECT_EQ(crc32(bytes), crc);
+    EXPECT_TRUE(decodeAnswer(bytes, answer, reason)) << reason;
+    EXPECT_EQ(answer.sequence, sequence);
+    return answer;
+}
+
+const RecordValue* field(const Answer& answer, const ObjectRef& object, std::uint16_t key)
+{
+    for (const auto& o : answer.objects)
+        if (o.object == object)
+            for (const auto& f : o.fields)
+                if (f.first == key)
+                    return &f.second;
+    return nullptr;
+}
+
+TEST_F(Commands, anAcceptedRecordAnswersWhatTheDeviceHoldsAndNothingElse)
+{
+    CommandOptions options;
+    std::string error;
+    ASSERT_TRUE(parseHeldState(R"({"connectors": [{"slot": 1, "connector": 0, "signal": true, "size": [1280, 720],
+                                                   "refresh": 50}],
+                                   "genlock": {"state": 2}})",
+                               options.held, error))
+        << error;
+    make(options);
+    const ObjectRef input{"Model::Input", 3, kNoKey};
+    const ObjectRef device{"Model::Device", 0, kNoKey};
+    const ObjectRef connector{"Model::Connector", 0, 1};
+    RecordValue name;
+    name.tag = ValueTag::Text;
+    name.text = "Camera";
+    send(encodeRecord(single(RecordKind::Update, 1, "Model::Input", input,
+                             {{0, name}, {35, objectValue(input)}, {7, integer(3)}})));
+    send(encodeRecord(single(RecordKind::Update, 2, "Model::Device", device, {{7, integer(1)}})));
+
+    // The input answers the plain values it was sent; a reference is not held.
+    send(encodeRecord(single(RecordKind::Query, 3, "Model::Input", input, {{35, objectValue(input)}})));
+    Answer answer = answerOf(*m_state, 3);
+    ASSERT_TRUE(field(answer, input, 0));
+    EXPECT_EQ(field(answer, input, 0)->text, "Camera");
+    EXPECT_TRUE(field(answer, input, 7));
+    EXPECT_FALSE(field(answer, input, 35));
+
+    // A connector query names the connector; genlock answers its switch and its state.
+    send(encodeRecord(single(RecordKind::Query, 4, "Model::Device", device, {{15, objectValue(connector)}})));
+    answer = answerOf(*m_state, 4);
+    ASSERT_TRUE(field(answer, connector, kConnectorSignal));
+    EXPECT_TRUE(field(answer, connector, kConnectorSignal)->boolean);
+    EXPECT_EQ(field(answer, connector, kConnectorSize)->ints[0], 1280);
+    EXPECT_EQ(field(answer, connector, kConnectorRefresh)->real, 50.0);
+    send(encodeRecord(single(RecordKind::Query, 5, "Model::Device", device, {{29, integer(1)}})));
+    answer = answerOf(*m_state, 5);
+    ASSERT_TRUE(field(answer, device, 7) && field(answer, device, kGenlockState));
+    EXPECT_EQ(field(answer, device, kGenlockState)->integer, 2);
+
+    // Of what it holds nothing of, it answers nothing: a verdict of version 1.
+    send(encodeRecord(single(RecordKind::Query, 6, "Model::Device", device,
+                             {{15, objectValue({"Model::Connector", 1, 1})}, {30, integer(0)}})));
+    EXPECT_TRUE(answerOf(*m_state, 6).objects.empty());
+    EXPECT_EQ(m_state->readMemory(0, kVerdictRegister, 3), std::string("KV\x01", 3));
+
+    // Without a self-test result of the test's, every card is normal.
+    send(encodeRecord(single(RecordKind::Update, 7, "Model::Device", device, {{22, integer(0)}, {23, integer(255)}})));
+    answer = answerOf(*m_state, 7);
+    const RecordValue* result = field(answer, device, kSelfTestResult);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text, "s_DeviceDiagnostics");
+    ASSERT_EQ(result->items.size(), 6u);
+    EXPECT_EQ(result->items[3].items.size(), 2u) << "two input cards in 7506";
+    EXPECT_NE(m_state->commandStateJson(0).find("\"answer\":[{\"object\":{\"class\":\"Model::Device\""),
+              std::string::npos);
+
+    // A removed input holds nothing any more.
+    send(encodeRecord(single(RecordKind::Remove, 8, "Model::Input", input, {})));
+    send(encodeRecord(single(RecordKind::Query, 9, "Model::Input", input, {{35, objectValue(input)}})));
+    EXPECT_TRUE(answerOf(*m_state, 9).objects.empty());
+}
+
+TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
+{
+    HeldState state;
+    std::string error;
+    ASSERT_TRUE(parseHeldState(R"({"powers": [{"position": 1, "present": true, "ok": false, "signal": true,
+                                               "status": 2}],
+                                   "selfTest": {"deviceId": 0, "mainControl": [{"slotId": 0, "modelId": 1,
+                                                "sections": [{"code": 4, "value": "V\u00e9", "state": 0}]}],
+                                                "ARMControl": [], "inputCard": [], "outputCard": [],
+                                                "otherInfo": []}})",
+                               state, error))
+        << error;
+    ASSERT_EQ(state.powers.count(1), 1u);
+    EXPECT_EQ(state.powers[1].items[2].boolean, false);
+    ASSERT_TRUE(state.hasSelfTest);
+    EXPECT_EQ(state.selfTest.items[1].items[0].items[2].items[0].items[1].text, "V\xc3\xa9");
+
+    const struct
+    {
+        const char* json;
+        const char* reason;
+    } bad[] = {
+        {"{", "at byte"},
+        {"[]", "is not an object"},
+        {R"({"connector": []})", "no member \"connector\""},
+        {R"({"connectors": [{"slot": 256, "connector": 0}]})", "\"slot\""},
+        {R"({"connectors": [{"slot": 0, "connector": 0, "size": [1]}]})", "\"size\""},
+        {R"({"connectors": [{"slot": 0, "connector": 0, "signal": 1}]})", "wrong type"},
+        {R"({"genlock": {"value": 2}})", "\"value\""},
+        {R"({"powers": [{"position": 0}]})", "lacks \"present\""},
+        {R"({"selfTest": {"deviceId": 0, "mainControl": [{"slotId": 0, "modelId": 1, "sections": [{"value": ""}]}]}})",
+         "lacks \"code\""},
+        {R"({"selfTest": {"deviceId": 1.5}})", "whole number"},
+        {"{\"a\": \"\\ud800\"}", "surrogate"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(parseHeldState(c.json, state, error)) << c.json;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << ": " << error;
+        EXPECT_TRUE(state.objects.empty() && state.powers.empty() && !state.hasSelfTest) << c.json;
+    }
 }
 
 TEST(SlotCards, layoutsParseAndEveryShippedModelHasOne)

@@ -1,5 +1,7 @@
 #include "deviceemu/commandrecord.h"
 
+#include "jsonreader.h"
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -262,6 +264,23 @@ public:
         }
     }
 
+    // A u16 count of (key, value) pairs, each key once.
+    void entries(std::vector<std::pair<std::uint16_t, RecordValue>>& out, const char* what)
+    {
+        const std::size_t n = u16(what);
+        if (!failed() && n > left())
+            fail(std::to_string(n) + " " + what + "s in " + std::to_string(left()) + " bytes");
+        for (std::size_t j = 0; j < n && !failed(); ++j) {
+            std::pair<std::uint16_t, RecordValue> entry;
+            entry.first = static_cast<std::uint16_t>(u16(what));
+            for (const auto& seen : out)
+                if (!failed() && seen.first == entry.first)
+                    fail(std::string(what) + " " + std::to_string(entry.first) + " twice");
+            value(entry.second, 0);
+            out.push_back(std::move(entry));
+        }
+    }
+
 private:
     void items(RecordValue& v, int depth)
     {
@@ -346,145 +365,6 @@ std::string valueJson(const RecordValue& v)
     }
     return "null";
 }
-
-// A minimal JSON syntax check over untrusted text.
-class JsonCheck
-{
-public:
-    JsonCheck(const std::string& text, int maxDepth) : m_text(text), m_maxDepth(maxDepth) {}
-    bool object()
-    {
-        space();
-        if (peek() != '{')
-            return false;
-        if (!value(0))
-            return false;
-        space();
-        return m_at == m_text.size();
-    }
-
-private:
-    char peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
-    void space()
-    {
-        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n'
-                                        || m_text[m_at] == '\r'))
-            ++m_at;
-    }
-    bool literal(const char* word)
-    {
-        const std::size_t n = std::strlen(word);
-        if (m_text.compare(m_at, n, word) != 0)
-            return false;
-        m_at += n;
-        return true;
-    }
-    bool string()
-    {
-        if (peek() != '"')
-            return false;
-        ++m_at;
-        while (m_at < m_text.size()) {
-            const unsigned char c = static_cast<unsigned char>(m_text[m_at++]);
-            if (c == '"')
-                return true;
-            if (c < 0x20)
-                return false;
-            if (c == '\\') {
-                const char e = peek();
-                ++m_at;
-                if (e == 'u') {
-                    for (int i = 0; i < 4; ++i, ++m_at)
-                        if (!std::isxdigit(static_cast<unsigned char>(peek())))
-                            return false;
-                } else if (!std::strchr("\"\\/bfnrt", e) || e == '\0') {
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
-    bool digits()
-    {
-        const std::size_t start = m_at;
-        while (std::isdigit(static_cast<unsigned char>(peek())))
-            ++m_at;
-        return m_at > start;
-    }
-    bool number()
-    {
-        if (peek() == '-')
-            ++m_at;
-        if (peek() == '0')
-            ++m_at;
-        else if (!digits())
-            return false;
-        if (peek() == '.') {
-            ++m_at;
-            if (!digits())
-                return false;
-        }
-        if (peek() == 'e' || peek() == 'E') {
-            ++m_at;
-            if (peek() == '+' || peek() == '-')
-                ++m_at;
-            if (!digits())
-                return false;
-        }
-        return true;
-    }
-    bool value(int depth)
-    {
-        space();
-        const char c = peek();
-        if (c == '{' || c == '[') {
-            if (depth >= m_maxDepth)
-                return false;
-            const char close = c == '{' ? '}' : ']';
-            ++m_at;
-            space();
-            if (peek() == close) {
-                ++m_at;
-                return true;
-            }
-            for (;;) {
-                if (c == '{') {
-                    space();
-                    if (!string())
-                        return false;
-                    space();
-                    if (peek() != ':')
-                        return false;
-                    ++m_at;
-                }
-                if (!value(depth + 1))
-                    return false;
-                space();
-                if (peek() == ',') {
-                    ++m_at;
-                    continue;
-                }
-                if (peek() != close)
-                    return false;
-                ++m_at;
-                return true;
-            }
-        }
-        if (c == '"')
-            return string();
-        if (c == 't')
-            return literal("true");
-        if (c == 'f')
-            return literal("false");
-        if (c == 'n')
-            return literal("null");
-        return number();
-    }
-
-    const std::string& m_text;
-    int m_maxDepth;
-    std::size_t m_at = 0;
-};
 
 } // namespace
 
@@ -630,18 +510,7 @@ bool decodeRecord(const std::string& bytes, CommandRecord& record, std::string& 
         op.hasParent = parent == 1;
         if (op.hasParent)
             op.parent = r.ref("parent");
-        const std::size_t entries = r.u16("entries");
-        if (!r.failed() && entries > r.left())
-            r.fail(std::to_string(entries) + " entries in " + std::to_string(r.left()) + " bytes");
-        for (std::size_t j = 0; j < entries && !r.failed(); ++j) {
-            std::pair<std::uint16_t, RecordValue> entry;
-            entry.first = static_cast<std::uint16_t>(r.u16("key"));
-            for (const auto& seen : op.entries)
-                if (!r.failed() && seen.first == entry.first)
-                    r.fail("key " + std::to_string(entry.first) + " twice");
-            r.value(entry.second, 0);
-            op.entries.push_back(std::move(entry));
-        }
+        r.entries(op.entries, "key");
         record.operations.push_back(std::move(op));
     }
     if (!r.failed() && r.left() != 0)
@@ -664,7 +533,8 @@ std::string verdictName(Verdict verdict)
     return "none";
 }
 
-std::string encodeVerdict(Verdict verdict, std::uint32_t sequence, const std::string& reason)
+std::string encodeVerdict(Verdict verdict, std::uint32_t sequence, const std::string& reason,
+                          std::uint32_t answerLength, std::uint32_t answerCrc)
 {
     std::string text = reason.substr(0, kMaxReasonSize);
     // Never cut a character in two.
@@ -673,19 +543,27 @@ std::string encodeVerdict(Verdict verdict, std::uint32_t sequence, const std::st
     Writer w;
     w.u8('K');
     w.u8('V');
-    w.u8(kRecordVersion);
+    w.u8(answerLength > 0 ? kVerdictAnswerVersion : kRecordVersion);
     w.u8(static_cast<std::uint8_t>(verdict));
     w.u32(sequence);
     w.str(text);
+    if (answerLength > 0) {
+        w.u32(answerLength);
+        w.u32(answerCrc);
+    }
     std::string out = w.bytes();
     out.resize(kVerdictSize, '\0');
     return out;
 }
 
-bool decodeVerdict(const std::string& bytes, Verdict& verdict, std::uint32_t& sequence, std::string& reason)
+bool decodeVerdict(const std::string& bytes, Verdict& verdict, std::uint32_t& sequence, std::string& reason,
+                   std::uint32_t* answerLength, std::uint32_t* answerCrc)
 {
     Reader r(bytes);
-    if (r.u8("verdict") != 'K' || r.u8("verdict") != 'V' || r.u8("verdict") != kRecordVersion)
+    if (r.u8("verdict") != 'K' || r.u8("verdict") != 'V')
+        return false;
+    const std::uint8_t version = r.u8("verdict");
+    if (version != kRecordVersion && version != kVerdictAnswerVersion)
         return false;
     const std::uint8_t v = r.u8("verdict");
     sequence = r.u32("verdict");
@@ -693,8 +571,90 @@ bool decodeVerdict(const std::string& bytes, Verdict& verdict, std::uint32_t& se
     if (r.failed() || v > 3 || n > kMaxReasonSize)
         return false;
     reason = r.raw(n, "reason");
+    std::uint32_t length = 0;
+    std::uint32_t crc = 0;
+    if (version == kVerdictAnswerVersion) {
+        length = r.u32("answer length");
+        crc = r.u32("answer checksum");
+        if (length == 0 || length > kMaxAnswerSize)
+            return false;
+    }
+    if (answerLength)
+        *answerLength = length;
+    if (answerCrc)
+        *answerCrc = crc;
     verdict = static_cast<Verdict>(v);
     return !r.failed() && isValidUtf8(reason);
+}
+
+std::string encodeAnswer(const Answer& answer)
+{
+    Writer w;
+    w.u8('K');
+    w.u8('A');
+    w.u8(kAnswerVersion);
+    w.u8(0);
+    w.u32(answer.sequence);
+    w.u16(static_cast<std::uint32_t>(answer.objects.size()));
+    w.u16(0);
+    for (const auto& object : answer.objects) {
+        w.ref(object.object);
+        w.u16(static_cast<std::uint32_t>(object.fields.size()));
+        for (const auto& field : object.fields) {
+            w.u16(field.first);
+            w.value(field.second);
+        }
+    }
+    return w.bytes();
+}
+
+bool decodeAnswer(const std::string& bytes, Answer& answer, std::string& reason)
+{
+    answer = Answer();
+    if (bytes.size() > kMaxAnswerSize) {
+        reason = "answer of " + std::to_string(bytes.size()) + " bytes";
+        return false;
+    }
+    Reader r(bytes);
+    if ((r.u8("answer header") != 'K' || r.u8("answer header") != 'A') && !r.failed())
+        r.fail("not an answer (magic)");
+    if (r.u8("answer header") != kAnswerVersion && !r.failed())
+        r.fail("answer version is not 1");
+    if (r.u8("answer header") != 0 && !r.failed())
+        r.fail("reserved answer byte is not 0");
+    answer.sequence = r.u32("answer header");
+    const std::size_t count = r.u16("answer header");
+    if (r.u16("answer header") != 0 && !r.failed())
+        r.fail("reserved answer bytes are not 0");
+    if (!r.failed() && count > r.left())
+        r.fail(std::to_string(count) + " objects in " + std::to_string(r.left()) + " bytes");
+    for (std::size_t i = 0; i < count && !r.failed(); ++i) {
+        AnswerObject object;
+        object.object = r.ref("answered object");
+        r.entries(object.fields, "field");
+        answer.objects.push_back(std::move(object));
+    }
+    if (!r.failed() && r.left() != 0)
+        r.fail(std::to_string(r.left()) + " bytes behind the last object");
+    if (r.failed()) {
+        reason = r.error();
+        answer = Answer();
+        return false;
+    }
+    return true;
+}
+
+std::string answerJson(const Answer& answer)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < answer.objects.size(); ++i) {
+        const AnswerObject& object = answer.objects[i];
+        out += (i ? "," : "") + std::string("{\"object\":") + refJson(object.object) + ",\"fields\":{";
+        for (std::size_t j = 0; j < object.fields.size(); ++j)
+            out += (j ? ",\"" : "\"") + std::to_string(object.fields[j].first) + "\":" + valueJson(object.fields[j].second);
+        out += "}}";
+    }
+    return out + "]";
 }
 
 std::uint32_t crc32(const std::string& bytes)
@@ -756,7 +716,10 @@ bool isValidUtf8(const std::string& text)
 
 bool isJsonObject(const std::string& text, int maxDepth)
 {
-    return isValidUtf8(text) && JsonCheck(text, maxDepth).object();
+    detail::Json root;
+    std::string error;
+    return isValidUtf8(text) && detail::JsonReader(text, maxDepth).document(root, error)
+           && root.kind == detail::Json::Object;
 }
 
 std::string jsonString(const std::string& text)

@@ -54,6 +54,37 @@ bool fileFits(const FileRef& file, std::uint32_t areaStart, std::uint32_t areaEn
     return true;
 }
 
+// A value that names no other object and no file: one a device holds as it is.
+bool plainValue(const RecordValue& value)
+{
+    if (value.tag == ValueTag::Object || value.tag == ValueTag::NullObject || value.tag == ValueTag::Picture)
+        return false;
+    for (const auto& item : value.items)
+        if (!plainValue(item))
+            return false;
+    return true;
+}
+
+// Inputs, outputs and the device hold what they are sent; the device of a position is
+// held under one reference, whatever id the desktop gives it.
+bool heldClass(const std::string& cls)
+{
+    return cls == "Model::Input" || cls == "Model::Output" || cls == "Model::Device";
+}
+
+ObjectRef heldRef(const ObjectRef& ref)
+{
+    return ref.cls == "Model::Device" ? heldDeviceRef() : ref;
+}
+
+const RecordValue* entry(const Operation& op, std::uint16_t key)
+{
+    for (const auto& e : op.entries)
+        if (e.first == key)
+            return &e.second;
+    return nullptr;
+}
+
 bool picturesFit(const RecordValue& value, const DeviceCommands::Read& read, std::string& reason)
 {
     if (value.tag == ValueTag::Picture)
@@ -148,6 +179,7 @@ DeviceCommands::DeviceCommands(std::uint16_t modelId, CommandOptions options, st
     , m_storeName(std::move(storeName))
     , m_cards(m_options.customCards ? m_options.cards : defaultCards(modelId))
 {
+    setHeldState(m_options.held);
     if (m_options.storeDir.empty())
         return;
     std::ifstream file(storePath(), std::ios::binary);
@@ -250,9 +282,129 @@ void DeviceCommands::process(int channel, const std::string& bytes, const Read& 
     ++m_answered;
     if (received.verdict != Verdict::Malformed)
         received.verdict = judge(record, received.reason, read, write);
+    std::string answer;
+    if (received.verdict == Verdict::Accepted && channel == 0) {
+        Answer a = answerFor(record);
+        a.sequence = record.sequence;
+        if (!a.objects.empty()) {
+            answer = encodeAnswer(a);
+            received.answer = answerJson(a);
+        }
+        if (answer.size() > kMaxAnswerSize) {
+            received.verdict = Verdict::Refused;
+            received.reason = "the answer would be " + std::to_string(answer.size()) + " bytes (at most "
+                              + std::to_string(kMaxAnswerSize) + ")";
+            received.answer.clear();
+            answer.clear();
+        }
+    }
+    if (received.verdict == Verdict::Accepted)
+        hold(record);
+    // The answer is in place before the verdict that names it.
+    if (!answer.empty())
+        write(kAnswerArea, answer);
     write(kVerdictRegister + static_cast<std::uint32_t>(channel) * kChannelStride,
-          encodeVerdict(received.verdict, received.sequence, received.reason));
+          encodeVerdict(received.verdict, received.sequence, received.reason,
+                        static_cast<std::uint32_t>(answer.size()), answer.empty() ? 0 : crc32(answer)));
     m_records.push_back(std::move(received));
+}
+
+void DeviceCommands::setHeldState(const HeldState& state)
+{
+    for (const auto& object : state.objects)
+        for (const auto& field : object.second)
+            m_held[object.first][field.first] = field.second;
+    m_powers = state.powers;
+    m_hasSelfTest = state.hasSelfTest;
+    m_selfTest = state.selfTest;
+}
+
+Answer DeviceCommands::answerFor(const CommandRecord& record) const
+{
+    Answer answer;
+    auto objectOf = [&answer](const ObjectRef& ref) -> Fields& {
+        for (auto& object : answer.objects)
+            if (object.object == ref)
+                return object.fields;
+        answer.objects.push_back({ref, {}});
+        return answer.objects.back().fields;
+    };
+    auto put = [](Fields& fields, std::uint16_t key, const RecordValue& value) {
+        for (auto& field : fields)
+            if (field.first == key) {
+                field.second = value;
+                return;
+            }
+        fields.emplace_back(key, value);
+    };
+    auto heldOf = [this](const ObjectRef& ref) -> const HeldFields* {
+        const auto it = m_held.find(heldRef(ref));
+        return it == m_held.end() ? nullptr : &it->second;
+    };
+    for (const auto& op : record.operations) {
+        const auto kind = static_cast<RecordKind>(op.kind);
+        if (op.objects.empty())
+            continue;
+        const ObjectRef& object = op.objects.front();
+        if (kind == RecordKind::Update && op.cls == "Model::Device" && entry(op, 22)) {
+            put(objectOf(object), kSelfTestResult, m_hasSelfTest ? m_selfTest : defaultSelfTest(m_modelId, m_cards));
+            continue;
+        }
+        if (kind != RecordKind::Query)
+            continue;
+        const HeldFields* held = heldOf(object);
+        if (op.cls == "Model::Device") {
+            // Genlock (29): its switch, kind, input and state; a power supply (30) by position;
+            // a connector (15) by its reference.
+            if (entry(op, 29) && held)
+                for (std::uint16_t key : {std::uint16_t(7), std::uint16_t(8), std::uint16_t(9), kGenlockState}) {
+                    const auto it = held->find(key);
+                    if (it != held->end())
+                        put(objectOf(object), key, it->second);
+                }
+            if (const RecordValue* position = entry(op, 30)) {
+                const auto it = position->tag == ValueTag::Integer && position->integer >= 0 && position->integer < 256
+                                    ? m_powers.find(static_cast<std::uint8_t>(position->integer))
+                                    : m_powers.end();
+                if (it != m_powers.end())
+                    put(objectOf(object), kPowerSupply, it->second);
+            }
+            if (const RecordValue* connector = entry(op, 15))
+                if (connector->tag == ValueTag::Object && connector->object.cls == "Model::Connector")
+                    if (const HeldFields* fields = heldOf(connector->object))
+                        for (const auto& field : *fields)
+                            put(objectOf(connector->object), field.first, field.second);
+        } else if ((op.cls == "Model::Input" && entry(op, 35)) || (op.cls == "Model::Output" && entry(op, 29))) {
+            // The whole object: every field it holds.
+            if (held)
+                for (const auto& field : *held)
+                    put(objectOf(object), field.first, field.second);
+        }
+    }
+    // An object the device holds nothing of is not answered.
+    for (auto it = answer.objects.begin(); it != answer.objects.end();)
+        it = it->fields.empty() ? answer.objects.erase(it) : it + 1;
+    return answer;
+}
+
+void DeviceCommands::hold(const CommandRecord& record)
+{
+    for (const auto& op : record.operations) {
+        const auto kind = static_cast<RecordKind>(op.kind);
+        for (const auto& object : op.objects) {
+            if (!heldClass(object.cls))
+                continue;
+            if (kind == RecordKind::Remove) {
+                m_held.erase(heldRef(object));
+                continue;
+            }
+            if (kind != RecordKind::Create && kind != RecordKind::Update)
+                continue;
+            for (const auto& e : op.entries)
+                if (plainValue(e.second))
+                    m_held[heldRef(object)][e.first] = e.second;
+        }
+    }
 }
 
 Verdict DeviceCommands::judge(const CommandRecord& record, std::string& reason, const Read& read, const Write& write)
@@ -349,6 +501,8 @@ std::string DeviceCommands::stateJson(int position) const
                             + ",\"accepted\":" + (r.verdict == Verdict::Accepted ? "true" : "false")
                             + ",\"verdict\":" + jsonString(r.answered ? verdictName(r.verdict) : "unanswered")
                             + ",\"reason\":" + jsonString(r.reason) + ",\"size\":" + std::to_string(r.size);
+        if (!r.answer.empty())
+            entry += ",\"answer\":" + r.answer;
         if (!r.json.empty()) {
             // The record's own fields after ours: "operations" with the keys and values.
             const std::size_t at = r.json.find(",\"operations\":");

@@ -185,6 +185,13 @@ std::uint32_t DeviceState::storeCount(std::uint8_t position) const
     return position < m_commands.size() ? m_commands[position].storeCount() : 0;
 }
 
+void DeviceState::setHeldState(const HeldState& state)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& commands : m_commands)
+        commands.setHeldState(state);
+}
+
 std::string DeviceState::commandStateJson(std::uint8_t position) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

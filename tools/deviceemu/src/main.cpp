@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -34,6 +35,24 @@ std::string stateJson(DeviceEmu::DeviceEmulator& emulator)
     }
     devices += "]";
     return "{\"devices\":" + devices + (first.size() > 2 ? "," + first.substr(1) : "}");
+}
+
+// The held state of --state-in; false (with a message) when it cannot be read.
+bool readHeldState(const std::string& path, DeviceEmu::HeldState& state)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    std::string error;
+    if (!file) {
+        error = "cannot read the file";
+    } else if (content.str().size() > (1u << 20)) {
+        error = "larger than 1 MiB";
+    } else if (DeviceEmu::parseHeldState(content.str(), state, error)) {
+        return true;
+    }
+    std::cerr << "deviceemulator: --state-in " << path << ": " << error << "\n";
+    return false;
 }
 
 // Written beside and then renamed, so that a reader never sees half a file.
@@ -79,7 +98,10 @@ void usage()
                  "  --mute-after N       answer no command record after the first N\n"
                  "  --store DIR          keep each device's stored document in DIR across runs\n"
                  "  --state-file FILE    write what the devices keep as JSON to FILE at exit and\n"
-                 "                       on SIGUSR1\n";
+                 "                       on SIGUSR1\n"
+                 "  --state-in FILE      what every device holds beyond the records (connector\n"
+                 "                       signals, genlock, power supplies, self-test) as JSON;\n"
+                 "                       read again on SIGUSR2\n";
 }
 
 } // namespace
@@ -94,6 +116,7 @@ int main(int argc, char** argv)
     int reportEvery = 0;
     config.restartMs = 3000;
     std::string stateFile;
+    std::string stateIn;
     auto layout = DeviceEmu::DeviceEmulator::Layout::DistinctAddresses;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -154,6 +177,11 @@ int main(int argc, char** argv)
             config.commands.storeDir = value();
         else if (option == "--state-file")
             stateFile = value();
+        else if (option == "--state-in") {
+            stateIn = value();
+            if (!readHeldState(stateIn, config.commands.held))
+                return 2;
+        }
         else {
             usage();
             return option == "--help" ? 0 : 2;
@@ -168,6 +196,7 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGUSR1);
+    sigaddset(&stopSignals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     DeviceEmu::DeviceEmulator emulator;
@@ -187,6 +216,16 @@ int main(int argc, char** argv)
         // Only a flag here: the first device's thread writes the file at its next turn.
         if (signal == SIGUSR1 && !stateFile.empty() && emulator.size() > 0) {
             emulator.device(0).runOnDeviceThread([&emulator, stateFile] { writeState(emulator, stateFile); });
+            continue;
+        }
+        // A changed state is in effect once its line is out.
+        if (signal == SIGUSR2) {
+            DeviceEmu::HeldState held;
+            if (!stateIn.empty() && readHeldState(stateIn, held)) {
+                for (std::size_t i = 0; i < emulator.size(); ++i)
+                    emulator.device(i).state().setHeldState(held);
+                std::cout << "state-in: " << stateIn << std::endl;
+            }
             continue;
         }
         if (signal < 0 && errno == EAGAIN)

@@ -39,6 +39,16 @@ bool listed(const std::shared_ptr<Model::Device>& device)
     return device && device->deviceConfig().selfTestSupported;
 }
 
+bool hasReadings(const s_DeviceDiagnostics& record)
+{
+    for (const auto* group : {&record.mainControl, &record.ARMControl, &record.inputCard, &record.outputCard,
+                              &record.otherInfo})
+        for (const s_EachmodleData& element : *group)
+            if (!element.sections.isEmpty())
+                return true;
+    return false;
+}
+
 } // namespace
 
 BrimskWidget::BrimskWidget(QWidget* parent)
@@ -289,14 +299,19 @@ void BrimskWidget::slotDeviceOnlineStatusChanged(std::weak_ptr<Model::Device> de
 void BrimskWidget::slot_testButClicked()
 {
     if (runSelfTest() == RunResult::Failed)
-        warnSelfTestFailed();
+        selfTestFailed();
 }
 
-void BrimskWidget::warnSelfTestFailed()
+void BrimskWidget::selfTestFailed()
 {
+    // Said whatever the device's progress: a refused request is never passed over in silence.
     Zelk::Widgets::FramelessMessageBox::warning(
         Core::ICore::mainWindow(), tr("Waring"),
         tr("Error in self-test process, failed to enter the automatic test module!"), QMessageBox::Ok);
+    // A device that got under way with its test is left in diagnostics mode, to be tested again.
+    const auto device = m_pCurSeleDevicePramer.lock();
+    if (device && device->getDeivceTotalProgress() != 0)
+        device->setDeviceDiagnosticsMode(true);
 }
 
 BrimskWidget::RunResult BrimskWidget::runSelfTest()
@@ -361,9 +376,10 @@ void BrimskWidget::initDeviceDiagnostics()
     const auto active = Model::object_brige::instance()->activeDevice();
     if (!active || !active->getDeviceDiagnosticsMode())
         return;
-    if (runSelfTest() != RunResult::Done) {
-        // One warning; the device stays in diagnostics mode, so the step can be retried.
-        warnSelfTestFailed();
+    // A run that failed, or that brought no readings at all, has nothing to pass: one
+    // warning, and the device stays in diagnostics mode, so the step can be retried.
+    if (runSelfTest() != RunResult::Done || !hasReadings(m_record)) {
+        selfTestFailed();
         return;
     }
     for (const auto* group : {&m_record.mainControl, &m_record.ARMControl, &m_record.inputCard,

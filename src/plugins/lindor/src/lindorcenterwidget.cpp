@@ -506,16 +506,16 @@ void LindorCenterWidget::slot_ButtonPropertySettingClicked()
         emit action->triggered(false);
 }
 
-QPoint LindorCenterWidget::presetDialogPosition(const QPoint& buttonTopLeft, const QSize& dialogSize, const QRect& screen)
+QPoint LindorCenterWidget::presetDialogPosition(const QPoint& buttonTopLeft, const QSize& dialogSize, const QRect& desktop)
 {
     QRect r(QPoint(buttonTopLeft.x(), buttonTopLeft.y() - dialogSize.height() - 10), dialogSize);
-    if (!screen.contains(r)) {
-        if (r.top() < screen.top())
-            r.moveTop(screen.top());
-        if (r.right() > screen.right())
-            r.moveRight(screen.right());
-        if (r.left() < screen.left())
-            r.moveLeft(screen.left());
+    if (!desktop.contains(r)) {
+        if (r.top() < desktop.top())
+            r.moveTop(desktop.top());
+        if (r.right() > desktop.right())
+            r.moveRight(desktop.right());
+        if (r.left() < desktop.left())
+            r.moveLeft(desktop.left());
     }
     return r.topLeft();
 }
@@ -530,12 +530,11 @@ void LindorCenterWidget::slot_ButtonPresetResolutionClicked()
         connect(m_presetDialog.data(), &Korvo::Widgets::PresupposeDialolg::signal_SelectPresuppose, this,
                 &LindorCenterWidget::slot_SelectPresuppose);
     }
+    // Kept on the whole desktop, whichever screen the button is on.
     const QPoint global = m_presetButton->mapToGlobal(QPoint(0, 0));
-    QScreen* screen = QGuiApplication::screenAt(global);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(global, m_presetDialog->size());
-    const QPoint position = presetDialogPosition(global, m_presetDialog->size(), area);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(global, m_presetDialog->size());
+    const QPoint position = presetDialogPosition(global, m_presetDialog->size(), desktop);
     const Zelk::VESA::s_DMTSchemaData timing = input->getFrameTiming();
     Model::s_ConnectorInfo info;
     if (!inputConnectorInfo(input, info)) {
@@ -563,20 +562,37 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
     }
     m_waiting = true;
     QPointer<LindorCenterWidget> self(this);
+    // The user sees the wait begin before anything goes out; an offline device is not
+    // waited for, and its dialog never shows.
+    const bool online = device->getDeviceOnlineFlag();
+    QPointer<Korvo::Widgets::WaitingDialog> dialog = new Korvo::Widgets::WaitingDialog(this);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (online)
+        dialog->showWaitingDialog(tr("Please wait..."), Korvo::Widgets::WaitingDialog::InfoLevel);
+    const auto done = [&] {
+        if (dialog) {
+            dialog->hideWaitingDialog();
+            dialog->deleteLater();
+        }
+        if (self)
+            m_waiting = false;
+    };
+    // Every chosen input gets the one timing made from the first input's stored timing.
+    const Model::weak_RInput first = selection.front();
+    Zelk::VESA::s_DMTSchemaData timing = first ? first->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+    if (!first || !calcDMTSchemaData(timing, frameRate, fRefreshRate)) {
+        qWarning().noquote() << Q_FUNC_INFO << "no timing for" << frameRate << fRefreshRate;
+        done();
+        return;
+    }
+    const std::vector<Model::weak_RInput> inputs(selection.begin(), selection.end());
     ConnectorWait wait;
     std::vector<Model::weak_RInput> sent;
     bool warned = false;
     bool unreadWarned = false;
-    for (const auto& input : selection) {
+    for (const auto& input : inputs) {
         if (!input)
             continue;
-        // Each input gets the timing made from its own stored timing, within the
-        // bandwidth of its own connector.
-        Zelk::VESA::s_DMTSchemaData timing = input->getFrameTiming();
-        if (!calcDMTSchemaData(timing, frameRate, fRefreshRate)) {
-            qWarning().noquote() << Q_FUNC_INFO << "no timing for" << frameRate << fRefreshRate;
-            continue;
-        }
         Model::s_ConnectorInfo info;
         if (!inputConnectorInfo(input, info)) {
             // Without the connector's limits the timing cannot be checked: nothing goes out.
@@ -605,20 +621,9 @@ void LindorCenterWidget::slot_SelectPresuppose(QSize frameRate, float fRefreshRa
         if (!Tarvik::InputControl(input.data()).updateFrameTimingData(map))
             qDebug().noquote() << "Update input EDID failed ";
     }
-    if (wait.isEmpty() || !device->getDeviceOnlineFlag()) {
-        m_waiting = false;
-        return;
-    }
-    QPointer<Korvo::Widgets::WaitingDialog> dialog = new Korvo::Widgets::WaitingDialog(this);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->showWaitingDialog(tr("Please wait..."), Korvo::Widgets::WaitingDialog::InfoLevel);
-    wait.run(sent, [&self] { return !self.isNull(); });
-    if (dialog) {
-        dialog->hideWaitingDialog();
-        dialog->deleteLater();
-    }
-    if (self)
-        m_waiting = false;
+    if (!wait.isEmpty() && online)
+        wait.run(sent, [&self] { return !self.isNull(); });
+    done();
 }
 
 void LindorCenterWidget::slot_InputModelChanged()

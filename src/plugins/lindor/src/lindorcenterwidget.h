@@ -62,8 +62,8 @@ public:
     void updateInputVideo();
 
     // Where the preset dialog goes: its left edge on the button's, 10 px above it, then
-    // moved onto `screen` at its top, right and left edges, in that order.
-    static QPoint presetDialogPosition(const QPoint& buttonTopLeft, const QSize& dialogSize, const QRect& screen);
+    // moved onto the desktop at its top, right and left edges, in that order.
+    static QPoint presetDialogPosition(const QPoint& buttonTopLeft, const QSize& dialogSize, const QRect& desktop);
 
     // What a test or a reviewer looks at.
     QList<InputItemPushButton*> tiles() const { return m_tiles; }

@@ -8,6 +8,7 @@
 
 #include <control/callrecorder.h>
 #include <control/testing/behaviours.h>
+#include <control/testing/deviceread.h>
 #include <control/testing/script.h>
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
@@ -72,9 +73,12 @@ protected:
     {
         tiventest::useShippedTheme();
         ModelFixture::SetUp();
-        device = Model::testing::makeDemoDevice();
-        device->setDeviceOnlineFlag(true);
-        Model::DeviceList::instance()->append(device);
+        // Listed by the device server and read: online and ready as the control layer's
+        // device read leaves it.
+        const auto demo = Model::testing::makeDemoDevice();
+        listed = std::make_unique<control::testing::ListedDevice>(demo->getIPAddress(), demo->getSN());
+        device = control::testing::readIntoList(demo);
+        ASSERT_TRUE(device);
         Model::object_brige::instance()->setActiveDevice(device);
         ZW::testing::clearRecordedBoxes();
         ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
@@ -100,6 +104,7 @@ protected:
         return titles;
     }
 
+    std::unique_ptr<control::testing::ListedDevice> listed;
     std::shared_ptr<Model::Device> device;
     QTemporaryDir files;
 };
@@ -235,6 +240,74 @@ TEST_F(BrimskPageTest, aRunShowsTheDevicesProgressAndARefusalFromTheButtonIsRepo
     control::CallRecorder::instance()->resetHandler();
 }
 
+TEST_F(BrimskPageTest, aRefusedRequestWarnsAndLeavesADeviceUnderWayInDiagnosticsMode)
+{
+    for (const int progress : {0, 55}) {
+        SCOPED_TRACE(progress);
+        device->setDeviceDiagnosticsMode(false);
+        device->setDeivceTotalProgress(quint8(progress));
+        ZW::testing::clearRecordedBoxes();
+        Script script;
+        script.when(Match().api(Api::Update).hasKey(22)).refuse("busy");
+        auto widget = page();
+        widget->testButton()->click();
+        EXPECT_EQ(boxTitles(),
+                  QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
+        EXPECT_EQ(device->getDeviceDiagnosticsMode(), progress != 0);
+    }
+}
+
+// A value of several lines makes its row as tall as its label, in the shipped look, and
+// the rows follow each other without overlapping; a false state is drawn in the theme's
+// error colour.
+TEST_F(BrimskPageTest, aRowIsAsTallAsItsValueAndNoRowRunsIntoTheNext)
+{
+    auto widget = page();
+    s_DeviceDiagnostics record;
+    record.mainControl = {board(0, {reading(4, "MCU V1.0.3"), reading(9, "BackCard V2.1", 0)})};
+    record.ARMControl = {board(0, {reading(18, "ARM V3.2"), reading(19, "MCU V1.1")})};
+    record.inputCard = {board(0, {reading(18, "A"), reading(19, "B"), reading(20, "C")})};
+    record.otherInfo = {board(0, {reading(0, "25C")})};
+    widget->resize(900, 600);
+    widget->show();
+    QCoreApplication::processEvents();
+    // Built while the page shows, as after a run.
+    widget->setRecord(record);
+    widget->rebuildTree();
+    QTreeWidget* tree = widget->tree();
+    tree->expandAll();
+    QCoreApplication::processEvents();
+
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        rows << tree->topLevelItem(i);
+        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+            rows << tree->topLevelItem(i)->child(c);
+    }
+    ASSERT_EQ(rows.size(), 12);
+    int lastBottom = -1;
+    for (QTreeWidgetItem* row : rows) {
+        const QRect rect = tree->visualItemRect(row);
+        for (int column : {1, 2}) {
+            QLabel* shown = label(tree, row, column);
+            ASSERT_TRUE(shown);
+            EXPECT_GE(shown->height(), shown->sizeHint().height()) << row->text(0).toStdString();
+            EXPECT_EQ(shown->geometry().top(), rect.top()) << row->text(0).toStdString();
+        }
+        EXPECT_GE(rect.top(), lastBottom + 1) << row->text(0).toStdString();
+        lastBottom = rect.bottom();
+    }
+    QLabel* threeLines = label(tree, tree->topLevelItem(2), 1);
+    EXPECT_EQ(threeLines->text(), "  A\n  B\n  C");
+    EXPECT_GT(tree->visualItemRect(tree->topLevelItem(2)).height(), 2 * threeLines->fontMetrics().height());
+
+    QLabel* error = label(tree, tree->topLevelItem(0), 2);
+    ASSERT_TRUE(error->property("FirmwareUpgradeLabelError").toBool());
+    EXPECT_EQ(error->palette().color(QPalette::WindowText), QColor("#d63434"));
+    EXPECT_NE(label(tree, tree->topLevelItem(1), 2)->palette().color(QPalette::WindowText), QColor("#d63434"));
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-tree-rows.png"));
+}
+
 // Diagnostics mode on entry: the run, the group checks and the way on.
 class BrimskDiagnosticsTest : public BrimskPageTest
 {
@@ -293,19 +366,34 @@ TEST_F(BrimskDiagnosticsTest, anAbnormalGroupWarnsOnceAndEndsDiagnosticsMode)
     EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
 }
 
-TEST_F(BrimskDiagnosticsTest, aRefusedRequestWarnsOnceAndOffersNoNext)
+// A refused request, or an answer without any reading, has nothing to pass: one warning,
+// no "Next", and the device stays in diagnostics mode for a retry.
+TEST_F(BrimskDiagnosticsTest, aRunThatFailsOrBringsNoReadingsWarnsOnceAndOffersNoNext)
 {
-    // An earlier good result must not stand in for this run.
-    device->setDeviceDiagnostics(s_DeviceDiagnostics());
-    device->setDeivceTotalProgress(100);
-    Script script;
-    script.when(Match().api(Api::Update).hasKey(22)).refuse("busy");
-    auto widget = page();
-    widget->enterWindow();
-    EXPECT_EQ(boxTitles(),
-              QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
-    EXPECT_TRUE(device->getDeviceDiagnosticsMode()) << "left for a retry";
-    EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "no readings");
+        ZW::testing::clearRecordedBoxes();
+        device->setDeviceDiagnosticsMode(true);
+        // An earlier good result must not stand in for this run.
+        device->setDeviceDiagnostics(s_DeviceDiagnostics());
+        device->setDeivceTotalProgress(100);
+        Script script;
+        auto& rule = script.when(Match().api(Api::Update).hasKey(22));
+        if (refused)
+            rule.refuse("busy");
+        else
+            rule.run([this](control::CallRecord&) {
+                s_DeviceDiagnostics record;
+                record.mainControl = {board(0, {})};
+                device->setDeviceDiagnostics(record);
+            });
+        auto widget = page();
+        widget->enterWindow();
+        EXPECT_EQ(boxTitles(),
+                  QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
+        EXPECT_TRUE(device->getDeviceDiagnosticsMode());
+        EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
+    }
 }
 
 // The plug-in in the settings section.

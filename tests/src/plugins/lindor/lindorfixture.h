@@ -7,6 +7,7 @@
 #include "lindorcenterwidget.h"
 #include <shippedtheme.h>
 #include "lindorplugin.h"
+#include "inputmodewindow.h"
 #include "inputtiming.h"
 #include "mainwindow.h"
 
@@ -60,7 +61,7 @@ inline Zelk::VESA::s_DMTSchemaData dmtTiming(int w, int h, float rate)
     return timing;
 }
 
-class LindorFixture : public Model::testing::ModelFixture
+class LindorFixture : public Model::testing::ModelFixture, protected InputModeWindow
 {
 protected:
     void SetUp() override
@@ -68,19 +69,9 @@ protected:
         tiventest::useShippedTheme();
         ModelFixture::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
-        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
-        Zelk::Widgets::testing::clearRecordedBoxes();
-        m_window = new Core::Internal::MainWindow;
-        ASSERT_TRUE(m_window->init(nullptr));
-        m_manager = new Configuration::ConfigurationModeManager;
-        m_section = new Kestrin::KestrinSectionMode(m_manager);
-        m_section->setId("Configuration");
-        m_section->setPriority(900);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
-        m_plugin = new Lindor::LindorPlugin;
-        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
+        openWindow(m_dir.filePath("user.ini"));
+        if (HasFatalFailure())
+            return;
 
         Model::s_ConnectorInfo info;
         info.cardType = Model::CardInput;
@@ -100,18 +91,9 @@ protected:
     void TearDown() override
     {
         control::CallRecorder::instance()->resetHandler();
-        if (m_plugin) {
-            m_plugin->aboutToShutdown();
-            delete m_plugin;
-        }
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
-        delete m_section;
-        delete m_manager;
-        delete m_window;
+        closeWindow();
         Lindor::Internal::DeviceWaitTimes::current() = {};
-        Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_devices.clear();
-        delete m_settings;
         ModelFixture::TearDown();
     }
 
@@ -210,13 +192,7 @@ protected:
         widget->grab().save(tiventest::testOutputFile(QStringLiteral("lindor"), name));
     }
 
-    Zelk::ExtensionSystem::PluginManager m_pluginManager;
     QTemporaryDir m_dir;
-    QSettings* m_settings = nullptr;
-    Core::Internal::MainWindow* m_window = nullptr;
-    Configuration::ConfigurationModeManager* m_manager = nullptr;
-    Kestrin::KestrinSectionMode* m_section = nullptr;
-    Lindor::LindorPlugin* m_plugin = nullptr;
     std::vector<std::shared_ptr<Model::Device>> m_devices;
 };
 

@@ -7,10 +7,13 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/videopreviewwidget.h>
+#include <korvowidgets/waitingdialog.h>
 
 #include <messagecapture.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +37,14 @@ QList<int> visibleKeys(LindorCenterWidget* page)
 bool isConnectorRead(const control::CallRecord& call)
 {
     return call.api == control::Api::Query && call.hasKey(Model::Device::ConnectorRead);
+}
+
+bool waitingDialogShown(QWidget* page)
+{
+    for (auto* dialog : page->findChildren<Korvo::Widgets::WaitingDialog*>())
+        if (dialog->isVisible())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -177,6 +188,10 @@ TEST_F(PageTest, presetButtonMatchesExactlyAndTheDialogStaysOnScreen)
     page->presetButton()->click();
     ASSERT_TRUE(page->presetDialog());
     EXPECT_TRUE(page->presetDialog()->isVisible());
+    EXPECT_EQ(page->presetDialog()->pos(),
+              LindorCenterWidget::presetDialogPosition(page->presetButton()->mapToGlobal(QPoint(0, 0)),
+                                                       page->presetDialog()->size(),
+                                                       QGuiApplication::primaryScreen()->virtualGeometry()));
     page->hide();
     EXPECT_FALSE(page->presetDialog()->isVisible()) << "hiding the page hides the dialog";
 }
@@ -199,7 +214,10 @@ TEST_F(PageTest, presetTimingWaitsForTheConnectorsUntilTheyChangeOrFourReads)
         select({input});
         const auto connector = input->getConnectors().first();
         int reads = 0;
+        bool waitShownAtSend = false;
         control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            if (!records.empty() && records.front().hasKey(Model::Input::FrameTiming))
+                waitShownAtSend = waitingDialogShown(page);
             if (!records.empty() && isConnectorRead(records.front()) && ++reads == c.change) {
                 connector->setActualFrameRate(c.zero ? QSize(0, 0) : QSize(1280, 720));
                 connector->setActualRefresh(c.zero ? 0.0f : 60.0f);
@@ -209,6 +227,8 @@ TEST_F(PageTest, presetTimingWaitsForTheConnectorsUntilTheyChangeOrFourReads)
         control::CallRecorder::instance()->clear();
         page->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
         EXPECT_EQ(reads, c.reads) << c.change;
+        EXPECT_TRUE(waitShownAtSend) << "the wait shows before the timing goes out";
+        EXPECT_FALSE(waitingDialogShown(page));
         const auto timings = sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming);
         ASSERT_EQ(timings.size(), 1u);
         EXPECT_EQ(timings.front().hActive, 1280u);
@@ -218,7 +238,7 @@ TEST_F(PageTest, presetTimingWaitsForTheConnectorsUntilTheyChangeOrFourReads)
     }
 }
 
-TEST_F(PageTest, eachSelectedInputGetsItsOwnTimingAndAnOfflineDeviceIsNotWaitedFor)
+TEST_F(PageTest, everySelectedInputGetsTheFirstInputsTimingAndAnOfflineDeviceIsNotWaitedFor)
 {
     auto device = makeDevice({{0}, {1}}, false);
     const auto a = device->findInput(0);
@@ -231,19 +251,23 @@ TEST_F(PageTest, eachSelectedInputGetsItsOwnTimingAndAnOfflineDeviceIsNotWaitedF
     LindorCenterWidget* page = enterInputMode();
     select({a, b});
     int reads = 0;
+    bool waitShown = false;
     control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
         reads += !records.empty() && isConnectorRead(records.front());
+        waitShown = waitShown || waitingDialogShown(page);
         return true;
     });
     control::CallRecorder::instance()->clear();
     page->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
     EXPECT_EQ(reads, 0) << "offline: sent without a wait";
+    EXPECT_FALSE(waitShown) << "offline: the wait never shows";
     const auto timings = sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming);
     ASSERT_EQ(timings.size(), 2u);
     EXPECT_EQ(timings[0].pixelClock, a->getFrameTiming().pixelClock);
-    EXPECT_EQ(timings[1].pixelClock, 99.0f) << "made from the second input's own stored timing";
-    EXPECT_EQ(timings[1].hPolarity, 1);
-    EXPECT_EQ(timings[1].hActive, 1280u);
+    EXPECT_EQ(timings[0].hActive, 1280u);
+    EXPECT_EQ(timings[1], timings[0]) << "the second input gets the timing made from the first one's";
+    EXPECT_EQ(timings[1].pixelClock, timings[0].pixelClock);
+    EXPECT_EQ(timings[1].hPolarity, 0);
 
     // A table timing beyond the connector's 165 MHz goes nowhere and says why.
     control::CallRecorder::instance()->clear();

@@ -34,6 +34,13 @@ constexpr std::uint32_t kDocumentArea = 0x16000000;     // read as a file
 constexpr std::uint32_t kStagingArea = 0x17000000;      // written as a file before a Store
 constexpr std::uint32_t kPictureArea = 0x18000000;      // pictures referenced by records
 constexpr std::uint32_t kAreaSize = 0x01000000;         // 16 MiB each (pictures: 8 areas)
+// What an accepted record brings back (a query's values, a self-test's readings), on
+// channel 0 only; a verdict of version 2 names its length and CRC-32.
+constexpr std::uint32_t kAnswerArea = 0x15080000;
+constexpr std::size_t kMaxAnswerSize = 32768;
+constexpr std::size_t kAnswerHeaderSize = 12;
+constexpr std::uint8_t kAnswerVersion = 1;
+constexpr std::uint8_t kVerdictAnswerVersion = 2;
 
 enum class RecordKind : std::uint8_t {
     Create = 1,
@@ -80,6 +87,10 @@ struct ObjectRef
     std::uint32_t key = kNoKey;
     std::uint32_t owner = kNoKey;
     bool operator==(const ObjectRef& o) const { return cls == o.cls && key == o.key && owner == o.owner; }
+    bool operator<(const ObjectRef& o) const
+    {
+        return cls != o.cls ? cls < o.cls : key != o.key ? key < o.key : owner < o.owner;
+    }
 };
 
 // A file the desktop wrote before the record: a picture or a document.
@@ -144,9 +155,32 @@ enum class Verdict : std::uint8_t { None = 0, Accepted = 1, Refused = 2, Malform
 std::string verdictName(Verdict verdict);
 
 // The 256 bytes of the verdict register; the reason is cut to 200 bytes at a UTF-8
-// character boundary.
-std::string encodeVerdict(Verdict verdict, std::uint32_t sequence, const std::string& reason);
-bool decodeVerdict(const std::string& bytes, Verdict& verdict, std::uint32_t& sequence, std::string& reason);
+// character boundary. With an answer the verdict is of version 2 and names the answer's
+// length and CRC-32 behind the reason.
+std::string encodeVerdict(Verdict verdict, std::uint32_t sequence, const std::string& reason,
+                          std::uint32_t answerLength = 0, std::uint32_t answerCrc = 0);
+bool decodeVerdict(const std::string& bytes, Verdict& verdict, std::uint32_t& sequence, std::string& reason,
+                   std::uint32_t* answerLength = nullptr, std::uint32_t* answerCrc = nullptr);
+
+// An answer: per object (by identity) the fields the device holds of it, keyed as
+// README.md ("Answers") gives them, in the values' own encoding.
+using Fields = std::vector<std::pair<std::uint16_t, RecordValue>>;
+struct AnswerObject
+{
+    ObjectRef object;
+    Fields fields;
+};
+struct Answer
+{
+    std::uint32_t sequence = 0;
+    std::vector<AnswerObject> objects;
+};
+std::string encodeAnswer(const Answer& answer);
+// False, with the reason, for bytes that are no answer of this version (or longer than
+// kMaxAnswerSize).
+bool decodeAnswer(const std::string& bytes, Answer& answer, std::string& reason);
+// The answer's objects as JSON for the state file.
+std::string answerJson(const Answer& answer);
 
 // CRC-32 (the zlib polynomial) of the bytes.
 std::uint32_t crc32(const std::string& bytes);

@@ -7,9 +7,11 @@
 // given callbacks. See README.md, "Device commands".
 
 #include "deviceemu/commandrecord.h"
+#include "deviceemu/heldstate.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,8 @@ struct CommandOptions
     // Cards instead of the model's default layout.
     bool customCards = false;
     std::vector<SlotCard> cards;
+    // What the device holds from the start beyond the records (--state-in).
+    HeldState held;
 };
 
 // One record as the device took it: its verdict, and the record as JSON when it could
@@ -64,7 +68,8 @@ struct ReceivedRecord
     bool answered = true;
     std::string reason;
     std::size_t size = 0;
-    std::string json; // recordJson of the record, empty when malformed
+    std::string json;   // recordJson of the record, empty when malformed
+    std::string answer; // answerJson of what the verdict brought back, empty for none
 };
 
 class DeviceCommands
@@ -81,6 +86,11 @@ public:
     // Follows a register write; a complete record in a mailbox is decoded and answered.
     void onWrite(std::uint32_t address, const std::string& bytes, const Read& read, const Write& write);
 
+    // What the device holds beyond the records (a test's --state-in): the values it names
+    // replace those held before; the power supplies and the self-test result are replaced
+    // whole.
+    void setHeldState(const HeldState& state);
+
     const std::vector<ReceivedRecord>& records() const { return m_records; }
     const std::string& document() const { return m_document; }
     std::uint32_t storeCount() const { return m_generation; }
@@ -93,6 +103,10 @@ private:
     void process(int channel, const std::string& bytes, const Read& read, const Write& write);
     Verdict judge(const CommandRecord& record, std::string& reason, const Read& read, const Write& write);
     bool store(const Operation& op, std::string& reason, const Read& read, const Write& write);
+    // What an accepted record brings back: queried values and self-test readings.
+    Answer answerFor(const CommandRecord& record) const;
+    // The values of inputs, outputs and the device that accepted records set.
+    void hold(const CommandRecord& record);
     void publishDocument(const Write& write);
     std::string storePath() const;
 
@@ -105,6 +119,10 @@ private:
     std::size_t m_answered = 0;
     std::string m_document;
     std::uint32_t m_generation = 0;
+    std::map<ObjectRef, HeldFields> m_held;
+    std::map<std::uint8_t, RecordValue> m_powers;
+    bool m_hasSelfTest = false;
+    RecordValue m_selfTest;
 };
 
 } // namespace DeviceEmu

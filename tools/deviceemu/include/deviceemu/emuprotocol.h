@@ -115,6 +115,8 @@ public:
     std::vector<ReceivedRecord> receivedRecords(std::uint8_t position) const;
     std::string document(std::uint8_t position) const;
     std::uint32_t storeCount(std::uint8_t position) const;
+    // What every position holds beyond the records, from now on (see HeldState).
+    void setHeldState(const HeldState& state);
     // A position's part of the state file, as a JSON object.
     std::string commandStateJson(std::uint8_t position) const;
 

@@ -83,7 +83,8 @@ private:
     void createConnects();
     void disconnectConnects();
     RunResult runSelfTest();
-    void warnSelfTestFailed();
+    // The warning of a failed run; a device whose progress is not 0 goes into diagnostics mode.
+    void selfTestFailed();
     bool getDeviceDiagnosticsResult(QVector<s_EachmodleData> group) const;
     bool isReturn(bool normal);
 

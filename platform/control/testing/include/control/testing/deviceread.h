@@ -24,6 +24,23 @@ namespace testing {
 // otherwise the read device is added. EC_Success once it stands in the list, ready.
 CONTROL_EXPORT ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_ptr<Model::Device>& contents);
 
+CONTROL_EXPORT void setListedDevice(const QString& ip, const QString& sn, bool listed);
+
+// While it lives, the device server lists a device at that address (and serial number), as
+// it lists every device it lets the desktop read: a read's merge into the model then finds
+// the device online, as the core's merge asks the server.
+class ListedDevice
+{
+public:
+    ListedDevice(const QString& ip, const QString& sn) : m_ip(ip) { setListedDevice(ip, sn, true); }
+    ~ListedDevice() { setListedDevice(m_ip, QString(), false); }
+    ListedDevice(const ListedDevice&) = delete;
+    ListedDevice& operator=(const ListedDevice&) = delete;
+
+private:
+    QString m_ip;
+};
+
 // finishDeviceRead, then the device of the list at contents' address (null when the read
 // did not end with one there).
 inline std::shared_ptr<Model::Device> readIntoList(const std::shared_ptr<Model::Device>& contents)

@@ -1,0 +1,28 @@
+#pragma once
+// What a device answered to a query, or to its self-test request, written into the model
+// object the call was given: genlock, power supplies, connector signals, inputs and
+// outputs whole, self-test readings (see README.md, "Answers"). The answer is outside
+// bytes: every value is checked before any is written, and an answer with a value that
+// does not fit is refused whole, the model keeping what it held. Fields the layer does
+// not know, and objects the call did not ask about, are passed over.
+
+#include "commandrecord.h"
+
+#include <control/callrecord.h>
+
+#include <QString>
+
+namespace control {
+namespace detail {
+
+// The call asks for the device's self-test (an update of the device with key 22).
+bool isSelfTestRequest(const CallRecord& call);
+// The call's answer comes back with its verdict.
+bool expectsAnswer(const CallRecord& call);
+
+// False, with the reason, when a value of the answer does not fit its field; nothing is
+// written then. A self-test request without readings leaves the device an empty record.
+CONTROL_EXPORT bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& error);
+
+} // namespace detail
+} // namespace control
