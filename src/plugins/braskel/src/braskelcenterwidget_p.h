@@ -54,6 +54,9 @@ public:
     void updateUIFromDeviceGeneral();
     void updateActiveDeviceItem();
     void updateNotAddedDeviceTip();
+    // Where the not-added badge goes: over the add button's top-right corner.
+    static QPoint badgeCorner(const QWidget *add);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void checkInputsAndOutputs(const std::shared_ptr<Model::Device> &device);
     void slotDeviceButtonToggled(QAbstractButton *button, bool checked);
     void slotDeviceNameEditingFinished();
