@@ -213,7 +213,13 @@ void BraskelCenterWidgetPrivate::initUi()
             btnDetail->setDefaultAction(action);
             const QString text = QCoreApplication::translate("Core", "Properties");
             btnDetail->setText(text);
-            btnDetail->setToolTip(text + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
+            setDetailToolTip();
+            // The button takes its action's texts whenever the action changes (the window
+            // retranslates it on a language change); the page's own come back after that.
+            connect(action, &QAction::changed, this, [this] {
+                btnDetail->setText(BraskelCenterWidget::tr("Details"));
+                setDetailToolTip();
+            });
         }
     }
     txtDeviceName->setValidator(
@@ -238,6 +244,12 @@ void BraskelCenterWidgetPrivate::retranslateForm()
     lblSyncStatus->setText(BraskelCenterWidget::tr("Sync Status"));
     lblSyncStatusValue->setText(BraskelCenterWidget::tr("Off"));
     btnDetail->setText(BraskelCenterWidget::tr("Details"));
+}
+
+void BraskelCenterWidgetPrivate::setDetailToolTip()
+{
+    btnDetail->setToolTip(QCoreApplication::translate("Core", "Properties")
+                          + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
 }
 
 void BraskelCenterWidgetPrivate::createConnections()
@@ -563,6 +575,8 @@ void BraskelCenterWidget::retranslateUi()
     d->devicePanelView->retranslateUi();
     d->scene->retranslateUi();
     d->lblSyncStatusValue->setText(genlockText(Model::object_brige::instance()->activeDevice()));
+    if (d->btnDetail->defaultAction())
+        d->setDetailToolTip();
     if (QToolButton* add = d->frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd))
         add->setToolTip(DeviceListWidget::tr("Add Device"));
 }

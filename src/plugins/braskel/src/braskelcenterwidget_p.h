@@ -50,6 +50,8 @@ public:
     void initUi();
     void createConnections();
     void retranslateForm();
+    // The property button's tool tip: "Properties" and its key.
+    void setDetailToolTip();
     void slotActiveDeviceChanged();
     void updateUIFromDeviceGeneral();
     void updateActiveDeviceItem();
