@@ -472,6 +472,15 @@ TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
         ASSERT_TRUE(dialog && dialog->isVisible()) << c.where;
         dialog->close();
     }
+
+    // A badge placed before the strip was first laid out moves with the button.
+    BraskelCenterWidget early;
+    early.d_func()->updateNotAddedDeviceTip();
+    early.resize(1200, 700);
+    early.show();
+    QCoreApplication::processEvents();
+    QToolButton* earlyAdd = early.deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd);
+    EXPECT_EQ(early.d_func()->badge->pos(), earlyAdd->geometry().topRight() + QPoint(-18, -6));
 }
 
 } // namespace
