@@ -214,12 +214,6 @@ void BraskelCenterWidgetPrivate::initUi()
             const QString text = QCoreApplication::translate("Core", "Properties");
             btnDetail->setText(text);
             setDetailToolTip();
-            // The button takes its action's texts whenever the action changes (the window
-            // retranslates it on a language change); the page's own come back after that.
-            connect(action, &QAction::changed, this, [this] {
-                btnDetail->setText(BraskelCenterWidget::tr("Details"));
-                setDetailToolTip();
-            });
         }
     }
     txtDeviceName->setValidator(
@@ -575,6 +569,8 @@ void BraskelCenterWidget::retranslateUi()
     d->devicePanelView->retranslateUi();
     d->scene->retranslateUi();
     d->lblSyncStatusValue->setText(genlockText(Model::object_brige::instance()->activeDevice()));
+    // The window has retranslated the button's action by now, which took the action's
+    // tool tip; the page's own comes back.
     if (d->btnDetail->defaultAction())
         d->setDetailToolTip();
     if (QToolButton* add = d->frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd))

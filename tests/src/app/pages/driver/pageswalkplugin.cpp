@@ -201,6 +201,7 @@ private:
         } else {
             pass(QStringLiteral("start"), false);
             const QString target = qEnvironmentVariable("TIVEN_PAGES_SWITCH");
+            m_startLanguage = Core::ICore::overrideLanguage();
             if (!target.isEmpty() && switchLanguage(window, target)) {
                 m_recording = true;
                 pass(QStringLiteral("switched"), true);
@@ -404,6 +405,13 @@ private:
     // The page as it shows, each tab of its tab widgets, then its property pop-up.
     void page(QWidget* window, const QString& name)
     {
+        // After the switch each page is also on screen while the language changes: there
+        // and back again before its texts are taken, as a user switches on that page.
+        if (m_recording && !m_recordOnly && !m_startLanguage.isEmpty()) {
+            const QString now = Core::ICore::overrideLanguage();
+            switchLanguage(window, m_startLanguage, false);
+            switchLanguage(window, now, false);
+        }
         // The pass's own tag ("switched", "fresh") is left out of the page's name.
         record(window, name.startsWith(QLatin1String("nodevice/")) ? name : name.section(QLatin1Char('/'), 1));
         if (m_recordOnly)
@@ -578,21 +586,34 @@ private:
         }
     }
 
-    bool switchLanguage(QWidget* window, const QString& locale)
+    // Chooses the language in the status bar's menu; done once the mode tabs read in it.
+    bool switchLanguage(QWidget* window, const QString& locale, bool announce = true)
     {
         for (QMenu* menu : window->findChildren<QMenu*>()) {
             if (!menu->property("isLanguageMenu").toBool())
                 continue;
             for (QAction* action : menu->actions())
                 if (action->data().toString() == locale) {
+                    const QString before = tabTexts(window);
                     action->trigger();
-                    wait(800);
-                    report(QStringLiteral("switched=%1").arg(Core::ICore::overrideLanguage()));
+                    tiventest::waitUntil([&] { return tabTexts(window) != before; }, 10000);
+                    wait(100);
+                    if (announce)
+                        report(QStringLiteral("switched=%1").arg(Core::ICore::overrideLanguage()));
                     return Core::ICore::overrideLanguage() == locale;
                 }
         }
         report(QStringLiteral("switched=none"));
         return false;
+    }
+
+    static QString tabTexts(QWidget* window)
+    {
+        QStringList texts;
+        for (auto* tab : window->findChildren<Korvo::Widgets::TextBesideIcon*>())
+            if (tab->property("fancyTabButton").toBool())
+                texts << tab->text();
+        return texts.join(QLatin1Char('|'));
     }
 
     QString m_out;
@@ -602,6 +623,7 @@ private:
     QString m_textsFile;
     bool m_recordOnly = false;
     bool m_recording = false;
+    QString m_startLanguage;
     pagewalk::Options m_options;
     QStringList m_findings;
     QStringList m_language;
