@@ -52,6 +52,13 @@ const std::vector<KnownFinding> kKnownFindings = {
     {"switch", "Destination ", "FenwaldWidget/buttonDetails tool tip"},
     // The project page's device box has a tool tip (the device) only after the switch.
     {"switch", "Harrowk ", "EngineerDocOperWidget/QComboBox tool tip"},
+    // Input and output tiles keep their "Slot" caption in the language they were made in
+    // while their page is on screen during a switch.
+    {"switch", "Lindor ", "Lindor::Internal::InputItemPushButton/QFrame/QLabel text: "},
+    {"switch", "Selvane ", "Selvane::Internal::OutputItemPushButton/QFrame/QLabel text: "},
+    // The programming page's effect button keeps its effect's tool tip in the old language.
+    {"switch", "Programming ", "frame_3/buttonEffect tool tip"},
+    {"language", "/Programming", "frame_3/buttonEffect tool tip"},
 };
 
 bool isKnown(const QString& line)
@@ -147,7 +154,7 @@ void walk(const WalkCase& c)
         if (line.startsWith("fail=") || line.startsWith("notReached="))
             (isKnown(line.mid(line.indexOf('=') + 1)) ? known : fails) << line;
         else if (line.startsWith("language="))
-            language << line;
+            (isKnown(line.mid(line.indexOf('=') + 1)) ? known : language) << line;
         else if (line.startsWith("unvisited="))
             unvisited << line;
     }

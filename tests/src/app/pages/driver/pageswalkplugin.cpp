@@ -204,6 +204,8 @@ private:
             m_startLanguage = Core::ICore::overrideLanguage();
             if (!target.isEmpty() && switchLanguage(window, target)) {
                 m_recording = true;
+                m_switchedLanguage = target;
+                switchLanguage(window, m_startLanguage, false);
                 pass(QStringLiteral("switched"), true);
             }
         }
@@ -265,9 +267,8 @@ private:
     void pass(const QString& tag, bool last)
     {
         QWidget* window = Core::ICore::mainWindow();
-        m_options.language = QLocale().name() == QLatin1String("zh_CN")
-                             || Core::ICore::overrideLanguage() == QLatin1String("zh_CN");
-        report(QStringLiteral("pass=%1 language=%2").arg(tag, Core::ICore::overrideLanguage()));
+        m_options.language = QLocale().name() == QLatin1String("zh_CN") || walkLanguage() == QLatin1String("zh_CN");
+        report(QStringLiteral("pass=%1 language=%2").arg(tag, walkLanguage()));
         const int count = Core::ModeManager::modeCount();
         QList<Core::IMode*> modes;
         for (int i = 0; i < count; ++i)
@@ -305,8 +306,14 @@ private:
             }
             m_visited.insert(id);
         }
-        if (!m_recordOnly && (only.isEmpty() || only.contains(QStringLiteral("dialogs"))))
+        if (!m_recordOnly && (only.isEmpty() || only.contains(QStringLiteral("dialogs")))) {
+            const bool switched = m_recording;
+            if (switched)
+                switchLanguage(window, m_switchedLanguage, false);
             dialogs(window, tag);
+            if (switched)
+                switchLanguage(window, m_startLanguage, false);
+        }
         if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
             m_visited.insert(QStringLiteral("Vorrel"));
             page(window, tag + QStringLiteral("/Vorrel"));
@@ -405,17 +412,21 @@ private:
     // The page as it shows, each tab of its tab widgets, then its property pop-up.
     void page(QWidget* window, const QString& name)
     {
-        // After the switch each page is also on screen while the language changes: there
-        // and back again before its texts are taken, as a user switches on that page.
-        if (m_recording && !m_recordOnly && !m_startLanguage.isEmpty()) {
-            const QString now = Core::ICore::overrideLanguage();
-            switchLanguage(window, m_startLanguage, false);
-            switchLanguage(window, now, false);
-        }
+        // After the switch each page is entered in the first language and switched while it
+        // is on screen, as a user switches on that page; then its texts are taken.
+        if (m_recording && !m_recordOnly)
+            switchLanguage(window, m_switchedLanguage, false);
         // The pass's own tag ("switched", "fresh") is left out of the page's name.
         record(window, name.startsWith(QLatin1String("nodevice/")) ? name : name.section(QLatin1Char('/'), 1));
         if (m_recordOnly)
             return;
+        pageShots(window, name);
+        if (m_recording)
+            switchLanguage(window, m_startLanguage, false);
+    }
+
+    void pageShots(QWidget* window, const QString& name)
+    {
         shoot(window, name);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             if (!tabs->isVisible() || tabs->count() < 2)
@@ -586,6 +597,13 @@ private:
         }
     }
 
+    // The language the pass judges: after the switch the pages are entered in the first one
+    // and judged in the other.
+    QString walkLanguage() const
+    {
+        return m_recording && !m_recordOnly ? m_switchedLanguage : Core::ICore::overrideLanguage();
+    }
+
     // Chooses the language in the status bar's menu; done once the mode tabs read in it.
     bool switchLanguage(QWidget* window, const QString& locale, bool announce = true)
     {
@@ -624,6 +642,7 @@ private:
     bool m_recordOnly = false;
     bool m_recording = false;
     QString m_startLanguage;
+    QString m_switchedLanguage;
     pagewalk::Options m_options;
     QStringList m_findings;
     QStringList m_language;
