@@ -447,6 +447,13 @@ TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
     EXPECT_EQ(add->size(), QSize(58, 58));
     EXPECT_EQ(add->iconSize(), QSize(26, 26));
     EXPECT_FALSE(add->icon().isNull());
+    for (auto type : {Korvo::Widgets::NaviSliderFrame::NaviPrev, Korvo::Widgets::NaviSliderFrame::NaviNext}) {
+        QToolButton* arrow = strip->getPredefinedNaviButton(type);
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(arrow->isVisible()) << type;
+        EXPECT_EQ(arrow->size(), QSize(42, 42)) << type;
+    }
+    EXPECT_FALSE(strip->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviClear)->isVisible());
     // The badge as the page shows it while the server reports a device not added yet.
     Korvo::Widgets::NumberTipWidget* badge = page->d_func()->badge;
     ASSERT_TRUE(badge);
