@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -199,6 +200,9 @@ void BraskelCenterWidgetPrivate::initUi()
     verticalLayout->setSpacing(0);
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout_2->addLayout(verticalLayout);
+    // The address field's placeholder until a device fills it; a language change keeps
+    // what the device gave.
+    lblIPValue->setText(QStringLiteral("000.000.000.000"));
     retranslateForm();
 
     if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup")) {
@@ -209,7 +213,7 @@ void BraskelCenterWidgetPrivate::initUi()
             btnDetail->setDefaultAction(action);
             const QString text = QCoreApplication::translate("Core", "Properties");
             btnDetail->setText(text);
-            btnDetail->setToolTip(text + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
+            setDetailToolTip();
         }
     }
     txtDeviceName->setValidator(
@@ -227,7 +231,6 @@ void BraskelCenterWidgetPrivate::retranslateForm()
 {
     lblDeviceName->setText(BraskelCenterWidget::tr("Name"));
     lblIP->setText(BraskelCenterWidget::tr("IP"));
-    lblIPValue->setText(QStringLiteral("000.000.000.000"));
     lblHWVersion->setText(BraskelCenterWidget::tr("HardWare Version"));
     lblValidLayer->setText(BraskelCenterWidget::tr("Valid Layer"));
     lblValidScreen->setText(BraskelCenterWidget::tr("Valid Screen"));
@@ -235,6 +238,12 @@ void BraskelCenterWidgetPrivate::retranslateForm()
     lblSyncStatus->setText(BraskelCenterWidget::tr("Sync Status"));
     lblSyncStatusValue->setText(BraskelCenterWidget::tr("Off"));
     btnDetail->setText(BraskelCenterWidget::tr("Details"));
+}
+
+void BraskelCenterWidgetPrivate::setDetailToolTip()
+{
+    btnDetail->setToolTip(QCoreApplication::translate("Core", "Properties")
+                          + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
 }
 
 void BraskelCenterWidgetPrivate::createConnections()
@@ -400,15 +409,34 @@ void BraskelCenterWidgetPrivate::updateActiveDeviceItem()
 
 void BraskelCenterWidgetPrivate::updateNotAddedDeviceTip()
 {
-    if (!badge)
+    QToolButton* add = frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd);
+    if (!badge) {
         badge = new Korvo::Widgets::NumberTipWidget(frameDevice);
-    if (QToolButton* add = frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)) {
-        const QPoint corner = add->geometry().topRight();
-        badge->setGeometry(corner.x() - 18, corner.y() - 6, 24, 18);
+        // The badge sits over the add button's corner: a click there is the button's.
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The strip lays the button out after the badge was placed; the badge follows it.
+        if (add)
+            add->installEventFilter(this);
     }
+    if (add)
+        badge->setGeometry(QRect(badgeCorner(add), QSize(24, 18)));
     const int number = Core::ICore::notAddedDeviceNumber();
     badge->setNumber(quint32(qMax(0, number)));
     badge->setVisible(number != 0);
+    badge->raise();
+}
+
+QPoint BraskelCenterWidgetPrivate::badgeCorner(const QWidget* add)
+{
+    const QPoint corner = add->geometry().topRight();
+    return QPoint(corner.x() - 18, corner.y() - 6);
+}
+
+bool BraskelCenterWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (badge && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        badge->move(badgeCorner(static_cast<QWidget*>(watched)));
+    return QObject::eventFilter(watched, event);
 }
 
 void BraskelCenterWidgetPrivate::slotDeviceButtonToggled(QAbstractButton* button, bool checked)
@@ -541,6 +569,10 @@ void BraskelCenterWidget::retranslateUi()
     d->devicePanelView->retranslateUi();
     d->scene->retranslateUi();
     d->lblSyncStatusValue->setText(genlockText(Model::object_brige::instance()->activeDevice()));
+    // The window has retranslated the button's action by now, which took the action's
+    // tool tip; the page's own comes back.
+    if (d->btnDetail->defaultAction())
+        d->setDetailToolTip();
     if (QToolButton* add = d->frameDevice->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd))
         add->setToolTip(DeviceListWidget::tr("Add Device"));
 }

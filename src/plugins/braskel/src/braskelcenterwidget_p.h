@@ -50,10 +50,15 @@ public:
     void initUi();
     void createConnections();
     void retranslateForm();
+    // The property button's tool tip: "Properties" and its key.
+    void setDetailToolTip();
     void slotActiveDeviceChanged();
     void updateUIFromDeviceGeneral();
     void updateActiveDeviceItem();
     void updateNotAddedDeviceTip();
+    // Where the not-added badge goes: over the add button's top-right corner.
+    static QPoint badgeCorner(const QWidget *add);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void checkInputsAndOutputs(const std::shared_ptr<Model::Device> &device);
     void slotDeviceButtonToggled(QAbstractButton *button, bool checked);
     void slotDeviceNameEditingFinished();

@@ -3,15 +3,18 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <coreplugin/icore.h>
+#include <korvoutils/icon.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QStyle>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,7 +41,6 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setProperty("closeButton", true);
     m_close->setText(QStringLiteral("\u00d7"));
-    m_close->setToolTip(tr("Remove the device"));
     m_close->setFixedSize(18, 18);
     m_close->move(sizeHint().width() - 20, 2);
     connect(m_close, &QToolButton::clicked, this, &DeviceDetailListWidgetItem::signalButtonCloseClicked);
@@ -46,8 +48,6 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
     m_save = new QToolButton(this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setProperty("saveButton", false);
-    m_save->setText(tr("Save"));
-    m_save->setToolTip(tr("Save the device data"));
     m_save->setFixedSize(40, 18);
     m_save->move(sizeHint().width() - 42, sizeHint().height() - 20);
     connect(this, &QToolButton::toggled, this, [this](bool checked) {
@@ -62,7 +62,22 @@ DeviceDetailListWidgetItem::DeviceDetailListWidgetItem(std::weak_ptr<Model::Devi
             if (QAction* action = command->action())
                 action->activate(QAction::Trigger);
     });
+    retranslateUi();
     updateItem();
+}
+
+void DeviceDetailListWidgetItem::retranslateUi()
+{
+    m_close->setToolTip(tr("Remove the device"));
+    m_save->setText(tr("Save"));
+    m_save->setToolTip(tr("Save the device data"));
+}
+
+void DeviceDetailListWidgetItem::changeEvent(QEvent* event)
+{
+    Korvo::Widgets::NaviSliderContentButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void DeviceDetailListWidgetItem::resizeEvent(QResizeEvent* event)
@@ -113,13 +128,34 @@ void DeviceDetailListWidgetItem::updateItem()
 DeviceListWidget::DeviceListWidget(QWidget* parent)
     : Korvo::Widgets::NaviSliderFrame(parent)
 {
+    setProperty("isBackground", true);
     setOrientation(Qt::Horizontal);
     setNaviButtonVisible(NaviAdd, true);
+    setNaviButtonVisible(NaviClear, false);
+    setNaviButtonVisible(NaviPrev, true);
+    setNaviButtonVisible(NaviNext, true);
+    // The add button is the first thing a new user clicks: large, drawn by its icon, with
+    // the not-added badge over its corner letting clicks through (the page's badge).
     if (QToolButton* add = getPredefinedNaviButton(NaviAdd)) {
-        add->setText(QStringLiteral("+"));
+        add->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("add_screen"), QString()));
+        add->setIconSize(QSize(26, 26));
+        add->setFixedSize(58, 58);
         add->setToolTip(tr("Add Device"));
     }
-    setMinimumHeight(80);
+    for (NaviWidgetType type : {NaviPrev, NaviNext}) {
+        if (QToolButton* arrow = getPredefinedNaviButton(type)) {
+            arrow->setFixedSize(42, 42);
+            arrow->setIconSize(QSize(19, 32));
+        }
+    }
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFixedHeight(130);
+    setContentLayoutContentsMargins(0, 0, 0, 0);
+    setContentLayoutSpacing(8);
+    setMainLayoutContentsMargins(24, 8, 24, 8);
+    setMainLayoutSpacing(8);
+    setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The active device also changes elsewhere (the add dialog, a removal, the device
     // menu): its entry is checked without running the page's selection again.
     connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this, [this] {

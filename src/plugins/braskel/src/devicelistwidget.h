@@ -31,6 +31,7 @@ public:
     void setProgressValue(int percent);
     bool isProgressVisible() const;
     void updateItem();
+    void retranslateUi() override;
     // Wide enough that the centred name and address clear the close and save buttons.
     QSize sizeHint() const override { return QSize(220, 48); }
 
@@ -39,6 +40,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The card's own texts follow a language switch at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::weak_ptr<Model::Device> m_device;

@@ -1,25 +1,16 @@
 #include "emptycenterwidget.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace Core {
 namespace Internal {
 
 EmptyCenterWidget::EmptyCenterWidget(QWidget* parent)
     : Korvo::Widgets::ICenterWidget("Korvo.EmptyCenter", parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("EmptyCenterLabel"));
-    m_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_label);
-    retranslateUi();
 }
 
-void EmptyCenterWidget::retranslateUi()
+void EmptyCenterWidget::paintEvent(QPaintEvent* event)
 {
-    m_label->setText(tr("Select a mode above to begin."));
+    QFrame::paintEvent(event);
 }
 
 } // namespace Internal

@@ -1,9 +1,8 @@
 #pragma once
-// The centre page shown while the current mode has placed no page of its own.
+// The centre page shown while the current mode has placed no page of its own: the frame
+// alone, with no content.
 
 #include <korvowidgets/icenterwidget.h>
-
-class QLabel;
 
 namespace Core {
 namespace Internal {
@@ -13,10 +12,9 @@ class EmptyCenterWidget : public Korvo::Widgets::ICenterWidget
     Q_OBJECT
 public:
     explicit EmptyCenterWidget(QWidget* parent = nullptr);
-    void retranslateUi() override;
 
-private:
-    QLabel* m_label;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace Internal

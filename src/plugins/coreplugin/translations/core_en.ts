@@ -53,13 +53,6 @@
     </message>
 </context>
 <context>
-    <name>Core::Internal::EmptyCenterWidget</name>
-    <message>
-        <source>Select a mode above to begin.</source>
-        <translation>Select a mode above to begin.</translation>
-    </message>
-</context>
-<context>
     <name>Core::Internal::FancyTabWidget</name>
     <message>
         <source>Device</source>

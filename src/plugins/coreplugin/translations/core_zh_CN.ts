@@ -53,13 +53,6 @@
     </message>
 </context>
 <context>
-    <name>Core::Internal::EmptyCenterWidget</name>
-    <message>
-        <source>Select a mode above to begin.</source>
-        <translation>请在上方选择一个模块开始。</translation>
-    </message>
-</context>
-<context>
     <name>Core::Internal::FancyTabWidget</name>
     <message>
         <source>Device</source>

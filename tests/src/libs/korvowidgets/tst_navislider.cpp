@@ -1,11 +1,15 @@
 #include "widgettestsupport.h"
 
 #include <korvowidgets/navisliderframe.h>
+#include <korvowidgets/theming.h>
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -163,6 +167,39 @@ TEST(StripSmall, NextAndPreviousNeedTwoButtons)
     strip.nextButton()->click();
     strip.prevButton()->click();
     EXPECT_EQ(strip.alongScrollBar()->value(), before);
+}
+
+// The strip's sheet shows whether an input has a signal (its name and key number labels)
+// by the strip's class, whatever a page names the strip: the AUX page names its input
+// strip "frameInput".
+TEST(StripSheet, anInputWithSignalLooksDifferentWhateverTheStripIsNamed)
+{
+    widgettest::installDarkTheme();
+    for (const char* stripName : {"NaviSliderFrame", "frameInput"}) {
+        NaviSliderFrame strip;
+        strip.setObjectName(QLatin1String(stripName));
+        strip.setOrientation(Qt::Horizontal);
+        strip.setStyleSheet(Theming::themedStyleSheet(QStringLiteral(":/darkstyle/navisliderframe.css")));
+        auto* tile = makeButton(QString());
+        auto* layout = new QHBoxLayout(tile);
+        for (const char* labelName : {"InputName", "InputKeyNo"}) {
+            auto* label = new QLabel(QStringLiteral("In 1"), tile);
+            label->setObjectName(QLatin1String(labelName));
+            label->setProperty("HasSignal", false);
+            layout->addWidget(label);
+        }
+        strip.addContentButton(tile);
+        strip.resize(300, 100);
+        strip.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+        for (QLabel* label : tile->findChildren<QLabel*>()) {
+            const QImage without = label->grab().toImage();
+            label->setProperty("HasSignal", true);
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+            EXPECT_NE(label->grab().toImage(), without) << stripName << " " << label->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "adddevicedialog.h"
 #include <shippedtheme.h>
 #include "braskelcenterwidget.h"
+#include "braskelcenterwidget_p.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
 #include "mainwindow.h"
@@ -19,6 +20,7 @@
 #include <kestrin/kestrinsectionmode.h>
 
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/numbertipwidget.h>
 #include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -32,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <zelkactionmanager/actionmanager.h>
 #include <QComboBox>
@@ -428,6 +431,64 @@ TEST_F(BraskelTest, theSelectedEntrysSaveButtonSavesTheDevice)
     QSignalSpy triggered(&saveAction, &QAction::triggered);
     b->saveButton()->click();
     EXPECT_EQ(triggered.count(), 1);
+}
+
+// The add button is drawn 58 x 58 in a strip 130 high, with the not-added badge over its
+// top-right corner: a click at the centre of the drawn "+", and one on the badge where it
+// lies over the button, each open the add dialog.
+TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
+{
+    addDevice("Alpha", "192.168.0.11", true);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    DeviceListWidget* strip = page->deviceStrip();
+    QToolButton* add = strip->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(strip->height(), 130);
+    EXPECT_EQ(add->size(), QSize(58, 58));
+    EXPECT_EQ(add->iconSize(), QSize(26, 26));
+    EXPECT_FALSE(add->icon().isNull());
+    for (auto type : {Korvo::Widgets::NaviSliderFrame::NaviPrev, Korvo::Widgets::NaviSliderFrame::NaviNext}) {
+        QToolButton* arrow = strip->getPredefinedNaviButton(type);
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(arrow->isVisible()) << type;
+        EXPECT_EQ(arrow->size(), QSize(42, 42)) << type;
+    }
+    EXPECT_FALSE(strip->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviClear)->isVisible());
+    // The badge as the page shows it while the server reports a device not added yet.
+    Korvo::Widgets::NumberTipWidget* badge = page->d_func()->badge;
+    ASSERT_TRUE(badge);
+    badge->setNumber(1);
+    badge->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(badge->pos(), add->geometry().topRight() + QPoint(-18, -6));
+    strip->grab().save(tiventest::testOutputFile("braskel", "strip-badge.png"));
+
+    const QRect onButton = badge->geometry() & add->geometry();
+    ASSERT_FALSE(onButton.isEmpty());
+    struct Case
+    {
+        const char* where;
+        QPoint inStrip;
+    };
+    const Case cases[] = {{"the plus", add->geometry().center()}, {"the badge", onButton.center()}};
+    for (const Case& c : cases) {
+        const QPoint inWindow = strip->mapTo(m_window, c.inStrip);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+        QCoreApplication::processEvents();
+        AddDeviceDialog* dialog = AddDeviceDialog::current();
+        ASSERT_TRUE(dialog && dialog->isVisible()) << c.where;
+        dialog->close();
+    }
+
+    // A badge placed before the strip was first laid out moves with the button.
+    BraskelCenterWidget early;
+    early.d_func()->updateNotAddedDeviceTip();
+    early.resize(1200, 700);
+    early.show();
+    QCoreApplication::processEvents();
+    QToolButton* earlyAdd = early.deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd);
+    EXPECT_EQ(early.d_func()->badge->pos(), earlyAdd->geometry().topRight() + QPoint(-18, -6));
 }
 
 } // namespace

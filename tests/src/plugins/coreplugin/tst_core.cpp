@@ -299,8 +299,12 @@ TEST_F(CoreFixture, tabBarInsertShiftsReArmsAndKeepsOneEmptyPageAndOneMask)
     body->setActivateCenterWidget(Id());
     body->setActivateCenterWidget("NoSuchPage");
     int empties = 0;
-    for (QObject* child : body->findChildren<QObject*>())
-        empties += child->metaObject()->className() == QByteArray("Core::Internal::EmptyCenterWidget");
+    for (QWidget* child : body->findChildren<QWidget*>())
+        if (child->metaObject()->className() == QByteArray("Core::Internal::EmptyCenterWidget")) {
+            ++empties;
+            // The frame alone: no text or other content.
+            EXPECT_TRUE(child->findChildren<QWidget*>().isEmpty());
+        }
     EXPECT_EQ(empties, 1);
 
     Korvo::Widgets::ICenterWidget first("P1.Central"), second("P2.Central");

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -136,7 +138,46 @@ struct Options
     QSet<QString> liveNames;
     // Widgets (by object name or property) whose look by design has no content.
     std::function<bool(const QWidget*)> exempt;
+    // Classes of the covers laid over controls on purpose (a mask, a sliding panel): a
+    // control under one is not judged on whether a click reaches it.
+    QStringList coverClasses;
+    // Dynamic properties that carry a state the look must show (both values differ).
+    QStringList stateProperties;
 };
+
+// Calls show(what, text) for every text a widget shows the user: its tool tip, its text or
+// title, a line edit's placeholder, a combo box's items, a tab bar's tabs and a header's
+// sections.
+inline void forEachText(const QWidget* w, const std::function<void(const QString& what, const QString& text)>& show)
+{
+    if (!w->toolTip().isEmpty())
+        show(QStringLiteral("tool tip"), w->toolTip());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        show(QStringLiteral("text"), b->text());
+    else if (auto* l = qobject_cast<const QLabel*>(w))
+        show(QStringLiteral("text"), l->text());
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        show(QStringLiteral("title"), g->title());
+    else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (!qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
+            show(QStringLiteral("placeholder"), e->placeholderText());
+    } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            show(QStringLiteral("item"), c->itemText(i));
+    } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < t->count(); ++i) {
+            show(QStringLiteral("tab"), t->tabText(i));
+            show(QStringLiteral("tab tool tip"), t->tabToolTip(i));
+        }
+    } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
+        if (const QAbstractItemModel* model = h->model()) {
+            const int n = h->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+            for (int i = 0; i < n; ++i)
+                if (!h->isSectionHidden(i))
+                    show(QStringLiteral("header"), model->headerData(i, h->orientation()).toString());
+        }
+    }
+}
 
 class Checker
 {
@@ -156,7 +197,10 @@ public:
         if (m_options.language && root->isWindow())
             text(root, root->windowTitle(), QStringLiteral("title"));
         for (QWidget* w : widgets) {
-            if (!w->isVisible() || w->visibleRegion().isEmpty() || covered(w))
+            if (!w->isVisible() || w->visibleRegion().isEmpty())
+                continue;
+            reach(w);
+            if (covered(w))
                 continue;
             if (m_options.live && m_options.liveNames.contains(w->objectName()))
                 live(w);
@@ -180,6 +224,7 @@ public:
                 label(l);
             else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
                 spinBox(s);
+            state(w);
             if (m_options.language)
                 languageOf(w);
         }
@@ -193,6 +238,83 @@ private:
         const QWidget* window = w->window();
         const QWidget* top = window->childAt(w->mapTo(window, w->rect().center()));
         return top && top != w && !w->isAncestorOf(top);
+    }
+
+    // A click where an enabled button, tool button or check box is drawn (the centre of its
+    // visible part), or a tab of a tab bar, must reach it.
+    void reach(QWidget* w)
+    {
+        // A control that lets its clicks through on purpose (a part of a compound button, a
+        // tile whose bar takes the tap) is no click target of its own.
+        if (!w->isEnabled())
+            return;
+        for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+            if (p->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return;
+        if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i) && bar->isTabEnabled(i))
+                    reachAt(bar, bar->tabRect(i), QStringLiteral("tab \"%1\" ").arg(bar->tabText(i)));
+        } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+            reachAt(w, w->rect(), QString());
+        }
+    }
+
+    void reachAt(QWidget* w, const QRect& area, const QString& what)
+    {
+        // The part of the area that every parent up to the window shows.
+        QRect seen = area;
+        QPoint offset;
+        const QWidget* child = w;
+        for (const QWidget* p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+            offset += child->pos();
+            seen &= p->rect().translated(-offset);
+        }
+        if (seen.isEmpty())
+            return;
+        const QPoint global = w->mapToGlobal(seen.center());
+        const QWidget* window = w->window();
+        // An open pop-up, menu or dialog over the window is not the page's doing.
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top != window && top->isVisible() && top->windowType() != Qt::Window && top->geometry().contains(global))
+                return;
+        const QWidget* hit = window->childAt(window->mapFromGlobal(global));
+        if (!hit)
+            hit = window;
+        if (hit == w || w->isAncestorOf(hit))
+            return;
+        for (const QWidget* cover = hit; cover && cover != window; cover = cover->parentWidget())
+            for (const QString& name : m_options.coverClasses)
+                if (cover->inherits(name.toLatin1().constData()) && !cover->isAncestorOf(w))
+                    return;
+        report("reach", w, QStringLiteral("%1a click at its centre reaches %2").arg(what, widgetPath(hit)));
+    }
+
+    // A widget whose state property the style sheet turns into a look: both values differ.
+    void state(QWidget* w)
+    {
+        const QList<QByteArray> names = w->dynamicPropertyNames();
+        for (const QString& property : m_options.stateProperties) {
+            const QByteArray name = property.toLatin1();
+            if (!names.contains(name))
+                continue;
+            const QVariant was = w->property(name.constData());
+            const QImage seen = grabSeen(w);
+            w->setProperty(name.constData(), !was.toBool());
+            repolish(w);
+            const QImage other = grabSeen(w);
+            w->setProperty(name.constData(), was);
+            repolish(w);
+            if (other == seen)
+                report("state", w, QStringLiteral("%1 true and false look the same").arg(property), seen, other);
+        }
+    }
+
+    static void repolish(QWidget* w)
+    {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+        w->update();
     }
 
     // True when every parent shows the widget's whole rectangle; otherwise cutBy is the
@@ -444,33 +566,7 @@ private:
 
     void languageOf(const QWidget* w)
     {
-        if (!w->toolTip().isEmpty())
-            text(w, w->toolTip(), QStringLiteral("tool tip"));
-        if (auto* b = qobject_cast<const QAbstractButton*>(w))
-            text(w, b->text(), QStringLiteral("text"));
-        else if (auto* l = qobject_cast<const QLabel*>(w))
-            text(w, l->text(), QStringLiteral("text"));
-        else if (auto* g = qobject_cast<const QGroupBox*>(w))
-            text(w, g->title(), QStringLiteral("title"));
-        else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-            if (!qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
-                text(w, e->placeholderText(), QStringLiteral("placeholder"));
-        } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
-            for (int i = 0; i < c->count(); ++i)
-                text(w, c->itemText(i), QStringLiteral("item"));
-        } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
-            for (int i = 0; i < t->count(); ++i) {
-                text(w, t->tabText(i), QStringLiteral("tab"));
-                text(w, t->tabToolTip(i), QStringLiteral("tab tool tip"));
-            }
-        } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
-            if (const QAbstractItemModel* model = h->model()) {
-                const int n = h->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
-                for (int i = 0; i < n; ++i)
-                    if (!h->isSectionHidden(i))
-                        text(w, model->headerData(i, h->orientation()).toString(), QStringLiteral("header"));
-            }
-        }
+        forEachText(w, [this, w](const QString& what, const QString& value) { text(w, value, what); });
     }
 
     QString m_page;

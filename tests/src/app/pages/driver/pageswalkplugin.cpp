@@ -16,6 +16,7 @@
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/textbesideicon.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/ikestrinmode.h>
 #include <model/device.h>
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -175,12 +177,38 @@ private:
             // The keypad's row-end buttons are spacers by design (no picture, no text).
             return w->property("NoBackground").toBool();
         };
+        // Laid over controls on purpose: the loading mask over a page, and the console's
+        // settings panel that slides over the status view.
+        m_options.coverClasses = QStringList{QStringLiteral("Korvo::Widgets::MaskPanelWidget"),
+                                  QStringLiteral("Vantrel::Internal::FloatWidgetWidthButton")};
+        // Inputs with and without signal, a failed upgrade step, the console's lamps and
+        // input indicators, the selected key band.
+        m_options.stateProperties = QStringList{QStringLiteral("HasSignal"), QStringLiteral("FirmwareUpgradeLabelError"),
+                                     QStringLiteral("grooseneck"), QStringLiteral("side"), QStringLiteral("front"),
+                                     QStringLiteral("qzlogo"), QStringLiteral("in1Status"), QStringLiteral("in2Status"),
+                                     QStringLiteral("checked")};
         collectNames();
 
-        pass(QStringLiteral("start"), false);
-        const QString target = qEnvironmentVariable("TIVEN_PAGES_SWITCH");
-        if (!target.isEmpty() && switchLanguage(window, target))
-            pass(QStringLiteral("switched"), true);
+        // TIVEN_PAGES_TEXTS names the file that takes every page's texts and the mode tabs'
+        // geometry once the language is the one to compare: after the switch, or from the
+        // start in a run that only records (TIVEN_PAGES_RECORD_ONLY, a fresh start in the
+        // language the switch chose).
+        m_textsFile = qEnvironmentVariable("TIVEN_PAGES_TEXTS");
+        m_recordOnly = qEnvironmentVariableIntValue("TIVEN_PAGES_RECORD_ONLY") != 0;
+        if (m_recordOnly) {
+            m_recording = true;
+            pass(QStringLiteral("fresh"), true);
+        } else {
+            pass(QStringLiteral("start"), false);
+            const QString target = qEnvironmentVariable("TIVEN_PAGES_SWITCH");
+            m_startLanguage = Core::ICore::overrideLanguage();
+            if (!target.isEmpty() && switchLanguage(window, target)) {
+                m_recording = true;
+                m_switchedLanguage = target;
+                switchLanguage(window, m_startLanguage, false);
+                pass(QStringLiteral("switched"), true);
+            }
+        }
         // The peripheral page is offered only while no device is active: the last pages are
         // walked without one.
         Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
@@ -239,9 +267,8 @@ private:
     void pass(const QString& tag, bool last)
     {
         QWidget* window = Core::ICore::mainWindow();
-        m_options.language = QLocale().name() == QLatin1String("zh_CN")
-                             || Core::ICore::overrideLanguage() == QLatin1String("zh_CN");
-        report(QStringLiteral("pass=%1 language=%2").arg(tag, Core::ICore::overrideLanguage()));
+        m_options.language = QLocale().name() == QLatin1String("zh_CN") || walkLanguage() == QLatin1String("zh_CN");
+        report(QStringLiteral("pass=%1 language=%2").arg(tag, walkLanguage()));
         const int count = Core::ModeManager::modeCount();
         QList<Core::IMode*> modes;
         for (int i = 0; i < count; ++i)
@@ -279,8 +306,14 @@ private:
             }
             m_visited.insert(id);
         }
-        if (only.isEmpty() || only.contains(QStringLiteral("dialogs")))
+        if (!m_recordOnly && (only.isEmpty() || only.contains(QStringLiteral("dialogs")))) {
+            const bool switched = m_recording;
+            if (switched)
+                switchLanguage(window, m_switchedLanguage, false);
             dialogs(window, tag);
+            if (switched)
+                switchLanguage(window, m_startLanguage, false);
+        }
         if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
             m_visited.insert(QStringLiteral("Vorrel"));
             page(window, tag + QStringLiteral("/Vorrel"));
@@ -292,6 +325,42 @@ private:
                     break;
                 }
         }
+    }
+
+    // The page's texts as lines "<page> <widget> <what>: <text>", and the mode tabs' places.
+    // The status bar is left out: it shows the switch's own message.
+    void record(QWidget* window, const QString& page)
+    {
+        if (!m_recording || m_textsFile.isEmpty())
+            return;
+        wait(150);
+        QStringList lines;
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : widgets) {
+            if (!w->isVisible())
+                continue;
+            bool inStatusBar = false;
+            for (const QWidget* p = w; p && !inStatusBar; p = p->parentWidget())
+                inStatusBar = qobject_cast<const QStatusBar*>(p);
+            if (inStatusBar)
+                continue;
+            const QString where = page + QLatin1Char(' ') + pagewalk::widgetPath(w);
+            pagewalk::forEachText(w, [&](const QString& what, const QString& text) {
+                if (!text.isEmpty())
+                    lines << QStringLiteral("%1 %2: %3").arg(where, what, pagewalk::plainText(text).simplified());
+            });
+            if (auto* tab = w->property("fancyTabButton").toBool() ? qobject_cast<Korvo::Widgets::TextBesideIcon*>(w) : nullptr)
+                lines << QStringLiteral("%1 tab %2: x %3 width %4, label x %5 width %6")
+                             .arg(page, w->property("MenuTabButtonKey").toString())
+                             .arg(w->mapTo(window, QPoint(0, 0)).x())
+                             .arg(w->width())
+                             .arg(tab->textLabel()->x())
+                             .arg(tab->textLabel()->width());
+        }
+        QFile file(m_textsFile);
+        if (file.open(QIODevice::Append))
+            file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
     }
 
     void noDevicePass(QWidget* window)
@@ -342,6 +411,21 @@ private:
 
     // The page as it shows, each tab of its tab widgets, then its property pop-up.
     void page(QWidget* window, const QString& name)
+    {
+        // After the switch each page is entered in the first language and switched while it
+        // is on screen, as a user switches on that page; then its texts are taken.
+        if (m_recording && !m_recordOnly)
+            switchLanguage(window, m_switchedLanguage, false);
+        // The pass's own tag ("switched", "fresh") is left out of the page's name.
+        record(window, name.startsWith(QLatin1String("nodevice/")) ? name : name.section(QLatin1Char('/'), 1));
+        if (m_recordOnly)
+            return;
+        pageShots(window, name);
+        if (m_recording)
+            switchLanguage(window, m_startLanguage, false);
+    }
+
+    void pageShots(QWidget* window, const QString& name)
     {
         shoot(window, name);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
@@ -513,16 +597,27 @@ private:
         }
     }
 
-    bool switchLanguage(QWidget* window, const QString& locale)
+    // The language the pass judges: after the switch the pages are entered in the first one
+    // and judged in the other.
+    QString walkLanguage() const
+    {
+        return m_recording && !m_recordOnly ? m_switchedLanguage : Core::ICore::overrideLanguage();
+    }
+
+    // Chooses the language in the status bar's menu; done once the mode tabs read in it.
+    bool switchLanguage(QWidget* window, const QString& locale, bool announce = true)
     {
         for (QMenu* menu : window->findChildren<QMenu*>()) {
             if (!menu->property("isLanguageMenu").toBool())
                 continue;
             for (QAction* action : menu->actions())
                 if (action->data().toString() == locale) {
+                    const QString before = tabTexts(window);
                     action->trigger();
-                    wait(800);
-                    report(QStringLiteral("switched=%1").arg(Core::ICore::overrideLanguage()));
+                    tiventest::waitUntil([&] { return tabTexts(window) != before; }, 10000);
+                    wait(100);
+                    if (announce)
+                        report(QStringLiteral("switched=%1").arg(Core::ICore::overrideLanguage()));
                     return Core::ICore::overrideLanguage() == locale;
                 }
         }
@@ -530,10 +625,24 @@ private:
         return false;
     }
 
+    static QString tabTexts(QWidget* window)
+    {
+        QStringList texts;
+        for (auto* tab : window->findChildren<Korvo::Widgets::TextBesideIcon*>())
+            if (tab->property("fancyTabButton").toBool())
+                texts << tab->text();
+        return texts.join(QLatin1Char('|'));
+    }
+
     QString m_out;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_refresh;
     bool m_started = false;
+    QString m_textsFile;
+    bool m_recordOnly = false;
+    bool m_recording = false;
+    QString m_startLanguage;
+    QString m_switchedLanguage;
     pagewalk::Options m_options;
     QStringList m_findings;
     QStringList m_language;
