@@ -44,6 +44,18 @@ namespace {
 
 constexpr int kReadsPerRound = 100;
 constexpr int kRounds = 8;
+
+// BENCH_ROAD_ROUNDS sets the rounds per repetition (a longer run for a profile).
+int rounds()
+{
+    static const int count = [] {
+        const char* text = std::getenv("BENCH_ROAD_ROUNDS");
+        const int given = text ? std::atoi(text) : 0;
+        return given > 0 ? given : kRounds;
+    }();
+    return count;
+}
+
 constexpr std::size_t kClients = 16;
 constexpr std::size_t kDevices = 8;
 
@@ -212,7 +224,7 @@ void BM_FullRoad(benchmark::State& state)
     for (auto _ : state) {
         Run echo, direct, road_, replies, serial, handoff;
         Profiled roadTimes, replyTimes;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < rounds(); ++round) {
             echo.add(echoRun(road, threads));
             direct.add(directRun(road, threads, devices));
             road_.add(roadTimes([&] { return roadRun(road, threads, devices); }));
@@ -260,7 +272,7 @@ void BM_FullRoad(benchmark::State& state)
             state.counters["device_one_at_a_time_per_s"] = serial.rate();
             state.counters["road_vs_device"] = serial.rate() > 0 ? road_.rate() / serial.rate() : 0;
         }
-        if (road_.latencies.size() != static_cast<std::size_t>(threads) * kReadsPerRound * kRounds)
+        if (road_.latencies.size() != static_cast<std::size_t>(threads) * kReadsPerRound * rounds())
             state.SkipWithError("not every read was answered");
     }
     int failures = 0;
