@@ -24,6 +24,18 @@
 // compare median latencies; road_rate_vs_1_client compares the road's rate with the
 // one-client road of the same device count measured before in the same process;
 // road_vs_reply_worker and road_vs_device compare rates of the same repetition.
+//
+// With one client, a round also measures a hand-off: one thread waking another through
+// a condition variable. floor_p50_us is one read's floor, echo + direct + the road's
+// three further wake-ups (the reply worker, the callback's delivery, the caller), each
+// taken as a hand-off; server_work_us is what the road takes above it (the server's own
+// work), server_work_over_echo the same as a share of the echo. From the scheduler's
+// figures for the reply worker's thread: worker_asleep and reply_worker_asleep are its
+// share of the road's and of the reply road's runs asleep, worker_us_per_read its time
+// on a processor per read and worker_queued_us_per_read its time waiting for one (the
+// same per reply of the reply road alone). BENCH_ROAD_THREADS=1 prints these figures
+// for every thread of the process; BENCH_ROAD_ROUNDS sets the rounds (a longer run for
+// a profile).
 
 #include "roadfixture.h"
 #include "threadtimes.h"
@@ -192,6 +204,11 @@ struct Profiled
     {
         return run.latencies.empty() ? 0 : spentOf("reply-dispatch").runMs * 1000.0 / static_cast<double>(run.latencies.size());
     }
+    // Its time runnable but waiting for a processor, per read.
+    double workerQueuedUsPerRead(const Run& run) const
+    {
+        return run.latencies.empty() ? 0 : spentOf("reply-dispatch").waitMs * 1000.0 / static_cast<double>(run.latencies.size());
+    }
     BenchSupport::ThreadTimes::Spent spentOf(const std::string& name) const
     {
         const auto found = threads.find(name);
@@ -246,6 +263,7 @@ void BM_FullRoad(benchmark::State& state)
             direct.percentile(0.5) > 0 ? road_.percentile(0.5) / direct.percentile(0.5) : 0;
         state.counters["worker_asleep"] = roadTimes.workerAsleep();
         state.counters["worker_us_per_read"] = roadTimes.workerUsPerRead(road_);
+        state.counters["worker_queued_us_per_read"] = roadTimes.workerQueuedUsPerRead(road_);
         roadTimes.print("road", threads, devices, road_);
         if (threads == 1) {
             g_oneClientRate[devices] = road_.rate();
@@ -266,6 +284,7 @@ void BM_FullRoad(benchmark::State& state)
             state.counters["road_vs_reply_worker"] = replies.rate() > 0 ? road_.rate() / replies.rate() : 0;
             state.counters["reply_worker_asleep"] = replyTimes.workerAsleep();
             state.counters["reply_worker_us_per_reply"] = replyTimes.workerUsPerRead(replies);
+            state.counters["reply_worker_queued_us_per_reply"] = replyTimes.workerQueuedUsPerRead(replies);
             replyTimes.print("reply worker alone", threads, devices, replies);
         }
         if (devices == 1) {
