@@ -232,7 +232,10 @@ TEST(RpcReplies, anAnswerThatDoesNotComeEndsAsATimedOutReceive)
     handler.update(reply<INTER_ST::ProtolData_Response>("other", 3));
     EXPECT_EQ(other.callbacks->waitFor(1).size(), 1u);
     ASSERT_TRUE(log.waitFor("send_ProtoData_Response TTransportException error: THRIFT_EAGAIN (timed out) "));
-    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(Tamsu::RpcLimits::kReceiveTimeoutMs - 100));
+    // Once, not a wait for the answer followed by a receive that waits again.
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_GE(waited, std::chrono::milliseconds(Tamsu::RpcLimits::kReceiveTimeoutMs - 100));
+    EXPECT_LT(waited, std::chrono::milliseconds(2 * Tamsu::RpcLimits::kReceiveTimeoutMs - 300));
     EXPECT_EQ(log.count("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 1 "), 0u);
     gated->open();
     // The reply that waited went out once the time-out had ended the call before it.
