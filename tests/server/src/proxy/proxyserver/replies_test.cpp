@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <thread>
 
 using namespace RpcTest;
 
@@ -244,8 +248,30 @@ TEST(RpcReplies, anAnswerThatDoesNotComeEndsAsATimedOutReceive)
     EXPECT_EQ(calls[1].name, "send_HandShake_Response");
 }
 
-// A client whose callback server went away while nothing was owed: its next data reply
-// fails with a line (the connection's end is read as the answer) and the client stays.
+// The processor time the threads of this process with that name have had, in ms.
+double threadsProcessorMs(const std::string& name)
+{
+    double total = 0;
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return total;
+    while (const dirent* entry = ::readdir(tasks)) {
+        const std::string folder = std::string("/proc/self/task/") + entry->d_name;
+        std::ifstream comm(folder + "/comm");
+        std::string threadName;
+        std::getline(comm, threadName);
+        std::ifstream schedstat(folder + "/schedstat");
+        double runNs = 0;
+        if (threadName == name && schedstat >> runNs)
+            total += runNs / 1e6;
+    }
+    ::closedir(tasks);
+    return total;
+}
+
+// A client whose callback server went away while nothing was owed: its writer does not
+// spin on the closed connection, the next data reply fails with a line (the
+// connection's end is read as the answer) and the client stays.
 TEST(RpcReplies, aCallbackServerGoneWhileIdleFailsTheNextReply)
 {
     LogCapture log;
@@ -256,6 +282,11 @@ TEST(RpcReplies, aCallbackServerGoneWhileIdleFailsTheNextReply)
     ASSERT_EQ(gone->callbacks->waitFor(1).size(), 1u);
     ASSERT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 1 "));
     gone.reset();
+    // A span in which a writer that kept polling the closed connection would have a
+    // processor most of the time; a waiting one has next to none of it.
+    const double before = threadsProcessorMs("rpc-reply");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(threadsProcessorMs("rpc-reply") - before, 50.0);
     handler.update(reply<INTER_ST::ProtolData_Response>("A", 2));
     EXPECT_TRUE(log.waitFor("send_ProtoData_Response TTransportException error: "));
     EXPECT_EQ(log.count("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 2 "), 0u);
