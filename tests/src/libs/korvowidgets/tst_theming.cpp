@@ -51,6 +51,8 @@ TEST_F(ThemingTest, ColourPlaceholders)
         // name or one not followed by the semicolon is no placeholder.
         {"tivenTheme.color.;tivenTheme.color.Text-ColorNormal;", "tivenTheme.color.;tivenTheme.color.Text-ColorNormal;"},
         {"tivenTheme.color.tivenTheme.color.TextColorNormal;", "tivenTheme.color.#adadad;"},
+        // A picture placeholder is not a colour, whatever follows its name.
+        {"tivenTheme.image.TextColorNormal;", "tivenTheme.image.TextColorNormal;"},
     };
     for (const ColourCase& c : cases)
         EXPECT_EQ(Theming::replaceCssColors(QString::fromUtf8(c.sheet)).toStdString(), std::string(c.expected))
