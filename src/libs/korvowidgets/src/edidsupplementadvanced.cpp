@@ -1,4 +1,7 @@
 #include <korvowidgets/edidsupplementadvanced.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/ndoubleradiobutton.h>
 #include <korvowidgets/nspinboxpushbutton.h>
@@ -218,6 +221,11 @@ EdidSupplementAdvanced::EdidSupplementAdvanced(QWidget* parent) : QWidget(parent
     m_vPolarity->setValue(1);
     retranslateUi();
     connectAll(true);
+}
+
+EdidSupplementAdvanced::~EdidSupplementAdvanced()
+{
+    detachChildren(this);
 }
 
 void EdidSupplementAdvanced::connectAll(bool on)

@@ -1,5 +1,7 @@
 #include <korvowidgets/sliderwithspinwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/elidedtext.h>
 
 #include <QDoubleSpinBox>
@@ -48,6 +50,11 @@ void stretch(QHBoxLayout* layout, int label, int slider, int spinBox)
 SliderWithSpinWidget::SliderWithSpinWidget(QWidget* parent) : QFrame(parent)
 {
     initWidget();
+}
+
+SliderWithSpinWidget::~SliderWithSpinWidget()
+{
+    detachChildren(this);
 }
 
 void SliderWithSpinWidget::initWidget()
@@ -137,6 +144,11 @@ void SliderWithSpinWidget::slot_SliderReleased() { emit signal_sliderReleased();
 SliderWithDoubleSpinWidget::SliderWithDoubleSpinWidget(QWidget* parent) : QFrame(parent)
 {
     initWidget();
+}
+
+SliderWithDoubleSpinWidget::~SliderWithDoubleSpinWidget()
+{
+    detachChildren(this);
 }
 
 void SliderWithDoubleSpinWidget::initWidget()

@@ -69,6 +69,7 @@ class KORVOWIDGETS_EXPORT EdidSupplementAdvanced : public QWidget
     Q_OBJECT
 public:
     explicit EdidSupplementAdvanced(QWidget* parent = nullptr);
+    ~EdidSupplementAdvanced() override;
 
     void setTotalTiming(const Model::s_ConnectorInfo& info, bool input);
     void setConnectInfo(const Model::s_ConnectorInfo& info, bool input);
