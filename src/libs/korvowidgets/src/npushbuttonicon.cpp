@@ -25,6 +25,16 @@ NPushButtonIcon::NPushButtonIcon(QWidget* parent) : QPushButton(parent)
     setProperty("PushButtonIcon", true);
 }
 
+QSize NPushButtonIcon::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(layout()->sizeHint());
+}
+
+QSize NPushButtonIcon::minimumSizeHint() const
+{
+    return QPushButton::minimumSizeHint().expandedTo(layout()->minimumSize());
+}
+
 void NPushButtonIcon::setText(const QString& text)
 {
     m_textLabel->setText(text);

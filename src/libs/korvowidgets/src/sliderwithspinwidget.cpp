@@ -30,6 +30,8 @@ void buildRow(QFrame* frame, QHBoxLayout*& layout, QLabel*& label, QSlider*& sli
     slider->setMinimumWidth(40);
     spin->setParent(frame);
     spin->setFixedWidth(60);
+    // The slider steps the value; without arrows the 60-px box holds five digits.
+    spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     label->setBuddy(slider);
     layout->addWidget(label);
     layout->addWidget(slider);
