@@ -30,11 +30,6 @@ QSize NPushButtonIcon::sizeHint() const
     return QPushButton::sizeHint().expandedTo(layout()->sizeHint());
 }
 
-QSize NPushButtonIcon::minimumSizeHint() const
-{
-    return QPushButton::minimumSizeHint().expandedTo(layout()->minimumSize());
-}
-
 void NPushButtonIcon::setText(const QString& text)
 {
     m_textLabel->setText(text);

@@ -26,7 +26,6 @@ public:
     QLabel* textLabel() const { return m_textLabel; }
     // Room for the labels it holds: a push button's own hint knows only its own text.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void enterEvent(QEvent* event) override;
