@@ -35,8 +35,8 @@ constexpr int kWaitMs = 10000;
 class TestBrowser : public FileBrowseWidget
 {
 public:
-    TestBrowser(const QStringList& deviceRoots, const QString& usbRoot, int debounceMs)
-        : FileBrowseWidget(deviceRoots, usbRoot, debounceMs)
+    TestBrowser(const QStringList& deviceRoots, const QString& usbRoot, int rescanDelayMs)
+        : FileBrowseWidget(deviceRoots, usbRoot, rescanDelayMs)
     {
     }
 };
@@ -75,9 +75,9 @@ protected:
     QString mnt() const { return m_tmp.filePath(QStringLiteral("mnt")); }
 
     // A browser whose first scan has ended.
-    std::unique_ptr<TestBrowser> makeScanned(int debounceMs = 2500)
+    std::unique_ptr<TestBrowser> makeScanned(int rescanDelayMs = 2500)
     {
-        auto browser = std::make_unique<TestBrowser>(QStringList{home(), media()}, mnt(), debounceMs);
+        auto browser = std::make_unique<TestBrowser>(QStringList{home(), media()}, mnt(), rescanDelayMs);
         QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
         EXPECT_TRUE(finished.wait(kWaitMs));
         return browser;
