@@ -5,6 +5,7 @@
 // the call), and none of its signals may go out.
 #include "widgettestsupport.h"
 
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/attributesetwidget.h>
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/dmteditframe.h>
@@ -92,6 +93,7 @@ TEST_F(Teardown, AWindowDestroyedWhileItsEditHoldsAnEntryRunsNothingOfIt)
         {"NSpinBoxPushbutton", [] { return new NSpinBoxPushbutton; }},
         {"SliderWithSpinWidget", [] { return new SliderWithSpinWidget; }},
         {"SliderWithDoubleSpinWidget", [] { return new SliderWithDoubleSpinWidget; }},
+        {"ZelkSliderLineEditWidget", [] { return new ZelkSliderLineEditWidget; }},
         {"ColorSlider", [] { return new ColorSlider(Qt::Vertical); }},
         {"ColorsWidget", [] { return new ColorsWidget; }},
         {"ColorWidget", [] { return new ColorWidget; }},
