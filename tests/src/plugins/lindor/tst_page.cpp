@@ -9,6 +9,7 @@
 #include <korvowidgets/videopreviewwidget.h>
 #include <korvowidgets/waitingdialog.h>
 
+#include <languagechange.h>
 #include <messagecapture.h>
 
 #include <QGuiApplication>
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QToolButton>
 
 using namespace lindortest;
@@ -417,15 +417,10 @@ TEST_F(PageTest, aLanguageChangeWordsTheShownTilesPositionsAnew)
         return QStringList{tiles[0]->positionLabel()->text(), tiles[1]->positionLabel()->text()};
     };
     EXPECT_EQ(positions(), QStringList({"Slot 1-1", "Slot 2-1"}));
-    QTranslator model;
-    ASSERT_TRUE(model.load("model_zh_CN", TIVEN_TRANSLATIONS_DIR));
-    QCoreApplication::installTranslator(&model);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(page, &change);
-    QCoreApplication::removeTranslator(&model);
+    ASSERT_TRUE(tiventest::changeLanguage(page, TIVEN_TRANSLATIONS_DIR, {"model_zh_CN"}));
     EXPECT_EQ(positions(), QStringList({QString::fromUtf8("槽位 1-1"), QString::fromUtf8("槽位 2-1")}));
     EXPECT_EQ(tiles[1]->resolutionLabel()->text(), "No Signal");
-    QApplication::sendEvent(page, &change);
+    ASSERT_TRUE(tiventest::changeLanguage(page, TIVEN_TRANSLATIONS_DIR));
     EXPECT_EQ(positions(), QStringList({"Slot 1-1", "Slot 2-1"}));
 }
 

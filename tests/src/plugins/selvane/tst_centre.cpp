@@ -7,6 +7,7 @@
 #include "selvanecenterwidget.h"
 
 #include <control/callrecorder.h>
+#include <languagechange.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connector.h>
 #include <model/connectorconfig.h>
@@ -16,11 +17,9 @@
 #include <model/slot.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -219,14 +218,9 @@ TEST_F(SelvaneFixture, aLanguageChangeWordsTheShownTilesPositionsAnew)
         return QStringList{tiles[0]->positionLabel()->text(), tiles[1]->positionLabel()->text()};
     };
     EXPECT_EQ(positions(), QStringList({"Slot 3-2", "Slot 3-1"}));
-    QTranslator model;
-    ASSERT_TRUE(model.load("model_zh_CN", TIVEN_TRANSLATIONS_DIR));
-    QCoreApplication::installTranslator(&model);
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(centre(), &change);
-    QCoreApplication::removeTranslator(&model);
+    ASSERT_TRUE(tiventest::changeLanguage(centre(), TIVEN_TRANSLATIONS_DIR, {"model_zh_CN"}));
     EXPECT_EQ(positions(), QStringList({QString::fromUtf8("槽位 3-2"), QString::fromUtf8("槽位 3-1")}));
-    QApplication::sendEvent(centre(), &change);
+    ASSERT_TRUE(tiventest::changeLanguage(centre(), TIVEN_TRANSLATIONS_DIR));
     EXPECT_EQ(positions(), QStringList({"Slot 3-2", "Slot 3-1"}));
 }
 
