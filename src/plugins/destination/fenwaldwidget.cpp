@@ -60,6 +60,17 @@ QAction* propertyPopupAction()
     return command ? command->action() : nullptr;
 }
 
+// The property button as the page shows it while the core's property action drives it:
+// the action's own tool tip names the shortcut differently, so the page sets its own
+// after taking the action and again after each language change (the window has then
+// retranslated the action, which the button copied).
+void showPropertyTexts(QToolButton* button)
+{
+    const QString text = QCoreApplication::translate("Core", "Properties");
+    button->setText(text);
+    button->setToolTip(text + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
+}
+
 bool hasScreens(const std::shared_ptr<Model::Device>& device)
 {
     return device && (!device->getScreens().empty() || !device->getAuxScreens().empty());
@@ -135,6 +146,7 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
         m_buttonDetails->setProperty("ActionToolButton", true);
         m_buttonDetails->setIconSize(QSize(20, 20));
         m_buttonDetails->setDefaultAction(action);
+        showPropertyTexts(m_buttonDetails);
     }
     if (Core::ICore::isScreenExtendedMode())
         m_buttonDetails->hide();
@@ -283,11 +295,8 @@ void FenwaldWidget::retranslateUi()
         m_createDialog->retranslateUi();
     if (m_scaleWidget)
         m_scaleWidget->retranslate();
-    if (propertyPopupAction()) {
-        const QString text = QCoreApplication::translate("Core", "Properties");
-        m_buttonDetails->setText(text);
-        m_buttonDetails->setToolTip(text + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
-    }
+    if (propertyPopupAction())
+        showPropertyTexts(m_buttonDetails);
     if (m_noScreenTip)
         m_noScreenTip->setText(tr("No screen added, please click the add button in the lower left corner to add the screen"));
     const auto device = Model::object_brige::instance()->activeDevice();

@@ -164,6 +164,21 @@ QIcon EffectWidget::effectIcon(int type)
     return Korvo::Utils::Icon::fromTheme(QStringLiteral("effect_fade"));
 }
 
+namespace {
+
+const char kShownEffect[] = "shownEffect";
+
+// The effect button shows an effect by its name (tool tip) and icon; it keeps the type so
+// that a language change names it again.
+void showEffect(QAbstractButton* button, int type)
+{
+    button->setProperty(kShownEffect, type);
+    button->setToolTip(EffectWidget::effectName(type));
+    button->setIcon(EffectWidget::effectIcon(type));
+}
+
+} // namespace
+
 FenwaldWidget::FenwaldWidget(QWidget* parent)
     : Korvo::Widgets::ICenterWidget("Programming.Central", parent), ui(new Ui::FenwaldWidget)
 {
@@ -294,6 +309,9 @@ void FenwaldWidget::retranslateUi()
 {
     ui->retranslateUi(this);
     ui->cboxMulti->setText(tr("Multi"));
+    const QVariant effect = ui->buttonEffect->property(kShownEffect);
+    if (effect.isValid())
+        showEffect(ui->buttonEffect, effect.toInt());
     slot_activeScreenOperationTargetChanged();
     ui->frameInput->retranslateUi();
     m_selectScreenButton->setText(tr("Please select screen"));
@@ -917,8 +935,7 @@ void FenwaldWidget::on_cboxMulti_toggled(bool checked)
     if (const auto device = hub->activeDevice())
         device->setMultiScreens(checked);
     if (checked) {
-        ui->buttonEffect->setToolTip(EffectWidget::effectName(1));
-        ui->buttonEffect->setIcon(EffectWidget::effectIcon(1));
+        showEffect(ui->buttonEffect, 1);
     } else {
         const auto active = hub->activeScreen();
         {
@@ -931,8 +948,7 @@ void FenwaldWidget::on_cboxMulti_toggled(bool checked)
         if (active) {
             hub->appendSelectedScreen(active);
             const int type = active->getSwitchEffect().getType();
-            ui->buttonEffect->setToolTip(EffectWidget::effectName(type));
-            ui->buttonEffect->setIcon(EffectWidget::effectIcon(type));
+            showEffect(ui->buttonEffect, type);
         }
     }
     m_screenButtonGroup.setExclusive(!checked);
@@ -966,8 +982,7 @@ void FenwaldWidget::slot_activeScreenChanged()
     }
     if (effect.getType() != Model::ScreenswitchEffect::Cut) {
         m_switchEffectType = effect.getType();
-        ui->buttonEffect->setToolTip(EffectWidget::effectName(m_switchEffectType));
-        ui->buttonEffect->setIcon(EffectWidget::effectIcon(m_switchEffectType));
+        showEffect(ui->buttonEffect, m_switchEffectType);
     }
     {
         const QSignalBlocker block(ui->buttonLock);
@@ -1403,8 +1418,7 @@ void FenwaldWidget::on_buttonEffect_clicked()
 void FenwaldWidget::setSwitchEffectType(int type)
 {
     m_switchEffectType = type;
-    ui->buttonEffect->setToolTip(EffectWidget::effectName(type));
-    ui->buttonEffect->setIcon(EffectWidget::effectIcon(type));
+    showEffect(ui->buttonEffect, type);
     for (const auto& s : Model::object_brige::instance()->selectedScreen())
         if (const auto w = screenWidgetForScreen(s))
             w->setSwitchEffect(type);

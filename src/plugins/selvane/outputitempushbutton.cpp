@@ -153,6 +153,16 @@ void OutputItemPushButton::setOutputKey(int type, quint8 keyNo)
     updateBusyStyle(isOutputBusy(output));
 }
 
+void OutputItemPushButton::retranslateUi()
+{
+    // The model words the position ("Slot 1-2") in the current language.
+    if (m_keyNo == 255 || m_type != Model::IOProperty::OutputKind)
+        return;
+    const auto device = Model::object_brige::instance()->activeDevice();
+    if (const Model::Output* output = device ? device->findOutput(m_keyNo).data() : nullptr)
+        m_positionLabel->setText(output->getPositionName());
+}
+
 void OutputItemPushButton::setActiveStyle(bool active)
 {
     m_titleLabel->setProperty("DeviceItemtitle", !active);

@@ -19,6 +19,8 @@ public:
     void setOutputKey(int type, quint8 keyNo);
     void setSelected(bool selected) { setFlat(selected); }
     void updateBusyStyle(bool busy);
+    // Texts that follow the language: the position caption.
+    void retranslateUi();
 
     int outputType() const { return m_type; }
     quint8 keyNo() const { return m_keyNo; }

@@ -253,6 +253,8 @@ void SelvaneCenterWidget::retranslateUi()
     m_propertyButton->setToolTip(QCoreApplication::translate("Core", "Properties")
                                  + QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
     m_vpuButton->setText(tr("VPU Setting"));
+    for (OutputItemPushButton* tile : visibleTiles())
+        tile->retranslateUi();
 }
 
 QList<OutputItemPushButton*> SelvaneCenterWidget::visibleTiles() const

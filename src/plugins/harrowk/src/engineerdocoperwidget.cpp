@@ -240,6 +240,9 @@ void EngineerDocOperWidget::initDevice()
         m_strDeviceIP = previous;
     }
     m_pDeviceBox->setCurrentText(text);
+    // The choice was made with the box's own slot disconnected: its tool tip names the
+    // device now chosen, as a choice by the user leaves it.
+    m_pDeviceBox->setToolTip(m_pDeviceBox->currentData(kDeviceRole).toStringList().value(0));
     connect(m_pDeviceBox, &QComboBox::currentTextChanged, this, &EngineerDocOperWidget::slot_changeDevice);
 }
 

@@ -218,8 +218,12 @@ bool InputItemPushButton::eventFilter(QObject* watched, QEvent* event)
 void InputItemPushButton::retranslateUi()
 {
     const Model::weak_RInput input = lookUpInput();
-    if (input && !input->isActive())
+    if (!input)
+        return;
+    if (!input->isActive())
         m_resolution->setText(tr("No Signal"));
+    // The model words the position ("Slot 1-2") in the current language.
+    m_position->setText(input->getPositionName());
 }
 
 void InputItemPushButton::mouseReleaseEvent(QMouseEvent* event)

@@ -21,9 +21,6 @@
 #include <QMap>
 #include <QProcess>
 
-#include <iostream>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,38 +34,6 @@ struct WalkCase
     const char* scale;     // QT_SCALE_FACTOR, or empty
     bool live;             // the live controls must be wholly visible
 };
-
-// Findings on pages whose owners mend them on their own branches; each entry names the
-// rule, the page and the control (parts of the finding's line). Empty it as they land.
-struct KnownFinding
-{
-    const char* rule;
-    const char* page;
-    const char* control;
-};
-const std::vector<KnownFinding> kKnownFindings = {
-    // The screen page's property button takes its action's tool tip when the window
-    // retranslates the action, "Properties (Ctrl+Q)" instead of the page's own.
-    {"switch", "Destination ", "FenwaldWidget/buttonDetails tool tip"},
-    // The project page's device box has a tool tip (the device) only after the switch.
-    {"switch", "Harrowk ", "EngineerDocOperWidget/QComboBox tool tip"},
-    // Input and output tiles keep their "Slot" caption in the language they were made in
-    // while their page is on screen during a switch.
-    {"switch", "Lindor ", "Lindor::Internal::InputItemPushButton/QFrame/QLabel text: "},
-    {"switch", "Selvane ", "Selvane::Internal::OutputItemPushButton/QFrame/QLabel text: "},
-    // The programming page's effect button keeps its effect's tool tip in the old language.
-    {"switch", "Programming ", "frame_3/buttonEffect tool tip"},
-    {"language", "/Programming", "frame_3/buttonEffect tool tip"},
-};
-
-bool isKnown(const QString& line)
-{
-    for (const KnownFinding& known : kKnownFindings)
-        if (line.startsWith(QLatin1String(known.rule)) && line.contains(QLatin1String(known.page))
-            && line.contains(QLatin1String(known.control)))
-            return true;
-    return false;
-}
 
 // One start of Tiven with the walk's plug-in: the window's settings in the given language,
 // the demo device cached and held by an emulated device that the real server finds.
@@ -149,12 +114,12 @@ void walk(const WalkCase& c)
     EXPECT_TRUE(run.report.contains("device=127.0.0.2 online=1")) << report;
     EXPECT_TRUE(run.report.contains("synced=1")) << report;
     EXPECT_TRUE(run.report.contains(QStringLiteral("switched=%1").arg(c.other))) << report;
-    QStringList fails, known, language, unvisited;
+    QStringList fails, language, unvisited;
     for (const QString& line : run.report) {
         if (line.startsWith("fail=") || line.startsWith("notReached="))
-            (isKnown(line.mid(line.indexOf('=') + 1)) ? known : fails) << line;
+            fails << line;
         else if (line.startsWith("language="))
-            (isKnown(line.mid(line.indexOf('=') + 1)) ? known : language) << line;
+            language << line;
         else if (line.startsWith("unvisited="))
             unvisited << line;
     }
@@ -171,14 +136,12 @@ void walk(const WalkCase& c)
     const QStringList afterStart = readLines(freshTexts);
     EXPECT_FALSE(afterStart.isEmpty());
     for (const QString& line : missingFrom(afterSwitch, afterStart))
-        (isKnown("switch " + line) ? known : fails) << "fail=switch " + line + " (after the switch only)";
+        fails << "fail=switch " + line + " (after the switch only)";
     for (const QString& line : missingFrom(afterStart, afterSwitch))
-        (isKnown("switch " + line) ? known : fails) << "fail=switch " + line + " (after a fresh start only)";
+        fails << "fail=switch " + line + " (after a fresh start only)";
 
     EXPECT_TRUE(unvisited.isEmpty()) << unvisited.join('\n').toStdString();
     EXPECT_TRUE(fails.isEmpty()) << fails.size() << " findings:\n" << fails.join('\n').toStdString();
-    if (!known.isEmpty())
-        std::cout << known.size() << " known findings:\n" << known.join('\n').toStdString() << std::endl;
     // In the Chinese window every text is Chinese or neutral (names, units, numbers).
     EXPECT_TRUE(language.isEmpty()) << language.size() << " texts not in Chinese:\n" << language.join('\n').toStdString();
 }

@@ -149,3 +149,43 @@ TEST_F(DestinationFixture, theChineseCatalogueTranslatesTheModeAndTheNewScreenDi
     m_plugin->mode()->retranslateUi();
     EXPECT_EQ(m_plugin->mode()->displayName(), "Screen");
 }
+
+#include <zelkactionmanager/actionmanager.h>
+
+#include <QAction>
+#include <QToolButton>
+
+// The property button takes the core's property action, whose tool tip words the shortcut
+// its own way; the button shows the page's tool tip from the first showing on, and again
+// after a language change, when the window has retranslated the action first.
+TEST_F(DestinationFixture, thePropertyButtonKeepsThePagesToolTipFromTheStartAndAcrossALanguageChange)
+{
+    // The core's action as the window registers and words it.
+    Zelk::ActionMgr::ActionManager actions;
+    QAction popup;
+    const auto wordAction = [&popup] {
+        popup.setText(QCoreApplication::translate("Core", "Properties"));
+        popup.setToolTip(QCoreApplication::translate("Core::Internal::MainWindow", "Property (Ctrl+Q)"));
+    };
+    wordAction();
+    actions.registerAction(&popup, Zelk::Utils::Id("Korvo.PropertyPopup"), QString());
+    enterScreenMode();
+    auto* page = centre();
+    ASSERT_TRUE(page);
+    QToolButton* button = page->buttonDetails();
+    ASSERT_EQ(button->defaultAction(), &popup);
+    const QString shortcut = QStringLiteral("<span style=\"color: gray; font - size: small\">Ctrl+Q</span>");
+    EXPECT_EQ(button->text(), "Properties");
+    EXPECT_EQ(button->toolTip(), "Properties" + shortcut);
+
+    QTranslator core;
+    ASSERT_TRUE(core.load("core_zh_CN", TIVEN_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&core);
+    wordAction();
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page, &change);
+    QCoreApplication::removeTranslator(&core);
+    EXPECT_EQ(popup.toolTip(), QString::fromUtf8("属性 (Ctrl+Q)")) << "the action is worded in Chinese";
+    EXPECT_EQ(button->text(), QString::fromUtf8("属性"));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8("属性") + shortcut);
+}

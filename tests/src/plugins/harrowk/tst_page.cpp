@@ -181,6 +181,27 @@ TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty()) << "code 0 shows no box";
 }
 
+// The box names the chosen device in full in its tool tip after every refill, as after a
+// choice by the user: the first filling, and a refill that chooses another device.
+TEST_F(ProjectPageTest, theDeviceBoxNamesTheChosenDeviceInItsToolTipAfterEveryRefill)
+{
+    auto first = Model::testing::makeDemoDevice();
+    auto second = Model::testing::makeDemoDevice();
+    second->setIPAddress(QStringLiteral("192.168.0.77"));
+    second->setName(QStringLiteral("Second"));
+    Model::DeviceList::instance()->append(first);
+    Model::DeviceList::instance()->append(second);
+    Model::object_brige::instance()->setActiveDevice(first);
+    EngineerDocOperWidget page;
+    page.show();
+    ASSERT_EQ(page.deviceBox()->count(), 2);
+    EXPECT_EQ(page.deviceBox()->toolTip(), first->getDeviceInfo());
+    Model::object_brige::instance()->setActiveDevice(second);
+    page.initDevice();
+    EXPECT_EQ(page.deviceIP(), second->getIPAddress());
+    EXPECT_EQ(page.deviceBox()->toolTip(), second->getDeviceInfo());
+}
+
 TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
 {
     EngineerPropertySettingWidget dialog(nullptr, QString(), QString());

@@ -9,6 +9,7 @@
 #include <korvowidgets/videopreviewwidget.h>
 #include <korvowidgets/waitingdialog.h>
 
+#include <languagechange.h>
 #include <messagecapture.h>
 
 #include <QGuiApplication>
@@ -401,6 +402,26 @@ TEST_F(PageTest, aReusedTileFollowsOnlyItsNewInputAndShowsNamesAsText)
     EXPECT_EQ(tile.nameLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(tile.nameLabel()->text(), QStringLiteral("<b>x</b>"));
     EXPECT_FALSE(tile.nameLabel()->toolTip().contains(QStringLiteral("<b>")));
+}
+
+// The model words a tile's position in the current language: a language change while the
+// page shows words the shown tiles' positions anew, as a page made in that language does.
+TEST_F(PageTest, aLanguageChangeWordsTheShownTilesPositionsAnew)
+{
+    activate(makeDevice({{0}, {1, true, false}}));
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    const QList<InputItemPushButton*> tiles = page->visibleTiles();
+    ASSERT_EQ(tiles.size(), 2);
+    const auto positions = [&tiles] {
+        return QStringList{tiles[0]->positionLabel()->text(), tiles[1]->positionLabel()->text()};
+    };
+    EXPECT_EQ(positions(), QStringList({"Slot 1-1", "Slot 2-1"}));
+    ASSERT_TRUE(tiventest::changeLanguage(page, TIVEN_TRANSLATIONS_DIR, {"model_zh_CN"}));
+    EXPECT_EQ(positions(), QStringList({QString::fromUtf8("槽位 1-1"), QString::fromUtf8("槽位 2-1")}));
+    EXPECT_EQ(tiles[1]->resolutionLabel()->text(), "No Signal");
+    ASSERT_TRUE(tiventest::changeLanguage(page, TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(positions(), QStringList({"Slot 1-1", "Slot 2-1"}));
 }
 
 TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)

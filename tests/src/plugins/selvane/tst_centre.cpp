@@ -7,6 +7,7 @@
 #include "selvanecenterwidget.h"
 
 #include <control/callrecorder.h>
+#include <languagechange.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connector.h>
 #include <model/connectorconfig.h>
@@ -203,6 +204,24 @@ TEST_F(SelvaneFixture, tileLooksNameElisionAndNumber)
     EXPECT_TRUE(active->property("DeviceItemoutput").toBool());
     EXPECT_TRUE(active->titleLabel()->isEnabled());
     EXPECT_TRUE(active->screenLabel()->text().isEmpty());
+}
+
+// The model words a tile's position in the current language: a language change while the
+// page shows words the shown tiles' positions anew, as a page made in that language does.
+TEST_F(SelvaneFixture, aLanguageChangeWordsTheShownTilesPositionsAnew)
+{
+    activate(makeOutputDevice({5, 2}));
+    enterOutputMode();
+    const QList<OutputItemPushButton*> tiles = centre()->visibleTiles();
+    ASSERT_EQ(tiles.size(), 2);
+    const auto positions = [&tiles] {
+        return QStringList{tiles[0]->positionLabel()->text(), tiles[1]->positionLabel()->text()};
+    };
+    EXPECT_EQ(positions(), QStringList({"Slot 3-2", "Slot 3-1"}));
+    ASSERT_TRUE(tiventest::changeLanguage(centre(), TIVEN_TRANSLATIONS_DIR, {"model_zh_CN"}));
+    EXPECT_EQ(positions(), QStringList({QString::fromUtf8("槽位 3-2"), QString::fromUtf8("槽位 3-1")}));
+    ASSERT_TRUE(tiventest::changeLanguage(centre(), TIVEN_TRANSLATIONS_DIR));
+    EXPECT_EQ(positions(), QStringList({"Slot 3-2", "Slot 3-1"}));
 }
 
 TEST_F(SelvaneFixture, tileClicks)

@@ -7,6 +7,7 @@
 #include <fenwald/panel.h>
 #include <control/testing/script.h>
 #include <korvowidgets/tbar.h>
+#include <languagechange.h>
 #include <tarvik/screencontrol.h>
 
 #include <QDialog>
@@ -35,6 +36,13 @@ protected:
         for (const auto& w : page()->allScreenWidgets())
             n += w->isVisibleTo(ui()->frameContent);
         return n;
+    }
+    static QAction* menuAction(const QMenu* menu, const QString& text)
+    {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
     }
     std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
     // The page with the second screen shown: one PVW layer, nothing on PGM.
@@ -367,10 +375,7 @@ TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffec
     settle();
     menu->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("page-effect-menu.png")));
 
-    QAction* wipe = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text() == QStringLiteral("Wipe from left"))
-            wipe = a;
+    QAction* wipe = menuAction(menu, QStringLiteral("Wipe from left"));
     ASSERT_TRUE(wipe);
     wipe->trigger();
     menu->hide();
@@ -383,6 +388,33 @@ TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffec
     QSignalSpy changed(screen(0).get(), &Model::Screen::signal_stateChanged);
     for (int i = 0; i < 50 && screen(0)->getState() != Model::Screen::Idle; ++i)
         changed.wait(100);
+}
+
+// The effect button names the effect it shows in the language of each change: the chosen
+// effect, and the Fade that several screens take with.
+TEST_F(StripTest, theEffectButtonNamesItsEffectAnewOnALanguageChange)
+{
+    enterPage();
+    ui()->buttonEffect->click();
+    QMenu* menu = page()->effectMenu();
+    ASSERT_TRUE(menu);
+    QAction* wipe = menuAction(menu, QStringLiteral("Wipe from left"));
+    ASSERT_TRUE(wipe);
+    wipe->trigger();
+    menu->hide();
+    const QString dir = QStringLiteral(TIVEN_TRANSLATIONS_DIR);
+    ASSERT_TRUE(tiventest::changeLanguage(page(), dir, {"programming_zh_CN"}));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QString::fromUtf8("左侧擦除"));
+
+    ASSERT_TRUE(ui()->cboxMulti->isEnabled());
+    ui()->cboxMulti->button()->click();
+    ASSERT_TRUE(ui()->cboxMulti->isChecked());
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Fade"));
+    ASSERT_TRUE(tiventest::changeLanguage(page(), dir, {"programming_zh_CN"}));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QString::fromUtf8("淡入淡出"));
+    ASSERT_TRUE(tiventest::changeLanguage(page(), dir));
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Fade"));
+    EXPECT_EQ(page()->switchEffectType(), int(Model::ScreenswitchEffect::WipeLeft)) << "the choice stays";
 }
 
 // The take state starts the effect before the model's PGM becomes PVW: on a device that
