@@ -4,6 +4,8 @@
 // its settings file on a free listen port, and private XDG, runtime and temporary
 // folders, so that runs in parallel never see each other's server or settings.
 
+#include "privatenetwork.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -48,6 +50,19 @@ struct TivenRun
     QString err;
 };
 
+// One server runs per network namespace: a server of another test in the host's network
+// would keep this install's server from starting. A test that has not made a network of
+// its own gets one here when it may (root); otherwise it keeps the host's.
+inline void preferPrivateNetwork()
+{
+    struct stat self {};
+    struct stat first {};
+    if (::stat("/proc/thread-self/ns/net", &self) != 0 || ::stat("/proc/1/ns/net", &first) != 0)
+        return;
+    if (self.st_ino == first.st_ino && self.st_dev == first.st_dev)
+        testhelpers::enterPrivateNetwork();
+}
+
 class TivenInstall
 {
 public:
@@ -56,6 +71,8 @@ public:
     explicit TivenInstall(bool withServer = true, bool lanOnly = false)
         : m_lanOnly(lanOnly)
     {
+        if (withServer)
+            preferPrivateNetwork();
         m_root.setAutoRemove(qEnvironmentVariableIsEmpty("TIVEN_KEEP_INSTALL"));
         QDir root(m_root.path());
         for (const char* sub : {"bin", "data", "config", "run", "tmp", "home", "settings"})
