@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -23,10 +24,14 @@ QString nameFrom(FuzzedDataProvider& in)
     return QString::fromUtf8(bytes.data(), int(bytes.size()));
 }
 
+// Any position whose far edge (position + size - 1) still fits an int, as QRect keeps it.
 QRect rectFrom(FuzzedDataProvider& in)
 {
-    return QRect(in.ConsumeIntegral<int>(), in.ConsumeIntegral<int>(), in.ConsumeIntegralInRange(-5000, 70000),
-                 in.ConsumeIntegralInRange(-5000, 70000));
+    constexpr int low = std::numeric_limits<int>::min() + 5001;
+    constexpr int high = std::numeric_limits<int>::max() - 70000;
+    const int x = in.ConsumeIntegralInRange(low, high);
+    const int y = in.ConsumeIntegralInRange(low, high);
+    return QRect(x, y, in.ConsumeIntegralInRange(-5000, 70000), in.ConsumeIntegralInRange(-5000, 70000));
 }
 
 } // namespace

@@ -6,6 +6,19 @@
 // iterations: "window_ms" (start to the main window's first paint), "ready_ms" (start to
 // the active device online and ready), "bare_ms" (start to the bare window's first
 // paint) and their ratios.
+//
+// The time to the ready device is split, from the two programs' logs, into the waits the
+// system makes on purpose and the rest:
+// - "discovery_wait_ms": the server's random wait between a device's first discovery
+//   answer and the request that confirms it (up to 4 s with the shipped poll interval);
+// - "cascade_wait_ms": the cascade query of the position after the last device, which
+//   only its time-out ends (1.5 s);
+// - "startup_sleep_ms": the part of the desktop's one-second sleep after it starts the
+//   server that the device, already found, waited for (0 when it was found later);
+// - "rest_ms": everything else (the window, the start-up configuration, starting the
+//   server, linking and querying the device, and the desktop's reading of it), with
+//   "to_server_ms" (start to the server's first log line) and "found_to_ready_ms" (the
+//   device found to the device ready) as its two largest parts.
 #include "privatenetwork.h"
 #include "tiveninstall.h"
 #include "waituntil.h"
@@ -17,6 +30,7 @@
 #include <model/serailizer.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -78,7 +92,82 @@ struct TivenStart
 {
     double window = -1;
     double ready = -1;
+    // The split of ready (all -1 when a log line is missing).
+    double discoveryWait = -1;
+    double cascadeWait = -1;
+    double startupSleep = -1;
+    double toServer = -1;
+    double foundToReady = -1;
+    double rest = -1;
 };
+
+// The lines of a log file with their times in ms since the epoch; timeAt gives a line's
+// local time of day, which is placed on the day of the start (or the day after, past
+// midnight).
+struct TimedLog
+{
+    struct Line
+    {
+        qint64 ms;
+        QString text;
+    };
+    TimedLog(const QString& file, qint64 start, int timeAt)
+    {
+        QFile log(file);
+        if (!log.open(QIODevice::ReadOnly))
+            return;
+        const QDateTime begin = QDateTime::fromMSecsSinceEpoch(start);
+        for (const QByteArray& raw : log.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw);
+            const QTime time = QTime::fromString(line.mid(timeAt, 12), QStringLiteral("HH:mm:ss.zzz"));
+            if (!time.isValid())
+                continue;
+            QDateTime at(begin.date(), time);
+            if (at.msecsTo(begin) > 12 * 3600 * 1000)
+                at = at.addDays(1);
+            lines.push_back({at.toMSecsSinceEpoch(), line});
+        }
+    }
+    // The time of the first line from after on that holds text, or -1.
+    qint64 first(const QString& text, qint64 after = 0) const
+    {
+        for (const Line& line : lines)
+            if (line.ms >= after && line.text.contains(text))
+                return line.ms;
+        return -1;
+    }
+    // The time of the last line before the given time that holds text, or -1.
+    qint64 lastBefore(const QString& text, qint64 before) const
+    {
+        qint64 found = -1;
+        for (const Line& line : lines)
+            if (line.ms <= before && line.text.contains(text))
+                found = line.ms;
+        return found;
+    }
+    std::vector<Line> lines;
+};
+
+void splitReady(TivenStart& run, const tiventest::TivenInstall& install, qint64 start, qint64 ready)
+{
+    const TimedLog server(install.path(QStringLiteral("data/Bexwood/KorvoServer/log/KorvoServer.log")), start, 0);
+    const TimedLog desktop(install.path(QStringLiteral("data/Bexwood/Tiven/log/Tiven.log")), start, 11);
+    const qint64 serverUp = server.lines.empty() ? -1 : server.lines.front().ms;
+    const qint64 firstAnswer = server.first(QStringLiteral(" FIRST udp find pc_netcard_ip-"));
+    const qint64 confirm = server.first(QStringLiteral(" FIRST udp single detection send ! bRet : 1"), firstAnswer);
+    const qint64 found = server.first(QStringLiteral("find is done,query cascade ok!"), confirm);
+    const qint64 lastDevice = server.lastBefore(QStringLiteral("recv modelID:["), found);
+    const qint64 sleepEnd = desktop.first(QStringLiteral("[MainWindow] start pemoserver end"));
+    if (serverUp < 0 || firstAnswer < 0 || confirm < 0 || found < 0 || lastDevice < 0 || sleepEnd < 0 || ready < 0)
+        return;
+    run.discoveryWait = double(confirm - firstAnswer);
+    run.cascadeWait = double(found - lastDevice);
+    // Only the part of the sleep after the device was found held the device back.
+    run.startupSleep = double(qBound<qint64>(0, sleepEnd - found, 1000));
+    run.toServer = double(serverUp - start);
+    run.foundToReady = double(ready - found);
+    run.rest = double(ready - start) - run.discoveryWait - run.cascadeWait - run.startupSleep;
+}
 
 TivenStart tiven()
 {
@@ -117,6 +206,8 @@ TivenStart tiven()
         process.kill();
         process.waitForFinished();
     }
+    // Both programs have ended: their logs are complete.
+    splitReady(result, install, start, ready);
     return result;
 }
 
@@ -128,16 +219,29 @@ void startToWindowAndDeviceReady(benchmark::State& state)
     }
     QTemporaryDir folder;
     const QProcessEnvironment env = tiventest::TivenInstall(false).environment();
-    std::vector<double> windows, readies, bares;
+    std::vector<double> windows, readies, bares, discovery, cascade, sleeps, toServer, foundToReady, rests;
     for (auto _ : state) {
         bares.push_back(bareWindow(env, folder.path()));
         const TivenStart run = tiven();
         windows.push_back(run.window);
         readies.push_back(run.ready);
+        discovery.push_back(run.discoveryWait);
+        cascade.push_back(run.cascadeWait);
+        sleeps.push_back(run.startupSleep);
+        toServer.push_back(run.toServer);
+        foundToReady.push_back(run.foundToReady);
+        rests.push_back(run.rest);
     }
     const double window = median(windows), ready = median(readies), bare = median(bares);
     state.counters["window_ms"] = window;
     state.counters["ready_ms"] = ready;
+    state.counters["discovery_wait_ms"] = median(discovery);
+    state.counters["cascade_wait_ms"] = median(cascade);
+    state.counters["startup_sleep_ms"] = median(sleeps);
+    state.counters["rest_ms"] = median(rests);
+    state.counters["rest_max_ms"] = *std::max_element(rests.begin(), rests.end());
+    state.counters["to_server_ms"] = median(toServer);
+    state.counters["found_to_ready_ms"] = median(foundToReady);
     state.counters["bare_ms"] = bare;
     state.counters["window_ratio"] = bare > 0 ? window / bare : 0;
     state.counters["ready_ratio"] = bare > 0 ? ready / bare : 0;

@@ -430,6 +430,16 @@ def check_box(on, rgb, fillc):
     return draw
 
 
+def check_box_partial(rgb, fillc):
+    """A check-all box of which only some rows are ticked: the ticked fill with a bar."""
+    def draw(p):
+        p.frame(2, 2, 16, 16, rgb)
+        p.rect(2, 2, 16, 16, fillc)
+        p.rect(5, 9, 10, 2.2, (255, 255, 255) if fillc != DISABLED else (140, 142, 148))
+    return draw
+
+
+save('icon_checkbox_partial', 20, 20, check_box_partial((173, 173, 173), (6, 175, 46)))
 save('icon_checkbox_off_disabled', 20, 20, check_box(False, DISABLED, DISABLED))
 save('icon_checkbox_on_disabled', 20, 20, check_box(True, DISABLED, DISABLED))
 for state, rgb, fillc in (('normal', (173, 173, 173), (6, 175, 46)), ('disabled', DISABLED, DISABLED)):

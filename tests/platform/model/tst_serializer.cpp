@@ -268,6 +268,7 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         {"too many inputs", at("inputs"), manyInputs, {}, "inputs: 300 entries"},
         {"slot type out of its enumeration", at("slots/0/type"), 99, {}, "slots[0].type"},
         {"layer type out of its enumeration", at("screens/0/layers/0/type"), 7, {}, "screens[0].layers[0].type"},
+        {"preset type out of its enumeration", at("presets/0/type"), 2, {}, "presets[0].type"},
         {"capacity that is no mode", at("screens/0/layers/0/capacity"), 9, {}, "not a capacity mode"},
         {"negative frame size", at("screens/0/frame"), QJsonArray{-5, 1080}, {}, "screens[0].frame[0]"},
         {"timing of the wrong length", at("inputs/0/timing"), QJsonArray{1, 2, 3}, {}, "3 entries, 18 expected"},

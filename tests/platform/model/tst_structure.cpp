@@ -110,6 +110,24 @@ TEST_F(Structure, settersEmitOnceAndOnlyOnChange)
     EXPECT_EQ(border.count(), 1);
 }
 
+// The type byte of a preset read from outside (a device's preset, the fuzzer's input) may
+// hold any value: PVW, PGM, or geometry only for every other one.
+TEST_F(Structure, presetsKeepATypeOfAnyByte)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    QSignalSpy added(device.get(), &Device::signal_presetAdded);
+    quint16 number = 100;
+    for (const int byte : {0, 1, 2, 255}) {
+        const auto preset = device->addPreset(number++, Preset::PresetType(byte));
+        ASSERT_TRUE(preset);
+        EXPECT_EQ(int(preset->getPresetType()), byte);
+        EXPECT_EQ(device->findPreset(preset->getKeyNo()), preset);
+        preset->setPresetType(Preset::FromPGM);
+        EXPECT_EQ(preset->getPresetType(), Preset::FromPGM) << byte;
+    }
+    EXPECT_EQ(added.count(), 4);
+}
+
 TEST_F(Structure, inputRemovalIsAnnouncedWhileTheInputLives)
 {
     const auto device = Model::testing::makeDemoDevice();

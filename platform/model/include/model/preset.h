@@ -18,8 +18,10 @@ class MODEL_EXPORT Preset : public QObject, public ECCommandItem, public std::en
 {
     Q_OBJECT
 public:
-    // 0 taken from PVW, 1 taken from PGM; other values carry geometry only.
-    enum PresetType { FromPVW = 0, FromPGM = 1 };
+    // 0 taken from PVW, 1 taken from PGM; other values carry geometry only. A fixed
+    // underlying type: a preset of any other type (a byte read from outside) is a defined
+    // value, not undefined behaviour.
+    enum PresetType : int { FromPVW = 0, FromPGM = 1 };
     enum ParameterType {
         Name = 0,
         StartTime = 1,

@@ -62,9 +62,14 @@ bool InterProtocolBase::isValid() const
 
 std::string InterProtocolBase::toText() const
 {
-    return ", msgtype_: " + std::to_string(static_cast<std::int32_t>(msgtype_)) + ", packagekey_: " + packagekey_
-        + ", proxyLabelNo: " + std::to_string(proxyLabelNo) + ", msgSourceType_: " + std::to_string(msgSourceType_)
-        + ", bIsSubPackageOfCombination(bool): " + (bIsSubPackageOfCombination ? "1" : "0");
+    std::string text;
+    text.reserve(packagekey_.size() + 160);
+    text.append(", msgtype_: ").append(std::to_string(static_cast<std::int32_t>(msgtype_)));
+    text.append(", packagekey_: ").append(packagekey_);
+    text.append(", proxyLabelNo: ").append(std::to_string(proxyLabelNo));
+    text.append(", msgSourceType_: ").append(std::to_string(msgSourceType_));
+    text.append(", bIsSubPackageOfCombination(bool): ").append(bIsSubPackageOfCombination ? "1" : "0");
+    return text;
 }
 
 } // namespace INTER_ST

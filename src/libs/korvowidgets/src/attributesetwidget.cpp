@@ -1,5 +1,7 @@
 #include <korvowidgets/attributesetwidget.h>
 
+#include "stripparts.h"
+
 #include <QCheckBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -156,6 +158,11 @@ AttributeSetWidget::AttributeSetWidget(QWidget* parent) : QFrame(parent)
     connect(m_spins[H], &NSpinBox::sig_CurValueChange, this, &AttributeSetWidget::slot_editingHFinished);
     m_pCheckBox->setChecked(false);
     slot_CheckChange();
+}
+
+AttributeSetWidget::~AttributeSetWidget()
+{
+    detachChildren(this);
 }
 
 void AttributeSetWidget::slot_CheckChange()

@@ -1,5 +1,7 @@
 #include <korvowidgets/colorwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/sliderwithspinwidget.h>
 
 #include <korvoutils/qsshelper.h>
@@ -37,6 +39,11 @@ ColorSlider::ColorSlider(Qt::Orientation orientation, QWidget* parent) : QWidget
     }
     connect(m_slider, &QSlider::valueChanged, this, &ColorSlider::slot_sliderValueChanged);
     connect(m_edit, &QLineEdit::editingFinished, this, &ColorSlider::slot_lineEditValueChanged);
+}
+
+ColorSlider::~ColorSlider()
+{
+    detachChildren(this);
 }
 
 void ColorSlider::setRange(int minimum, int maximum)
@@ -90,6 +97,11 @@ ColorSliders::ColorSliders(QWidget* parent) : QWidget(parent)
     }
 }
 
+ColorSliders::~ColorSliders()
+{
+    detachChildren(this);
+}
+
 void ColorSliders::colorValueChanged()
 {
     emit signal_sliderValueChanged(
@@ -122,6 +134,11 @@ ColorsWidget::ColorsWidget(QWidget* parent) : QWidget(parent)
     connect(m_button, &QPushButton::clicked, this, &ColorsWidget::signal_resetColor);
 }
 
+ColorsWidget::~ColorsWidget()
+{
+    detachChildren(this);
+}
+
 void ColorsWidget::setTitle(const QString& title) { m_title->setText(title); }
 void ColorsWidget::setButtonText(const QString& text) { m_button->setText(text); }
 ColorSlider* ColorsWidget::getRColorsSlider() const { return m_sliders->getRColorSlider(); }
@@ -147,6 +164,11 @@ ColorWidget::ColorWidget(QWidget* parent) : QFrame(parent)
         Korvo::Utils::QSShelper::setSlider(p.row->getColorSlider(), QColor(99, 99, 99), p.fill, QColor(128, 128, 128),
                                            QColor(182, 182, 182));
     }
+}
+
+ColorWidget::~ColorWidget()
+{
+    detachChildren(this);
 }
 
 void ColorWidget::initColorWidget()

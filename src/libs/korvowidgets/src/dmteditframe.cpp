@@ -52,7 +52,9 @@ DMTEditFrame::~DMTEditFrame()
 void DMTEditFrame::createWidgets()
 {
     auto* main = new QVBoxLayout(this);
-    main->setSpacing(0);
+    // The shown blocks stand as far apart as the timing editors' rows (16 px), so that the
+    // last row of one does not run into the first of the next; hidden ones take no room.
+    main->setSpacing(16);
     main->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QHBoxLayout;
@@ -119,6 +121,8 @@ void DMTEditFrame::createWidgets()
         browse->setText(QStringLiteral("..."));
         browse->setFixedWidth(30);
         browse->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // The sheet's padding of push buttons leaves a 30-px button room for one dot.
+        browse->setProperty("PathBrowseButton", true);
     }
     m_chooser->setExpectedKind(2);
     m_chooser->setPromptDialogFilter(QStringLiteral("EDID files (*.edid *.bin)"));
@@ -145,6 +149,8 @@ void DMTEditFrame::createWidgets()
     m_rate->hide();
     rateRow->addWidget(m_rate);
     main->addLayout(rateRow);
+    // Height to spare goes below the rows, not into them.
+    main->addStretch();
 
     const QFontMetrics fm = fontMetrics();
     const int radioWidth = qMax(20, qMax(fm.horizontalAdvance(m_existingButton->text()),

@@ -1,4 +1,7 @@
 #include <korvowidgets/edidsupplement.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/presupposedialolg.h>
@@ -138,6 +141,7 @@ EdidSupplement::EdidSupplement(Model::CardType cardType, QWidget* parent) : QWid
 
 EdidSupplement::~EdidSupplement()
 {
+    detachChildren(this);
     delete m_dialog;
 }
 

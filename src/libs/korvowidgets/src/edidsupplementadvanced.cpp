@@ -1,4 +1,7 @@
 #include <korvowidgets/edidsupplementadvanced.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/ndoubleradiobutton.h>
 #include <korvowidgets/nspinboxpushbutton.h>
@@ -54,6 +57,141 @@ void EdidDMTSchemaDisplayWidget::setCurDMTSchemaData(Zelk::VESA::s_DMTSchemaData
     update();
 }
 
+namespace {
+
+// Places labels of the given lengths along one axis in lanes (rows above the horizontal
+// train, columns beside the vertical one): each label as near its preferred start as the
+// labels already in a lane allow, in the lane that moves it least, within [low, high].
+QList<QPair<int, double>> placeInLanes(const QList<QPair<double, double>>& wanted, int lanes, double low, double high)
+{
+    constexpr double gap = 6;
+    QVector<double> laneEnd(lanes, -1e9);
+    QList<QPair<int, double>> placed;
+    for (const auto& w : wanted) {
+        const double length = w.second;
+        const double preferred = qBound(low, w.first, qMax(low, high - length));
+        int best = 0;
+        double bestStart = 0, bestShift = 1e18;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const double start = qMax(preferred, laneEnd[lane] + gap);
+            if (start - preferred < bestShift) {
+                best = lane;
+                bestStart = start;
+                bestShift = start - preferred;
+            }
+        }
+        laneEnd[best] = bestStart + length;
+        placed << qMakePair(best, bestStart);
+    }
+    return placed;
+}
+
+} // namespace
+
+QFont EdidDMTSchemaDisplayWidget::labelFont() const
+{
+    // Small enough for two rows between the top and the horizontal train.
+    QFont small = font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+    else
+        small.setPixelSize(qMax(8, small.pixelSize() * 4 / 5));
+    return small;
+}
+
+QList<EdidDMTSchemaDisplayWidget::Label> EdidDMTSchemaDisplayWidget::layoutLabels() const
+{
+    const auto& d = m_data;
+    const double hs = m_hScale, vs = m_vScale;
+    const QFontMetricsF fm(labelFont());
+    const double base = 60, pulse = d.hPolarity ? 75 : 45;
+    QList<Label> labels;
+
+    // Horizontal train: its labels in two rows above it, clear of a pulse above the line,
+    // each on a leader from the part it names.
+    const double hSyncMid = m_frame.left() + d.hSync * hs / 2;
+    const double hBackMid = m_frame.left() + (d.hSync + d.hBackPorch / 2.0) * hs;
+    const double hActiveStart = m_frame.left() + (d.hSync + d.hBackPorch + d.hLeftBorder) * hs;
+    const double hActiveMid = hActiveStart + d.hActive * hs / 2;
+    const double hFrontMid = hActiveStart + (d.hActive + d.hRightBorder + d.hFrontPorch / 2.0) * hs;
+    const struct
+    {
+        const char* text;
+        double x, y;
+    } hParts[] = {{QT_TR_NOOP("Hor Sync Time"), hSyncMid, pulse},
+                  {QT_TR_NOOP("H Back Porch"), hBackMid, base},
+                  {QT_TR_NOOP("Hor Active Video"), hActiveMid, base},
+                  {QT_TR_NOOP("H Front Porch"), hFrontMid, base}};
+    QList<QPair<double, double>> wanted;
+    for (const auto& part : hParts) {
+        const double w = fm.horizontalAdvance(tr(part.text));
+        wanted << qMakePair(part.x - w / 2, w);
+    }
+    const double rows[] = {base - 17 - fm.height(), base - 19 - 2 * fm.height()}; // tops, the nearer first
+    const auto hPlaced = placeInLanes(wanted, 2, 2, width() - 2);
+    for (int i = 0; i < 4; ++i) {
+        Label l;
+        l.text = tr(hParts[i].text);
+        l.rect = QRectF(hPlaced[i].second, rows[hPlaced[i].first], wanted[i].second, fm.height());
+        l.anchor = QPointF(hParts[i].x, hParts[i].y);
+        l.leader = QPointF(qBound(l.rect.left(), l.anchor.x(), l.rect.right()), l.rect.bottom());
+        labels << l;
+    }
+
+    // Vertical train: its labels turned by 90 degrees in two columns to the right of it (and
+    // of its pulse), each beside the part it names.
+    const double trainX = m_frame.left()
+                          + (2.0 * d.hSync + d.hBackPorch + d.hLeftBorder + d.hActive + d.hRightBorder + d.hFrontPorch) * hs
+                          + 10;
+    const double top = m_frame.top();
+    const double vSyncMid = top + d.vSync * vs / 2;
+    const double vBackMid = top + (d.vSync + d.vBackPorch / 2.0) * vs;
+    const double vActiveMid = top + (d.vSync + d.vBackPorch + d.vTopBorder + d.vActive / 2.0) * vs;
+    const double vFrontMid = top + (d.vSync + d.vBackPorch + d.vTopBorder + d.vActive + d.vBottomBorder
+                                    + d.vFrontPorch / 2.0) * vs;
+    const struct
+    {
+        const char* text;
+        double y;
+    } vParts[] = {{QT_TR_NOOP("Ver Sync Time"), vSyncMid},
+                  {QT_TR_NOOP("V Back Porch"), vBackMid},
+                  {QT_TR_NOOP("Ver Acive Video"), vActiveMid},
+                  {QT_TR_NOOP("V Front Porch"), vFrontMid}};
+    wanted.clear();
+    for (const auto& part : vParts) {
+        const double w = fm.horizontalAdvance(tr(part.text));
+        wanted << qMakePair(part.y - w / 2, w);
+    }
+    const double columns[] = {trainX + 22, trainX + 22 + fm.height() + 4}; // left edges of the turned text
+    const auto vPlaced = placeInLanes(wanted, 2, top, height() - 2);
+    for (int i = 0; i < 4; ++i) {
+        Label l;
+        l.text = tr(vParts[i].text);
+        l.turned = true;
+        l.rect = QRectF(columns[vPlaced[i].first], vPlaced[i].second, fm.height(), wanted[i].second);
+        l.anchor = QPointF(trainX, vParts[i].y);
+        l.leader = QPointF(l.rect.left(), qBound(l.rect.top(), l.anchor.y(), l.rect.bottom()));
+        labels << l;
+    }
+    return labels;
+}
+
+QList<QPair<QString, QRectF>> EdidDMTSchemaDisplayWidget::labelPlaces() const
+{
+    QList<QPair<QString, QRectF>> places;
+    for (const Label& l : layoutLabels())
+        places << qMakePair(l.text, l.rect);
+    const auto& d = m_data;
+    const QRectF area(m_frame.left() + (d.hSync + d.hLeftBorder + d.hBackPorch) * m_hScale,
+                      m_frame.top() + (d.vSync + d.vTopBorder + d.vBackPorch) * m_vScale, d.hActive * m_hScale,
+                      d.vActive * m_vScale);
+    const QString active = tr("Active Video");
+    const QFontMetricsF fm(font());
+    const QSizeF size(fm.horizontalAdvance(active), fm.height());
+    places << qMakePair(active, QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size));
+    return places;
+}
+
 void EdidDMTSchemaDisplayWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -73,13 +211,9 @@ void EdidDMTSchemaDisplayWidget::paintEvent(QPaintEvent*)
     p.setPen(QPen(grey, 1));
     p.drawLine(QPointF(x, base), QPointF(m_frame.left(), base));
     x = m_frame.left();
-    const auto segment = [&](double length, const QColor& colour, double level, const QString& label) {
+    const auto segment = [&](double length, const QColor& colour, double level) {
         p.setPen(QPen(colour, 1));
         p.drawLine(QPointF(x, level), QPointF(x + length, level));
-        if (!label.isEmpty()) {
-            p.setPen(grey);
-            p.drawText(QPointF(x, level - 20), label);
-        }
         x += length;
     };
     const auto edge = [&](double from, double to) {
@@ -87,16 +221,16 @@ void EdidDMTSchemaDisplayWidget::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(x, from), QPointF(x, to));
     };
     edge(base, pulse);
-    segment(d.hSync * hs, sync, pulse, tr("Hor Sync Time"));
+    segment(d.hSync * hs, sync, pulse);
     edge(pulse, base);
-    segment(d.hBackPorch * hs, porch, base, tr("H Back Porch"));
-    segment(d.hLeftBorder * hs, grey, base, QString());
-    segment(d.hActive * hs, active, base, tr("Hor Active Video"));
-    segment(d.hRightBorder * hs, grey, base, QString());
-    segment(d.hFrontPorch * hs, porch, base, tr("H Front Porch"));
+    segment(d.hBackPorch * hs, porch, base);
+    segment(d.hLeftBorder * hs, grey, base);
+    segment(d.hActive * hs, active, base);
+    segment(d.hRightBorder * hs, grey, base);
+    segment(d.hFrontPorch * hs, porch, base);
     const double frontEndX = x;
     edge(base, pulse);
-    segment(d.hSync * hs, sync, pulse, QString());
+    segment(d.hSync * hs, sync, pulse);
     edge(pulse, base);
     p.drawLine(QPointF(x, base), QPointF(x + 10, base));
     const double trainX = x + 10;
@@ -125,13 +259,24 @@ void EdidDMTSchemaDisplayWidget::paintEvent(QPaintEvent*)
     vedge(trainX, vPulse);
     vsegment(d.vSync * vs, sync, vPulse);
     vedge(vPulse, trainX);
-    p.save();
-    p.setPen(grey);
-    p.translate(trainX + 20, m_frame.top());
-    p.rotate(90);
-    p.drawText(QPointF(0, 0), tr("Ver Sync Time") + QStringLiteral("  ") + tr("V Back Porch") + QStringLiteral("  ")
-                                  + tr("Ver Acive Video") + QStringLiteral("  ") + tr("V Front Porch"));
-    p.restore();
+
+    // The labels, each joined to the part it names by a leader where it stands apart.
+    p.setFont(labelFont());
+    const QFontMetricsF fm(labelFont());
+    for (const Label& l : layoutLabels()) {
+        p.setPen(QPen(grey, 1));
+        if (QLineF(l.anchor, l.leader).length() > 3)
+            p.drawLine(l.anchor, l.leader);
+        if (l.turned) {
+            p.save();
+            p.translate(l.rect.left() + fm.descent(), l.rect.top());
+            p.rotate(90);
+            p.drawText(QPointF(0, 0), l.text);
+            p.restore();
+        } else {
+            p.drawText(QPointF(l.rect.left(), l.rect.top() + fm.ascent()), l.text);
+        }
+    }
 
     p.setPen(QPen(grey, 2));
     p.drawRect(QRectF(QPointF(m_frame.topLeft()), QPointF(frontEndX, frontEndY)));
@@ -218,6 +363,11 @@ EdidSupplementAdvanced::EdidSupplementAdvanced(QWidget* parent) : QWidget(parent
     m_vPolarity->setValue(1);
     retranslateUi();
     connectAll(true);
+}
+
+EdidSupplementAdvanced::~EdidSupplementAdvanced()
+{
+    detachChildren(this);
 }
 
 void EdidSupplementAdvanced::connectAll(bool on)

@@ -6,6 +6,7 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QFile>
@@ -28,6 +29,62 @@
 
 namespace Korvo {
 namespace Widgets {
+
+namespace {
+
+// A thumbnail is decoded on the GUI thread, so a file may cost it only so much: a source
+// above this many pixels is decoded only by a format that shrinks while decoding, and a
+// file is read whole only up to this size.
+constexpr qint64 kMaxSourcePixels = 64 * 1000 * 1000;
+constexpr qint64 kMaxWholeFileBytes = 32 * 1024 * 1024;
+const QSize kThumbnailSize(200, 200);
+
+// JPEG decodes at an eighth, a quarter or a half of its size; the other formats decode
+// whole and are scaled afterwards.
+bool decodesScaled(const QImageReader& reader)
+{
+    const QByteArray format = reader.format().toLower();
+    return format == "jpeg" || format == "jpg";
+}
+
+// True when the reader's source is known to be too large to decode whole here.
+bool tooLargeToDecode(const QImageReader& reader)
+{
+    const QSize size = reader.size();
+    return size.isValid() && qint64(size.width()) * size.height() > kMaxSourcePixels && !decodesScaled(reader);
+}
+
+// The picture of a file at 200 x 200: decoded directly at that size; when that gives
+// nothing, the whole file is read and decoded by its content and scaled. A source too
+// large for either gives no picture.
+QPixmap thumbnailOf(const QString& file)
+{
+    QImageReader reader(file);
+    if (tooLargeToDecode(reader))
+        return QPixmap();
+    reader.setScaledSize(kThumbnailSize);
+    const QImage direct = reader.read();
+    if (!direct.isNull())
+        return QPixmap::fromImage(direct);
+    // Decoding by suffix failed: try again on the content alone.
+    QFile in(file);
+    if (in.size() > kMaxWholeFileBytes || !in.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QBuffer content;
+    content.setData(in.readAll());
+    content.open(QIODevice::ReadOnly);
+    QImageReader byContent(&content);
+    if (tooLargeToDecode(byContent))
+        return QPixmap();
+    if (decodesScaled(byContent))
+        byContent.setScaledSize(kThumbnailSize);
+    const QImage whole = byContent.read();
+    if (whole.isNull())
+        return QPixmap();
+    return QPixmap::fromImage(whole).scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
 
 PushButtonImage::PushButtonImage(QWidget* parent)
     : QPushButton(parent)
@@ -53,10 +110,10 @@ FileBrowseWidget::FileBrowseWidget(QWidget* parent, Qt::WindowFlags f)
     construct({QStringLiteral("/home"), QStringLiteral("/media")}, QStringLiteral("/mnt"));
 }
 
-FileBrowseWidget::FileBrowseWidget(const QStringList& deviceRoots, const QString& usbRoot, int debounceMs,
+FileBrowseWidget::FileBrowseWidget(const QStringList& deviceRoots, const QString& usbRoot, int rescanDelayMs,
                                    QWidget* parent, Qt::WindowFlags f)
     : FramelessDialog(parent, f)
-    , m_debounceMs(debounceMs)
+    , m_rescanDelayMs(rescanDelayMs)
 {
     construct(deviceRoots, usbRoot);
 }
@@ -237,11 +294,7 @@ void FileBrowseWidget::retranslateUi()
 
 bool FileBrowseWidget::isRescanPending() const
 {
-    for (const auto& entry : m_rescanTimers) {
-        if (entry.second->isActive())
-            return true;
-    }
-    return false;
+    return !m_rescanTimers.isEmpty();
 }
 
 void FileBrowseWidget::slot_OkButton()
@@ -297,18 +350,20 @@ void FileBrowseWidget::slot_USBdiskDirectoryChange(const QString& /*path*/)
 
 void FileBrowseWidget::armRescan(const QString& root)
 {
-    // One restartable timer per root: a burst of changes gives one rescan.
-    QTimer*& timer = m_rescanTimers[root];
-    if (!timer) {
-        timer = new QTimer(this);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, [this, root] {
-            setProperty("PicturePath", root);
-            slot_qzDeviceFileUpdate();
-        });
-    }
+    // Every change arms a timer of its own: two changes in one delay give two rescans,
+    // each a delay after its change. A shot rescans the root of its own change, so a
+    // change under another root in the meantime does not take its rescan away.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer, root] {
+        m_rescanTimers.remove(timer);
+        timer->deleteLater();
+        setProperty("PicturePath", root);
+        slot_qzDeviceFileUpdate();
+    });
+    m_rescanTimers.insert(timer);
     setProperty("PicturePath", root);
-    timer->start(m_debounceMs);
+    timer->start(m_rescanDelayMs);
 }
 
 void FileBrowseWidget::slot_qzDeviceFileUpdate()
@@ -430,18 +485,7 @@ void FileBrowseWidget::displayPicture()
         const QString& file = m_pictureList[static_cast<size_t>(index)];
         if (!QFileInfo::exists(file))
             continue;
-        QImageReader reader(file);
-        reader.setScaledSize(QSize(200, 200));
-        QPixmap pixmap = QPixmap::fromImage(reader.read());
-        if (pixmap.isNull()) {
-            // Decoding by suffix failed: try again on the content alone.
-            QFile in(file);
-            if (in.open(QIODevice::ReadOnly)) {
-                QPixmap whole;
-                if (whole.loadFromData(in.readAll()))
-                    pixmap = whole.scaled(200, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            }
-        }
+        const QPixmap pixmap = thumbnailOf(file);
         button->imageLabel()->setPixmap(pixmap);
         button->setEnabled(true);
         button->setProperty("Path", file);

@@ -1,5 +1,7 @@
 #include <korvowidgets/imagequalityframe.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/colorwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/frameline.h>
@@ -15,6 +17,11 @@ ImageQualityFrame::ImageQualityFrame(QWidget* parent) : QFrame(parent)
 {
     createWidgets();
     createConnects();
+}
+
+ImageQualityFrame::~ImageQualityFrame()
+{
+    detachChildren(this);
 }
 
 void ImageQualityFrame::createWidgets()
@@ -121,6 +128,11 @@ ILabel::ILabel(QWidget* parent) : QLabel(parent)
 {
     createWidgets();
     createConnects();
+}
+
+ILabel::~ILabel()
+{
+    detachChildren(this);
 }
 
 void ILabel::createWidgets()

@@ -1,5 +1,7 @@
 #include <korvowidgets/interceptwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/sliderwithspinwidget.h>
 
 #include <korvoutils/icon.h>
@@ -28,6 +30,11 @@ InterceptWidget::InterceptWidget(QWidget* parent) : QFrame(parent)
     initInterceptWidget();
     m_enable->setChecked(true);
     slot_interceptCheckBoxCheck(true);
+}
+
+InterceptWidget::~InterceptWidget()
+{
+    detachChildren(this);
 }
 
 void InterceptWidget::initInterceptWidget()

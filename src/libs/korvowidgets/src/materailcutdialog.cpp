@@ -1,4 +1,7 @@
 #include <korvowidgets/materailcutdialog.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include "captureitem.h"
@@ -128,7 +131,10 @@ MaterailCutWidget::MaterailCutWidget(const MaterailLimits& limits, std::shared_p
 }
 
 // The scene (a child of the page) owns the items and the handles.
-MaterailCutWidget::~MaterailCutWidget() = default;
+MaterailCutWidget::~MaterailCutWidget()
+{
+    detachChildren(this);
+}
 
 QRect MaterailCutWidget::cutRect() const
 {

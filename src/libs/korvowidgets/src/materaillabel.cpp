@@ -1,4 +1,7 @@
 #include <korvowidgets/materaillabel.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/fixedbitlineeditex.h>
 
 #include <QFrame>
@@ -61,6 +64,11 @@ MaterailLabel::MaterailLabel(QWidget* parent) : QToolButton(parent)
     connect(m_delete, &QToolButton::clicked, this, &MaterailLabel::signal_deteleThumb);
     connect(m_edit, &QToolButton::clicked, this, &MaterailLabel::slot_edithumb);
     connect(m_name, &QLineEdit::editingFinished, this, &MaterailLabel::slot_editingFinished);
+}
+
+MaterailLabel::~MaterailLabel()
+{
+    detachChildren(this);
 }
 
 void MaterailLabel::setIcon(const QPixmap& pixmap)

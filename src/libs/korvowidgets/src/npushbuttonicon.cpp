@@ -25,6 +25,11 @@ NPushButtonIcon::NPushButtonIcon(QWidget* parent) : QPushButton(parent)
     setProperty("PushButtonIcon", true);
 }
 
+QSize NPushButtonIcon::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(layout()->sizeHint());
+}
+
 void NPushButtonIcon::setText(const QString& text)
 {
     m_textLabel->setText(text);

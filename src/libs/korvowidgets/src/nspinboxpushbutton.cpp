@@ -54,6 +54,11 @@ NSpinBoxPushbutton::NSpinBoxPushbutton(QWidget* parent) : QWidget(parent)
     m_spin->installEventFilter(this);
 }
 
+NSpinBoxPushbutton::~NSpinBoxPushbutton()
+{
+    detachChildren(this);
+}
+
 void NSpinBoxPushbutton::setTitle(const QString& title, bool fit)
 {
     m_title->setText(title);

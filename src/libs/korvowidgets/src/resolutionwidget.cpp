@@ -1,5 +1,7 @@
 #include <korvowidgets/resolutionwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/elidedtext.h>
 #include <korvowidgets/resolutionformat.h>
 #include <korvowidgets/sliderwithspinwidget.h>
@@ -51,6 +53,11 @@ ResolutionWidget::ResolutionWidget(QWidget* parent) : QFrame(parent)
 {
     initResolutionWidget();
     m_custom->setChecked(true);
+}
+
+ResolutionWidget::~ResolutionWidget()
+{
+    detachChildren(this);
 }
 
 void ResolutionWidget::initResolutionWidget()
@@ -289,6 +296,11 @@ PolarityWidget::PolarityWidget(QWidget* parent) : QFrame(parent)
 {
     initPolarityWidget();
     m_plus->setChecked(true);
+}
+
+PolarityWidget::~PolarityWidget()
+{
+    detachChildren(this);
 }
 
 void PolarityWidget::initPolarityWidget()

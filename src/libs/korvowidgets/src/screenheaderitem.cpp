@@ -28,11 +28,13 @@ void ScreenHeaderItem::updateScreenInfo()
     auto screen = m_screen.lock();
     if (!screen)
         return;
-    QString name = screen->getName();
+    const QString name = screen->getName();
+    // The name keeps 4 px from either edge; shortened, it shows whole as the tool tip.
+    const int room = width() - 8;
     const QFontMetrics fm = fontMetrics();
-    if (fm.horizontalAdvance(name) > width())
-        name = fm.elidedText(name, Qt::ElideRight, width());
-    setText(name);
+    const bool shortened = fm.horizontalAdvance(name) > room;
+    setText(shortened ? fm.elidedText(name, Qt::ElideRight, room) : name);
+    setToolTip(shortened ? name : QString());
 }
 
 void ScreenHeaderItem::resizeEvent(QResizeEvent* event)

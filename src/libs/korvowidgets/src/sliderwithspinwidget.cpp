@@ -1,5 +1,7 @@
 #include <korvowidgets/sliderwithspinwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/elidedtext.h>
 
 #include <QDoubleSpinBox>
@@ -28,6 +30,8 @@ void buildRow(QFrame* frame, QHBoxLayout*& layout, QLabel*& label, QSlider*& sli
     slider->setMinimumWidth(40);
     spin->setParent(frame);
     spin->setFixedWidth(60);
+    // The slider steps the value; without arrows the 60-px box holds five digits.
+    spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     label->setBuddy(slider);
     layout->addWidget(label);
     layout->addWidget(slider);
@@ -48,6 +52,11 @@ void stretch(QHBoxLayout* layout, int label, int slider, int spinBox)
 SliderWithSpinWidget::SliderWithSpinWidget(QWidget* parent) : QFrame(parent)
 {
     initWidget();
+}
+
+SliderWithSpinWidget::~SliderWithSpinWidget()
+{
+    detachChildren(this);
 }
 
 void SliderWithSpinWidget::initWidget()
@@ -137,6 +146,11 @@ void SliderWithSpinWidget::slot_SliderReleased() { emit signal_sliderReleased();
 SliderWithDoubleSpinWidget::SliderWithDoubleSpinWidget(QWidget* parent) : QFrame(parent)
 {
     initWidget();
+}
+
+SliderWithDoubleSpinWidget::~SliderWithDoubleSpinWidget()
+{
+    detachChildren(this);
 }
 
 void SliderWithDoubleSpinWidget::initWidget()

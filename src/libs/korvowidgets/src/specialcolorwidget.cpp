@@ -1,5 +1,7 @@
 #include <korvowidgets/specialcolorwidget.h>
 
+#include "stripparts.h"
+
 #include <korvowidgets/sliderwithspinwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
@@ -17,6 +19,11 @@ namespace Widgets {
 SpecialColorWidget::SpecialColorWidget(QWidget* parent) : QFrame(parent)
 {
     initSpecialColorWidget();
+}
+
+SpecialColorWidget::~SpecialColorWidget()
+{
+    detachChildren(this);
 }
 
 void SpecialColorWidget::initSpecialColorWidget()
@@ -190,6 +197,11 @@ SpecialColorsWidget::SpecialColorsWidget(QWidget* parent) : QWidget(parent)
     connect(m_saturation, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged), this,
             &SpecialColorsWidget::signal_SaturationValueChanged);
     connect(m_button, &QPushButton::clicked, this, &SpecialColorsWidget::signal_resetSpecialColor);
+}
+
+SpecialColorsWidget::~SpecialColorsWidget()
+{
+    detachChildren(this);
 }
 
 void SpecialColorsWidget::setTitle(const QString& title) { m_title->setText(title); }

@@ -29,6 +29,12 @@ void selectAllOnEntry(QObject* edit, QEvent* event)
     });
 }
 
+void detachChildren(QObject* owner)
+{
+    for (QObject* child : owner->findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, owner, nullptr);
+}
+
 void setStepButtonIcons(QToolButton* minus, QToolButton* plus)
 {
     // The theme's dimmed step marks show a step button that cannot be used.

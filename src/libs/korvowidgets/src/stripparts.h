@@ -31,6 +31,12 @@ QPixmap emptyStripPicture();
 // Adds, under the content area, a 51-px bar with a separator line and the two arrows.
 void addArrowBar(QBoxLayout* mainLayout, QWidget* parent, QToolButton* prev, QToolButton* next);
 
+// Drops every connection from the owner's children to the owner; called first in its
+// destructor. QWidget's own destructor still hides a window and then deletes the children,
+// after the owner's part is gone: a child that loses focus then (an edit that commits its
+// text) must reach nothing of what is left of the owner.
+void detachChildren(QObject* owner);
+
 // Gives the minus and plus step buttons of the value editors their pictures.
 void setStepButtonIcons(QToolButton* minus, QToolButton* plus);
 

@@ -1,4 +1,7 @@
 #include <korvowidgets/supplememtcolorwidget.h>
+
+#include "stripparts.h"
+
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QCoreApplication>
@@ -63,6 +66,11 @@ SupplememtColorWidget::SupplememtColorWidget(QWidget* parent) : QWidget(parent)
         *targets[i] = s;
     }
     createConnects();
+}
+
+SupplememtColorWidget::~SupplememtColorWidget()
+{
+    detachChildren(this);
 }
 
 QList<ZelkSliderLineEditWidget*> SupplememtColorWidget::sliders() const

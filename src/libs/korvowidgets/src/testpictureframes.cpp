@@ -94,6 +94,11 @@ TestPictureFrames::TestPictureFrames(QWidget* parent) : QWidget(parent)
     retranslateUi();
 }
 
+TestPictureFrames::~TestPictureFrames()
+{
+    detachChildren(this);
+}
+
 void TestPictureFrames::connectEditors(bool on)
 {
     for (const auto& c : m_editorConnections)

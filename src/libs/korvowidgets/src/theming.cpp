@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QRegExp>
+#include <QHash>
 #include <QtDebug>
 
 namespace Korvo {
@@ -23,26 +23,99 @@ QMap<QString, QVariant>& cache()
     return map;
 }
 
-// One pass over the sheet: the text between matches is copied, each match is replaced
-// by the value of its name, and the search goes on in the sheet after the replaced span.
+// The placeholders are found by a plain scan (the sheets are long and a regular
+// expression was most of the cost of applying one): "tivenTheme", any one character,
+// "color.", a name and ";" for a colour (the ";" stays); "tivenTheme.image." and a name
+// for a picture. A name is the longest run of word characters (letters, digits, marks
+// and "_") and is not empty.
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+int wordEnd(const QString& sheet, int from)
+{
+    int end = from;
+    while (end < sheet.size() && isWordCharacter(sheet.at(end)))
+        ++end;
+    return end;
+}
+
+// A placeholder: the anchor, skip characters of any kind, the part, a name and, when
+// closed, the ";" after it. Gives the next one at or after from: its start and its name.
+struct Placeholder
+{
+    QLatin1String anchor;
+    int skip;
+    QLatin1String part;
+    bool closed;
+
+    bool next(const QString& sheet, int from, int& start, int& nameStart, int& nameEnd) const
+    {
+        for (int at = sheet.indexOf(anchor, from); at != -1; at = sheet.indexOf(anchor, at + 1)) {
+            const int partAt = at + anchor.size() + skip;
+            if (partAt > sheet.size() || !QStringRef(&sheet, partAt, sheet.size() - partAt).startsWith(part))
+                continue;
+            const int name = partAt + part.size();
+            const int end = wordEnd(sheet, name);
+            if (end == name || (closed && (end >= sheet.size() || sheet.at(end) != QLatin1Char(';'))))
+                continue;
+            start = at;
+            nameStart = name;
+            nameEnd = end;
+            return true;
+        }
+        return false;
+    }
+};
+
+const Placeholder kColour{QLatin1String("tivenTheme"), 1, QLatin1String("color."), true};
+const Placeholder kImage{QLatin1String("tivenTheme.image."), 0, QLatin1String(""), false};
+
+// One pass over the sheet: the text between placeholders is copied and each placeholder
+// (up to the end of its name) is replaced by the value of its name.
 template<class Value>
-QString replaceAll(const QString& sheet, const QRegExp& pattern, int prefixLength, bool keepTail, Value value)
+QString replaceAll(const QString& sheet, const Placeholder& placeholder, Value value)
 {
     QString out;
     out.reserve(sheet.size());
-    QRegExp rx(pattern);
-    int pos = 0;
     int copied = 0;
-    while ((pos = rx.indexIn(sheet, pos)) != -1) {
-        const QString name = rx.cap(1);
-        const int span = keepTail ? prefixLength + name.size() : rx.matchedLength();
-        out.append(sheet.midRef(copied, pos - copied));
-        out.append(value(name));
-        copied = pos + span;
-        pos = copied;
+    int start = 0;
+    int nameStart = 0;
+    int nameEnd = 0;
+    while (placeholder.next(sheet, copied, start, nameStart, nameEnd)) {
+        out.append(sheet.midRef(copied, start - copied));
+        out.append(value(sheet.mid(nameStart, nameEnd - nameStart)));
+        copied = nameEnd;
     }
     out.append(sheet.midRef(copied));
     return out;
+}
+
+// The next url() whose unquoted target holds "@": from "url(" up to the first quote
+// or ")", which must be the ")".
+bool nextBareAtUrl(const QString& sheet, int from, int& start, int& targetStart, int& targetEnd)
+{
+    static const QLatin1String open("url(");
+    for (int at = sheet.indexOf(open, from); at != -1; at = sheet.indexOf(open, at + 1)) {
+        const int target = at + open.size();
+        int end = target;
+        bool hasAt = false;
+        while (end < sheet.size()) {
+            const QChar c = sheet.at(end);
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char(')'))
+                break;
+            hasAt = hasAt || c == QLatin1Char('@');
+            ++end;
+        }
+        if (end >= sheet.size() || sheet.at(end) != QLatin1Char(')') || !hasAt)
+            continue;
+        start = at;
+        targetStart = target;
+        targetEnd = end;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -59,34 +132,41 @@ const QMap<QString, QVariant>& Theming::theme()
 
 QString Theming::replaceCssColors(const QString& sheet)
 {
-    static const QRegExp pattern(QStringLiteral("tivenTheme.color\\.(\\w+);"));
-    static const int prefix = QStringLiteral("tivenTheme.color.").size();
     const auto& map = theme();
-    return replaceAll(sheet, pattern, prefix, true, [&map](const QString& name) { return map.value(name).toString(); });
+    return replaceAll(sheet, kColour, [&map](const QString& name) { return map.value(name).toString(); });
 }
 
 QString Theming::replaceCssImages(const QString& sheet)
 {
-    static const QRegExp pattern(QStringLiteral("tivenTheme\\.image\\.(\\w+)"));
-    static const int prefix = QStringLiteral("tivenTheme.image.").size();
     const auto& map = theme();
-    const QString replaced = replaceAll(sheet, pattern, prefix, false, [&map](const QString& name) {
+    // A sheet names the same pictures many times: each is looked up once.
+    QHash<QString, QString> paths;
+    const QString replaced = replaceAll(sheet, kImage, [&map, &paths](const QString& name) {
+        const auto known = paths.constFind(name);
+        if (known != paths.constEnd())
+            return *known;
         const QString path = Utils::StyleHelper::dpiSpecificImageFile(map.value(name).toString());
         if (!QFileInfo::exists(path))
             qDebug() << name << "\t" << path << " is not exist!";
+        paths.insert(name, path);
         return path;
     });
     // The style-sheet parser refuses an unquoted url() holding "@" (the "@2x" pictures of
     // screens of ratio 1.5 and more) and with it the whole sheet: such urls are quoted.
-    static const QRegExp bare(QStringLiteral("url\\(([^\"')]*@[^\"')]*)\\)"));
     QString out;
-    out.reserve(replaced.size() + 64);
     int copied = 0;
-    for (int pos = 0; (pos = bare.indexIn(replaced, pos)) != -1; pos += bare.matchedLength()) {
-        out.append(replaced.midRef(copied, pos - copied));
-        out.append(QStringLiteral("url(\"%1\")").arg(bare.cap(1)));
-        copied = pos + bare.matchedLength();
+    int start = 0;
+    int targetStart = 0;
+    int targetEnd = 0;
+    while (nextBareAtUrl(replaced, copied, start, targetStart, targetEnd)) {
+        if (out.isEmpty())
+            out.reserve(replaced.size() + 64);
+        out.append(replaced.midRef(copied, start - copied));
+        out.append(QLatin1String("url(\"")).append(replaced.midRef(targetStart, targetEnd - targetStart)).append(QLatin1String("\")"));
+        copied = targetEnd + 1;
     }
+    if (copied == 0)
+        return replaced;
     out.append(replaced.midRef(copied));
     return out;
 }

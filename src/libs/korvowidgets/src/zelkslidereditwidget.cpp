@@ -90,6 +90,11 @@ ZelkSliderLineEditWidget::ZelkSliderLineEditWidget(QWidget* parent) : QWidget(pa
     m_spin->installEventFilter(this);
 }
 
+ZelkSliderLineEditWidget::~ZelkSliderLineEditWidget()
+{
+    detachChildren(this);
+}
+
 void ZelkSliderLineEditWidget::setSpin(double value)
 {
     m_spin->setValue(value);

@@ -3,6 +3,7 @@
 #include "frameworklog.h"
 #include "tamsuproxycomminterface/multiplexedprocessor.h"
 #include "tamsuproxycomminterface/rpclimits.h"
+#include "tamsuproxycomminterface/rpcsocket.h"
 
 #include <thrift/concurrency/ThreadFactory.h>
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -28,7 +29,8 @@ namespace Tamsu {
 
 namespace {
 
-// Accepted sockets carry the message size limits of RpcLimits.
+// Accepted sockets carry the message size limits of RpcLimits and change their receive
+// time-out without a system call (RpcServerSocket).
 class LimitedServerSocket : public TServerSocket
 {
 public:
@@ -40,9 +42,8 @@ public:
 protected:
     std::shared_ptr<TSocket> createSocket(THRIFT_SOCKET client) override
     {
-        std::shared_ptr<TSocket> socket = TServerSocket::createSocket(client);
-        socket->setConfiguration(m_config);
-        return socket;
+        return std::make_shared<RpcServerSocket>(client, interruptableChildren_ ? pChildInterruptSockReader_ : nullptr,
+                                                 m_config);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "frameworklog.h"
 #include "tamsuproxycomminterface/rpclimits.h"
+#include "tamsuproxycomminterface/rpcsocket.h"
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TProtocolException.h>
@@ -38,14 +39,12 @@ class MessageReceiveTimeout
 public:
     explicit MessageReceiveTimeout(std::shared_ptr<TSocket> socket) : m_socket(std::move(socket))
     {
-        if (m_socket) {
-            m_socket->setRecvTimeout(RpcLimits::kReceiveTimeoutMs);
-        }
+        setReadTimeout(m_socket.get(), RpcLimits::kReceiveTimeoutMs);
     }
     ~MessageReceiveTimeout()
     {
         if (m_socket && m_socket->isOpen()) {
-            m_socket->setRecvTimeout(0);
+            setReadTimeout(m_socket.get(), 0);
         }
     }
     MessageReceiveTimeout(const MessageReceiveTimeout&) = delete;

@@ -31,6 +31,7 @@
 #include <model/objectbrige.h>
 
 #include <QDir>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -55,8 +56,10 @@ class Gallery : public widgettest::WidgetFixture
 protected:
     void shoot(QWidget* widget, const QString& name, QSize size = QSize())
     {
-        const QString path = widgettest::shootOnHost(widget, name, size);
+        QStringList findings;
+        const QString path = widgettest::shootOnHost(widget, name, size, &findings);
         EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
     }
 
     static QPixmap testFrame(QSize size)
@@ -180,6 +183,49 @@ TEST_F(Gallery, CheckBoxTable)
     view->setModel(&model);
     static_cast<CheckBoxHeaderView*>(view->horizontalHeader())->onStateChanged(Qt::PartiallyChecked);
     shoot(view.get(), "checkboxtable-partial", QSize(360, 160));
+
+    // The partial mark is a check box's size in its section, not a line across it.
+    view->resize(360, 160);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QHeaderView* header = view->horizontalHeader();
+    const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height());
+    const QImage seen = header->viewport()->grab(section).toImage();
+    const QColor fill = seen.pixelColor(1, 1);
+    QRect mark;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QColor c = seen.pixelColor(x, y);
+            if (qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 60)
+                mark |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_LE(mark.width(), 24) << "of a section " << section.width() << " wide";
+    EXPECT_LE(mark.height(), 24);
+}
+
+// The current button shows its text in the sheet's orange; a normal one in the text grey, a
+// disabled one dimmed.
+TEST_F(Gallery, IconButtonTextFollowsTheCurrentMark)
+{
+    widgettest::useShippedSheet();
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* button = new NPushButtonIcon(&host);
+    button->setText("Ageing test");
+    layout->addWidget(button);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto textColour = [&] {
+        button->textLabel()->ensurePolished();
+        return button->textLabel()->palette().color(QPalette::WindowText).name();
+    };
+    button->setCurPressed();
+    EXPECT_EQ(textColour(), QStringLiteral("#e67007"));
+    button->setCurPressedOff();
+    EXPECT_EQ(textColour(), QStringLiteral("#dcdcdc"));
+    button->setEnabled(false);
+    EXPECT_EQ(textColour(), QStringLiteral("#5c5e63"));
 }
 
 TEST_F(Gallery, PreviewsAndThumbnail)

@@ -43,8 +43,10 @@ class Gallery2 : public widgettest::WidgetFixture
 protected:
     void shoot(QWidget* widget, const QString& name, QSize size = QSize())
     {
-        const QString path = widgettest::shootOnHost(widget, name, size);
+        QStringList findings;
+        const QString path = widgettest::shootOnHost(widget, name, size, &findings);
         EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
     }
 
     static std::shared_ptr<QImage> picture(QSize size)
@@ -115,6 +117,44 @@ TEST_F(Gallery2, EdidEditors)
     advanced->diagram()->show();
     advanced->diagram()->setMinimumHeight(330);
     shoot(advanced.get(), "edidsupplementadvanced-diagram", QSize(1300, 420));
+}
+
+// Every label of the timing diagram lies inside it and on no other label, with wide and
+// narrow porches alike.
+TEST_F(Gallery2, TimingDiagramLabelsStandApart)
+{
+    Zelk::VESA::s_DMTSchemaData narrow = fullHD();
+    narrow.hFrontPorch = 8;
+    narrow.hSync = 32;
+    narrow.hBackPorch = 40;
+    narrow.hActive = 2120;
+    narrow.vFrontPorch = 3;
+    narrow.vSync = 5;
+    narrow.vBackPorch = 20;
+    narrow.vActive = 1097;
+    narrow.hPolarity = 1;
+    narrow.vPolarity = 1;
+    for (const auto& record : {fullHD(), narrow}) {
+        EdidDMTSchemaDisplayWidget diagram;
+        diagram.resize(450, 330);
+        diagram.setCurDMTSchemaData(record);
+        const auto places = diagram.labelPlaces();
+        ASSERT_EQ(places.size(), 9);
+        for (int i = 0; i < places.size(); ++i) {
+            const QString& text = places[i].first;
+            const QRectF& r = places[i].second;
+            EXPECT_TRUE(QRectF(diagram.rect()).contains(r)) << text.toStdString() << " runs off the diagram";
+            for (int j = i + 1; j < places.size(); ++j)
+                EXPECT_FALSE(r.intersects(places[j].second))
+                    << text.toStdString() << " lies on " << places[j].first.toStdString();
+        }
+    }
+    QStringList texts;
+    EdidDMTSchemaDisplayWidget diagram;
+    for (const auto& place : diagram.labelPlaces())
+        texts << place.first;
+    EXPECT_EQ(texts, (QStringList{"Hor Sync Time", "H Back Porch", "Hor Active Video", "H Front Porch", "Ver Sync Time",
+                                  "V Back Porch", "Ver Acive Video", "V Front Porch", "Active Video"}));
 }
 
 TEST_F(Gallery2, CropDialogOnALargePicture)

@@ -1,5 +1,5 @@
-// The picture browser on temporary roots: pages, accepted suffixes, the debounced
-// rescan after changes and the refusal while a rescan runs.
+// The picture browser on temporary roots: pages, accepted suffixes, the rescan a delay
+// after each change and the refusal while a rescan runs.
 #include "widgettestsupport.h"
 
 #include <korvowidgets/filebrowsewidget.h>
@@ -7,10 +7,13 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 using namespace Korvo::Widgets;
 namespace zt = Zelk::Widgets::testing;
@@ -30,8 +35,8 @@ constexpr int kWaitMs = 10000;
 class TestBrowser : public FileBrowseWidget
 {
 public:
-    TestBrowser(const QStringList& deviceRoots, const QString& usbRoot, int debounceMs)
-        : FileBrowseWidget(deviceRoots, usbRoot, debounceMs)
+    TestBrowser(const QStringList& deviceRoots, const QString& usbRoot, int rescanDelayMs)
+        : FileBrowseWidget(deviceRoots, usbRoot, rescanDelayMs)
     {
     }
 };
@@ -70,9 +75,9 @@ protected:
     QString mnt() const { return m_tmp.filePath(QStringLiteral("mnt")); }
 
     // A browser whose first scan has ended.
-    std::unique_ptr<TestBrowser> makeScanned(int debounceMs = 2500)
+    std::unique_ptr<TestBrowser> makeScanned(int rescanDelayMs = 2500)
     {
-        auto browser = std::make_unique<TestBrowser>(QStringList{home(), media()}, mnt(), debounceMs);
+        auto browser = std::make_unique<TestBrowser>(QStringList{home(), media()}, mnt(), rescanDelayMs);
         QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
         EXPECT_TRUE(finished.wait(kWaitMs));
         return browser;
@@ -152,9 +157,10 @@ TEST_F(PictureBrowserTest, SuffixesMatchWithoutCaseAndGifIsNotListed)
     EXPECT_EQ(names, (QStringList{QStringLiteral("a.JPG"), QStringLiteral("b.icon"), QStringLiteral("d.bmp")}));
 }
 
-TEST_F(PictureBrowserTest, ChangesUnderDeviceRootRescanOnceAfterDebounce)
+TEST_F(PictureBrowserTest, EachChangeUnderADeviceRootRescansItAfterItsOwnDelay)
 {
-    auto browser = makeScanned(1000);
+    constexpr int kDelayMs = 1500;
+    auto browser = makeScanned(kDelayMs);
     QSignalSpy info(browser.get(), &FileBrowseWidget::signal_UpdateInfo);
     QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
 
@@ -166,27 +172,39 @@ TEST_F(PictureBrowserTest, ChangesUnderDeviceRootRescanOnceAfterDebounce)
     EXPECT_EQ(info.count(), 2); // "Scanning picture. . ." then the end text
     EXPECT_EQ(info.at(0).at(0).toString(), QStringLiteral("Scanning picture. . ."));
 
-    // Five files in a burst: one rescan.
-    info.clear();
-    finished.clear();
-    // Each file waits for its own change report, so the burst reaches the browser as
-    // five separate changes within the debounce.
+    // Two changes under "/media" within the delay: two rescans, each a delay after its
+    // change. The times are taken after the browser saw each change and each rescan start.
     QFileSystemWatcher* watcher = nullptr;
     for (auto* w : browser->findChildren<QFileSystemWatcher*>()) {
-        if (w->property("WatcherPath").toString() == home())
+        if (w->property("WatcherPath").toString() == media())
             watcher = w;
     }
     ASSERT_NE(watcher, nullptr);
-    QSignalSpy changed(watcher, &QFileSystemWatcher::directoryChanged);
-    for (int i = 0; i < 5; ++i) {
-        writePicture(home() + QStringLiteral("/user/Pictures/burst%1.png").arg(i), i * 40);
-        ASSERT_TRUE(changed.count() > i || changed.wait(kWaitMs));
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> changes, rescans;
+    QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, browser.get(),
+                     [&] { changes.push_back(clock.elapsed()); });
+    QObject::connect(browser.get(), &FileBrowseWidget::signal_UpdateInfo, browser.get(), [&](const QString& text) {
+        if (text == QStringLiteral("Scanning picture. . ."))
+            rescans.push_back(clock.elapsed());
+    });
+    finished.clear();
+    // Moved in whole, so that each picture is one change.
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("two%1.png").arg(i);
+        writePicture(m_tmp.filePath(name), i * 90);
+        ASSERT_TRUE(QFile::rename(m_tmp.filePath(name), media() + QLatin1Char('/') + name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() > size_t(i); }, kWaitMs));
     }
-    ASSERT_TRUE(finished.wait(kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rescans.size() >= changes.size() && finished.count() >= int(changes.size()); }, kWaitMs));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(rescans.size(), changes.size());
+    for (size_t k = 0; k < changes.size() && k < rescans.size(); ++k)
+        EXPECT_GE(rescans[k] - changes[k], kDelayMs * 9 / 10) << "rescan " << k << " came early";
     EXPECT_FALSE(browser->isRescanPending());
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(info.count(), 2);
-    EXPECT_EQ(browser->pictureFiles().size(), 6u);
+    EXPECT_EQ(browser->pictureFiles().size(), 3u);
 }
 
 TEST_F(PictureBrowserTest, OpeningWhileRescanRunsShowsRemind)
@@ -209,6 +227,144 @@ TEST_F(PictureBrowserTest, OpeningWhileRescanRunsShowsRemind)
     ASSERT_TRUE(!finished.isEmpty() || finished.wait(kWaitMs));
     EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
     zt::setAutoAnswer(nullptr);
+}
+
+namespace {
+
+// A run-length coded 8-bit bitmap of one colour: a few hundred kilobytes on disk for tens
+// of millions of pixels.
+QByteArray rleBitmap(int width, int height)
+{
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255)
+            rows.append(char(qMin(left, 255))).append(char(1));
+        rows.append(char(0)).append(char(0)); // end of line
+    }
+    rows.append(char(0)).append(char(1)); // end of picture
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 14 + 40 + 2 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(offset + rows.size()) << quint32(0) << offset;
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << quint32(1)
+        << quint32(rows.size()) << qint32(2835) << qint32(2835) << quint32(2) << quint32(0);
+    out << quint32(0x00000000) << quint32(0x0040a0e0); // palette: black, orange
+    out.writeRawData(rows.constData(), rows.size());
+    return bytes;
+}
+
+// The thumbnail button that shows the file, if any.
+PushButtonImage* buttonOf(FileBrowseWidget* browser, const QString& path)
+{
+    for (auto* button : browser->findChildren<PushButtonImage*>()) {
+        if (button->property("Path").toString() == path)
+            return button;
+    }
+    return nullptr;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// A thumbnail costs the GUI thread a bounded decode: a source above 64 million pixels is
+// decoded only by a format that shrinks while decoding (JPEG). Such a file's button keeps
+// its path, shows no picture and can be chosen.
+TEST_F(PictureBrowserTest, ThumbnailsAreDecodedWithinBoundsAndEveryPictureCanBeChosen)
+{
+    const QString folder = home() + QStringLiteral("/user/Pictures/");
+    writePicture(folder + QStringLiteral("small.png"));
+    // A PNG named .jpg is decoded by its content.
+    writePicture(folder + QStringLiteral("named.png"));
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("named.png"), folder + QStringLiteral("named.jpg")));
+    // 8200 x 8200 (67 million pixels) in about half a megabyte, as a bitmap and as the
+    // content of a .jpg; and a JPEG of that size, which decodes at an eighth.
+    const QByteArray bitmap = rleBitmap(8200, 8200);
+    writeBytes(folder + QStringLiteral("huge.bmp"), bitmap);
+    writeBytes(folder + QStringLiteral("hugebitmap.jpg"), bitmap);
+    {
+        QImage large(8200, 8200, QImage::Format_Grayscale8);
+        large.fill(140);
+        ASSERT_TRUE(large.save(folder + QStringLiteral("huge.jpg"), "JPEG", 50));
+    }
+    ASSERT_EQ(QImageReader(folder + QStringLiteral("huge.bmp")).size(), QSize(8200, 8200));
+
+    const struct
+    {
+        const char* file;
+        bool picture;
+    } rows[] = {{"small.png", true}, {"named.jpg", true}, {"huge.jpg", true}, {"huge.bmp", false},
+                {"hugebitmap.jpg", false}};
+    auto browser = makeScanned();
+    browser->show();
+    ASSERT_EQ(browser->pictureFiles().size(), std::size(rows));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const QString path = folder + QLatin1String(row.file);
+        PushButtonImage* button = buttonOf(browser.get(), path);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), path);
+        const QPixmap* shown = button->imageLabel()->pixmap();
+        EXPECT_EQ(shown && !shown->isNull(), row.picture);
+        button->click();
+        EXPECT_EQ(FileBrowseWidget::getSelectFile(), path);
+    }
+    widgettest::savePng(browser.get(), QStringLiteral("picturebrowser-bounds"));
+}
+
+// The most memory the process has held since the last reset, in KiB; -1 when the system
+// does not tell.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// A file of 256 MiB named .jpg that is no picture: neither decoder makes anything of it,
+// and it is not read whole to find that out (above 32 MiB no file is).
+TEST_F(PictureBrowserTest, ALargeFileThatIsNoPictureIsNotReadWhole)
+{
+    const QString path = home() + QStringLiteral("/user/Pictures/large.jpg");
+    {
+        QFile large(path);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        large.write("not a picture");
+        ASSERT_TRUE(large.resize(256 * 1024 * 1024)); // sparse: no disk, no memory
+    }
+    auto browser = makeScanned();
+    ASSERT_EQ(browser->pictureFiles().size(), 1u);
+    if (!resetPeakResident() || peakResidentKiB() < 0)
+        GTEST_SKIP() << "the system does not report the peak memory";
+    const qint64 before = peakResidentKiB();
+    browser->show();
+    const qint64 grown = peakResidentKiB() - before;
+    EXPECT_LT(grown, 64 * 1024) << "KiB more at the peak";
+    PushButtonImage* button = buttonOf(browser.get(), path);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(!button->imageLabel()->pixmap() || button->imageLabel()->pixmap()->isNull());
+    button->click();
+    EXPECT_EQ(FileBrowseWidget::getSelectFile(), path);
 }
 
 TEST_F(PictureBrowserTest, ARescanOfOneRootKeepsTheOthersPicturesThatStillExist)

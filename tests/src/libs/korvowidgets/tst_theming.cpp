@@ -47,6 +47,12 @@ TEST_F(ThemingTest, ColourPlaceholders)
         // The first dot matches any character.
         {"tivenThemeXcolor.TextColorNormal;", "#adadad;"},
         {"no placeholders at all", "no placeholders at all"},
+        // A name ends at the first character that is not a letter, digit or "_"; an empty
+        // name or one not followed by the semicolon is no placeholder.
+        {"tivenTheme.color.;tivenTheme.color.Text-ColorNormal;", "tivenTheme.color.;tivenTheme.color.Text-ColorNormal;"},
+        {"tivenTheme.color.tivenTheme.color.TextColorNormal;", "tivenTheme.color.#adadad;"},
+        // A picture placeholder is not a colour, whatever follows its name.
+        {"tivenTheme.image.TextColorNormal;", "tivenTheme.image.TextColorNormal;"},
     };
     for (const ColourCase& c : cases)
         EXPECT_EQ(Theming::replaceCssColors(QString::fromUtf8(c.sheet)).toStdString(), std::string(c.expected))
@@ -59,6 +65,10 @@ TEST_F(ThemingTest, ImagePlaceholderEndsAtTheNameAndFollowsColours)
               QString("image: url(:/utils/images/icon_arrow_up_normal.png);"));
     EXPECT_EQ(Theming::replaceCssImages("url(tivenTheme.image.icon_null_input_2x)"),
               QString("url(:/utils/images/icon_null_input_2x.png)"));
+    // The name ends at the first character that is not a word character; an empty name
+    // is no placeholder.
+    EXPECT_EQ(Theming::replaceCssImages("url(tivenTheme.image.icon_checkbox_on-x) tivenTheme.image."),
+              QString("url(:/utils/images/icon_checkbox_on.png-x) tivenTheme.image."));
     // Colours first, then images, as the callers apply them.
     const QString sheet = "a{color:tivenTheme.color.TextColorBright;image:url(tivenTheme.image.icon_checkbox_on)}";
     EXPECT_EQ(Theming::replaceCssImages(Theming::replaceCssColors(sheet)),

@@ -424,7 +424,23 @@ TEST_F(TimingEditors, Gallery)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QCoreApplication::processEvents();
     elideChildrenText(&frame);
-    widgettest::shootOnHost(&frame, "dmteditframe", QSize(460, 900));
+    QStringList findings;
+    widgettest::shootOnHost(&frame, "dmteditframe", QSize(460, 900), &findings);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    // The rows of the two timing editors keep one spacing, across the two as within each.
+    const auto top = [&](const QString& text) {
+        for (QLabel* l : frame.findChildren<QLabel*>())
+            if (fullText(l) == text)
+                return l->mapTo(&frame, QPoint(0, 0)).y();
+        return -1;
+    };
+    const auto bottom = [&](const QString& text) {
+        for (QLabel* l : frame.findChildren<QLabel*>())
+            if (fullText(l) == text)
+                return l->mapTo(&frame, QPoint(0, l->height())).y();
+        return -1;
+    };
+    EXPECT_EQ(top("Horizontal Polarity") - bottom("Horizontal Sync"), top("Vertical Total") - bottom("Horizontal Polarity"));
 
     PresetResolutionDialog popup;
     const s_DMTSchemaData a = timing(1920, 1080, 60.0f), b = timing(1280, 720, 50.0f), c = timing(3840, 2160, 30.0f);

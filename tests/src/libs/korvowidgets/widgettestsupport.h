@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,8 +23,14 @@ void useShippedSheet();
 QString savePng(QWidget* widget, const QString& name);
 
 // Puts the widget on a host (of the given size, styled by the shipped sheet), shows it, saves the picture as
-// <name>.png and takes the widget back off the host; returns the path.
-QString shootOnHost(QWidget* widget, const QString& name, QSize size = QSize());
+// <name>.png and takes the widget back off the host; returns the path. With `findings`, the look checks
+// (lookFindings) of the widget on its host are added to it.
+QString shootOnHost(QWidget* widget, const QString& name, QSize size = QSize(), QStringList* findings = nullptr);
+
+// What a user would find wrong with a shown widget: the page walk's rules (blank, clipped, state) and
+// two more: "overlap" (two texts or controls drawn over one another) and "hit" (a click at the middle
+// of a control reaches another widget). One line per finding.
+QStringList lookFindings(QWidget* root, const QString& name);
 
 class WidgetFixture : public Model::testing::ModelFixture
 {

@@ -1,5 +1,5 @@
-// The server framework: the ten-port bind rule, restart after a failed start, and the
-// client protocol stack that calls through it.
+// The server framework: the ten-port bind rule, restart after a failed start, the
+// client protocol stack that calls through it and the time-outs of accepted sockets.
 
 #include "rpctestports.h"
 
@@ -10,13 +10,20 @@
 
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <tamsuproxycomminterface/rpclimits.h>
+#include <tamsuproxycomminterface/rpcsocket.h>
 
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransportException.h>
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -120,4 +127,52 @@ TEST(RpcFramework, idleConnectionsStayButAStalledMessageIsCut)
     EXPECT_EQ(stalled.read(&byte, 1), 0u) << "the server closes the connection";
     EXPECT_EQ(server.handler->pings.load(), 2);
     server.thread.stop();
+}
+
+// An accepted connection's socket: a read ends after the receive time-out set last,
+// waiting in its poll when it has a stop listener and in the receive (the socket option)
+// when it has none; a missing socket is left alone.
+TEST(RpcServerSocket, aReadEndsAfterTheTimeOutSetLast)
+{
+    Tamsu::setReadTimeout(nullptr, 100);
+    int stopPipe[2];
+    ASSERT_EQ(::pipe(stopPipe), 0);
+    for (const bool withListener : {true, false}) {
+        int pair[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        auto listener = withListener ? std::make_shared<THRIFT_SOCKET>(stopPipe[0]) : nullptr;
+        Tamsu::RpcServerSocket socket(pair[0], listener, nullptr);
+        Tamsu::setReadTimeout(&socket, 5000);
+        Tamsu::setReadTimeout(&socket, 200);
+        // A read that no time-out ends is ended by the peer closing, late.
+        std::mutex mutex;
+        std::condition_variable cond;
+        bool done = false;
+        std::thread peer([&, end = pair[1]] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!cond.wait_for(lock, std::chrono::seconds(6), [&] { return done; }))
+                ::shutdown(end, SHUT_RDWR);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        uint8_t byte = 0;
+        try {
+            socket.read(&byte, 1);
+            ADD_FAILURE() << "read returned without data";
+        } catch (const apache::thrift::transport::TTransportException& e) {
+            EXPECT_EQ(e.getType(), apache::thrift::transport::TTransportException::TIMED_OUT) << e.what();
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, std::chrono::milliseconds(150)) << withListener;
+        EXPECT_LT(waited, std::chrono::milliseconds(4000)) << withListener << ": the time-out set before it held";
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        cond.notify_all();
+        peer.join();
+        socket.close();
+        ::close(pair[1]);
+    }
+    ::close(stopPipe[0]);
+    ::close(stopPipe[1]);
 }

@@ -24,14 +24,28 @@
 // compare median latencies; road_rate_vs_1_client compares the road's rate with the
 // one-client road of the same device count measured before in the same process;
 // road_vs_reply_worker and road_vs_device compare rates of the same repetition.
+//
+// With one client, a round also measures a hand-off: one thread waking another through
+// a condition variable. floor_p50_us is one read's floor, echo + direct + the road's
+// three further wake-ups (the reply worker, the callback's delivery, the caller), each
+// taken as a hand-off; server_work_us is what the road takes above it (the server's own
+// work), server_work_over_echo the same as a share of the echo. From the scheduler's
+// figures for the reply worker's thread: worker_asleep and reply_worker_asleep are its
+// share of the road's and of the reply road's runs asleep, worker_us_per_read its time
+// on a processor per read and worker_queued_us_per_read its time waiting for one (the
+// same per reply of the reply road alone). BENCH_ROAD_THREADS=1 prints these figures
+// for every thread of the process; BENCH_ROAD_ROUNDS sets the rounds (a longer run for
+// a profile).
 
 #include "roadfixture.h"
+#include "threadtimes.h"
 
 #include <pemoserverclientconn/tcpconnectionclient.h>
 #include <pemoservercore/inter_st_responses.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -42,6 +56,18 @@ namespace {
 
 constexpr int kReadsPerRound = 100;
 constexpr int kRounds = 8;
+
+// BENCH_ROAD_ROUNDS sets the rounds per repetition (a longer run for a profile).
+int rounds()
+{
+    static const int count = [] {
+        const char* text = std::getenv("BENCH_ROAD_ROUNDS");
+        const int given = text ? std::atoi(text) : 0;
+        return given > 0 ? given : kRounds;
+    }();
+    return count;
+}
+
 constexpr std::size_t kClients = 16;
 constexpr std::size_t kDevices = 8;
 
@@ -103,6 +129,38 @@ Run roadRun(Road& road, int threads, std::size_t devices)
         });
 }
 
+// One thread waking another through a condition variable, as the road's own hand-offs
+// do (the reply worker woken by a device's reply, the caller woken by its callback):
+// each latency is half a round trip of two threads that wake each other.
+Run handoffRun()
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+    int sent = 0;
+    int answered = 0;
+    std::thread partner([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (int i = 1; i <= kReadsPerRound; ++i) {
+            cond.wait(lock, [&] { return sent >= i; });
+            answered = i;
+            cond.notify_all();
+        }
+    });
+    Run run = runThreads(
+        1, kReadsPerRound, [](int) { return 0; },
+        [&](int&, int, int i) {
+            std::unique_lock<std::mutex> lock(mutex);
+            sent = i + 1;
+            cond.notify_all();
+            cond.wait(lock, [&] { return answered >= i + 1; });
+            return true;
+        });
+    partner.join();
+    for (double& latency : run.latencies)
+        latency /= 2;
+    return run;
+}
+
 // The reply road alone: each client's thread hands the server core a data reply for its
 // client (the core's own exit of every reply) and waits until the client has it.
 Run replyRun(Road& road, int threads)
@@ -122,6 +180,55 @@ Run replyRun(Road& road, int threads)
 
 std::map<std::size_t, double> g_oneClientRate;
 
+// A timed run with the scheduler's figures of every thread over it, summed over rounds.
+struct Profiled
+{
+    template <class Body>
+    Run operator()(Body body)
+    {
+        const auto before = BenchSupport::ThreadTimes::now();
+        Run run = body();
+        const auto after = BenchSupport::ThreadTimes::now();
+        for (const auto& [name, spent] : BenchSupport::ThreadTimes::between(before, after)) {
+            auto& total = threads[name];
+            total.threads = spent.threads;
+            total.runMs += spent.runMs;
+            total.waitMs += spent.waitMs;
+            total.wallMs += spent.wallMs;
+        }
+        return run;
+    }
+    // The reply worker's share of the runs asleep, and its time on a processor per read.
+    double workerAsleep() const { return spentOf("reply-dispatch").asleep(); }
+    double workerUsPerRead(const Run& run) const
+    {
+        return run.latencies.empty() ? 0 : spentOf("reply-dispatch").runMs * 1000.0 / static_cast<double>(run.latencies.size());
+    }
+    // Its time runnable but waiting for a processor, per read.
+    double workerQueuedUsPerRead(const Run& run) const
+    {
+        return run.latencies.empty() ? 0 : spentOf("reply-dispatch").waitMs * 1000.0 / static_cast<double>(run.latencies.size());
+    }
+    BenchSupport::ThreadTimes::Spent spentOf(const std::string& name) const
+    {
+        const auto found = threads.find(name);
+        return found == threads.end() ? BenchSupport::ThreadTimes::Spent{} : found->second;
+    }
+    // With BENCH_ROAD_THREADS set: per thread name, processor and run-queue time per read.
+    void print(const char* what, int clients, std::size_t devices, const Run& run) const
+    {
+        if (!std::getenv("BENCH_ROAD_THREADS") || run.latencies.empty())
+            return;
+        const double reads = static_cast<double>(run.latencies.size());
+        std::fprintf(stderr, "%s, %d clients on %zu devices, %.0f reads, us per read:\n", what, clients, devices, reads);
+        for (const auto& [name, spent] : threads)
+            if (spent.runMs > 0)
+                std::fprintf(stderr, "  %-16s threads %3d  run %7.2f  wait %7.2f  asleep %.2f\n", name.c_str(), spent.threads,
+                             spent.runMs * 1000 / reads, spent.waitMs * 1000 / reads, spent.asleep());
+    }
+    std::map<std::string, BenchSupport::ThreadTimes::Spent> threads;
+};
+
 void BM_FullRoad(benchmark::State& state)
 {
     Road& road = theRoad();
@@ -132,15 +239,18 @@ void BM_FullRoad(benchmark::State& state)
     const int threads = static_cast<int>(state.range(0));
     const auto devices = static_cast<std::size_t>(state.range(1));
     for (auto _ : state) {
-        Run echo, direct, road_, replies, serial;
-        for (int round = 0; round < kRounds; ++round) {
+        Run echo, direct, road_, replies, serial, handoff;
+        Profiled roadTimes, replyTimes;
+        for (int round = 0; round < rounds(); ++round) {
             echo.add(echoRun(road, threads));
             direct.add(directRun(road, threads, devices));
-            road_.add(roadRun(road, threads, devices));
+            road_.add(roadTimes([&] { return roadRun(road, threads, devices); }));
             if (threads > 1)
-                replies.add(replyRun(road, threads));
+                replies.add(replyTimes([&] { return replyRun(road, threads); }));
             if (devices == 1)
                 serial.add(directRun(road, 1, 1));
+            if (threads == 1)
+                handoff.add(handoffRun());
         }
         state.SetIterationTime(road_.seconds);
         state.counters["road_p50_us"] = road_.percentile(0.5);
@@ -151,19 +261,37 @@ void BM_FullRoad(benchmark::State& state)
         state.counters["road_over_echo"] = echo.percentile(0.5) > 0 ? road_.percentile(0.5) / echo.percentile(0.5) : 0;
         state.counters["road_over_direct"] =
             direct.percentile(0.5) > 0 ? road_.percentile(0.5) / direct.percentile(0.5) : 0;
-        if (threads == 1)
+        state.counters["worker_asleep"] = roadTimes.workerAsleep();
+        state.counters["worker_us_per_read"] = roadTimes.workerUsPerRead(road_);
+        state.counters["worker_queued_us_per_read"] = roadTimes.workerQueuedUsPerRead(road_);
+        roadTimes.print("road", threads, devices, road_);
+        if (threads == 1) {
             g_oneClientRate[devices] = road_.rate();
+            // The floor of one read: the echo's round trip, the device's own, and the three
+            // wake-ups the road adds (the reply worker, the callback's delivery, the caller).
+            const double floor = echo.percentile(0.5) + direct.percentile(0.5) + 3 * handoff.percentile(0.5);
+            state.counters["handoff_p50_us"] = handoff.percentile(0.5);
+            state.counters["floor_p50_us"] = floor;
+            state.counters["road_over_floor"] = floor > 0 ? road_.percentile(0.5) / floor : 0;
+            state.counters["server_work_us"] = road_.percentile(0.5) - floor;
+            state.counters["server_work_over_echo"] =
+                echo.percentile(0.5) > 0 ? (road_.percentile(0.5) - floor) / echo.percentile(0.5) : 0;
+        }
         if (g_oneClientRate.count(devices) != 0)
             state.counters["road_rate_vs_1_client"] = road_.rate() / g_oneClientRate[devices];
         if (threads > 1) {
             state.counters["reply_worker_per_s"] = replies.rate();
             state.counters["road_vs_reply_worker"] = replies.rate() > 0 ? road_.rate() / replies.rate() : 0;
+            state.counters["reply_worker_asleep"] = replyTimes.workerAsleep();
+            state.counters["reply_worker_us_per_reply"] = replyTimes.workerUsPerRead(replies);
+            state.counters["reply_worker_queued_us_per_reply"] = replyTimes.workerQueuedUsPerRead(replies);
+            replyTimes.print("reply worker alone", threads, devices, replies);
         }
         if (devices == 1) {
             state.counters["device_one_at_a_time_per_s"] = serial.rate();
             state.counters["road_vs_device"] = serial.rate() > 0 ? road_.rate() / serial.rate() : 0;
         }
-        if (road_.latencies.size() != static_cast<std::size_t>(threads) * kReadsPerRound * kRounds)
+        if (road_.latencies.size() != static_cast<std::size_t>(threads) * kReadsPerRound * rounds())
             state.SkipWithError("not every read was answered");
     }
     int failures = 0;

@@ -18,6 +18,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -211,6 +212,7 @@ inline Run runThreads(int threads, int reads, SetUp setUp, RoundTrip roundTrip)
     bool go = false;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
+            pthread_setname_np(pthread_self(), "bench-client");
             auto context = setUp(t);
             {
                 std::unique_lock<std::mutex> lock(mutex);

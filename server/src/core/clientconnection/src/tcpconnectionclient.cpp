@@ -195,17 +195,24 @@ void TCPConnectionClient::setConnectionLimits(std::uint64_t idleTimeoutMs, std::
     m_maxConnectionsPerAddress = maxConnectionsPerAddress;
 }
 
-bool TCPConnectionClient::isClientOfThisConnection(const std::string& clientKey, const std::string& threadId)
+TCPConnectionClient::KeyOwner TCPConnectionClient::ownerOf(const std::string& clientKey, const std::string& threadId)
 {
     ClientManager& registry = ClientManager::instance();
+    if (!registry.isRegisteredClient(clientKey))
+        return KeyOwner::Nobody;
     std::string boundKey;
-    return registry.isRegisteredClient(clientKey) && registry.getThreadIdClientKeyRelation(threadId, boundKey) &&
-        boundKey == clientKey;
+    return registry.getThreadIdClientKeyRelation(threadId, boundKey) && boundKey == clientKey ? KeyOwner::ThisConnection
+                                                                                                : KeyOwner::OtherConnection;
+}
+
+bool TCPConnectionClient::isClientOfThisConnection(const std::string& clientKey, const std::string& threadId)
+{
+    return ownerOf(clientKey, threadId) == KeyOwner::ThisConnection;
 }
 
 bool TCPConnectionClient::isRegisteredElsewhere(const std::string& clientKey, const std::string& threadId)
 {
-    return ClientManager::instance().isRegisteredClient(clientKey) && !isClientOfThisConnection(clientKey, threadId);
+    return ownerOf(clientKey, threadId) == KeyOwner::OtherConnection;
 }
 
 void TCPConnectionClient::update(std::shared_ptr<INTER_ST::InterProtocolBase> request)
@@ -228,14 +235,14 @@ void TCPConnectionClient::update(std::shared_ptr<INTER_ST::InterProtocolBase> re
         break;
     }
 
-    const std::string threadId = currentThreadIdText();
-    if (isRegisteredElsewhere(request->packagekey_, threadId)) {
+    const KeyOwner owner = ownerOf(request->packagekey_, currentThreadIdText());
+    if (owner == KeyOwner::OtherConnection) {
         // Another connection's key: no reply, which would reach that client.
         PEMO_LOG(3, " clientKey [%s] was registered on another connection, request type %d refused.",
                  request->packagekey_.c_str(), static_cast<int>(request->msgtype_));
         return;
     }
-    if (!isClientOfThisConnection(request->packagekey_, threadId)) {
+    if (owner != KeyOwner::ThisConnection) {
         unAuthorizedRequestResponse(request);
         if (request->msgtype_ != INTER_ST::MSG_HANDSHAKE_REQUEST && request->msgtype_ != INTER_ST::MSG_CANCEL_CLIENT_ALL_SEND_REQUEST &&
             request->msgtype_ != INTER_ST::MSG_CANCEL_CLIENT_REQUEST_BY_PORT_REQUEST &&

@@ -18,11 +18,18 @@ std::string frameDataText(const INTER_ST::ThirdGenerationCommRequest_Data& data)
 
 std::string dataRequestText(const INTER_ST::ProtolData_Request& request)
 {
-    return request.toText() + ", LinkPortDesc: " + request.m_strLinkPortDesc + ", Devicekey: " + request.m_strDeviceKey +
-        ", Timeout: " + std::to_string(request.m_timeout) + ", ProtocolVersion: " + request.m_strProtocolTag +
-        ", PackageReadWriteCode: " + std::to_string(request.m_nPackageRWType) +
-        ", IsRegisterAddrSelfIncreasing(bool): " + (request.m_bIsRegisterAddrSelfIncreasing ? "1" : "0") +
-        frameDataText(request.m_request);
+    // Logged for every data request: put together in one buffer.
+    std::string text = request.toText();
+    text.reserve(text.size() + request.m_strLinkPortDesc.size() + request.m_strDeviceKey.size() +
+                 request.m_strProtocolTag.size() + 400);
+    text.append(", LinkPortDesc: ").append(request.m_strLinkPortDesc);
+    text.append(", Devicekey: ").append(request.m_strDeviceKey);
+    text.append(", Timeout: ").append(std::to_string(request.m_timeout));
+    text.append(", ProtocolVersion: ").append(request.m_strProtocolTag);
+    text.append(", PackageReadWriteCode: ").append(std::to_string(request.m_nPackageRWType));
+    text.append(", IsRegisterAddrSelfIncreasing(bool): ").append(request.m_bIsRegisterAddrSelfIncreasing ? "1" : "0");
+    text.append(frameDataText(request.m_request));
+    return text;
 }
 
 std::string specialRequestText(const INTER_ST::SpecialProtolDataStartOrEnd_Request& request)

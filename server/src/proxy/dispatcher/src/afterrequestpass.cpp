@@ -10,6 +10,8 @@ namespace Tamsu {
 namespace {
 thread_local int t_depth = 0;
 thread_local std::vector<std::function<void()>> t_queued;
+// The storage of the queue while its work runs, kept so that a pass allocates nothing.
+thread_local std::vector<std::function<void()>> t_running;
 
 void runGuarded(const std::function<void()>& work)
 {
@@ -41,12 +43,15 @@ AfterRequestPass::Scope::Scope()
 
 AfterRequestPass::Scope::~Scope()
 {
-    if (--t_depth > 0)
+    if (--t_depth > 0 || t_queued.empty())
         return;
     std::vector<std::function<void()>> queued;
+    queued.swap(t_running);
     queued.swap(t_queued);
     for (const std::function<void()>& work : queued)
         runGuarded(work);
+    queued.clear();
+    t_running.swap(queued);
 }
 
 } // namespace Tamsu

@@ -15,12 +15,14 @@ void Notify::add(std::shared_ptr<IObserver> observer)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_observerList.push_back(std::move(observer));
+    m_snapshot = std::make_shared<const Snapshot>(m_observerList.begin(), m_observerList.end());
 }
 
 void Notify::remove(std::shared_ptr<IObserver> observer)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_observerList.remove(observer);
+    m_snapshot = std::make_shared<const Snapshot>(m_observerList.begin(), m_observerList.end());
 }
 
 std::size_t Notify::observerCount() const
@@ -32,9 +34,10 @@ std::size_t Notify::observerCount() const
 bool Notify::notifyObserver(std::shared_ptr<INTER_ST::InterProtocolBase> message)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    // The pass walks a copy, so an update may add or remove entries (its own included).
-    const std::vector<std::shared_ptr<IObserver>> observers(m_observerList.begin(), m_observerList.end());
-    for (const auto& observer : observers) {
+    // The pass walks the list as it stood, so an update may add or remove entries (its
+    // own included).
+    const std::shared_ptr<const Snapshot> observers = m_snapshot;
+    for (const auto& observer : *observers) {
         try {
             observer->update(message);
         } catch (const std::exception& e) {
@@ -43,7 +46,7 @@ bool Notify::notifyObserver(std::shared_ptr<INTER_ST::InterProtocolBase> message
             PEMO_LOG(3, "Notify::notifyObserver observer update threw");
         }
     }
-    return !observers.empty();
+    return !observers->empty();
 }
 
 } // namespace NOTIFY

@@ -6,6 +6,8 @@
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_requests.h>
 
+#include <tamsuproxycomminterface/rpcsocket.h>
+
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
@@ -50,19 +52,20 @@ void* TamsuProxyServerEventHandler::createContext(std::shared_ptr<apache::thrift
     pthread_setname_np(pthread_self(), "rpc-conn");
     const std::string peer = peerAddressOf(input);
     const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
+    // The connection's own state: only its thread reads and writes it.
+    auto* connection = new Connection;
+    connection->threadId = threadId;
     std::size_t fromPeer = 0;
-    bool refused = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         fromPeer = m_peerCounts[peer];
-        refused = m_limits.maxConnectionsPerPeer != 0 && fromPeer >= m_limits.maxConnectionsPerPeer;
-        m_connections[threadId].refused = refused;
-        if (!refused) {
+        connection->refused = m_limits.maxConnectionsPerPeer != 0 && fromPeer >= m_limits.maxConnectionsPerPeer;
+        if (!connection->refused) {
             m_threadidClientIpMap[threadId] = peer;
             ++m_peerCounts[peer];
         }
     }
-    if (refused) {
+    if (connection->refused) {
         PEMO_LOG(3, " server proxy : connection from %s refused, it already holds %d connections .", peer.c_str(),
                  static_cast<int>(fromPeer));
         // Shutting down (not closing) lets the connection's own thread end it as any
@@ -70,43 +73,37 @@ void* TamsuProxyServerEventHandler::createContext(std::shared_ptr<apache::thrift
         if (auto socket = socketOf(input)) {
             ::shutdown(socket->getSocketFD(), SHUT_RDWR);
         }
-        return nullptr;
+        return connection;
     }
     PEMO_LOG(1, " server proxy : new client was connected .  clent ip :  %s ,threadid:  %s. ", peer.c_str(),
              threadId.c_str());
-    return nullptr;
+    return connection;
 }
 
-void TamsuProxyServerEventHandler::deleteContext(void*, std::shared_ptr<apache::thrift::protocol::TProtocol> input,
+void TamsuProxyServerEventHandler::deleteContext(void* serverContext, std::shared_ptr<apache::thrift::protocol::TProtocol> input,
                                                  std::shared_ptr<apache::thrift::protocol::TProtocol>)
 {
+    const std::unique_ptr<Connection> connection(static_cast<Connection*>(serverContext));
     const std::string peer = peerAddressOf(input);
-    const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
+    const std::string threadId = connection ? connection->threadId : Tamsu::Proxy::Server::currentThreadIdText();
     PEMO_LOG(1, " ------------deleteContext-------threadid:  %s ,ipAddr:%s . ", threadId.c_str(), peer.c_str());
-    Connection connection;
-    {
+    const bool refused = connection && connection->refused;
+    if (!refused) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_connections.find(threadId);
-        if (found != m_connections.end()) {
-            connection = found->second;
-            m_connections.erase(found);
-        }
-        if (!connection.refused) {
-            auto counted = m_threadidClientIpMap.find(threadId);
-            if (counted != m_threadidClientIpMap.end()) {
-                auto count = m_peerCounts.find(counted->second);
-                if (count != m_peerCounts.end() && --count->second == 0) {
-                    m_peerCounts.erase(count);
-                }
-                m_threadidClientIpMap.erase(counted);
+        auto counted = m_threadidClientIpMap.find(threadId);
+        if (counted != m_threadidClientIpMap.end()) {
+            auto count = m_peerCounts.find(counted->second);
+            if (count != m_peerCounts.end() && --count->second == 0) {
+                m_peerCounts.erase(count);
             }
+            m_threadidClientIpMap.erase(counted);
         }
     }
-    if (connection.refused) {
+    if (refused) {
         return;
     }
-    if (connection.idleWait && m_limits.idleTimeoutMs != 0 &&
-        std::chrono::steady_clock::now() - connection.waitStart >= std::chrono::milliseconds(m_limits.idleTimeoutMs)) {
+    if (connection && connection->idleWait && m_limits.idleTimeoutMs != 0 &&
+        std::chrono::steady_clock::now() - connection->waitStart >= std::chrono::milliseconds(m_limits.idleTimeoutMs)) {
         PEMO_LOG(2, " server proxy : connection from %s closed, no message within %llu ms .", peer.c_str(),
                  static_cast<unsigned long long>(m_limits.idleTimeoutMs));
     }
@@ -114,23 +111,19 @@ void TamsuProxyServerEventHandler::deleteContext(void*, std::shared_ptr<apache::
     PEMO_LOG(1, " server proxy: client was deleted !!!");
 }
 
-void TamsuProxyServerEventHandler::processContext(void*, std::shared_ptr<apache::thrift::transport::TTransport> transport)
+void TamsuProxyServerEventHandler::processContext(void* serverContext, std::shared_ptr<apache::thrift::transport::TTransport> transport)
 {
-    // Called before every wait for the next message.
-    const std::string threadId = Tamsu::Proxy::Server::currentThreadIdText();
-    const bool limited = m_limits.idleTimeoutMs != 0 && !(m_limits.ownsClientKey && m_limits.ownsClientKey(threadId));
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Connection& connection = m_connections[threadId];
-        if (connection.refused) {
-            return;
-        }
-        connection.idleWait = limited;
-        connection.waitStart = std::chrono::steady_clock::now();
+    // Called before every wait for the next message, on the connection's own thread.
+    auto* connection = static_cast<Connection*>(serverContext);
+    if (!connection || connection->refused) {
+        return;
     }
-    if (auto socket = socketOf(transport)) {
-        socket->setRecvTimeout(limited ? static_cast<int>(std::min<std::uint64_t>(m_limits.idleTimeoutMs, 0x7FFFFFFF)) : 0);
-    }
+    const bool limited =
+        m_limits.idleTimeoutMs != 0 && !(m_limits.ownsClientKey && m_limits.ownsClientKey(connection->threadId));
+    connection->idleWait = limited;
+    connection->waitStart = std::chrono::steady_clock::now();
+    Tamsu::setReadTimeout(socketOf(transport).get(),
+                          limited ? static_cast<int>(std::min<std::uint64_t>(m_limits.idleTimeoutMs, 0x7FFFFFFF)) : 0);
 }
 
 void TamsuProxyServerEventHandler::getCleintIpOfThreadId(const std::string& threadId, std::string& clientIp)

@@ -110,12 +110,20 @@ bool TamsuProxyServerResponseHandler::sendDataReplyFromWorker(const SlotPtr& slo
                 logReplyEnd();
             return sent;
         },
-        [this, connection, &client, message] {
+        [this, connection, &client, message](bool arrived) {
             bool answered = false;
             {
                 std::lock_guard<std::mutex> lock(connection->callMutex);
                 guardedCall(client, kDataReplyCall, kDataReplyFailure,
-                            [](ProxyForClientClient& c) { c.recv_send_ProtoData_Response(); }, answered);
+                            [arrived](ProxyForClientClient& c) {
+                                // Nothing within the receive time-out ends as the socket's
+                                // own timed-out receive does.
+                                if (!arrived)
+                                    throw apache::thrift::transport::TTransportException(
+                                        apache::thrift::transport::TTransportException::TIMED_OUT, "THRIFT_EAGAIN (timed out)");
+                                c.recv_send_ProtoData_Response();
+                            },
+                            answered);
             }
             if (answered)
                 logDataReplySent(message);

@@ -81,6 +81,7 @@ class KORVOWIDGETS_EXPORT AttributeSetWidget : public QFrame
     Q_OBJECT
 public:
     explicit AttributeSetWidget(QWidget* parent = nullptr);
+    ~AttributeSetWidget() override;
 
     void setMaxValue(QRect r);
     void setCurValue(QRect r);

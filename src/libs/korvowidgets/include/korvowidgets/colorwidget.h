@@ -24,6 +24,7 @@ class KORVOWIDGETS_EXPORT ColorSlider : public QWidget
     Q_OBJECT
 public:
     ColorSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~ColorSlider() override;
 
     void setRange(int minimum, int maximum);
     void setValue(int value);
@@ -55,6 +56,7 @@ class KORVOWIDGETS_EXPORT ColorSliders : public QWidget
     Q_OBJECT
 public:
     explicit ColorSliders(QWidget* parent = nullptr);
+    ~ColorSliders() override;
     ColorSlider* getRColorSlider() const { return m_r; }
     ColorSlider* getGColorSlider() const { return m_g; }
     ColorSlider* getBColorSlider() const { return m_b; }
@@ -75,6 +77,7 @@ class KORVOWIDGETS_EXPORT ColorsWidget : public QWidget
     Q_OBJECT
 public:
     explicit ColorsWidget(QWidget* parent = nullptr);
+    ~ColorsWidget() override;
     void setTitle(const QString& title);
     void setButtonText(const QString& text);
     ColorSlider* getRColorsSlider() const;
@@ -97,6 +100,7 @@ class KORVOWIDGETS_EXPORT ColorWidget : public QFrame
     Q_OBJECT
 public:
     explicit ColorWidget(QWidget* parent = nullptr);
+    ~ColorWidget() override;
 
     void initColorWidget();
     void setColorData(QColor color, int allValue);

@@ -53,11 +53,25 @@ public:
     void setCurDMTSchemaData(Zelk::VESA::s_DMTSchemaData data);
     double horizontalScale() const { return m_hScale; }
     double verticalScale() const { return m_vScale; }
+    // Where each label of the trains is drawn, in the widget: the horizontal ones, then the
+    // vertical ones (turned by 90 degrees), then "Active Video".
+    QList<QPair<QString, QRectF>> labelPlaces() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Label
+    {
+        QString text;
+        QRectF rect;     // where the text is drawn (turned for the vertical train)
+        QPointF anchor;  // the middle of the part it names, on its train
+        QPointF leader;  // where the leader from the anchor meets the label
+        bool turned = false;
+    };
+    QList<Label> layoutLabels() const;
+    QFont labelFont() const;
+
     Zelk::VESA::s_DMTSchemaData m_data{};
     double m_hScale = 1.0;
     double m_vScale = 1.0;
@@ -69,6 +83,7 @@ class KORVOWIDGETS_EXPORT EdidSupplementAdvanced : public QWidget
     Q_OBJECT
 public:
     explicit EdidSupplementAdvanced(QWidget* parent = nullptr);
+    ~EdidSupplementAdvanced() override;
 
     void setTotalTiming(const Model::s_ConnectorInfo& info, bool input);
     void setConnectInfo(const Model::s_ConnectorInfo& info, bool input);

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPushButton>
+#include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -76,7 +77,7 @@ public:
     const std::vector<QString>& pictureFiles() const { return m_pictureList; }
     int pageCount() const { return m_pageCount; }
     int currentPage() const { return m_curPage; }
-    // True while a debounce timer waits to rescan a root.
+    // True while a change waits for its delay to rescan its root.
     bool isRescanPending() const;
     // Stops a running scan within a folder entry or two and waits for it; no scan starts
     // afterwards. The destructor and the application's quit call it.
@@ -101,8 +102,8 @@ public slots:
 
 protected:
     explicit FileBrowseWidget(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
-    // Roots and debounce injectable: device roots, the USB-disk root, the delay in ms.
-    FileBrowseWidget(const QStringList& deviceRoots, const QString& usbRoot, int debounceMs,
+    // Roots and rescan delay injectable: device roots, the USB-disk root, the delay in ms.
+    FileBrowseWidget(const QStringList& deviceRoots, const QString& usbRoot, int rescanDelayMs,
                      QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void showEvent(QShowEvent* event) override;
@@ -127,7 +128,7 @@ private:
     std::map<QString, std::vector<QString>> m_pictureLists;
     std::vector<QString> m_pictureList;
     std::map<QString, QFileSystemWatcher*> m_watchers;
-    std::map<QString, QTimer*> m_rescanTimers;
+    QSet<QTimer*> m_rescanTimers;
     QString m_usbRoot;
     QToolButton* m_pageUp = nullptr;
     QToolButton* m_pageDown = nullptr;
@@ -137,7 +138,7 @@ private:
     int m_itemsPerPage = 12;
     int m_pageCount = 1;
     int m_curPage = 0;
-    int m_debounceMs = 2500;
+    int m_rescanDelayMs = 2500;
     quint64 m_generation = 0;
     quint64 m_flagGeneration = 0;
     std::atomic<bool> m_stopScans{false};

@@ -25,6 +25,7 @@ class KORVOWIDGETS_EXPORT ImageQualityFrame : public QFrame
 public:
     // Mask bits: 1 contrast, 2 brightness; 4, 8, 16, 32 the special colour parts.
     explicit ImageQualityFrame(QWidget* parent = nullptr);
+    ~ImageQualityFrame() override;
 
     void getImageQuality(Model::s_RGBAll& contrast, Model::s_RGBAll& brightness, double& gamma, int& hue,
                          int& saturation) const;
@@ -63,6 +64,7 @@ class KORVOWIDGETS_EXPORT ILabel : public QLabel
     Q_OBJECT
 public:
     explicit ILabel(QWidget* parent = nullptr);
+    ~ILabel() override;
 
     void setLabelText(const QString& text);
     QString labelText() const;

@@ -21,6 +21,7 @@ class KORVOWIDGETS_EXPORT InterceptWidget : public QFrame
     Q_OBJECT
 public:
     explicit InterceptWidget(QWidget* parent = nullptr);
+    ~InterceptWidget() override;
 
     void setInterceptValue(const QRect& rect);
     QRect getInterceptValue() const { return m_rect; }

@@ -17,6 +17,7 @@ class KORVOWIDGETS_EXPORT MaterailLabel : public QToolButton
     Q_OBJECT
 public:
     explicit MaterailLabel(QWidget* parent = nullptr);
+    ~MaterailLabel() override;
 
     void setIcon(const QPixmap& pixmap);
     void setName(const QString& name);

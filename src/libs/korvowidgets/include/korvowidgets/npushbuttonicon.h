@@ -24,6 +24,8 @@ public:
     bool isCurrent() const { return m_current; }
     QLabel* iconLabel() const { return m_iconLabel; }
     QLabel* textLabel() const { return m_textLabel; }
+    // Room for the labels it holds: a push button's own hint knows only its own text.
+    QSize sizeHint() const override;
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -17,6 +17,7 @@ class KORVOWIDGETS_EXPORT NSpinBoxPushbutton : public QWidget
     Q_OBJECT
 public:
     explicit NSpinBoxPushbutton(QWidget* parent = nullptr);
+    ~NSpinBoxPushbutton() override;
 
     void setTitle(const QString& title, bool fit = false);
     void setRange(int min, int max);

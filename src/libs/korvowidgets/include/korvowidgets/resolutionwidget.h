@@ -30,6 +30,7 @@ public:
     enum RadioBtnCheckedState { PresetChecked = 0, CustomChecked = 1 };
 
     explicit ResolutionWidget(QWidget* parent = nullptr);
+    ~ResolutionWidget() override;
 
     void initResolutionWidget();
     void initPresetResolutionRatioData(const QList<Zelk::VESA::s_DMTSchemaData>& list);
@@ -101,6 +102,7 @@ class KORVOWIDGETS_EXPORT PolarityWidget : public QFrame
     Q_OBJECT
 public:
     explicit PolarityWidget(QWidget* parent = nullptr);
+    ~PolarityWidget() override;
 
     void setPolarityData(const Zelk::VESA::s_FrameTiming& timing);
     void getPolarityData(Zelk::VESA::s_FrameTiming& out) const;

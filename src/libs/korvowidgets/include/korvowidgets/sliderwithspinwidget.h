@@ -21,6 +21,7 @@ class KORVOWIDGETS_EXPORT SliderWithSpinWidget : public QFrame
     Q_OBJECT
 public:
     explicit SliderWithSpinWidget(QWidget* parent = nullptr);
+    ~SliderWithSpinWidget() override;
 
     void setLabelName(QString text);
     QString getLabelName() const;
@@ -68,6 +69,7 @@ class KORVOWIDGETS_EXPORT SliderWithDoubleSpinWidget : public QFrame
     Q_OBJECT
 public:
     explicit SliderWithDoubleSpinWidget(QWidget* parent = nullptr);
+    ~SliderWithDoubleSpinWidget() override;
 
     void setLabelName(QString text);
     QString getLabelName() const;

@@ -26,6 +26,7 @@ public:
     enum Part { GammaPart = 0x04, HuePart = 0x08, SaturationPart = 0x10, TitlePart = 0x20 };
 
     explicit SpecialColorWidget(QWidget* parent = nullptr);
+    ~SpecialColorWidget() override;
 
     void initSpecialColorWidget();
     void setSpecialColorPara(double gamma, int hue, int saturation);
@@ -70,6 +71,7 @@ class KORVOWIDGETS_EXPORT SpecialColorsWidget : public QWidget
     Q_OBJECT
 public:
     explicit SpecialColorsWidget(QWidget* parent = nullptr);
+    ~SpecialColorsWidget() override;
 
     void setTitle(const QString& title);
     void setButtonText(const QString& text);

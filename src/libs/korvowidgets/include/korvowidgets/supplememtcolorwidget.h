@@ -22,6 +22,7 @@ class KORVOWIDGETS_EXPORT SupplememtColorWidget : public QWidget
     Q_OBJECT
 public:
     explicit SupplememtColorWidget(QWidget* parent = nullptr);
+    ~SupplememtColorWidget() override;
 
     void createConnects();
     void destroyConnects();

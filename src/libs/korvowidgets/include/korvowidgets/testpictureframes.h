@@ -50,6 +50,7 @@ class KORVOWIDGETS_EXPORT TestPictureFrames : public QWidget
     Q_OBJECT
 public:
     explicit TestPictureFrames(QWidget* parent = nullptr);
+    ~TestPictureFrames() override;
 
     void addTestModel(const Model::IOProperty::s_TestPatternMeta& meta);
     void addTestModel(const Model::IOProperty::s_TestPatternMeta& meta, const QIcon& icon, const QIcon& preview);

@@ -23,6 +23,7 @@ class KORVOWIDGETS_EXPORT ZelkSliderLineEditWidget : public QWidget
     Q_OBJECT
 public:
     explicit ZelkSliderLineEditWidget(QWidget* parent = nullptr);
+    ~ZelkSliderLineEditWidget() override;
 
     void setCurValue(int value);
     void setEditCurValue(int value);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <mutex>
 
+#include <pthread.h>
+
 namespace RpcTest {
 
 class CountingCallbacks : public Tamsu::Proxy::Comm::Interface::ProxyForClientNull
@@ -29,6 +31,7 @@ public:
     }
     bool send_ProtoData_Response(const Tamsu::Proxy::Comm::Interface::ST_ProtolData_Response& pack) override
     {
+        nameThread();
         if (pack.m_rspHeader.m_packageResult != 0)
             ++m_failures;
         bump(m_replies);
@@ -44,6 +47,15 @@ public:
     std::atomic<int> m_failures{0};
 
 private:
+    // The connection threads of the callback service, named for the scheduler's figures.
+    static void nameThread()
+    {
+        thread_local bool named = false;
+        if (!named) {
+            named = true;
+            pthread_setname_np(pthread_self(), "callback-conn");
+        }
+    }
     void bump(std::uint64_t& counter)
     {
         {

@@ -37,6 +37,11 @@ public:
         m_cond.wait_for(lock, kWait, [&] { return m_messages.size() > index; });
         return m_messages.size() > index ? m_messages[index] : nullptr;
     }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_messages.size();
+    }
 
 private:
     std::mutex m_mutex;
@@ -358,6 +363,48 @@ TEST_F(RpcEndpoint, closedConnectionBecomesUnregisterOfSourceFive)
     EXPECT_EQ(unregister.m_strConnectionKey, "unknown  clientConnectionKey");
     EXPECT_TRUE(log.waitFor(" server proxy: client was deleted !!!"));
     EXPECT_EQ(log.count(" server proxy : new client was connected .  clent ip :  127.0.0.1"), 1u);
+}
+
+// One connection per address: a second one is shut down at once and its end is no lost
+// client (nothing reaches the core); the first one's end is, and frees the address.
+TEST(RpcEndpointLimits, aConnectionBeyondTheAddresssLimitIsShutAndItsEndIsNoLostClient)
+{
+    LogCapture log;
+    auto core = std::make_shared<RecordingCore>();
+    auto notify = std::make_shared<Tamsu::NOTIFY::Notify>();
+    notify->add(core);
+    TamsuProxyServerResponseHandler handler;
+    RpcConnectionLimits limits;
+    limits.idleTimeoutMs = 0;
+    limits.maxConnectionsPerPeer = 1;
+    handler.setConnectionLimits(limits);
+    PortRun run(1);
+    run.release();
+    ASSERT_TRUE(handler.initServerProxy(std::make_shared<Tamsu::RequestDispatcher>(notify), run.base()));
+    {
+        ServerConnection first(run.base());
+        first.client.ping();
+        {
+            ServerConnection second(run.base());
+            EXPECT_THROW(second.client.ping(), apache::thrift::transport::TTransportException);
+        }
+        EXPECT_TRUE(log.waitFor(" server proxy : connection from 127.0.0.1 refused, it already holds 1 connections ."));
+        EXPECT_TRUE(log.waitFor(" ------------deleteContext-------threadid:  ", 1));
+        first.client.ping(); // the first one is served on
+        EXPECT_EQ(core->count(), 0u) << "the refused connection's end reached the core";
+    }
+    auto lost = core->waitForMessage(0);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->msgSourceType_, 5);
+    {
+        ServerConnection again(run.base());
+        again.client.ping();
+    }
+    ASSERT_TRUE(core->waitForMessage(1));
+    EXPECT_TRUE(log.waitFor(" server proxy: client was deleted !!!", 2));
+    EXPECT_EQ(core->count(), 2u);
+    EXPECT_EQ(log.count(" refused, it already holds "), 1u);
+    handler.uninitServerProxy();
 }
 
 TEST_F(RpcEndpoint, theLibrarysReportsGoToTheLogNotToTheConsole)

@@ -7,11 +7,16 @@
 #include <pemoservercore/inter_st_responses.h>
 #include <tamsuproxyserver/replyconversions.h>
 #include <tamsuproxyserver/tamsuproxyserverresponsehandler.h>
+#include <tamsuproxycomminterface/rpclimits.h>
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <thread>
 
 using namespace RpcTest;
 
@@ -159,21 +164,36 @@ private:
     bool m_open = false;
 };
 
+// A client's callback server on a free loopback port whose data callback is gated.
+struct GatedServer
+{
+    GatedServer()
+        : callbacks(std::make_shared<GatedCallbacks>())
+        , thread(std::make_shared<Tamsu::Service::MonitorServerState>(std::make_shared<ProxyForClientProcessor>(callbacks), nullptr),
+                 false)
+    {
+        PortRun run(1);
+        run.release();
+        thread.setPort(run.base());
+        thread.start();
+    }
+    ~GatedServer() { thread.stop(); }
+    std::uint16_t port() const { return thread.getPort(); }
+
+    std::shared_ptr<GatedCallbacks> callbacks;
+    Tamsu::ServerThread thread;
+};
+
 } // namespace
 
 TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
 {
     LogCapture log;
-    auto gated = std::make_shared<GatedCallbacks>();
-    auto state = std::make_shared<Tamsu::Service::MonitorServerState>(std::make_shared<ProxyForClientProcessor>(gated), nullptr);
-    Tamsu::ServerThread slowServer(state, false);
-    PortRun run(1);
-    run.release();
-    slowServer.setPort(run.base());
-    slowServer.start();
+    GatedServer slowServer;
+    const auto& gated = slowServer.callbacks;
     CallbackServer fast;
     TamsuProxyServerResponseHandler handler;
-    ASSERT_TRUE(handler.createClient("127.0.0.1", slowServer.getPort(), "slow"));
+    ASSERT_TRUE(handler.createClient("127.0.0.1", slowServer.port(), "slow"));
     ASSERT_TRUE(handler.createClient("127.0.0.1", fast.port(), "fast"));
 
     handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
@@ -194,7 +214,85 @@ TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
     EXPECT_EQ(slowCalls[2].header.m_label, 4);
     EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....", 3));
     EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u) << "the slow call was not cut short";
-    slowServer.stop();
+}
+
+// A data reply whose answer does not come within the connection's receive time-out ends
+// as a timed-out receive (logged, the client stays); the client's later replies wait for
+// that and then go out, and other clients never wait for it.
+TEST(RpcReplies, anAnswerThatDoesNotComeEndsAsATimedOutReceive)
+{
+    LogCapture log;
+    GatedServer silentServer;
+    const auto& gated = silentServer.callbacks;
+    CallbackServer other;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", silentServer.port(), "silent"));
+    ASSERT_TRUE(handler.createClient("127.0.0.1", other.port(), "other"));
+
+    const auto sent = std::chrono::steady_clock::now();
+    handler.update(reply<INTER_ST::ProtolData_Response>("silent", 1));
+    ASSERT_TRUE(gated->waitEntered());
+    handler.update(reply<INTER_ST::Handshake_Response>("silent", 2));
+    handler.update(reply<INTER_ST::ProtolData_Response>("other", 3));
+    EXPECT_EQ(other.callbacks->waitFor(1).size(), 1u);
+    ASSERT_TRUE(log.waitFor("send_ProtoData_Response TTransportException error: THRIFT_EAGAIN (timed out) "));
+    // Once, not a wait for the answer followed by a receive that waits again.
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_GE(waited, std::chrono::milliseconds(Tamsu::RpcLimits::kReceiveTimeoutMs - 100));
+    EXPECT_LT(waited, std::chrono::milliseconds(2 * Tamsu::RpcLimits::kReceiveTimeoutMs - 300));
+    EXPECT_EQ(log.count("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 1 "), 0u);
+    gated->open();
+    // The reply that waited went out once the time-out had ended the call before it.
+    const auto calls = gated->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].name, "send_HandShake_Response");
+}
+
+// The processor time the threads of this process with that name have had, in ms.
+double threadsProcessorMs(const std::string& name)
+{
+    double total = 0;
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return total;
+    while (const dirent* entry = ::readdir(tasks)) {
+        const std::string folder = std::string("/proc/self/task/") + entry->d_name;
+        std::ifstream comm(folder + "/comm");
+        std::string threadName;
+        std::getline(comm, threadName);
+        std::ifstream schedstat(folder + "/schedstat");
+        double runNs = 0;
+        if (threadName == name && schedstat >> runNs)
+            total += runNs / 1e6;
+    }
+    ::closedir(tasks);
+    return total;
+}
+
+// A client whose callback server went away while nothing was owed: its writer does not
+// spin on the closed connection, the next data reply fails with a line (the
+// connection's end is read as the answer) and the client stays.
+TEST(RpcReplies, aCallbackServerGoneWhileIdleFailsTheNextReply)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    auto gone = std::make_unique<CallbackServer>();
+    ASSERT_TRUE(handler.createClient("127.0.0.1", gone->port(), "A"));
+    handler.update(reply<INTER_ST::ProtolData_Response>("A", 1));
+    ASSERT_EQ(gone->callbacks->waitFor(1).size(), 1u);
+    ASSERT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 1 "));
+    gone.reset();
+    // A span in which a writer that kept polling the closed connection would have a
+    // processor most of the time; a waiting one has next to none of it.
+    const double before = threadsProcessorMs("rpc-reply");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(threadsProcessorMs("rpc-reply") - before, 50.0);
+    handler.update(reply<INTER_ST::ProtolData_Response>("A", 2));
+    EXPECT_TRUE(log.waitFor("send_ProtoData_Response TTransportException error: "));
+    EXPECT_EQ(log.count("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 2 "), 0u);
+    // Still the client's connection: a logout removes it.
+    handler.update(reply<INTER_ST::UNRegister_Response>("A", 3));
+    EXPECT_TRUE(log.waitFor(" begin to erease client proxy object from client .  packageClient is : A ."));
 }
 
 TEST(RpcReplies, repliesToOneClientArriveInTheirOrderWhateverTheirKind)

@@ -87,6 +87,10 @@ private:
     };
 
     std::shared_ptr<TamsuProxyServerResponseHandler> responseHandler();
+    enum class KeyOwner { Nobody, ThisConnection, OtherConnection };
+    // Which connection the key is registered on (Nobody: not registered), asked of the
+    // registry once.
+    KeyOwner ownerOf(const std::string& clientKey, const std::string& threadId);
     // Registered, and registered on the calling connection.
     bool isClientOfThisConnection(const std::string& clientKey, const std::string& threadId);
     bool isRegisteredElsewhere(const std::string& clientKey, const std::string& threadId);

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Tamsu {
 namespace NOTIFY {
@@ -33,7 +34,12 @@ public:
     std::size_t observerCount() const;
 
 private:
+    using Snapshot = std::vector<std::shared_ptr<IObserver>>;
+
     std::list<std::shared_ptr<IObserver>> m_observerList;
+    // The list as a pass walks it, made again by add and remove only, so a pass takes
+    // a reference instead of copying the list.
+    std::shared_ptr<const Snapshot> m_snapshot = std::make_shared<const Snapshot>();
     mutable std::recursive_mutex m_mutex;
 };
 

@@ -56,8 +56,11 @@ public:
     void sendUnRegisterRequestToServer(const std::string& clientKey);
 
 private:
+    // One connection's state, its context from createContext to deleteContext; only the
+    // connection's own thread uses it.
     struct Connection
     {
+        std::string threadId;
         bool refused = false;
         bool idleWait = false;
         std::chrono::steady_clock::time_point waitStart;
@@ -67,6 +70,5 @@ private:
     const RpcConnectionLimits m_limits;
     std::mutex m_mutex;
     std::map<std::string, std::string> m_threadidClientIpMap;
-    std::map<std::string, Connection> m_connections;
     std::map<std::string, std::size_t> m_peerCounts;
 };

@@ -10,8 +10,8 @@
 //   connection), which makes the matching ProxyForClient call; replies to one client
 //   keep their order, and a blocking call to one client never holds another's. A data
 //   reply to a connection with nothing under way is written by the worker itself and
-//   only its answer is awaited by the writer. A reply whose addressee has no callback
-//   connection is handled (logged) in update().
+//   only its answer is awaited by the writer, which the answer itself wakes. A reply
+//   whose addressee has no callback connection is handled (logged) in update().
 // - Forwards the look-up of a connection thread's peer address to the event handler.
 //
 // Locks: the table mutex guards only the client table; each connection has its own call
