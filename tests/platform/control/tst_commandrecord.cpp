@@ -166,6 +166,22 @@ TEST(CommandRecordEncoder, objectsGoByIdentityAndPicturesAsFiles)
     EXPECT_EQ(p.file.crc, Emu::crc32(file.bytes.toStdString()));
     EXPECT_EQ(p.file.width, 32);
     EXPECT_EQ(QImage::fromData(file.bytes, "PNG").pixelColor(0, 0), QColor(Qt::red));
+
+    // One record carries as many pictures as there are picture areas, no more: a further
+    // one would be written over the first.
+    for (const int pictures : {kPictureAreas, kPictureAreas + 1}) {
+        CommandOperation op;
+        op.modelClass = QStringLiteral("Model::Material");
+        for (int i = 0; i < pictures; ++i)
+            op.entries.emplace_back(quint16(i), any(picture));
+        CommandEncoder fresh;
+        QByteArray bytes;
+        QString error;
+        EXPECT_EQ(fresh.encode(CommandKind::Update, 3, {op}, bytes, error), pictures == kPictureAreas) << pictures;
+        if (pictures > kPictureAreas) {
+            EXPECT_TRUE(error.contains(QStringLiteral("more than"))) << error.toStdString();
+        }
+    }
 }
 
 TEST(CommandRecordEncoder, batchesTransactionsAndLimits)
@@ -188,6 +204,16 @@ TEST(CommandRecordEncoder, batchesTransactionsAndLimits)
     ASSERT_EQ(record.operations.size(), 3u);
     EXPECT_TRUE(record.operations[1].objects.empty());
     EXPECT_EQ(record.operations[2].entries[0].second.integer, 2);
+
+    // One operation names at most 255 objects, and its count says how many it holds.
+    CommandOperation many;
+    many.modelClass = QStringLiteral("Model::Input");
+    for (quint32 i = 0; i < 300; ++i)
+        many.objects.push_back({QStringLiteral("Model::Input"), i, control::kNoObjectKey});
+    ASSERT_TRUE(encoder.encode(CommandKind::Update, 4, {many}, bytes, error));
+    ASSERT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+    ASSERT_EQ(record.operations.size(), 1u);
+    EXPECT_EQ(record.operations[0].objects.size(), 255u);
 
     ASSERT_TRUE(encoder.encode(CommandKind::Transaction, 6, {}, bytes, error));
     ASSERT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
@@ -415,6 +441,19 @@ TEST(DeviceAnswers, anAnswerIsTakenOnlyWhenItIsWholeAndNamedByItsVerdict)
         EXPECT_TRUE(error.contains(QLatin1String(b.reason))) << b.name << ": " << error.toStdString();
         EXPECT_TRUE(answer.objects.empty()) << b.name;
     }
+
+    // An answer of exactly the bound is whole.
+    Emu::Answer full;
+    full.sequence = 9;
+    full.objects.push_back({{"Model::Input", 0, 1}, {}});
+    Emu::RecordValue filler = emuValue(Emu::ValueTag::Text);
+    filler.text = std::string(2000, 'a');
+    for (std::uint16_t key = 0; Emu::encodeAnswer(full).size() + 2100 < size_t(kMaxAnswerSize); ++key)
+        full.objects[0].fields.push_back({key, filler});
+    full.objects[0].fields.back().second.text += std::string(kMaxAnswerSize - Emu::encodeAnswer(full).size(), 'b');
+    ASSERT_EQ(Emu::encodeAnswer(full).size(), size_t(kMaxAnswerSize));
+    ASSERT_EQ(received(full).objects.size(), 1u);
+    EXPECT_EQ(received(full).objects[0].fields.size(), full.objects[0].fields.size());
 }
 
 TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
