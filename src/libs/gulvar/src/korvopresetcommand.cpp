@@ -35,11 +35,11 @@ bool isPresetKey(unsigned key)
     return std::find(PresetCommand::Keys.begin(), PresetCommand::Keys.end(), key) != PresetCommand::Keys.end();
 }
 
-bool setPresetInfo(const std::shared_ptr<Preset>& preset, Tarvik::PresetParameters map)
+bool setPresetInfo(const std::shared_ptr<Preset>& preset, const Tarvik::PresetParameters& map)
 {
-    if (!preset)
-        return false;
-    return !Internal::dropUnchangedLamp(*preset, map) || Tarvik::PresetControl(preset).updatePresetInfo(map);
+    return preset && Internal::updateChanged(*preset, map, [&preset](const Tarvik::PresetParameters& changed) {
+               return Tarvik::PresetControl(preset).updatePresetInfo(changed);
+           });
 }
 
 bool setColour(const std::shared_ptr<Preset>& preset, Model::QzLedColor colour)

@@ -177,8 +177,9 @@ TEST_F(ConsoleKeys, LayerLeavingPvwReleasesEachOfItsKeys)
         Tarvik::ScreenControl(screen).removeLayerFromPVW({layer}, true);
         const auto updates = Rig::callsWith(Api::Update, "Model::Layer", Layer::KeyPageRemove);
         ASSERT_EQ(updates.size(), 2u);
-        for (const auto& call : updates)
-            EXPECT_TRUE(call.hasKey(Layer::LedColor));
+        // The first release darkens the keys; the lamp is not sent again with the second.
+        EXPECT_TRUE(updates[0].hasKey(Layer::LedColor));
+        EXPECT_FALSE(updates[1].hasKey(Layer::LedColor));
         EXPECT_FALSE(layer->isBindKeyPad());
     });
 }
