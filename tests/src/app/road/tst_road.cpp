@@ -216,6 +216,8 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
         EXPECT_GT(lit, created) << action << "; " << seeActions;
     };
     createdFirst("screen", "Model::Screen", "24", "26");
+    // Nothing names the new screen before the device created it: its Create comes first.
+    EXPECT_EQ(find(recordsOf("screen"), 0, "Create", "Model::Screen"), 0) << seeActions;
     createdFirst("preset-saved", "Model::Preset", "7", "9");
     // One click on the preset key, one recall.
     EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset 1 {3}")), 1) << seeActions;
