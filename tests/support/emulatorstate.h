@@ -171,6 +171,16 @@ inline QStringList repeats(const QJsonArray& records)
     return out;
 }
 
+// The records that change the device: reads left out.
+inline QJsonArray changes(const QJsonArray& records)
+{
+    QJsonArray out;
+    for (const QJsonValue& record : records)
+        if (record.toObject().value(QStringLiteral("kind")).toString() != QLatin1String("Query"))
+            out.append(record);
+    return out;
+}
+
 // Counts the records whose description starts with `prefix` ("Update Model::Input").
 inline int count(const QJsonArray& records, const QString& prefix)
 {

@@ -20,7 +20,6 @@
 
 #include <model/auxscreen.h>
 #include <model/connector.h>
-#include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -28,7 +27,6 @@
 #include <tarvik/devicecontroler.h>
 #include <tarvik/outputcontrol.h>
 #include <tarvik/screencontrol.h>
-#include <zelkvesa/dmtmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QButtonGroup>
@@ -615,12 +613,12 @@ void CreateScreenWidget::accept()
     }
     CreationWait waiting(this);
     // Every output the grid held gets its z-order; an output held more than once gets
-    // its last one, in one write.
+    // its last one, in one write; one that has it already is sent nothing.
     for (auto it = m_touchedOutputs.cbegin(); it != m_touchedOutputs.cend(); ++it) {
         Model::Output* o = it->output.get();
         const bool later = std::any_of(it + 1, m_touchedOutputs.cend(),
                                        [o](const OutputZOrder& t) { return t.output.get() == o; });
-        if (o && !later)
+        if (o && !later && o->getZOrder() != it->zOrder)
             Tarvik::OutputControl(o).updateGeneralData({{Model::Output::ZOrder, any(it->zOrder)}});
     }
     // An output dropped and taken off the grid again gets back what its drop sent.
@@ -735,24 +733,13 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createAuxScreen()
 
 void CreateScreenWidget::reject()
 {
-    // Each touched output goes back to its first connector's default timing.
-    for (const auto& touched : m_touchedOutputs) {
-        Model::Output* o = touched.output.get();
-        if (!o)
-            continue;
-        const auto connectors = o->getConnectors();
-        if (connectors.isEmpty() || !connectors.first())
-            continue;
-        Model::s_ConnectorInfo info;
-        if (!Model::ConnectorConfig::instance()->findConnectorInfo(0, connectors.first()->getType(), info))
-            continue;
-        Zelk::VESA::s_DMTSchemaData timing;
-        if (Zelk::VESA::DMTManager::instance()->GetDMTData(info.frameSize, info.refreshRate, timing))
-            Tarvik::OutputControl(o).updateFrameTimingData({{Model::Output::FrameTiming, any(timing)}});
-    }
-    // The formats a drop copied from the first placed output go back too.
-    for (const auto& format : m_originalFormats)
+    // A cancel leaves the device as the dialog found it: an output whose timing a drop
+    // changed gets its own timing back (one that kept it is not sent anything), and the
+    // sample rate and colour space the drop copied go back in the model.
+    for (const auto& format : m_originalFormats) {
+        format.restoreTiming();
         format.restoreSampling();
+    }
     m_originalFormats.clear();
     QDialog::reject();
 }

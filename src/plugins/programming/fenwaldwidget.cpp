@@ -1246,14 +1246,12 @@ std::vector<std::shared_ptr<Model::Screen>> FenwaldWidget::allScreens() const
     return device ? device->getScreens() : std::vector<std::shared_ptr<Model::Screen>>();
 }
 
-void FenwaldWidget::applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect)
+void FenwaldWidget::applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect, bool send)
 {
     const auto widget = screenWidgetForScreen(screen);
     if (!widget)
         return;
-    widget->setSwitchEffect(effect);
-    widget->setSwitchSpeed(int(ui->editSpeed->value() * 1000));
-    widget->setSwitchTimeLine(screen->getSwitchEffect().getTimeLine());
+    widget->setSwitchSettings(effect, int(ui->editSpeed->value() * 1000), screen->getSwitchEffect().getTimeLine(), send);
     ScreenOperateWidget::timeLines();
 }
 
@@ -1278,7 +1276,9 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
                                : (screens.size() > 1 ? int(Model::ScreenswitchEffect::Fade) : m_switchEffectType);
     const Model::ScreenswitchEffect effect(Model::ScreenswitchEffect::Type(effectType), ui->editSpeed->value());
     for (const auto& s : screens) {
-        applySwitchSettings(s, effectType);
+        // A take carries its effect to the device itself, and the screen takes it once the
+        // device accepted the take: nothing goes ahead of it.
+        applySwitchSettings(s, effectType, cut);
         if (const auto w = screenWidgetForScreen(s))
             w->setSkipResourceCheck(!cut);
     }
@@ -1754,10 +1754,9 @@ bool FenwaldWidget::setLayerLayout(const QString& name)
             break;
         Tarvik::LayerControl layerControl(layer);
         layerControl.resetLayer();
-        layerControl.bindInput(inputs[i]);
         Tarvik::LayerParameters z;
         z[Model::Layer::ZOrder] = int(focusedCanvasLayers().size());
-        layerControl.updateLayerData(z);
+        layerControl.bindInput(inputs[i], z);
         const bool added = pgm ? control.addLayer2PGM(layer, true, true, false, 255)
                                : control.addLayer2PVW(layer, true, true, false, 255);
         if (!added)

@@ -89,6 +89,9 @@ public:
     void setSwitchEffect(int effect);
     void setSwitchTimeLine(int timeLine);
     void setSwitchSpeed(int ms);
+    // Effect, switch time and time line at once: with `send` one screen update carries
+    // whichever of them changed; without, only this widget keeps them.
+    void setSwitchSettings(int effect, int ms, int timeLine, bool send);
     void setViewsLinked(bool linked);
 
     // Showing and hiding one view; a hidden view's frame keeps only its head.

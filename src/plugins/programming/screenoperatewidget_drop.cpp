@@ -325,12 +325,8 @@ void ScreenOperateWidget::slot_inputDropped(const QString& inputName, const QPoi
         qWarning() << "Create layer:" << text;
         warnBox(text);
     };
-    Tarvik::LayerControl control(layer);
-    if (!control.bindInput(input)) {
-        fail();
-        return;
-    }
-    if (!control.updateLayerData(map, true)) {
+    // The source and the layer's other keys go to the device as one update of the layer.
+    if (!Tarvik::LayerControl(layer).bindInput(input, map)) {
         fail();
         return;
     }

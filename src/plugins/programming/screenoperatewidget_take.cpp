@@ -94,6 +94,21 @@ void ScreenOperateWidget::setSwitchTimeLine(int timeLine)
     Tarvik::ScreenControl(s).updateModelData(map, true);
 }
 
+void ScreenOperateWidget::setSwitchSettings(int effect, int ms, int timeLine, bool send)
+{
+    m_switchEffect = effect;
+    m_switchTime = ms;
+    m_switchTimeLine = timeLine;
+    const auto s = m_screen.lock();
+    if (!send || !s)
+        return;
+    Tarvik::ScreenParameters map;
+    map[Model::Screen::EffectType] = Model::ScreenswitchEffect::Type(effect);
+    map[Model::Screen::SwitchSpeed] = ms / 1000.0;
+    map[Model::Screen::TimeLine] = Model::ScreenswitchEffect::TimeLine(timeLine);
+    Tarvik::ScreenControl(s).updateModelData(map, true);
+}
+
 QList<QPair<int, QString>> ScreenOperateWidget::timeLines()
 {
     return {qMakePair(int(Model::ScreenswitchEffect::Linear), tr("Linear"))};

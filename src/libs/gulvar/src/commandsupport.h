@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <publicfiles/parameter.h>
+#include <tarvik/modeldatacheck.h>
 
 #include <map>
 
@@ -34,6 +35,14 @@ inline bool strellSet()
 inline bool keysBlocked()
 {
     return modalWidgetOpen() || strellSet();
+}
+
+// While a device read is copied into the model, the objects that go and come back are the
+// device's own as it holds them: the commands' updates of bindings and lamps that follow
+// them are not sent (nor written), so a read that finds what the model holds sends nothing.
+inline bool takingInDeviceRead()
+{
+    return ModelDataCheck::isMerging();
 }
 
 inline QString tr_(const char* text)
@@ -91,6 +100,17 @@ bool dropUnchangedLamp(const Object& object, std::map<typename Object::Parameter
         && object.isBindKeyPad(binding->second.template cast<QPair<unsigned int, unsigned int>>()))
         map.erase(binding);
     return !map.empty();
+}
+
+// The commands' one way of updating an object's binding and lamp: what is left after
+// dropUnchangedLamp goes to `send` (the object's controller), nothing during a device read.
+// True when nothing needed sending or the controller took it.
+template<class Object, class Send>
+bool updateChanged(const Object& object, std::map<typename Object::ParameterType, any> map, Send&& send)
+{
+    if (takingInDeviceRead() || !dropUnchangedLamp(object, map))
+        return true;
+    return send(map);
 }
 
 } // namespace Internal

@@ -26,10 +26,11 @@ using Internal::tr_;
 
 using KeyPage = QPair<unsigned int, unsigned int>;
 
-void updateInput(Model::Input* input, Tarvik::InputParameters map)
+void updateInput(Model::Input* input, const Tarvik::InputParameters& map)
 {
-    if (Internal::dropUnchangedLamp(*input, map))
-        Tarvik::InputControl(input).updateGernalProperty(map);
+    Internal::updateChanged(*input, map, [input](const Tarvik::InputParameters& changed) {
+        return Tarvik::InputControl(input).updateGernalProperty(changed);
+    });
 }
 
 } // namespace
@@ -120,10 +121,9 @@ bool InputCommand::keyPressed(unsigned key, unsigned page)
         }
     }
     for (const auto& layer : layers) {
-        // The bind frees the old source only once the device took the new one.
-        Tarvik::LayerControl control(layer);
-        if (control.bindInput(input))
-            control.updateLayerData({{Model::Layer::Capacity, any(mode)}}, true);
+        // The bind frees the old source only once the device took the new one; the
+        // capacity changes with it, in the same update.
+        Tarvik::LayerControl(layer).bindInput(input, {{Model::Layer::Capacity, any(mode)}});
     }
     manager()->updateKeyPad(this, true);
     return false;

@@ -35,11 +35,11 @@ bool isPresetKey(unsigned key)
     return std::find(PresetCommand::Keys.begin(), PresetCommand::Keys.end(), key) != PresetCommand::Keys.end();
 }
 
-bool setPresetInfo(const std::shared_ptr<Preset>& preset, Tarvik::PresetParameters map)
+bool setPresetInfo(const std::shared_ptr<Preset>& preset, const Tarvik::PresetParameters& map)
 {
-    if (!preset)
-        return false;
-    return !Internal::dropUnchangedLamp(*preset, map) || Tarvik::PresetControl(preset).updatePresetInfo(map);
+    return preset && Internal::updateChanged(*preset, map, [&preset](const Tarvik::PresetParameters& changed) {
+               return Tarvik::PresetControl(preset).updatePresetInfo(changed);
+           });
 }
 
 bool setColour(const std::shared_ptr<Preset>& preset, Model::QzLedColor colour)
@@ -175,9 +175,18 @@ void KorvoPresetCommand::connectDevice()
         return;
     // Queued: the model announces a new preset before the device was asked to create it,
     // and drops it again when the device refuses. The binding and lamp follow once the
-    // create is over, and only for a preset the device still holds.
-    connect(device.get(), &Model::Device::signal_presetAdded, this, &KorvoPresetCommand::slot_presetAdded,
-            Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
+    // create is over, and only for a preset the device still holds. A preset that comes
+    // back with a device read brings its own binding: that announcement is dropped where
+    // it is made (a binding made later would be a second key for it).
+    disconnect(m_presetAddedConnection);
+    m_presetAddedConnection = connect(
+        device.get(), &Model::Device::signal_presetAdded, this,
+        [this](std::shared_ptr<Model::Preset> preset) {
+            if (Internal::takingInDeviceRead())
+                return;
+            QMetaObject::invokeMethod(this, [this, preset] { slot_presetAdded(preset); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(device.get(), &Model::Device::signal_presetAboutToRemove, this,
             &KorvoPresetCommand::slot_presetAboutToRemove, Qt::UniqueConnection);
 }
@@ -187,7 +196,7 @@ void KorvoPresetCommand::disconnectDevice()
     const auto device = m_device.lock();
     if (!device)
         return;
-    disconnect(device.get(), &Model::Device::signal_presetAdded, this, &KorvoPresetCommand::slot_presetAdded);
+    disconnect(m_presetAddedConnection);
     disconnect(device.get(), &Model::Device::signal_presetAboutToRemove, this,
                &KorvoPresetCommand::slot_presetAboutToRemove);
 }

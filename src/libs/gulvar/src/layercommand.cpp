@@ -43,7 +43,9 @@ void statusBar(int type, const QString& text)
 
 bool updateLayer(const std::shared_ptr<Layer>& layer, const Tarvik::LayerParameters& map)
 {
-    return layer && Tarvik::LayerControl(layer).updateLayerData(map, true);
+    return layer && Internal::updateChanged(*layer, map, [&layer](const Tarvik::LayerParameters& changed) {
+               return Tarvik::LayerControl(layer).updateLayerData(changed, true);
+           });
 }
 
 // Darkens a layer's keys and releases each of its bindings, one update per binding.
@@ -359,9 +361,7 @@ std::shared_ptr<Layer> LayerCommand::addLayer()
     }
     Tarvik::LayerControl layerControl(layer);
     layerControl.resetLayer();
-    layerControl.bindInput(input);
-    layerControl.updateLayerData({{Layer::ZOrder, any(before)}, {Layer::WindowRect, any(QRect(position, size))}},
-                                 true);
+    layerControl.bindInput(input, {{Layer::ZOrder, any(before)}, {Layer::WindowRect, any(QRect(position, size))}});
     disconnect(screen.get(), &Screen::signal_PVWBind, this, nullptr);
     const bool onPVW = control.addLayer2PVW(layer, true, true, false, 255);
     connect(screen.get(), &Screen::signal_PVWBind, this, &LayerCommand::slot_layerAdded, Qt::DirectConnection);
@@ -549,14 +549,20 @@ void LayerCommand::slot_layerSelected()
     const auto screen = hub()->activeScreen();
     if (!hub()->activeDevice() || !screen)
         return;
+    // Each layer gets its final colour in one update: a selected layer goes green
+    // straight away instead of yellow first.
+    const auto selected = hub()->selectedLayer(screen);
+    const auto isSelected = [&selected](const std::shared_ptr<Layer>& layer) {
+        return std::find(selected.begin(), selected.end(), layer) != selected.end();
+    };
     for (const auto& layer : screen->getPVWLayers()) {
+        const any colour(isSelected(layer) ? Model::Led_Green : Model::Led_Yellow);
         if (layer->isBindKeyPad())
-            updateLayer(layer, {{Layer::LedColor, any(Model::Led_Yellow)}});
+            updateLayer(layer, {{Layer::LedColor, colour}});
         else
-            updateLayer(layer, {{Layer::KeyPageAdd, any(findUnbindedKey(screen))},
-                                {Layer::LedColor, any(Model::Led_Yellow)}});
+            updateLayer(layer, {{Layer::KeyPageAdd, any(findUnbindedKey(screen))}, {Layer::LedColor, colour}});
     }
-    for (const auto& layer : hub()->selectedLayer(screen)) {
+    for (const auto& layer : selected) {
         if (!layer->isBindKeyPad())
             continue;
         manager()->switchToPage(entry(), layer->getECKeyPageList().first().first);

@@ -36,11 +36,11 @@ bool isScreenKey(unsigned key)
     return std::find(kScreenKeys.begin(), kScreenKeys.end(), key) != kScreenKeys.end();
 }
 
-bool updateScreen(const std::shared_ptr<Screen>& screen, Tarvik::ScreenParameters map)
+bool updateScreen(const std::shared_ptr<Screen>& screen, const Tarvik::ScreenParameters& map)
 {
-    if (!screen)
-        return false;
-    return !Internal::dropUnchangedLamp(*screen, map) || Tarvik::ScreenControl(screen).updateModelData(map, true);
+    return screen && Internal::updateChanged(*screen, map, [&screen](const Tarvik::ScreenParameters& changed) {
+               return Tarvik::ScreenControl(screen).updateModelData(changed, true);
+           });
 }
 
 } // namespace
@@ -146,9 +146,17 @@ void ScreenCommand::connectDeviceSignals()
     if (!device)
         return;
     // Queued: the model announces a new screen before the device was asked to create it;
-    // its key binding and lamp follow once that is over, for a screen the device holds.
+    // its key binding and lamp follow once that is over, for a screen the device holds. A
+    // screen that comes back with a device read brings its own binding and lamp: the
+    // announcement is dropped where it is made, while the read is being taken in.
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenAdded, this,
-                                   &ScreenCommand::slot_screenAdded, Qt::QueuedConnection);
+                                   [this](std::shared_ptr<Screen> screen) {
+                                       if (Internal::takingInDeviceRead())
+                                           return;
+                                       QMetaObject::invokeMethod(
+                                           this, [this, screen] { slot_screenAdded(screen); }, Qt::QueuedConnection);
+                                   },
+                                   Qt::DirectConnection);
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenRemoved, this,
                                    &ScreenCommand::slot_screenRemoved);
 }
@@ -330,7 +338,11 @@ void ScreenCommand::slot_screenAdded(std::shared_ptr<Screen> screen)
     const auto device = hub()->activeDevice();
     if (!device || !screen || device->findScreen(uchar(screen->getKeyNo())) != screen)
         return;
-    Tarvik::ScreenParameters map{{Screen::LedColor, any(Model::Led_Yellow)}};
+    // Queued, the slot may come after the new screen was selected: its lamp then takes the
+    // colour of the selection at once, and the selection's own update finds nothing to send.
+    const auto selected = hub()->selectedScreen();
+    const bool isSelected = std::find(selected.begin(), selected.end(), screen) != selected.end();
+    Tarvik::ScreenParameters map{{Screen::LedColor, any(isSelected ? Model::Led_Green : Model::Led_Yellow)}};
     QPair<unsigned, unsigned> pair;
     if (!screen->isBindKeyPad() && getNextUnusedScreenKeyPadNo(pair))
         map[Screen::KeyPageAdd] = any(pair);

@@ -247,6 +247,11 @@ void LayerControl::freeSource(bool send)
 
 bool LayerControl::bindInput(Model::weak_RInput input)
 {
+    return bindInput(input, {});
+}
+
+bool LayerControl::bindInput(Model::weak_RInput input, LayerParameters map)
+{
     if (!hasDevice())
         return false;
     Layer::LayerSourceType oldType;
@@ -256,7 +261,9 @@ bool LayerControl::bindInput(Model::weak_RInput input)
     const Model::weak_RInput oldRef = m_pLayer->getLayerSourceRefrence();
 
     freeSource(false);
-    LayerParameters map;
+    // The window's check sizes it by the source: the input is the source it is checked by.
+    if (!map.empty() && input.data())
+        m_pLayer->setLayerSource(Layer::InputSource, input->getKeyNo());
     map[Layer::SourceInput] = input;
     if (!updateLayerData(map, true)) {
         // The device still shows the old source: so does the model.

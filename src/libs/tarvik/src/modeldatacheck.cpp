@@ -9,13 +9,17 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
 
 ModelDataCheck* ModelDataCheck::m_pInstance = nullptr;
 
 namespace {
+
+std::atomic<int> g_merging{0};
 
 struct MvrChoices
 {
@@ -46,6 +50,11 @@ ModelDataCheck::ModelDataCheck()
     // Direct: the merge is done when the library's emit returns.
     connect(ControlNotify::instance(), &ControlNotify::signal_refreshDeviceInfo, this,
             &ModelDataCheck::refreshDeviceInfo, Qt::DirectConnection);
+}
+
+bool ModelDataCheck::isMerging()
+{
+    return g_merging.load() > 0;
 }
 
 void ModelDataCheck::refreshDeviceInfo(std::shared_ptr<Model::Device> fresh)
@@ -96,7 +105,11 @@ void ModelDataCheck::refreshDeviceInfo(std::shared_ptr<Model::Device> fresh)
                 kept[i].span = mvr->getMVRRowColSpan();
                 kept[i].selected = mvr->getSelectedLayer();
             }
-        *known = *fresh;
+        {
+            ++g_merging;
+            const auto merged = qScopeGuard([] { --g_merging; });
+            *known = *fresh;
+        }
         if (sameUnit)
             for (int i = 0; i < 2; ++i)
                 if (const auto mvr = known->getMVR(i)) {

@@ -744,8 +744,13 @@ void ScreenControl::reorderPVW()
 
 void ScreenControl::pushPhysicalSize()
 {
+    // The stored mosaic rectangle changes only with the mosaic push, so joining several
+    // outputs gives the same size each time: what the screen already holds is not sent.
+    const QSize size = getScreenMosaicSize().toSize();
+    if (m_pScreenInfo->getPhysicalScreenSize() == size)
+        return;
     ScreenParameters map;
-    map[Screen::PhysicalSize] = getScreenMosaicSize().toSize();
+    map[Screen::PhysicalSize] = size;
     updateModelData(map, true);
 }
 
@@ -786,7 +791,8 @@ bool ScreenControl::placeAndJoinOutput(const Model::weak_ROutput& output, const 
         output->setOrder(*cell);
     std::map<Model::Output::ParameterType, any> map;
     map[Model::Output::OrgPoint] = origin;
-    if (!OutputControl(output.data()).updateGeneralData(map)) {
+    // An output already at that origin has nothing to tell the device.
+    if (output->getOrgPoint() != origin && !OutputControl(output.data()).updateGeneralData(map)) {
         qCritical() << "Update output location information failed.";
         return false;
     }

@@ -153,8 +153,10 @@ bool ScreenControl::setScreenState(const std::vector<std::shared_ptr<Model::Scre
             map[Screen::EffectType] = effect.getType();
         if (effect.getSpeed() != current.getSpeed())
             map[Screen::SwitchSpeed] = effect.getSpeed();
-        batch.emplace_back(std::move(map), screen.get());
         qDebug() << "Take operator, screen info:" << screen->getName() << screen->getKeyNo();
+        // A screen that already has the effect has nothing to tell the device.
+        if (!map.empty())
+            batch.emplace_back(std::move(map), screen.get());
     }
     if (!batch.empty() && !sendBatch(batch))
         return false;

@@ -23,6 +23,7 @@ namespace {
 using tiventest::emulator::Action;
 using tiventest::emulator::actionNamed;
 using tiventest::emulator::actionsOf;
+using tiventest::emulator::changes;
 using tiventest::emulator::commandsOf;
 using tiventest::emulator::count;
 using tiventest::emulator::describeAll;
@@ -165,10 +166,44 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     for (const Action& action : actions)
         EXPECT_EQ(all(repeats(action.records)), "") << action.name.toStdString() << "; " << seeActions;
     const auto recordsOf = [&](const char* name) { return actionNamed(actions, QString::fromLatin1(name)).records; };
-    // Adding the device binds each input to a console key and lights it once at most.
+    // Adding the device creates each input and output and binds each input to a console
+    // key, once.
     const int inputs = documentOf(device).value(QStringLiteral("inputs")).toArray().size();
+    const int outputCount = documentOf(device).value(QStringLiteral("outputs")).toArray().size();
     EXPECT_GT(inputs, 0) << where;
-    EXPECT_LE(count(recordsOf("added"), QStringLiteral("Update Model::Input")), inputs) << seeActions;
+    EXPECT_EQ(count(recordsOf("added"), QStringLiteral("Update Model::Input")), inputs) << seeActions;
+    // How many changes each action sends: one record per changed object where one map does.
+    const struct
+    {
+        const char* action;
+        int changes;
+        const char* what;
+    } sends[] = {
+        {"added", 2 * inputs + outputCount, "each input and output created, each input's key"},
+        // Create; name and grid; per output its cell (the first stands at the origin
+        // already); the physical size once before the mosaic (the same after the second
+        // join); the mosaic; the second output's z-order (the first has 0); the canvas
+        // rectangle; the key binding with the lamp of the selected screen.
+        {"screen", 10, "the new screen of two outputs"},
+        // The layer's source, window and order in one update; PVW; the layer's key and
+        // yellow lamp; its border; its green lamp once selected; the input's lamp.
+        {"pvw", 6, "the first input on PVW"},
+        {"take", 3, "the take and the two lamps it changed"},
+        {"preset-saved", 3, "the preset, its key and lamp, the console's key table"},
+        {"pvw-second", 6, "the second input on PVW"},
+        {"preset-recalled", 1, "the recall"},
+        {"console", 1, "the console's take"},
+    };
+    for (const auto& s : sends)
+        EXPECT_EQ(changes(recordsOf(s.action)).size(), s.changes)
+            << s.action << " (" << s.what << "); " << seeActions;
+    // The T-bar: its positions, then the layer's and the input's lamp.
+    EXPECT_EQ(changes(recordsOf("tbar")).size() - count(recordsOf("tbar"), QStringLiteral("Batch Model::Screen")),
+              2)
+        << seeActions;
+    for (const char* quiet : {"start", "tabs", "online", "cards", "screen-dialog", "screen-outputs", "layer-page",
+                              "layer-page-again", "layer-page-console"})
+        EXPECT_EQ(changes(recordsOf(quiet)).size(), 0) << quiet << "; " << seeActions;
     // The new screen and the saved preset are created before their key binding and lamp
     // reach the device.
     const auto createdFirst = [&](const char* action, const char* modelClass, const char* bind, const char* lamp) {
@@ -181,6 +216,8 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
         EXPECT_GT(lit, created) << action << "; " << seeActions;
     };
     createdFirst("screen", "Model::Screen", "24", "26");
+    // Nothing names the new screen before the device created it: its Create comes first.
+    EXPECT_EQ(find(recordsOf("screen"), 0, "Create", "Model::Screen"), 0) << seeActions;
     createdFirst("preset-saved", "Model::Preset", "7", "9");
     // One click on the preset key, one recall.
     EXPECT_EQ(count(recordsOf("preset-recalled"), QStringLiteral("Update Model::Preset 1 {3}")), 1) << seeActions;
@@ -239,7 +276,22 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     expectPictures(again, restartSteps);
     expectNoBoxTwice(restart.report);
     // Once online after the restart, the active device's genlock was read again.
-    EXPECT_GT(genlockReads(commandsOf(deviceAt(deviceState(), active))), readsBefore) << restartReport;
+    const QJsonArray afterRestart = commandsOf(deviceAt(deviceState(), active));
+    EXPECT_GT(genlockReads(afterRestart), readsBefore) << restartReport;
+    // Reading the devices back into the model sends them nothing they hold: no key binding
+    // given again or released, no key table; at most the lamps the new selection changes.
+    const QJsonArray readBack = changes(tiventest::emulator::operations(afterRestart, sent.size()));
+    const std::string readBackText = describeAll(readBack).join(QStringLiteral(" | ")).toStdString();
+    for (const QJsonValue& value : readBack) {
+        const QJsonObject record = value.toObject();
+        const QString modelClass = record.value(QStringLiteral("class")).toString();
+        const QStringList keys = tiventest::emulator::keysOf(record).keys();
+        const QString lamp = modelClass == QLatin1String("Model::Layer")    ? QStringLiteral("48")
+                             : modelClass == QLatin1String("Model::Preset") ? QStringLiteral("9")
+                                                                             : QStringLiteral("26");
+        EXPECT_EQ(record.value(QStringLiteral("kind")).toString(), QStringLiteral("Update")) << readBackText;
+        EXPECT_EQ(keys, QStringList{lamp}) << readBackText;
+    }
 }
 
 // The same road with a device that refuses every layer change: the input dropped on PVW

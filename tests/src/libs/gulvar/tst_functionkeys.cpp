@@ -223,8 +223,14 @@ TEST_F(ConsoleKeys, InputKeyBindsTheSelectedPvwLayerAndKeepsTheOldSourceOnRefusa
         EXPECT_EQ(layer->getLayerSource(), source) << "a refused bind keeps the old source";
         script.reset();
 
+        Rig::clearCalls();
         Rig::click(44);
         EXPECT_EQ(layer->getLayerSource().second, input3->getKeyNo());
+        // The new source and the layer's capacity go in one update.
+        const auto bound = Rig::callsWith(Api::Update, "Layer", Layer::SourceInput);
+        ASSERT_EQ(bound.size(), 1u);
+        EXPECT_TRUE(bound.front().hasKey(Layer::Capacity));
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Layer", Layer::Capacity).size() == 1u);
         QCoreApplication::processEvents();
         EXPECT_EQ(input3->getLedColor(), Model::Led_Green) << "active and feeding the selected layer";
 

@@ -1,10 +1,15 @@
 // What the console commands send to the device for their lamps and key bindings: only
-// what the model does not hold yet, and for a new preset only after the device created it.
+// what the model does not hold yet, once per object, for a new preset only after the
+// device created it, and nothing for a device read that brings what the model holds.
 #include "commandrig.h"
 
 #include <model/connector.h>
 
+#include <model/devicelist.h>
+#include <model/screen.h>
+
 #include <tarvik/devicecontroler.h>
+#include <tarvik/modeldatacheck.h>
 
 using namespace gulvartest;
 using Model::Preset;
@@ -117,5 +122,103 @@ TEST_F(ConsoleKeys, ANewPresetIsBoundAndLitOnlyAfterTheDeviceCreatedIt)
         EXPECT_TRUE(sent.at(1).hasKey(Preset::LedColor));
         EXPECT_TRUE(created->isBindKeyPad());
         EXPECT_EQ(created->getLedColor(), Model::Led_Green);
+    });
+}
+
+// A selection of several layers restates each layer's lamp once: a layer that stays
+// selected is sent nothing (not yellow first and green again), the one added goes green
+// in one update, and a screen-wide restatement with nothing changed sends no lamp.
+TEST_F(ConsoleKeys, EachLayerGetsItsFinalLampOnceAndAnUnchangedOneNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().back();
+        const auto added = screen->addLayer();
+        added->setWindowRect(QRect(1920, 0, 960, 540));
+        screen->bind2PVW(added);
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        const auto pvw = screen->getPVWLayers();
+        ASSERT_GE(pvw.size(), 2u);
+        const auto first = pvw.at(0);
+        const auto second = pvw.at(1);
+        ASSERT_TRUE(first->isBindKeyPad() && second->isBindKeyPad());
+        Rig::hub()->clearLayerList();
+        Rig::hub()->appendSelectedLayer(first, screen);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(first->getLedColor(), Model::Led_Green);
+
+        const auto lampsOf = [](const std::shared_ptr<Model::Layer>& layer) {
+            std::vector<int> colours;
+            for (const CallRecord& call : Rig::callsWith(Api::Update, "Layer", Model::Layer::LedColor))
+                if (call.object.address == layer.get())
+                    colours.push_back(call.valueOf(Model::Layer::LedColor)->value.cast<int>());
+            return colours;
+        };
+        Rig::clearCalls();
+        Rig::hub()->appendSelectedLayer(second, screen);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lampsOf(first), std::vector<int>{});
+        EXPECT_EQ(lampsOf(second), std::vector<int>{int(Model::Led_Green)});
+
+        Rig::clearCalls();
+        Rig::hub()->setActivedScreen(screen);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lampUpdates("Layer", Model::Layer::LedColor, Model::Layer::KeyPageAdd), 0);
+    });
+}
+
+// A new screen selected before its queued binding runs is bound and lit green in one
+// update; the selection's own lamp update then has nothing to send.
+TEST_F(ConsoleKeys, ANewSelectedScreenIsBoundAndLitInOneUpdate)
+{
+    inFreshProcess([] {
+        Rig rig;
+        QCoreApplication::processEvents();
+        Rig::clearCalls();
+        const auto screen = Tarvik::DeviceControler(rig.device).addScreen(false, 255, QString(), 255, 255);
+        ASSERT_TRUE(screen);
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->clearScreenList(false);
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        const auto lamps = Rig::callsWith(Api::Update, "Screen", -1);
+        ASSERT_EQ(lamps.size(), 1u);
+        EXPECT_TRUE(lamps.front().hasKey(Model::Screen::KeyPageAdd));
+        EXPECT_EQ(lamps.front().valueOf(Model::Screen::LedColor)->value.cast<int>(), int(Model::Led_Green));
+        EXPECT_TRUE(screen->isBindKeyPad());
+    });
+}
+
+// A device read that finds what the model holds sends the device nothing: the screens,
+// layers and presets the copy takes out and puts back are neither released nor bound
+// again, and no key table goes out.
+TEST_F(ConsoleKeys, ADeviceReadThatFindsWhatTheModelHoldsSendsNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Model::DeviceList::instance()->append(rig.device);
+        const auto screen = rig.device->getScreens().back();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(rig.device->getPresets().empty());
+        ASSERT_FALSE(screen->getPVWLayers().empty());
+        ASSERT_TRUE(rig.device->getPresets().front()->isBindKeyPad());
+        ASSERT_TRUE(screen->isBindKeyPad() && screen->getPVWLayers().front()->isBindKeyPad());
+        QString error;
+        const auto fresh = Model::Device::fromDescription(rig.device->serailize(), error);
+        ASSERT_TRUE(fresh) << error.toStdString();
+        Rig::clearCalls();
+        ModelDataCheck::instance()->refreshDeviceInfo(fresh);
+        QCoreApplication::processEvents();
+        QStringList sent;
+        for (const CallRecord& call : control::CallRecorder::instance()->calls())
+            if (call.api != Api::Query)
+                sent << control::apiName(call.api) + QLatin1Char(' ') + call.modelClass;
+        EXPECT_EQ(sent.join(QStringLiteral(" | ")).toStdString(), "");
+        EXPECT_TRUE(rig.device->getPresets().front()->isBindKeyPad());
+        EXPECT_TRUE(rig.device->getScreens().back()->isBindKeyPad());
     });
 }

@@ -60,9 +60,14 @@ TEST_F(ConsoleKeys, FreeLayerKeyCreatesAPvwLayerOnTheNextOutput)
         // The layers already there were bound in key order when the screen became active.
         EXPECT_TRUE(screen->getPVWLayers()[2]->isBindKeyPad(pk(0, 22)));
 
+        Rig::clearCalls();
         Rig::click(21);
         ASSERT_EQ(screen->getPVWLayers().size(), 4u);
         const auto created = screen->getPVWLayers().back();
+        // Its source, window and order go to the device in one update.
+        const auto bound = Rig::callsWith(Api::Update, "Layer", Layer::SourceInput);
+        ASSERT_EQ(bound.size(), 1u);
+        EXPECT_TRUE(bound.front().hasKey(Layer::WindowRect) && bound.front().hasKey(Layer::ZOrder));
         // Three layers: output index 3 mod 2 = 1 (the right one), which holds one layer already.
         EXPECT_EQ(created->getWindowRect(), QRect(1920 + 60, 60, 960, 540));
         EXPECT_TRUE(created->isBindKeyPad(pk(0, 21)));
@@ -177,8 +182,9 @@ TEST_F(ConsoleKeys, LayerLeavingPvwReleasesEachOfItsKeys)
         Tarvik::ScreenControl(screen).removeLayerFromPVW({layer}, true);
         const auto updates = Rig::callsWith(Api::Update, "Model::Layer", Layer::KeyPageRemove);
         ASSERT_EQ(updates.size(), 2u);
-        for (const auto& call : updates)
-            EXPECT_TRUE(call.hasKey(Layer::LedColor));
+        // The first release darkens the keys; the lamp is not sent again with the second.
+        EXPECT_TRUE(updates[0].hasKey(Layer::LedColor));
+        EXPECT_FALSE(updates[1].hasKey(Layer::LedColor));
         EXPECT_FALSE(layer->isBindKeyPad());
     });
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace Model;
@@ -107,6 +109,35 @@ TEST_F(LayerControlTest, bindingAnInputRestoresTheOldSourceWhenRefused)
 
     LayerControl(layer).freeSource(false);
     EXPECT_EQ(layer->getLayerSource(), qMakePair(Layer::PassiveSource, uchar(5)));
+}
+
+// The bind with further keys: one update carries the source and the keys, the window is
+// checked against the new input's size, and a refusal leaves source and window as they were.
+TEST_F(LayerControlTest, anInputBoundWithOtherKeysGoesInOneUpdate)
+{
+    const auto input = device->findInput(5);
+    ASSERT_TRUE(input.data());
+    const auto oldSource = layer->getLayerSource();
+    const QRect oldWindow = layer->getWindowRect();
+    const LayerParameters with{{Layer::WindowRect, any(QRect(10, 20, 1, 1))}, {Layer::ZOrder, any(3)}};
+    {
+        Script script;
+        script.when(Match()).refuse(QStringLiteral("no"));
+        EXPECT_FALSE(LayerControl(layer).bindInput(input, with));
+        EXPECT_EQ(layer->getLayerSource(), oldSource);
+        EXPECT_EQ(layer->getWindowRect(), oldWindow);
+    }
+    clearCalls();
+    ASSERT_TRUE(LayerControl(layer).bindInput(input, with));
+    ASSERT_EQ(calls().size(), 1u);
+    for (int key : {int(Layer::SourceInput), int(Layer::WindowRect), int(Layer::ZOrder)})
+        EXPECT_TRUE(calls().front().hasKey(key)) << key;
+    EXPECT_EQ(layer->getLayerSource(), qMakePair(Layer::InputSource, uchar(5)));
+    EXPECT_EQ(layer->getZOrder(), 3);
+    // Widened to what a window on this input can show (a sourceless window's minimum is 2 x 2).
+    const QSize frame = input->isActive() ? input->getActualFrameRate() : input->getFrameRate();
+    EXPECT_GE(layer->getWindowRect().width(), int(std::ceil(frame.width() / 64.0)) + 1);
+    EXPECT_GT(layer->getWindowRect().width(), 2);
 }
 
 TEST_F(LayerControlTest, sizesOfferedToThePages)

@@ -174,7 +174,8 @@ TEST_F(ScreenControlTest, removingOutputsResetsThemAndSendsOneBatch)
     const auto sent = calls();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front().batchSize, 2);
-    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PhysicalSize), 2) << "one size push per output";
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PhysicalSize), 1)
+        << "the size the screen holds after the first removal is not pushed again";
 }
 
 TEST_F(ScreenControlTest, outputZOrderPutsTheGivenOutputInFront)

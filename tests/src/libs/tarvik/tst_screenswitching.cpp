@@ -136,8 +136,7 @@ TEST_F(Switching, stateTransitionsAndSetScreenState)
 
     clearCalls();
     ASSERT_TRUE(ScreenControl::setScreenState({screen}, Screen::Take, effect));
-    ASSERT_EQ(calls().size(), 1u);
-    EXPECT_TRUE(calls().front().values.empty()) << "an empty pair when nothing differs";
+    EXPECT_TRUE(calls().empty()) << "a screen that has the effect already is sent nothing";
 
     Script script;
     script.when(Match()).refuse("busy");

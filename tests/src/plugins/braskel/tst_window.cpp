@@ -2,7 +2,8 @@
 // devices: Configuration > Device, "+" lists both devices ticked with the header checked,
 // confirming puts both into the model and the strip, the last one active; the active
 // device's page renames it. What the devices received is read from the emulator's state
-// file: adding a device lights each input's key once at most, and nothing repeats.
+// file: adding a device creates each input and output once and binds each input's key once,
+// and nothing repeats.
 // LAN discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -109,7 +110,15 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
         const QJsonArray received = emu::operations(emu::commandsOf(device));
         const int inputs = emu::documentOf(device).value("inputs").toArray().size();
         EXPECT_GT(inputs, 0) << ip;
-        EXPECT_LE(emu::count(received, "Update Model::Input"), inputs) << ip << ": " << emu::describeAll(received).join(" | ").toStdString();
+        const int outputs = emu::documentOf(device).value("outputs").toArray().size();
+        const std::string what = ip + std::string(": ") + emu::describeAll(received).join(" | ").toStdString();
+        // Each input and output created once, each input given its key once; the page's
+        // rename of the active device is the only other change.
+        EXPECT_EQ(emu::count(received, "Create Model::Input"), inputs) << what;
+        EXPECT_EQ(emu::count(received, "Create Model::Output"), outputs) << what;
+        EXPECT_EQ(emu::count(received, "Update Model::Input"), inputs) << what;
+        EXPECT_EQ(emu::changes(received).size(), 2 * inputs + outputs + (QLatin1String(ip) == "127.0.0.3" ? 1 : 0))
+            << what;
         EXPECT_TRUE(emu::repeats(received).isEmpty()) << ip << ": " << emu::repeats(received).join(" | ").toStdString();
     }
     // The hand-made "Studio" with its one card, offline, next to the two found devices.

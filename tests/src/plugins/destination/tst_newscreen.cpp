@@ -18,7 +18,6 @@
 #include <control/callrecorder.h>
 #include <model/auxscreen.h>
 #include <model/connector.h>
-#include <model/connectorconfig.h>
 #include <zelkvesa/dmtmanager.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -107,6 +106,7 @@ TEST_F(NewScreenFixture, confirmCreatesTheScreenAndWritesTheZOrderOfEveryOutputI
     ASSERT_TRUE(m_dialog->placeOutput(m_outputs[2]->getName(), 0, 1));
     m_dialog->removePlacedOutput(Model::weak_ROutput(m_device->findOutput(m_outputs[2]->getName())));
     ASSERT_TRUE(m_dialog->placeOutput(m_outputs[2]->getName(), 0, 2));
+    const int before[] = {m_outputs[0]->getZOrder(), m_outputs[1]->getZOrder(), m_outputs[2]->getZOrder()};
     control::CallRecorder::instance()->clear();
     m_dialog->accept();
 
@@ -122,13 +122,16 @@ TEST_F(NewScreenFixture, confirmCreatesTheScreenAndWritesTheZOrderOfEveryOutputI
     {
         Model::Output* output;
         int zOrder;
-    } expected[] = {{m_outputs[0], 0}, {m_outputs[1], 1}, {m_outputs[2], 3}};
+        int before;
+    } expected[] = {{m_outputs[0], 0, before[0]}, {m_outputs[1], 1, before[1]}, {m_outputs[2], 3, before[2]}};
     for (const auto& e : expected) {
         std::vector<int> written;
         for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Update))
             if (call.object.identity.contains(e.output->getName()) && call.hasKey(28))
                 written.push_back(call.valueOf(28)->value.cast<int>());
-        EXPECT_EQ(written, std::vector<int>{e.zOrder}) << e.output->getName().toStdString();
+        // An output that holds its z-order already is sent nothing.
+        EXPECT_EQ(written, e.before == e.zOrder ? std::vector<int>{} : std::vector<int>{e.zOrder})
+            << e.output->getName().toStdString();
         EXPECT_EQ(e.output->getZOrder(), e.zOrder);
     }
 }
@@ -259,24 +262,37 @@ TEST_F(NewScreenFixture, aFailedStepAfterCreationRemovesTheHalfBuiltScreenWithOn
     EXPECT_TRUE(m_dialog->isVisible());
 }
 
-TEST_F(NewScreenFixture, cancelRestoresTheFirstConnectorsDefaultTimingOfADroppedOutput)
+// A cancel leaves the device as the dialog found it: the first output placed keeps the
+// timing it has (none of its connector's defaults is sent), and one whose timing the drop
+// matched to the first gets its own back, with its sample rate and colour space.
+TEST_F(NewScreenFixture, cancelGivesOutputsTheTimingTheyHadBeforeTheirDropsAndSendsNothingElse)
 {
-    ASSERT_GE(m_outputs.size(), 1u);
-    Model::Output* out = m_outputs[0];
-    Model::s_ConnectorInfo info;
-    Zelk::VESA::s_DMTSchemaData expected;
-    if (!Model::ConnectorConfig::instance()->findConnectorInfo(0, out->getConnectors().first()->getType(), info)
-        || !Zelk::VESA::DMTManager::instance()->GetDMTData(info.frameSize, info.refreshRate, expected))
-        GTEST_SKIP() << "no default timing for the connector";
-    // A second connector of the same kind must not double the looked-up size or rate.
-    out->addConnector(out->getSlotConnectors().first().first, out->getConnectors().first());
-    ASSERT_TRUE(m_dialog->placeOutput(out->getName(), 0, 0));
-    auto changed = expected;
-    changed.refreshRate += 7.0f;
-    out->setFrameTiming(changed);
+    ASSERT_GE(m_outputs.size(), 2u);
+    Model::Output* first = m_outputs[0];
+    Model::Output* second = m_outputs[1];
+    Zelk::VESA::s_DMTSchemaData own;
+    ASSERT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(1280, 720), 60.0f, own));
+    Zelk::VESA::s_DMTSchemaData other;
+    ASSERT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(1024, 768), 60.0f, other));
+    first->setFrameTiming(own);
+    second->setFrameTiming(other);
+    second->setSampleRate(Model::Output::Sample422);
+    first->setSampleRate(Model::Output::Sample444);
+    m_dialog->setGrid(1, 2);
+    ASSERT_TRUE(m_dialog->placeOutput(first->getName(), 0, 0));
+    ASSERT_TRUE(m_dialog->placeOutput(second->getName(), 0, 1));
+    ASSERT_EQ(second->getFrameTiming(), own) << "the drop matched the second output to the first";
+    ASSERT_EQ(second->getSampleRate(), Model::Output::Sample444);
+    control::CallRecorder::instance()->clear();
     m_dialog->reject();
-    EXPECT_EQ(out->getFrameTiming(), expected);
     EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(first->getFrameTiming(), own);
+    EXPECT_EQ(second->getFrameTiming(), other);
+    EXPECT_EQ(second->getSampleRate(), Model::Output::Sample422);
+    const auto sent = control::CallRecorder::instance()->calls();
+    ASSERT_EQ(sent.size(), 1u) << "one timing, for the output the drop changed";
+    EXPECT_TRUE(sent.front().object.identity.contains(second->getName()));
+    EXPECT_TRUE(sent.front().hasKey(Model::Output::FrameTiming));
 }
 
 // ---- the preview grid, the output strip and drops --------------------------------------
@@ -487,6 +503,9 @@ TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScre
     m_dialog->nameEdit()->setText(QStringLiteral("Wall"));
     m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
     m_dialog->slot_outputDropped(m_outputs[1]->getName(), m_dialog->cellCentre(0, 1));
+    // Both stand at the mosaic's origin: the first cell's output is there already.
+    m_outputs[0]->setOrgPoint(QPoint(0, 0));
+    m_outputs[1]->setOrgPoint(QPoint(0, 0));
     control::CallRecorder::instance()->clear();
     m_dialog->accept();
     // Every call of the confirm: (call, class, keys) in order. Nothing names the screen
@@ -503,11 +522,13 @@ TEST_F(NewScreenFixture, confirmMakesExactlyTheseDeviceCallsAndSelectsTheNewScre
     const QStringList expected = {
         "Create " + screen + " ",
         "Update " + screen + " 0,11",
-        // Each output: its origin, its cell and the physical size the controller resets.
-        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
-        "Update " + output + " 15", "Update " + screen + " 13,16", "Update " + screen + " 46",
+        // Each output: its origin (the first one stands at 0,0 already), its cell and the
+        // physical size the controller resets (the same after the second join: not sent).
+        "Update " + screen + " 13,16", "Update " + screen + " 46",
+        "Update " + output + " 15", "Update " + screen + " 13,16",
         "Update " + screen + " 12,45,46,47",
-        "Update " + output + " 28", "Update " + output + " 28",
+        // The z-orders: the first output's is 0 already.
+        "Update " + output + " 28",
         "Update " + screen + " 3"};
     EXPECT_EQ(made, expected) << made.join(" | ").toStdString();
     const auto newScreen = m_device->findScreen(QStringLiteral("Wall"));

@@ -83,4 +83,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     EXPECT_EQ(emu::count(cancelled, "Create Model::Screen"), 0) << records;
     EXPECT_EQ(emu::count(cancelled, "Update Model::Screen"), 0) << records;
     EXPECT_EQ(emu::repeats(cancelled).join(" | ").toStdString(), "") << records;
+    // The outputs dropped on the preview keep the timing they had: the cancel sends them
+    // no default timing of their connectors (nor anything else).
+    EXPECT_EQ(cancelled.size(), 0) << records;
 }

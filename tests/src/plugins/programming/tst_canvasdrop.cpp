@@ -141,10 +141,12 @@ TEST_F(DropTest, inputDroppedOnFreeCanvasMakesAHalfSizeLayerOnTop)
     EXPECT_TRUE(item->isSelected());
     for (LayerItemWidget* other : w->pvwPanel()->getItems())
         EXPECT_EQ(other->isSelected(), other == item);
+    // The source, window, order, full-screen flag and original window: one update.
     const auto sent = callsWith(Layer::WindowRect);
     ASSERT_FALSE(sent.empty());
-    for (int key : {int(Layer::ZOrder), int(Layer::OriginalWindowRect), int(Layer::FullScreen)})
+    for (int key : {int(Layer::ZOrder), int(Layer::OriginalWindowRect), int(Layer::FullScreen), int(Layer::SourceInput)})
         EXPECT_TRUE(sent.back().hasKey(key)) << key;
+    EXPECT_EQ(callsWith(Layer::SourceInput).size(), 1u);
 }
 
 TEST_F(DropTest, dropOnTheCentreSquareChangesOnlyTheSource)
@@ -168,6 +170,10 @@ TEST_F(DropTest, dropOnTheCentreSquareChangesOnlyTheSource)
     EXPECT_EQ(layer->getZOrder(), z);
     EXPECT_TRUE(callsWith(Layer::WindowRect).empty());
     EXPECT_TRUE(callsWith(Layer::ZOrder).empty());
+    // The new source and its capacity go in one update.
+    const auto bound = callsWith(Layer::SourceInput);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_TRUE(bound.front().hasKey(Layer::Capacity));
 }
 
 TEST_F(DropTest, layerLimitCountsTheBusOverAllScreensAndBusyScreensRefuse)

@@ -74,7 +74,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
 
     // What the device received for the drop and for the take (the driver counts the
     // device's records after each): the dropped input's layer, then one take; no change
-    // repeated in either.
+    // repeated in either, and one record per changed object where one map does.
     namespace emu = tiventest::emulator;
     const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
     const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
@@ -93,4 +93,11 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_LT(emu::find(drop, 0, "Batch", "Model::Screen", take), 0) << records;
     for (const QJsonArray& action : {drop, taken})
         EXPECT_EQ(emu::repeats(action).join(" | ").toStdString(), "") << records;
+    // The drop: the layer's source, window and order in one update, the screen's PVW, the
+    // layer's key binding, its border (the bus's own step) and its green lamp, the input's
+    // lamp. The take: the take alone, then the lamps it changed (no effect ahead of it).
+    EXPECT_EQ(emu::changes(drop).size(), 6) << records;
+    EXPECT_EQ(emu::count(drop, "Update Model::Layer"), 3) << records;
+    EXPECT_EQ(emu::changes(taken).size(), 3) << records;
+    EXPECT_EQ(emu::count(taken, "Update Model::Screen"), 0) << records;
 }

@@ -99,6 +99,7 @@ private:
     int m_saveToggle = 0;
     int m_clearToggle = 0;
     std::weak_ptr<Model::Device> m_device;
+    QMetaObject::Connection m_presetAddedConnection;
     std::shared_ptr<Model::Preset> m_carrier;
     QPair<int, int> m_curPageAndKey{0, -1};
     QList<QMetaObject::Connection> m_modelConnections;

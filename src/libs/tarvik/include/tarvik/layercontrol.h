@@ -44,6 +44,10 @@ public:
                                 bool send = true);
 
     bool bindInput(Model::weak_RInput input);
+    // The same bind, with further keys of this layer that change with it in the same
+    // device update (one record for the layer instead of two). The keys are checked with
+    // the input already taken as the layer's source.
+    bool bindInput(Model::weak_RInput input, LayerParameters with);
     void freeSource(bool send);
     Model::weak_RInput getSourceInput() const;
     void resetLayer();

@@ -27,6 +27,11 @@ public:
 
     void refreshDeviceInfo(std::shared_ptr<Model::Device> device);
 
+    // True while a fresh device is being copied into the model's own: the screens,
+    // layers, inputs and presets that go and come back meanwhile are the device's as it
+    // holds them, so nothing that follows the model tells the device about them.
+    static bool isMerging();
+
 signals:
     void signal_refreshDeviceInfoBegin(std::shared_ptr<Model::Device> device);
     void signal_refreshDeviceInfoEnd(std::shared_ptr<Model::Device> device);

@@ -1,6 +1,7 @@
 // Applying a layer layout template to the focused canvas.
 #include "pagefixture.h"
 
+#include <control/callrecorder.h>
 #include <model/input.h>
 #include <model/layerlayout.h>
 
@@ -70,9 +71,17 @@ TEST_F(LayoutTest, threeLayersAndAFreeInputFillTheFourCells)
     for (const auto& s : m_device->getScreens())
         for (const auto& l : s->getLayers())
             usedInputs << l->getLayerSource().second;
+    control::CallRecorder::instance()->clear();
     ASSERT_TRUE(page()->setLayerLayout("Quad"));
     const auto layers = pvwByKey();
     ASSERT_EQ(layers.size(), 4u);
+    // The created layer's source and order went to the device in one update.
+    std::vector<control::CallRecord> bound;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (call.hasKey(Model::Layer::SourceInput))
+            bound.push_back(call);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_TRUE(bound.front().hasKey(Model::Layer::ZOrder));
     const QRect mosaic = m_screen->getScreenMosaicRect();
     const int w = mosaic.width() / 2, h = mosaic.height() / 2;
     const QList<QRect> cells = {{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}};

@@ -144,12 +144,30 @@ TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
     const auto s = showSecondScreen();
     ASSERT_TRUE(s->getPGMLayers().empty());
     ASSERT_EQ(s->getPVWLayers().size(), 1u);
+    // The screen holds another effect and speed than the page takes with (the page does
+    // not hear of it).
+    using Effect = Model::ScreenswitchEffect;
+    const auto pageEffect = Effect::Type(page()->switchEffectType());
+    {
+        const QSignalBlocker quiet(s.get());
+        s->setSwitchEffect(Effect(pageEffect == Effect::Fade ? Effect::WipeLeft : Effect::Fade, 9.5));
+    }
+    const auto settings = [] {
+        int count = 0;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            count += call.hasKey(Model::Screen::EffectType) || call.hasKey(Model::Screen::SwitchSpeed)
+                     || call.hasKey(Model::Screen::TimeLine);
+        return count;
+    };
     control::CallRecorder::instance()->clear();
     ui()->buttonTake->click();
     int takes = 0;
     for (const auto& call : control::CallRecorder::instance()->calls())
         takes += call.hasKey(Model::Screen::SwitchEffect);
     EXPECT_EQ(takes, 1);
+    // The take carries its effect: nothing goes ahead of it; the screen takes it after.
+    EXPECT_EQ(settings(), 0);
+    EXPECT_EQ(s->getSwitchEffect().getType(), pageEffect);
     EXPECT_EQ(s->getPGMLayers().size(), 1u);
     // The take runs on the canvas and ends idle again.
     QSignalSpy changed(s.get(), &Model::Screen::signal_stateChanged);
@@ -158,9 +176,16 @@ TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
     EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
     savePicture(QStringLiteral("page-after-take.png"));
 
-    // A cut leaves the screen idle at once; a frozen PGM refuses both.
+    // A cut leaves the screen idle at once; a frozen PGM refuses both. Its switch settings
+    // go ahead of it in one update.
     Tarvik::ScreenControl(s).clearPGM();
+    {
+        const QSignalBlocker quiet(s.get());
+        s->setSwitchEffect(Effect(Effect::Fade, 9.5));
+    }
+    control::CallRecorder::instance()->clear();
     ui()->buttonCut->click();
+    EXPECT_EQ(settings(), 1);
     EXPECT_EQ(s->getPGMLayers().size(), 1u);
     EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
     for (const auto& each : m_device->getScreens())
