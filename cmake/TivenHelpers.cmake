@@ -120,7 +120,8 @@ endfunction()
 
 # A sanitizer build runs several times slower and its test run shares the machine with
 # every other case: CTest gives each case three times its time there, so that a loaded
-# machine does not end a sound case. The tests' own bounded waits stay as they are.
+# machine does not end a sound case. The tests' own bounded waits scale with the same
+# factor, which each case finds in TIVEN_TEST_TIMEOUT_FACTOR (tests/support/testtimeout.h).
 if(TIVEN_SANITIZE OR TIVEN_TSAN)
   set(TIVEN_TEST_TIMEOUT_FACTOR 3)
 else()
@@ -175,6 +176,7 @@ function(tiven_add_test name)
     "TIVEN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TIVEN_TEST_OUTPUT=${TIVEN_TEST_OUTPUT_DIR}"
     "TIVEN_TEST_CLAIMS=${TIVEN_TEST_CLAIMS_DIR}"
+    "TIVEN_TEST_TIMEOUT_FACTOR=${TIVEN_TEST_TIMEOUT_FACTOR}"
     ${A_ENVIRONMENT})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   file(WRITE ${script}

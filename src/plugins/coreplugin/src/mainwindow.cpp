@@ -457,7 +457,29 @@ void MainWindow::extensionsInitialized()
     emit m_coreImpl->coreAboutToOpen();
     QTimer::singleShot(0, this, &MainWindow::restoreWindowState);
     QTimer::singleShot(0, m_coreImpl, [this] { emit m_coreImpl->coreOpened(); });
-    QTimer::singleShot(50, this, &MainWindow::initConfig);
+    // The configuration, the device file and the server follow 50 ms later, and never
+    // before every plug-in ran its delayed initialisation (the device page opens there).
+    // On a loaded machine the 50 ms pass first: the page would then open on a device of
+    // the file with the server connected already, and its lamps and key bindings would
+    // go to a device the server has not found yet.
+    connect(PluginManager::instance(), &PluginManager::initializationDone, this, [this] {
+        m_pluginsInitialised = true;
+        if (m_configDue)
+            QTimer::singleShot(0, this, &MainWindow::initConfigOnce);
+    });
+    QTimer::singleShot(50, this, [this] {
+        m_configDue = true;
+        if (m_pluginsInitialised)
+            initConfigOnce();
+    });
+}
+
+void MainWindow::initConfigOnce()
+{
+    if (m_configStarted)
+        return;
+    m_configStarted = true;
+    initConfig();
 }
 
 void MainWindow::aboutToShutdown()

@@ -105,8 +105,10 @@ public:
     void showHubStatusBarMsg(int type, const QString& text, int ms);
 
     // Start-up: configuration, console, echo reader, device cache, server hand-over and
-    // the auto-save thread. Run once, 50 ms after extensionsInitialized.
+    // the auto-save thread. Run once (initConfigOnce), 50 ms after extensionsInitialized
+    // and after the plug-ins' delayed initialisation.
     void initConfig();
+    void initConfigOnce();
     void initControl();
     void startPemoServer(bool restart);
     // <application folder>/PemoServer/KorvoServer.
@@ -202,6 +204,10 @@ private:
     std::atomic<bool> m_syncing{false};
     std::atomic<bool> m_startingServer{false};
     std::atomic<bool> m_controlInitialised{false};
+    // initConfig waits for both: the plug-ins' delayed initialisation and its 50 ms.
+    bool m_pluginsInitialised = false;
+    bool m_configDue = false;
+    bool m_configStarted = false;
     bool m_reconnecting = false;
     // Set by the first report of a connected server, with that report's clock stamp.
     bool m_serverConnectedOnce = false;

@@ -1,6 +1,9 @@
 #pragma once
 
-// Bounded waits on a condition for the tests, keeping the thread's events flowing.
+// Bounded waits on a condition for the tests, keeping the thread's events flowing; the
+// bound scales with the build's factor (testtimeout.h).
+
+#include "../../../support/testtimeout.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,7 +17,7 @@ constexpr int kWaitMs = 20000;
 
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kWaitMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(tiventest::scaledMs(timeoutMs));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

@@ -7,6 +7,7 @@
 // each device holds (emulatorstate.h cuts them into the steps' own).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
+#include "testtimeout.h"
 #include "tiveninstall.h"
 #include "waituntil.h"
 
@@ -147,7 +148,7 @@ public:
         m_launchedAt = QDateTime::currentMSecsSinceEpoch();
         tiven.start(m_xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
                              m_install->executable(), QStringLiteral("-pluginpath"), QStringLiteral(ROADDRIVER_FOLDER)});
-        QDeadlineTimer deadline(240000);
+        QDeadlineTimer deadline(tiventest::scaledMs(240000));
         m_keyPressed = false;
         while (tiven.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             tiven.waitForFinished(100);

@@ -254,10 +254,10 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
     EXPECT_TRUE(values(restart.report, QStringLiteral("fail")).isEmpty()) << restartReport;
     const QStringList restartSteps = {"restart-start", "restart-online", "restart-device", "restart-ready", "restart-screens"};
     EXPECT_EQ(all(values(restart.report, QStringLiteral("step"))), all(restartSteps)) << restartReport;
-    // Both devices are online and read within 10 s of the start.
+    // Both devices are online and read within 10 s of the start (times the build's factor).
     const qint64 readyAt = values(restart.report, QStringLiteral("online-at")).value(0).toLongLong();
     EXPECT_GT(readyAt, m_launchedAt) << restartReport;
-    EXPECT_LT(readyAt - m_launchedAt, 10000) << restartReport;
+    EXPECT_LT(readyAt - m_launchedAt, tiventest::scaledMs(10000)) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("screen"))), all(QStringList{"Screen 1"})) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("pgm-layers"))), all(QStringList{"1"})) << restartReport;
     EXPECT_EQ(all(values(restart.report, QStringLiteral("pvw-layers"))), all(QStringList{"1"})) << restartReport;

@@ -5,6 +5,7 @@
 
 #include <modelfixture.h>
 #include <testoutput.h>
+#include <testtimeout.h>
 
 #include <control/callrecorder.h>
 #include <korvowidgets/adaptbutton.h>
@@ -313,7 +314,7 @@ TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
     clock.start();
     m_page->slot_restart(0);
     EXPECT_GE(clock.elapsed(), 200);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), tiventest::scaledMs(2000));
 }
 
 TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)

@@ -5,6 +5,7 @@
 // folders, so that runs in parallel never see each other's server or settings.
 
 #include "privatenetwork.h"
+#include "../../../support/testtimeout.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -147,16 +148,10 @@ public:
         return env;
     }
 
-    // How long one run of Tiven may take: 60 s, and 110 s (within the tests' own limit
-    // of 120 s) in a sanitizer build, whose Tiven starts and ends several times slower.
-    static int runBoundMs()
-    {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        return 110000;
-#else
-        return 60000;
-#endif
-    }
+    // How long one run of Tiven may take: 110 s, within the tests' own limit of 120 s, both
+    // times the build's factor (a sanitizer build's Tiven starts and ends several times
+    // slower). A run that ends sooner is read at once.
+    static int runBoundMs() { return scaledMs(110000); }
 
     // Runs bin/Tiven with the install's settings and the test plug-ins of pluginFolder
     // (bounded by runBoundMs()); the report is read from out, which is emptied first.
@@ -235,7 +230,7 @@ public:
     // Runs bin/Tiven under xvfb-run (given as xvfb) on the X platform, as a new user
     // starts it: without a settings path, so with the settings of the install's private
     // XDG folders; the test plug-ins of pluginFolder write their report to out, which
-    // is emptied first (bounded to 90 s).
+    // is emptied first (bounded to 90 s times the build's factor).
     TivenRun runUnderVirtualX(const QString& xvfb, const QString& pluginFolder, const QString& out,
                               QProcessEnvironment env) const
     {
@@ -245,7 +240,7 @@ public:
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(xvfb, {QStringLiteral("-a"), executable(), QStringLiteral("-pluginpath"), pluginFolder});
-        return collect(process, 90000, out);
+        return collect(process, scaledMs(90000), out);
     }
 };
 

@@ -56,7 +56,7 @@ QStringList waitTexts(const QStringList& report)
 
 bool waitUntilServerGone(const tiventest::TivenInstall& install)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(tiventest::scaledMs(10000));
     while (install.serverRunning() && !deadline.hasExpired())
         QThread::msleep(50);
     return !install.serverRunning();
@@ -222,14 +222,14 @@ TEST(CoreServerHandOver, theServerTheWindowStartedHoldsNoneOfItsDescriptorsAndEn
         QProcess tiven;
         tiven.setProcessEnvironment(install.environment());
         tiven.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", noPlugins.path()});
-        ASSERT_TRUE(tiven.waitForStarted(10000));
+        ASSERT_TRUE(tiven.waitForStarted(tiventest::scaledMs(10000)));
 
         pollfd waiting{console, POLLIN, 0};
-        ASSERT_EQ(::poll(&waiting, 1, 30000), 1) << "the window links to the console";
+        ASSERT_EQ(::poll(&waiting, 1, tiventest::scaledMs(30000)), 1) << "the window links to the console";
         const int link = ::accept4(console, nullptr, nullptr, SOCK_CLOEXEC);
         ASSERT_GE(link, 0);
         qint64 server = 0;
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(tiventest::scaledMs(30000));
         while (!deadline.hasExpired()) {
             const QList<qint64> running = install.serverProcesses();
             server = running.isEmpty() ? 0 : running.first();
@@ -246,7 +246,7 @@ TEST(CoreServerHandOver, theServerTheWindowStartedHoldsNoneOfItsDescriptorsAndEn
         EXPECT_FALSE(serverFiles.contains(log)) << "the server holds the window's log file";
 
         ::kill(pid_t(tiven.processId()), signal);
-        EXPECT_TRUE(tiven.waitForFinished(30000)) << "signal " << signal;
+        EXPECT_TRUE(tiven.waitForFinished(tiventest::scaledMs(30000))) << "signal " << signal;
         EXPECT_EQ(tiven.exitStatus(), QProcess::NormalExit) << "signal " << signal;
         EXPECT_TRUE(waitUntilServerGone(install)) << "the server outlived the window's signal " << signal;
         ::close(link);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "testoutput.h"
@@ -16,12 +17,15 @@ namespace {
 
 using tiventest::TivenRun;
 
-TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, const QString& resize = QString())
+TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, const QString& resize = QString(),
+                  int slowStartMs = 0)
 {
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_DRIVE", out);
     if (!resize.isEmpty())
         env.insert("TIVEN_CORE_RESIZE", resize);
+    if (slowStartMs > 0)
+        env.insert("TIVEN_CORE_SLOW_START_MS", QString::number(slowStartMs));
     return install.run(QStringLiteral(TESTMODES_FOLDER), out, env);
 }
 
@@ -49,6 +53,21 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
     // "MainWindow/WindowGeometry" stored at close brings the next start back at that size.
     const TivenRun second = runTiven(home, tiventest::testOutputSubfolder("coreplugin", "second"));
     EXPECT_TRUE(second.report.contains("size=1120x680")) << second.report.join('|').toStdString();
+}
+
+// A plug-in whose delayed initialisation outlasts the window's first 50 ms, as on a
+// loaded machine: the configuration, the device file and the server still wait for every
+// plug-in's delayed initialisation (where the device page opens), and follow it.
+TEST(CoreWindow, readsItsConfigurationOnlyAfterEveryPluginsDelayedInitialisation)
+{
+    tiventest::TivenInstall home;
+    ASSERT_TRUE(home.isReady());
+    const TivenRun run = runTiven(home, tiventest::testOutputSubfolder("coreplugin", "slowstart"), QString(), 300);
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("descriptions-when-started=0")) << report;
+    const QStringList atClose = run.report.filter(QRegularExpression("^descriptions-at-close=[1-9]"));
+    EXPECT_EQ(atClose.size(), 1) << report;
 }
 
 } // namespace

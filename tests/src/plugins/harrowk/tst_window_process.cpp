@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "testoutput.h"
+#include "testtimeout.h"
 #include "tiveninstall.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(ProjectFileWindow, savesAProjectUnderAVirtualXServer)
     process.setProcessEnvironment(env);
     process.start(xvfb, {"-a", install.executable(), "-settingspath", install.path("settings"), "-pluginpath",
                          QStringLiteral(DRIVER_FOLDER)});
-    const bool finished = process.waitForFinished(90000);
+    const bool finished = process.waitForFinished(tiventest::scaledMs(90000));
     if (!finished) {
         process.kill();
         process.waitForFinished();

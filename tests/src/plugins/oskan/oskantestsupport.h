@@ -3,6 +3,8 @@
 // bounded waits that keep the event loop turning, and a fixture that gives every test
 // a clean registry and transport settings.
 
+#include <testtimeout.h>
+
 #include <oskan/dwmediaserverdecoder.h>
 #include <oskan/dwmediaserverprober.h>
 #include <oskan/dwmediaserversender.h>
@@ -31,13 +33,15 @@ inline quint16 freeUdpPort()
     return probe.localPort();
 }
 
-// Waits until predicate holds or ms pass, delivering queued events meanwhile.
+// Waits until predicate holds or ms (times the build's factor) pass, delivering queued
+// events meanwhile.
 inline bool waitUntil(const std::function<bool()>& predicate, int ms = 5000)
 {
+    const qint64 bound = tiventest::scaledMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!predicate()) {
-        if (timer.elapsed() > ms)
+        if (timer.elapsed() > bound)
             return predicate();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);

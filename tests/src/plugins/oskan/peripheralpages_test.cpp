@@ -396,7 +396,8 @@ TEST_F(PeripheralPagesTest, ProgramSignalsOfOneTurnRebuildTheTilesOnce)
         emit server->signalMediaProgramUpdated(program(server, 1007));
         server->removeMediaProgram(program(server, 100));
         EXPECT_EQ(list.visibleTiles().size(), 1) << "nothing is rebuilt within the turn";
-        ASSERT_TRUE(waitUntil([&] { return rebuilds.count() >= 1; }, 10000));
+        // 3000 tiles take seconds to build, many more on a loaded machine.
+        ASSERT_TRUE(waitUntil([&] { return rebuilds.count() >= 1; }, 60000));
         QCoreApplication::processEvents();
         EXPECT_EQ(rebuilds.count(), 1);
 
@@ -404,7 +405,7 @@ TEST_F(PeripheralPagesTest, ProgramSignalsOfOneTurnRebuildTheTilesOnce)
         MediaProgramListWidget fresh;
         QSignalSpy freshShown(&fresh, &MediaProgramListWidget::programTilesShown);
         fresh.setUnemptyOnly(false);
-        ASSERT_TRUE(waitUntil([&] { return freshShown.count() >= 1; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return freshShown.count() >= 1; }, 60000));
         const auto ids = [](const MediaProgramListWidget& l) {
             QList<int> out;
             for (auto* tile : l.visibleTiles())

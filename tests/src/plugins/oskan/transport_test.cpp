@@ -96,7 +96,8 @@ TEST_F(TransportTest, serversAreFoundListedCommandedAndToldOffline)
     ASSERT_TRUE(emulator.server(0).programRemoved(5));
     ASSERT_TRUE(waitUntil([&] { return first->mediaProgramList().size() == 4; }));
     ASSERT_TRUE(emulator.server(0).announceOffline());
-    ASSERT_TRUE(waitUntil([&] { return !first->onlineStatus(); }, 250));
+    // Well within the 15 s of silence after which a server counts as offline anyway.
+    ASSERT_TRUE(waitUntil([&] { return !first->onlineStatus(); }, 3000));
 }
 
 TEST_F(TransportTest, theEmulatorProgramServesTheRoad)

@@ -11,6 +11,7 @@
 
 #include <freshprocess.h>
 #include <testoutput.h>
+#include <testtimeout.h>
 
 #include <korvowidgets/datewidget.h>
 #include <korvowidgets/switchcontrol.h>
@@ -160,7 +161,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < ms)
+    while (!done() && clock.elapsed() < tiventest::scaledMs(ms))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
@@ -529,21 +530,25 @@ TEST_F(PanelTest, DhcpResultAgainstTimeOut)
     unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
     ConsoleFloatWidget panel;
     panel.initSettingData();
-    panel.setDhcpTimeout(150);
     QSignalSpy ip(&panel, &ConsoleFloatWidget::updateIp);
     auto* dhcp = child<QPushButton>(panel, "pushButton_DHCP");
     auto* manual = child<QPushButton>(panel, "pushButton_Manual");
     auto* apply = child<QPushButton>(panel, "pushButton_apply");
 
-    // In time: the address arrives and the later time-out says nothing.
+    // In time: the address arrives and the later time-out says nothing. The worker's
+    // answer comes at once, well within the time-out even on a loaded machine.
+    const int firstTimeoutMs = tiventest::scaledMs(3000);
+    panel.setDhcpTimeout(firstTimeoutMs);
     unit.dhcp = [this](const QString& port) {
         QMutexLocker lock(&unit.mutex);
         unit.ports[port] = {"10.0.0.80", "255.255.255.0", "10.0.0.1", 1};
         return 0;
     };
     dhcp->setChecked(true);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     apply->click();
-    ASSERT_TRUE(waitFor([&] { return ip.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return ip.size() == 1; }, 3000));
     EXPECT_EQ(ip[0][0].toInt(), 2);
     EXPECT_EQ(ip[0][1].toString(), QStringLiteral("10.0.0.80"));
     // The first request's time-out falls into a second, slower request and must not end it.
@@ -555,10 +560,10 @@ TEST_F(PanelTest, DhcpResultAgainstTimeOut)
         unit.ports[port] = {"10.0.0.81", "255.255.255.0", "10.0.0.1", 1};
         return 0;
     };
-    panel.setDhcpTimeout(5000);
+    panel.setDhcpTimeout(tiventest::scaledMs(60000));
     dhcp->setChecked(true);
     apply->click();
-    waitFor([] { return false; }, 400);
+    waitFor([&] { return sinceFirst.elapsed() > firstTimeoutMs + 400; }, 3000 + 1000);
     EXPECT_TRUE(boxTexts().isEmpty()) << "an earlier request's time-out ended the new one";
     go = true;
     ASSERT_TRUE(waitFor([&] { return ip.size() == 2; }));

@@ -18,6 +18,7 @@
 #include "driverplugin.h"
 #include "emulatorstate.h"
 #include "fancytabwidget.h"
+#include "testtimeout.h"
 #include "xpointer.h"
 
 #include <configuration/configurationmodemanager.h>
@@ -348,7 +349,7 @@ private:
             return;
         }
         const Step& step = m_steps[size_t(m_index)];
-        if (m_stepClock.elapsed() > step.timeoutMs) {
+        if (m_stepClock.elapsed() > tiventest::scaledMs(step.timeoutMs)) {
             report(QStringLiteral("fail=%1 %2").arg(step.name, m_why));
             picture(step.name + QStringLiteral("-fail"));
             if (m_closing)

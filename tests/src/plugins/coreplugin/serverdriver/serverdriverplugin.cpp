@@ -4,6 +4,8 @@
 // waits until the device server is connected and the start-up is idle, reports the
 // server version and the server's process, writes the window's picture, switches the
 // language, reconnects the server when TIVEN_CORE_RECONNECT is set, and closes the window.
+#include <testtimeout.h>
+
 #include "driverplugin.h"
 
 #include <coreplugin/icore.h>
@@ -54,7 +56,7 @@ public:
             return;
         bool ok = false;
         const int waitMs = qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_WAIT_MS", &ok);
-        m_deadline = QDeadlineTimer(ok ? waitMs : 20000);
+        m_deadline = QDeadlineTimer(tiventest::scaledMs(ok ? waitMs : 20000));
         startPolling(100, [this] { poll(); });
     }
 

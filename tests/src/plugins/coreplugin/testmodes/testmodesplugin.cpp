@@ -1,13 +1,18 @@
 // Test plug-in for the real window: modes "test 800" and "test 300" in the object pool
 // and a settings page "Test settings" in the settings section. With TIVEN_CORE_DRIVE set
-// to an output folder it shows the window's states as pictures, writes a report and
-// closes the window; TIVEN_CORE_RESIZE=w,h resizes the window first.
+// to an output folder it shows the window's states, once its start-up ended, as pictures,
+// writes a report and closes the window; TIVEN_CORE_RESIZE=w,h resizes the window first.
+// TIVEN_CORE_SLOW_START_MS makes its delayed initialisation take that long, as a loaded
+// machine does, and the report says how many device descriptions the window had read
+// when every plug-in's delayed initialisation had run, and at the end.
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <custel/custelmodemanager.h>
+#include <model/deviceconfigmanager.h>
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkextensionsystem/pluginmanager.h>
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -97,12 +103,26 @@ public:
     void extensionsInitialized() override
     {
         m_out = qEnvironmentVariable("TIVEN_CORE_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, [this] { QTimer::singleShot(100, this, &TestModesPlugin::drive); });
+        if (m_out.isEmpty())
+            return;
+        connect(Zelk::ExtensionSystem::PluginManager::instance(),
+                &Zelk::ExtensionSystem::PluginManager::initializationDone, this, [this] {
+                    report(QStringLiteral("descriptions-when-started=%1").arg(descriptions()));
+                    QTimer::singleShot(100, this, &TestModesPlugin::drive);
+                });
+    }
+
+    bool delayedInitialize() override
+    {
+        if (const int ms = qEnvironmentVariableIntValue("TIVEN_CORE_SLOW_START_MS"); ms > 0)
+            QThread::msleep(ulong(ms));
+        return true;
     }
 
     ShutdownFlag aboutToShutdown() override
     {
+        if (!m_out.isEmpty())
+            report(QStringLiteral("descriptions-at-close=%1").arg(descriptions()));
         // The settings page is a child of the Custel section, not a pooled mode; it leaves
         // the section before the plug-in deletes it.
         for (Core::IMode* mode : m_modes) {
@@ -115,6 +135,8 @@ public:
     }
 
 private:
+    static int descriptions() { return Model::DeviceConfigManager::instance()->deviceModels().size(); }
+
     void report(const QString& line)
     {
         QFile file(m_out + QLatin1String("/report.txt"));

@@ -5,6 +5,7 @@
 // row, and closes the window.
 #include <demodevice.h>
 #include <devicerig.h>
+#include <windowdriver.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -39,7 +40,7 @@ public:
         m_out = qEnvironmentVariable("TIVEN_HARROWK_DRIVE");
         if (!m_out.isEmpty())
             connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { QTimer::singleShot(100, this, &HarrowkDriverPlugin::drive); });
+                    [this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
     }
 
 private:
@@ -105,7 +106,7 @@ private:
                                 + "/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
         QElapsedTimer waited;
         waited.start();
-        while (!QFileInfo::exists(project) && waited.elapsed() < 20000)
+        while (!QFileInfo::exists(project) && waited.elapsed() < tiventest::scaledMs(20000))
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         report(QStringLiteral("project=%1").arg(QFileInfo::exists(project) ? "written" : "missing"));
         applyFromItsRow(page, project);
@@ -143,7 +144,7 @@ private:
         QToolButton* apply = nullptr;
         QElapsedTimer waited;
         waited.start();
-        while (!apply && waited.elapsed() < 20000) {
+        while (!apply && waited.elapsed() < tiventest::scaledMs(20000)) {
             for (QToolButton* button : page->findChildren<QToolButton*>())
                 if (button->property("FilePath").toString() == project && button->objectName() == applyText)
                     apply = button;
@@ -158,7 +159,7 @@ private:
         auto* waiting = page->findChild<Korvo::Widgets::WaitingDialog*>();
         report(QStringLiteral("checking=%1").arg(waiting && waiting->isVisible() ? waiting->informativeText() : "none"));
         waited.restart();
-        while ((m_device->getName() != name || (waiting && waiting->isVisible())) && waited.elapsed() < 30000)
+        while ((m_device->getName() != name || (waiting && waiting->isVisible())) && waited.elapsed() < tiventest::scaledMs(30000))
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         report(QStringLiteral("imported=%1").arg(m_device->getName() == name ? "yes" : "no"));
         Zelk::Widgets::testing::setAutoAnswer({});

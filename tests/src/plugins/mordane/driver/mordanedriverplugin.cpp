@@ -64,8 +64,8 @@ private:
     }
 
     // The page is read once it shows the device's presets (key 1 holds one, key 2 one
-    // from PGM) and a preview, or after 60 s: a slow build (a sanitizer build on a loaded
-    // machine) takes many seconds to get there.
+    // from PGM) and a preview, or after 60 s times the build's factor: a slow build (a
+    // sanitizer build on a loaded machine) takes many seconds to get there.
     void whenShown(QWidget* window)
     {
         auto* page = Mordane::PresetMainWidget::getPresetMainWindow();
@@ -78,7 +78,7 @@ private:
             return page->getItemWidget(1)->typeStrip()->isVisible()
                    && page->getItemWidget(2)->typeMark()->text() == QLatin1String("PGM") && preview;
         };
-        if (!shown() && m_clock.elapsed() < 60000) {
+        if (!shown() && m_clock.elapsed() < tiventest::scaledMs(60000)) {
             QTimer::singleShot(100, this, [this, window] { whenShown(window); });
             return;
         }
