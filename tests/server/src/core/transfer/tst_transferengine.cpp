@@ -256,6 +256,43 @@ TEST_F(TransferEngineTest, theNextRequestReachesTheDeviceBeforeTheReplyToTheOneB
     m_replies.onReply = nullptr;
 }
 
+TEST_F(TransferEngineTest, theServersOwnSortPackageEndsWithoutAReplyAndEveryOtherRequestIsAnswered)
+{
+    // A sort package is a one-byte write to the register 00 00 00 01 (in frame order).
+    constexpr std::uint32_t kSortRegister = 0x01000000;
+    const struct {
+        std::string client;
+        std::uint8_t rw;
+        std::uint32_t address;
+        std::size_t length;
+        bool answered;
+    } cases[] = {
+        {AUTO_CONNECT_DEVICE_CLIENT_KEY, 1, kSortRegister, 1, false},
+        {CHECK_DEVCONNECT_CLIENT_KEY, 1, kSortRegister, 1, false},
+        {"clientA", 1, kSortRegister, 1, true},                // a client's request is always answered
+        {AUTO_CONNECT_DEVICE_CLIENT_KEY, 0, kSortRegister, 1, true}, // a read of the register is no sort
+        {AUTO_CONNECT_DEVICE_CLIENT_KEY, 1, 0x00100000, 1, true},    // nor a write to another register
+    };
+    std::uint64_t label = 80;
+    std::size_t writes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(label);
+        auto request = dataRequest(c.client, label, kDevice, c.rw, c.length, 3000);
+        request->m_request = frameData(c.rw, c.address, c.length);
+        ASSERT_EQ(distribute(request), 0);
+        ASSERT_TRUE(m_link->waitForWrites(++writes));
+        m_link->answer(writes - 1);
+        // A client's request behind it: once that is answered, the one before was
+        // answered too if it ever will be (replies keep their order).
+        ASSERT_EQ(distribute(dataRequest("clientB", label + 100, kDevice, 0, 4, 3000)), 0);
+        ASSERT_TRUE(m_link->waitForWrites(++writes));
+        m_link->answer(writes - 1);
+        ASSERT_TRUE(finalOf(label + 100));
+        EXPECT_EQ(ReplyRecorder::count(m_replies.replies(), MSG_PROTOL_DATA_RESPONSE, label), c.answered ? 1u : 0u);
+        ++label;
+    }
+}
+
 TEST_F(TransferEngineTest, priorityIsKeptButDoesNotReorder)
 {
     ASSERT_EQ(distribute(dataRequest("clientA", 50, kDevice, 0, 4, 5000), 1), 0);
