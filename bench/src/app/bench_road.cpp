@@ -89,6 +89,10 @@ void BM_RecordsPerAction(benchmark::State& state)
             const Figures f = figuresOf(records);
             std::printf("%-32s %8d %8d %8.2f\n", group.name, f.records, f.objects,
                         f.objects ? double(f.records) / f.objects : 0.0);
+            // TIVEN_BENCH_RECORDS=1 lists each action's records, to see which ones repeat.
+            if (qEnvironmentVariableIntValue("TIVEN_BENCH_RECORDS") == 1)
+                for (const QJsonValue& record : records)
+                    std::printf("    %s\n", QJsonDocument(record.toObject()).toJson(QJsonDocument::Compact).constData());
             state.counters[std::string(group.name) + " records"] = f.records;
             state.counters[std::string(group.name) + " objects"] = f.objects;
         }
