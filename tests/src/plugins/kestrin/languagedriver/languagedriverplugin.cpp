@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-class LanguageDriverPlugin : public DriverPlugin
+class LanguageDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "languagedriver.json")
@@ -28,13 +28,14 @@ public:
     {
         if (!startDriving("TIVEN_LANGUAGE_DRIVE"))
             return true;
-        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        recordWaitingTexts();
+        answerBoxes(tiventest::BoxLine::None);
         return true;
     }
 
     void extensionsInitialized() override
     {
-        if (m_out.isEmpty())
+        if (!driving())
             return;
         m_deadline = QDeadlineTimer(30000);
         startPolling(200, [this] { poll(); });
@@ -90,7 +91,7 @@ private:
         report(QStringLiteral("%1.take=%2").arg(phase, take));
         // Qt's own text, as a line edit's context menu shows it.
         report(QStringLiteral("%1.qt=%2").arg(phase, QCoreApplication::translate("QLineEdit", "&Undo")));
-        Core::ICore::mainWindow()->grab().save(m_out + QStringLiteral("/language-%1.png").arg(phase));
+        savePicture(Core::ICore::mainWindow(), QStringLiteral("language-%1.png").arg(phase));
     }
 
     bool choose(const QString& language)
@@ -134,8 +135,7 @@ private:
         report(QStringLiteral("en=%1").arg(choose(QStringLiteral("en")) ? 1 : 0));
         reportTexts(QStringLiteral("en"));
         report(QStringLiteral("barShown=%1").arg(m_barShown ? 1 : 0));
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     QDeadlineTimer m_deadline;
