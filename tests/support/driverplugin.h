@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tiventest {
@@ -101,12 +102,105 @@ inline bool configurationPageShown(Configuration::ConfigurationModeManager* sect
 // "box=<title>:<text>", or nothing.
 enum class BoxLine { Title, Text, TitleAndText, None };
 
+// How a driver starts: the variable that names its output folder, how it answers boxes
+// (none: it leaves them to its own handler), what it sets up before the window reads its
+// devices (the demo catalogues, for one) and the name of its report.
+struct DriverSetup
+{
+    const char* outVariable = nullptr;
+    bool answersBoxes = false;
+    BoxLine boxLine = BoxLine::None;
+    std::vector<QMessageBox::StandardButton> answers = {}; // preferred, Ok when a box shows none
+    std::function<void()> beforeDevicesRead = {};
+    bool recordsWaits = false; // every waiting dialog's text as "wait=<text>"
+    QString reportName = QStringLiteral("report.txt");
+
+    // With a bound: the driver starts by waiting for the device the server lists (see
+    // driveWhenDeviceListed) and then runs drive().
+    int deviceDeadlineMs = 0;
+
+    DriverSetup& whenDeviceListed(int deadlineMs)
+    {
+        deviceDeadlineMs = deadlineMs;
+        return *this;
+    }
+
+    DriverSetup& recordingWaits()
+    {
+        recordsWaits = true;
+        return *this;
+    }
+
+    DriverSetup& reportingTo(const QString& name)
+    {
+        reportName = name;
+        return *this;
+    }
+};
+
+// A setup that answers boxes with the first of `answers` they show and reports them as
+// `line` says.
+inline DriverSetup answering(const char* outVariable, BoxLine line,
+                             std::vector<QMessageBox::StandardButton> answers = {},
+                             std::function<void()> beforeDevicesRead = {})
+{
+    DriverSetup setup;
+    setup.outVariable = outVariable;
+    setup.answersBoxes = true;
+    setup.boxLine = line;
+    setup.answers = std::move(answers);
+    setup.beforeDevicesRead = std::move(beforeDevicesRead);
+    return setup;
+}
+
+// A setup that leaves boxes alone.
+inline DriverSetup silent(const char* outVariable, std::function<void()> beforeDevicesRead = {})
+{
+    DriverSetup setup;
+    setup.outVariable = outVariable;
+    setup.beforeDevicesRead = std::move(beforeDevicesRead);
+    return setup;
+}
+
 class DriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
 public:
+    // A driver with no setup reads its folder itself (startDriving).
+    explicit DriverPlugin(DriverSetup setup = {}) : m_setup(std::move(setup)) {}
+
+    bool initialize(const QStringList&, QString*) override
+    {
+        if (m_setup.beforeDevicesRead)
+            m_setup.beforeDevicesRead();
+        if (!m_setup.outVariable || !startDriving(m_setup.outVariable, m_setup.reportName))
+            return true;
+        if (m_setup.recordsWaits)
+            recordWaitingTexts();
+        if (m_setup.answersBoxes)
+            answerBoxes(m_setup.boxLine, m_setup.answers);
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_setup.outVariable && driving())
+            start();
+    }
+
     ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 protected:
+    // The driver's first step, once every plug-in is up, when its folder is set.
+    virtual void start()
+    {
+        if (m_setup.deviceDeadlineMs > 0)
+            driveWhenDeviceListed(m_setup.deviceDeadlineMs, [this](QWidget* window, bool picked) { drive(window, picked); });
+    }
+
+    // The steps of a driver that starts from the listed device, with the main window and
+    // whether the wait picked the device.
+    virtual void drive(QWidget*, bool) {}
+
     // Reads the output folder from `outVariable`; false when it is not set: the plug-in
     // then does nothing. The report goes to <out>/<reportName>.
     bool startDriving(const char* outVariable, const QString& reportName = QStringLiteral("report.txt"))
@@ -254,6 +348,7 @@ protected:
     QString m_out;
 
 private:
+    DriverSetup m_setup;
     QString m_reportName = QStringLiteral("report.txt");
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_refresh{0};

@@ -91,24 +91,20 @@ class PagesWalkPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "pageswalk.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Boxes that pages raise on their own are answered and reported, so the walk goes on.
+    PagesWalkPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_PAGES_WALK", tiventest::BoxLine::Text, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues))
     {
-        Model::testing::installDemoCatalogues();
-        // Boxes that pages raise on their own are answered and reported, so the walk goes on.
-        if (startDriving("TIVEN_PAGES_WALK"))
-            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
-        return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         m_deadline = QDeadlineTimer(60000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     void poll()
     {
         if (m_started)

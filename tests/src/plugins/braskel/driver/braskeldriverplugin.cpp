@@ -44,22 +44,15 @@ class BraskelDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "braskeldriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        if (startDriving("TIVEN_BRASKEL_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Text);
-        return true;
-    }
+    BraskelDriverPlugin() : DriverPlugin(tiventest::answering("TIVEN_BRASKEL_DRIVE", tiventest::BoxLine::Text)) {}
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         m_deadline = QDeadlineTimer(50000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     // Types a new device name into the page's name field, confirms it with Return and
     // leaves the field, as a user does; reports the name the device then has.
     void rename(QWidget* popup, const QString& name)

@@ -32,11 +32,13 @@ class ServerDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "serverdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    ServerDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_CORE_SERVER_DRIVE").recordingWaits()) {}
+
+    bool initialize(const QStringList& arguments, QString* error) override
     {
-        if (!startDriving("TIVEN_CORE_SERVER_DRIVE"))
+        DriverPlugin::initialize(arguments, error);
+        if (!driving())
             return true;
-        recordWaitingTexts();
         Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
             reportBox(tiventest::BoxLine::Text, box);
             const QString wanted = qEnvironmentVariable("TIVEN_CORE_BOX_ANSWER");
@@ -51,17 +53,15 @@ public:
         return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         bool ok = false;
         const int waitMs = qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_WAIT_MS", &ok);
         m_deadline = QDeadlineTimer(tiventest::scaledMs(ok ? waitMs : 20000));
         startPolling(100, [this] { poll(); });
     }
 
-private:
     void poll()
     {
         QWidget* window = Core::ICore::mainWindow();

@@ -32,11 +32,13 @@ class TableDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "tabledriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    TableDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_CORE_TABLE_DRIVE").recordingWaits()) {}
+
+    bool initialize(const QStringList& arguments, QString* error) override
     {
-        if (!startDriving("TIVEN_CORE_TABLE_DRIVE"))
+        DriverPlugin::initialize(arguments, error);
+        if (!driving())
             return true;
-        recordWaitingTexts();
         m_answers = qEnvironmentVariable("TIVEN_MESSAGEBOX_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts);
         Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
             reportBox(tiventest::BoxLine::Text, box);
@@ -50,15 +52,13 @@ public:
         return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         m_deadline = QDeadlineTimer(40000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     QStringList rows() const
     {
         QStringList lines;

@@ -24,23 +24,16 @@ class DestinationDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "destinationdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Boxes are answered as a user would, and named in the report.
+    DestinationDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_DESTINATION_DRIVE", tiventest::BoxLine::Title, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        // Boxes are answered as a user would, and named in the report.
-        if (startDriving("TIVEN_DESTINATION_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Title, {QMessageBox::Yes});
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (driving())
-            driveWhenDeviceListed(40000, [this](QWidget* window, bool) { drive(window); });
     }
 
 private:
-    void drive(QWidget* window)
+    void drive(QWidget* window, bool) override
     {
         const auto device = reportActiveDevice();
         if (device)

@@ -28,22 +28,16 @@ class PopupDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "popupdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    PopupDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_POPUP_DRIVE", tiventest::BoxLine::TitleAndText, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(45000)
+                           .reportingTo(QStringLiteral("popup-report.txt")))
     {
-        Model::testing::installDemoCatalogues();
-        if (startDriving("TIVEN_POPUP_DRIVE", QStringLiteral("popup-report.txt")))
-            answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::Yes});
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (driving())
-            driveWhenDeviceListed(45000, [this](QWidget* window, bool) { drive(window); });
     }
 
 private:
-    void drive(QWidget* window)
+    void drive(QWidget* window, bool) override
     {
         const auto device = reportActiveDevice();
         if (!device || device->getScreens().empty()) {

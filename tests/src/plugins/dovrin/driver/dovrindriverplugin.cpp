@@ -24,19 +24,11 @@ class DovrinDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "dovrindriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        Model::testing::installDemoCatalogues();
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (startDriving("TIVEN_DOVRIN_DRIVE"))
-            driveWithActiveDevice([this] { drive(); });
-    }
+    DovrinDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_DOVRIN_DRIVE", &Model::testing::installDemoCatalogues)) {}
 
 private:
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
+
     void drive()
     {
         QWidget* window = Core::ICore::mainWindow();

@@ -30,15 +30,14 @@ class HarrowkDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "harrowkdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override { return true; }
-
-    void extensionsInitialized() override
-    {
-        if (startDriving("TIVEN_HARROWK_DRIVE"))
-            whenCoreOpened([this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
-    }
+    HarrowkDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_HARROWK_DRIVE")) {}
 
 private:
+    void start() override
+    {
+        whenCoreOpened([this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
+    }
+
     static void settle()
     {
         for (int i = 0; i < 5; ++i)

@@ -24,24 +24,18 @@ class LanguageDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "languagedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    LanguageDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_LANGUAGE_DRIVE", tiventest::BoxLine::None).recordingWaits())
     {
-        if (!startDriving("TIVEN_LANGUAGE_DRIVE"))
-            return true;
-        recordWaitingTexts();
-        answerBoxes(tiventest::BoxLine::None);
-        return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         m_deadline = QDeadlineTimer(30000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     static void settle(int ms)
     {
         QDeadlineTimer deadline(ms);

@@ -34,22 +34,15 @@ class LindorDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "lindordriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        if (startDriving("TIVEN_LINDOR_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Text);
-        return true;
-    }
+    LindorDriverPlugin() : DriverPlugin(tiventest::answering("TIVEN_LINDOR_DRIVE", tiventest::BoxLine::Text)) {}
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (!driving())
-            return;
         m_deadline = QDeadlineTimer(40000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     static std::shared_ptr<Model::Device> readyDevice()
     {
         const auto device = Model::object_brige::instance()->activeDevice();

@@ -22,19 +22,11 @@ class MordaneDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "mordanedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        Model::testing::installDemoCatalogues();
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (startDriving("TIVEN_MORDANE_DRIVE"))
-            driveWithActiveDevice([this] { drive(); });
-    }
+    MordaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_MORDANE_DRIVE", &Model::testing::installDemoCatalogues)) {}
 
 private:
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
+
     void drive()
     {
         QWidget* window = Core::ICore::mainWindow();

@@ -23,15 +23,14 @@ class OskanDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "oskandriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override { return true; }
-
-    void extensionsInitialized() override
-    {
-        if (startDriving("OSKAN_DRIVE"))
-            whenCoreOpened([this] { QTimer::singleShot(200, this, &OskanDriverPlugin::open); });
-    }
+    OskanDriverPlugin() : DriverPlugin(tiventest::silent("OSKAN_DRIVE")) {}
 
 private:
+    void start() override
+    {
+        whenCoreOpened([this] { QTimer::singleShot(200, this, &OskanDriverPlugin::open); });
+    }
+
     Oskan::Internal::OskanCenterWidget* page() const
     {
         for (QWidget* w : QApplication::allWidgets())

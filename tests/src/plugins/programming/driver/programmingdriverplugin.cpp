@@ -40,27 +40,26 @@ class ProgrammingDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "programmingdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    ProgrammingDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_PROGRAMMING_DRIVE", &beforeDevicesRead)) {}
+
+private:
+    static void beforeDevicesRead()
     {
         Model::testing::installDemoCatalogues();
         // A window whose device is only in its device file: the recording half answers
         // for the device that is not there.
         if (qEnvironmentVariableIsSet("TIVEN_DRIVER_RECORDER"))
             control::testing::useRecorder();
-        return true;
     }
 
-    void extensionsInitialized() override
+    void start() override
     {
-        if (!startDriving("TIVEN_PROGRAMMING_DRIVE"))
-            return;
         whenCoreOpened([this] {
             m_deadline = QDeadlineTimer(40000);
             startPolling(200, [this] { poll(); });
         });
     }
 
-private:
     QList<QToolButton*> screenButtons(QWidget* window) const
     {
         QList<QToolButton*> buttons;

@@ -25,22 +25,15 @@ class LayerPopupDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "layerpopupdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    LayerPopupDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_LAYERPOPUP_DRIVE", tiventest::BoxLine::Title, {},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        if (startDriving("TIVEN_LAYERPOPUP_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Title);
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (driving())
-            driveWhenDeviceListed(40000, [this](QWidget* window, bool) { drive(window); });
     }
 
 private:
-    void drive(QWidget* window)
+    void drive(QWidget* window, bool) override
     {
         auto* hub = Model::object_brige::instance();
         const auto device = reportActiveDevice();

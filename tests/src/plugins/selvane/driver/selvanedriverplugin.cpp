@@ -24,11 +24,7 @@ class SelvaneDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "selvanedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        installVpuModel();
-        return true;
-    }
+    SelvaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_SELVANE_DRIVE", &installVpuModel)) {}
 
     // The demo model with the VPU flag. The core reads the shipped descriptions after the
     // plug-ins start, so the drive installs it again before it opens the output page.
@@ -41,13 +37,9 @@ public:
         configs->registerDeviceConfig(config);
     }
 
-    void extensionsInitialized() override
-    {
-        if (startDriving("TIVEN_SELVANE_DRIVE"))
-            driveWithActiveDevice([this] { drive(); });
-    }
-
 private:
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
+
     void drive()
     {
         installVpuModel();

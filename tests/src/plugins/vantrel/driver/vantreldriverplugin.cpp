@@ -25,22 +25,15 @@ class VantrelDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "vantreldriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    VantrelDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_VANTREL_DRIVE", tiventest::BoxLine::Text, {},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        if (startDriving("TIVEN_VANTREL_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Text);
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (driving())
-            driveWhenDeviceListed(40000, [this](QWidget* window, bool) { drive(window); });
     }
 
 private:
-    void drive(QWidget* window)
+    void drive(QWidget* window, bool) override
     {
         const auto device = reportActiveDevice();
         // The window reads the device from the emulator: it is ready once that read ends.

@@ -57,22 +57,16 @@ class DeviceTestDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "devicetestdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Discovery finds the device after the start-up sync: the list is asked for again and
+    // the device synchronised, as the device bar's refresh does.
+    DeviceTestDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_DEVICETEST_DRIVE", tiventest::BoxLine::Title, {QMessageBox::Yes})
+                           .whenDeviceListed(40000))
     {
-        if (startDriving("TIVEN_DEVICETEST_DRIVE"))
-            answerBoxes(tiventest::BoxLine::Title, {QMessageBox::Yes});
-        return true;
-    }
-    void extensionsInitialized() override
-    {
-        // Discovery finds the device after the start-up sync: the list is asked for again
-        // and the device synchronised, as the device bar's refresh does.
-        if (driving())
-            driveWhenDeviceListed(40000, [this](QWidget* window, bool picked) { drive(window, picked); });
     }
 
 private:
-    void drive(QWidget* window, bool picked)
+    void drive(QWidget* window, bool picked) override
     {
         // The device found after the start-up sync is picked as a user picks it.
         if (picked)
