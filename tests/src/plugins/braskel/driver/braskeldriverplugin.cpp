@@ -25,7 +25,6 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
-
 #include <QKeyEvent>
 #include <zelkwidgets/iplineedit.h>
 #include <korvowidgets/fixedbitlineeditex.h>
