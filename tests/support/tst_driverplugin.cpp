@@ -19,6 +19,12 @@ class SetupDriver : public tiventest::DriverPlugin
 public:
     explicit SetupDriver(tiventest::DriverSetup setup) : DriverPlugin(std::move(setup)) {}
     using DriverPlugin::driving;
+    using DriverPlugin::lookWhileOpen;
+
+    int started = 0;
+
+private:
+    void start() override { ++started; }
 };
 
 // The driver's variable names a fresh folder while the case runs; boxes are no longer
@@ -132,6 +138,78 @@ TEST_F(DriverSetupTest, withoutItsFolderOnlyTheStepBeforeTheDevicesRuns)
     EXPECT_FALSE(driver.driving());
     EXPECT_TRUE(boxReachesTheUser());
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A driver's steps start once the plug-ins are up, and only when its folder is set.
+TEST_F(DriverSetupTest, startsOnlyWithItsFolder)
+{
+    SetupDriver driving(tiventest::silent(kVariable));
+    driving.initialize({}, nullptr);
+    driving.extensionsInitialized();
+    EXPECT_EQ(driving.started, 1);
+
+    qunsetenv(kVariable);
+    SetupDriver idle(tiventest::silent(kVariable));
+    idle.initialize({}, nullptr);
+    idle.extensionsInitialized();
+    EXPECT_EQ(idle.started, 0);
+}
+
+// Only a setup that asks for them reports the waiting dialogs' texts: the other drivers'
+// reports hold their own lines alone.
+TEST_F(DriverSetupTest, reportsWaitingTextsOnlyWhenItsSetupAsks)
+{
+    for (const bool asks : {false, true}) {
+        QFile::remove(m_dir.path() + QStringLiteral("/report.txt"));
+        tiventest::DriverSetup setup = tiventest::silent(kVariable);
+        if (asks)
+            setup.recordingWaits();
+        SetupDriver driver(setup);
+        driver.initialize({}, nullptr);
+        Korvo::Widgets::WaitingDialog waiting;
+        waiting.showWaitingDialog(QStringLiteral("Reading the device"));
+        waiting.hideWaitingDialog();
+        EXPECT_EQ(reportText(), asks ? QStringLiteral("wait=Reading the device\n") : QString()) << asks;
+    }
+}
+
+// What opens a pop-up may run its own loop: the look runs inside it once the pop-up is
+// ready, and a pop-up that never got there is said so, with no look after it.
+TEST_F(DriverSetupTest, looksWhileThePopupIsOpenOrSaysItDidNot)
+{
+    SetupDriver driver(tiventest::silent(kVariable));
+    int looks = 0;
+    EXPECT_TRUE(driver.lookWhileOpen([] { return true; }, [&looks] { ++looks; },
+                                     [&looks] { tiventest::waitUntil([&looks] { return looks > 0; }); }));
+    EXPECT_EQ(looks, 1);
+
+    looks = 0;
+    EXPECT_FALSE(driver.lookWhileOpen([] { return true; }, [&looks] { ++looks; }, [] {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(looks, 0);
+}
+
+TEST(DriverClicks, theFirstShownEnabledButtonOfTheName)
+{
+    QWidget root;
+    auto* hidden = new QPushButton(&root);
+    auto* disabled = new QPushButton(&root);
+    auto* shown = new QPushButton(&root);
+    for (QPushButton* button : {hidden, disabled, shown})
+        button->setObjectName(QStringLiteral("Take"));
+    disabled->setEnabled(false);
+    root.show();
+    hidden->hide();
+    int clicks[3] = {0, 0, 0};
+    QObject::connect(hidden, &QPushButton::clicked, [&clicks] { ++clicks[0]; });
+    QObject::connect(disabled, &QPushButton::clicked, [&clicks] { ++clicks[1]; });
+    QObject::connect(shown, &QPushButton::clicked, [&clicks] { ++clicks[2]; });
+    EXPECT_TRUE(tiventest::clickNamed(&root, "Take"));
+    EXPECT_EQ(clicks[0] + clicks[1], 0);
+    EXPECT_EQ(clicks[2], 1);
+    shown->hide();
+    EXPECT_FALSE(tiventest::clickNamed(&root, "Take"));
+    EXPECT_FALSE(tiventest::clickNamed(&root, "Cut"));
 }
 
 TEST_F(DriverSetupTest, aSilentSetupLeavesBoxesAlone)
