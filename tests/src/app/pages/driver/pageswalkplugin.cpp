@@ -9,7 +9,7 @@
 #include "pagechecks.h"
 
 #include <demodevice.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
@@ -84,51 +84,26 @@ struct DialogCase
     std::function<QAbstractButton*(QWidget* window)> find;
 };
 
-bool clickNamed(QWidget* window, const char* name)
-{
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QLatin1String(name)))
-        if (b->isVisible() && b->isEnabled()) {
-            b->click();
-            return true;
-        }
-    return false;
-}
-
 } // namespace
 
-class PagesWalkPlugin : public Zelk::ExtensionSystem::IPlugin
+class PagesWalkPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "pageswalk.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Boxes that pages raise on their own are answered and reported, so the walk goes on.
+    PagesWalkPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_PAGES_WALK", tiventest::BoxLine::Text, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues))
     {
-        Model::testing::installDemoCatalogues();
-        m_out = qEnvironmentVariable("TIVEN_PAGES_WALK");
-        if (m_out.isEmpty())
-            return true;
-        // Boxes that pages raise on their own are answered and reported, so the walk goes on.
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.text));
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        });
-        return true;
     }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(60000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &PagesWalkPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line) { tiventest::appendReport(m_out, line); }
+    void start() override
+    {
+        m_deadline = QDeadlineTimer(60000);
+        startPolling(200, [this] { poll(); });
+    }
 
     void poll()
     {
@@ -381,7 +356,7 @@ private:
                     const QString& tag)
     {
         const QString child = childId.toString();
-        if (!clickNamed(window, child.toLatin1().constData()))
+        if (!tiventest::clickNamed(window, child.toLatin1().constData()))
             section->activateMode(childId);
         wait(500);
         if (section->currentMode() != childId) {
@@ -447,7 +422,7 @@ private:
     void shoot(QWidget* root, const QString& name)
     {
         wait(150);
-        root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral(".png"));
+        savePicture(root, fileName(name) + QStringLiteral(".png"));
         pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
         // What lies below or beside the fold of a scroll area, as the user scrolls to it.
         int shot = 0;
@@ -462,7 +437,7 @@ private:
                 for (int v = bar->minimum() + step, n = 0; n < 6; v += step, ++n) {
                     bar->setValue(qMin(v, bar->maximum()));
                     wait(80);
-                    root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral("-s%1.png").arg(++shot));
+                    savePicture(root, fileName(name) + QStringLiteral("-s%1.png").arg(++shot));
                     pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
                     if (v >= bar->maximum())
                         break;
@@ -558,7 +533,7 @@ private:
             if (!activateTab(window, QLatin1String(c.mode)))
                 continue;
             if (*c.child) {
-                if (!clickNamed(window, c.child))
+                if (!tiventest::clickNamed(window, c.child))
                     continue;
                 wait(500);
             }
@@ -634,7 +609,6 @@ private:
         return texts.join(QLatin1Char('|'));
     }
 
-    QString m_out;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_refresh;
     bool m_started = false;

@@ -16,7 +16,6 @@
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
 #include "driverplugin.h"
-#include "emulatorstate.h"
 #include "fancytabwidget.h"
 #include "testtimeout.h"
 #include "xpointer.h"
@@ -206,7 +205,7 @@ private:
 
 } // namespace
 
-class RoadDriverPlugin : public DriverPlugin
+class RoadDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "roaddriver.json")
@@ -217,6 +216,7 @@ public:
     {
         if (!startDriving("TIVEN_ROAD_DRIVE"))
             return;
+        recordWaitingTexts();
         QDir().mkpath(m_out);
         const QString road = qEnvironmentVariable("TIVEN_ROAD", QStringLiteral("first"));
         m_steps = road == QLatin1String("restart") ? restartRoad()
@@ -361,9 +361,7 @@ private:
             return;
         picture(step.name);
         // How many records each device holds now (the picture ran the step's queued work).
-        const QString records = tiventest::emulator::recordsLine(step.name);
-        if (!records.isEmpty())
-            report(records);
+        reportRecords(step.name);
         report(QStringLiteral("step=%1").arg(step.name));
         ++m_index;
         m_why.clear();

@@ -11,6 +11,8 @@
 #include "offlinedeviceframe.h"
 #include "onlinedeviceframe.h"
 
+#include <driverplugin.h>
+
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -23,54 +25,33 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
-#include <zelkextensionsystem/iplugin.h>
-
 #include <QKeyEvent>
-#include <zelkactionmanager/actionmanager.h>
-#include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <quisp/devicepanelgraphicsscene.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QTimer>
 #include <QToolButton>
 
 using namespace Braskel::Internal;
 
-class BraskelDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class BraskelDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "braskeldriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        m_out = qEnvironmentVariable("TIVEN_BRASKEL_DRIVE");
-        if (!m_out.isEmpty())
-            Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-                report(QStringLiteral("box=%1").arg(box.text));
-                return int(QMessageBox::Ok);
-            });
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(50000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &BraskelDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+    BraskelDriverPlugin() : DriverPlugin(tiventest::answering("TIVEN_BRASKEL_DRIVE", tiventest::BoxLine::Text)) {}
 
 private:
+    void start() override
+    {
+        m_deadline = QDeadlineTimer(50000);
+        startPolling(200, [this] { poll(); });
+    }
+
     // Types a new device name into the page's name field, confirms it with Return and
     // leaves the field, as a user does; reports the name the device then has.
     void rename(QWidget* popup, const QString& name)
@@ -96,13 +77,6 @@ private:
         QCoreApplication::processEvents();
         const auto active = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("renamed=%1|%2").arg(active ? active->getName() : QStringLiteral("-")).arg(field->hasFocus()));
-    }
-
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
     }
 
     void poll()
@@ -155,7 +129,7 @@ private:
                            .arg(info.isOnline));
             Korvo::Widgets::CheckBoxHeaderView* header = dialog->onlineFrame()->headerView();
             report(QStringLiteral("header=%1|%2").arg(header->isChecked()).arg(header->isPartial()));
-            dialog->grab().save(m_out + QStringLiteral("/adddevice.png"));
+            savePicture(dialog, QStringLiteral("adddevice.png"));
             dialog->accept();
             m_step = 3;
             return;
@@ -172,16 +146,12 @@ private:
             if (page)
                 report(QStringLiteral("strip=%1").arg(page->deviceStrip()->getContentButtons().size()));
             QCoreApplication::processEvents();
-            window->grab().save(m_out + QStringLiteral("/centre.png"));
+            savePicture(window, QStringLiteral("centre.png"));
             // Ctrl+Q: the device's property page in the core's pop-up, which runs modally.
             // Triggered from a timer of its own, so this poll keeps running meanwhile (a
             // timer does not fire inside its own slot).
             m_step = 4;
-            QTimer::singleShot(0, this, [] {
-                if (Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup"))
-                    if (QAction* action = command->action())
-                        action->trigger();
-            });
+            QTimer::singleShot(0, this, [] { tiventest::triggerAction("Korvo.PropertyPopup"); });
             return;
         }
         case 4: {
@@ -190,7 +160,7 @@ private:
                 return;
             QCoreApplication::processEvents();
             report(QStringLiteral("popup=%1").arg(popup->windowTitle()));
-            popup->grab().save(m_out + QStringLiteral("/property.png"));
+            savePicture(popup, QStringLiteral("property.png"));
             rename(popup, QStringLiteral("Lobby"));
             m_step = 5;
             popup->close();
@@ -272,11 +242,9 @@ private:
     void finish(QWidget* window)
     {
         m_step = -1;
-        report(QStringLiteral("done"));
-        window->close();
+        DriverPlugin::finish(window);
     }
 
-    QString m_out;
     QDeadlineTimer m_deadline;
     int m_step = 0;
     int m_rows = 0;

@@ -27,17 +27,20 @@
 #include <QTimer>
 #include <QToolButton>
 
-class ServerDriverPlugin : public DriverPlugin
+class ServerDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "serverdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    ServerDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_CORE_SERVER_DRIVE").recordingWaits()) {}
+
+    bool initialize(const QStringList& arguments, QString* error) override
     {
-        if (!startDriving("TIVEN_CORE_SERVER_DRIVE"))
+        DriverPlugin::initialize(arguments, error);
+        if (!driving())
             return true;
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.text));
+        Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
+            reportBox(tiventest::BoxLine::Text, box);
             const QString wanted = qEnvironmentVariable("TIVEN_CORE_BOX_ANSWER");
             if (wanted == QLatin1String("Close"))
                 return int(QMessageBox::Close);
@@ -45,22 +48,19 @@ public:
                 return int(QMessageBox::Cancel);
             if (wanted == QLatin1String("No"))
                 return int(QMessageBox::No);
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            return tiventest::shownAnswer(box, {QMessageBox::Yes});
         });
         return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (m_out.isEmpty())
-            return;
         bool ok = false;
         const int waitMs = qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_WAIT_MS", &ok);
         m_deadline = QDeadlineTimer(tiventest::scaledMs(ok ? waitMs : 20000));
         startPolling(100, [this] { poll(); });
     }
-
-private:
 
     void poll()
     {
@@ -82,7 +82,7 @@ private:
         const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/PemoServer/KorvoServer");
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
         report(QStringLiteral("serverPid=%1").arg(pid));
-        window->grab().save(m_out + QStringLiteral("/mainwindow-server.png"));
+        savePicture(window, QStringLiteral("mainwindow-server.png"));
         // A reconnect through the server button starts the server again, without a
         // second first-device sync.
         if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
@@ -110,8 +110,7 @@ private:
                     report(QStringLiteral("status=%1").arg(bar->currentMessage()));
             }
         }
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     QDeadlineTimer m_deadline;

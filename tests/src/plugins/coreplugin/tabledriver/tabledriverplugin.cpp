@@ -27,37 +27,37 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TableDriverPlugin : public DriverPlugin
+class TableDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "tabledriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    TableDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_CORE_TABLE_DRIVE").recordingWaits()) {}
+
+    bool initialize(const QStringList& arguments, QString* error) override
     {
-        if (!startDriving("TIVEN_CORE_TABLE_DRIVE"))
+        DriverPlugin::initialize(arguments, error);
+        if (!driving())
             return true;
         m_answers = qEnvironmentVariable("TIVEN_MESSAGEBOX_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.text));
+        Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
+            reportBox(tiventest::BoxLine::Text, box);
             const QString wanted = m_answers.isEmpty() ? QString() : m_answers.takeFirst().trimmed();
-            if (wanted == QLatin1String("No") && box.buttons.testFlag(QMessageBox::No))
-                return int(QMessageBox::No);
-            if (wanted == QLatin1String("Cancel") && box.buttons.testFlag(QMessageBox::Cancel))
-                return int(QMessageBox::Cancel);
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            if (wanted == QLatin1String("No"))
+                return tiventest::shownAnswer(box, {QMessageBox::No, QMessageBox::Yes});
+            if (wanted == QLatin1String("Cancel"))
+                return tiventest::shownAnswer(box, {QMessageBox::Cancel, QMessageBox::Yes});
+            return tiventest::shownAnswer(box, {QMessageBox::Yes});
         });
         return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (m_out.isEmpty())
-            return;
         m_deadline = QDeadlineTimer(40000);
         startPolling(200, [this] { poll(); });
     }
-
-private:
 
     QStringList rows() const
     {
@@ -110,7 +110,7 @@ private:
             report(QStringLiteral("onlineDevices=%1").arg(online));
             report(QStringLiteral("notAdded=%1").arg(Core::ICore::notAddedDeviceNumber()));
             reportDeviceMenu(window);
-            window->grab().save(m_out + QStringLiteral("/mainwindow-devices.png"));
+            savePicture(window, QStringLiteral("mainwindow-devices.png"));
             m_table = new DeviceTableInfoDialog(window);
             m_table->show();
             m_tableDeadline = QDeadlineTimer(15000);
@@ -124,7 +124,7 @@ private:
             return;
         for (const QString& line : lines)
             report(QStringLiteral("row=%1").arg(line));
-        m_table->grab().save(m_out + QStringLiteral("/devicetable.png"));
+        savePicture(m_table, QStringLiteral("devicetable.png"));
         m_table->close();
         m_closing = true;
         report(QStringLiteral("closing"));

@@ -2,98 +2,43 @@
 // the device is read, and with TIVEN_DESTINATION_DRIVE set to an output folder waits for
 // the device the server reports, opens Configuration -> Screen as a user clicks it, reports
 // what the page shows, writes its picture and closes the window.
-#include "emulatorstate.h"
-
 #include <demodevice.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
-#include <control/controldatamanage.h>
-#include <control/controlstruct.h>
-#include <control/operationadapter.h>
-#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/navisliderframe.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
-#include <model/devicelist.h>
 #include <model/objectbrige.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QToolButton>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
-#include <QTimer>
 
-class DestinationDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class DestinationDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "destinationdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Boxes are answered as a user would, and named in the report.
+    DestinationDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_DESTINATION_DRIVE", tiventest::BoxLine::Title, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        m_out = qEnvironmentVariable("TIVEN_DESTINATION_DRIVE");
-        if (m_out.isEmpty())
-            return true;
-        // Boxes are answered as a user would, and named in the report.
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.title));
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        });
-        return true;
     }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &DestinationDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line)
+    void drive(QWidget* window, bool) override
     {
-        tiventest::appendReport(m_out, line);
-    }
-
-    // The records each emulated device holds once an action is done.
-    void reportRecords(const QString& action)
-    {
-        if (const QString line = tiventest::emulator::recordsLine(action); !line.isEmpty())
-            report(line);
-    }
-
-    void poll()
-    {
-        QWidget* window = Core::ICore::mainWindow();
-        tiventest::requestDevicesWhileNone(m_refresh);
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        const bool idle = !QApplication::activeModalWidget();
-        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
-            return;
-        m_done = true;
-        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
-            Model::object_brige::instance()->setActiveDevice(devices.first());
-        const auto device = Model::object_brige::instance()->activeDevice();
-        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        const auto device = reportActiveDevice();
         if (device)
             report(QStringLiteral("modelScreens=%1").arg(device->getAllScreens().size()));
-        Core::ModeManager::activateMode("Configuration");
-        auto* section = Configuration::ConfigurationModeManager::instance();
-        if (section)
-            section->activateMode("Destination");
+        auto* section = tiventest::activateConfigurationPage("Destination");
         auto cards = [window] {
             int n = 0;
             for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
@@ -121,10 +66,9 @@ private:
             report(QStringLiteral("child=%1").arg(section->currentMode().toString()));
         report(QStringLiteral("cards=%1").arg(cards()));
         report(QStringLiteral("canvasItems=%1").arg(items()));
-        window->grab().save(m_out + QLatin1String("/centre.png"));
+        savePicture(window, QStringLiteral("centre.png"));
         placeTwoOutputs(window, device);
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     // Opens the new-screen dialog from the list's add button and drops two outputs on its
@@ -187,15 +131,10 @@ private:
         }
         report(QStringLiteral("placed=%1").arg(placed));
         QCoreApplication::sendPostedEvents();
-        dialog->grab().save(m_out + QLatin1String("/newscreen.png"));
+        savePicture(dialog, QStringLiteral("newscreen.png"));
         dialog->reject();
         reportRecords(QStringLiteral("newscreen-cancelled"));
     }
-
-    QString m_out;
-    QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
-    bool m_done = false;
 };
 
 #include "destinationdriverplugin.moc"

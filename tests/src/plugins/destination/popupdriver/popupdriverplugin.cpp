@@ -4,101 +4,50 @@
 // Configuration -> Screen, selects Screen 1 and presses Ctrl+Q as a user would. In the
 // pop-up it shows each tab and writes its picture, re-lays Screen 1 to 1x4 and back to
 // 2x2 with the layout buttons, reports what it saw and closes the window.
-#include <windowdriver.h>
 #include <demodevice.h>
+#include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
-#include <control/controldatamanage.h>
-#include <control/controlstruct.h>
-#include <control/operationadapter.h>
-#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <model/device.h>
-#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QTabBar>
-#include <QTimer>
 #include <QWindow>
 
-class PopupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class PopupDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "popupdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    PopupDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_POPUP_DRIVE", tiventest::BoxLine::TitleAndText, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(45000)
+                           .reportingTo(QStringLiteral("popup-report.txt")))
     {
-        Model::testing::installDemoCatalogues();
-        m_out = qEnvironmentVariable("TIVEN_POPUP_DRIVE");
-        if (m_out.isEmpty())
-            return true;
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1:%2").arg(box.title, box.text));
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        });
-        return true;
     }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(45000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &PopupDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line)
+    void drive(QWidget* window, bool) override
     {
-        QFile file(m_out + QLatin1String("/popup-report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
-
-    void poll()
-    {
-        QWidget* window = Core::ICore::mainWindow();
-        tiventest::requestDevicesWhileNone(m_refresh);
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        const bool idle = !QApplication::activeModalWidget();
-        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
-            return;
-        m_done = true;
-        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
-            Model::object_brige::instance()->setActiveDevice(devices.first());
-        const auto device = Model::object_brige::instance()->activeDevice();
-        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        const auto device = reportActiveDevice();
         if (!device || device->getScreens().empty()) {
-            report(QStringLiteral("done"));
-            window->close();
+            finish(window);
             return;
         }
         device->deviceConfig().borderFuseSupported = true;
         device->deviceConfig().outputAreaSupported = true;
-        Core::ModeManager::activateMode("Configuration");
-        auto* section = Configuration::ConfigurationModeManager::instance();
-        if (section)
-            section->activateMode("Destination");
-        if (!tiventest::waitUntil([section] {
-                return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
-                    && section->currentMode() == Zelk::Utils::Id("Destination");
-            }))
+        auto* section = tiventest::activateConfigurationPage("Destination");
+        if (!tiventest::waitUntil([section] { return tiventest::configurationPageShown(section, "Destination"); }))
             report(QStringLiteral("noDestinationPage"));
         m_screen = device->getScreens().front();
         auto* hub = Model::object_brige::instance();
@@ -116,20 +65,18 @@ private:
             report(QStringLiteral("windowInactive"));
         // The pop-up runs modally: it is driven from inside its own event loop once it is
         // shown with its tabs and its first page.
-        const QPointer<QTimer> watch = tiventest::callWhen(this, &popupReady, [this] { drivePopup(); });
-        // Ctrl+Q, as the user presses it on the main window.
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
-        if (QWindow* handle = window->windowHandle()) {
-            QApplication::sendEvent(handle, &press);
-            QApplication::sendEvent(handle, &key);
-        }
-        if (watch)
-            watch->stop();
+        lookWhileOpen(&popupReady, [this] { drivePopup(); }, [window] {
+            // Ctrl+Q, as the user presses it on the main window.
+            QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+            if (QWindow* handle = window->windowHandle()) {
+                QApplication::sendEvent(handle, &press);
+                QApplication::sendEvent(handle, &key);
+            }
+        });
         if (!m_popupSeen)
             report(QStringLiteral("noPopup"));
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     static QString gridText(const std::shared_ptr<Model::Screen>& screen)
@@ -178,7 +125,7 @@ private:
                 || !tiventest::waitUntil([bar, index] { return bar->currentIndex() == index && tiventest::navigationPageShown(bar); }))
                 report(QStringLiteral("noPage=%1").arg(QLatin1String(names[kind])));
             QCoreApplication::sendPostedEvents();
-            popup->grab().save(m_out + QStringLiteral("/popup-%1.png").arg(QLatin1String(names[kind])));
+            savePicture(popup, QStringLiteral("popup-%1.png").arg(QLatin1String(names[kind])));
         }
         auto* canvas = view->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
         auto countItems = [canvas] {
@@ -212,11 +159,7 @@ private:
         popup->close();
     }
 
-    QString m_out;
-    QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
     std::shared_ptr<Model::Screen> m_screen;
-    bool m_done = false;
     bool m_popupSeen = false;
 };
 

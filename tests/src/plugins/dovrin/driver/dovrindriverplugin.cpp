@@ -2,7 +2,7 @@
 // are read, and with TIVEN_DOVRIN_DRIVE set to an output folder opens Configuration ->
 // AUX, writes the page and its Preset pop-up as pictures and a report, and closes.
 #include <demodevice.h>
-#include <eventwait.h>
+#include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
@@ -11,42 +11,23 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
-#include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
-class DovrinDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class DovrinDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "dovrindriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        Model::testing::installDemoCatalogues();
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        m_out = qEnvironmentVariable("TIVEN_DOVRIN_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
-    }
+    DovrinDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_DOVRIN_DRIVE", &Model::testing::installDemoCatalogues)) {}
 
 private:
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
 
     void drive()
     {
@@ -80,7 +61,7 @@ private:
                 auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
                 report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views(panel)));
             }
-        window->grab().save(m_out + QLatin1String("/aux.png"));
+        savePicture(window, QStringLiteral("aux.png"));
         // The preset pop-up may run its own event loop: it is looked at from a timer once
         // it shows the preset grid.
         bool looked = false;
@@ -99,7 +80,7 @@ private:
                     report(QStringLiteral("popup=%1x%2").arg(popup->width()).arg(popup->height()));
                     auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
                     report(QStringLiteral("grid=%1").arg(grid && grid->isVisible() ? "shown" : "hidden"));
-                    popup->grab().save(m_out + QLatin1String("/presetpopup.png"));
+                    savePicture(popup, QStringLiteral("presetpopup.png"));
                     popup->close();
                 } else {
                     report(QStringLiteral("popup=missing"));
@@ -109,11 +90,8 @@ private:
             preset->click();
         if (!tiventest::waitUntil([&looked] { return looked; }, 20000) && watch)
             watch->stop();
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
-
-    QString m_out;
 };
 
 #include "dovrindriverplugin.moc"

@@ -5,50 +5,37 @@
 // row, and closes the window.
 #include <demodevice.h>
 #include <devicerig.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/ikestrinmode.h>
-#include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
-#include <zelkextensionsystem/iplugin.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
-class HarrowkDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class HarrowkDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "harrowkdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override { return true; }
-
-    void extensionsInitialized() override
-    {
-        m_out = qEnvironmentVariable("TIVEN_HARROWK_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
-    }
+    HarrowkDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_HARROWK_DRIVE")) {}
 
 private:
-    void report(const QString& line)
+    void start() override
     {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
+        whenCoreOpened([this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
     }
 
     static void settle()
@@ -88,7 +75,7 @@ private:
             if (w->inherits("Harrowk::Internal::EngineerDocOperWidget"))
                 page = w;
         report(QStringLiteral("page=%1").arg(page && page->isVisible() ? "visible" : "missing"));
-        window->grab().save(m_out + "/page.png");
+        savePicture(window, QStringLiteral("page.png"));
         if (!page) {
             finish();
             return;
@@ -96,7 +83,7 @@ private:
         QTimer::singleShot(300, this, [this] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog && dialog->inherits("EngineerPropertySettingWidget")) {
-                dialog->grab().save(m_out + "/property.png");
+                savePicture(dialog, QStringLiteral("property.png"));
                 report(QStringLiteral("dialog=shown"));
                 static_cast<QDialog*>(dialog)->accept();
             }
@@ -134,10 +121,10 @@ private:
     {
         const QString name = m_device->getName();
         m_device->setName(QStringLiteral("Renamed"));
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
+        Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
             if (box.buttons.testFlag(QMessageBox::No))
                 return int(QMessageBox::No);
-            report(QStringLiteral("box=%1").arg(box.text));
+            reportBox(tiventest::BoxLine::Text, box);
             return int(QMessageBox::Ok);
         });
         const QString applyText = QCoreApplication::translate("Harrowk::Internal::EngineerDocOperWidget", "Apply");
@@ -167,12 +154,10 @@ private:
 
     void finish()
     {
-        report(QStringLiteral("done"));
-        Core::ICore::mainWindow()->close();
+        DriverPlugin::finish(Core::ICore::mainWindow());
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
-    QString m_out;
     std::shared_ptr<Model::Device> m_device;
 };
 

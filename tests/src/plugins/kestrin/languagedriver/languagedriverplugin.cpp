@@ -19,28 +19,23 @@
 #include <QMenu>
 #include <QToolButton>
 
-class LanguageDriverPlugin : public DriverPlugin
+class LanguageDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "languagedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    LanguageDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_LANGUAGE_DRIVE", tiventest::BoxLine::None).recordingWaits())
     {
-        if (!startDriving("TIVEN_LANGUAGE_DRIVE"))
-            return true;
-        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
-        return true;
     }
 
-    void extensionsInitialized() override
+private:
+    void start() override
     {
-        if (m_out.isEmpty())
-            return;
         m_deadline = QDeadlineTimer(30000);
         startPolling(200, [this] { poll(); });
     }
 
-private:
     static void settle(int ms)
     {
         QDeadlineTimer deadline(ms);
@@ -90,7 +85,7 @@ private:
         report(QStringLiteral("%1.take=%2").arg(phase, take));
         // Qt's own text, as a line edit's context menu shows it.
         report(QStringLiteral("%1.qt=%2").arg(phase, QCoreApplication::translate("QLineEdit", "&Undo")));
-        Core::ICore::mainWindow()->grab().save(m_out + QStringLiteral("/language-%1.png").arg(phase));
+        savePicture(Core::ICore::mainWindow(), QStringLiteral("language-%1.png").arg(phase));
     }
 
     bool choose(const QString& language)
@@ -134,8 +129,7 @@ private:
         report(QStringLiteral("en=%1").arg(choose(QStringLiteral("en")) ? 1 : 0));
         reportTexts(QStringLiteral("en"));
         report(QStringLiteral("barShown=%1").arg(m_barShown ? 1 : 0));
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     QDeadlineTimer m_deadline;

@@ -8,7 +8,7 @@
 #include "lindorcenterwidget.h"
 #include "lindorplugin.h"
 
-#include <windowdriver.h>
+#include <driverplugin.h>
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -21,52 +21,26 @@
 #include <model/objectbrige.h>
 
 #include <zelkactionmanager/actionmanager.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QTimer>
 
-class LindorDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class LindorDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "lindordriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        m_out = qEnvironmentVariable("TIVEN_LINDOR_DRIVE");
-        if (!m_out.isEmpty())
-            Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-                report(QStringLiteral("box=%1").arg(box.text));
-                return int(QMessageBox::Ok);
-            });
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &LindorDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+    LindorDriverPlugin() : DriverPlugin(tiventest::answering("TIVEN_LINDOR_DRIVE", tiventest::BoxLine::Text)) {}
 
 private:
-    void report(const QString& line)
+    void start() override
     {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
+        m_deadline = QDeadlineTimer(40000);
+        startPolling(200, [this] { poll(); });
     }
 
     static std::shared_ptr<Model::Device> readyDevice()
@@ -141,7 +115,7 @@ private:
                            .arg(input && input->isActive() ? 1 : 0));
             }
             report(QStringLiteral("tileSize=%1x%2").arg(page->visibleTiles().first()->width()).arg(page->visibleTiles().first()->height()));
-            window->grab().save(m_out + QStringLiteral("/page.png"));
+            savePicture(window, QStringLiteral("page.png"));
             // A click on the first tile selects input 0.
             QWidget* tile = page->visibleTiles().first();
             const QPointF centre(tile->width() / 2.0, tile->height() / 2.0);
@@ -165,18 +139,15 @@ private:
             m_step = 3;
             // The pop-up runs modally: it is driven from its own event loop once it shows
             // the input pages' tabs.
-            const QPointer<QTimer> watch = tiventest::callWhen(this, [] {
+            const auto shown = [] {
                 Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
                 if (!popup || !popup->isVisible())
                     return false;
                 auto* host = popupHost();
                 return host && host->tabBar()->count() > 0;
-            }, [this] { drivePopup(); });
-            command->action()->trigger();
-            if (watch && watch->isActive()) {
-                watch->stop();
+            };
+            if (!lookWhileOpen(shown, [this] { drivePopup(); }, [command] { command->action()->trigger(); }))
                 report(QStringLiteral("noPopup"));
-            }
             report(QStringLiteral("popupClosed"));
             finish(window);
             return;
@@ -219,7 +190,7 @@ private:
                 QCoreApplication::processEvents();
             report(QStringLiteral("tab=%1|%2|%3").arg(QLatin1String(names[type])).arg(index).arg(host->page(
                 Lindor::Internal::InputSupplementWidget::PageType(type)) ? 1 : 0));
-            popup->grab().save(m_out + QStringLiteral("/popup-%1.png").arg(QLatin1String(names[type])));
+            savePicture(popup, QStringLiteral("popup-%1.png").arg(QLatin1String(names[type])));
         }
         popup->close();
     }
@@ -227,11 +198,9 @@ private:
     void finish(QWidget* window)
     {
         m_step = -1;
-        report(QStringLiteral("done"));
-        window->close();
+        DriverPlugin::finish(window);
     }
 
-    QString m_out;
     QDeadlineTimer m_deadline;
     int m_step = 0;
     bool m_started = false;

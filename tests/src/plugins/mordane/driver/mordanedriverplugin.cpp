@@ -2,7 +2,7 @@
 // are read, and with TIVEN_MORDANE_DRIVE set to an output folder opens the Preset tab,
 // writes it as a picture and a report of the keys, and closes the window.
 #include <demodevice.h>
-#include <eventwait.h>
+#include <driverplugin.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -11,40 +11,21 @@
 #include <mordane/presetmainwidget.h>
 #include <mordane/presetpreview.h>
 #include <mordane/presetwidgetitem.h>
-#include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
-class MordaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class MordaneDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "mordanedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        Model::testing::installDemoCatalogues();
-        return true;
-    }
-
-    void extensionsInitialized() override
-    {
-        m_out = qEnvironmentVariable("TIVEN_MORDANE_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
-    }
+    MordaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_MORDANE_DRIVE", &Model::testing::installDemoCatalogues)) {}
 
 private:
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
 
     void drive()
     {
@@ -100,12 +81,10 @@ private:
         for (auto* preview : previews)
             if (preview->isVisible())
                 report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
-        window->grab().save(m_out + QLatin1String("/preset.png"));
-        report(QStringLiteral("done"));
-        window->close();
+        savePicture(window, QStringLiteral("preset.png"));
+        finish(window);
     }
 
-    QString m_out;
     QElapsedTimer m_clock;
 };
 

@@ -2,6 +2,8 @@
 // Settings > Peripheral, waits until the page lists OSKAN_DRIVE_SERVERS servers of which
 // OSKAN_DRIVE_ONLINE are online with programs, draws the window, clicks preset key 40
 // when OSKAN_DRIVE_CLICK is set, writes a report and closes the window.
+#include <driverplugin.h>
+
 #include <oskan/ecpresetwidget.h>
 #include <oskan/mediaserverlist.h>
 #include <oskan/oskancenterwidget.h>
@@ -11,35 +13,22 @@
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <korvowidgets/qzdropbutton.h>
-#include <zelkextensionsystem/iplugin.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 
-class OskanDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class OskanDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "oskandriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override { return true; }
-
-    void extensionsInitialized() override
-    {
-        m_out = qEnvironmentVariable("OSKAN_DRIVE");
-        if (m_out.isEmpty())
-            return;
-        connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                [this] { QTimer::singleShot(200, this, &OskanDriverPlugin::open); });
-    }
+    OskanDriverPlugin() : DriverPlugin(tiventest::silent("OSKAN_DRIVE")) {}
 
 private:
-    void report(const QString& line)
+    void start() override
     {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
+        whenCoreOpened([this] { QTimer::singleShot(200, this, &OskanDriverPlugin::open); });
     }
 
     Oskan::Internal::OskanCenterWidget* page() const
@@ -86,7 +75,7 @@ private:
         report(QStringLiteral("items=%1").arg(p ? p->serverList()->visibleItems().size() : 0));
         report(QStringLiteral("online=%1").arg(onlineWithPrograms()));
         if (QWidget* window = Core::ICore::mainWindow())
-            window->grab().save(m_out + QLatin1String("/") + qEnvironmentVariable("OSKAN_DRIVE_PICTURE"));
+            savePicture(window, qEnvironmentVariable("OSKAN_DRIVE_PICTURE"));
         if (p && qEnvironmentVariableIsSet("OSKAN_DRIVE_CLICK")) {
             if (auto* key = p->presetKeys()->keyButton(40)) {
                 key->click();
@@ -101,7 +90,6 @@ private:
         });
     }
 
-    QString m_out;
     QElapsedTimer m_clock;
 };
 

@@ -4,10 +4,8 @@
 // reports the screen buttons and the focus, writes the centre page, the ratio pop-up and
 // the layout templates, takes the second screen's PVW to PGM, writes the page again and
 // closes the window.
-#include "emulatorstate.h"
-
 #include <demodevice.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
 #include <control/testing/recorder.h>
 
@@ -22,7 +20,6 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
-#include <zelkextensionsystem/iplugin.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
@@ -33,53 +30,34 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QFile>
 #include <QToolButton>
 #include <QTimer>
 
 #include <functional>
 
-class ProgrammingDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class ProgrammingDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "programmingdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    ProgrammingDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_PROGRAMMING_DRIVE", &beforeDevicesRead)) {}
+
+private:
+    static void beforeDevicesRead()
     {
         Model::testing::installDemoCatalogues();
         // A window whose device is only in its device file: the recording half answers
         // for the device that is not there.
         if (qEnvironmentVariableIsSet("TIVEN_DRIVER_RECORDER"))
             control::testing::useRecorder();
-        return true;
     }
 
-    void extensionsInitialized() override
+    void start() override
     {
-        m_out = qEnvironmentVariable("TIVEN_PROGRAMMING_DRIVE");
-        if (m_out.isEmpty())
-            return;
-        connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, [this] {
+        whenCoreOpened([this] {
             m_deadline = QDeadlineTimer(40000);
-            auto* timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, &ProgrammingDriverPlugin::poll);
-            timer->start(200);
+            startPolling(200, [this] { poll(); });
         });
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
-
-private:
-    void report(const QString& line)
-    {
-        tiventest::appendReport(m_out, line);
-    }
-
-    // The records each emulated device holds once an action is done.
-    void reportRecords(const QString& action)
-    {
-        if (const QString line = tiventest::emulator::recordsLine(action); !line.isEmpty())
-            report(line);
     }
 
     QList<QToolButton*> screenButtons(QWidget* window) const
@@ -155,7 +133,7 @@ private:
             report(QStringLiteral("buttons=%1").arg(names.join(',')));
             const auto active = hub->activeScreen();
             report(QStringLiteral("target=%1").arg(active ? int(active->getOperationTarget()) : -1));
-            window->grab().save(m_out + QLatin1String("/centre.png"));
+            savePicture(window, QStringLiteral("centre.png"));
             grabRatio(window);
             grabLayouts(window);
             const QList<QToolButton*> buttons = screenButtons(window);
@@ -181,9 +159,8 @@ private:
             report(QStringLiteral("after=%1 state=%2")
                        .arg(screen ? int(screen->getPGMLayers().size()) : -1)
                        .arg(screen ? screen->getState() : -1));
-            window->grab().save(m_out + QLatin1String("/after-take.png"));
-            report(QStringLiteral("done"));
-            window->close();
+            savePicture(window, QStringLiteral("after-take.png"));
+            finish(window);
         });
     }
 
@@ -219,7 +196,7 @@ private:
             QPainter painter(&shot);
             painter.drawPixmap(popup.topLeft() - window->frameGeometry().topLeft(), top->grab());
             painter.end();
-            shot.save(m_out + QLatin1String("/ratio.png"));
+            shot.save(picturePath(QStringLiteral("ratio.png")));
         });
     }
 
@@ -227,7 +204,7 @@ private:
     {
         const auto isLayouts = [](QWidget* top) { return top->objectName() == QLatin1String("LayerLayoutWidget"); };
         openPopup(window, "buttonLayout", isLayouts, [this](QWidget* top) {
-            top->grab().save(m_out + QLatin1String("/layouts.png"));
+            savePicture(top, QStringLiteral("layouts.png"));
             report(QStringLiteral("layouts=shown"));
         });
     }
@@ -253,7 +230,6 @@ private:
         QApplication::processEvents();
     }
 
-    QString m_out;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_refresh{0};
     bool m_started = false;

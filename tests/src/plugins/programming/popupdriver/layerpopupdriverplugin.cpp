@@ -4,90 +4,41 @@
 // presses Ctrl+Q, reports what the pop-up shows, writes each of its four pages and closes
 // the window.
 #include <demodevice.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
-#include <control/controldatamanage.h>
-#include <control/controlstruct.h>
-#include <control/operationadapter.h>
-#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <model/device.h>
-#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
-class LayerPopupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class LayerPopupDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "layerpopupdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    LayerPopupDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_LAYERPOPUP_DRIVE", tiventest::BoxLine::Title, {},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        m_out = qEnvironmentVariable("TIVEN_LAYERPOPUP_DRIVE");
-        if (m_out.isEmpty())
-            return true;
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.title));
-            return int(QMessageBox::Ok);
-        });
-        return true;
     }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &LayerPopupDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line)
+    void drive(QWidget* window, bool) override
     {
-        tiventest::appendReport(m_out, line);
-    }
-
-    void poll()
-    {
-        QWidget* window = Core::ICore::mainWindow();
-        tiventest::requestDevicesWhileNone(m_refresh);
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        const bool idle = !QApplication::activeModalWidget();
-        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
-            return;
-        m_done = true;
         auto* hub = Model::object_brige::instance();
-        if (!devices.isEmpty() && !hub->activeDevice())
-            hub->setActiveDevice(devices.first());
-        const auto device = hub->activeDevice();
-        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
-        Core::ModeManager::activateMode("Configuration");
-        auto* section = Configuration::ConfigurationModeManager::instance();
-        if (section)
-            section->activateMode("Programming");
-        if (!tiventest::waitUntil([section] {
-                return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
-                    && section->currentMode() == Zelk::Utils::Id("Programming");
-            }))
+        const auto device = reportActiveDevice();
+        auto* section = tiventest::activateConfigurationPage("Programming");
+        if (!tiventest::waitUntil([section] { return tiventest::configurationPageShown(section, "Programming"); }))
             report(QStringLiteral("noProgrammingPage"));
         if (device && !hub->activeScreen() && !device->getScreens().empty())
             hub->setActivedScreen(device->getScreens().front());
@@ -108,15 +59,11 @@ private:
             report(QStringLiteral("windowInactive"));
         // The pop-up runs modally: it is looked at from inside its own event loop once it
         // lists the layers with the selected one marked and shows its first page.
-        const QPointer<QTimer> watch = tiventest::callWhen(this, &popupReady, [this] { inPopup(); });
-        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
-        if (watch && watch->isActive()) {
-            watch->stop();
+        if (!lookWhileOpen(&popupReady, [this] { inPopup(); },
+                           [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }))
             report(QStringLiteral("popup=none"));
-        }
         report(QStringLiteral("closed"));
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     static QList<QTableWidget*> layerTables(QWidget* popup)
@@ -172,16 +119,11 @@ private:
                     if (w->objectName() == QLatin1String("LayerSupplementGeneral"))
                         report(QStringLiteral("general=%1").arg(w->isEnabled() ? QStringLiteral("enabled")
                                                                                : QStringLiteral("disabled")));
-            popup->grab().save(m_out + QStringLiteral("/layerpopup-%1.png").arg(QLatin1String(names[i])));
+            savePicture(popup, QStringLiteral("layerpopup-%1.png").arg(QLatin1String(names[i])));
             report(QStringLiteral("page=%1").arg(QLatin1String(names[i])));
         }
         popup->close();
     }
-
-    QString m_out;
-    QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
-    bool m_done = false;
 };
 
 #include "layerpopupdriverplugin.moc"

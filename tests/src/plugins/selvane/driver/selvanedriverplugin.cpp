@@ -3,7 +3,7 @@
 // Output, writes the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page
 // (the demo model marked as VPU capable) as pictures and a report, and closes the window.
 #include <demodevice.h>
-#include <eventwait.h>
+#include <driverplugin.h>
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -11,29 +11,20 @@
 #include <model/device.h>
 #include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
-#include <zelkactionmanager/actionmanager.h>
-#include <zelkextensionsystem/iplugin.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
-class SelvaneDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class SelvaneDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "selvanedriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
-    {
-        installVpuModel();
-        return true;
-    }
+    SelvaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_SELVANE_DRIVE", &installVpuModel)) {}
 
     // The demo model with the VPU flag. The core reads the shipped descriptions after the
     // plug-ins start, so the drive installs it again before it opens the output page.
@@ -46,21 +37,8 @@ public:
         configs->registerDeviceConfig(config);
     }
 
-    void extensionsInitialized() override
-    {
-        m_out = qEnvironmentVariable("TIVEN_SELVANE_DRIVE");
-        if (!m_out.isEmpty())
-            connect(Core::ICore::instance(), &Core::ICore::coreOpened, this,
-                    [this] { tiventest::callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, [this] { drive(); }); });
-    }
-
 private:
-    void report(const QString& line)
-    {
-        QFile file(m_out + QLatin1String("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
+    void start() override { driveWithActiveDevice([this] { drive(); }); }
 
     void drive()
     {
@@ -83,19 +61,13 @@ private:
             report(QStringLiteral("noTiles"));
         QCoreApplication::sendPostedEvents();
         report(QStringLiteral("tiles=%1").arg(tiles()));
-        window->grab().save(m_out + QLatin1String("/centre.png"));
+        savePicture(window, QStringLiteral("centre.png"));
         // The pop-up runs modally: it is looked at from its own event loop once it shows its tabs.
-        const QPointer<QTimer> watch = tiventest::callWhen(this, [] { return popupShown() && popupTabs(); }, [this] { grabPopup(); });
-        Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command("Korvo.PropertyPopup");
-        if (command && command->action())
-            command->action()->trigger();
-        if (watch && watch->isActive()) {
-            watch->stop();
+        if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { grabPopup(); },
+                           [] { tiventest::triggerAction("Korvo.PropertyPopup"); }))
             report(QStringLiteral("popup=missing"));
-        }
         openVpuPage(window);
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
 
     static bool popupShown()
@@ -137,7 +109,7 @@ private:
             tabs->setCurrentIndex(i);
             for (int k = 0; k < 5; ++k)
                 QApplication::processEvents();
-            popup->grab().save(m_out + QLatin1Char('/') + QLatin1String(names[i]));
+            savePicture(popup, QLatin1String(names[i]));
         }
         popup->close();
     }
@@ -158,12 +130,9 @@ private:
                 centre = w;
         if (!button || !centre)
             return;
-        const QPointer<QTimer> watch = tiventest::callWhen(this, [] { return popupShown() && vpuColumns() > 0; }, [this] { grabVpuPage(); });
-        QMetaObject::invokeMethod(centre, "slot_ButtonVPUSettingClicked");
-        if (watch && watch->isActive()) {
-            watch->stop();
+        if (!lookWhileOpen([] { return popupShown() && vpuColumns() > 0; }, [this] { grabVpuPage(); },
+                           [centre] { QMetaObject::invokeMethod(centre, "slot_ButtonVPUSettingClicked"); }))
             report(QStringLiteral("vpu=missing"));
-        }
     }
 
     void grabVpuPage()
@@ -175,11 +144,9 @@ private:
         }
         QCoreApplication::sendPostedEvents();
         report(QStringLiteral("vpucolumns=%1").arg(vpuColumns()));
-        popup->grab().save(m_out + QLatin1String("/vpu.png"));
+        savePicture(popup, QStringLiteral("vpu.png"));
         popup->close();
     }
-
-    QString m_out;
 };
 
 #include "selvanedriverplugin.moc"

@@ -3,93 +3,49 @@
 // the page shows, writes its picture, opens the pop-up with Ctrl+Q as a user presses it,
 // reports and writes that picture too, and closes the window.
 #include <demodevice.h>
-#include <windowdriver.h>
+#include <driverplugin.h>
 
-#include <control/controldatamanage.h>
-#include <control/controlstruct.h>
-#include <control/operationadapter.h>
-#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <custel/custelmodemanager.h>
 #include <model/device.h>
-#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
 #include <vantrel/consolepanel.h>
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTimer>
 
-class VantrelDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "vantreldriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    VantrelDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_VANTREL_DRIVE", tiventest::BoxLine::Text, {},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
     {
-        Model::testing::installDemoCatalogues();
-        m_out = qEnvironmentVariable("TIVEN_VANTREL_DRIVE");
-        if (m_out.isEmpty())
-            return true;
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.text));
-            return int(QMessageBox::Ok);
-        });
-        return true;
     }
-
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &VantrelDriverPlugin::poll);
-        timer->start(200);
-    }
-
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line)
+    void drive(QWidget* window, bool) override
     {
-        tiventest::appendReport(m_out, line);
-    }
-
-    void poll()
-    {
-        QWidget* window = Core::ICore::mainWindow();
-        tiventest::requestDevicesWhileNone(m_refresh);
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        const bool idle = !QApplication::activeModalWidget();
-        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
-            return;
-        m_done = true;
-        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice())
-            Model::object_brige::instance()->setActiveDevice(devices.first());
-        const auto device = Model::object_brige::instance()->activeDevice();
-        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        const auto device = reportActiveDevice();
         // The window reads the device from the emulator: it is ready once that read ends.
         if (device && !tiventest::waitUntil([device] { return device->getDeviceStatus() == 1; }, 30000))
             report(QStringLiteral("deviceNotReady"));
 
         // Click the way a user does: the settings tab, then the console's bar button.
-        if (!clickButton(window, "Custel"))
+        if (!tiventest::clickNamed(window, "Custel"))
             Core::ModeManager::activateMode("Custel");
         if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel"); }))
             report(QStringLiteral("noCustelTab"));
-        if (clickButton(window, "Vantrel"))
+        if (tiventest::clickNamed(window, "Vantrel"))
             report(QStringLiteral("barButton=clicked"));
         else if (Custel::CustelModeManager::instance())
             Custel::CustelModeManager::instance()->activateMode("Vantrel");
@@ -116,7 +72,7 @@ private:
             if (pad->isVisible())
                 keys = pad->keyButtonCount();
         report(QStringLiteral("keys=%1").arg(keys));
-        window->grab().save(m_out + QLatin1String("/tiven-console.png"));
+        savePicture(window, QStringLiteral("tiven-console.png"));
 
         // The pop-up may run its own event loop: look at it from a timer once it shows its
         // pages, then press Ctrl+Q on the window as the user does.
@@ -127,19 +83,7 @@ private:
         QApplication::sendEvent(window, &key);
         if (!tiventest::waitUntil([this] { return m_popupLooked; }, 20000))
             report(QStringLiteral("popupNotLooked"));
-        report(QStringLiteral("done"));
-        window->close();
-    }
-
-    bool clickButton(QWidget* window, const char* name)
-    {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(name))) {
-            if (button->isVisible() && button->isEnabled()) {
-                button->click();
-                return true;
-            }
-        }
-        return false;
+        finish(window);
     }
 
     template <typename T>
@@ -171,15 +115,11 @@ private:
         report(QStringLiteral("functionPages=%1").arg(visibleCount<Vantrel::Internal::SupplementFunctionMode>(popup)));
         report(QStringLiteral("settingsPanels=%1").arg(visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup)));
         report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
-        popup->grab().save(m_out + QLatin1String("/tiven-console-popup.png"));
+        savePicture(popup, QStringLiteral("tiven-console-popup.png"));
         popup->close();
     }
 
-    QString m_out;
-    QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
     bool m_popupLooked = false;
-    bool m_done = false;
 };
 
 #include "vantreldriverplugin.moc"

@@ -6,13 +6,9 @@
 // The application does not load device model descriptions yet; when the device's model
 // has none, the driver registers the demo model's description (with its self-test flag)
 // the way that catalogue would, and says so in the report.
-#include <windowdriver.h>
+#include <driverplugin.h>
 #include <brimsk/brimskplugin.h>
 #include <brimsk/brimskwidget.h>
-#include <control/controldatamanage.h>
-#include <control/controlstruct.h>
-#include <control/operationadapter.h>
-#include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
@@ -21,12 +17,9 @@
 #include <model/device.h>
 #include <model/slot.h>
 #include <model/deviceconfigmanager.h>
-#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
-#include <zelkextensionsystem/iplugin.h>
-#include <zelkwidgets/framelessmessagebox.h>
 
 #include "fancytabwidget.h"
 #include "mainwindow.h"
@@ -34,9 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -61,62 +52,29 @@ bool vorrelTabVisible()
 
 } // namespace
 
-class DeviceTestDriverPlugin : public Zelk::ExtensionSystem::IPlugin
+class DeviceTestDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "devicetestdriver.json")
 public:
-    bool initialize(const QStringList&, QString*) override
+    // Discovery finds the device after the start-up sync: the list is asked for again and
+    // the device synchronised, as the device bar's refresh does.
+    DeviceTestDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_DEVICETEST_DRIVE", tiventest::BoxLine::Title, {QMessageBox::Yes})
+                           .whenDeviceListed(40000))
     {
-        m_out = qEnvironmentVariable("TIVEN_DEVICETEST_DRIVE");
-        if (m_out.isEmpty())
-            return true;
-        Zelk::Widgets::testing::setAutoAnswer([this](const Zelk::Widgets::testing::BoxInfo& box) {
-            report(QStringLiteral("box=%1").arg(box.title));
-            return int(box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-        });
-        return true;
     }
-    void extensionsInitialized() override
-    {
-        if (m_out.isEmpty())
-            return;
-        m_deadline = QDeadlineTimer(40000);
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &DeviceTestDriverPlugin::poll);
-        timer->start(200);
-    }
-    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
 
 private:
-    void report(const QString& line)
+    void drive(QWidget* window, bool picked) override
     {
-        QFile file(m_out + QStringLiteral("/report.txt"));
-        if (file.open(QIODevice::Append))
-            file.write(line.toUtf8() + '\n');
-    }
-
-    void poll()
-    {
-        QWidget* window = Core::ICore::mainWindow();
-        // Discovery finds the device after the start-up sync: the list is asked for again
-        // and the device synchronised, as the device bar's refresh does.
-        tiventest::requestDevicesWhileNone(m_refresh);
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        const bool idle = !QApplication::activeModalWidget();
-        if (m_done || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
-            return;
-        m_done = true;
         // The device found after the start-up sync is picked as a user picks it.
-        if (!devices.isEmpty() && !Model::object_brige::instance()->activeDevice()) {
+        if (picked)
             report(QStringLiteral("picked=1"));
-            Model::object_brige::instance()->setActiveDevice(devices.first());
-        }
         const auto device = Model::object_brige::instance()->activeDevice();
         if (!device) {
             report(QStringLiteral("device=none"));
-            report(QStringLiteral("done"));
-            window->close();
+            finish(window);
             return;
         }
         report(QStringLiteral("device=%1 model=%2").arg(device->getIPAddress()).arg(device->getModelID(), 0, 16));
@@ -157,28 +115,22 @@ private:
         if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
             if (Brimsk::Internal::BrimskWidget* page = brimsk->page())
                 report(QStringLiteral("listed=%1").arg(page->deviceCombo()->count()));
-        window->grab().save(m_out + QStringLiteral("/tiven-devicetest.png"));
+        savePicture(window, QStringLiteral("tiven-devicetest.png"));
 
         report(QStringLiteral("vorrelVisibleBefore=%1").arg(vorrelTabVisible() ? 1 : 0));
         Core::ModeManager::activateMode("Vorrel");
         wait(300);
         report(QStringLiteral("current=%1").arg(Core::ModeManager::currentMode().toString()));
         report(QStringLiteral("vorrelVisible=%1").arg(vorrelTabVisible() ? 1 : 0));
-        window->grab().save(m_out + QStringLiteral("/tiven-vorrel.png"));
+        savePicture(window, QStringLiteral("tiven-vorrel.png"));
         if (Vorrel::VorrelPlugin* vorrel = Vorrel::VorrelPlugin::instance())
             if (vorrel->panel())
                 vorrel->panel()->exitButton()->click();
         wait(300);
         report(QStringLiteral("afterExit=%1").arg(Core::ModeManager::currentMode().toString()));
         report(QStringLiteral("vorrelVisibleAfter=%1").arg(vorrelTabVisible() ? 1 : 0));
-        report(QStringLiteral("done"));
-        window->close();
+        finish(window);
     }
-
-    QString m_out;
-    QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
-    bool m_done = false;
 };
 
 #include "devicetestdriverplugin.moc"

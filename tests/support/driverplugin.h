@@ -1,0 +1,358 @@
+#pragma once
+// The base of the test plug-ins that drive the real window. A driver reads its output
+// folder from a variable of its own and does nothing without it; it answers every message
+// box with a button the box shows and reports it, appends lines to its report in that
+// folder, writes its pictures there (the test hands it a folder under
+// <build>/test-output/<library>/) and waits for the window and its devices with the
+// bounded waits of eventwait.h, which grow with the build's time-out factor. Each driver
+// adds its own steps, report keys and picture names. Header only: the driver links
+// tiven_test_driver.
+
+#include "emulatorstate.h"
+
+#include <eventwait.h>
+#include <windowdriver.h>
+
+#if __has_include(<configuration/configurationmodemanager.h>)
+#include <configuration/configurationmodemanager.h>
+#endif
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <korvowidgets/waitingdialog.h>
+#include <model/device.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tiventest {
+
+using BoxInfo = Zelk::Widgets::testing::BoxInfo;
+
+// The first of `preferred` that the box shows, as a user picks it; Ok when the box shows
+// none of them.
+inline int shownAnswer(const BoxInfo& box, const std::vector<QMessageBox::StandardButton>& preferred)
+{
+    for (QMessageBox::StandardButton button : preferred)
+        if (box.buttons.testFlag(button))
+            return int(button);
+    return int(QMessageBox::Ok);
+}
+
+// Clicks the first visible, enabled button named `name` under `root`, as a user does;
+// false when there is none.
+inline bool clickNamed(QWidget* root, const char* name)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>(QLatin1String(name))) {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Triggers the action registered as `id` (its shortcut's command); false when there is
+// none.
+inline bool triggerAction(const char* id)
+{
+    Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command(id);
+    if (!command || !command->action())
+        return false;
+    command->action()->trigger();
+    return true;
+}
+
+#if __has_include(<configuration/configurationmodemanager.h>)
+// The configuration tab, then its page `id`, as their bars open them; the section.
+inline Configuration::ConfigurationModeManager* activateConfigurationPage(const char* id)
+{
+    Core::ModeManager::activateMode("Configuration");
+    auto* section = Configuration::ConfigurationModeManager::instance();
+    if (section)
+        section->activateMode(id);
+    return section;
+}
+
+// Whether the configuration tab shows the section's page `id`.
+inline bool configurationPageShown(Configuration::ConfigurationModeManager* section, const char* id)
+{
+    return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
+        && section->currentMode() == Zelk::Utils::Id(id);
+}
+#endif
+
+// What the report says of a box it answers: "box=<title>", "box=<text>",
+// "box=<title>:<text>", or nothing.
+enum class BoxLine { Title, Text, TitleAndText, None };
+
+// How a driver starts: the variable that names its output folder, how it answers boxes
+// (none: it leaves them to its own handler), what it sets up before the window reads its
+// devices (the demo catalogues, for one) and the name of its report.
+struct DriverSetup
+{
+    const char* outVariable = nullptr;
+    bool answersBoxes = false;
+    BoxLine boxLine = BoxLine::None;
+    std::vector<QMessageBox::StandardButton> answers = {}; // preferred, Ok when a box shows none
+    std::function<void()> beforeDevicesRead = {};
+    bool recordsWaits = false; // every waiting dialog's text as "wait=<text>"
+    QString reportName = QStringLiteral("report.txt");
+
+    // With a bound: the driver starts by waiting for the device the server lists (see
+    // driveWhenDeviceListed) and then runs drive().
+    int deviceDeadlineMs = 0;
+
+    DriverSetup& whenDeviceListed(int deadlineMs)
+    {
+        deviceDeadlineMs = deadlineMs;
+        return *this;
+    }
+
+    DriverSetup& recordingWaits()
+    {
+        recordsWaits = true;
+        return *this;
+    }
+
+    DriverSetup& reportingTo(const QString& name)
+    {
+        reportName = name;
+        return *this;
+    }
+};
+
+// A setup that answers boxes with the first of `answers` they show and reports them as
+// `line` says.
+inline DriverSetup answering(const char* outVariable, BoxLine line,
+                             std::vector<QMessageBox::StandardButton> answers = {},
+                             std::function<void()> beforeDevicesRead = {})
+{
+    DriverSetup setup;
+    setup.outVariable = outVariable;
+    setup.answersBoxes = true;
+    setup.boxLine = line;
+    setup.answers = std::move(answers);
+    setup.beforeDevicesRead = std::move(beforeDevicesRead);
+    return setup;
+}
+
+// A setup that leaves boxes alone.
+inline DriverSetup silent(const char* outVariable, std::function<void()> beforeDevicesRead = {})
+{
+    DriverSetup setup;
+    setup.outVariable = outVariable;
+    setup.beforeDevicesRead = std::move(beforeDevicesRead);
+    return setup;
+}
+
+class DriverPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+public:
+    // A driver with no setup reads its folder itself (startDriving).
+    explicit DriverPlugin(DriverSetup setup = {}) : m_setup(std::move(setup)) {}
+
+    bool initialize(const QStringList&, QString*) override
+    {
+        if (m_setup.beforeDevicesRead)
+            m_setup.beforeDevicesRead();
+        if (!m_setup.outVariable || !startDriving(m_setup.outVariable, m_setup.reportName))
+            return true;
+        if (m_setup.recordsWaits)
+            recordWaitingTexts();
+        if (m_setup.answersBoxes)
+            answerBoxes(m_setup.boxLine, m_setup.answers);
+        return true;
+    }
+
+    void extensionsInitialized() override
+    {
+        if (m_setup.outVariable && driving())
+            start();
+    }
+
+    ShutdownFlag aboutToShutdown() override { return SynchronousShutdown; }
+
+protected:
+    // The driver's first step, once every plug-in is up, when its folder is set.
+    virtual void start()
+    {
+        if (m_setup.deviceDeadlineMs > 0)
+            driveWhenDeviceListed(m_setup.deviceDeadlineMs, [this](QWidget* window, bool picked) { drive(window, picked); });
+    }
+
+    // The steps of a driver that starts from the listed device, with the main window and
+    // whether the wait picked the device.
+    virtual void drive(QWidget*, bool) {}
+
+    // Reads the output folder from `outVariable`; false when it is not set: the plug-in
+    // then does nothing. The report goes to <out>/<reportName>.
+    bool startDriving(const char* outVariable, const QString& reportName = QStringLiteral("report.txt"))
+    {
+        m_out = qEnvironmentVariable(outVariable);
+        m_reportName = reportName;
+        return driving();
+    }
+
+    bool driving() const { return !m_out.isEmpty(); }
+
+    // Every waiting dialog's text, as it is shown, as the line "wait=<text>".
+    void recordWaitingTexts() { qApp->installEventFilter(this); }
+
+    void report(const QString& line) const
+    {
+        QFile file(m_out + QLatin1Char('/') + m_reportName);
+        if (file.open(QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
+    // <out>/<name>, where the driver's pictures go.
+    QString picturePath(const QString& name) const { return m_out + QLatin1Char('/') + name; }
+
+    // The widget as it is drawn on the screen, in <out>/<name>.
+    void savePicture(QWidget* widget, const QString& name) const { widget->grab().save(picturePath(name)); }
+
+    // Answers every box from now on with the first of `preferred` that it shows (Ok when
+    // none), reporting it as `line` says.
+    void answerBoxes(BoxLine line, const std::vector<QMessageBox::StandardButton>& preferred = {})
+    {
+        Zelk::Widgets::testing::setAutoAnswer([this, line, preferred](const BoxInfo& box) {
+            reportBox(line, box);
+            return shownAnswer(box, preferred);
+        });
+    }
+
+    void reportBox(BoxLine line, const BoxInfo& box) const
+    {
+        switch (line) {
+        case BoxLine::Title:
+            report(QStringLiteral("box=%1").arg(box.title));
+            break;
+        case BoxLine::Text:
+            report(QStringLiteral("box=%1").arg(box.text));
+            break;
+        case BoxLine::TitleAndText:
+            report(QStringLiteral("box=%1:%2").arg(box.title, box.text));
+            break;
+        case BoxLine::None:
+            break;
+        }
+    }
+
+    void startPolling(int ms, const std::function<void()>& poll)
+    {
+        auto* timer = new QTimer(this);
+        QObject::connect(timer, &QTimer::timeout, this, poll);
+        timer->start(ms);
+    }
+
+    void whenCoreOpened(const std::function<void()>& start)
+    {
+        QObject::connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, start);
+    }
+
+    // Once the core opened and a device is the active one, calls drive().
+    void driveWithActiveDevice(const std::function<void()>& drive)
+    {
+        whenCoreOpened([this, drive] {
+            callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, drive);
+        });
+    }
+
+    // Polls every 200 ms, asking the server for its devices while the model holds none.
+    // Once the main window is up, the model lists a device and no box or dialog is up, or
+    // once deadlineMs passed, it makes the first listed device the active one when none
+    // is, and calls drive() once, with the window and whether it picked the device.
+    void driveWhenDeviceListed(int deadlineMs, const std::function<void(QWidget*, bool)>& drive)
+    {
+        m_deadline = QDeadlineTimer(deadlineMs);
+        startPolling(200, [this, drive] {
+            QWidget* window = Core::ICore::mainWindow();
+            requestDevicesWhileNone(m_refresh);
+            const auto devices = Model::DeviceList::instance()->getDevices();
+            const bool idle = !QApplication::activeModalWidget();
+            if (m_driven || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+                return;
+            m_driven = true;
+            auto* hub = Model::object_brige::instance();
+            const bool pick = !devices.isEmpty() && !hub->activeDevice();
+            if (pick)
+                hub->setActiveDevice(devices.first());
+            drive(window, pick);
+        });
+    }
+
+    // Reports the active device as "device=<address>" ("device=none") and returns it.
+    std::shared_ptr<Model::Device> reportActiveDevice() const
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getIPAddress() : QStringLiteral("none")));
+        return device;
+    }
+
+    // The records each emulated device holds once an action is done, when the test named
+    // the emulator.
+    void reportRecords(const QString& action) const
+    {
+        if (const QString line = emulator::recordsLine(action); !line.isEmpty())
+            report(line);
+    }
+
+    // Calls look() from the event loop that runs once ready() holds (see callWhen), while
+    // open() opens what may run a loop of its own (a pop-up); false when look() had not
+    // run when open() returned, and then it no longer will.
+    bool lookWhileOpen(const std::function<bool()>& ready, const std::function<void()>& look,
+                       const std::function<void()>& open)
+    {
+        const QPointer<QTimer> watch = callWhen(this, ready, look);
+        open();
+        if (watch && watch->isActive()) {
+            watch->stop();
+            return false;
+        }
+        return true;
+    }
+
+    // The last line, "done", then the window closes.
+    void finish(QWidget* window) const
+    {
+        report(QStringLiteral("done"));
+        window->close();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(watched))
+                report(QStringLiteral("wait=%1").arg(waiting->informativeText()));
+        }
+        return false;
+    }
+
+    QString m_out;
+
+private:
+    DriverSetup m_setup;
+    QString m_reportName = QStringLiteral("report.txt");
+    QDeadlineTimer m_deadline;
+    QDeadlineTimer m_refresh{0};
+    bool m_driven = false;
+};
+
+} // namespace tiventest
