@@ -5,6 +5,8 @@
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
+#include <messagecapture.h>
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -40,24 +42,11 @@ public:
 };
 Section* Section::s_current = nullptr;
 
-QStringList g_debugLines;
-void recordDebug(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtDebugMsg)
-        g_debugLines << text;
-}
-
 class PluginStartupTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        g_debugLines.clear();
-        m_previousHandler = qInstallMessageHandler(recordDebug);
-    }
     void TearDown() override
     {
-        qInstallMessageHandler(m_previousHandler);
         PluginManager::removeObject(&m_plugin);
         Section::s_current = nullptr;
     }
@@ -73,7 +62,7 @@ protected:
 
     PluginManager m_manager;
     StartupPlugin m_plugin;
-    QtMessageHandler m_previousHandler = nullptr;
+    Model::testing::MessageCapture m_log;
 };
 
 TEST_F(PluginStartupTest, thePluginEntersThePoolBeforeItsModeIsMadeAndTheModeJoinsTheSection)
@@ -85,7 +74,8 @@ TEST_F(PluginStartupTest, thePluginEntersThePoolBeforeItsModeIsMadeAndTheModeJoi
     EXPECT_TRUE(mode->pluginInPoolWhenMade);
     ASSERT_EQ(section.modes.size(), 1u);
     EXPECT_EQ(section.modes.front(), mode.get());
-    EXPECT_EQ(g_debugLines, QStringList{QStringLiteral("bool Plugin::initialize()")});
+    EXPECT_EQ(m_log.count(QtDebugMsg, QStringLiteral("bool Plugin::initialize()")), 1);
+    EXPECT_EQ(m_log.lines().size(), 1);
 }
 
 TEST_F(PluginStartupTest, withoutASectionOrAFunctionTheModeIsStillMadeAndNoLineWritten)
@@ -94,7 +84,7 @@ TEST_F(PluginStartupTest, withoutASectionOrAFunctionTheModeIsStillMadeAndNoLineW
     ASSERT_TRUE(mode);
     EXPECT_TRUE(mode->pluginInPoolWhenMade);
     EXPECT_TRUE(PluginManager::allObjects().contains(&m_plugin));
-    EXPECT_TRUE(g_debugLines.isEmpty());
+    EXPECT_TRUE(m_log.lines().isEmpty());
 }
 
 } // namespace
