@@ -17,9 +17,9 @@
 
 #include "oskanmode.h"
 
-#include <oskan/dwmediaprogramcommand.h>
+#include "dwmediaprogramcommand.h"
 #include <oskan/ecpresetwidget.h>
-#include <oskan/mediaprogramlistwidget.h>
+#include "mediaprogramlistwidget.h"
 #include <oskan/mediaserverlist.h>
 #include <oskan/oskancenterwidget.h>
 #include <oskan/peripherallistwidget.h>

@@ -5,6 +5,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <coreplugin/propertypopupplaceholder.h>
 
 #include <korvoutils/icon.h>
@@ -119,11 +120,8 @@ bool BraskelPlugin::initialize(const QStringList& arguments, QString* errorStrin
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning().noquote() << QStringLiteral("Load ") + QStringLiteral("braskel") + QStringLiteral(" Language failed!");
-    qDebug().noquote() << Q_FUNC_INFO;
-    addObject(this);
-    m_mode = new Internal::BraskelMode;
-    if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(
+        this, Q_FUNC_INFO, [] { return new Internal::BraskelMode; });
     createConnects();
     return true;
 }

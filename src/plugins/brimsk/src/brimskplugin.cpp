@@ -4,6 +4,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <korvoutils/icon.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -72,10 +73,8 @@ bool BrimskPlugin::initialize(const QStringList&, QString*)
 {
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning().noquote() << QStringLiteral("Load ") + QStringLiteral("brimsk") + QStringLiteral(" Language failed!");
-    addObject(this);
-    m_mode = new Internal::BrimskMode;
-    if (Custel::CustelModeManager* manager = Custel::CustelModeManager::instance())
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Custel::CustelModeManager>(
+        this, nullptr, [] { return new Internal::BrimskMode; });
     createConnects();
     return true;
 }

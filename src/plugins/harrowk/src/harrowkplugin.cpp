@@ -5,6 +5,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <custel/custelmodemanager.h>
 #include <model/objectbrige.h>
 
@@ -44,10 +45,8 @@ bool HarrowkPlugin::initialize(const QStringList&, QString*)
 {
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning() << "Load " << "harrowk" << " Language failed!";
-    addObject(this);
-    m_mode = new Internal::HarrowkMode;
-    if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
-        section->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Custel::CustelModeManager>(
+        this, nullptr, [] { return new Internal::HarrowkMode; });
     createConnects();
     return true;
 }

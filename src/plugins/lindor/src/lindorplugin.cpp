@@ -5,6 +5,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 
 #include <korvoutils/icon.h>
 
@@ -123,11 +124,8 @@ bool LindorPlugin::initialize(const QStringList& arguments, QString* errorString
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning().noquote() << QStringLiteral("Load ") + QStringLiteral("lindor") + QStringLiteral(" Language failed!");
-    qDebug().noquote() << Q_FUNC_INFO;
-    addObject(this);
-    m_mode = new Internal::LindorMode;
-    if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(
+        this, Q_FUNC_INFO, [] { return new Internal::LindorMode; });
     createConnects();
     return true;
 }

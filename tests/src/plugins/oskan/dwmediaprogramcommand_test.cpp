@@ -3,7 +3,7 @@
 // long press of clear-all through the console layer.
 #include "peripheralrig.h"
 
-#include <oskan/dwmediaprogramcommand.h>
+#include "dwmediaprogramcommand.h"
 
 #include <gulvar/mixpresetcommand.h>
 

@@ -12,10 +12,10 @@
 
 #include <custel/custelmodemanager.h>
 
-#include <oskan/dwmediaprogramcommand.h>
+#include "dwmediaprogramcommand.h"
 #include <gulvar/presetcommand.h>
 #include <oskan/ecpresetwidget.h>
-#include <oskan/mediaprogramlistwidget.h>
+#include "mediaprogramlistwidget.h"
 #include <oskan/oskancenterwidget.h>
 #include <oskan/peripherallistwidget.h>
 

@@ -6,8 +6,8 @@
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
 #include <vantrel/consoleunit.h>
-#include <vantrel/floatwidgetwidthbutton.h>
-#include <vantrel/tbarslider.h>
+#include "floatwidgetwidthbutton.h"
+#include "tbarslider.h"
 
 #include <freshprocess.h>
 #include <testoutput.h>

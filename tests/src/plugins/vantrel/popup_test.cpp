@@ -5,7 +5,7 @@
 #include "vantrelmode.h"
 
 #include <vantrel/consoledisplaywidget.h>
-#include <vantrel/consolesupplement.h>
+#include "consolesupplement.h"
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
 
@@ -13,7 +13,7 @@
 
 #include <coreplugin/propertypopupplaceholder.h>
 #include <vantrel/consolefloatwidget.h>
-#include <vantrel/floatwidgetwidthbutton.h>
+#include "floatwidgetwidthbutton.h"
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>

@@ -6,6 +6,7 @@
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <coreplugin/propertypopupsubwidget.h>
 
 #include <QDebug>
@@ -29,14 +30,11 @@ bool DestinationPlugin::initialize(const QStringList& arguments, QString* errorS
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning().noquote() << "Load " << "destination" << " Language failed!";
-    qDebug() << Q_FUNC_INFO;
-    addObject(this);
-    m_mode = new Internal::DestinationMode(nullptr);
-    if (auto* manager = Configuration::ConfigurationModeManager::instance()) {
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(
+        this, Q_FUNC_INFO, [] { return new Internal::DestinationMode(nullptr); });
+    if (auto* manager = Configuration::ConfigurationModeManager::instance())
         connect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this,
                 &DestinationPlugin::currentModeChanged);
-    }
     return true;
 }
 

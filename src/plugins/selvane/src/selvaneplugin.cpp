@@ -6,6 +6,7 @@
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 
 #include <QDebug>
 
@@ -39,11 +40,8 @@ bool SelvanePlugin::initialize(const QStringList& arguments, QString* errorStrin
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning() << "Load " << "selvane" << " Language failed!";
-    qDebug() << Q_FUNC_INFO;
-    addObject(this);
-    m_mode = new Internal::SelvaneMode(nullptr);
-    if (auto* manager = Configuration::ConfigurationModeManager::instance())
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(
+        this, Q_FUNC_INFO, [] { return new Internal::SelvaneMode(nullptr); });
     createConnects();
     return true;
 }

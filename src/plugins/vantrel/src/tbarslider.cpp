@@ -1,4 +1,4 @@
-#include <vantrel/tbarslider.h>
+#include "tbarslider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

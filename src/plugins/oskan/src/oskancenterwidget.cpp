@@ -8,7 +8,7 @@
 #include <oskan/dwmediaserversender.h>
 #include <oskan/ecpresetwidget.h>
 #include <oskan/mediadatastorage.h>
-#include <oskan/mediaprogramlistwidget.h>
+#include "mediaprogramlistwidget.h"
 #include <oskan/mediaserverlist.h>
 #include <oskan/peripherallistwidget.h>
 

@@ -1,4 +1,4 @@
-#include <vantrel/floatwidgetwidthbutton.h>
+#include "floatwidgetwidthbutton.h"
 
 #include <vantrel/consolefloatwidget.h>
 

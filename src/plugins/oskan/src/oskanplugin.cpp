@@ -2,7 +2,7 @@
 
 #include "oskanmode.h"
 
-#include <oskan/dwmediaprogramcommand.h>
+#include "dwmediaprogramcommand.h"
 #include <oskan/dwmediaserverdecoder.h>
 #include <oskan/dwmediaserverprober.h>
 #include <oskan/dwmediaserverreceiver.h>

@@ -1,7 +1,7 @@
 #include <vantrel/consoledisplaywidget.h>
 
 #include <vantrel/consolefloatwidget.h>
-#include <vantrel/floatwidgetwidthbutton.h>
+#include "floatwidgetwidthbutton.h"
 
 #include <gulvar/qzobject.h>
 #include <korvoutils/icon.h>

@@ -1,4 +1,4 @@
-#include <oskan/dwmediaprogramcommand.h>
+#include "dwmediaprogramcommand.h"
 
 #include "programbindings.h"
 

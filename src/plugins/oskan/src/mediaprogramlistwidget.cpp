@@ -1,7 +1,7 @@
 #include "mediaprogramlistwidgetprivate.h"
 #include "widgetstyle.h"
 
-#include <oskan/mediaprogramlistwidget.h>
+#include "mediaprogramlistwidget.h"
 
 #include <oskan/mediaserverlist.h>
 

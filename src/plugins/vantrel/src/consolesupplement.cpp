@@ -1,4 +1,4 @@
-#include <vantrel/consolesupplement.h>
+#include "consolesupplement.h"
 
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/supplementfunctionmode.h>

@@ -6,6 +6,7 @@
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 
@@ -46,10 +47,8 @@ bool DovrinPlugin::initialize(const QStringList& arguments, QString* errorString
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning() << "Load " << "dovrin" << " Language failed!";
-    addObject(this);
-    m_mode = new Internal::DovrinMode(nullptr);
-    if (auto* manager = Configuration::ConfigurationModeManager::instance())
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(
+        this, nullptr, [] { return new Internal::DovrinMode(nullptr); });
     createConnects();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "vantrelmode.h"
 
-#include <vantrel/consolesupplement.h>
+#include "consolesupplement.h"
 
 #include <zelkextensionsystem/pluginmanager.h>
 #include <korvoutils/icon.h>

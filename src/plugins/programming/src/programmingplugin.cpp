@@ -6,6 +6,7 @@
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 
 #include <QDebug>
 
@@ -39,14 +40,14 @@ bool ProgrammingPlugin::initialize(const QStringList& arguments, QString* errorS
     Q_UNUSED(errorString)
     if (!installTranslator(Core::ICore::overrideLanguage()))
         qWarning() << "Load " << "programming" << " Language failed!";
-    addObject(this);
-    m_mode = new Internal::ProgrammingMode(nullptr);
-    m_mode->setInputVideoUpdater([this] { updateInputVideo(); });
-    if (auto* manager = Configuration::ConfigurationModeManager::instance()) {
-        manager->addMode(m_mode);
+    m_mode = Core::PluginStartup::addSectionMode<Configuration::ConfigurationModeManager>(this, nullptr, [this] {
+        auto* mode = new Internal::ProgrammingMode(nullptr);
+        mode->setInputVideoUpdater([this] { updateInputVideo(); });
+        return mode;
+    });
+    if (auto* manager = Configuration::ConfigurationModeManager::instance())
         connect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this,
                 &ProgrammingPlugin::currentModeChanged);
-    }
     return true;
 }
 
