@@ -1,7 +1,9 @@
-// The device description as JSON: Device::serailize and Device::unserailize. References
-// between objects are stored as key numbers and rebuilt on reading: layer sources and
-// MVR/AUX sources by input key or (screen key, bus), screen outputs by output key,
-// materials by material key, connectors by (slot position, connector position).
+// The device description as JSON: Device::serailize and Device::unserailize, reading a
+// description whole or merging it into a device (the single objects are in
+// deviceserializer_objects.cpp). References between objects are stored as key numbers
+// and rebuilt on reading: layer sources and MVR/AUX sources by input key or (screen key,
+// bus), screen outputs by output key, materials by material key, connectors by (slot
+// position, connector position).
 
 #include "deviceserializerparts.h"
 #include "jsonvalues.h"

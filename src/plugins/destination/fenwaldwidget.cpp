@@ -1,3 +1,5 @@
+// The screen page: its form, entering and leaving it, building the screen canvas and the
+// screen list from the device, and adding screens and outputs.
 #include "createscreenwidget.h"
 #include "fenwaldwidget.h"
 #include "fenwaldwidgetparts.h"

@@ -1,4 +1,5 @@
-// The programming page: form, screen strip, take controls and the tool-bar forwarding.
+// The programming page: its form, the switch effects, entering and leaving the page and
+// the tool-bar forwarding to the focused screen widget.
 #include "fenwaldwidget.h"
 
 #include "fenwaldwidgetform.h"

@@ -1,3 +1,5 @@
+// The screen operation widget's construction, its signals, the focused canvas, locking
+// and its events.
 #include "screenoperatewidget.h"
 
 #include "pvmpanelview.h"

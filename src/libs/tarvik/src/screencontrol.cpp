@@ -1,3 +1,5 @@
+// The screen controller's general updates of the screen and the layers on its PVW and PGM
+// buses: creating, adding, removing and selecting them.
 #include <tarvik/screencontrol.h>
 
 #include <tarvik/layercontrol.h>

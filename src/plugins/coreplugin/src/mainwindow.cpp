@@ -1,3 +1,5 @@
+// The main window's construction: the global actions, the status bar and the language
+// menu, its connections, start-up and shutdown, and its texts.
 #include "mainwindow.h"
 #include "lockscreendialog.h"
 

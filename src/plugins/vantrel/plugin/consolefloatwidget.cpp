@@ -1,3 +1,5 @@
+// The console float widget: its construction, texts, style and connections, reading the
+// console's settings, the lamps and backlight and the restart.
 #include <vantrel/consolefloatwidget.h>
 
 #include <vantrel/consoleunit.h>

@@ -1,3 +1,5 @@
+// The on-screen keypad: its construction, the key and OLED tables, key colours and texts,
+// and its connections to the console and the device.
 #include <vantrel/keypad.h>
 
 #include "keypadparts.h"
