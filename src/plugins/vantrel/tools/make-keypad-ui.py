@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes plugin/keypad.ui: the keypad form (run again after changing the tables here).
+# Writes src/keypad.ui: the keypad form (run again after changing the tables here).
 import os
 from xml.sax.saxutils import escape
 
@@ -298,6 +298,6 @@ for cls, base, hdr in (('Korvo::Widgets::QzDropButton', 'QToolButton', 'korvowid
     w('<customwidget><class>%s</class><extends>%s</extends><header>%s</header></customwidget>' % (cls, base, hdr))
 w('</customwidgets><resources/><connections/></ui>')
 
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'plugin', 'keypad.ui')
+path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'keypad.ui')
 with open(path, 'w') as f:
     f.write('\n'.join(out) + '\n')

@@ -15,7 +15,7 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 #include <mordane/presetwidgetitem.h>
 #include <testoutput.h>
 

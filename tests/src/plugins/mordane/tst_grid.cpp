@@ -11,9 +11,9 @@
 #include <coreplugin/modemanager.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
-#include <mordane/presetfunctionwidget.h>
+#include "presetfunctionwidget.h"
 #include <mordane/presetmainwidget.h>
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 #include <mordane/presetwidgetitem.h>
 
 #include <QApplication>

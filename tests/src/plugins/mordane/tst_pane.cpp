@@ -17,7 +17,7 @@
 #include <model/objectbrige.h>
 #include <model/screen.h>
 #include <mordane/presetpreview.h>
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 
 #include <QGraphicsScene>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include <mordane/presetmainwidget.h>
 
-#include <mordane/presetfunctionwidget.h>
+#include "presetfunctionwidget.h"
 #include <mordane/presetwidgetitem.h>
 
 #include "mordanetheme.h"

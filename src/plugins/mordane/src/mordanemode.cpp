@@ -1,6 +1,6 @@
 #include "mordanemode.h"
 
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>

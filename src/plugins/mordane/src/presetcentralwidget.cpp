@@ -1,7 +1,7 @@
 #include "presetcentralwidget.h"
 
 #include <mordane/presetmainwidget.h>
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

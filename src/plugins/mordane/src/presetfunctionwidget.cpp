@@ -1,4 +1,4 @@
-#include <mordane/presetfunctionwidget.h>
+#include "presetfunctionwidget.h"
 
 #include <QFrame>
 #include <QVariant>

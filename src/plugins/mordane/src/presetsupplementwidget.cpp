@@ -1,4 +1,4 @@
-#include <mordane/presetsupplementwidget.h>
+#include "presetsupplementwidget.h"
 
 #include <mordane/presetpreview.h>
 
