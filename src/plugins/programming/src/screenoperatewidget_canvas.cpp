@@ -33,7 +33,7 @@ using Fenwald::BoundingRectItem;
 using Fenwald::ImageItem;
 using Fenwald::LayerItemWidget;
 using Model::Layer;
-using ScreenOperateParts::layerOf;
+using Programming::Internal::ScreenOperateParts::layerOf;
 namespace Helpers = Programming::Internal::CanvasHelpers;
 
 namespace {

@@ -29,7 +29,7 @@
 using Fenwald::ImageItem;
 using Fenwald::LayerItemWidget;
 using Model::Layer;
-using ScreenOperateParts::layerOf;
+using Programming::Internal::ScreenOperateParts::layerOf;
 namespace Helpers = Programming::Internal::CanvasHelpers;
 
 void ScreenOperateWidget::slot_itemLocked(LayerItemWidget* item)

@@ -25,7 +25,7 @@
 
 using Fenwald::LayerItemWidget;
 using Model::Layer;
-using ScreenOperateParts::layerOf;
+using Programming::Internal::ScreenOperateParts::layerOf;
 namespace Helpers = Programming::Internal::CanvasHelpers;
 
 void ScreenOperateWidget::disconnectLayerSignals(const std::shared_ptr<Model::Layer>& layer)

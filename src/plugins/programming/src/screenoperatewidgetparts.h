@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace Programming {
+namespace Internal {
 namespace ScreenOperateParts {
 
 using Model::Layer;
@@ -21,3 +23,5 @@ inline std::shared_ptr<Layer> layerOf(const QGraphicsItem* item)
 }
 
 } // namespace ScreenOperateParts
+} // namespace Internal
+} // namespace Programming
