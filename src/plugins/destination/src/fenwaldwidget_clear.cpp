@@ -179,7 +179,7 @@ void FenwaldWidget::on_buttonClear_clicked()
         clearScreenContents(screen, false);
         if (device->getDeviceOnlineFlag())
             waiting->showWaitingDialog(waitText);
-            const bool ok = controller.removeScreen(screen);
+        const bool ok = controller.removeScreen(screen);
         qDebug() << Q_FUNC_INFO << "clear all screen,cur remove screen" << screen->getName() << "isSuccess: " << int(ok);
         if (!ok)
             kept << screen->getName();
