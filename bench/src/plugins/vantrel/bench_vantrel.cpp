@@ -8,7 +8,7 @@
 #include <demodevice.h>
 
 #include <vantrel/keypad.h>
-#include <vantrel/qzflickritem.h>
+#include "qzflickritem.h"
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/mixpresetcommand.h>

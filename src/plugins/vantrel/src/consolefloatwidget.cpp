@@ -2,7 +2,7 @@
 // console's settings, the lamps and backlight and the restart.
 #include <vantrel/consolefloatwidget.h>
 
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include "consolefloatwidgetparts.h"
 

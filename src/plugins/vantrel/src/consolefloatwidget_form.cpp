@@ -1,7 +1,7 @@
 // The console settings form, built in code: the lamp and backlight rows, the restart
 // button, date and time, the peripheral screens and the two network ports.
 #include <vantrel/consolefloatwidget.h>
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include <coreplugin/icore.h>
 #include <korvowidgets/datewidget.h>

@@ -2,7 +2,7 @@
 // applying a change while the device goes off- and online, and the port supervision.
 #include <vantrel/consolefloatwidget.h>
 
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include "consolefloatwidgetparts.h"
 

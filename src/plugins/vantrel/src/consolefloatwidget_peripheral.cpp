@@ -1,6 +1,6 @@
 // The peripheral screens of the console: the screen buttons and the panel check.
 #include <vantrel/consolefloatwidget.h>
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include <korvowidgets/datewidget.h>
 #include <korvowidgets/tumbler.h>

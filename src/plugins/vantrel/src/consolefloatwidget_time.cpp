@@ -1,7 +1,7 @@
 // The console's date and time: reading, the 12/24-hour columns and setting them on the console.
 #include <vantrel/consolefloatwidget.h>
 
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include <coreplugin/icore.h>
 #include <coreplugin/propertypopupplaceholder.h>

@@ -1,4 +1,4 @@
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 
 #include <gulvar/consolesystem.h>
 

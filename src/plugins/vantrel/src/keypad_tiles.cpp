@@ -2,7 +2,7 @@
 // binding from the object that held it.
 #include <vantrel/keypad.h>
 
-#include <vantrel/qzflickritem.h>
+#include "qzflickritem.h"
 
 #include "keypadparts.h"
 #include "ui_keypad.h"

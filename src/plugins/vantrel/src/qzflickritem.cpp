@@ -1,4 +1,4 @@
-#include <vantrel/qzflickritem.h>
+#include "qzflickritem.h"
 
 #include <QMouseEvent>
 

@@ -5,7 +5,7 @@
 
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
-#include <vantrel/consoleunit.h>
+#include "consoleunit.h"
 #include "floatwidgetwidthbutton.h"
 #include "tbarslider.h"
 
