@@ -60,6 +60,29 @@ void wait(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Waits until the visible widgets under root keep their places over 100 ms (at most 5 s
+// times the build's factor): a page or pop-up that is still laying itself out (a slow
+// build, a loaded machine) is looked at once it stands still.
+void settle(QWidget* root)
+{
+    const auto places = [root] {
+        QVector<QRect> rects;
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (w->isVisible())
+                rects << QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+        return rects;
+    };
+    QDeadlineTimer deadline(tiventest::scaledMs(5000));
+    QVector<QRect> before = places();
+    while (!deadline.hasExpired()) {
+        wait(100);
+        const QVector<QRect> now = places();
+        if (now == before)
+            return;
+        before = now;
+    }
+}
+
 QString fileName(QString name)
 {
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
@@ -453,6 +476,7 @@ private:
     void shoot(QWidget* root, const QString& name)
     {
         wait(150);
+        settle(root);
         root->grab().save(m_out + QLatin1Char('/') + fileName(name) + QStringLiteral(".png"));
         pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
         // What lies below or beside the fold of a scroll area, as the user scrolls to it.
