@@ -75,7 +75,9 @@ tiventest::TivenRun runWindow(const WalkCase& c, const char* language, const QSt
     QProcess tiven;
     tiven.setProcessEnvironment(env);
     tiven.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", DRIVER_FOLDER});
-    tiventest::TivenRun run = tiventest::TivenInstall::collect(tiven, 300000, out);
+    // A walk takes minutes on a loaded machine: 540 s, times the build's factor, within
+    // the case's limit for both runs (tests/src/app/pages/CMakeLists.txt).
+    tiventest::TivenRun run = tiventest::TivenInstall::collect(tiven, tiventest::scaledMs(540000), out);
     emulator.kill();
     emulator.waitForFinished(5000);
     return run;

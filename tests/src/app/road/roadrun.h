@@ -137,7 +137,7 @@ public:
         QDir(out).removeRecursively();
         QDir().mkpath(out);
         QProcessEnvironment env = m_install->environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        tiventest::TivenInstall::onVirtualX(env);
         env.insert(QStringLiteral("TIVEN_ROAD_DRIVE"), out);
         env.insert(QStringLiteral("TIVEN_ROAD"), road);
         env.insert(QStringLiteral("TIVEN_ROAD_DEVICE"), device);

@@ -1,6 +1,7 @@
 #include "consolefixture.h"
 
 #include <freshprocess.h>
+#include <QElapsedTimer>
 
 using namespace gulvartest;
 using TivenTest::ConsoleDouble;
@@ -90,6 +91,8 @@ TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
         const size_t mark = sentUntilMarker(console).size() + 1;
         auto* manager = Gulvar::CommandManager::instance();
         const int burst = 20000;
+        QElapsedTimer clock;
+        clock.start();
         for (int i = 0; i < burst; ++i) {
             if (i % 2)
                 manager->ctrlLED(5, Model::Led_Red, false, false);
@@ -98,6 +101,7 @@ TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
             manager->ctrlLED(6, Model::Led_Green, true, false);
             manager->turnonOLED(58, QStringLiteral("n%1").arg(i), 0, 0);
         }
+        const qint64 burstMs = clock.elapsed();
         const Sent sent = sentUntilMarker(console, mark);
         Sent lamp5, lamp6, label;
         for (const QByteArray& command : sent) {
@@ -113,8 +117,12 @@ TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
         EXPECT_EQ(lamp5.back(), "led|5|0|1|0#") << "the last state of the channel";
         EXPECT_EQ(label.back(), QByteArray("oled|58|n") + QByteArray::number(burst - 1) + "#");
         // Each command merged away is one the console never waits for; of 3 x 20,000 only
-        // those that found their channel's command already on the wire remain.
-        EXPECT_LT(lamp5.size() + lamp6.size() + label.size(), size_t(burst) / 10);
+        // those that found their channel's command already on the wire remain. Each turn of
+        // the wire writes at most the three channels' commands, two of them LED commands
+        // with their 1 ms pause: however long the burst took (a sanitizer build slows it
+        // far more than the wire), no more than about one command per ms of it and the
+        // last three leave.
+        EXPECT_LT(lamp5.size() + lamp6.size() + label.size(), size_t(2 * burstMs + 10)) << burstMs << " ms";
     });
 }
 

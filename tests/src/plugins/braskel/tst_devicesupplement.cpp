@@ -118,8 +118,9 @@ protected:
 
     // Flips the device's online flag every 100 ms from the moment the page sends its order
     // (as a device that goes down and comes up again does) until `action` returns; counts
-    // the flips. Starting at the order, not before the page's question and waiting dialog,
-    // keeps the count independent of how fast the machine gets there.
+    // the flips. Starting at the power order (a reset sends its own order first), not
+    // before the page's question and waiting dialog or between the two orders, keeps the
+    // count independent of how fast the machine gets there.
     int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action)
     {
         int flips = 0;
@@ -129,8 +130,11 @@ protected:
             device->setDeviceOnlineFlag(!device->getDeviceOnlineFlag());
             ++flips;
         });
-        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>&, QString&) {
-            timer.start();
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            for (const auto& record : records)
+                for (const auto& value : record.values)
+                    if (value.key == Model::Device::ShutDownKey && !timer.isActive())
+                        timer.start();
             return true;
         });
         action();

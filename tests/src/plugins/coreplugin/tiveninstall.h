@@ -227,6 +227,16 @@ private:
     quint16 m_port = 0;
 
 public:
+    // The environment of a Tiven on the X platform of a virtual X server. The window draws
+    // no OpenGL: without the platform's OpenGL context no Mesa driver is loaded, whose
+    // threads' allocations a sanitizer build reports as leaks at exit (the driver is
+    // unloaded by then, so no suppression can name it).
+    static void onVirtualX(QProcessEnvironment& env)
+    {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    }
+
     // Runs bin/Tiven under xvfb-run (given as xvfb) on the X platform, as a new user
     // starts it: without a settings path, so with the settings of the install's private
     // XDG folders; the test plug-ins of pluginFolder write their report to out, which
@@ -236,7 +246,7 @@ public:
     {
         QDir(out).removeRecursively();
         QDir().mkpath(out);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        onVirtualX(env);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(xvfb, {QStringLiteral("-a"), executable(), QStringLiteral("-pluginpath"), pluginFolder});

@@ -60,6 +60,29 @@ void wait(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Waits until the visible widgets under root keep their places over 100 ms (at most 5 s
+// times the build's factor): a page or pop-up that is still laying itself out (a slow
+// build, a loaded machine) is looked at once it stands still.
+void settle(QWidget* root)
+{
+    const auto places = [root] {
+        QVector<QRect> rects;
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (w->isVisible())
+                rects << QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+        return rects;
+    };
+    QDeadlineTimer deadline(tiventest::scaledMs(5000));
+    QVector<QRect> before = places();
+    while (!deadline.hasExpired()) {
+        wait(100);
+        const QVector<QRect> now = places();
+        if (now == before)
+            return;
+        before = now;
+    }
+}
+
 QString fileName(QString name)
 {
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
@@ -101,7 +124,7 @@ public:
 private:
     void start() override
     {
-        m_deadline = QDeadlineTimer(60000);
+        m_deadline = QDeadlineTimer(tiventest::scaledMs(60000));
         startPolling(200, [this] { poll(); });
     }
 
@@ -359,6 +382,9 @@ private:
         if (!tiventest::clickNamed(window, child.toLatin1().constData()))
             section->activateMode(childId);
         wait(500);
+        // A slow build (a sanitizer build on a loaded machine) may take longer to get there.
+        if (section->currentMode() != childId)
+            tiventest::waitUntil([&] { return section->currentMode() == childId; }, 10000);
         if (section->currentMode() != childId) {
             report(QStringLiteral("notReached=%1").arg(child));
             return;
@@ -377,7 +403,10 @@ private:
         if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id))
             Core::ModeManager::activateMode(Zelk::Utils::Id::fromString(id));
         wait(600);
-        if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id)) {
+        const auto reached = [&] { return Core::ModeManager::currentMode() == Zelk::Utils::Id::fromString(id); };
+        if (!reached())
+            tiventest::waitUntil(reached, 10000);
+        if (!reached()) {
             report(QStringLiteral("notReached=%1").arg(id));
             return false;
         }
@@ -422,6 +451,7 @@ private:
     void shoot(QWidget* root, const QString& name)
     {
         wait(150);
+        settle(root);
         savePicture(root, fileName(name) + QStringLiteral(".png"));
         pagewalk::Checker(name, m_options, m_findings, m_language).check(root);
         // What lies below or beside the fold of a scroll area, as the user scrolls to it.
@@ -448,25 +478,33 @@ private:
     }
 
     // Ctrl+Q as the user presses it; the pop-up runs modally, so it is walked from a timer
-    // inside its own loop: every tab of its navigation, then Escape.
+    // inside its own loop once it shows (a page without one is left after 700 ms): every
+    // tab of its navigation, then Escape.
     void popup(QWidget* window, const QString& name)
     {
         bool handled = false;
-        QTimer::singleShot(700, this, [this, name, &handled] {
+        const auto shown = [] {
+            auto* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            return popup && popup->isVisible();
+        };
+        const QPointer<QTimer> watch = tiventest::callWhen(this, shown, [this, name, &handled] {
             auto* popup = Core::PropertyPopupPlaceHolder::getInstance();
             if (popup && popup->isVisible()) {
+                wait(500);
                 walkTabs(popup, name + QStringLiteral("-popup"));
                 popup->reject();
             }
             handled = true;
-        });
+        }, 700);
         QKeyEvent ctrlQ(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
         QApplication::sendEvent(window, &ctrlQ);
         QApplication::sendEvent(window, &press);
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(tiventest::scaledMs(10000));
         while (!handled && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (watch)
+            watch->stop();
     }
 
     void walkTabs(QWidget* root, const QString& name)
@@ -545,7 +583,16 @@ private:
             const QSet<QWidget*> before = visibleTopLevels();
             bool handled = false;
             bool found = false;
-            QTimer::singleShot(900, this, [this, &before, &handled, &found, name] {
+            // Walked from a timer in the dialog's own loop once it shows (at most 10 s times
+            // the build's factor).
+            const auto opened = [&before] {
+                for (QWidget* top : visibleTopLevels())
+                    if (!before.contains(top) && !qobject_cast<QMenu*>(top))
+                        return true;
+                return false;
+            };
+            const QPointer<QTimer> watch = tiventest::callWhen(this, opened, [this, &before, &handled, &found, name] {
+                wait(600);
                 for (QWidget* top : visibleTopLevels()) {
                     if (before.contains(top) || qobject_cast<QMenu*>(top))
                         continue;
@@ -556,16 +603,18 @@ private:
                     top->close();
                 }
                 handled = true;
-            });
+            }, 10000);
             if (opener) {
                 opener->click();
             } else {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
                 QApplication::sendEvent(window, &press);
             }
-            QDeadlineTimer deadline(15000);
+            QDeadlineTimer deadline(tiventest::scaledMs(15000));
             while (!handled && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (watch)
+                watch->stop();
             if (!found)
                 m_findings << QStringLiteral("dialog %1: did not open").arg(name);
             wait(300);

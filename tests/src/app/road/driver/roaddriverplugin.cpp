@@ -349,16 +349,20 @@ private:
             return;
         }
         const Step& step = m_steps[size_t(m_index)];
-        if (m_stepClock.elapsed() > tiventest::scaledMs(step.timeoutMs)) {
-            report(QStringLiteral("fail=%1 %2").arg(step.name, m_why));
-            picture(step.name + QStringLiteral("-fail"));
-            if (m_closing)
-                QCoreApplication::exit(3);
-            finish();
+        // The step is looked at before its time is judged: the window may have kept the
+        // event loop busy past the step's time (a sanitizer build builds the preset grid
+        // for a minute), and what it did meanwhile may be what the step waits for.
+        const bool late = m_stepClock.elapsed() > tiventest::scaledMs(step.timeoutMs);
+        if (step.run() == Outcome::Wait) {
+            if (late) {
+                report(QStringLiteral("fail=%1 %2").arg(step.name, m_why));
+                picture(step.name + QStringLiteral("-fail"));
+                if (m_closing)
+                    QCoreApplication::exit(3);
+                finish();
+            }
             return;
         }
-        if (step.run() == Outcome::Wait)
-            return;
         picture(step.name);
         // How many records each device holds now (the picture ran the step's queued work).
         reportRecords(step.name);
@@ -382,7 +386,8 @@ private:
         // clicked again.
         m_steps.clear();
         m_index = 0;
-        m_steps.push_back({QStringLiteral("close"), 20000, [this] {
+        // Closing stops the server and ends every page: a minute, times the build's factor.
+        m_steps.push_back({QStringLiteral("close"), 60000, [this] {
                                for (QToolButton* button : window()->findChildren<QToolButton*>(QStringLiteral("TitleBarCloseButton"))) {
                                    if (button->window() == window() && reachable(button) && m_throttle.due())
                                        click(button);
