@@ -132,6 +132,7 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
         PEMO_LOG(3, "pDevicePtr is null \xEF\xBC\x8Cm_lstMSGEachPort.size :%d!", static_cast<int>(queueSize()));
         return kRefused;
     }
+    const std::shared_ptr<MsgSendThread> self = weak_from_this().lock();
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_bIsThreadExitCmd) {
@@ -140,13 +141,15 @@ int MsgSendThread::addMsgSendList(INTER_ST::MSGType type, std::shared_ptr<INTER_
         }
         m_pDevice = device;
         m_lstMSGEachPort.push_back(client);
+        if (self)
+            ++m_nHandOversDue;
         debugOutSendMsgList(*client, m_lstMSGEachPort.size());
     }
     // Handed over by this thread, or its send thread woken, once the request pass that
     // queued it has let the request list go: a device write inside the pass would hold
     // every other client's request.
-    if (const std::shared_ptr<MsgSendThread> self = weak_from_this().lock())
-        Tamsu::AfterRequestPass::run([self] { self->serveNextHere(); });
+    if (self)
+        Tamsu::AfterRequestPass::run([self] { self->serveNextHere(true); });
     else
         m_condition.notify_all();
     return kOk;
@@ -162,7 +165,7 @@ void MsgSendThread::sendThreadFunc()
             // Sleeps while idle and while a request is in service; the controller's
             // end of a request and every add wake it.
             const bool ready = m_condition.wait_for(lock, std::chrono::milliseconds(m_nWaitTimeOutForNoRequest.load()), [this] {
-                return m_bIsThreadExitCmd || (!m_lstMSGEachPort.empty() && !m_bIsBusy);
+                return m_bIsThreadExitCmd || (!m_lstMSGEachPort.empty() && !m_bIsBusy && m_nHandOversDue == 0);
             });
             if (m_bIsThreadExitCmd) {
                 if (!ready)
@@ -225,13 +228,15 @@ bool MsgSendThread::mayServeHereLocked() const
     return link && link->getLinkType() == INTER_ST::LINK_TYPE_LAN;
 }
 
-void MsgSendThread::serveNextHere()
+void MsgSendThread::serveNextHere(bool handOverDue)
 {
     std::shared_ptr<MSG_Client> head;
     std::weak_ptr<DeviceBase> device;
     bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (handOverDue && m_nHandOversDue > 0)
+            --m_nHandOversDue;
         if (mayServeHereLocked())
             head = claimHeadLocked(device);
         // The send thread is woken only for a request it is to hand over: a busy port's

@@ -91,7 +91,7 @@ private:
     // After a request was queued or ended, without the queue mutex: hands the head
     // over on this thread when it may (see above), else wakes the send thread when
     // the head is waiting for it.
-    void serveNextHere();
+    void serveNextHere(bool handOverDue = false);
     bool mayServeHereLocked() const;
     void debugOutSendMsgList(const MSG_Client& client, std::size_t queueSize);
     // Takes the head out when it is still that request; the queue mutex is held.
@@ -103,6 +103,9 @@ private:
     std::shared_ptr<DeviceTransferController> m_pController;
     std::atomic<bool> m_bIsBusy{false};
     bool m_bLastEndedWell = true; // the last request's end, reported by the controller
+    // Requests queued inside a request pass whose hand-over has not run yet: the send
+    // thread leaves the queue to that hand-over until then (guarded by m_queueMutex).
+    std::size_t m_nHandOversDue = 0;
     const std::string m_strLinkPortDesc;
     std::atomic<bool> m_bIsThreadExitCmd{false};
     std::condition_variable m_condition;
