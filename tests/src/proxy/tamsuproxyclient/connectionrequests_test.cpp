@@ -2,6 +2,7 @@
 // that plays the device server: registration (accepted and refused), UnRegister, ping,
 // handshake, baud rate, exclusive use, the sharing switch and special packages.
 #include "fakedeviceserver.h"
+#include "privatenetwork.h"
 #include "waituntil.h"
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +40,21 @@ using namespace Tamsu::Proxy::Comm::Interface;
 using namespace testhelpers;
 
 namespace {
+
+// Every connection of these tests is on loopback, and the fake server and the client take
+// ports that were free a moment before: in a network of the test's own no test running
+// beside it can take such a port in between (where that cannot be made, the host's).
+class OwnNetwork : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const QString why = testhelpers::enterPrivateNetwork();
+        if (!why.isEmpty())
+            qWarning().noquote() << "running on the host's network:" << why;
+    }
+};
+::testing::Environment *const kOwnNetwork = ::testing::AddGlobalTestEnvironment(new OwnNetwork);
 
 bool waitFor(const std::function<bool()> &condition)
 {
