@@ -249,8 +249,17 @@ public:
         const bool started = m_process.waitForStarted(5000);
         ::close(m_channel[1]);
         m_channel[1] = -1;
+        if (!started)
+            return "the stand-in process did not start";
+        // One socket handed over and answered: the stand-in runs its main, so the first
+        // callback does not wait for its start (a sanitizer build's start outlasts the
+        // client's 2 s receive time-out).
+        const int probe = heldSocket();
+        if (probe < 0)
+            return "the stand-in process does not take sockets";
+        ::close(probe);
         fake->makeSocket = [this] { return heldSocket(); };
-        return started ? std::string() : "the stand-in process did not start";
+        return std::string();
     }
     // A new socket that the stand-in process holds too (-1 when it could not be handed).
     int heldSocket()
