@@ -30,6 +30,10 @@ TEST(PeerPolicy, AllowedSourcesByAddressAndNetwork)
     EXPECT_TRUE(PeerPolicy().isAllowedAddress("8.8.8.8"));
     // A list with nothing usable admits nobody.
     EXPECT_FALSE(PeerPolicy("nonsense", "").isAllowedAddress("8.8.8.8"));
+    // The ends of a network's prefix: /0 is every address, /32 the one address.
+    EXPECT_TRUE(PeerPolicy("0.0.0.0/0", "").isAllowedAddress("8.8.8.8"));
+    EXPECT_TRUE(PeerPolicy("10.0.0.7/32", "").isAllowedAddress("10.0.0.7"));
+    EXPECT_FALSE(PeerPolicy("10.0.0.7/32", "").isAllowedAddress("10.0.0.6"));
 }
 
 TEST(PeerPolicy, SecretTrailerIsRequiredAndChecked)
