@@ -64,6 +64,8 @@ TEST(PeerPolicy, SecretTrailerIsRequiredAndChecked)
     EXPECT_FALSE(receiver.open("1.1.1.1", otherSecret));
     std::string empty;
     EXPECT_FALSE(receiver.open("1.1.1.1", empty));
+    // A key longer than its two-byte length field is not sealed at all.
+    EXPECT_TRUE(PeerPolicy("", "s3cret", std::string(0x10000, 'k')).seal("hello").empty());
     // Without a secret the datagram goes as it is.
     EXPECT_EQ(PeerPolicy("10.0.0.1", "", "srvA").seal("hello"), "hello");
 }

@@ -384,6 +384,9 @@ TEST_F(Resources, auxChecksCompareTheSlotLoad)
                                         sl->getKeyNo()));
     EXPECT_FALSE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,
                                          uchar(200)));
+    EXPECT_FALSE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::SourceType(3),
+                                         sl->getKeyNo()))
+        << "a source of no known kind, by the keys";
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), AuxLayer::PVWScene));
     EXPECT_FALSE(CheckOperationResources(aux, weak_ROutput(), AuxLayer::PVWScene));
 }
