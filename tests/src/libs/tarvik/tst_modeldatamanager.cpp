@@ -50,6 +50,12 @@ TEST_F(PreCheck, layerRectangleIsWidenedAndBordersFollow)
          QRect(0, 0, 31, 18),
          15,
          -1},
+        {"input border height 9 limited to less than half the new rect's 18",
+         [&] { layer->setBorderHeight(9); },
+         {{Layer::WindowRect, any(QRect(0, 0, 1, 1))}},
+         QRect(0, 0, 31, 18),
+         -1,
+         8},
         {"mix 2x2 adds two per axis",
          [&] { device->findInput(0).data()->setMixType(IOProperty::Mix2x2); },
          {{Layer::WindowRect, any(QRect(0, 0, 1, 1))}},
@@ -83,6 +89,9 @@ TEST_F(PreCheck, layerRectangleIsWidenedAndBordersFollow)
             EXPECT_EQ(getParameter<int>(Layer::BorderWidth, map), row.borderWidth);
         }
         EXPECT_EQ(hasParameter(map, Layer::BorderHeight), row.borderHeight >= 0);
+        if (row.borderHeight >= 0) {
+            EXPECT_EQ(getParameter<int>(Layer::BorderHeight, map), row.borderHeight);
+        }
         TearDown();
     }
 }
