@@ -147,6 +147,12 @@ TEST(ProtoFrame, extendedAcknowledgementEchoesTheHeader)
     EXPECT_EQ(ack.substr(18, 18), report.substr(18, 18));
     EXPECT_TRUE(ProtoFrame::checksumFits(ack, 0, ack.size()));
 
+    // A report is one only when its whole span lies in the buffer.
+    EXPECT_TRUE(ProtoFrame::isExtendedPushedReport(report, 0, report.size()));
+    EXPECT_TRUE(ProtoFrame::isExtendedPushedReport("xy" + report, 2, report.size()));
+    EXPECT_FALSE(ProtoFrame::isExtendedPushedReport(report.substr(0, report.size() - 1), 0, report.size()));
+    EXPECT_FALSE(ProtoFrame::isExtendedPushedReport("xy" + report, 3, report.size()));
+
     const std::string fixed = ProtoFrame::buildExtendedReportAck(report.substr(0, 37), 0);
     EXPECT_EQ(hex(fixed.substr(0, 18)), "AA 55 02 00 FE FF 00 00 00 00 01 00 00 00 00 00 00 00");
     EXPECT_EQ(fixed.substr(18, 18), std::string(18, '\0'));
@@ -158,6 +164,8 @@ TEST(ProtoFrame, hexTextDecodesPairsAndDropsAnOddDigit)
     EXPECT_EQ(hex(ProtoFrame::hexToBytes("AA55")), "AA 55");
     EXPECT_EQ(hex(ProtoFrame::hexToBytes("aa5")), "AA");
     EXPECT_EQ(ProtoFrame::hexToBytes(""), "");
+    // Every digit, in either case.
+    EXPECT_EQ(hex(ProtoFrame::hexToBytes("0123456789abcdefABCDEF")), "01 23 45 67 89 AB CD EF AB CD EF");
 }
 
 } // namespace
