@@ -231,6 +231,18 @@ TEST_F(PreCheck, multiviewerWindowMinimumComesFromItsSource)
         ModelDataManager::instance()->checkModelData(map, row.item.get());
         EXPECT_EQ(getParameter<QRect>(MVRItem::WindowRect, map), row.expected);
     }
+    // An input window whose input has no connector, or an entry that holds none, takes the
+    // largest source.
+    const auto windowInput = items.at(0)->getPtr().cast<Model::weak_RInput>();
+    ASSERT_TRUE(windowInput.data());
+    windowInput.data()->clearConnectors();
+    ItemMap bare{{MVRItem::WindowRect, any(QRect(0, 0, 1, 1))}};
+    ModelDataManager::instance()->checkModelData(bare, items.at(0).get());
+    EXPECT_EQ(getParameter<QRect>(MVRItem::WindowRect, bare), QRect(0, 0, 65, 65));
+    windowInput.data()->addConnector(nullptr, nullptr);
+    ItemMap none{{MVRItem::WindowRect, any(QRect(0, 0, 1, 1))}};
+    ModelDataManager::instance()->checkModelData(none, items.at(0).get());
+    EXPECT_EQ(getParameter<QRect>(MVRItem::WindowRect, none), QRect(0, 0, 65, 65));
     auto empty = device->getMVR1()->add();
     ItemMap map{{MVRItem::WindowRect, any(QRect(0, 0, 1, 1))}};
     ModelDataManager::instance()->checkModelData(map, empty.get());
