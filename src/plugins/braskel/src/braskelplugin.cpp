@@ -182,32 +182,17 @@ void BraskelPlugin::createModeWidgets()
 
 void BraskelPlugin::destoryModeWidgets()
 {
-    if (!m_page)
-        return;
-    m_page->leaveWindow();
-    removeObject(m_page);
-    delete m_page;
-    m_page = nullptr;
+    Core::PluginStartup::endPage(this, m_page);
 }
 
 void BraskelPlugin::initMode()
 {
     if (m_current == kModeId) {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kPageId))
-            Core::ModeManager::addCenterWidget(kPageId);
-        Core::ModeManager::setActivateCenterWidget(kPageId);
-        if (m_page) {
-            m_page->raiseWindow();
-            m_page->enterWindow();
-        }
+        Core::PluginStartup::showCenterPage(kPageId, m_page);
         return;
     }
-    if (!Core::ModeManager::existCenterWidget(kPageId))
-        return;
-    Core::ModeManager::removeCenterWidget(kPageId);
-    if (m_page)
-        m_page->leaveWindow();
+    Core::PluginStartup::hideCenterPage(kPageId, m_page);
 }
 
 } // namespace Braskel

@@ -97,17 +97,9 @@ void BrimskPlugin::showPage(Zelk::Utils::Id current)
 {
     if (current == Zelk::Utils::Id(kModeId)) {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kPageId))
-            Core::ModeManager::addCenterWidget(kPageId);
-        Core::ModeManager::setActivateCenterWidget(kPageId);
-        if (m_page) {
-            m_page->raiseWindow();
-            m_page->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(kPageId)) {
-        Core::ModeManager::removeCenterWidget(kPageId);
-        if (m_page)
-            m_page->leaveWindow();
+        Core::PluginStartup::showCenterPage(kPageId, m_page);
+    } else {
+        Core::PluginStartup::hideCenterPage(kPageId, m_page);
     }
 }
 
@@ -121,12 +113,7 @@ void BrimskPlugin::createModeWidgets()
 
 void BrimskPlugin::destoryModeWidgets()
 {
-    if (!m_page)
-        return;
-    m_page->leaveWindow();
-    removeObject(m_page);
-    delete m_page;
-    m_page = nullptr;
+    Core::PluginStartup::endPage(this, m_page);
 }
 
 void BrimskPlugin::slotDeviceChanged()

@@ -79,17 +79,8 @@ void DestinationPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils:
             m_centerWidget = new Internal::FenwaldWidget(nullptr);
             addObject(m_centerWidget);
         }
-        if (!Core::ModeManager::existCenterWidget(kCentralId))
-            Core::ModeManager::addCenterWidget(kCentralId);
-        Core::ModeManager::setActivateCenterWidget(kCentralId);
-        if (m_centerWidget) {
-            m_centerWidget->raiseWindow();
-            m_centerWidget->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-        Core::ModeManager::removeCenterWidget(kCentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
+    } else if (Core::PluginStartup::hideCenterPage(kCentralId, m_centerWidget)) {
         if (m_mode) {
             if (Core::PropertyPopupSubWidget* page = m_mode->propertyPopupSubWidget())
                 page->leaveWindow();

@@ -131,15 +131,9 @@ void DovrinPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id p
             m_centerWidget = new Internal::DovrinCenterWidget(nullptr);
             addObject(m_centerWidget);
         }
-        if (!Core::ModeManager::existCenterWidget(kCentralId))
-            Core::ModeManager::addCenterWidget(kCentralId);
-        Core::ModeManager::setActivateCenterWidget(kCentralId);
-        m_centerWidget->raiseWindow();
-        m_centerWidget->enterWindow();
-    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-        Core::ModeManager::removeCenterWidget(kCentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
+    } else {
+        Core::PluginStartup::hideCenterPage(kCentralId, m_centerWidget);
     }
 }
 

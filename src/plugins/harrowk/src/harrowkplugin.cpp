@@ -97,17 +97,9 @@ void HarrowkPlugin::currentModeChanged(Zelk::Utils::Id mode, Zelk::Utils::Id old
         Q_UNUSED(oldMode)
         if (mode == Zelk::Utils::Id("Harrowk")) {
             createModeWidgets();
-            if (!Core::ModeManager::existCenterWidget(kCentralId))
-                Core::ModeManager::addCenterWidget(kCentralId);
-            Core::ModeManager::setActivateCenterWidget(kCentralId);
-            if (m_page) {
-                m_page->raiseWindow();
-                m_page->enterWindow();
-            }
-        } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-            Core::ModeManager::removeCenterWidget(kCentralId);
-            if (m_page)
-                m_page->leaveWindow();
+            Core::PluginStartup::showCenterPage(kCentralId, m_page);
+        } else {
+            Core::PluginStartup::hideCenterPage(kCentralId, m_page);
         }
     });
 }
@@ -124,12 +116,7 @@ void HarrowkPlugin::createModeWidgets()
 
 void HarrowkPlugin::destoryModeWidgets()
 {
-    if (!m_page)
-        return;
-    m_page->leaveWindow();
-    removeObject(m_page);
-    delete m_page;
-    m_page = nullptr;
+    Core::PluginStartup::endPage(this, m_page);
     m_centerWidget = nullptr;
 }
 

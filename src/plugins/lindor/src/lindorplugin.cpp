@@ -176,12 +176,7 @@ void LindorPlugin::createModeWidgets()
 
 void LindorPlugin::destoryModeWidgets()
 {
-    if (!m_page)
-        return;
-    m_page->leaveWindow();
-    removeObject(m_page);
-    delete m_page;
-    m_page = nullptr;
+    Core::PluginStartup::endPage(this, m_page);
 }
 
 void LindorPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
@@ -189,20 +184,10 @@ void LindorPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id p
     Q_UNUSED(previous)
     if (current == kModeId) {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kPageId))
-            Core::ModeManager::addCenterWidget(kPageId);
-        Core::ModeManager::setActivateCenterWidget(kPageId);
-        if (m_page) {
-            m_page->raiseWindow();
-            m_page->enterWindow();
-        }
+        Core::PluginStartup::showCenterPage(kPageId, m_page);
         return;
     }
-    if (!Core::ModeManager::existCenterWidget(kPageId))
-        return;
-    Core::ModeManager::removeCenterWidget(kPageId);
-    if (m_page)
-        m_page->leaveWindow();
+    Core::PluginStartup::hideCenterPage(kPageId, m_page);
 }
 
 } // namespace Lindor

@@ -7,6 +7,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 
 #include <QDebug>
 #include <QTimer>
@@ -120,17 +121,9 @@ void MordanePlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id 
 void MordanePlugin::initMode()
 {
     if (m_newMode == kModeId) {
-        if (!Core::ModeManager::existCenterWidget(kCentralId))
-            Core::ModeManager::addCenterWidget(kCentralId);
-        Core::ModeManager::setActivateCenterWidget(kCentralId);
-        if (m_centerWidget) {
-            m_centerWidget->raiseWindow();
-            m_centerWidget->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-        Core::ModeManager::removeCenterWidget(kCentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
+    } else {
+        Core::PluginStartup::hideCenterPage(kCentralId, m_centerWidget);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <custel/custelmodemanager.h>
 #include <gulvar/commandmanager.h>
 #include <model/objectbrige.h>
@@ -182,12 +183,7 @@ void OskanPlugin::createModeWidgets()
 
 void OskanPlugin::destoryModeWidgets()
 {
-    if (!m_centerWidget)
-        return;
-    m_centerWidget->leaveWindow();
-    removeObject(m_centerWidget);
-    delete m_centerWidget;
-    m_centerWidget = nullptr;
+    Core::PluginStartup::endPage(this, m_centerWidget);
 }
 
 void OskanPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id)
@@ -199,17 +195,9 @@ void OskanPlugin::switchPage(Zelk::Utils::Id current)
 {
     if (current == "Oskan") {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(CentralId))
-            Core::ModeManager::addCenterWidget(CentralId);
-        Core::ModeManager::setActivateCenterWidget(CentralId);
-        if (m_centerWidget) {
-            m_centerWidget->raiseWindow();
-            m_centerWidget->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(CentralId)) {
-        Core::ModeManager::removeCenterWidget(CentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(CentralId, m_centerWidget);
+    } else {
+        Core::PluginStartup::hideCenterPage(CentralId, m_centerWidget);
     }
 }
 

@@ -92,12 +92,7 @@ void ProgrammingPlugin::createModeWidgets()
 
 void ProgrammingPlugin::destoryModeWidgets()
 {
-    if (!m_centerWidget)
-        return;
-    m_centerWidget->leaveWindow();
-    removeObject(m_centerWidget);
-    delete m_centerWidget;
-    m_centerWidget = nullptr;
+    Core::PluginStartup::endPage(this, m_centerWidget);
 }
 
 void ProgrammingPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
@@ -105,17 +100,9 @@ void ProgrammingPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils:
     Q_UNUSED(previous)
     if (current == "Programming") {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kCentralId))
-            Core::ModeManager::addCenterWidget(kCentralId);
-        Core::ModeManager::setActivateCenterWidget(kCentralId);
-        if (m_centerWidget) {
-            m_centerWidget->raiseWindow();
-            m_centerWidget->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-        Core::ModeManager::removeCenterWidget(kCentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
+    } else {
+        Core::PluginStartup::hideCenterPage(kCentralId, m_centerWidget);
     }
 }
 

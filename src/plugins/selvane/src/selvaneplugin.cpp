@@ -91,12 +91,7 @@ void SelvanePlugin::createModeWidgets()
 
 void SelvanePlugin::destoryModeWidgets()
 {
-    if (!m_centerWidget)
-        return;
-    m_centerWidget->leaveWindow();
-    removeObject(m_centerWidget);
-    delete m_centerWidget;
-    m_centerWidget = nullptr;
+    Core::PluginStartup::endPage(this, m_centerWidget);
 }
 
 void SelvanePlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
@@ -104,17 +99,9 @@ void SelvanePlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id 
     Q_UNUSED(previous)
     if (current == "Selvane") {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kCentralId))
-            Core::ModeManager::addCenterWidget(kCentralId);
-        Core::ModeManager::setActivateCenterWidget(kCentralId);
-        if (m_centerWidget) {
-            m_centerWidget->raiseWindow();
-            m_centerWidget->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(kCentralId)) {
-        Core::ModeManager::removeCenterWidget(kCentralId);
-        if (m_centerWidget)
-            m_centerWidget->leaveWindow();
+        Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
+    } else {
+        Core::PluginStartup::hideCenterPage(kCentralId, m_centerWidget);
     }
 }
 

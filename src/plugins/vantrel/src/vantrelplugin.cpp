@@ -6,6 +6,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <custel/custelmodemanager.h>
 
 #include <QTimer>
@@ -94,12 +95,7 @@ void VantrelPlugin::createModeWidgets()
 
 void VantrelPlugin::destoryModeWidgets()
 {
-    if (!m_panel)
-        return;
-    m_panel->leaveWindow();
-    removeObject(m_panel);
-    delete m_panel;
-    m_panel = nullptr;
+    Core::PluginStartup::endPage(this, m_panel);
 }
 
 void VantrelPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id)
@@ -111,17 +107,9 @@ void VantrelPlugin::switchPage(Zelk::Utils::Id current)
 {
     if (current == "Vantrel") {
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(CentralId))
-            Core::ModeManager::addCenterWidget(CentralId);
-        Core::ModeManager::setActivateCenterWidget(CentralId);
-        if (m_panel) {
-            m_panel->raiseWindow();
-            m_panel->enterWindow();
-        }
-    } else if (Core::ModeManager::existCenterWidget(CentralId)) {
-        Core::ModeManager::removeCenterWidget(CentralId);
-        if (m_panel)
-            m_panel->leaveWindow();
+        Core::PluginStartup::showCenterPage(CentralId, m_panel);
+    } else {
+        Core::PluginStartup::hideCenterPage(CentralId, m_panel);
     }
 }
 

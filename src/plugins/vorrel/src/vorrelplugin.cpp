@@ -5,6 +5,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 #include <korvoutils/icon.h>
 
 #include <QTimer>
@@ -116,18 +117,10 @@ void VorrelPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id p
         if (previous.isValid() && previous != current)
             m_previous = previous;
         createModeWidgets();
-        if (!Core::ModeManager::existCenterWidget(kPageId))
-            Core::ModeManager::addCenterWidget(kPageId);
-        Core::ModeManager::setActivateCenterWidget(kPageId);
-        if (m_panel) {
-            m_panel->raiseWindow();
-            m_panel->enterWindow();
-        }
+        Core::PluginStartup::showCenterPage(kPageId, m_panel);
         Core::ModeManager::updateDeviceBar();
-    } else if (Core::ModeManager::existCenterWidget(kPageId)) {
-        Core::ModeManager::removeCenterWidget(kPageId);
-        if (m_panel)
-            m_panel->leaveWindow();
+    } else {
+        Core::PluginStartup::hideCenterPage(kPageId, m_panel);
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
-// The start-up steps that the plug-ins with a section page share once their translator is
-// in: the start-up line in the log, the plug-in in the object pool, and its mode created
-// and registered with the section (configuration or settings) that shows it.
+// The steps that the plug-ins with a section page share: at start-up, once their translator
+// is in, the start-up line in the log, the plug-in in the object pool, and its mode created
+// and registered with the section (configuration or settings) that shows it; later, the
+// centre page following the current mode, and the end of the page the plug-in made.
 
 #include <coreplugin/core_global.h>
 
-namespace Zelk {
-namespace ExtensionSystem {
-class IPlugin;
+#include <zelkextensionsystem/iplugin.h>
+#include <zelkutils/id.h>
+
+namespace Korvo {
+namespace Widgets {
+class ICenterWidget;
 }
-} // namespace Zelk
+} // namespace Korvo
 
 namespace Core {
 
@@ -31,6 +35,29 @@ public:
         if (Section* section = Section::instance())
             section->addMode(mode);
         return mode;
+    }
+
+    // The plug-in's mode became current: the centre widget `centralId` is registered when it
+    // is not yet and made the active one, and the page (when there is one) comes to the front
+    // and is entered.
+    static void showCenterPage(Zelk::Utils::Id centralId, Korvo::Widgets::ICenterWidget* page);
+
+    // Another mode became current: a registered centre widget `centralId` is taken away and
+    // the page (when there is one) told that it left. False when the widget was not
+    // registered, so nothing was done.
+    static bool hideCenterPage(Zelk::Utils::Id centralId, Korvo::Widgets::ICenterWidget* page);
+
+    // Ends the page the plug-in made, when there is one: it leaves, leaves the object pool
+    // and is deleted; `page` is null afterwards.
+    template <typename Page>
+    static void endPage(Zelk::ExtensionSystem::IPlugin* plugin, Page*& page)
+    {
+        if (!page)
+            return;
+        page->leaveWindow();
+        plugin->removeObject(page);
+        delete page;
+        page = nullptr;
     }
 };
 
