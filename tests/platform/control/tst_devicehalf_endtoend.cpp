@@ -281,6 +281,11 @@ TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace
     // A transaction is one record with one verdict: held calls answer true, the refused
     // layer change refuses the whole.
     auto* proxy = ControlProxyInterface::instance();
+    // A change too large for one record is refused before anything goes out.
+    const std::map<Screen::ParameterType, any> huge{{Screen::Name, any(QString(70000, QLatin1Char('n')))}};
+    QString tooLarge;
+    EXPECT_FALSE(proxy->execUpdateTask(huge, device->getScreens().front(), tooLarge));
+    EXPECT_FALSE(tooLarge.isEmpty());
     const std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QStringLiteral("Wall"))}};
     QString held;
     proxy->openTransaction();
