@@ -141,12 +141,7 @@ bool BraskelPlugin::delayedInitialize()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag BraskelPlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
-            manager->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::endSectionMode<Configuration::ConfigurationModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

@@ -51,17 +51,8 @@ bool DestinationPlugin::delayedInitialize()
 
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag DestinationPlugin::aboutToShutdown()
 {
-    if (m_centerWidget) {
-        removeObject(m_centerWidget);
-        delete m_centerWidget;
-        m_centerWidget = nullptr;
-    }
-    if (m_mode) {
-        if (auto* manager = Configuration::ConfigurationModeManager::instance())
-            manager->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::dropFromPool(this, m_centerWidget);
+    Core::PluginStartup::endSectionMode<Configuration::ConfigurationModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

@@ -123,12 +123,7 @@ void HarrowkPlugin::destoryModeWidgets()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag HarrowkPlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
-            section->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::endSectionMode<Custel::CustelModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

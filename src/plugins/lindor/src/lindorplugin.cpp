@@ -144,12 +144,7 @@ bool LindorPlugin::delayedInitialize()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag LindorPlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        if (Configuration::ConfigurationModeManager* manager = Configuration::ConfigurationModeManager::instance())
-            manager->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::endSectionMode<Configuration::ConfigurationModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

@@ -71,11 +71,7 @@ bool MordanePlugin::delayedInitialize()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag MordanePlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        removeObject(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::dropFromPool(this, m_mode);
     // Every host has let the grid page go by now; the plug-in owns it and ends it.
     PresetMainWidget::destroyPresetMainWindow();
     removeObject(this);

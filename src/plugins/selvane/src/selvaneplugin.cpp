@@ -60,12 +60,7 @@ bool SelvanePlugin::delayedInitialize()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag SelvanePlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        if (auto* manager = Configuration::ConfigurationModeManager::instance())
-            manager->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::endSectionMode<Configuration::ConfigurationModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

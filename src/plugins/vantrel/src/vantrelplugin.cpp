@@ -58,12 +58,7 @@ Zelk::ExtensionSystem::IPlugin::ShutdownFlag VantrelPlugin::aboutToShutdown()
 {
     destoryConnects();
     destoryModeWidgets();
-    if (m_mode) {
-        if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
-            section->removeMode(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::endSectionMode<Custel::CustelModeManager>(m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

@@ -172,11 +172,7 @@ void VorrelPlugin::destoryModeWidgets()
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag VorrelPlugin::aboutToShutdown()
 {
     destoryModeWidgets();
-    if (m_mode) {
-        removeObject(m_mode);
-        delete m_mode;
-        m_mode = nullptr;
-    }
+    Core::PluginStartup::dropFromPool(this, m_mode);
     removeObject(this);
     return SynchronousShutdown;
 }

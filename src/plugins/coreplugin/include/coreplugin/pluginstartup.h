@@ -37,6 +37,19 @@ public:
         return mode;
     }
 
+    // The end of what addSectionMode made, when there is one: the mode leaves the section
+    // (when the section still exists) and is deleted; `mode` is null afterwards.
+    template <typename Section, typename Mode>
+    static void endSectionMode(Mode*& mode)
+    {
+        if (!mode)
+            return;
+        if (Section* section = Section::instance())
+            section->removeMode(mode);
+        delete mode;
+        mode = nullptr;
+    }
+
     // The plug-in's mode became current: the centre widget `centralId` is registered when it
     // is not yet and made the active one, and the page (when there is one) comes to the front
     // and is entered.
@@ -47,17 +60,26 @@ public:
     // registered, so nothing was done.
     static bool hideCenterPage(Zelk::Utils::Id centralId, Korvo::Widgets::ICenterWidget* page);
 
-    // Ends the page the plug-in made, when there is one: it leaves, leaves the object pool
-    // and is deleted; `page` is null afterwards.
+    // Ends an object the plug-in made and put in the object pool, when there is one: it
+    // leaves the pool and is deleted; `object` is null afterwards.
+    template <typename Object>
+    static void dropFromPool(Zelk::ExtensionSystem::IPlugin* plugin, Object*& object)
+    {
+        if (!object)
+            return;
+        plugin->removeObject(object);
+        delete object;
+        object = nullptr;
+    }
+
+    // Ends the page the plug-in made, when there is one: it leaves, then goes as
+    // dropFromPool does.
     template <typename Page>
     static void endPage(Zelk::ExtensionSystem::IPlugin* plugin, Page*& page)
     {
-        if (!page)
-            return;
-        page->leaveWindow();
-        plugin->removeObject(page);
-        delete page;
-        page = nullptr;
+        if (page)
+            page->leaveWindow();
+        dropFromPool(plugin, page);
     }
 };
 
