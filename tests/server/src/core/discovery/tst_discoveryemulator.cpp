@@ -449,6 +449,24 @@ TEST_F(DiscoveryOnLoopback, aSerialDeviceIsLinkedAndAFunctionCardKnownByItsModel
     }
 }
 
+// Only a serial device is taken for a function card: a network device is sorted and its
+// cascade queried whatever model ids the function-card list holds (a network device's
+// model id is 0 until its cascade is read).
+TEST_F(DiscoveryOnLoopback, aNetworkDeviceIsNeverAFunctionCard)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig(), {{"FunctionCardCFG", "FunctionCardModelId", "0|7506"}});
+        findAll();
+        std::size_t sorts = 0, cascadeQueries = 0;
+        for (const DeviceEmu::RequestRecord& request : devices.device(0).requests()) {
+            sorts += request.code == 1 && request.registerAddress == 0x01000000 ? 1 : 0;
+            cascadeQueries += request.code == 0 && request.registerAddress == 0 && request.length == 68 ? 1 : 0;
+        }
+        EXPECT_EQ(sorts, 1u);
+        EXPECT_GE(cascadeQueries, 1u);
+    });
+}
+
 // A find asked for while one runs waits and runs once after it, and no more finds follow.
 TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
 {
