@@ -146,6 +146,9 @@ void BrimskPlugin::slotDeviceChanged()
 
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag BrimskPlugin::aboutToShutdown()
 {
+    // A device change during the shut-down would make the mode again.
+    if (Model::object_brige* hub = Model::object_brige::instance())
+        disconnect(hub, &Model::object_brige::signal_deviceChanged, this, &BrimskPlugin::slotDeviceChanged);
     destoryModeWidgets();
     if (m_mode) {
         if (Custel::CustelModeManager* manager = Custel::CustelModeManager::instance())

@@ -85,6 +85,9 @@ void DovrinPlugin::destoryConnects()
 {
     if (auto* manager = Configuration::ConfigurationModeManager::instance())
         disconnect(manager, &Kestrin::KestrinModeManager::currentModeChanged, this, &DovrinPlugin::currentModeChanged);
+    // A device change during the shut-down would make the mode again.
+    if (auto* hub = Model::object_brige::instance())
+        disconnect(hub, &Model::object_brige::signal_deviceChanged, this, &DovrinPlugin::slotDeviceChanged);
 }
 
 void DovrinPlugin::slotDeviceChanged()

@@ -63,6 +63,8 @@ void HarrowkPlugin::destoryConnects()
 {
     if (Custel::CustelModeManager* section = Custel::CustelModeManager::instance())
         disconnect(section, &Kestrin::KestrinModeManager::currentModeChanged, this, &HarrowkPlugin::currentModeChanged);
+    if (Model::object_brige* hub = Model::object_brige::instance())
+        disconnect(hub, &Model::object_brige::signal_deviceChanged, this, &HarrowkPlugin::slotDeviceChanged);
 }
 
 void HarrowkPlugin::slotDeviceChanged()
@@ -122,6 +124,8 @@ void HarrowkPlugin::destoryModeWidgets()
 
 Zelk::ExtensionSystem::IPlugin::ShutdownFlag HarrowkPlugin::aboutToShutdown()
 {
+    // A device change during the shut-down would make the mode again.
+    destoryConnects();
     destoryModeWidgets();
     Core::PluginStartup::endSectionMode<Custel::CustelModeManager>(m_mode);
     removeObject(this);

@@ -329,6 +329,9 @@ protected:
     {
         PluginManager::removeObject(&vorrel);
         delete window;
+        PluginManager::setSettings(nullptr);
+        delete settings;
+        settings = nullptr;
         BrimskPageTest::TearDown();
     }
 
@@ -410,8 +413,10 @@ protected:
     }
     void TearDown() override
     {
-        plugin->aboutToShutdown();
-        delete plugin;
+        if (plugin) {
+            plugin->aboutToShutdown();
+            delete plugin;
+        }
         delete custel;
         ModelFixture::TearDown();
     }
@@ -437,6 +442,17 @@ TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)
     auto twin = Model::testing::makeDemoDevice();
     Model::object_brige::instance()->setActiveDevice(twin);
     EXPECT_EQ(custel->modes().count(Id("Brimsk")), 1);
+}
+
+TEST_F(BrimskPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
+{
+    plugin->aboutToShutdown();
+    ASSERT_EQ(plugin->mode(), nullptr);
+    Model::object_brige::instance()->setActiveDevice(Model::testing::makeDemoDevice());
+    EXPECT_EQ(plugin->mode(), nullptr);
+    EXPECT_FALSE(listed());
+    delete plugin;
+    plugin = nullptr;
 }
 
 TEST_F(BrimskPageTest, theChineseCatalogueTranslatesThePage)

@@ -198,6 +198,19 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     m_configuration->removeMode(&other);
 }
 
+TEST_F(DovrinFixture, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
+{
+    m_plugin->aboutToShutdown();
+    ASSERT_EQ(m_plugin->mode(), nullptr);
+    auto other = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(other);
+    Model::object_brige::instance()->setActiveDevice(other);
+    EXPECT_EQ(m_plugin->mode(), nullptr);
+    EXPECT_FALSE(m_configuration->findMode("Dovrin"));
+    delete m_plugin;
+    m_plugin = nullptr;
+}
+
 TEST_F(DovrinFixture, panelFitsTheScreenIntoItsViews)
 {
     ScreenOperateWidget panel(aux());
