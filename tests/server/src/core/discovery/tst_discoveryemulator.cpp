@@ -183,7 +183,7 @@ protected:
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
                     "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
-                    "unKnown em_DevPortChange"}};
+                    "unKnown em_DevPortChange", "findDevRst:"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -467,7 +467,9 @@ TEST_F(DiscoveryOnLoopback, aNetworkDeviceIsNeverAFunctionCard)
     });
 }
 
-// A find asked for while one runs waits and runs once after it, and no more finds follow.
+// A find asked for while one runs waits and runs once after it, and no more finds follow;
+// of two plain finds asked for meanwhile, the later one is the one that runs (its client
+// is answered).
 TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
 {
     inFresh([&] {
@@ -492,9 +494,17 @@ TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
         const std::size_t sortsBefore = sorts();
         device.delayReplies(200);
         postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
-        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
-        ASSERT_TRUE(log.waitFor("is Finding"));
+        const auto findFor = [&](const std::string& client) {
+            DeviceFindCore::instance()->onDealDeviceChange(makeLanDeviceChange(
+                port(0), DEV_PORT_CHANGE_FIND, "127.0.0.1", makeFindRequest(client, -1)));
+        };
+        findFor("earlierClient");
+        findFor("laterClient");
+        ASSERT_TRUE(log.waitFor("is Finding", 2));
         ASSERT_TRUE(log.waitFor(kFound, finds + 2));
+        const std::vector<std::string> started = log.lines("findDevRst:");
+        ASSERT_FALSE(started.empty());
+        EXPECT_NE(started.back().find("clientKey: laterClient"), std::string::npos) << started.back();
         device.delayReplies(0);
         postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
         ASSERT_TRUE(log.waitFor(kFound, finds + 3));
