@@ -186,6 +186,23 @@ function(tiven_add_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
+# tiven_window_test_setup(<test> <driver variable> <driver folder>)
+# What a test that runs the real window with its server and an emulated device needs: the
+# build's executables, the server's settings, the plug-in and share folders, the folder of
+# its driver plug-in as <driver variable>, and the install and network helpers.
+function(tiven_window_test_setup name driverVariable driverFolder)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/src/plugins/coreplugin
+    ${CMAKE_SOURCE_DIR}/tests/server/src/app ${CMAKE_SOURCE_DIR}/tests/support)
+  target_compile_definitions(${name} PRIVATE
+    TIVEN_EXECUTABLE="$<TARGET_FILE:Tiven>"
+    KORVOSERVER_EXECUTABLE="$<TARGET_FILE:KorvoServer>"
+    KORVOSERVER_INI="${CMAKE_SOURCE_DIR}/server/src/config/korvoserver.ini"
+    DEVICEEMULATOR_EXECUTABLE="$<TARGET_FILE:deviceemulator>"
+    TIVEN_PLUGINS_DIR="${CMAKE_BINARY_DIR}/plugins"
+    TIVEN_SHARE_DIR="${TIVEN_SHARE_DIR}"
+    ${driverVariable}="${driverFolder}")
+endfunction()
+
 # tiven_add_benchmark(<name> SOURCES ... LIBS ... [QT])
 # A Google Benchmark program under bench/bin; not part of the test run.
 function(tiven_add_benchmark name)

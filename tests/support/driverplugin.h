@@ -267,14 +267,6 @@ protected:
         QObject::connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, start);
     }
 
-    // Once the core opened and a device is the active one, calls drive().
-    void driveWithActiveDevice(const std::function<void()>& drive)
-    {
-        whenCoreOpened([this, drive] {
-            callWhen(this, [] { return bool(Model::object_brige::instance()->activeDevice()); }, drive);
-        });
-    }
-
     // Polls every 200 ms, asking the server for its devices while the model holds none.
     // Once the main window is up, the model lists a device and no box or dialog is up, or
     // once deadlineMs passed, it makes the first listed device the active one when none
@@ -296,6 +288,14 @@ protected:
                 hub->setActiveDevice(devices.first());
             drive(window, pick);
         });
+    }
+
+    // Waits, as a user does, until the window has read the device and made it ready; the
+    // line "deviceNotReady" when it did not within 30 s (times the build's factor).
+    void waitUntilReady(const std::shared_ptr<Model::Device>& device) const
+    {
+        if (device && !waitUntil([&device] { return device->getDeviceStatus() == 1; }, 30000))
+            report(QStringLiteral("deviceNotReady"));
     }
 
     // Reports the active device as "device=<address>" ("device=none") and returns it.

@@ -61,7 +61,9 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("device=System1")) << report;
     EXPECT_TRUE(run.report.contains("ip=127.0.0.2 online=1")) << report;
+    EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
     EXPECT_TRUE(run.report.contains("buttons=Screen 1*,Screen 2")) << report;
     EXPECT_TRUE(run.report.contains("target=1")) << report;
     EXPECT_TRUE(run.report.contains("ratio=inside")) << report;

@@ -1,13 +1,9 @@
-// The real Tiven of the build with the output plug-in and the demo device's file in its
-// device folder: Configuration -> Output, the centre page, the Ctrl+Q pop-up's tabs and
-// the VPU setting page.
+// The real Tiven of the build with the output plug-in and one emulated demo device that
+// the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
+// tabs and the VPU setting page. Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
-#include <demodevice.h>
+#include <emulateddemoinstall.h>
 #include <testoutput.h>
-#include <tiveninstall.h>
-
-#include <model/devicelist.h>
-#include <model/serailizer.h>
 
 #include <QImage>
 
@@ -15,23 +11,22 @@
 
 TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
 {
-    tiventest::TivenInstall install(false);
-    ASSERT_TRUE(install.isReady());
-    // The demo device's pictures go to the install's home, not the user's.
-    qputenv("HOME", QFile::encodeName(install.path("home")));
-    Model::testing::installDemoCatalogues();
-    Model::DeviceList::instance()->append(Model::testing::makeDemoDevice());
-    ASSERT_TRUE(Model::Serailizer(install.path("settings/Bexwood/Tiven/Devices")).serailize());
-    Model::DeviceList::instance()->clear();
+    tiventest::EmulatedDemoInstall demo;
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    tiventest::TivenInstall& install = demo.install;
 
     const QString out = tiventest::testOutputSubfolder("selvane", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_SELVANE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
+    demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=System1")) << report;
+    EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
     EXPECT_TRUE(run.report.contains("tiles=9")) << report;
     EXPECT_TRUE(run.report.contains("tabs=3")) << report;
     EXPECT_TRUE(run.report.contains("vpubutton=disabled")) << report;

@@ -2,38 +2,21 @@
 // KorvoServer: Settings -> Console shows the keypad, and Ctrl+Q there opens the function
 // page beside the console status view with its settings panel. Discovery needs a network of
 // the test's own (root). Pictures go to <build>/test-output/vantrel/.
-#include "privatenetwork.h"
+#include "emulateddemoinstall.h"
 #include "testoutput.h"
-#include "tiveninstall.h"
 
-#include <demodevice.h>
-
-#include <model/device.h>
-
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
 {
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
-    tiventest::TivenInstall install;
-    ASSERT_TRUE(install.isReady());
-    Model::testing::installDemoCatalogues();
-    const auto demo = Model::testing::makeDemoDevice();
-    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
-
-    QProcess emulator;
-    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
-    ASSERT_TRUE(emulator.waitForStarted(10000));
+    tiventest::EmulatedDemoInstall demo;
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    tiventest::TivenInstall& install = demo.install;
     const QString out = tiventest::testOutputFolder("vantrel");
     QFile::remove(out + "/report.txt");
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
@@ -41,8 +24,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
-    emulator.kill();
-    emulator.waitForFinished(5000);
+    demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;

@@ -1,6 +1,7 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
-// are read, and with TIVEN_DOVRIN_DRIVE set to an output folder opens Configuration ->
-// AUX, writes the page and its Preset pop-up as pictures and a report, and closes.
+// are read, and with TIVEN_DOVRIN_DRIVE set to an output folder waits for the device the
+// server lists and for the window to make it ready, opens Configuration -> AUX, writes
+// the page and its Preset pop-up as pictures and a report, and closes.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -24,18 +25,18 @@ class DovrinDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "dovrindriver.json")
 public:
-    DovrinDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_DOVRIN_DRIVE", &Model::testing::installDemoCatalogues)) {}
+    DovrinDriverPlugin()
+        : DriverPlugin(
+              tiventest::silent("TIVEN_DOVRIN_DRIVE", &Model::testing::installDemoCatalogues).whenDeviceListed(40000))
+    {
+    }
 
 private:
-    void start() override { driveWithActiveDevice([this] { drive(); }); }
-
-    void drive()
+    void drive(QWidget* window, bool) override
     {
-        QWidget* window = Core::ICore::mainWindow();
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
-        if (device)
-            device->setDeviceStatus(1);
+        waitUntilReady(device);
         Core::ModeManager::activateMode("Configuration");
         if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration"); }))
             report(QStringLiteral("noConfiguration"));

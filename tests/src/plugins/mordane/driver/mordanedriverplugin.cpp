@@ -1,6 +1,7 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
-// are read, and with TIVEN_MORDANE_DRIVE set to an output folder opens the Preset tab,
-// writes it as a picture and a report of the keys, and closes the window.
+// are read, and with TIVEN_MORDANE_DRIVE set to an output folder waits for the device the
+// server lists and for the window to make it ready, opens the Preset tab, writes it as a
+// picture and a report of the keys, and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -22,19 +23,20 @@ class MordaneDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "mordanedriver.json")
 public:
-    MordaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_MORDANE_DRIVE", &Model::testing::installDemoCatalogues)) {}
+    MordaneDriverPlugin()
+        : DriverPlugin(
+              tiventest::silent("TIVEN_MORDANE_DRIVE", &Model::testing::installDemoCatalogues).whenDeviceListed(40000))
+    {
+    }
 
 private:
-    void start() override { driveWithActiveDevice([this] { drive(); }); }
-
-    void drive()
+    void drive(QWidget* window, bool) override
     {
-        QWidget* window = Core::ICore::mainWindow();
         auto* hub = Model::object_brige::instance();
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        waitUntilReady(device);
         if (device) {
-            device->setDeviceStatus(1);
             hub->clearScreenList();
             for (const auto& screen : device->getScreens())
                 hub->appendSelectedScreen(screen);

@@ -1,13 +1,11 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
-// are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder waits for a device
-// (from the device folder or from the server), opens Configuration -> Programming,
+// are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder waits for the device
+// the server reports and for the window to make it ready, opens Configuration -> Programming,
 // reports the screen buttons and the focus, writes the centre page, the ratio pop-up and
 // the layout templates, takes the second screen's PVW to PGM, writes the page again and
 // closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
-
-#include <control/testing/recorder.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <control/controldatamanage.h>
@@ -40,18 +38,12 @@ class ProgrammingDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "programmingdriver.json")
 public:
-    ProgrammingDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_PROGRAMMING_DRIVE", &beforeDevicesRead)) {}
-
-private:
-    static void beforeDevicesRead()
+    ProgrammingDriverPlugin()
+        : DriverPlugin(tiventest::silent("TIVEN_PROGRAMMING_DRIVE", &Model::testing::installDemoCatalogues))
     {
-        Model::testing::installDemoCatalogues();
-        // A window whose device is only in its device file: the recording half answers
-        // for the device that is not there.
-        if (qEnvironmentVariableIsSet("TIVEN_DRIVER_RECORDER"))
-            control::testing::useRecorder();
     }
 
+private:
     void start() override
     {
         whenCoreOpened([this] {
@@ -95,9 +87,8 @@ private:
         report(QStringLiteral("ip=%1 online=%2")
                    .arg(device ? device->getIPAddress() : QString())
                    .arg(device && device->getDeviceOnlineFlag()));
-        if (device)
-            device->setDeviceStatus(1);
-        // A box left open at start-up (no server runs here) is answered first.
+        waitUntilReady(device);
+        // A box left open at start-up is answered first.
         while (QWidget* modal = QApplication::activeModalWidget()) {
             const auto* box = qobject_cast<Zelk::Widgets::FramelessMessageBox*>(modal);
             report(QStringLiteral("closed=%1 %2")

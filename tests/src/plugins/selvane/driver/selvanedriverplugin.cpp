@@ -1,7 +1,8 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
-// are read, and with TIVEN_SELVANE_DRIVE set to an output folder opens Configuration ->
-// Output, writes the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page
-// (the demo model marked as VPU capable) as pictures and a report, and closes the window.
+// are read, and with TIVEN_SELVANE_DRIVE set to an output folder waits for the device the
+// server lists and for the window to make it ready, opens Configuration -> Output, writes
+// the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
+// marked as VPU capable) as pictures and a report, and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -24,7 +25,10 @@ class SelvaneDriverPlugin : public tiventest::DriverPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "selvanedriver.json")
 public:
-    SelvaneDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_SELVANE_DRIVE", &installVpuModel)) {}
+    SelvaneDriverPlugin()
+        : DriverPlugin(tiventest::silent("TIVEN_SELVANE_DRIVE", &installVpuModel).whenDeviceListed(40000))
+    {
+    }
 
     // The demo model with the VPU flag. The core reads the shipped descriptions after the
     // plug-ins start, so the drive installs it again before it opens the output page.
@@ -38,16 +42,12 @@ public:
     }
 
 private:
-    void start() override { driveWithActiveDevice([this] { drive(); }); }
-
-    void drive()
+    void drive(QWidget* window, bool) override
     {
         installVpuModel();
-        QWidget* window = Core::ICore::mainWindow();
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
-        if (device)
-            device->setDeviceStatus(1);
+        waitUntilReady(device);
         Core::ModeManager::activateMode("Selvane");
         auto tiles = [window] {
             int n = 0;

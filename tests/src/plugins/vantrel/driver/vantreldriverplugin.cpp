@@ -36,9 +36,7 @@ private:
     void drive(QWidget* window, bool) override
     {
         const auto device = reportActiveDevice();
-        // The window reads the device from the emulator: it is ready once that read ends.
-        if (device && !tiventest::waitUntil([device] { return device->getDeviceStatus() == 1; }, 30000))
-            report(QStringLiteral("deviceNotReady"));
+        waitUntilReady(device);
 
         // Click the way a user does: the settings tab, then the console's bar button.
         if (!tiventest::clickNamed(window, "Custel"))

@@ -1,0 +1,60 @@
+#pragma once
+// An install of Tiven with its server in a network of the test's own, and one emulated
+// device at 127.0.0.2 that holds the demo device (its cards, and the document a desktop
+// stored on it); the window's cache of online devices describes it as the demo device.
+// The window finds the device through the real server, reads it and makes it ready, as
+// it does for a user. The including test defines DEVICEEMULATOR_EXECUTABLE.
+#include "privatenetwork.h"
+#include "tiveninstall.h"
+
+#include <demodevice.h>
+
+#include <model/device.h>
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace tiventest {
+
+class EmulatedDemoInstall
+{
+public:
+    EmulatedDemoInstall()
+    {
+        if (!skip.isEmpty() || !install.isReady())
+            return;
+        Model::testing::installDemoCatalogues();
+        const auto demo = Model::testing::makeDemoDevice();
+        if (!install.cacheOnlineDevice(QStringLiteral("127.0.0.2"), QJsonDocument(demo->serailize()).toJson()))
+            return;
+        emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                       Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator"))));
+        m_ready = emulator.waitForStarted(10000);
+    }
+    ~EmulatedDemoInstall() { stopEmulator(); }
+
+    EmulatedDemoInstall(const EmulatedDemoInstall &) = delete;
+    EmulatedDemoInstall &operator=(const EmulatedDemoInstall &) = delete;
+
+    bool isReady() const { return m_ready; }
+
+    void stopEmulator()
+    {
+        if (emulator.state() == QProcess::NotRunning)
+            return;
+        emulator.kill();
+        emulator.waitForFinished(5000);
+    }
+
+    // Empty when the test's own network is up; otherwise why the test cannot run here.
+    // It comes first: the network is entered before any thread starts.
+    const QString skip = testhelpers::enterPrivateNetwork();
+    TivenInstall install;
+    QProcess emulator;
+
+private:
+    bool m_ready = false;
+};
+
+} // namespace tiventest
