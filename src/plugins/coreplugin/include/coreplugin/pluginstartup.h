@@ -2,7 +2,8 @@
 // The steps that the plug-ins with a section page share: at start-up, once their translator
 // is in, the start-up line in the log, the plug-in in the object pool, and its mode created
 // and registered with the section (configuration or settings) that shows it; later, the
-// centre page following the current mode, and the end of the page the plug-in made.
+// centre page following the current mode; at shut-down, the end of the page the plug-in
+// made, of an object it put in the pool and of its section mode.
 
 #include <coreplugin/core_global.h>
 
