@@ -1,7 +1,8 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
 // whose cached description is the demo device's: Configuration -> Programming shows
-// "Screen 1" and "Screen 2" with Screen 1's PVW focused, the ratio pop-up opens inside the
-// window, the layout templates show, and a dropped "Input 1-3" reaches PGM with a take.
+// "Screen 1" and "Screen 2" with Screen 1's PVW focused, the layout templates show, a
+// dropped "Input 1-3" gets a layer whose ratio pop-up opens inside the window, and it
+// reaches PGM with a take.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
 // an X display instead of offscreen.
@@ -64,6 +65,8 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_TRUE(run.report.contains("device=System1")) << report;
     EXPECT_TRUE(run.report.contains("ip=127.0.0.2 online=1")) << report;
     EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("disabled=")) << "the page left a button disabled: " << report;
     EXPECT_TRUE(run.report.contains("buttons=Screen 1*,Screen 2")) << report;
     EXPECT_TRUE(run.report.contains("target=1")) << report;
     EXPECT_TRUE(run.report.contains("ratio=inside")) << report;

@@ -1,9 +1,10 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
 // are read, and with TIVEN_PROGRAMMING_DRIVE set to an output folder waits for the device
 // the server reports and for the window to make it ready, opens Configuration -> Programming,
-// reports the screen buttons and the focus, writes the centre page, the ratio pop-up and
-// the layout templates, takes the second screen's PVW to PGM, writes the page again and
-// closes the window.
+// reports the screen buttons and the focus, writes the centre page and the layout
+// templates, drops an input on the second screen's PVW and writes the ratio pop-up of its
+// layer, takes PVW to PGM, writes the page again and closes the window. Buttons are
+// clicked where they are drawn, and only when the page enables them.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -28,8 +29,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -125,11 +127,10 @@ private:
             const auto active = hub->activeScreen();
             report(QStringLiteral("target=%1").arg(active ? int(active->getOperationTarget()) : -1));
             savePicture(window, QStringLiteral("centre.png"));
-            grabRatio(window);
             grabLayouts(window);
             const QList<QToolButton*> buttons = screenButtons(window);
             if (buttons.size() > 1)
-                buttons[1]->click();
+                clickDrawn(buttons[1]);
             QTimer::singleShot(300, this, [this, window, hub] { take(window, hub); });
         });
     }
@@ -143,8 +144,10 @@ private:
         dropInput(window, QStringLiteral("Input 1-3"));
         report(QStringLiteral("pvw=%1").arg(screen ? int(screen->getPVWLayers().size()) : -1));
         reportRecords(QStringLiteral("drop"));
+        // The ratio button edits the selected layer: the dropped one.
+        grabRatio(window);
         if (auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonTake")))
-            take->click();
+            clickDrawn(take);
         QTimer::singleShot(1500, this, [this, window, screen] {
             reportRecords(QStringLiteral("take"));
             report(QStringLiteral("after=%1 state=%2")
@@ -155,15 +158,25 @@ private:
         });
     }
 
+    // A click at the middle of the button, as the mouse gives it; the line
+    // "disabled=<name>" instead when the page left it disabled.
+    bool clickDrawn(QAbstractButton* button)
+    {
+        if (!button->isEnabled()) {
+            report(QStringLiteral("disabled=%1").arg(button->objectName()));
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return true;
+    }
+
     // Clicks the page's button and hands the visible pop-up that it opened to `shown`.
     void openPopup(QWidget* window, const char* buttonName, const std::function<bool(QWidget*)>& isPopup,
                    const std::function<void(QWidget*)>& shown)
     {
         auto* button = window->findChild<QToolButton*>(QLatin1String(buttonName));
-        if (!button)
+        if (!button || !clickDrawn(button))
             return;
-        button->setEnabled(true);
-        button->click();
         QApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && isPopup(top)) {
