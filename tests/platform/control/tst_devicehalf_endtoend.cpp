@@ -506,7 +506,10 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
     EXPECT_TRUE(fine->isSyncDataSuccess());
     EXPECT_EQ(fine->getSlots().size(), 5);
 
-    // At exit what the model changed last is on the device before the layer lets go.
+    // At exit what the model changed last is on the device before the layer lets go. The
+    // device held no document: the read gave it the model's copy, stored a moment later,
+    // and the count starts after that store.
+    ASSERT_TRUE(waitUntil([&] { return emulator.device(1).state().storeCount(0) >= 1; }, 10000));
     const std::uint32_t stores = emulator.device(1).state().storeCount(0);
     ASSERT_TRUE(Tarvik::DeviceControler(fine).addScreen(false, 255, QString(), 255, 255));
     OperationInterface::deleteInstance();
