@@ -5,6 +5,7 @@
 // leaves the model as it was. LAN discovery needs a network of the test's own (root).
 
 #include "emulatorroad.h"
+#include "testtimeout.h"
 
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
@@ -185,7 +186,7 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
     env.insert(QStringLiteral("TIVEN_SECOND_DESKTOP_SERVER"), m_road.install->executable());
     second.setProcessEnvironment(env);
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SecondDesktop.*")});
-    ASSERT_TRUE(second.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(tiventest::scaledMs(60000)));
     const QString seen = QString::fromUtf8(second.readAllStandardOutput());
     EXPECT_TRUE(seen.contains(QStringLiteral("second desktop: screens=1 outputs=2 pgm=1 pvw=1"))) << seen.right(2000).toStdString();
 

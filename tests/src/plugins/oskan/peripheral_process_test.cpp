@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include "testoutput.h"
+#include "testtimeout.h"
 #include "tiveninstall.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool runInsideNamespace(QString* output, int* exitCode)
         *output = QStringLiteral("unshare is not available");
         return false;
     }
-    inner.waitForFinished(110000);
+    inner.waitForFinished(tiventest::scaledMs(110000));
     *output = QString::fromUtf8(inner.readAll());
     *exitCode = inner.exitCode();
     return output->contains(QStringLiteral("[ RUN      ]"));

@@ -1,6 +1,7 @@
 // The whole road over loopback: the four transport threads against emulated media
 // servers, in this process and through the mediaserveremulator program.
 #include "oskantestsupport.h"
+#include "testtimeout.h"
 
 #include <oskan/dwmediaserverencoder.h>
 #include <oskan/dwmediaserverreceiver.h>
@@ -166,7 +167,7 @@ TEST_F(TransportTest, defaultPortsAndInterfacesFindServersByBroadcast)
                                                 self});
         if (!inner.waitForStarted(5000))
             GTEST_SKIP() << "unshare is not available";
-        ASSERT_TRUE(inner.waitForFinished(30000));
+        ASSERT_TRUE(inner.waitForFinished(tiventest::scaledMs(30000)));
         const QByteArray output = inner.readAll();
         if (!output.contains("[ RUN      ]"))
             GTEST_SKIP() << "no network namespace with a veth pair may be made here: " << output.trimmed().constData();
