@@ -352,7 +352,10 @@ private:
         // The step is looked at before its time is judged: the window may have kept the
         // event loop busy past the step's time (a sanitizer build builds the preset grid
         // for a minute), and what it did meanwhile may be what the step waits for.
+        // A late look is a whole one: the throttle of the step's clicks does not cut it short.
         const bool late = m_stepClock.elapsed() > tiventest::scaledMs(step.timeoutMs);
+        if (late)
+            m_throttle.reset();
         if (step.run() == Outcome::Wait) {
             if (late) {
                 report(QStringLiteral("fail=%1 %2").arg(step.name, m_why));
