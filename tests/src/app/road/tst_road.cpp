@@ -244,7 +244,8 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
             ++reads;
         return reads;
     };
-    const int readsBefore = genlockReads(sent);
+    const QJsonArray otherSent = commandsOf(deviceAt(state, other));
+    const int readsBefore = genlockReads(sent) + genlockReads(otherSent);
 
     // Restart with the same home: the screens come back from the devices.
     const QString again = tiventest::testOutputSubfolder(QStringLiteral("road"), QStringLiteral("restart"));
@@ -275,9 +276,14 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
         EXPECT_FALSE(status.endsWith(QLatin1String(" 9074"))) << status.toStdString();
     expectPictures(again, restartSteps);
     expectNoBoxTwice(restart.report);
-    // Once online after the restart, the active device's genlock was read again.
-    const QJsonArray afterRestart = commandsOf(deviceAt(deviceState(), active));
-    EXPECT_GT(genlockReads(afterRestart), readsBefore) << restartReport;
+    // Once online after the restart, a genlock was read again: that of the device active
+    // when the devices had been read. Which one that is depends on the order in which the
+    // server found them (each device read makes its device the active one), and the
+    // road's device is picked on the strip only afterwards.
+    const QJsonObject stateAfter = deviceState();
+    const QJsonArray afterRestart = commandsOf(deviceAt(stateAfter, active));
+    EXPECT_GT(genlockReads(afterRestart) + genlockReads(commandsOf(deviceAt(stateAfter, other))), readsBefore)
+        << restartReport;
     // Reading the devices back into the model sends them nothing they hold: no key binding
     // given again or released, no key table; at most the lamps the new selection changes.
     const QJsonArray readBack = changes(tiventest::emulator::operations(afterRestart, sent.size()));
