@@ -5,6 +5,8 @@
 // gets, a port enumerator stand-in, a counter of log lines, and a run of the server
 // core through its facade.
 
+#include "../../../../support/testtimeout.h"
+
 #include <pemologger/pemospdlog.h>
 #include <pemoservercfg/servercfg.h>
 #include <pemoservercore/pemoserverstub.h>
@@ -115,10 +117,11 @@ inline std::vector<Setting> baseSettings(std::vector<Setting> edits = {})
     return all;
 }
 
-// Waits, bounded, for something that announces itself by no signal of its own.
+// Waits, bounded (times the build's factor), for something that announces itself by no
+// signal of its own.
 inline bool eventually(const std::function<bool()>& predicate, std::chrono::milliseconds timeout = kWait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + tiventest::scaled(timeout);
     while (!predicate()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
@@ -163,10 +166,11 @@ public:
                 found.push_back(line);
         return found;
     }
+    // Until n lines hold the text, at most the timeout times the build's factor.
     bool waitFor(const std::string& text, int n = 1, std::chrono::milliseconds timeout = kWait)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [&] { return countLocked(text) >= n; });
+        return m_changed.wait_for(lock, tiventest::scaled(timeout), [&] { return countLocked(text) >= n; });
     }
 
 private:
