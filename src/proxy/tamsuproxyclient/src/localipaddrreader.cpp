@@ -25,6 +25,14 @@ bool LocalIpAddrReader::init()
     if (m_thread)
         return true;
     m_isStop = false;
+    // The first reading is taken here, before any caller can ask: a caller that got only
+    // 127.0.0.1 would take a device listed under this machine's address for a remote one.
+    std::set<std::string> reading;
+    readLocalIpSet(reading);
+    {
+        std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
+        m_localNetCardIpList.swap(reading);
+    }
     m_thread = std::make_shared<std::thread>([this] { getLocalIpSetThreadFun(); });
     qDebug().noquote() << "getLocalIpSetThreadFun start ...";
     return true;
@@ -75,15 +83,14 @@ void LocalIpAddrReader::getLocalIpSetThreadFun()
 {
     pthread_setname_np(pthread_self(), "tamsu-localip");
     std::set<std::string> reading;
-    while (!m_isStop) {
-        readLocalIpSet(reading);
+    for (;;) {
         {
-            std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
-            m_localNetCardIpList.swap(reading);
+            std::unique_lock<std::mutex> lock(m_waitMutex);
+            if (m_waitCondition.wait_for(lock, std::chrono::milliseconds(kReadIntervalMs), [this] { return m_isStop.load(); }))
+                break;
         }
-        std::unique_lock<std::mutex> lock(m_waitMutex);
-        if (m_isStop)
-            break;
-        m_waitCondition.wait_for(lock, std::chrono::milliseconds(kReadIntervalMs), [this] { return m_isStop.load(); });
+        readLocalIpSet(reading);
+        std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
+        m_localNetCardIpList.swap(reading);
     }
 }

@@ -5,6 +5,7 @@
 #include "privatenetwork.h"
 #include "waituntil.h"
 
+#include <tamsuproxyclient/localipaddrreader.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
@@ -312,6 +313,21 @@ TEST_F(ServerRequests, aSecondLocalConnectionCannotAnswerInTheServersPlace)
     m_fake->callBack([&](ProxyForClientClient &c) { c.send_ProtoData_Response(readAnswer(read.getSerialNum(), "real")); });
     ASSERT_TRUE(waitFor([&] { return completions == 1; }));
     EXPECT_EQ(read.data(), QByteArray("real"));
+}
+
+// The client tells a device of this machine from a remote one by these addresses, so
+// they are there from the first question, not once the reader's thread has run (in this
+// network: 198.51.100.1, which the server lists its devices under).
+TEST(LocalAddresses, aNewReaderAnswersWithTheMachinesAddressesAtOnce)
+{
+    std::set<std::string> expected;
+    LocalIpAddrReader::readLocalIpSet(expected);
+    for (int round = 0; round < 20; ++round) {
+        LocalIpAddrReader reader;
+        std::set<std::string> first;
+        reader.getLocalIpSet(first);
+        ASSERT_EQ(first, expected) << "round " << round;
+    }
 }
 
 } // namespace

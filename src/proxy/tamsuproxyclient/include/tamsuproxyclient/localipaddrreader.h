@@ -1,8 +1,9 @@
 #pragma once
 
-// LocalIpAddrReader: keeps the machine's IPv4 addresses ready for the client. A thread
-// of its own reads them every 5000 ms (127.0.0.1 only when there is no other address)
-// and getLocalIpSet copies the latest set, so callers never wait for the interfaces.
+// LocalIpAddrReader: keeps the machine's IPv4 addresses ready for the client. init reads
+// them once, then a thread of its own reads them again every 5000 ms (127.0.0.1 only when
+// there is no other address); getLocalIpSet copies the latest set, so callers never wait
+// for the interfaces.
 
 #include <tamsuproxyclient/tamsuproxyclient_global.h>
 
@@ -26,7 +27,7 @@ public:
 
     bool init();
     void uninit();
-    // The latest set; {"127.0.0.1"} before the first reading.
+    // The latest set; the constructor has taken the first one.
     void getLocalIpSet(std::set<std::string> &out) const;
     // One reading of the interfaces, as the thread does it.
     static void readLocalIpSet(std::set<std::string> &out);
