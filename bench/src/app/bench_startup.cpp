@@ -5,7 +5,9 @@
 // without help. The start-up plug-in only watches. Printed, as medians of the
 // iterations: "window_ms" (start to the main window's first paint), "ready_ms" (start to
 // the active device online and ready), "bare_ms" (start to the bare window's first
-// paint) and their ratios.
+// paint) and their ratios; "floor_ms" is the same bare window started after it loaded
+// every plug-in library of the build (what the plug-in manager loads before Tiven's window
+// can show) and "floor_ratio" Tiven's first paint next to it.
 //
 // The time to the ready device is split, from the two programs' logs, into the waits the
 // system makes on purpose and the rest:
@@ -68,8 +70,9 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Milliseconds from the start of the bare window to its first paint, or -1.
-double bareWindow(const QProcessEnvironment& env, const QString& folder)
+// Milliseconds from the start of the bare window to its first paint, or -1; with a plug-in
+// folder, the window loads its plug-in libraries first.
+double bareWindow(const QProcessEnvironment& env, const QString& folder, const QString& plugins = QString())
 {
     const QString file = folder + QStringLiteral("/bare.txt");
     QFile::remove(file);
@@ -78,7 +81,10 @@ double bareWindow(const QProcessEnvironment& env, const QString& folder)
     bare.setStandardOutputFile(QProcess::nullDevice());
     bare.setStandardErrorFile(QProcess::nullDevice());
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    bare.start(QStringLiteral(BAREWINDOW_EXECUTABLE), {file});
+    QStringList arguments{file};
+    if (!plugins.isEmpty())
+        arguments << plugins;
+    bare.start(QStringLiteral(BAREWINDOW_EXECUTABLE), arguments);
     if (!bare.waitForFinished(30000)) {
         bare.kill();
         bare.waitForFinished();
@@ -219,9 +225,10 @@ void startToWindowAndDeviceReady(benchmark::State& state)
     }
     QTemporaryDir folder;
     const QProcessEnvironment env = tiventest::TivenInstall(false).environment();
-    std::vector<double> windows, readies, bares, discovery, cascade, sleeps, toServer, foundToReady, rests;
+    std::vector<double> windows, readies, bares, floors, discovery, cascade, sleeps, toServer, foundToReady, rests;
     for (auto _ : state) {
         bares.push_back(bareWindow(env, folder.path()));
+        floors.push_back(bareWindow(env, folder.path(), QStringLiteral(TIVEN_PLUGINS_DIR)));
         const TivenStart run = tiven();
         windows.push_back(run.window);
         readies.push_back(run.ready);
@@ -232,7 +239,7 @@ void startToWindowAndDeviceReady(benchmark::State& state)
         foundToReady.push_back(run.foundToReady);
         rests.push_back(run.rest);
     }
-    const double window = median(windows), ready = median(readies), bare = median(bares);
+    const double window = median(windows), ready = median(readies), bare = median(bares), floor = median(floors);
     state.counters["window_ms"] = window;
     state.counters["ready_ms"] = ready;
     state.counters["discovery_wait_ms"] = median(discovery);
@@ -245,6 +252,8 @@ void startToWindowAndDeviceReady(benchmark::State& state)
     state.counters["bare_ms"] = bare;
     state.counters["window_ratio"] = bare > 0 ? window / bare : 0;
     state.counters["ready_ratio"] = bare > 0 ? ready / bare : 0;
+    state.counters["floor_ms"] = floor;
+    state.counters["floor_ratio"] = floor > 0 ? window / floor : 0;
 }
 BENCHMARK(startToWindowAndDeviceReady)->Unit(benchmark::kMillisecond)->Iterations(3);
 

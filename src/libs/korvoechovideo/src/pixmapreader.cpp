@@ -19,7 +19,7 @@ namespace Internal {
 PixmapReaderPrivate::PixmapReaderPrivate(PixmapReader* owner)
     : q(owner)
     , m_image(kFrameWidth, kFrameHeight, QImage::Format_RGB888)
-    , m_frameBuffer(size_t(kMaxStreamFrame))
+    , m_frameBuffer(new char[size_t(kMaxStreamFrame)])
 {
     qDebug() << "PixmapReaderPrivate construct";
 }
@@ -316,7 +316,7 @@ void PixmapReaderPrivate::readfun(Model::s_EchoVideoConfig source)
         std::unique_lock<std::mutex> lock(m_frameBufferLock, std::try_to_lock);
         if (!lock.owns_lock())
             continue;
-        std::memcpy(m_frameBuffer.data(), frame.constData(), size_t(frame.size()));
+        std::memcpy(m_frameBuffer.get(), frame.constData(), size_t(frame.size()));
         m_frameLength = frame.size();
         lock.unlock();
         {
@@ -341,7 +341,7 @@ void PixmapReaderPrivate::decodeFrames()
         QImage picture;
         {
             std::lock_guard<std::mutex> guard(m_frameBufferLock);
-            picture = decodeStreamFrame(QByteArray::fromRawData(m_frameBuffer.data(), m_frameLength));
+            picture = decodeStreamFrame(QByteArray::fromRawData(m_frameBuffer.get(), m_frameLength));
         }
         std::lock_guard<std::mutex> guard(m_imageLock);
         m_image = picture;

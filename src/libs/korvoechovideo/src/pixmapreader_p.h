@@ -9,9 +9,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace Korvo {
 namespace EchoVideo {
@@ -55,7 +55,9 @@ public:
     std::thread m_streamReader;
     std::thread m_decoder;
 
-    std::vector<char> m_frameBuffer;
+    // Not zero-filled: only the bytes of the frame copied last are read, so the window's
+    // start-up does not touch a frame's worth of pages before any stream runs.
+    std::unique_ptr<char[]> m_frameBuffer;
     int m_frameLength = 0;
     bool m_frameReady = false;
     QElapsedTimer m_frameTimer;
