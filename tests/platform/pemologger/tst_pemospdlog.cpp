@@ -134,6 +134,29 @@ TEST(PemoSpdLog, longLinesAreWrittenWholeAndThresholdDropsLowerLevels)
     EXPECT_TRUE(capture.contains("kept"));
 }
 
+// A dropped line costs nothing of its arguments (callers pass texts built for the line);
+// a written one, and its level, are worked out once.
+TEST(PemoSpdLog, theArgumentsOfADroppedLineAreNotWorkedOut)
+{
+    LogCapture capture;
+    int built = 0;
+    const auto text = [&built](const char* what) {
+        ++built;
+        return std::string(what);
+    };
+    PemoSpdLog::getLoger().setLevelThreshold(2);
+    PEMO_LOG(1, "%s", text("dropped").c_str());
+    PEMO_LOG_HEX(1, text("dropped too"));
+    EXPECT_EQ(built, 0);
+    int levels = 0;
+    PEMO_LOG((++levels, 2), "%s", text("kept").c_str());
+    PemoSpdLog::getLoger().setLevelThreshold(0);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(levels, 1);
+    EXPECT_TRUE(capture.contains("kept"));
+    EXPECT_FALSE(capture.contains("dropped"));
+}
+
 // "Before init" means before the first init of the process: the body runs in a freshly
 // started copy of the test program.
 TEST(PemoSpdLog, fileLogFollowsInitFlushAndRelease)

@@ -50,11 +50,23 @@ enum em_LOG_LEVEL {
 #define __FUNCSIG__ __PRETTY_FUNCTION__
 #endif
 
-// Call-site helpers: level, then the printf format and its arguments.
+// Call-site helpers: level, then the printf format and its arguments. The arguments are
+// worked out only for a line that is written: a line below the level costs no copy of a
+// port name or text built for it.
 #define PEMO_LOG(level, ...) \
-    PemoSpdLog::getLoger().addLogtoPemoSpdLog(static_cast<int>(level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+    do { \
+        PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
+        const int pemoLevel_ = static_cast<int>(level); \
+        if (pemoLogger_.isWanted(pemoLevel_)) \
+            pemoLogger_.addLogtoPemoSpdLog(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+    } while (false)
 #define PEMO_LOG_HEX(level, ...) \
-    PemoSpdLog::getLoger().add16StrLogtoList(static_cast<int>(level), __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+    do { \
+        PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
+        const int pemoLevel_ = static_cast<int>(level); \
+        if (pemoLogger_.isWanted(pemoLevel_)) \
+            pemoLogger_.add16StrLogtoList(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+    } while (false)
 
 // function, as every caller passes it, is the calling function's __PRETTY_FUNCTION__: a
 // string that lives as long as the program (the writer keeps it, and the name it gives,
@@ -120,6 +132,10 @@ public:
     // A text that is no signature comes back as it is.
     static std::string qualifiedName(const char* signature);
 
+    // Whether a line of this level is written (to the file or to the observer); the
+    // call-site helpers ask before they work out a line's arguments.
+    bool isWanted(int level) const;
+
     PemoSpdLog(const PemoSpdLog&) = delete;
     PemoSpdLog& operator=(const PemoSpdLog&) = delete;
 
@@ -128,7 +144,6 @@ private:
     ~PemoSpdLog();
 
     struct Private;
-    bool isWanted(int level) const;
     void writeLine(int level, const char* function, int line, std::string text);
     void vwrite(int level, const char* function, int line, const char* format, va_list args);
 
