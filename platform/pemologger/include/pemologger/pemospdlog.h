@@ -53,19 +53,14 @@ enum em_LOG_LEVEL {
 // Call-site helpers: level, then the printf format and its arguments. The arguments are
 // worked out only for a line that is written: a line below the level costs no copy of a
 // port name or text built for it.
-#define PEMO_LOG(level, ...) \
+#define PEMO_LOG(level, ...) PEMO_LOG_WANTED_(addLogtoPemoSpdLog, level, __VA_ARGS__)
+#define PEMO_LOG_HEX(level, ...) PEMO_LOG_WANTED_(add16StrLogtoList, level, __VA_ARGS__)
+#define PEMO_LOG_WANTED_(method, level, ...) \
     do { \
         PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
         const int pemoLevel_ = static_cast<int>(level); \
         if (pemoLogger_.isWanted(pemoLevel_)) \
-            pemoLogger_.addLogtoPemoSpdLog(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
-    } while (false)
-#define PEMO_LOG_HEX(level, ...) \
-    do { \
-        PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
-        const int pemoLevel_ = static_cast<int>(level); \
-        if (pemoLogger_.isWanted(pemoLevel_)) \
-            pemoLogger_.add16StrLogtoList(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+            pemoLogger_.method(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
     } while (false)
 
 // function, as every caller passes it, is the calling function's __PRETTY_FUNCTION__: a
