@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QNetworkInterface>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -322,12 +323,23 @@ TEST(LocalAddresses, aNewReaderAnswersWithTheMachinesAddressesAtOnce)
 {
     std::set<std::string> expected;
     LocalIpAddrReader::readLocalIpSet(expected);
+    // IPv4 only, and loopback only when there is nothing else (in this network the
+    // veth end's address alone; its IPv6 link address and 127.0.0.1 are left out).
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected.count("0.0.0.0"), 0u);
+    if (expected.size() > 1)
+        EXPECT_EQ(expected.count("127.0.0.1"), 0u);
+    if (QNetworkInterface::interfaceFromName(QStringLiteral("kvcard0")).isValid())
+        EXPECT_EQ(expected, std::set<std::string>{"198.51.100.1"});
     for (int round = 0; round < 20; ++round) {
         LocalIpAddrReader reader;
         std::set<std::string> first;
         reader.getLocalIpSet(first);
         ASSERT_EQ(first, expected) << "round " << round;
     }
+    // A second init keeps the one reading thread (the reader ends cleanly).
+    LocalIpAddrReader again;
+    EXPECT_TRUE(again.init());
 }
 
 } // namespace
