@@ -4,6 +4,7 @@
 #include "tamsuproxyserver/tamsuproxyserverprocessor.h"
 #include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
 #include "tamsuproxyserver/replyconversions.h"
+#include "callbackprotocol.h"
 #include "clientslot.h"
 
 #include <pemologger/pemospdlog.h>
@@ -132,7 +133,8 @@ bool TamsuProxyServerResponseHandler::createClient(const std::string& clientIp, 
         PEMO_LOG(3, " packageClient is empty. create client failed.");
         return false;
     }
-    auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
+    auto protocol = std::make_shared<CallbackProtocol>(
+        Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu)));
     auto client = std::make_shared<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>(protocol);
     try {
         protocol->getTransport()->open();
@@ -196,7 +198,8 @@ bool TamsuProxyServerResponseHandler::answerRefusedLogin(const std::string& clie
     }
     try {
         const auto response = Tamsu::Proxy::Server::toRegisterResponse(*reply);
-        auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
+        auto protocol = std::make_shared<CallbackProtocol>(
+        Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu)));
         Tamsu::Proxy::Comm::Interface::ProxyForClientClient client(protocol);
         protocol->getTransport()->open();
         client.send_Login_Response(response);

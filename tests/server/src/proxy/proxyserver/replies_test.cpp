@@ -246,6 +246,17 @@ TEST(RpcReplies, anAnswerThatDoesNotComeEndsAsATimedOutReceive)
     const auto calls = gated->waitFor(2);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].name, "send_HandShake_Response");
+    // The late answer to the first call is not taken for the second's, nor does it put
+    // the connection out of step: the replies after it go out and their answers are read.
+    handler.update(reply<INTER_ST::ProtolData_Response>("silent", 5));
+    handler.update(reply<INTER_ST::Handshake_Response>("silent", 6));
+    handler.update(reply<INTER_ST::ProtolData_Response>("silent", 7));
+    EXPECT_EQ(gated->waitFor(5).size(), 5u);
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 7 "));
+    EXPECT_TRUE(log.waitFor("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 5 "));
+    EXPECT_EQ(log.count("TProtocolException"), 0u);
+    EXPECT_EQ(log.count("TApplicationException"), 0u);
+    EXPECT_EQ(log.count("TTransportException"), 1u) << "only the first call's time-out";
 }
 
 // The processor time the threads of this process with that name have had, in ms.
