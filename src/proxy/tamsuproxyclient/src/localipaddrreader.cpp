@@ -27,12 +27,7 @@ bool LocalIpAddrReader::init()
     m_isStop = false;
     // The first reading is taken here, before any caller can ask: a caller that got only
     // 127.0.0.1 would take a device listed under this machine's address for a remote one.
-    std::set<std::string> reading;
-    readLocalIpSet(reading);
-    {
-        std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
-        m_localNetCardIpList.swap(reading);
-    }
+    refresh();
     m_thread = std::make_shared<std::thread>([this] { getLocalIpSetThreadFun(); });
     qDebug().noquote() << "getLocalIpSetThreadFun start ...";
     return true;
@@ -82,15 +77,20 @@ void LocalIpAddrReader::readLocalIpSet(std::set<std::string> &out)
 void LocalIpAddrReader::getLocalIpSetThreadFun()
 {
     pthread_setname_np(pthread_self(), "tamsu-localip");
-    std::set<std::string> reading;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_waitMutex);
             if (m_waitCondition.wait_for(lock, std::chrono::milliseconds(kReadIntervalMs), [this] { return m_isStop.load(); }))
                 break;
         }
-        readLocalIpSet(reading);
-        std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
-        m_localNetCardIpList.swap(reading);
+        refresh();
     }
+}
+
+void LocalIpAddrReader::refresh()
+{
+    std::set<std::string> reading;
+    readLocalIpSet(reading);
+    std::lock_guard<std::mutex> lock(m_localNetCardIpMutex);
+    m_localNetCardIpList.swap(reading);
 }

@@ -22,6 +22,7 @@
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include "custelpluginfixture.h"
 #include "modelfixture.h"
 #include "testoutput.h"
 
@@ -400,31 +401,15 @@ TEST_F(BrimskDiagnosticsTest, aRunThatFailsOrBringsNoReadingsWarnsOnceAndOffersN
 }
 
 // The plug-in in the settings section.
-class BrimskPluginTest : public Model::testing::ModelFixture
+class BrimskPluginTest : public Model::testing::CustelPluginFixture<Brimsk::BrimskPlugin>
 {
 protected:
     void SetUp() override
     {
         tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        custel = new Custel::CustelModeManager;
-        plugin = new Brimsk::BrimskPlugin;
-        ASSERT_TRUE(plugin->initialize({}, nullptr));
-    }
-    void TearDown() override
-    {
-        if (plugin) {
-            plugin->aboutToShutdown();
-            delete plugin;
-        }
-        delete custel;
-        ModelFixture::TearDown();
+        CustelPluginFixture::SetUp();
     }
     bool listed() const { return custel->findMode("Brimsk") != nullptr; }
-
-    PluginManager manager;
-    Custel::CustelModeManager* custel = nullptr;
-    Brimsk::BrimskPlugin* plugin = nullptr;
 };
 
 TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)

@@ -3,42 +3,17 @@
 #include "harrowkplugin.h"
 #include "harrowkmode.h"
 
-#include <custel/custelmodemanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
-#include <zelkextensionsystem/pluginmanager.h>
 
 #include "demodevice.h"
-#include "modelfixture.h"
+#include "custelpluginfixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HarrowkPluginTest : public Model::testing::ModelFixture
-{
-protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        custel = new Custel::CustelModeManager;
-        plugin = new Harrowk::HarrowkPlugin;
-        ASSERT_TRUE(plugin->initialize({}, nullptr));
-    }
-    void TearDown() override
-    {
-        if (plugin) {
-            plugin->aboutToShutdown();
-            delete plugin;
-        }
-        delete custel;
-        ModelFixture::TearDown();
-    }
-
-    Zelk::ExtensionSystem::PluginManager manager;
-    Custel::CustelModeManager* custel = nullptr;
-    Harrowk::HarrowkPlugin* plugin = nullptr;
-};
+using HarrowkPluginTest = Model::testing::CustelPluginFixture<Harrowk::HarrowkPlugin>;
 
 TEST_F(HarrowkPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
 {

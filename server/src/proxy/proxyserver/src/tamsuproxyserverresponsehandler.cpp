@@ -198,8 +198,8 @@ bool TamsuProxyServerResponseHandler::answerRefusedLogin(const std::string& clie
     }
     try {
         const auto response = Tamsu::Proxy::Server::toRegisterResponse(*reply);
-        auto protocol = std::make_shared<CallbackProtocol>(
-        Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu)));
+        // One call on a connection of its own: no earlier answer can come on it.
+        auto protocol = Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu));
         Tamsu::Proxy::Comm::Interface::ProxyForClientClient client(protocol);
         protocol->getTransport()->open();
         client.send_Login_Response(response);

@@ -34,6 +34,8 @@ public:
 
 private:
     void getLocalIpSetThreadFun();
+    // Reads the interfaces and makes the reading the latest set.
+    void refresh();
 
     std::atomic<bool> m_isStop{false};
     std::condition_variable m_waitCondition;
