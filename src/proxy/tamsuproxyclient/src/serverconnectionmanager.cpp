@@ -3,6 +3,7 @@
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/sequencedprotocol.h>
 
 #include <thrift/protocol/TMultiplexedProtocol.h>
 #include <thrift/transport/TTransport.h>
@@ -57,7 +58,9 @@ ServerConnectionPtr ServerConnectionManager::connectServerProxy(const std::strin
     qInfo().noquote() << " [ServerConnectionManager] connect Server success !" << " ,strServerIp: "
                       << QString::fromStdString(ip) << " ,nServerPort:" << port;
     auto connection = std::make_shared<ServerConnection>();
-    connection->client = std::make_shared<ProxyForServerClient>(protocol);
+    // Calls of their own sequence numbers: an answer that comes after its call timed out
+    // is read past instead of being taken for the next call's.
+    connection->client = std::make_shared<ProxyForServerClient>(std::make_shared<Tamsu::SequencedProtocol>(protocol));
     connection->transport = transport;
     insertConnection(key, connection);
     return connection;

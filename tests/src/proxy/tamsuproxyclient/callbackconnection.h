@@ -1,10 +1,11 @@
 #pragma once
 
-// A callback connection to the client's callback port as a server would make it (the
-// same RPC stack), on a socket of the caller's choice.
+// A callback connection to the client's callback port as the server makes it (the same
+// RPC stack, calls numbered), on a socket of the caller's choice.
 
 #include <tamsuproxycomminterface/monitorserverstate.h>
 #include <tamsuproxycomminterface/rpclimits.h>
+#include <tamsuproxycomminterface/sequencedprotocol.h>
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
@@ -40,7 +41,8 @@ inline std::shared_ptr<apache::thrift::protocol::TProtocol> connectTo(std::uint1
     socket->setSendTimeout(Tamsu::RpcLimits::kSendTimeoutMs);
     auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, config);
     auto binary = std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport);
-    return std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(binary, Tamsu::kMonitorServiceName);
+    return std::make_shared<Tamsu::SequencedProtocol>(
+        std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(binary, Tamsu::kMonitorServiceName));
 }
 
 } // namespace testhelpers

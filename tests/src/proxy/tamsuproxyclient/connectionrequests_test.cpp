@@ -172,6 +172,21 @@ TEST_F(ServerRequests, pingAndHandshakeReachTheNamedConnectionOnly)
     EXPECT_FALSE(m_client->isConnectedServer());
 }
 
+// The server answers a call after the client's receive time-out: the call counts as sent,
+// and its late answer is not taken for the next call's (which would fail that call and
+// drop the server).
+TEST_F(ServerRequests, anAnswerThatComesAfterItsCallTimedOutIsNotTakenForTheNextCalls)
+{
+    m_fake->holdNext("ping");
+    EXPECT_TRUE(m_client->sendPingCmd(m_localKey));
+    m_fake->release();
+    EXPECT_TRUE(m_client->sendHandShake(m_localKey));
+    EXPECT_TRUE(m_client->sendPingCmd(m_localKey)) << m_client->getErrorCode();
+    EXPECT_TRUE(m_client->isConnectedServer());
+    EXPECT_EQ(m_fake->count("ping"), 2);
+    EXPECT_EQ(m_fake->count("handshake"), 1);
+}
+
 TEST_F(ServerRequests, baudRateAndExclusiveGoToTheDevicesServerAndTheAnswerIsSuccessOnAcknowledgeZero)
 {
     withDevice();

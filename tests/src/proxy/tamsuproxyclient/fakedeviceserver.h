@@ -31,6 +31,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -83,6 +85,21 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         failures[name] = failure;
+    }
+    // The next call of the name waits to answer until release() (at most 30 s).
+    void holdNext(const std::string &name)
+    {
+        std::lock_guard<std::mutex> lock(m_holdMutex);
+        m_held = name;
+        m_released = false;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_released = true;
+        }
+        m_holdChanged.notify_all();
     }
 
     // Makes the socket of a callback connection, held by the process the client takes
@@ -207,8 +224,18 @@ private:
         }
         if (failure == Failure::Application)
             throw TApplicationException(TApplicationException::INTERNAL_ERROR, "broken");
+        std::unique_lock<std::mutex> hold(m_holdMutex);
+        if (m_held == name) {
+            m_held.clear();
+            m_holdChanged.wait_for(hold, std::chrono::seconds(30), [this] { return m_released; });
+        }
         return true;
     }
+
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdChanged;
+    std::string m_held;
+    bool m_released = false;
 
     std::mutex m_callbackMutex;
     std::unique_ptr<ProxyForClientClient> m_callback;

@@ -4,12 +4,12 @@
 #include "tamsuproxyserver/tamsuproxyserverprocessor.h"
 #include "tamsuproxyserver/tamsuproxyserverrequesthandler.h"
 #include "tamsuproxyserver/replyconversions.h"
-#include "callbackprotocol.h"
 #include "clientslot.h"
 
 #include <pemologger/pemospdlog.h>
 #include <pemoservercore/inter_st_responses.h>
 #include <tamsuproxycomminterface/monitorserverlaunch.h>
+#include <tamsuproxycomminterface/sequencedprotocol.h>
 #include <tamsuproxycomminterface/monitorserverstate.h>
 
 #include "ProxyForClient.h"
@@ -133,7 +133,7 @@ bool TamsuProxyServerResponseHandler::createClient(const std::string& clientIp, 
         PEMO_LOG(3, " packageClient is empty. create client failed.");
         return false;
     }
-    auto protocol = std::make_shared<CallbackProtocol>(
+    auto protocol = std::make_shared<Tamsu::SequencedProtocol>(
         Tamsu::Service::MonitorServerState::createClient(clientIp, static_cast<std::uint16_t>(clientPort & 0xFFFFu)));
     auto client = std::make_shared<Tamsu::Proxy::Comm::Interface::ProxyForClientClient>(protocol);
     try {

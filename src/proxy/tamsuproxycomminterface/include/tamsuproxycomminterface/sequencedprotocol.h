@@ -1,11 +1,12 @@
 #pragma once
 
-// The protocol of a callback connection. The client's answer to a call that timed out
-// still comes, later, and would be read as the answer to the next call: the next call's
-// own answer would then wait in the socket, and every later one with it, one behind (an
-// answer of another call's name also ends its call as a failure). So each call goes out
-// with a sequence number of its own, which the client's processor sends back with its
-// answer, and an answer carrying another number is read past.
+// The protocol of a connection that makes calls and reads their answers: the desktop's
+// calls to the server and the server's callbacks to the desktop. The answer to a call
+// that timed out still comes, later, and would be read as the answer to the next call:
+// that call's own answer would then wait in the socket, and every later one with it, one
+// behind (an answer of another call's name also ends its call as a failure). So each
+// call goes out with a sequence number of its own, which the peer's processor sends back
+// with its answer, and an answer carrying another number is read past.
 
 #include <thrift/protocol/TProtocolDecorator.h>
 
@@ -13,10 +14,12 @@
 #include <memory>
 #include <string>
 
-class CallbackProtocol : public apache::thrift::protocol::TProtocolDecorator
+namespace Tamsu {
+
+class SequencedProtocol : public apache::thrift::protocol::TProtocolDecorator
 {
 public:
-    explicit CallbackProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol)
+    explicit SequencedProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol)
         : TProtocolDecorator(std::move(protocol))
     {
     }
@@ -48,3 +51,5 @@ private:
     int32_t m_next = 1;
     int32_t m_expected = 0;
 };
+
+} // namespace Tamsu
