@@ -179,11 +179,21 @@ TEST_F(UpgradeOverServer, upgradesTheDeviceThroughItsRestartAndRefusesASecondCli
     ASSERT_TRUE(waitUntil([&] { return steps.contains(QStringLiteral("SendFileCount")) || !result.isEmpty(); }, 30000));
     ASSERT_TRUE(result.isEmpty()) << "the first upgrade ended early";
     second.write("go\n");
-    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 70000));
-    const QString answer = QString::fromUtf8(second.readAllStandardOutput());
-    EXPECT_EQ(second.exitCode(), 0) << answer.toStdString();
-    EXPECT_EQ(answer, QStringLiteral("refused  Upgrade\nresult 0\n"));
+    // Its result comes while the device is still online; its end follows once it has let
+    // its client go.
+    QByteArray answer;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            answer += second.readAllStandardOutput();
+            return answer.contains("result ") || second.state() == QProcess::NotRunning;
+        },
+        70000));
     EXPECT_FALSE(steps.contains(QStringLiteral("SenderRestart"))) << "refused while the device was still online";
+    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    answer += second.readAllStandardOutput();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << answer.toStdString();
+    EXPECT_EQ(answer, QByteArray("refused  Upgrade\nresult 0\n"));
 
     ASSERT_TRUE(waitUntil([&] { return !result.isEmpty(); }, 120000)) << steps.join(',').toStdString();
     EXPECT_TRUE(result.first().at(0).toBool()) << steps.join(',').toStdString();

@@ -58,5 +58,6 @@ int main(int argc, char **argv)
     QTimer::singleShot(90000, &app, [&] { app.exit(5); });
     const int code = app.exec();
     client->UnRegister();
+    testhelpers::releaseClient(client);
     return code;
 }

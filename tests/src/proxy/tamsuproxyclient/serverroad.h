@@ -10,6 +10,8 @@
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
 
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
+
 #include <korvoprocessutils/processutils.h>
 
 #include <QProcess>
@@ -49,6 +51,17 @@ inline std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
     auto proxy = std::make_shared<PemoServerMessageProxy>(info);
     proxy->initHandle();
     return proxy;
+}
+
+// Lets a program's client go before the program ends. A callback connection that the
+// server closed (after a logout) is cleared on its own thread, which holds the client
+// while it waits up to 3 s for the local server to end: a program that ended meanwhile
+// would run the client's end on that thread, over what the program's end took down. The
+// callback server is stopped first, which waits for its connection threads.
+inline void releaseClient(std::shared_ptr<PemoServerMessageProxy> &client)
+{
+    ServerProxyLaunch::instance()->stop();
+    client.reset();
 }
 
 // Starts the device emulator of the build and waits for its first line.
