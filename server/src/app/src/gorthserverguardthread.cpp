@@ -132,12 +132,13 @@ void GorthServerGuardThread::killAllGorthServerProvider()
 
 bool GorthServerGuardThread::stopGuard()
 {
+    // Looked at before the wake: once woken the thread may end before this thread goes on.
+    const bool bRunning = isRunning();
     {
         QMutexLocker locker(&m_mutex);
         m_bStop.store(true);
         m_waitCondition.wakeAll();
     }
-    const bool bRunning = isRunning();
     const bool bResult = bRunning && wait();
     m_bStop.store(false);
     return bResult;

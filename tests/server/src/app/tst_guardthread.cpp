@@ -14,6 +14,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <thread>
+
 using namespace testhelpers;
 
 namespace {
@@ -169,6 +174,39 @@ TEST_F(GuardThreadTest, stopWakesTheSleepingThreadAtOnce)
     timer.start();
     EXPECT_TRUE(guard.stopGuard());
     EXPECT_LT(timer.elapsed(), 60 * 1000);
+}
+
+// Woken by a stop, the thread may end before the stopping thread looks at it again (on a
+// busy machine that thread gets no processor meanwhile): the thread ran, so the stop
+// reports true. Here the stopping thread shares one processor with the guard and runs
+// only when the guard does not, so in most rounds the guard has ended by then.
+TEST_F(GuardThreadTest, aThreadThatEndsAtOnceOnTheStopStillCountsAsRunning)
+{
+    LogCapture log;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    cpu_set_t all;
+    ASSERT_EQ(pthread_getaffinity_np(pthread_self(), sizeof all, &all), 0);
+    for (int round = 1; round <= 30; ++round) {
+        // A companion that is not there: the guard's last pass is short.
+        GorthServerGuardThread guard(m_dir.filePath(QStringLiteral("none/GorthServerProvider.exe")), 3600 * 1000);
+        ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+        guard.start(); // on the same processor
+        ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof all, &all), 0);
+        ASSERT_TRUE(waitUntil([&] { return log.count("GorthServerProvider is not running . Start !!!", 1) == round; }));
+
+        bool stopped = false;
+        std::thread stopper([&] {
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+            sched_param lowest{};
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
+            stopped = guard.stopGuard();
+        });
+        stopper.join();
+        ASSERT_TRUE(stopped) << "round " << round;
+        EXPECT_FALSE(guard.isRunning());
+    }
 }
 
 TEST_F(GuardThreadTest, stopWithoutStartReportsFalse)
