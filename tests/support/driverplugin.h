@@ -16,6 +16,8 @@
 #if __has_include(<configuration/configurationmodemanager.h>)
 #include <configuration/configurationmodemanager.h>
 #endif
+#include "fancytabwidget.h"
+
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/waitingdialog.h>
@@ -34,6 +36,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -53,6 +56,40 @@ inline int shownAnswer(const BoxInfo& box, const std::vector<QMessageBox::Standa
         if (box.buttons.testFlag(button))
             return int(button);
     return int(QMessageBox::Ok);
+}
+
+// A click at the middle of the widget, as the mouse gives it. It runs from the event
+// loop after the caller returned: what it opens may run an event loop of its own (a box),
+// in which the driver's timer must keep firing, and a timer does not fire inside its own
+// slot.
+inline void userClick(QWidget* widget)
+{
+    QPointer<QWidget> target(widget);
+    QTimer::singleShot(0, qApp, [target] {
+        if (target)
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    });
+}
+
+// The tab of the window's mode bar for a mode id; null when there is none.
+inline QAbstractButton* modeTab(QWidget* window, const char* id)
+{
+    auto* tabs = window ? window->findChild<Core::Internal::FancyTabBar*>() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->tabId(i) == Zelk::Utils::Id(id))
+            return tabs->tabButton(i);
+    return nullptr;
+}
+
+// The shown, enabled entry of a navigation bar for a mode id; null when there is none.
+inline QAbstractButton* navigationEntry(QWidget* window, const char* id)
+{
+    if (!window)
+        return nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QString::fromLatin1(id)))
+        if (button->isVisible() && button->isEnabled())
+            return button;
+    return nullptr;
 }
 
 // Clicks the first visible, enabled button named `name` under `root`, as a user does;

@@ -85,17 +85,10 @@ struct Step
 const int kOnlineRole = Qt::UserRole + 2;
 const int kTextRole = Qt::UserRole + 3;
 
-// A click at the middle of the widget, as the mouse gives it. It runs from the event
-// loop after the poll returned: what it opens may run an event loop of its own (a box),
-// in which the poll's timer must keep firing, and a timer does not fire inside its own
-// slot.
+// A click at the middle of the widget, from the event loop after the poll returned.
 void click(QWidget* widget)
 {
-    QPointer<QWidget> target(widget);
-    QTimer::singleShot(0, qApp, [target] {
-        if (target)
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-    });
+    tiventest::userClick(widget);
 }
 
 bool visible(QWidget* widget)
@@ -294,23 +287,10 @@ private:
     }
 
     // A tab of the window's tab bar by its mode id.
-    QAbstractButton* tab(const char* id) const
-    {
-        auto* tabs = window()->findChild<Core::Internal::FancyTabBar*>();
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            if (tabs->tabId(i) == Zelk::Utils::Id(id))
-                return tabs->tabButton(i);
-        return nullptr;
-    }
+    QAbstractButton* tab(const char* id) const { return tiventest::modeTab(window(), id); }
 
     // An entry of the shown navigation bar by its mode id.
-    QAbstractButton* entry(const char* id) const
-    {
-        for (QAbstractButton* button : window()->findChildren<QAbstractButton*>(QString::fromLatin1(id)))
-            if (visible(button))
-                return button;
-        return nullptr;
-    }
+    QAbstractButton* entry(const char* id) const { return tiventest::navigationEntry(window(), id); }
 
     // Clicks the Configuration tab and the entry until the mode's page shows, unmasked.
     Outcome openPage(const char* modeId, const char* pageId)

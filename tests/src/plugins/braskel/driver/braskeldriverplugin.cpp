@@ -95,17 +95,22 @@ private:
             if (!OperationMiddleAdapter::instance()->isConnectHW() || QApplication::activeModalWidget())
                 return;
             window->resize(1280, 800);
-            Core::ModeManager::activateMode("Configuration");
-            Configuration::ConfigurationModeManager::instance()->activateMode("Braskel");
             m_step = 1;
             return;
         case 1: {
             BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
-            if (!page || !page->isVisible())
+            if (!page || !page->isVisible()) {
+                // The user clicks the Configuration tab, then the Device entry of its bar.
+                QAbstractButton* configuration = tiventest::modeTab(window, "Configuration");
+                if (configuration && !configuration->isChecked())
+                    tiventest::userClick(configuration);
+                else if (QAbstractButton* entry = tiventest::navigationEntry(window, "Braskel"))
+                    tiventest::userClick(entry);
                 return;
+            }
             report(QStringLiteral("page"));
             // The user presses "+" on the device strip.
-            page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)->click();
+            tiventest::userClick(page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd));
             m_step = 2;
             return;
         }
@@ -173,7 +178,7 @@ private:
             if (!page)
                 return;
             // "+" again, for a hand-made device.
-            page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd)->click();
+            tiventest::userClick(page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd));
             m_step = 6;
             return;
         }

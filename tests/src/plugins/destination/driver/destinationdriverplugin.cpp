@@ -83,7 +83,7 @@ private:
         if (!add || !device)
             return;
         reportRecords(QStringLiteral("shown"));
-        add->click();
+        tiventest::userClick(add);
         QDialog* dialog = nullptr;
         tiventest::waitUntil([&dialog] {
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -111,7 +111,7 @@ private:
         const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
         if (editors.size() >= 2) {
             const int before = previewCells().size();
-            editors[1]->plusButton()->click();
+            tiventest::userClick(editors[1]->plusButton());
             if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
                 report(QStringLiteral("previewNotGrown"));
         }

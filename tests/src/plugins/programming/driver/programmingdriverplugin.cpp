@@ -15,6 +15,7 @@
 #include <control/operationmiddleadapter.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <korvowidgets/icenterwidget.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -103,8 +104,7 @@ private:
             if (QApplication::activeModalWidget() == modal)
                 break;
         }
-        Core::ModeManager::activateMode("Programming");
-        QTimer::singleShot(400, this, [this, window, hub] {
+        whenPageShows(window, [this, window, hub] {
             auto* config = Configuration::ConfigurationModeManager::instance();
             report(QStringLiteral("mode=%1/%2").arg(Core::ModeManager::currentMode().toString(),
                                                     config ? config->currentMode().toString() : QString()));
@@ -133,6 +133,31 @@ private:
                 clickDrawn(buttons[1]);
             QTimer::singleShot(300, this, [this, window, hub] { take(window, hub); });
         });
+    }
+
+    // The user clicks the Configuration tab, then the Programming entry of its bar, until
+    // the page shows (at most 20 s, times the build's factor); then `then`.
+    void whenPageShows(QWidget* window, std::function<void()> then)
+    {
+        auto* timer = new QTimer(this);
+        const QDeadlineTimer deadline(tiventest::scaledMs(20000));
+        connect(timer, &QTimer::timeout, this, [window, timer, deadline, then] {
+            bool shows = false;
+            for (auto* page : window->findChildren<Korvo::Widgets::ICenterWidget*>())
+                shows = shows || (page->id() == Zelk::Utils::Id("Programming.Central") && page->isVisible());
+            if (shows || deadline.hasExpired()) {
+                timer->stop();
+                timer->deleteLater();
+                then();
+                return;
+            }
+            QAbstractButton* configuration = tiventest::modeTab(window, "Configuration");
+            if (configuration && !configuration->isChecked())
+                tiventest::userClick(configuration);
+            else if (QAbstractButton* entry = tiventest::navigationEntry(window, "Programming"))
+                tiventest::userClick(entry);
+        });
+        timer->start(200);
     }
 
     void take(QWidget* window, Model::object_brige* hub)
