@@ -92,6 +92,31 @@ inline QAbstractButton* navigationEntry(QWidget* window, const char* id)
     return nullptr;
 }
 
+// Clicks the window's mode tab and then, when one is named, the entry of that mode's
+// navigation bar, as a user does, until both are the current ones; whether they became
+// so within the time (times the build's factor).
+inline bool openMode(QWidget* window, const char* tabId, const char* entryId = nullptr, int timeoutMs = 20000)
+{
+    QDeadlineTimer nextClick(0);
+    return waitUntil(
+        [&] {
+            QAbstractButton* tab = modeTab(window, tabId);
+            QAbstractButton* entry = entryId ? navigationEntry(window, entryId) : nullptr;
+            const bool tabShown = tab && tab->isChecked();
+            if (tabShown && (!entryId || (entry && entry->isChecked())))
+                return true;
+            if (nextClick.hasExpired()) {
+                if (tab && !tabShown)
+                    userClick(tab);
+                else if (entry)
+                    userClick(entry);
+                nextClick.setRemainingTime(200);
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
 // Clicks the first visible, enabled button named `name` under `root`, as a user does;
 // false when there is none.
 inline bool clickNamed(QWidget* root, const char* name)

@@ -37,11 +37,9 @@ private:
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         waitUntilReady(device);
-        Core::ModeManager::activateMode("Configuration");
-        if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration"); }))
+        if (!tiventest::openMode(window, "Configuration", "Dovrin"))
             report(QStringLiteral("noConfiguration"));
         auto* section = Configuration::ConfigurationModeManager::instance();
-        section->activateMode("Dovrin");
         auto views = [](QWidget* panel) {
             int n = 0;
             for (QGraphicsView* view : panel->findChildren<QGraphicsView*>())

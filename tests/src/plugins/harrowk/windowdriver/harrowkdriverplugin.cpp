@@ -64,12 +64,10 @@ private:
         Kestrin::IKestrinMode* mode = section ? section->findMode("Harrowk") : nullptr;
         report(QStringLiteral("mode=%1 priority=%2").arg(mode ? mode->displayName() : "none").arg(mode ? mode->priority() : 0));
         report(QStringLiteral("icon=%1").arg(mode && !mode->icon().isNull() ? "drawn" : "missing"));
-        Core::ModeManager::activateMode("Custel");
-        settle();
-        if (section)
-            section->activateMode("Harrowk");
-        settle();
         QWidget* window = Core::ICore::mainWindow();
+        if (!tiventest::openMode(window, "Custel", "Harrowk"))
+            report(QStringLiteral("noEngineeringEntry"));
+        settle();
         QWidget* page = nullptr;
         for (QWidget* w : QApplication::allWidgets())
             if (w->inherits("Harrowk::Internal::EngineerDocOperWidget"))

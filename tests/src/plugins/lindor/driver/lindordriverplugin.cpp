@@ -98,7 +98,8 @@ private:
             }
             report(QStringLiteral("device=%1").arg(readyDevice()->getIPAddress()));
             // The user picks Input in the configuration bar.
-            Core::ModeManager::activateMode("Lindor");
+            if (!tiventest::openMode(window, "Configuration", "Lindor"))
+                report(QStringLiteral("noInputEntry"));
             m_step = 1;
             return;
         case 1: {

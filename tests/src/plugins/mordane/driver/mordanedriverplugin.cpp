@@ -41,7 +41,8 @@ private:
             for (const auto& screen : device->getScreens())
                 hub->appendSelectedScreen(screen);
         }
-        Core::ModeManager::activateMode("Mordane");
+        if (!tiventest::openMode(window, "Mordane"))
+            report(QStringLiteral("noPresetTab"));
         m_clock.start();
         QTimer::singleShot(100, this, [this, window] { whenShown(window); });
     }

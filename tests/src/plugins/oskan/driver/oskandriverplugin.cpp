@@ -50,9 +50,8 @@ private:
 
     void open()
     {
-        Core::ModeManager::activateMode("Custel");
-        if (Custel::CustelModeManager::instance())
-            Custel::CustelModeManager::instance()->activateMode("Oskan");
+        if (!tiventest::openMode(Core::ICore::mainWindow(), "Custel", "Oskan"))
+            report(QStringLiteral("noMediaEntry"));
         m_clock.start();
         poll();
     }

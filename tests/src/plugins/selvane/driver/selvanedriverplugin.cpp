@@ -48,7 +48,8 @@ private:
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         waitUntilReady(device);
-        Core::ModeManager::activateMode("Selvane");
+        if (!tiventest::openMode(window, "Configuration", "Selvane"))
+            report(QStringLiteral("noOutputEntry"));
         auto tiles = [window] {
             int n = 0;
             for (QPushButton* b : window->findChildren<QPushButton*>())

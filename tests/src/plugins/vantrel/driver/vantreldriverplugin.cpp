@@ -39,14 +39,10 @@ private:
         waitUntilReady(device);
 
         // Click the way a user does: the settings tab, then the console's bar button.
-        if (!tiventest::clickNamed(window, "Custel"))
-            Core::ModeManager::activateMode("Custel");
-        if (!tiventest::waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel"); }))
+        if (!tiventest::openMode(window, "Custel"))
             report(QStringLiteral("noCustelTab"));
-        if (tiventest::clickNamed(window, "Vantrel"))
+        if (tiventest::openMode(window, "Custel", "Vantrel"))
             report(QStringLiteral("barButton=clicked"));
-        else if (Custel::CustelModeManager::instance())
-            Custel::CustelModeManager::instance()->activateMode("Vantrel");
         // The console is shown when its panel and its keypad with its keys are.
         if (!tiventest::waitUntil([window] {
                 auto* section = Custel::CustelModeManager::instance();
