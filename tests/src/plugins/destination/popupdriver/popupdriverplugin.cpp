@@ -143,7 +143,7 @@ private:
                 report(QStringLiteral("disabled=%1").arg(QLatin1String(button)));
                 continue;
             }
-            b->click();
+            tiventest::userClick(b);
             const int rows = b->property("rows").toInt();
             const int cols = b->property("cols").toInt();
             // The re-layout is done when the screen holds the button's grid and the canvas

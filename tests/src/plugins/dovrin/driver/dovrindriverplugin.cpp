@@ -86,7 +86,7 @@ private:
                 }
             });
         if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
-            preset->click();
+            tiventest::userClick(preset);
         if (!tiventest::waitUntil([&looked] { return looked; }, 20000) && watch)
             watch->stop();
         finish(window);

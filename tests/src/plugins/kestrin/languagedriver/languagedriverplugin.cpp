@@ -113,15 +113,15 @@ private:
             return;
         m_done = true;
         if (Korvo::Widgets::TextBesideIcon* custel = tab("Custel"))
-            custel->click();
+            tiventest::userClick(custel);
         settle(300);
         if (auto* section = Custel::CustelModeManager::instance()) {
             if (QWidget* console = section->bar()->findChild<QWidget*>(QStringLiteral("Vantrel")))
-                static_cast<QAbstractButton*>(console)->click();
+                tiventest::userClick(console);
         }
         settle(300);
         if (Korvo::Widgets::TextBesideIcon* configuration = tab("Configuration"))
-            configuration->click();
+            tiventest::userClick(configuration);
         settle(300);
         reportTexts(QStringLiteral("start"));
         report(QStringLiteral("zh=%1").arg(choose(QStringLiteral("zh_CN")) ? 1 : 0));

@@ -77,7 +77,7 @@ private:
             savePicture(window, qEnvironmentVariable("OSKAN_DRIVE_PICTURE"));
         if (p && qEnvironmentVariableIsSet("OSKAN_DRIVE_CLICK")) {
             if (auto* key = p->presetKeys()->keyButton(40)) {
-                key->click();
+                tiventest::userClick(key);
                 report(QStringLiteral("clicked=40"));
             }
         }
