@@ -256,12 +256,12 @@ protected:
     virtual void start()
     {
         if (m_setup.deviceDeadlineMs > 0)
-            driveWhenDeviceListed(m_setup.deviceDeadlineMs, [this](QWidget* window, bool picked) { drive(window, picked); });
+            driveWhenDeviceListed(m_setup.deviceDeadlineMs, [this](QWidget* window) { drive(window); });
     }
 
     // The steps of a driver that starts from the listed device, with the main window and
     // whether the wait picked the device.
-    virtual void drive(QWidget*, bool) {}
+    virtual void drive(QWidget*) {}
 
     // Reads the output folder from `outVariable`; false when it is not set: the plug-in
     // then does nothing. The report goes to <out>/<reportName>.
@@ -331,9 +331,9 @@ protected:
 
     // Polls every 200 ms, asking the server for its devices while the model holds none.
     // Once the main window is up, the model lists a device and no box or dialog is up, or
-    // once deadlineMs passed, it makes the first listed device the active one when none
-    // is, and calls drive() once, with the window and whether it picked the device.
-    void driveWhenDeviceListed(int deadlineMs, const std::function<void(QWidget*, bool)>& drive)
+    // once deadlineMs passed, it calls drive() once, with the window. The window makes a
+    // listed device the active one itself.
+    void driveWhenDeviceListed(int deadlineMs, const std::function<void(QWidget*)>& drive)
     {
         m_deadline = QDeadlineTimer(deadlineMs);
         startPolling(200, [this, drive] {
@@ -344,11 +344,7 @@ protected:
             if (m_driven || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
                 return;
             m_driven = true;
-            auto* hub = Model::object_brige::instance();
-            const bool pick = !devices.isEmpty() && !hub->activeDevice();
-            if (pick)
-                hub->setActiveDevice(devices.first());
-            drive(window, pick);
+            drive(window);
         });
     }
 

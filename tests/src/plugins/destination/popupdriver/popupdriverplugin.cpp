@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    void drive(QWidget* window, bool) override
+    void drive(QWidget* window) override
     {
         const auto device = reportActiveDevice();
         if (!device || device->getScreens().empty()) {

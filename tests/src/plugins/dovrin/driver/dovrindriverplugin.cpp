@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    void drive(QWidget* window, bool) override
+    void drive(QWidget* window) override
     {
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));

@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    void drive(QWidget* window, bool) override
+    void drive(QWidget* window) override
     {
         auto* hub = Model::object_brige::instance();
         const auto device = reportActiveDevice();

@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    void drive(QWidget* window, bool) override
+    void drive(QWidget* window) override
     {
         installVpuModel();
         const auto device = Model::object_brige::instance()->activeDevice();

@@ -66,11 +66,8 @@ public:
     }
 
 private:
-    void drive(QWidget* window, bool picked) override
+    void drive(QWidget* window) override
     {
-        // The device found after the start-up sync is picked as a user picks it.
-        if (picked)
-            report(QStringLiteral("picked=1"));
         const auto device = Model::object_brige::instance()->activeDevice();
         if (!device) {
             report(QStringLiteral("device=none"));
