@@ -259,8 +259,7 @@ protected:
             driveWhenDeviceListed(m_setup.deviceDeadlineMs, [this](QWidget* window) { drive(window); });
     }
 
-    // The steps of a driver that starts from the listed device, with the main window and
-    // whether the wait picked the device.
+    // The steps of a driver that starts from the listed device, with the main window.
     virtual void drive(QWidget*) {}
 
     // Reads the output folder from `outVariable`; false when it is not set: the plug-in
