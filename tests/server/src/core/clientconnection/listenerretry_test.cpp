@@ -6,6 +6,9 @@
 #include "rpctestsupport.h"
 
 #include <freshprocess.h>
+#include <privatenetwork.h>
+
+#include <QDebug>
 
 #include <pemoserverclientconn/checkthriftconnection.h>
 #include <pemoserverclientconn/tcpconnectionclient.h>
@@ -17,6 +20,12 @@ using namespace RpcTest;
 TEST(ListenerRetry, retriesOnceASecondUntilAPortIsFree)
 {
     TivenTest::inFreshProcess([] {
+        // The freed port waits up to a second for the next try: in a network of the test's
+        // own no test running beside it can take the port in between (where that cannot be
+        // made, the host's). The listener's thread, started later, is in it too.
+        const QString why = testhelpers::enterPrivateNetwork();
+        if (!why.isEmpty())
+            qWarning().noquote() << "running on the host's network:" << why;
         LogCapture log;
         PortRun run(10);
         ASSERT_TRUE(run.valid());
