@@ -19,6 +19,7 @@
 #include "fancytabwidget.h"
 
 #include <coreplugin/icore.h>
+#include <control/operationmiddleadapter.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
@@ -26,9 +27,11 @@
 #include <model/objectbrige.h>
 #include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/iplugin.h>
+#include <zelkwidgets/framelessdialog.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -36,6 +39,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -115,6 +119,71 @@ inline bool openMode(QWidget* window, const char* tabId, const char* entryId = n
             return false;
         },
         timeoutMs);
+}
+
+// Whether `widget` lies inside a widget of the class named `className`.
+inline bool insideClass(const QWidget* widget, const char* className)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->inherits(className))
+            return true;
+    return false;
+}
+
+// The device page's shown "+" button (on the strip of devices); null when it is not shown.
+inline QAbstractButton* shownDeviceAddButton(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->property("NaviButtonAdd").toBool() && button->isVisible() && button->isEnabled()
+            && insideClass(button, "Braskel::Internal::BraskelCenterWidget"))
+            return button;
+    return nullptr;
+}
+
+// The device page's "Add Device" dialog while it is shown; null otherwise.
+inline Zelk::Widgets::FramelessDialog* shownAddDeviceDialog()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("Braskel::Internal::AddDeviceDialog"))
+            return qobject_cast<Zelk::Widgets::FramelessDialog*>(top);
+    return nullptr;
+}
+
+// Adds the devices the server lists the way a user does while the model holds none:
+// Configuration > Device, the strip's "+", Refresh while the dialog lists no device, OK
+// once it lists one (its rows come ticked). One click per call and at most one per `next`;
+// true once the model holds a device and the dialog is gone.
+inline bool addListedDevices(QWidget* window, QDeadlineTimer& next)
+{
+    if (!Model::DeviceList::instance()->getDevices().isEmpty())
+        return !shownAddDeviceDialog();
+    if (!window || !next.hasExpired() || !OperationMiddleAdapter::instance()->isConnectHW())
+        return false;
+    if (Zelk::Widgets::FramelessDialog* dialog = shownAddDeviceDialog()) {
+        // A waiting dialog or a box over it: the user waits.
+        if (QApplication::activeModalWidget() != dialog)
+            return false;
+        auto* table = dialog->findChild<QAbstractItemView*>(QStringLiteral("OnlineDevcieTableView"));
+        const bool listed = table && table->model() && table->model()->rowCount() > 0;
+        QAbstractButton* refresh = dialog->findChild<QAbstractButton*>(QStringLiteral("RefreshButton"));
+        userClick(listed ? static_cast<QWidget*>(dialog->okButton()) : refresh);
+        next.setRemainingTime(1000);
+        return false;
+    }
+    if (QApplication::activeModalWidget())
+        return false;
+    if (QAbstractButton* add = shownDeviceAddButton(window)) {
+        userClick(add);
+        next.setRemainingTime(1000);
+        return false;
+    }
+    QAbstractButton* tab = modeTab(window, "Configuration");
+    if (tab && !tab->isChecked())
+        userClick(tab);
+    else if (QAbstractButton* entry = navigationEntry(window, "Braskel"))
+        userClick(entry);
+    next.setRemainingTime(300);
+    return false;
 }
 
 // Clicks the first visible, enabled button named `name` under `root`, as a user does;
@@ -328,19 +397,20 @@ protected:
         QObject::connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, start);
     }
 
-    // Polls every 200 ms, asking the server for its devices while the model holds none.
-    // Once the main window is up, the model lists a device and no box or dialog is up, or
-    // once deadlineMs passed, it calls drive() once, with the window. The window makes a
-    // listed device the active one itself.
+    // Polls every 200 ms, adding the devices the server lists through the device page
+    // while the model holds none (see addListedDevices). Once the main window is up, the
+    // model lists a device and no box or dialog is up, or once deadlineMs passed, it calls
+    // drive() once, with the window.
     void driveWhenDeviceListed(int deadlineMs, const std::function<void(QWidget*)>& drive)
     {
         m_deadline = QDeadlineTimer(deadlineMs);
         startPolling(200, [this, drive] {
             QWidget* window = Core::ICore::mainWindow();
-            requestDevicesWhileNone(m_refresh);
-            const auto devices = Model::DeviceList::instance()->getDevices();
+            if (m_driven)
+                return;
+            const bool listed = addListedDevices(window, m_nextClick);
             const bool idle = !QApplication::activeModalWidget();
-            if (m_driven || !window || !((!devices.isEmpty() && idle) || m_deadline.hasExpired()))
+            if (!window || !((listed && idle) || m_deadline.hasExpired()))
                 return;
             m_driven = true;
             drive(window);
@@ -408,7 +478,7 @@ private:
     DriverSetup m_setup;
     QString m_reportName = QStringLiteral("report.txt");
     QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
+    QDeadlineTimer m_nextClick{0};
     bool m_driven = false;
 };
 

@@ -132,9 +132,8 @@ private:
     {
         if (m_started)
             return;
-        tiventest::requestDevicesWhileNone(m_refresh);
         QWidget* window = Core::ICore::mainWindow();
-        auto* hub = Model::object_brige::instance();
+        tiventest::addListedDevices(window, m_nextClick);
         const auto devices = Model::DeviceList::instance()->getDevices();
         std::shared_ptr<Model::Device> online;
         for (const auto& d : devices)
@@ -143,8 +142,6 @@ private:
         if (!window || QApplication::activeModalWidget() || (!online && !m_deadline.hasExpired()))
             return;
         m_started = true;
-        if (online && hub->activeDevice() != online)
-            hub->setActiveDevice(online);
         report(QStringLiteral("device=%1 online=%2").arg(online ? online->getIPAddress() : QStringLiteral("none")).arg(online != nullptr));
         // The window asks for the device's data to be read first, as the user then does.
         if (online && !online->isSyncDataSuccess())
@@ -659,7 +656,7 @@ private:
     }
 
     QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh;
+    QDeadlineTimer m_nextClick;
     bool m_started = false;
     QString m_textsFile;
     bool m_recordOnly = false;

@@ -32,6 +32,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QToolButton>
@@ -79,6 +81,20 @@ private:
         report(QStringLiteral("renamed=%1|%2").arg(active ? active->getName() : QStringLiteral("-")).arg(field->hasFocus()));
     }
 
+    // A click into the field, all of its text selected, then the text typed; a box is
+    // reached with Tab and picks the entry whose name is typed.
+    static void type(QWidget* field, const QString& text)
+    {
+        if (qobject_cast<QComboBox*>(field)) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, text);
+            return;
+        }
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
     void poll()
     {
         QWidget* window = Core::ICore::mainWindow();
@@ -123,7 +139,7 @@ private:
             if (m_rows < 2) {
                 // The server may still be finding the devices; the user presses Refresh.
                 if (++m_polls % 10 == 0)
-                    dialog->onlineFrame()->refreshInitOnlineDevices();
+                    tiventest::userClick(dialog->onlineFrame()->findChild<QAbstractButton*>(QStringLiteral("RefreshButton")));
                 return;
             }
             for (const OnlineDeviceInfo& info : model->deviceInfos())
@@ -135,12 +151,13 @@ private:
             Korvo::Widgets::CheckBoxHeaderView* header = dialog->onlineFrame()->headerView();
             report(QStringLiteral("header=%1|%2").arg(header->isChecked()).arg(header->isPartial()));
             savePicture(dialog, QStringLiteral("adddevice.png"));
-            dialog->accept();
+            tiventest::userClick(dialog->okButton());
             m_step = 3;
             return;
         }
         case 3: {
-            if (QApplication::activeModalWidget() && !AddDeviceDialog::current())
+            // OK hides the dialog, adds the ticked rows and closes it.
+            if (AddDeviceDialog::current() || QApplication::activeModalWidget())
                 return;
             for (const auto& device : Model::DeviceList::instance()->getDevices())
                 report(QStringLiteral("device=%1").arg(device->getIPAddress()));
@@ -187,21 +204,40 @@ private:
             if (!dialog || !dialog->isVisible())
                 return;
             addTestInputCard();
-            dialog->switchPage(1);
-            OfflineDeviceFrame* form = dialog->offlineFrame();
-            form->nameEdit()->setText(QStringLiteral("Studio"));
-            const int type = form->typeBox()->findData(QVariant::fromValue<ushort>(0x7506));
-            if (type >= 0)
-                form->typeBox()->setCurrentIndex(type);
-            form->ipEdit()->setText(QStringLiteral("192.168.0.20"));
-            form->panelScene()->changeSubcard(0, kTestInputCard);
-            dialog->accept(); // the form's device becomes a ticked row
-            report(QStringLiteral("rows=%1").arg(dialog->onlineFrame()->tableModel()->rowCount()));
-            dialog->accept(); // adds the ticked rows not yet added
+            // The user switches to the form for a device that is not online.
+            tiventest::userClick(dialog->onlineFrame()->findChild<QAbstractButton*>(QStringLiteral("selectOfflineButton")));
             m_step = 7;
             return;
         }
         case 7: {
+            AddDeviceDialog* dialog = AddDeviceDialog::current();
+            if (!dialog || dialog->currentPage() != 1)
+                return;
+            OfflineDeviceFrame* form = dialog->offlineFrame();
+            type(form->nameEdit(), QStringLiteral("Studio"));
+            // The type box picks the entry whose name the user types.
+            const int entry = form->typeBox()->findData(QVariant::fromValue<ushort>(0x7506));
+            if (entry >= 0)
+                type(form->typeBox(), form->typeBox()->itemText(entry));
+            const QStringList octets = QStringLiteral("192.168.0.20").split(QLatin1Char('.'));
+            const QList<QLineEdit*> fields = form->ipEdit()->fields();
+            for (int i = 0; i < fields.size() && i < octets.size(); ++i)
+                type(fields.at(i), octets.at(i));
+            form->panelScene()->changeSubcard(0, kTestInputCard);
+            tiventest::userClick(dialog->okButton()); // the form's device becomes a ticked row
+            m_step = 8;
+            return;
+        }
+        case 8: {
+            AddDeviceDialog* dialog = AddDeviceDialog::current();
+            if (!dialog || dialog->currentPage() != 0 || QApplication::activeModalWidget() != dialog)
+                return;
+            report(QStringLiteral("rows=%1").arg(dialog->onlineFrame()->tableModel()->rowCount()));
+            tiventest::userClick(dialog->okButton()); // adds the ticked rows not yet added
+            m_step = 9;
+            return;
+        }
+        case 9: {
             if (AddDeviceDialog::current() && AddDeviceDialog::current()->isVisible())
                 return;
             const auto studio = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.20"));

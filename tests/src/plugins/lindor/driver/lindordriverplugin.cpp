@@ -76,26 +76,16 @@ private:
             finish(window);
             return;
         }
+        // While the window holds no device, the user adds the listed one on the device
+        // page; the window reads it and makes it the active one.
+        if (m_step == 0 && !readyDevice())
+            tiventest::addListedDevices(window, m_nextClick);
         if (!idle)
             return;
         switch (m_step) {
         case 0:
-            if (!readyDevice()) {
-                // The start-up read may come before the server found the device: read
-                // the server's list again now and then, as the start-up does.
-                // The user picks the listed device as the one to work on.
-                const auto listed = Model::DeviceList::instance()->getDevices();
-                if (!listed.isEmpty() && listed.first() && !Model::object_brige::instance()->activeDevice()) {
-                    report(QStringLiteral("choose=%1").arg(listed.first()->getIPAddress()));
-                    Model::object_brige::instance()->setActiveDevice(listed.first());
-                    return;
-                }
-                if (OperationMiddleAdapter::instance()->isConnectHW() && ++m_polls % 15 == 0) {
-                    const int code = tiventest::addListedDevices();
-                    report(QStringLiteral("read=%1 listed=%2").arg(code).arg(Model::DeviceList::instance()->getDevices().size()));
-                }
+            if (!readyDevice())
                 return;
-            }
             report(QStringLiteral("device=%1").arg(readyDevice()->getIPAddress()));
             // The user picks Input in the configuration bar.
             if (!tiventest::openMode(window, "Configuration", "Lindor"))
@@ -205,7 +195,7 @@ private:
     QDeadlineTimer m_deadline;
     int m_step = 0;
     bool m_started = false;
-    int m_polls = 0;
+    QDeadlineTimer m_nextClick{0};
 };
 
 #include "lindordriverplugin.moc"

@@ -71,8 +71,8 @@ private:
     {
         if (m_started)
             return;
-        tiventest::requestDevicesWhileNone(m_refresh);
-        if (Model::DeviceList::instance()->getDevices().isEmpty() && !m_deadline.hasExpired())
+        const bool listed = tiventest::addListedDevices(Core::ICore::mainWindow(), m_nextClick);
+        if (!(listed && !QApplication::activeModalWidget()) && !m_deadline.hasExpired())
             return;
         m_started = true;
         QTimer::singleShot(300, this, &ProgrammingDriverPlugin::drive);
@@ -260,7 +260,7 @@ private:
     }
 
     QDeadlineTimer m_deadline;
-    QDeadlineTimer m_refresh{0};
+    QDeadlineTimer m_nextClick{0};
     bool m_started = false;
 };
 
