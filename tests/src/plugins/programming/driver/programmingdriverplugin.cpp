@@ -82,9 +82,7 @@ private:
     {
         QWidget* window = Core::ICore::mainWindow();
         auto* hub = Model::object_brige::instance();
-        const auto devices = Model::DeviceList::instance()->getDevices();
-        if (!hub->activeDevice() && !devices.isEmpty())
-            hub->setActiveDevice(devices.first());
+        // The device the user added is the active one.
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         report(QStringLiteral("ip=%1 online=%2")
