@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -47,14 +51,53 @@ namespace detail {
 
 } // namespace detail
 
+// Sets TMPDIR to a new folder under the present one for the copy, and removes the folder
+// with what the copy left in it once the copy ended: the copy ends with _exit, which runs
+// no destructor, so its test's temporary folders would stay.
+class FreshTemporaryFolder
+{
+public:
+    FreshTemporaryFolder()
+    {
+        const char* present = std::getenv("TMPDIR");
+        if (present)
+            m_saved = present;
+        std::string pattern = (present && *present ? std::string(present) : std::string("/tmp")) + "/fresh-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_folder = pattern;
+        ::setenv("TMPDIR", m_folder.c_str(), 1);
+    }
+    ~FreshTemporaryFolder()
+    {
+        if (m_folder.empty())
+            return;
+        if (m_saved)
+            ::setenv("TMPDIR", m_saved->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    FreshTemporaryFolder(const FreshTemporaryFolder&) = delete;
+    FreshTemporaryFolder& operator=(const FreshTemporaryFolder&) = delete;
+
+private:
+    std::string m_folder;
+    std::optional<std::string> m_saved;
+};
+
 inline void inFreshProcess(const std::function<void()>& body)
 {
     // "threadsafe" starts the child by executing the program again (not a bare fork), so
     // none of the state the earlier tests of this process left behind reaches it.
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(detail::runAndExit(body), ::testing::ExitedWithCode(0), "all checks passed")
-        << "the checks above ran in a freshly started copy of the test program";
+    {
+        const FreshTemporaryFolder temporary;
+        EXPECT_EXIT(detail::runAndExit(body), ::testing::ExitedWithCode(0), "all checks passed")
+            << "the checks above ran in a freshly started copy of the test program";
+    }
     GTEST_FLAG_SET(death_test_style, style);
 }
 

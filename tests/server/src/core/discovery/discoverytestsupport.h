@@ -61,6 +61,22 @@ struct Setting
     std::string value;
 };
 
+// The folder of this process's settings, removed when the process ends.
+inline const std::filesystem::path& settingsFolder()
+{
+    static const struct Folder
+    {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("discovery-test-" + std::to_string(::getpid()));
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
 // Writes the shipped settings with the edits (keys are replaced or added) into a
 // folder of this process and loads them into ServerCfg.
 inline bool loadSettings(const std::vector<Setting>& edits)
@@ -90,8 +106,7 @@ inline bool loadSettings(const std::vector<Setting>& edits)
                 section.second.push_back({edit.key, edit.value});
         }
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("discovery-test-" + std::to_string(::getpid()));
+    const std::filesystem::path& folder = settingsFolder();
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "korvoserver.ini").string();
     std::ofstream out(path);
