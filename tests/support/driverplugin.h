@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -73,6 +74,21 @@ inline void userClick(QWidget* widget)
         if (target)
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     });
+}
+
+// A click at the middle of the widget, delivered before this returns, as click() would:
+// what it opens runs inside it.
+inline void clickNow(QWidget* widget)
+{
+    if (widget)
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// A click at the drawn middle of the bar's tab `index`; nothing when there is no such tab.
+inline void clickTab(QTabBar* bar, int index)
+{
+    if (bar && index >= 0 && index < bar->count())
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
 // The tab of the window's mode bar for a mode id; null when there is none.

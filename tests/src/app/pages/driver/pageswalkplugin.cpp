@@ -315,7 +315,7 @@ private:
             // The test mode holds the other tabs until the user leaves it by its exit.
             for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
                 if (b->property("exitButton").toBool() && b->isVisible()) {
-                    b->click();
+                    tiventest::clickNow(b);
                     wait(1500);
                     break;
                 }
@@ -394,7 +394,7 @@ private:
     {
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
             if (b->property("MenuTabButtonKey").toString() == id && b->isVisible() && b->isEnabled()) {
-                b->click();
+                tiventest::clickNow(b);
                 break;
             }
         if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id))
@@ -436,11 +436,11 @@ private:
             for (int i = 0; i < tabs->count(); ++i) {
                 if (i == was || !tabs->isTabEnabled(i))
                     continue;
-                tabs->setCurrentIndex(i);
+                tiventest::clickTab(tabs->tabBar(), i);
                 wait(200);
                 shoot(window, name + QStringLiteral("-tab%1").arg(i));
             }
-            tabs->setCurrentIndex(was);
+            tiventest::clickTab(tabs->tabBar(), was);
         }
         popup(window, name);
     }
@@ -516,12 +516,12 @@ private:
             for (int i = 0; i < bar->count(); ++i) {
                 if (i == was || !bar->isTabEnabled(i) || !bar->isVisible())
                     continue;
-                bar->setCurrentIndex(i);
+                tiventest::clickTab(bar, i);
                 wait(250);
                 shoot(root, name + QStringLiteral("-%1").arg(i));
             }
             if (bar->isVisible())
-                bar->setCurrentIndex(was);
+                tiventest::clickTab(bar, was);
         }
     }
 
@@ -602,7 +602,7 @@ private:
                 handled = true;
             }, 10000);
             if (opener) {
-                opener->click();
+                tiventest::clickNow(opener);
             } else {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
                 QApplication::sendEvent(window, &press);

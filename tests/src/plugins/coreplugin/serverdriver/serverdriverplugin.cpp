@@ -87,7 +87,7 @@ private:
         // second first-device sync.
         if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
             report(QStringLiteral("reconnect"));
-            button->click();
+            tiventest::clickNow(button);
             report(QStringLiteral("reconnected=%1").arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
         }
         // The language menu: its entries, then a switch to the first unchecked one.

@@ -120,7 +120,7 @@ private:
             for (int i = 0; i < bar->count(); ++i)
                 if (bar->tabData(i).toInt() == kind)
                     index = i;
-            bar->setCurrentIndex(index);
+            tiventest::clickTab(bar, index);
             if (index < 0
                 || !tiventest::waitUntil([bar, index] { return bar->currentIndex() == index && tiventest::navigationPageShown(bar); }))
                 report(QStringLiteral("noPage=%1").arg(QLatin1String(names[kind])));

@@ -176,7 +176,7 @@ private:
                     index = i;
             if (index < 0)
                 continue;
-            bar->setCurrentIndex(index);
+            tiventest::clickTab(bar, index);
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
             report(QStringLiteral("tab=%1|%2|%3").arg(QLatin1String(names[type])).arg(index).arg(host->page(

@@ -109,7 +109,7 @@ private:
         const char* names[] = {"general", "layout", "color", "input"};
         for (int i = 0; i < 4; ++i) {
             if (tabs) {
-                tabs->setCurrentIndex(i);
+                tiventest::clickTab(tabs, i);
                 if (!tiventest::waitUntil([tabs, i] { return tabs->currentIndex() == i && tiventest::navigationPageShown(tabs); }))
                     report(QStringLiteral("noPage=%1").arg(QLatin1String(names[i])));
             }

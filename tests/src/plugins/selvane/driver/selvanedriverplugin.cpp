@@ -107,7 +107,7 @@ private:
         report(QStringLiteral("tabs=%1").arg(tabs ? tabs->count() : 0));
         const char* names[] = {"popup-general.png", "popup-timing.png", "popup-color.png"};
         for (int i = 0; tabs && i < 3; ++i) {
-            tabs->setCurrentIndex(i);
+            tiventest::clickTab(tabs, i);
             for (int k = 0; k < 5; ++k)
                 QApplication::processEvents();
             savePicture(popup, QLatin1String(names[i]));

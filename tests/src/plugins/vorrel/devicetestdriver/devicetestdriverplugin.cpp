@@ -105,9 +105,8 @@ private:
         report(QStringLiteral("selftest=%1").arg(device->deviceConfig().selfTestSupported ? 1 : 0));
 
         // Settings, then its page "Device Test", as a user clicks them.
-        Core::ModeManager::activateMode("Custel");
-        if (Custel::CustelModeManager* settings = Custel::CustelModeManager::instance())
-            settings->activateMode("Brimsk");
+        if (!tiventest::openMode(window, "Custel", "Brimsk"))
+            report(QStringLiteral("noDeviceTestEntry"));
         wait(500);
         if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
             if (Brimsk::Internal::BrimskWidget* page = brimsk->page())
@@ -122,7 +121,7 @@ private:
         savePicture(window, QStringLiteral("tiven-vorrel.png"));
         if (Vorrel::VorrelPlugin* vorrel = Vorrel::VorrelPlugin::instance())
             if (vorrel->panel())
-                vorrel->panel()->exitButton()->click();
+                tiventest::clickNow(vorrel->panel()->exitButton());
         wait(300);
         report(QStringLiteral("afterExit=%1").arg(Core::ModeManager::currentMode().toString()));
         report(QStringLiteral("vorrelVisibleAfter=%1").arg(vorrelTabVisible() ? 1 : 0));
