@@ -208,7 +208,7 @@ inline bool clickNamed(QWidget* root, const char* name)
 {
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>(QLatin1String(name))) {
         if (button->isVisible() && button->isEnabled()) {
-            button->click();
+            clickNow(button);
             return true;
         }
     }
@@ -225,25 +225,6 @@ inline bool triggerAction(const char* id)
     command->action()->trigger();
     return true;
 }
-
-#if __has_include(<configuration/configurationmodemanager.h>)
-// The configuration tab, then its page `id`, as their bars open them; the section.
-inline Configuration::ConfigurationModeManager* activateConfigurationPage(const char* id)
-{
-    Core::ModeManager::activateMode("Configuration");
-    auto* section = Configuration::ConfigurationModeManager::instance();
-    if (section)
-        section->activateMode(id);
-    return section;
-}
-
-// Whether the configuration tab shows the section's page `id`.
-inline bool configurationPageShown(Configuration::ConfigurationModeManager* section, const char* id)
-{
-    return Core::ModeManager::currentMode() == Zelk::Utils::Id("Configuration") && section
-        && section->currentMode() == Zelk::Utils::Id(id);
-}
-#endif
 
 // What the report says of a box it answers: "box=<title>", "box=<text>",
 // "box=<title>:<text>", or nothing.

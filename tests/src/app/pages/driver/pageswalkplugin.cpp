@@ -309,6 +309,10 @@ private:
             if (switched)
                 switchLanguage(window, m_startLanguage, false);
         }
+        // The test mode's tab shows only once the device's self-test passed, which the
+        // emulated device does not run: the walk opens the mode itself.
+        if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))))
+            Core::ModeManager::activateMode("Vorrel");
         if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
             m_visited.insert(QStringLiteral("Vorrel"));
             page(window, tag + QStringLiteral("/Vorrel"));
@@ -377,7 +381,7 @@ private:
     {
         const QString child = childId.toString();
         if (!tiventest::clickNamed(window, child.toLatin1().constData()))
-            section->activateMode(childId);
+            report(QStringLiteral("noEntry=%1").arg(child));
         wait(500);
         // A slow build (a sanitizer build on a loaded machine) may take longer to get there.
         if (section->currentMode() != childId)
@@ -397,8 +401,6 @@ private:
                 tiventest::clickNow(b);
                 break;
             }
-        if (Core::ModeManager::currentMode() != Zelk::Utils::Id::fromString(id))
-            Core::ModeManager::activateMode(Zelk::Utils::Id::fromString(id));
         wait(600);
         const auto reached = [&] { return Core::ModeManager::currentMode() == Zelk::Utils::Id::fromString(id); };
         if (!reached())

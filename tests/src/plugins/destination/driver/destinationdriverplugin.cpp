@@ -38,7 +38,9 @@ private:
         const auto device = reportActiveDevice();
         if (device)
             report(QStringLiteral("modelScreens=%1").arg(device->getAllScreens().size()));
-        auto* section = tiventest::activateConfigurationPage("Destination");
+        if (!tiventest::openMode(window, "Configuration", "Destination"))
+            report(QStringLiteral("noDestinationPage"));
+        auto* section = Configuration::ConfigurationModeManager::instance();
         auto cards = [window] {
             int n = 0;
             for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))

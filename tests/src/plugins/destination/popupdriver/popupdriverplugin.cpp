@@ -46,8 +46,7 @@ private:
         }
         device->deviceConfig().borderFuseSupported = true;
         device->deviceConfig().outputAreaSupported = true;
-        auto* section = tiventest::activateConfigurationPage("Destination");
-        if (!tiventest::waitUntil([section] { return tiventest::configurationPageShown(section, "Destination"); }))
+        if (!tiventest::openMode(window, "Configuration", "Destination"))
             report(QStringLiteral("noDestinationPage"));
         m_screen = device->getScreens().front();
         auto* hub = Model::object_brige::instance();

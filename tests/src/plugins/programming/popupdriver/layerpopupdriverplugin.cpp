@@ -37,8 +37,7 @@ private:
     {
         auto* hub = Model::object_brige::instance();
         const auto device = reportActiveDevice();
-        auto* section = tiventest::activateConfigurationPage("Programming");
-        if (!tiventest::waitUntil([section] { return tiventest::configurationPageShown(section, "Programming"); }))
+        if (!tiventest::openMode(window, "Configuration", "Programming"))
             report(QStringLiteral("noProgrammingPage"));
         if (device && !hub->activeScreen() && !device->getScreens().empty())
             hub->setActivedScreen(device->getScreens().front());

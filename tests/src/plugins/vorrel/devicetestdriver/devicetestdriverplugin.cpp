@@ -114,6 +114,8 @@ private:
         savePicture(window, QStringLiteral("tiven-devicetest.png"));
 
         report(QStringLiteral("vorrelVisibleBefore=%1").arg(vorrelTabVisible() ? 1 : 0));
+        // The window enters the test mode once the device's self-test passed, which the
+        // emulated device does not run: the driver enters it itself.
         Core::ModeManager::activateMode("Vorrel");
         wait(300);
         report(QStringLiteral("current=%1").arg(Core::ModeManager::currentMode().toString()));
