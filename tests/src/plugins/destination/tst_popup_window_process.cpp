@@ -54,6 +54,9 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     const std::string text = report.join('|').toStdString();
     ASSERT_TRUE(report.contains("done")) << text << run.err.right(3000).toStdString();
     EXPECT_TRUE(report.contains("device=127.0.0.2")) << text;
+    // The click on the first screen's card selected it.
+    EXPECT_FALSE(report.contains("noScreenCard")) << text;
+    EXPECT_FALSE(report.contains("noScreenSelected")) << text;
     EXPECT_TRUE(report.contains("popupSize=1200x700")) << text;
     EXPECT_TRUE(report.contains("tabs=General,Color,Output,Advance")) << text;
     EXPECT_TRUE(report.contains("grid=2x2/4 items=4")) << text;

@@ -11,6 +11,7 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/navisliderframe.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -50,9 +51,18 @@ private:
             report(QStringLiteral("noDestinationPage"));
         m_screen = device->getScreens().front();
         auto* hub = Model::object_brige::instance();
-        hub->setActivedScreen(m_screen);
-        hub->clearScreenList(false);
-        hub->appendSelectedScreen(m_screen);
+        // The user clicks the first screen's card in the page's list (a checked card is
+        // the selected one already).
+        const auto firstCard = [window]() -> QAbstractButton* {
+            for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+                if (list->isVisible() && !list->getContentButtons().isEmpty())
+                    return list->getContentButtons().first();
+            return nullptr;
+        };
+        if (!tiventest::waitUntil([&firstCard] { return firstCard() != nullptr; }))
+            report(QStringLiteral("noScreenCard"));
+        else if (!firstCard()->isChecked())
+            tiventest::clickNow(firstCard());
         if (!tiventest::waitUntil([this, hub] {
                 const auto selected = hub->selectedScreen();
                 return hub->activeScreen() == m_screen && selected.size() == 1 && selected.front() == m_screen;
