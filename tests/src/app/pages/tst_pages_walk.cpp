@@ -114,6 +114,8 @@ void walk(const WalkCase& c)
     const std::string report = run.report.join('\n').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << "\n" << run.err.right(4000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2 online=1")) << report;
+    // The last pages are walked after the device was removed on the device page.
+    EXPECT_TRUE(run.report.contains("removed=0")) << report;
     EXPECT_TRUE(run.report.contains("synced=1")) << report;
     EXPECT_TRUE(run.report.contains(QStringLiteral("switched=%1").arg(c.other))) << report;
     QStringList fails, language, unvisited;

@@ -204,9 +204,9 @@ private:
                 pass(QStringLiteral("switched"), true);
             }
         }
-        // The peripheral page is offered only while no device is active: the last pages are
-        // walked without one.
-        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        // The peripheral page is offered only while no device is active: the user removes
+        // the device, and the last pages are walked without one.
+        removeDevices(window);
         wait(600);
         noDevicePass(window);
 
@@ -360,6 +360,29 @@ private:
         QFile file(m_textsFile);
         if (file.open(QIODevice::Append))
             file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+
+    // On Configuration > Device, the "×" of each device's entry, answered Yes; reports
+    // "removed=<devices left>".
+    void removeDevices(QWidget* window)
+    {
+        if (!tiventest::openMode(window, "Configuration", "Braskel"))
+            report(QStringLiteral("noDevicePage"));
+        const auto closeButton = [window]() -> QAbstractButton* {
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("closeButton")))
+                if (b->isVisible() && b->isEnabled() && tiventest::insideClass(b, "Braskel::Internal::DeviceDetailListWidgetItem"))
+                    return b;
+            return nullptr;
+        };
+        tiventest::waitUntil(
+            [&closeButton] {
+                if (Model::DeviceList::instance()->getDevices().isEmpty())
+                    return true;
+                tiventest::clickNow(closeButton());
+                return false;
+            },
+            10000);
+        report(QStringLiteral("removed=%1").arg(Model::DeviceList::instance()->getDevices().size()));
     }
 
     void noDevicePass(QWidget* window)
