@@ -37,6 +37,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QFile>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -200,6 +201,34 @@ inline bool addListedDevices(QWidget* window, QDeadlineTimer& next)
         userClick(entry);
     next.setRemainingTime(300);
     return false;
+}
+
+// Switches the active device to its test mode as a user does: Ctrl+N on the panel of
+// Configuration > Device. The window runs the device's self-test on Settings > Device
+// Test and enters the test mode once its box is answered Next (OK). Says what went wrong
+// through `say`; whether the test mode is the current mode within the time.
+inline bool enterTestMode(QWidget* window, const std::function<void(const QString&)>& say)
+{
+    if (!openMode(window, "Configuration", "Braskel"))
+        say(QStringLiteral("noDevicePage"));
+    QGraphicsView* panel = nullptr;
+    waitUntil([window, &panel] {
+        for (QGraphicsView* view : window->findChildren<QGraphicsView*>())
+            if (view->isVisible() && insideClass(view, "Braskel::Internal::BraskelCenterWidget"))
+                panel = view;
+        return panel != nullptr;
+    });
+    if (!panel) {
+        say(QStringLiteral("noPanel"));
+        return false;
+    }
+    // The panel's scene takes keys only while its window is the active one.
+    window->activateWindow();
+    if (!waitUntil([window] { return window->isActiveWindow(); }))
+        say(QStringLiteral("windowInactive"));
+    panel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel, Qt::Key_N, Qt::ControlModifier);
+    return waitUntil([] { return Core::ModeManager::currentMode() == Zelk::Utils::Id("Vorrel"); });
 }
 
 // Clicks the first visible, enabled button named `name` under `root`, as a user does;

@@ -1,13 +1,17 @@
 // The real Tiven of the build, offscreen, with an emulated device of the demo model
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
-// the test mode opens by its id and "exit" hides its tab again. LAN discovery needs a
-// network of the test's own (root). The test plug-in asks for the device list again
-// and registers the demo model's description, which the application does not load yet.
+// Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
+// mode, and "exit" hides its tab again. LAN discovery needs a network of the test's own
+// (root). The test plug-in adds the listed device on the device page and registers the
+// demo model's description, which the application does not load yet.
 #include "privatenetwork.h"
 #include "testoutput.h"
+#include "emulatorstate.h"
 #include "tiveninstall.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -17,18 +21,21 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     const QString skip = testhelpers::enterPrivateNetwork();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
-    QProcess emulator;
-    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   {"--count", "1", "--first-host", "2", "--model", "7506"});
-    ASSERT_TRUE(emulator.waitForStarted(10000));
-
     tiventest::TivenInstall install;
     ASSERT_TRUE(install.isReady());
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   {"--count", "1", "--first-host", "2", "--model", "7506", "--state-file", stateFile});
+    ASSERT_TRUE(emulator.waitForStarted(10000));
+
     const QString out = tiventest::testOutputSubfolder("vorrel", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_DEVICETEST_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -43,4 +50,21 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("afterExit=Vorrel")) << report;
     EXPECT_FALSE(QImage(out + "/tiven-devicetest.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-vorrel.png").isNull());
+
+    // Ctrl+N on the device page asked the device for its self-test once, and only then
+    // did the test mode set the device up; nothing of it went out twice in a row.
+    EXPECT_TRUE(run.report.contains("box=Info")) << report;
+    EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
+    namespace emu = tiventest::emulator;
+    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
+    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 2) << report;
+    const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
+    const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
+    const std::string records = emu::describeAll(entered).join(" | ").toStdString();
+    EXPECT_EQ(emu::count(before, "Update Model::Device 0 {22,23}"), 0);
+    ASSERT_FALSE(entered.isEmpty());
+    EXPECT_EQ(emu::describe(entered.first().toObject()), "Update Model::Device 0 {22,23}") << records;
+    EXPECT_EQ(emu::count(entered, "Update Model::Device 0 {22,23}"), 1) << records;
+    EXPECT_EQ(emu::repeats(entered).join(" | ").toStdString(), "") << records;
 }

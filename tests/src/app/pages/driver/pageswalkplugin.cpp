@@ -309,10 +309,10 @@ private:
             if (switched)
                 switchLanguage(window, m_startLanguage, false);
         }
-        // The test mode's tab shows only once the device's self-test passed, which the
-        // emulated device does not run: the walk opens the mode itself.
+        // The test mode's tab shows once the device passed its self-test, which the user
+        // starts on the device page.
         if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))))
-            Core::ModeManager::activateMode("Vorrel");
+            tiventest::enterTestMode(window, [this](const QString& line) { report(QStringLiteral("testMode=%1").arg(line)); });
         if (last && (only.isEmpty() || only.contains(QStringLiteral("Vorrel"))) && activateTab(window, QStringLiteral("Vorrel"))) {
             m_visited.insert(QStringLiteral("Vorrel"));
             page(window, tag + QStringLiteral("/Vorrel"));

@@ -1,6 +1,7 @@
 // Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
 // output folder it waits for the synchronised active device, opens the settings page
-// "Device Test", enters the test mode "Vorrel" (answering Yes to its question), leaves it
+// "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
+// Next; boxes are answered Yes or OK), leaves it
 // with "exit", reports what it saw, writes pictures of the window and closes it.
 //
 // The application does not load device model descriptions yet; when the device's model
@@ -66,6 +67,15 @@ public:
     }
 
 private:
+    void enterTestMode(QWidget* window)
+    {
+        reportRecords(QStringLiteral("before-test-mode"));
+        if (!tiventest::enterTestMode(window, [this](const QString& line) { report(line); }))
+            report(QStringLiteral("testModeNotEntered"));
+        wait(300);
+        reportRecords(QStringLiteral("test-mode"));
+    }
+
     void drive(QWidget* window) override
     {
         const auto device = Model::object_brige::instance()->activeDevice();
@@ -114,10 +124,10 @@ private:
         savePicture(window, QStringLiteral("tiven-devicetest.png"));
 
         report(QStringLiteral("vorrelVisibleBefore=%1").arg(vorrelTabVisible() ? 1 : 0));
-        // The window enters the test mode once the device's self-test passed, which the
-        // emulated device does not run: the driver enters it itself.
-        Core::ModeManager::activateMode("Vorrel");
-        wait(300);
+        // The user switches the device to its test mode on the device page (Ctrl+N on its
+        // panel): the window runs the device's self-test on Settings > Device Test and,
+        // once the user confirms the result with Next, enters the test mode.
+        enterTestMode(window);
         report(QStringLiteral("current=%1").arg(Core::ModeManager::currentMode().toString()));
         report(QStringLiteral("vorrelVisible=%1").arg(vorrelTabVisible() ? 1 : 0));
         savePicture(window, QStringLiteral("tiven-vorrel.png"));
