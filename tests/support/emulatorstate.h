@@ -249,6 +249,12 @@ inline QList<Action> actionsOf(const QStringList& report, const QJsonArray& reco
     return out;
 }
 
+// The actions of a run for the device at `ip` in a snapshot of the emulator's state.
+inline QList<Action> actionsAt(const QJsonObject& state, const QStringList& report, const QString& ip)
+{
+    return actionsOf(report, commandsOf(deviceAt(state, ip)), ip);
+}
+
 inline Action actionNamed(const QList<Action>& actions, const QString& name)
 {
     for (const Action& action : actions)

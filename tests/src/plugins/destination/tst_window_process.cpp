@@ -75,8 +75,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     // nothing twice, though two outputs were placed on its preview (the driver counts the
     // device's records before the dialog opens and after it closed).
     namespace emu = tiventest::emulator;
-    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
-    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
     ASSERT_EQ(actions.size(), 2) << report;
     const QJsonArray cancelled = emu::actionNamed(actions, "newscreen-cancelled").records;
     const std::string records = emu::describeAll(cancelled).join(" | ").toStdString();

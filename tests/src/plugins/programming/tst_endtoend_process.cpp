@@ -81,8 +81,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     // device's records after each): the dropped input's layer, then one take; no change
     // repeated in either, and one record per changed object where one map does.
     namespace emu = tiventest::emulator;
-    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
-    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
     ASSERT_EQ(actions.size(), 3) << report;
     const QJsonArray drop = emu::actionNamed(actions, "drop").records;
     const QJsonArray taken = emu::actionNamed(actions, "take").records;

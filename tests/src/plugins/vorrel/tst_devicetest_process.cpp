@@ -56,8 +56,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_TRUE(run.report.contains("box=Info")) << report;
     EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
     namespace emu = tiventest::emulator;
-    const QJsonArray all = emu::commandsOf(emu::deviceAt(state, "127.0.0.2"));
-    const QList<emu::Action> actions = emu::actionsOf(run.report, all, "127.0.0.2");
+    const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
     ASSERT_EQ(actions.size(), 2) << report;
     const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
     const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
