@@ -2,8 +2,7 @@
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
 // mode, and "exit" hides its tab again. LAN discovery needs a network of the test's own
-// (root). The test plug-in adds the listed device on the device page and registers the
-// demo model's description, which the application does not load yet.
+// (root). The test plug-in adds the listed device on the device page.
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "emulatorstate.h"
@@ -41,6 +40,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2 model=7506")) << report;
+    EXPECT_FALSE(run.report.contains("catalogue=missing")) << report;
     EXPECT_TRUE(run.report.contains("selftest=1")) << report;
     EXPECT_TRUE(run.report.contains("listed=1")) << report;
     EXPECT_TRUE(run.report.contains("vorrelVisibleBefore=0")) << report;

@@ -1,12 +1,11 @@
 // Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
 // output folder it waits for the synchronised active device, opens the settings page
 // "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
-// Next; boxes are answered Yes or OK), leaves it
-// with "exit", reports what it saw, writes pictures of the window and closes it.
+// Next; boxes are answered Yes or OK), leaves it with "exit", reports what it saw, writes
+// pictures of the window and closes it.
 //
-// The application does not load device model descriptions yet; when the device's model
-// has none, the driver registers the demo model's description (with its self-test flag)
-// the way that catalogue would, and says so in the report.
+// The device's model description comes from the shipped catalogue; the report says
+// "catalogue=missing" when the window has none for it.
 #include <driverplugin.h>
 #include <brimsk/brimskplugin.h>
 #include <brimsk/brimskwidget.h>
@@ -17,7 +16,6 @@
 #include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/slot.h>
-#include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
@@ -85,24 +83,8 @@ private:
             return;
         }
         report(QStringLiteral("device=%1 model=%2").arg(device->getIPAddress()).arg(device->getModelID(), 0, 16));
-        if (!device->deviceConfig().valid) {
-            report(QStringLiteral("catalogue=registered"));
-            Model::s_DeviceConfig config;
-            config.modelName = QStringLiteral("Demo 7506");
-            config.modelId = device->getModelID();
-            config.slotCount = 5;
-            config.inputSlotCount = 2;
-            config.outputSlotStart = 2;
-            config.outputSlotCount = 2;
-            config.mvrSlotStart = 4;
-            config.mvrSlotCount = 1;
-            config.mvrSlotPos = 4;
-            config.selfTestSupported = true;
-            Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
-            device->setModelID(device->getModelID());
-            if (Brimsk::BrimskPlugin* brimsk = Brimsk::BrimskPlugin::instance())
-                brimsk->slotDeviceChanged();
-        }
+        if (!device->deviceConfig().valid)
+            report(QStringLiteral("catalogue=missing"));
         {
             int connectors = 0, described = 0;
             for (const auto& slot : device->getSlots()) {
