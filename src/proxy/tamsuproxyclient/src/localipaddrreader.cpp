@@ -59,6 +59,12 @@ void LocalIpAddrReader::getLocalIpSet(std::set<std::string> &out) const
         out.insert(kLoopback);
 }
 
+void LocalIpAddrReader::refreshLocalIpSet(std::set<std::string> &out)
+{
+    refresh();
+    getLocalIpSet(out);
+}
+
 void LocalIpAddrReader::readLocalIpSet(std::set<std::string> &out)
 {
     out.clear();

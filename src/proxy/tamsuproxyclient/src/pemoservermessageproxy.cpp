@@ -450,6 +450,17 @@ ServerConnectionPtr PemoServerMessageProxy::getConnection(std::string &connectio
     }
     std::set<std::string> local;
     getLocalAllIpAddr(local);
+    const auto anyLocal = [&serverAddresses, &local] {
+        for (const std::string &address : serverAddresses)
+            if (local.count(address) || address == kLocalAddress)
+                return true;
+        return false;
+    };
+    // The machine's addresses may have changed since the last reading (a card that came
+    // up): they are read again before the server is taken for a remote one, which would
+    // be logged in to a second time and refuse the client's key.
+    if (!anyLocal())
+        m_localIpAddrReader.refreshLocalIpSet(local);
     {
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_clientConnectInfo.m_clientIpSet = local;

@@ -331,6 +331,26 @@ TEST_F(ServerRequests, aSecondLocalConnectionCannotAnswerInTheServersPlace)
     EXPECT_EQ(read.data(), QByteArray("real"));
 }
 
+// A device listed under an address the machine got after the client last read its
+// addresses is a device of this machine all the same: its request goes over the local
+// connection, with no second login (the device server refuses a key logged in twice).
+TEST_F(ServerRequests, aDeviceUnderAnAddressTheMachineGotSinceTheLastReadingGoesOverTheLocalConnection)
+{
+    if (!QNetworkInterface::interfaceFromName(QStringLiteral("kvcard0")).isValid())
+        GTEST_SKIP() << "needs the test's own network";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"addr", "add", "198.51.100.7/24", "dev", "kvcard0"}), 0);
+    {
+        std::lock_guard<std::mutex> lock(m_fake->mutex);
+        m_fake->netCards = {"198.51.100.7"};
+    }
+    withDevice();
+    PackageRequestReadData read(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    ASSERT_TRUE(m_client->SendRequestReadData(&read));
+    ASSERT_TRUE(waitFor([&] { return m_fake->count("data") == 1; }));
+    EXPECT_EQ(m_fake->count("login"), 1);
+    QProcess::execute(QStringLiteral("ip"), {"addr", "del", "198.51.100.7/24", "dev", "kvcard0"});
+}
+
 // The client tells a device of this machine from a remote one by these addresses, so
 // they are there from the first question, not once the reader's thread has run (in this
 // network: 198.51.100.1, which the server lists its devices under).

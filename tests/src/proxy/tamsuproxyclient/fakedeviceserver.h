@@ -64,6 +64,8 @@ public:
     enum class Failure { None, Application };
 
     std::mutex mutex;
+    // The addresses the device's server is listed under.
+    std::set<std::string> netCards{"127.0.0.1"};
     std::map<std::string, Failure> failures;
     std::map<std::string, int> calls;
     int loginAck = 0;
@@ -163,7 +165,10 @@ public:
         ST_OneDeviceInfoPort_Data port;
         port.m_strDeviceKey = "dev1";
         port.m_strLinkPortDesc = "COM3";
-        port.m_netCardList = {"127.0.0.1"};
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            port.m_netCardList = netCards;
+        }
         ST_Cascade_Data cascade;
         cascade.m_strCascadeDevKey = "dev1";
         cascade.m_strLinkPortDesc = "COM3";

@@ -3,7 +3,8 @@
 // LocalIpAddrReader: keeps the machine's IPv4 addresses ready for the client. init reads
 // them once, then a thread of its own reads them again every 5000 ms (127.0.0.1 only when
 // there is no other address); getLocalIpSet copies the latest set, so callers never wait
-// for the interfaces.
+// for the interfaces, and refreshLocalIpSet reads them at once for a caller that misses
+// an address in it.
 
 #include <tamsuproxyclient/tamsuproxyclient_global.h>
 
@@ -29,6 +30,8 @@ public:
     void uninit();
     // The latest set; the constructor has taken the first one.
     void getLocalIpSet(std::set<std::string> &out) const;
+    // Reads the interfaces now and makes the reading the latest set, which it returns.
+    void refreshLocalIpSet(std::set<std::string> &out);
     // One reading of the interfaces, as the thread does it.
     static void readLocalIpSet(std::set<std::string> &out);
 
