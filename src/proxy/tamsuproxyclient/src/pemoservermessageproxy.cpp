@@ -450,28 +450,21 @@ ServerConnectionPtr PemoServerMessageProxy::getConnection(std::string &connectio
     }
     std::set<std::string> local;
     getLocalAllIpAddr(local);
-    const auto anyLocal = [&serverAddresses, &local] {
-        for (const std::string &address : serverAddresses)
-            if (local.count(address) || address == kLocalAddress)
-                return true;
-        return false;
-    };
-    // The machine's addresses may have changed since the last reading (a card that came
-    // up): they are read again before the server is taken for a remote one, which would
-    // be logged in to a second time and refuse the client's key.
-    if (!anyLocal())
-        m_localIpAddrReader.refreshLocalIpSet(local);
-    {
+    const auto setClientIpSet = [this, &local] {
         std::lock_guard<std::mutex> lock(m_infoMutex);
         m_clientConnectInfo.m_clientIpSet = local;
-    }
+    };
+    setClientIpSet();
     const std::uint16_t port = serverPort();
     ServerConnectionManager &manager = ServerConnectionManager::instance();
     // The local server first: a device announced under one of this machine's addresses
     // travels over the local connection.
-    for (const std::string &address : serverAddresses) {
-        if (!local.count(address) && address != kLocalAddress)
-            continue;
+    const auto localConnection = [&]() -> ServerConnectionPtr {
+        bool isLocal = false;
+        for (const std::string &address : serverAddresses)
+            isLocal = isLocal || local.count(address) || address == kLocalAddress;
+        if (!isLocal)
+            return nullptr;
         const std::string key = localConnectionKey();
         ServerConnectionPtr connection = manager.isConnectionExist(key);
         if (!connection)
@@ -480,9 +473,11 @@ ServerConnectionPtr PemoServerMessageProxy::getConnection(std::string &connectio
             connectionKey = key;
             m_proxyClientHandler->setServerNetcardListToLocalHost(deviceKey);
             qDebug().noquote() << kPrefix << "local connect was found !!! " << q(key);
-            return connection;
         }
-    }
+        return connection;
+    };
+    if (ServerConnectionPtr connection = localConnection())
+        return connection;
     for (const std::string &address : serverAddresses) {
         const std::string key = TamsuProxyTools::createServerConnectionKey(address, port);
         if (ServerConnectionPtr connection = manager.isConnectionExist(key)) {
@@ -491,6 +486,14 @@ ServerConnectionPtr PemoServerMessageProxy::getConnection(std::string &connectio
             return connection;
         }
     }
+    // Before a new connection to a remote server, the machine's addresses are read again:
+    // they may have changed since the last reading (a card that came up), and a server of
+    // this machine taken for a remote one is logged in to a second time and refuses the
+    // client's key.
+    m_localIpAddrReader.refreshLocalIpSet(local);
+    setClientIpSet();
+    if (ServerConnectionPtr connection = localConnection())
+        return connection;
     for (const std::string &address : serverAddresses) {
         if (ServerConnectionPtr connection = manager.tryConnectServerProxy(address, port)) {
             connectionKey = TamsuProxyTools::createServerConnectionKey(address, port);
