@@ -1,8 +1,9 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's. In Configuration ->
-// Programming, "Layer 1" is selected and Ctrl+Q opens the layer property pop-up, whose
-// four pages go to <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a
-// network of the test's own (root).
+// Programming, a click on "Layer 1" on the PVW canvas selects it and Ctrl+Q opens the
+// layer property pop-up, whose four pages go to
+// <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a network
+// of the test's own (root).
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -54,6 +55,9 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.report.contains("device=127.0.0.2")) << report;
     EXPECT_TRUE(run.report.contains("layer=Layer 1")) << report;
+    // The page selected the first screen, and the click on the canvas selected the layer.
+    EXPECT_FALSE(run.report.contains("noScreenSelected")) << report;
+    EXPECT_FALSE(run.report.contains("layerNotOnCanvas")) << report;
     EXPECT_TRUE(run.report.contains("popup=shown")) << report;
     EXPECT_TRUE(run.report.contains("size=1019x600")) << report;
     EXPECT_TRUE(run.report.contains("host=1")) << report;

@@ -1,8 +1,8 @@
 // Test plug-in for the real window with a device. It installs the demo catalogues before
 // the device is read and, with TIVEN_LAYERPOPUP_DRIVE set to an output folder, waits for
-// the device the server reports, opens Configuration -> Programming, selects "Layer 1",
-// presses Ctrl+Q, reports what the pop-up shows, writes each of its four pages and closes
-// the window.
+// the device the server reports, opens Configuration -> Programming, clicks "Layer 1" on
+// the PVW canvas, presses Ctrl+Q, reports what the pop-up shows, writes each of its four
+// pages and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -16,6 +16,8 @@
 #include <model/screen.h>
 
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -39,19 +41,18 @@ private:
         const auto device = reportActiveDevice();
         if (!tiventest::openMode(window, "Configuration", "Programming"))
             report(QStringLiteral("noProgrammingPage"));
-        if (device && !hub->activeScreen() && !device->getScreens().empty())
-            hub->setActivedScreen(device->getScreens().front());
+        // The page selects the device's first screen itself.
         const auto screen = hub->activeScreen();
+        if (!screen)
+            report(QStringLiteral("noScreenSelected"));
         std::shared_ptr<Model::Layer> layer;
         if (screen)
             for (const auto& l : screen->getPVWLayers())
                 if (l && l->getName() == QLatin1String("Layer 1") && !layer)
                     layer = l;
         report(QStringLiteral("layer=%1").arg(layer ? layer->getName() : QStringLiteral("none")));
-        if (layer) {
-            hub->clearLayerList();
-            hub->appendSelectedLayer(std::weak_ptr<Model::Layer>(layer), std::weak_ptr<Model::Screen>(screen));
-        }
+        if (layer && !clickLayerOnCanvas(window, layer))
+            report(QStringLiteral("layerNotOnCanvas"));
         QCoreApplication::sendPostedEvents();
         window->activateWindow();
         if (!tiventest::waitUntil([window] { return window->isActiveWindow(); }))
@@ -63,6 +64,34 @@ private:
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
         finish(window);
+    }
+
+    // Clicks the layer's item on the shown PVW canvas at a point of its body where no
+    // other item lies above it (away from its buttons, handles and centre square).
+    static bool clickLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer)
+    {
+        QGraphicsView* view = nullptr;
+        for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
+            if (v->isVisible())
+                view = v;
+        if (!view || !view->scene())
+            return false;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            QGraphicsObject* object = item->toGraphicsObject();
+            if (!object || object->property("DataPtr").value<std::shared_ptr<Model::Layer>>() != layer)
+                continue;
+            const QRectF body = item->boundingRect();
+            for (const QPointF& at : {QPointF(0.25, 0.75), QPointF(0.75, 0.75), QPointF(0.25, 0.35), QPointF(0.75, 0.35)}) {
+                const QPoint point =
+                    view->mapFromScene(item->mapToScene(body.left() + body.width() * at.x(), body.top() + body.height() * at.y()));
+                if (!view->viewport()->rect().contains(point) || view->itemAt(point) != item)
+                    continue;
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+                return tiventest::waitUntil([&] { return item->isSelected(); });
+            }
+            return false;
+        }
+        return false;
     }
 
     static QList<QTableWidget*> layerTables(QWidget* popup)
