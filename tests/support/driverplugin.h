@@ -38,12 +38,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -244,15 +246,50 @@ inline bool clickNamed(QWidget* root, const char* name)
     return false;
 }
 
-// Triggers the action registered as `id` (its shortcut's command); false when there is
-// none.
-inline bool triggerAction(const char* id)
+// Presses the keys of the command registered as `id` on the active window, as a user
+// does; false when the command has no action or no keys. What the keys open modally runs
+// inside this call.
+inline bool pressShortcut(QWidget* window, const char* id)
 {
     Zelk::ActionMgr::Command* command = Zelk::ActionMgr::ActionManager::command(id);
-    if (!command || !command->action())
+    if (!window || !command || !command->action() || command->keySequence().isEmpty())
         return false;
-    command->action()->trigger();
+    window->activateWindow();
+    if (!waitUntil([window] { return window->isActiveWindow(); }))
+        return false;
+    const int key = command->keySequence()[0];
+    QTest::keyClick(window, Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
     return true;
+}
+
+// Opens the button's menu with a click and clicks `action` in it, as a user chooses an
+// entry; false when the menu did not show the entry. The menu runs its own event loop
+// inside the button's click: the entry is clicked from there, and a menu that shows no
+// such entry is closed again.
+inline bool chooseFromMenu(QToolButton* button, QAction* action)
+{
+    if (!button || !button->menu() || !action)
+        return false;
+    QPointer<QMenu> menu(button->menu());
+    bool chosen = false;
+    QTimer look;
+    const QDeadlineTimer deadline(scaledMs(10000));
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!menu || (!menu->isVisible() && !deadline.hasExpired()))
+            return;
+        look.stop();
+        const QRect entry = menu->isVisible() ? menu->actionGeometry(action) : QRect();
+        if (entry.isValid() && action->isVisible() && action->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+            chosen = true;
+        } else if (menu->isVisible()) {
+            menu->close();
+        }
+    });
+    look.start(20);
+    clickNow(button);
+    look.stop();
+    return chosen;
 }
 
 // What the report says of a box it answers: "box=<title>", "box=<text>",

@@ -653,13 +653,13 @@ private:
     // Chooses the language in the status bar's menu; done once the mode tabs read in it.
     bool switchLanguage(QWidget* window, const QString& locale, bool announce = true)
     {
-        for (QMenu* menu : window->findChildren<QMenu*>()) {
-            if (!menu->property("isLanguageMenu").toBool())
-                continue;
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("LanguageButton"));
+        if (QMenu* menu = button ? button->menu() : nullptr) {
             for (QAction* action : menu->actions())
                 if (action->data().toString() == locale) {
                     const QString before = tabTexts(window);
-                    action->trigger();
+                    if (!tiventest::chooseFromMenu(button, action))
+                        break;
                     tiventest::waitUntil([&] { return tabTexts(window) != before; }, 10000);
                     wait(100);
                     if (announce)

@@ -170,10 +170,10 @@ private:
             QCoreApplication::processEvents();
             savePicture(window, QStringLiteral("centre.png"));
             // Ctrl+Q: the device's property page in the core's pop-up, which runs modally.
-            // Triggered from a timer of its own, so this poll keeps running meanwhile (a
+            // Pressed from a timer of its own, so this poll keeps running meanwhile (a
             // timer does not fire inside its own slot).
             m_step = 4;
-            QTimer::singleShot(0, this, [] { tiventest::triggerAction("Korvo.PropertyPopup"); });
+            QTimer::singleShot(0, this, [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); });
             return;
         }
         case 4: {

@@ -102,8 +102,9 @@ private:
                 }
             }
             report(QStringLiteral("languages=%1").arg(entries.join(QLatin1Char(','))));
+            if (other && !tiventest::chooseFromMenu(language, other))
+                report(QStringLiteral("languageNotChosen"));
             if (other) {
-                other->trigger();
                 report(QStringLiteral("languageButton=%1").arg(language->text()));
                 report(QStringLiteral("korvo_locale=%1").arg(qApp->property("korvo_locale").toString()));
                 if (QStatusBar* bar = Core::ICore::statusBar())

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -172,7 +173,12 @@ private:
         report(QStringLiteral("settingsbutton=%1").arg(page && page->isVisible() ? "visible" : "missing"));
         grab(window, nullptr, m_out + QLatin1String("/mainwindow-settings.png"));
 
-        // Ctrl+Q runs the pop-up modally: look at it from inside its own loop.
+        Core::ModeManager::activateMode("Test800");
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
+            report(QStringLiteral("windowInactive"));
+        // Ctrl+Q, as a user presses it on the active window, runs the pop-up modally: look
+        // at it from inside its own loop.
         QTimer::singleShot(200, this, [this, window] {
             QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
             if (popup) {
@@ -190,14 +196,7 @@ private:
             }
             QTimer::singleShot(0, this, [this, window] { about(window); });
         });
-        Core::ModeManager::activateMode("Test800");
-        QKeyEvent ctrlQ(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
-        for (QAction* action : window->actions()) {
-            if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q"))) {
-                action->trigger();
-                break;
-            }
-        }
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         (void)resize;
     }
 

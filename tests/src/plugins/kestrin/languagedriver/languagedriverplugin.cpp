@@ -95,7 +95,8 @@ private:
             return false;
         for (QAction* action : button->menu()->actions()) {
             if (action->data().toString() == language) {
-                action->trigger();
+                if (!tiventest::chooseFromMenu(button, action))
+                    return false;
                 // The switch reaches the widgets through posted language-change events.
                 settle(500);
                 return true;

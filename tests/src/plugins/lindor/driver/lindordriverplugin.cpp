@@ -137,7 +137,7 @@ private:
                 auto* host = popupHost();
                 return host && host->tabBar()->count() > 0;
             };
-            if (!lookWhileOpen(shown, [this] { drivePopup(); }, [command] { command->action()->trigger(); }))
+            if (!lookWhileOpen(shown, [this] { drivePopup(); }, [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
                 report(QStringLiteral("noPopup"));
             report(QStringLiteral("popupClosed"));
             finish(window);

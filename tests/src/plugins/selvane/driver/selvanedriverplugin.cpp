@@ -65,7 +65,7 @@ private:
         savePicture(window, QStringLiteral("centre.png"));
         // The pop-up runs modally: it is looked at from its own event loop once it shows its tabs.
         if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { grabPopup(); },
-                           [] { tiventest::triggerAction("Korvo.PropertyPopup"); }))
+                           [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
             report(QStringLiteral("popup=missing"));
         openVpuPage(window);
         finish(window);
