@@ -765,7 +765,8 @@ void ScreenDetailView::slot_setGridLayout(int rows, int cols)
         waiting->hideWaitingDialog();
         return;
     }
-    // The grid, size and rate are stored only once the outputs are laid out.
+    // The grid, size and rate are stored only once the outputs are laid out. A layout
+    // that succeeded has sent the screen's mosaic itself: it goes to the device once.
     const bool laidOut = (aux || freePlacement) ? screenQuicklayout(rows, cols) : relayoutRegular(rows, cols);
     if (laidOut) {
         if (regularScreen) {
@@ -779,10 +780,6 @@ void ScreenDetailView::slot_setGridLayout(int rows, int cols)
             map[Model::AuxScreen::RefreshRate] = rate;
             Tarvik::AuxScreenControl(auxScreen).updateModelData(map, false);
         }
-        if (regularScreen)
-            Tarvik::ScreenControl(regularScreen).updateScreenMosaicData();
-        else
-            Tarvik::AuxScreenControl(auxScreen).updateScreenMosaicData();
     }
     if (Fenwald::ScreenLayoutWidget* layout = findLayoutWidget(hub()->getActiveScreen()))
         fitGridLayout(layout);

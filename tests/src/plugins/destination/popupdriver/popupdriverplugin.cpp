@@ -145,7 +145,9 @@ private:
             return n;
         };
         report(QStringLiteral("grid=%1 items=%2").arg(gridText(m_screen)).arg(countItems()));
-        // A new user tries the 1x4 template and then goes back to 2x2.
+        // A new user tries the 1x4 template and then goes back to 2x2; the device's records
+        // are counted before and after each.
+        reportRecords(QStringLiteral("opened"));
         for (const char* button : {"button1x4", "button2x2"}) {
             auto* b = view->findChild<QAbstractButton*>(QLatin1String(button));
             if (!b || !b->isEnabled()) {
@@ -164,6 +166,7 @@ private:
                 report(QStringLiteral("notReLaid=%1").arg(QLatin1String(button)));
             QCoreApplication::sendPostedEvents();
             report(QStringLiteral("%1 grid=%2 items=%3").arg(QLatin1String(button), gridText(m_screen)).arg(countItems()));
+            reportRecords(QLatin1String(button));
         }
         popup->close();
     }
