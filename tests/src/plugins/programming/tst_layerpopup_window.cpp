@@ -4,6 +4,7 @@
 // layer property pop-up, whose four pages go to
 // <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a network
 // of the test's own (root).
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -34,7 +37,9 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The device holds the demo device: its cards, and the document a desktop stored on it.
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QString stateFile = install.path("tmp/devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     // A folder of its own: the end-to-end test of the page writes its report.txt beside
     // the programming pictures at the same time.
@@ -47,7 +52,9 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     // LAYERPOPUP_WINDOW_PLATFORM=xcb under xvfb-run shows the window on that display.
     if (qEnvironmentVariableIsSet("LAYERPOPUP_WINDOW_PLATFORM"))
         env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("LAYERPOPUP_WINDOW_PLATFORM"));
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     const std::string report = run.report.join('|').toStdString();
@@ -66,4 +73,16 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     EXPECT_TRUE(run.report.filter(QRegularExpression("^rows=.*Layer 1\\*")).size() == 1) << report;
     for (const QString& page : pages)
         EXPECT_FALSE(QImage(out + "/layerpopup-" + page + ".png").isNull()) << page.toStdString();
+
+    namespace emu = tiventest::emulator;
+    const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
+    ASSERT_EQ(actions.size(), 3) << report;
+    // Selecting the layer lights its console key once; looking through the pop-up's pages
+    // changes nothing on the device.
+    const QJsonArray selected = emu::actionNamed(actions, "selected").records;
+    const std::string described = emu::describeAll(selected).join(" | ").toStdString();
+    EXPECT_EQ(emu::count(selected, "Update Model::Layer"), 1) << described;
+    EXPECT_EQ(emu::repeats(selected).join(" | ").toStdString(), "") << described;
+    const QJsonArray popup = emu::changes(emu::actionNamed(actions, "popup").records);
+    EXPECT_TRUE(popup.isEmpty()) << emu::describeAll(popup).join(" | ").toStdString();
 }

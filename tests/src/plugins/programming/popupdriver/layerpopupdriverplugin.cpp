@@ -51,8 +51,10 @@ private:
                 if (l && l->getName() == QLatin1String("Layer 1") && !layer)
                     layer = l;
         report(QStringLiteral("layer=%1").arg(layer ? layer->getName() : QStringLiteral("none")));
+        reportRecords(QStringLiteral("page"));
         if (layer && !clickLayerOnCanvas(window, layer))
             report(QStringLiteral("layerNotOnCanvas"));
+        reportRecords(QStringLiteral("selected"));
         QCoreApplication::sendPostedEvents();
         window->activateWindow();
         if (!tiventest::waitUntil([window] { return window->isActiveWindow(); }))
@@ -63,6 +65,7 @@ private:
                            [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }))
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
+        reportRecords(QStringLiteral("popup"));
         finish(window);
     }
 
