@@ -2,6 +2,7 @@
 // device whose cached description is the demo device: Configuration > Input shows the
 // demo inputs, a click selects input 0, and the property pop-up (Ctrl+Q) shows each tab.
 // LAN discovery needs a network of the test's own (root).
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -44,7 +45,9 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     Model::testing::installDemoCatalogues();
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), Model::testing::demoEmulatorArguments(store.path()));
+    const QString stateFile = store.filePath("devices.json");
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   Model::testing::demoEmulatorArguments(store.path()) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
 
@@ -70,7 +73,9 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     QFile::remove(tiventest::testOutputFile("lindor", "page.png"));
     for (const char* picture : {"general", "edid", "color", "matting"})
         QFile::remove(tiventest::testOutputFile("lindor", QStringLiteral("popup-%1.png").arg(QLatin1String(picture))));
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun run = install.run(QStringLiteral(LINDORDRIVER_FOLDER), out, env);
+    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
     ASSERT_TRUE(run.finished) << run.err.right(3000).toStdString();
@@ -106,6 +111,15 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
         EXPECT_TRUE(run.report.contains(QStringLiteral("tab=%1").arg(QLatin1String(tab)))) << tab << " " << report;
     for (const char* picture : {"general", "edid", "color", "matting"})
         EXPECT_FALSE(QImage(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+
+    namespace emu = tiventest::emulator;
+    const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
+    ASSERT_EQ(actions.size(), 3) << report;
+    // Selecting an input and looking through its pop-up's pages change nothing on the device.
+    for (const char* name : {"selected", "popup"}) {
+        const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);
+        EXPECT_TRUE(changes.isEmpty()) << name << ": " << emu::describeAll(changes).join(" | ").toStdString();
+    }
 }
 
 } // namespace

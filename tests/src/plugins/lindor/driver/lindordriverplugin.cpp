@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTabBar>
 
 class LindorDriverPlugin : public tiventest::DriverPlugin
@@ -107,13 +106,10 @@ private:
             }
             report(QStringLiteral("tileSize=%1x%2").arg(page->visibleTiles().first()->width()).arg(page->visibleTiles().first()->height()));
             savePicture(window, QStringLiteral("page.png"));
+            reportRecords(QStringLiteral("page"));
             // A click on the first tile selects input 0.
-            QWidget* tile = page->visibleTiles().first();
-            const QPointF centre(tile->width() / 2.0, tile->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(tile, &press);
-            QApplication::sendEvent(tile, &release);
+            tiventest::clickNow(page->visibleTiles().first());
+            reportRecords(QStringLiteral("selected"));
             const auto selection = Model::object_brige::instance()->selectedInputs();
             report(QStringLiteral("selected=%1").arg(selection.empty() || !selection.front() ? -1 : selection.front()->getKeyNo()));
             report(QStringLiteral("bar=%1").arg(page->resolutionValue()->text()));
@@ -140,6 +136,7 @@ private:
             if (!lookWhileOpen(shown, [this] { drivePopup(); }, [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
                 report(QStringLiteral("noPopup"));
             report(QStringLiteral("popupClosed"));
+            reportRecords(QStringLiteral("popup"));
             finish(window);
             return;
         }
