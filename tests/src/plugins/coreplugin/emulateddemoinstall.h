@@ -3,7 +3,9 @@
 // device at 127.0.0.2 that holds the demo device (its cards, and the document a desktop
 // stored on it); the window's cache of online devices describes it as the demo device.
 // The window finds the device through the real server, reads it and makes it ready, as
-// it does for a user. The including test defines DEVICEEMULATOR_EXECUTABLE.
+// it does for a user. The emulator writes what it received to a state file (see
+// emulatorstate.h). The including test defines DEVICEEMULATOR_EXECUTABLE.
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "tiveninstall.h"
 
@@ -29,7 +31,8 @@ public:
             return;
         emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                       Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator"))));
+                       Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator")))
+                           << QStringLiteral("--state-file") << stateFile());
         m_ready = emulator.waitForStarted(10000);
     }
     ~EmulatedDemoInstall() { stopEmulator(); }
@@ -38,6 +41,24 @@ public:
     EmulatedDemoInstall &operator=(const EmulatedDemoInstall &) = delete;
 
     bool isReady() const { return m_ready; }
+
+    QString stateFile() const { return install.path(QStringLiteral("tmp/devices.json")); }
+
+    // The window's environment; its driver reports the device's record counts after its
+    // steps (reportRecords).
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = install.environment();
+        ::tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile());
+        return env;
+    }
+
+    // The actions of the run for the emulated device, from what it received so far.
+    QList<::tiventest::emulator::Action> actions(const QStringList& report) const
+    {
+        namespace emu = ::tiventest::emulator;
+        return emu::actionsAt(emu::snapshot(emulator.processId(), stateFile()), report, QStringLiteral("127.0.0.2"));
+    }
 
     void stopEmulator()
     {

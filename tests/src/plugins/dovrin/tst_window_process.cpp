@@ -19,9 +19,11 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
     tiventest::TivenInstall& install = demo.install;
 
     const QString out = tiventest::testOutputSubfolder("dovrin", "window");
-    QProcessEnvironment env = install.environment();
+    QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_DOVRIN_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DOVRINDRIVER_FOLDER), out, env);
+    // Looking through the pages changes nothing on the device.
+    const QList<tiventest::emulator::Action> actions = demo.actions(run.report);
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -36,4 +38,7 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
         QFile::copy(out + "/" + name, picture);
         EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
+    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
+    EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

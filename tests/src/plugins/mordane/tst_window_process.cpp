@@ -19,9 +19,11 @@ TEST(MordaneWindow, presetTabOfTheRealWindow)
     tiventest::TivenInstall& install = demo.install;
 
     const QString out = tiventest::testOutputSubfolder("mordane", "window");
-    QProcessEnvironment env = install.environment();
+    QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_MORDANE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(MORDANEDRIVER_FOLDER), out, env);
+    // Looking through the pages changes nothing on the device.
+    const QList<tiventest::emulator::Action> actions = demo.actions(run.report);
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -37,4 +39,7 @@ TEST(MordaneWindow, presetTabOfTheRealWindow)
     QFile::remove(picture);
     QFile::copy(out + "/preset.png", picture);
     EXPECT_FALSE(QImage(picture).isNull());
+    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
+    EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -18,9 +18,11 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     tiventest::TivenInstall& install = demo.install;
 
     const QString out = tiventest::testOutputSubfolder("selvane", "window");
-    QProcessEnvironment env = install.environment();
+    QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_SELVANE_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
+    // Looking through the pages changes nothing on the device.
+    const QList<tiventest::emulator::Action> actions = demo.actions(run.report);
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -35,4 +37,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
     for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
+    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
+    EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -21,9 +21,11 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     QFile::remove(out + "/report.txt");
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-popup.png"));
-    QProcessEnvironment env = install.environment();
+    QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    // Looking through the pages changes nothing on the device.
+    const QList<tiventest::emulator::Action> actions = demo.actions(run.report);
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
@@ -40,4 +42,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_TRUE(run.report.contains("popupSize=800x600")) << "the pages scroll inside the pop-up: " << report;
     EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
+    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
+    EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -37,6 +37,7 @@ private:
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         waitUntilReady(device);
+        reportRecords(QStringLiteral("ready"));
         if (!tiventest::openMode(window, "Configuration", "Dovrin"))
             report(QStringLiteral("noConfiguration"));
         auto* section = Configuration::ConfigurationModeManager::instance();
@@ -89,6 +90,7 @@ private:
             tiventest::userClick(preset);
         if (!tiventest::waitUntil([&looked] { return looked; }, 20000) && watch)
             watch->stop();
+        reportRecords(QStringLiteral("viewed"));
         finish(window);
     }
 };

@@ -41,6 +41,7 @@ private:
             for (const auto& screen : device->getScreens())
                 hub->appendSelectedScreen(screen);
         }
+        reportRecords(QStringLiteral("ready"));
         if (!tiventest::openMode(window, "Mordane"))
             report(QStringLiteral("noPresetTab"));
         m_clock.start();
@@ -85,6 +86,7 @@ private:
             if (preview->isVisible())
                 report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
         savePicture(window, QStringLiteral("preset.png"));
+        reportRecords(QStringLiteral("viewed"));
         finish(window);
     }
 

@@ -48,6 +48,7 @@ private:
         const auto device = Model::object_brige::instance()->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         waitUntilReady(device);
+        reportRecords(QStringLiteral("ready"));
         if (!tiventest::openMode(window, "Configuration", "Selvane"))
             report(QStringLiteral("noOutputEntry"));
         auto tiles = [window] {
@@ -68,6 +69,7 @@ private:
                            [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
             report(QStringLiteral("popup=missing"));
         openVpuPage(window);
+        reportRecords(QStringLiteral("viewed"));
         finish(window);
     }
 

@@ -18,7 +18,6 @@
 #include <vantrel/supplementfunctionmode.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 
 class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
@@ -37,6 +36,7 @@ private:
     {
         const auto device = reportActiveDevice();
         waitUntilReady(device);
+        reportRecords(QStringLiteral("ready"));
 
         // Click the way a user does: the settings tab, then the console's bar button.
         if (!tiventest::openMode(window, "Custel"))
@@ -71,12 +71,11 @@ private:
         // The pop-up may run its own event loop: look at it from a timer once it shows its
         // pages, then press Ctrl+Q on the window as the user does.
         tiventest::callWhen(this, &popupReady, [this] { grabPopup(); });
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q"));
-        QApplication::sendEvent(window, &press);
-        QApplication::sendEvent(window, &key);
+        if (!tiventest::pressShortcut(window, "Korvo.PropertyPopup"))
+            report(QStringLiteral("noPopupKeys"));
         if (!tiventest::waitUntil([this] { return m_popupLooked; }, 20000))
             report(QStringLiteral("popupNotLooked"));
+        reportRecords(QStringLiteral("viewed"));
         finish(window);
     }
 
