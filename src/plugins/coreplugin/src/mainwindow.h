@@ -176,6 +176,9 @@ private:
     void fitToPrimaryScreen();
     bool inDragArea(const QPoint& pos) const;
     void readDeviceInformation(const std::shared_ptr<Model::Device>& device);
+    // Reads the active device's data and then its information (genlock, power,
+    // connectors); with dataJustRead the data read is left out.
+    void readActiveDevice(bool dataJustRead);
 
     ICore* m_coreImpl = nullptr;
     QStringList m_aboutInformation;

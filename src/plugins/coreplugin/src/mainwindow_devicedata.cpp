@@ -94,6 +94,11 @@ QString errorText(int code)
 
 void MainWindow::slot_ReadCurrentDeviceData()
 {
+    readActiveDevice(false);
+}
+
+void MainWindow::readActiveDevice(bool dataJustRead)
+{
     if (g_reading.exchange(true))
         return;
     QMutexLocker lock(&g_readMutex);
@@ -114,8 +119,10 @@ void MainWindow::slot_ReadCurrentDeviceData()
     m_waitingDialog->showWaitingDialog(tr("Sync device data , please wait."));
     qDebug() << "Test Sync Device: sync device begin";
     m_syncing = true;
-    const ControlEnum::enum_ErrorCode code = OperationAdapter::instance()->updateOnlineDevice(
-        device->getIPAddress(), device->getSN(), std::function<void()>(ControlStruct::defaultCallBack));
+    const ControlEnum::enum_ErrorCode code =
+        dataJustRead ? ControlEnum::EC_Success
+                     : OperationAdapter::instance()->updateOnlineDevice(device->getIPAddress(), device->getSN(),
+                                                                        std::function<void()>(ControlStruct::defaultCallBack));
     if (code != 0) {
         qCritical().noquote() << "Test Sync Device:" << ControlUnit::errorCodeToPairString(code);
     } else {

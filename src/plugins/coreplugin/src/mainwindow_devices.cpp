@@ -291,8 +291,11 @@ void MainWindow::slot_updateDeviceLoadStatus()
         popup->updateDeviceLoadStatus();
     if (device->getDeviceStatus() == 1 && device->getDeviceOnlineFlag() && m_readAction) {
         qDebug() << "Sync device data: Device is ready.auto sync enable is" << device->getAutoSyncDataEnabled();
+        // A device is ready once the control library has read its data: read again, the
+        // data would come a second time (and every console key bound after a read would
+        // be bound again); its information is still read.
         if (device->getAutoSyncDataEnabled())
-            slot_ReadCurrentDeviceData();
+            readActiveDevice(device->isSyncDataSuccess());
     }
 }
 

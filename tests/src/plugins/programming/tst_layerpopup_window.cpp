@@ -77,6 +77,16 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
     ASSERT_EQ(actions.size(), 3) << report;
+    // From the start to the page: the device is read once, so its screens, layers,
+    // inputs and presets are bound to console keys once, and its information (genlock,
+    // connectors) is still read once.
+    const QJsonArray start = emu::actionNamed(actions, "page").records;
+    const std::string started = emu::describeAll(start).join(" | ").toStdString();
+    for (const char* binding : {"Update Model::Screen 0 {24,26}", "Update Model::Screen 1 {24,26}",
+                                "Update Model::Layer 1 {46,48}", "Update Model::Input 0 {24}", "Update Model::Preset 2 {7,9}",
+                                "Query Model::Device 0 {29}"})
+        EXPECT_EQ(emu::count(start, binding), 1) << binding << ": " << started;
+    EXPECT_EQ(emu::repeats(start).join(" | ").toStdString(), "") << started;
     // Selecting the layer lights its console key once; looking through the pop-up's pages
     // changes nothing on the device.
     const QJsonArray selected = emu::actionNamed(actions, "selected").records;
