@@ -113,7 +113,8 @@ TEST_F(PopupEditFixture, twoRowsByThreeStoresSizeAndRateOfTheFirstOutput)
     EXPECT_EQ(screen(0)->getGrid(), qMakePair(2, 3));
     EXPECT_EQ(screen(0)->getFrameRate(), QSize(5760, 2160));
     EXPECT_FLOAT_EQ(screen(0)->getRefreshRate(), 60.0f);
-    EXPECT_GE(mosaicUpdates(screen(0).get()), 1);
+    // The re-layout sends the mosaic; the device gets it once.
+    EXPECT_EQ(mosaicUpdates(screen(0).get()), 1);
     // The canvas follows the new grid.
     Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(screen(0));
     ASSERT_NE(layout, nullptr);
