@@ -109,8 +109,9 @@ void TamsuProxyClientHandler::removePackage(PackageBase *package)
     }
     if (!found)
         qCritical().noquote() << " Pack is not in sendList .  SerialNum is  " << package->getSerialNum();
-    // The caller may delete the package on return: the reply thread must be done with it.
-    m_appliedCondition.wait(lock, [&] { return m_applying != package; });
+    // The caller may delete the package on return: the reply thread must be done with it,
+    // also with a cancellation or time-out that took it off the list before this call.
+    m_appliedCondition.wait(lock, [&] { return m_applying != package && m_claimed.count(package) == 0; });
 }
 
 void TamsuProxyClientHandler::removePackage(quint64 serialNum)
@@ -160,6 +161,7 @@ void TamsuProxyClientHandler::removeSendPackage(const std::string &connectionKey
         for (auto it = m_sendPackageList.begin(); it != m_sendPackageList.end();) {
             if (it->second.connectionKey == connectionKey) {
                 cancelled.push_back(it->second);
+                m_claimed.insert(it->second.package);
                 it = m_sendPackageList.erase(it);
             } else {
                 ++it;
@@ -175,8 +177,10 @@ void TamsuProxyClientHandler::cancelAllPending(const QString &message)
     std::vector<PendingEntry> cancelled;
     {
         std::lock_guard<std::mutex> lock(m_sendListMutex);
-        for (auto &entry : m_sendPackageList)
+        for (auto &entry : m_sendPackageList) {
             cancelled.push_back(entry.second);
+            m_claimed.insert(entry.second.package);
+        }
         m_sendPackageList.clear();
         m_combinations.clear();
     }
@@ -293,6 +297,8 @@ void TamsuProxyClientHandler::applyEntry(PendingEntry entry, bool final, const A
             entry.sink = it->second.sink;
             if (final)
                 m_sendPackageList.erase(it);
+        } else if (const auto claim = m_claimed.find(entry.package); claim != m_claimed.end()) {
+            m_claimed.erase(claim);
         }
         m_applying = entry.package;
     }
@@ -315,6 +321,7 @@ void TamsuProxyClientHandler::sweepDeadlines()
         for (auto it = m_sendPackageList.begin(); it != m_sendPackageList.end();) {
             if (!it->second.finalQueued && it->second.deadline <= now) {
                 expired.push_back(it->second);
+                m_claimed.insert(it->second.package);
                 it = m_sendPackageList.erase(it);
             } else {
                 ++it;
@@ -370,6 +377,12 @@ void TamsuProxyClientHandler::runThread()
         m_replyBusy = false;
         m_replyWork.clear();
     }
+    // Cancellations dropped with the work are never applied: their owners may go on.
+    {
+        std::lock_guard<std::mutex> lock(m_sendListMutex);
+        m_claimed.clear();
+    }
+    m_appliedCondition.notify_all();
     m_idleCondition.notify_all();
     qInfo().noquote() << kPrefix << "deal recv reply packages thread exit !!!";
 }

@@ -22,6 +22,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <thread>
+#include <future>
 #include <unistd.h>
 #include <functional>
 #include <map>
@@ -232,6 +234,38 @@ TEST_F(PendingList, cancellationAndResetCompleteWithTheCancelTripleAndDeleteNoth
     ASSERT_TRUE(waitFor([&] { return m_observer.completions(elsewhere.get()) == 1; }));
     EXPECT_EQ(elsewhere->getPackResult(), BexEnum::PackageResults::cancel);
     EXPECT_EQ(m_handler->pendingCount(), 0u);
+}
+
+// A package that a dropped connection took off the list stays the reply thread's until
+// its cancellation is applied: an owner that removes it meanwhile (a failed send does)
+// waits for that, and may then delete it.
+TEST_F(PendingList, removingAPackageWhoseCancellationIsStillQueuedWaitsForIt)
+{
+    auto first = pendingRead();
+    auto second = pendingRead();
+    // The reply thread is held inside the first cancellation; the second is queued behind it.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> holding{false};
+    QObject::connect(first.get(), &PackageBase::CompleteRequestEvent, first.get(), [&](void *, PackageBase *) {
+        holding = true;
+        released.wait();
+    }, Qt::DirectConnection);
+    m_handler->removeSendPackage(kLocalKey);
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+
+    std::atomic<bool> returned{false};
+    int completedWhenReturned = -1;
+    std::thread owner([&] {
+        m_handler->removePackage(second.get());
+        completedWhenReturned = m_observer.completions(second.get());
+        returned = true;
+    });
+    EXPECT_FALSE(waitFor([&] { return returned.load(); }, 300)) << "the owner went on while the cancellation was queued";
+    release.set_value();
+    owner.join();
+    EXPECT_EQ(completedWhenReturned, 1);
+    EXPECT_EQ(second->getCommResult(), BexEnum::CommResults::forcedCancel);
 }
 
 TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)

@@ -169,6 +169,9 @@ private:
     mutable std::mutex m_sendListMutex;
     std::condition_variable m_appliedCondition;
     const PackageBase *m_applying = nullptr;
+    // Packages taken off the list to be cancelled or timed out, until the reply thread
+    // has applied that: their owner must not delete them before.
+    std::multiset<const PackageBase *> m_claimed;
     std::map<int, std::pair<std::vector<quint64>, std::string>> m_combinations;
 
     std::deque<std::function<void()>> m_replyWork;
