@@ -30,6 +30,7 @@
 #include <QNetworkInterface>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -345,6 +346,9 @@ TEST_F(ServerRequests, aDeviceUnderAnAddressTheMachineGotSinceTheLastReadingGoes
     }
     withDevice();
     PackageRequestReadData read(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    // The read stays unanswered: it leaves the pending list before it goes, as an owner's
+    // package does (the end of the test drops the connection and cancels what is pending).
+    const auto forget = qScopeGuard([&] { m_client->clientHandler()->removePackage(&read); });
     ASSERT_TRUE(m_client->SendRequestReadData(&read));
     ASSERT_TRUE(waitFor([&] { return m_fake->count("data") == 1; }));
     EXPECT_EQ(m_fake->count("login"), 1);
