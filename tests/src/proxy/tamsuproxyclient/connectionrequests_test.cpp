@@ -362,6 +362,13 @@ TEST(LocalAddresses, aNewReaderAnswersWithTheMachinesAddressesAtOnce)
 {
     std::set<std::string> expected;
     LocalIpAddrReader::readLocalIpSet(expected);
+    // The test's network is made when the process starts; the system may list its address
+    // a moment later than its card.
+    if (QNetworkInterface::interfaceFromName(QStringLiteral("kvcard0")).isValid())
+        waitFor([&] {
+            LocalIpAddrReader::readLocalIpSet(expected);
+            return expected.count("198.51.100.1") == 1;
+        });
     // IPv4 only, and loopback only when there is nothing else (in this network the
     // veth end's address alone; its IPv6 link address and 127.0.0.1 are left out).
     ASSERT_FALSE(expected.empty());
