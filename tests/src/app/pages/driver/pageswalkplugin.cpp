@@ -26,7 +26,6 @@
 #include <model/output.h>
 #include <model/preset.h>
 #include <model/screen.h>
-#include <zelkactionmanager/actionmanager.h>
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkextensionsystem/pluginspec.h>
@@ -139,15 +138,13 @@ private:
         for (const auto& d : devices)
             if (d && d->getDeviceOnlineFlag())
                 online = d;
-        if (!window || QApplication::activeModalWidget() || (!online && !m_deadline.hasExpired()))
+        // The walk starts once the window has read the device it found, as it does on its
+        // own when a device becomes ready.
+        if (!window || QApplication::activeModalWidget()
+            || ((!online || !online->isSyncDataSuccess()) && !m_deadline.hasExpired()))
             return;
         m_started = true;
         report(QStringLiteral("device=%1 online=%2").arg(online ? online->getIPAddress() : QStringLiteral("none")).arg(online != nullptr));
-        // The window asks for the device's data to be read first, as the user then does.
-        if (online && !online->isSyncDataSuccess())
-            if (Zelk::ActionMgr::Command* read = Zelk::ActionMgr::ActionManager::command("Korvo.ReadDeviceData"))
-                if (read->action())
-                    read->action()->trigger();
         report(QStringLiteral("synced=%1").arg(online && online->isSyncDataSuccess()));
         QTimer::singleShot(500, this, &PagesWalkPlugin::walk);
     }

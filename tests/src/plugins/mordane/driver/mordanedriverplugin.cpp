@@ -7,6 +7,7 @@
 
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
+#include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 class MordaneDriverPlugin : public tiventest::DriverPlugin
 {
@@ -36,16 +38,48 @@ private:
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
         waitUntilReady(device);
-        if (device) {
-            hub->clearScreenList();
-            for (const auto& screen : device->getScreens())
-                hub->appendSelectedScreen(screen);
-        }
+        if (device)
+            selectEveryScreen(window, device);
         reportRecords(QStringLiteral("ready"));
         if (!tiventest::openMode(window, "Mordane"))
             report(QStringLiteral("noPresetTab"));
         m_clock.start();
         QTimer::singleShot(100, this, [this, window] { whenShown(window); });
+    }
+
+    // As a user selects several screens: on the screen page (Configuration, Programming)
+    // the Multi box, then the button of each screen not yet selected.
+    void selectEveryScreen(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        if (!tiventest::openMode(window, "Configuration", "Programming")) {
+            report(QStringLiteral("noScreenPage"));
+            return;
+        }
+        const int screens = static_cast<int>(device->getScreens().size());
+        Korvo::Widgets::TouchCheckBox* multi = nullptr;
+        QList<QToolButton*> buttons;
+        const bool shown = tiventest::waitUntil(
+            [&] {
+                multi = window->findChild<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxMulti"));
+                buttons.clear();
+                for (QToolButton* b : window->findChildren<QToolButton*>())
+                    if (b->property("ScreenList").toBool() && b->isVisible())
+                        buttons << b;
+                return multi && multi->isVisible() && multi->isEnabled() && buttons.size() == screens;
+            },
+            tiventest::scaledMs(20000));
+        if (!shown) {
+            report(QStringLiteral("noScreenButtons=%1/%2").arg(buttons.size()).arg(screens));
+            return;
+        }
+        if (!multi->isChecked())
+            tiventest::clickNow(multi->button());
+        for (QToolButton* b : buttons)
+            if (!b->isChecked())
+                tiventest::clickNow(b);
+        report(QStringLiteral("multi=%1 selected=%2")
+                   .arg(multi->isChecked())
+                   .arg(Model::object_brige::instance()->selectedScreen().size()));
     }
 
     // The page is read once it shows the device's presets (key 1 holds one, key 2 one
