@@ -899,7 +899,9 @@ bool ScreenDetailView::screenQuicklayout(int rows, int cols)
         const QPoint origin(col * size.width(), row * size.height());
         if (added) {
             const QPoint before = output->getOrgPoint();
-            const bool ok = aux ? Tarvik::AuxScreenControl(auxScreen).addOutput(output, origin, true)
+            // The AUX screen's cell form places and joins without sending the mosaic: the
+            // layout sends it once, at its end.
+            const bool ok = aux ? Tarvik::AuxScreenControl(auxScreen).addOutput(output, row, col)
                                 : Tarvik::ScreenControl(regularScreen).addOutput(output, origin, true);
             // An output the screen did not take is left as it was.
             if (!ok) {
@@ -913,7 +915,9 @@ bool ScreenDetailView::screenQuicklayout(int rows, int cols)
         }
         output->setOrder(qMakePair(row, col));
         Tarvik::OutputParameters map;
-        map[Model::Output::OrgPoint] = origin;
+        // An output just added already stands at its origin.
+        if (!added)
+            map[Model::Output::OrgPoint] = origin;
         map[Model::Output::Crop] = QRect(0, 0, size.width(), size.height());
         map[Model::Output::CropEnable] = false;
         map[Model::Output::BorderFuseList] = fusesOff(output->getBorderFuseList());

@@ -40,15 +40,21 @@ QList<QPair<int, int>> orders(const std::shared_ptr<Model::ScreenBase>& screen)
     return out;
 }
 
-int mosaicUpdates(const Model::ScreenBase* screen)
+// The recorded updates of `object` that carry `key`.
+int updatesWithKey(const void* object, int key)
 {
-    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::MosaicRect)
-                                                                                : int(Model::Screen::MosaicRect);
     int n = 0;
     for (const auto& call : control::CallRecorder::instance()->calls())
-        if (call.object.address == screen && call.hasKey(key))
+        if (call.object.address == object && call.hasKey(key))
             ++n;
     return n;
+}
+
+int mosaicUpdates(const Model::ScreenBase* screen)
+{
+    return updatesWithKey(screen, screen->getScreenType() == Model::ScreenBase::AuxScreenType
+                                      ? int(Model::AuxScreen::MosaicRect)
+                                      : int(Model::Screen::MosaicRect));
 }
 
 } // namespace
@@ -410,7 +416,20 @@ TEST_F(PopupEditFixture, template2x1OnTheAuxScreenAddsTheFirstFreeMatchingOutput
     EXPECT_TRUE(aux->getOutputs().contains(expected));
     EXPECT_EQ(expected->getOrder(), qMakePair(1, 0));
     EXPECT_EQ(expected->getOrgPoint(), QPoint(0, expected->getFrameRate().height()));
-    EXPECT_GE(mosaicUpdates(aux.get()), 1);
+    // The added output's origin and the AUX screen's mosaic reach the device once each,
+    // the mosaic last.
+    EXPECT_EQ(updatesWithKey(expected.data(), int(Model::Output::OrgPoint)), 1);
+    EXPECT_EQ(mosaicUpdates(aux.get()), 1);
+    const auto calls = control::CallRecorder::instance()->calls();
+    int lastMosaic = -1;
+    int lastOutput = -1;
+    for (int i = 0; i < int(calls.size()); ++i) {
+        if (calls[i].object.address == aux.get() && calls[i].hasKey(int(Model::AuxScreen::MosaicRect)))
+            lastMosaic = i;
+        if (calls[i].object.address == expected.data() || calls[i].object.address == kept.data())
+            lastOutput = i;
+    }
+    EXPECT_GT(lastMosaic, lastOutput);
 }
 
 TEST_F(PopupEditFixture, gridButtonOpensTheStoredGridAndAppliesOnlyWhatIsAccepted)
