@@ -1,5 +1,6 @@
 // The real Tiven of the build with the preset plug-in and one emulated demo device that
-// the real server finds: the Preset tab with its keys and previews. Discovery needs a
+// the real server finds: the Preset tab with its keys and previews of the screens the
+// user selected, and a click on a key that recalls its preset. Discovery needs a
 // network of the test's own (root). The picture goes to
 // <build>/test-output/mordane/preset.png.
 #include <emulateddemoinstall.h>
@@ -39,7 +40,19 @@ TEST(MordaneWindow, presetTabOfTheRealWindow)
     QFile::remove(picture);
     QFile::copy(out + "/preset.png", picture);
     EXPECT_FALSE(QImage(picture).isNull());
-    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 3) << run.report.join('|').toStdString();
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
+    // A click on key 1 recalls its preset to PVW once, first; the console's keys then
+    // follow (the preset's and the screen's lamps, the layers' keys), each once.
+    const QJsonArray recalled = tiventest::emulator::actionNamed(actions, "recalled").records;
+    const QStringList described = tiventest::emulator::describeAll(recalled);
+    const std::string recalls = described.join(" | ").toStdString();
+    ASSERT_FALSE(described.isEmpty()) << report;
+    EXPECT_EQ(described.first(), "Update Model::Preset 1 {3}") << recalls;
+    EXPECT_EQ(tiventest::emulator::count(recalled, "Update Model::Preset 1 {3}"), 1) << recalls;
+    EXPECT_EQ(tiventest::emulator::count(recalled, "Update Model::Preset"), 2) << recalls;
+    EXPECT_TRUE(tiventest::emulator::repeats(recalled).isEmpty()) << recalls;
+    QStringList once = described;
+    EXPECT_EQ(once.removeDuplicates(), 0) << recalls;
 }

@@ -1,7 +1,8 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
 // are read, and with TIVEN_MORDANE_DRIVE set to an output folder waits for the device the
-// server lists and for the window to make it ready, opens the Preset tab, writes it as a
-// picture and a report of the keys, and closes the window.
+// server lists and for the window to make it ready, selects every screen on the screen
+// page, opens the Preset tab, writes it as a picture and a report of the keys, clicks
+// key 1 and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -121,7 +123,29 @@ private:
                 report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
         savePicture(window, QStringLiteral("preset.png"));
         reportRecords(QStringLiteral("viewed"));
+        if (page)
+            recall(page, 1);
         finish(window);
+    }
+
+    // A click on the key's drawn middle recalls its preset; the page shows the key
+    // selected once it did.
+    void recall(Mordane::PresetMainWidget* page, int n)
+    {
+        Mordane::PresetWidgetItem* key = page->getItemWidget(n);
+        if (!key || !key->isVisible()) {
+            report(QStringLiteral("noKey%1").arg(n));
+            return;
+        }
+        const QPoint middle = key->rect().center();
+        QWidget* target = key->childAt(middle);
+        if (!target)
+            target = key;
+        report(QStringLiteral("clicked=%1").arg(QString::fromLatin1(target->metaObject()->className())));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(key, middle));
+        if (!tiventest::waitUntil([page, n] { return page->currentKey() == n; }, 5000))
+            report(QStringLiteral("notSelected%1").arg(n));
+        reportRecords(QStringLiteral("recalled"));
     }
 
     QElapsedTimer m_clock;
