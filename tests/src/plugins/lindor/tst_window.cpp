@@ -1,6 +1,7 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated
 // device whose cached description is the demo device: Configuration > Input shows the
-// demo inputs, a click selects input 0, and the property pop-up (Ctrl+Q) shows each tab.
+// demo inputs, a click selects input 0, a name typed in the bar renames it, and the
+// property pop-up (Ctrl+Q) shows each tab.
 // LAN discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -114,7 +115,17 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 3) << report;
+    ASSERT_EQ(actions.size(), 5) << report;
+    // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
+    // of it, once each; the focus leaving the field sends nothing more.
+    EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
+    EXPECT_TRUE(run.report.contains("focusLeft=1")) << report;
+    EXPECT_TRUE(run.report.filter("box=").isEmpty()) << report;
+    EXPECT_EQ(emu::describeAll(emu::changes(emu::actionNamed(actions, "renamed").records)),
+              QStringList({"Update Model::Input 0 {0}", "Update Model::MVRItem 0 {1}"}))
+        << report;
+    const QJsonArray afterLeaving = emu::changes(emu::actionNamed(actions, "left").records);
+    EXPECT_TRUE(afterLeaving.isEmpty()) << emu::describeAll(afterLeaving).join(" | ").toStdString();
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

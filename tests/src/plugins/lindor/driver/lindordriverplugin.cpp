@@ -1,7 +1,7 @@
 // Test plug-in for the real window's input page. With TIVEN_LINDOR_DRIVE set to an output
 // folder it waits until the active device shows inputs, opens Configuration > Input the
 // way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
-// writes page.png, opens the property pop-up with its action (Ctrl+Q), writes one picture
+// writes page.png, renames the input in the bar with keys, opens the property pop-up with its action (Ctrl+Q), writes one picture
 // per tab, and closes the window.
 #include "inputitempushbutton.h"
 #include "inputsupplementwidget.h"
@@ -20,6 +20,7 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 
+#include <korvowidgets/fixedbitlineeditex.h>
 #include <zelkactionmanager/actionmanager.h>
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QTabBar>
+#include <QTest>
 
 class LindorDriverPlugin : public tiventest::DriverPlugin
 {
@@ -113,6 +115,7 @@ private:
             const auto selection = Model::object_brige::instance()->selectedInputs();
             report(QStringLiteral("selected=%1").arg(selection.empty() || !selection.front() ? -1 : selection.front()->getKeyNo()));
             report(QStringLiteral("bar=%1").arg(page->resolutionValue()->text()));
+            renameInBar(page);
             m_step = 2;
             return;
         }
@@ -143,6 +146,28 @@ private:
         default:
             return;
         }
+    }
+
+    // The user renames the selected input in the bar: a click in its name field, the old
+    // name selected away, the new one typed, Enter; a click on the tile then takes the
+    // focus out of the field.
+    void renameInBar(Lindor::Internal::LindorCenterWidget* page)
+    {
+        QLineEdit* edit = page->nameEdit();
+        if (!edit || !edit->isVisible() || !edit->isEnabled()) {
+            report(QStringLiteral("noNameField"));
+            return;
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Camera A"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        reportRecords(QStringLiteral("renamed"));
+        tiventest::clickNow(page->visibleTiles().first());
+        report(QStringLiteral("focusLeft=%1").arg(!edit->hasFocus()));
+        reportRecords(QStringLiteral("left"));
+        const auto selection = Model::object_brige::instance()->selectedInputs();
+        report(QStringLiteral("name=%1").arg(selection.empty() || !selection.front() ? QString() : selection.front()->getName()));
     }
 
     static Lindor::Internal::InputSupplementWidget* popupHost()
