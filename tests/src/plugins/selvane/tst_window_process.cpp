@@ -1,11 +1,13 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
-// tabs and the VPU setting page. Discovery needs a network of the test's own (root).
+// tabs, the VPU setting page, and a standard resolution given to a free output from the
+// bar. Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
 
 #include <QImage>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +37,24 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     // The demo device's two output cards; its multiviewer card stays a multiviewer card
     // through the check of cached devices at start-up.
     EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
-    for (const char* name : {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png"})
+    for (const char* name :
+         {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
-    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 4) << run.report.join('|').toStdString();
+    namespace emu = tiventest::emulator;
+    // Picking the output changes nothing; a standard resolution from the bar's dialog gives
+    // the device that output's new timing, once: 1280 x 720 at 60 Hz.
+    EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
+    EXPECT_TRUE(run.report.contains("resolution=1280x720@60Hz")) << report;
+    EXPECT_TRUE(emu::changes(emu::actionNamed(actions, "picked").records).isEmpty()) << report;
+    const QJsonArray timed = emu::changes(emu::actionNamed(actions, "resolution").records);
+    ASSERT_EQ(emu::describeAll(timed), QStringList({"Update Model::Output 6 {18}"}))
+        << emu::describeAll(timed).join(" | ").toStdString();
+    const QJsonArray fields = emu::keysOf(timed.first().toObject()).value("18").toObject().value("fields").toArray();
+    ASSERT_EQ(fields.size(), 18) << QJsonDocument(fields).toJson().toStdString();
+    EXPECT_EQ(fields[4].toInt(), 1280);
+    EXPECT_EQ(fields[12].toInt(), 720);
+    EXPECT_EQ(fields[17].toDouble(), 60.0);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

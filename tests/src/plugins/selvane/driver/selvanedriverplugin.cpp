@@ -2,7 +2,10 @@
 // are read, and with TIVEN_SELVANE_DRIVE set to an output folder waits for the device the
 // server lists and for the window to make it ready, opens Configuration -> Output, writes
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
-// marked as VPU capable) as pictures and a report, and closes the window.
+// marked as VPU capable) as pictures and a report, gives a free output a standard
+// resolution from the bar, and closes the window.
+#include "selvanecenterwidget.h"
+
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -12,8 +15,15 @@
 #include <model/device.h>
 #include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/presupposedialolg.h>
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -70,7 +80,64 @@ private:
             report(QStringLiteral("popup=missing"));
         openVpuPage(window);
         reportRecords(QStringLiteral("viewed"));
+        chooseResolution(window, QStringLiteral("1280x720"));
         finish(window);
+    }
+
+    // The user gives an output that no screen uses a standard resolution: a click on its
+    // tile (the bar's resolution button is enabled for such an output only), on the
+    // resolution button, on the size in the dialog that opens (its rate follows), and on
+    // OK.
+    void chooseResolution(QWidget* window, const QString& size)
+    {
+        Selvane::Internal::SelvaneCenterWidget* centre = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::SelvaneCenterWidget") == 0)
+                centre = static_cast<Selvane::Internal::SelvaneCenterWidget*>(w);
+        if (!centre) {
+            report(QStringLiteral("noOutputPage"));
+            return;
+        }
+        QList<QPushButton*> tiles;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->property("DeviceItemoutput").isValid() && b->isVisible())
+                tiles << b;
+        std::sort(tiles.begin(), tiles.end(), [](QPushButton* a, QPushButton* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        QToolButton* button = centre->presetButton();
+        QPushButton* tile = nullptr;
+        for (QPushButton* candidate : tiles) {
+            tiventest::clickNow(candidate);
+            if (button->isEnabled()) {
+                tile = candidate;
+                break;
+            }
+        }
+        if (!tile) {
+            report(QStringLiteral("resolutionButton=disabled"));
+            return;
+        }
+        report(QStringLiteral("free=%1").arg(centre->nameEdit()->text()));
+        reportRecords(QStringLiteral("picked"));
+        tiventest::clickNow(button);
+        Korvo::Widgets::PresupposeDialolg* dialog = centre->presetDialog();
+        QAbstractButton* frame = nullptr;
+        if (dialog && tiventest::waitUntil([dialog] { return dialog->isVisible(); }, 5000))
+            for (QAbstractButton* b : dialog->resolutionGroup()->buttons())
+                if (b->text() == size && b->isVisible())
+                    frame = b;
+        if (!frame) {
+            report(QStringLiteral("noResolution=%1").arg(size));
+            if (dialog)
+                dialog->close();
+            return;
+        }
+        savePicture(dialog, QStringLiteral("resolution.png"));
+        tiventest::clickNow(frame);
+        tiventest::clickNow(dialog->okButton());
+        report(QStringLiteral("resolution=%1").arg(centre->resolutionLabel()->text()));
+        reportRecords(QStringLiteral("resolution"));
     }
 
     static bool popupShown()
