@@ -282,12 +282,17 @@ ObjectKey objectKey(const std::type_info& type, const void* object)
     const auto keyOf = [](auto* p) { return p ? quint32(p->getKeyNo()) : kNoObjectKey; };
     if (is<Device>(type)) {
         k.key = static_cast<const Device*>(object)->getId();
-    } else if (is<Screen>(type)) {
-        k.key = static_cast<const Screen*>(object)->getKeyNo();
+    } else if (is<Screen>(type) || is<ScreenBase>(type)) {
+        // A screen object that stands for an AUX screen (a take of the AUX screens with
+        // the others) names that AUX screen: under its key alone it would be the screen
+        // of the same number.
+        const auto* screen = is<Screen>(type) ? static_cast<const Screen*>(object)
+                                              : static_cast<const ScreenBase*>(object);
+        k.key = screen->getKeyNo();
+        if (screen->getScreenType() == ScreenBase::AuxScreenType)
+            k.className = QStringLiteral("Model::AuxScreen");
     } else if (is<AuxScreen>(type)) {
         k.key = static_cast<const AuxScreen*>(object)->getKeyNo();
-    } else if (is<ScreenBase>(type)) {
-        k.key = static_cast<const ScreenBase*>(object)->getKeyNo();
     } else if (is<Layer>(type)) {
         const auto* l = static_cast<const Layer*>(object);
         k.key = l->getUniqueNo();

@@ -149,6 +149,21 @@ TEST(CommandRecordEncoder, objectsGoByIdentityAndPicturesAsFiles)
     EXPECT_EQ(v.object.key, 17u);
     EXPECT_EQ(v.object.owner, 3u);
 
+    // A screen object that stands for an AUX screen (the take of AUX screens with the
+    // others) names the AUX screen of its key, not the screen of the same number.
+    auto standIn = std::make_shared<Model::Screen>();
+    standIn->setKeyNo(3);
+    standIn->setScreenType(Model::ScreenBase::AuxScreenType);
+    for (const auto& [object, cls] : {std::make_pair(screen, "Model::Screen"), std::make_pair(standIn, "Model::AuxScreen")}) {
+        const control::ObjectRecord target = control::detail::ObjectOf<std::shared_ptr<Model::Screen>>::describe(object);
+        ASSERT_EQ(target.keys.size(), 1u);
+        EXPECT_EQ(target.keys.front().className, QLatin1String(cls));
+        EXPECT_EQ(target.keys.front().key, 3u);
+        const Emu::RecordValue named = sent(any(object));
+        EXPECT_EQ(named.object.cls, cls);
+        EXPECT_EQ(named.object.key, 3u);
+    }
+
     const Emu::RecordValue layers = sent(any(std::vector<std::shared_ptr<Model::Layer>>{layer, nullptr}));
     ASSERT_EQ(layers.items.size(), 2u);
     EXPECT_EQ(layers.items[1].tag, Emu::ValueTag::NullObject);

@@ -1,12 +1,13 @@
 // The real Tiven of the build with the AUX plug-in and one emulated demo device that the
-// real server finds: Configuration -> AUX and the Preset pop-up. Discovery needs a network
-// of the test's own (root). The pictures go to <build>/test-output/dovrin/aux.png and
-// presetpopup.png.
+// real server finds: Configuration -> AUX and the Preset pop-up, the Follow preset box and
+// All Take. Discovery needs a network of the test's own (root). The pictures go to
+// <build>/test-output/dovrin/aux.png and presetpopup.png.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
 
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,26 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
         QFile::copy(out + "/" + name, picture);
         EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
-    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 4) << run.report.join('|').toStdString();
+    namespace emu = tiventest::emulator;
+    // The Follow preset box sets it on the AUX screen once.
+    EXPECT_TRUE(run.report.contains("follow=0>1")) << report;
+    const QJsonArray follow = emu::changes(emu::actionNamed(actions, "follow").records);
+    EXPECT_EQ(emu::describeAll(follow), QStringList({"Update Model::AuxScreen 0 {12}"}))
+        << emu::describeAll(follow).join(" | ").toStdString();
+    // All Take: one batch that takes the selected screen and the AUX screen, each once.
+    const QJsonArray taken = emu::changes(emu::actionNamed(actions, "taken").records);
+    ASSERT_EQ(taken.size(), 1) << emu::describeAll(taken).join(" | ").toStdString();
+    const QJsonObject batch = taken.first().toObject();
+    EXPECT_EQ(batch.value("kind").toString(), "Batch");
+    QStringList targets;
+    for (const QJsonValue& op : batch.value("operations").toArray()) {
+        EXPECT_TRUE(op.toObject().value("keys").toObject().contains("6")) << QJsonDocument(batch).toJson().toStdString();
+        for (const QJsonValue& object : op.toObject().value("objects").toArray())
+            targets << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
+                           .arg(object.toObject().value("key").toInt());
+    }
+    EXPECT_EQ(targets, QStringList({"Model::Screen 0", "Model::AuxScreen 0"})) << QJsonDocument(batch).toJson().toStdString();
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -1,7 +1,8 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
 // are read, and with TIVEN_DOVRIN_DRIVE set to an output folder waits for the device the
 // server lists and for the window to make it ready, opens Configuration -> AUX, writes
-// the page and its Preset pop-up as pictures and a report, and closes.
+// the page and its Preset pop-up as pictures and a report, ticks Follow preset, clicks
+// All Take, and closes.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -9,6 +10,7 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
@@ -91,7 +93,32 @@ private:
         if (!tiventest::waitUntil([&looked] { return looked; }, 20000) && watch)
             watch->stop();
         reportRecords(QStringLiteral("viewed"));
+        operate(window);
         finish(window);
+    }
+
+    // The user ticks the AUX screen's Follow preset box, then clicks All Take.
+    void operate(QWidget* window)
+    {
+        Korvo::Widgets::TouchCheckBox* follow = nullptr;
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                follow = box;
+        if (follow) {
+            const bool before = follow->isChecked();
+            tiventest::clickNow(follow->button());
+            report(QStringLiteral("follow=%1>%2").arg(before).arg(follow->isChecked()));
+        } else {
+            report(QStringLiteral("noFollowBox"));
+        }
+        reportRecords(QStringLiteral("follow"));
+        auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonAllTake"));
+        if (!take || !take->isVisible() || !take->isEnabled()) {
+            report(QStringLiteral("noAllTake"));
+            return;
+        }
+        tiventest::clickNow(take);
+        reportRecords(QStringLiteral("taken"));
     }
 };
 
