@@ -2,8 +2,8 @@
 // KorvoServer; the device's cached description is the demo device's. In Configuration ->
 // Programming, a click on "Layer 1" on the PVW canvas selects it and Ctrl+Q opens the
 // layer property pop-up, whose four pages go to
-// <build>/test-output/programming/layerpopup/layerpopup-*.png. Discovery needs a network
-// of the test's own (root).
+// <build>/test-output/programming/layerpopup/layerpopup-*.png; then a drag of the layer
+// on the canvas moves it. Discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -76,7 +76,7 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 3) << report;
+    ASSERT_EQ(actions.size(), 4) << report;
     // From the start to the page: the device is read once, so its screens, layers,
     // inputs and presets are bound to console keys once, and its information (genlock,
     // connectors) is still read once.
@@ -95,4 +95,16 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     EXPECT_EQ(emu::repeats(selected).join(" | ").toStdString(), "") << described;
     const QJsonArray popup = emu::changes(emu::actionNamed(actions, "popup").records);
     EXPECT_TRUE(popup.isEmpty()) << emu::describeAll(popup).join(" | ").toStdString();
+    // Dragging the layer on the canvas (48 x 24 view pixels, in steps) gives the device its
+    // new origin once, at the end, in the drag's direction.
+    EXPECT_FALSE(run.report.contains("layerNotDragged")) << report;
+    const QJsonArray moved = emu::changes(emu::actionNamed(actions, "moved").records);
+    ASSERT_EQ(emu::describeAll(moved), QStringList({"Update Model::Layer 1 {23}"}))
+        << emu::describeAll(moved).join(" | ").toStdString();
+    const QJsonArray point = emu::keysOf(moved.first().toObject()).value("23").toObject().value("point").toArray();
+    ASSERT_EQ(point.size(), 2) << QJsonDocument(moved).toJson().toStdString();
+    EXPECT_GT(point[0].toInt(), 0);
+    EXPECT_NEAR(point[0].toDouble(), 2 * point[1].toDouble(), 4.0);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("moved=0,0>%1,%2").arg(point[0].toInt()).arg(point[1].toInt())))
+        << report;
 }

@@ -20,6 +20,7 @@
 #include <QGraphicsView>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <QTest>
 
 class LayerPopupDriverPlugin : public tiventest::DriverPlugin
@@ -66,7 +67,54 @@ private:
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
         reportRecords(QStringLiteral("popup"));
+        if (layer) {
+            const QPointF before = layer->getOrgPoint();
+            if (!dragLayerOnCanvas(window, layer, QPoint(48, 24)))
+                report(QStringLiteral("layerNotDragged"));
+            const QPointF after = layer->getOrgPoint();
+            report(QStringLiteral("moved=%1,%2>%3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y()));
+            reportRecords(QStringLiteral("moved"));
+        }
         finish(window);
+    }
+
+    // A drag of the layer's body on the PVW canvas by `by` (view pixels): a press where no
+    // other item lies above it, moves in steps with the button held, the release.
+    static bool dragLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer, const QPoint& by)
+    {
+        QGraphicsView* view = nullptr;
+        for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
+            if (v->isVisible())
+                view = v;
+        if (!view || !view->scene())
+            return false;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            QGraphicsObject* object = item->toGraphicsObject();
+            if (!object || object->property("DataPtr").value<std::shared_ptr<Model::Layer>>() != layer)
+                continue;
+            const QRectF body = item->boundingRect();
+            for (const QPointF& at : {QPointF(0.25, 0.75), QPointF(0.75, 0.75), QPointF(0.25, 0.35), QPointF(0.75, 0.35)}) {
+                const QPoint start =
+                    view->mapFromScene(item->mapToScene(body.left() + body.width() * at.x(), body.top() + body.height() * at.y()));
+                if (!view->viewport()->rect().contains(start) || view->itemAt(start) != item)
+                    continue;
+                QWidget* viewport = view->viewport();
+                QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+                constexpr int kSteps = 6;
+                for (int i = 1; i <= kSteps; ++i) {
+                    const QPoint at = start + by * i / kSteps;
+                    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(viewport, &move);
+                    QCoreApplication::processEvents();
+                }
+                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + by);
+                QCoreApplication::processEvents();
+                return true;
+            }
+            return false;
+        }
+        return false;
     }
 
     // Clicks the layer's item on the shown PVW canvas at a point of its body where no
