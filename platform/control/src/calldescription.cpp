@@ -298,8 +298,10 @@ ObjectKey objectKey(const std::type_info& type, const void* object)
         k.key = l->getUniqueNo();
         k.owner = keyOf(l->getParent().get());
     } else if (is<AuxLayer>(type)) {
+        // An AUX screen numbers its PVW and its PGM layers apart: the scene (256 x 1 PGM,
+        // 2 PVW) tells two layers of the same number apart.
         const auto* l = static_cast<const AuxLayer*>(object);
-        k.key = l->getKeyNo();
+        k.key = l->getKeyNo() + 256u * quint32(l->getSceneType());
         k.owner = keyOf(l->getParent().get());
     } else if (is<Input>(type)) {
         k.key = static_cast<const Input*>(object)->getKeyNo();

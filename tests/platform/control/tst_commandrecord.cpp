@@ -164,6 +164,18 @@ TEST(CommandRecordEncoder, objectsGoByIdentityAndPicturesAsFiles)
         EXPECT_EQ(named.object.key, 3u);
     }
 
+    // An AUX screen numbers its PVW and PGM layers apart: the scene tells them apart.
+    const auto aux = device->addAuxScreen(true, 0, QStringLiteral("AUX"));
+    for (const auto& [scene, key] : {std::make_pair(Model::AuxLayer::PVWScene, 512u), std::make_pair(Model::AuxLayer::PGMScene, 256u)}) {
+        const auto auxLayer = aux->addLayer();
+        auxLayer->setKeyNo(0);
+        auxLayer->setSceneType(scene);
+        const Emu::RecordValue named = sent(any(auxLayer));
+        EXPECT_EQ(named.object.cls, "Model::AuxLayer");
+        EXPECT_EQ(named.object.key, key);
+        EXPECT_EQ(named.object.owner, 0u);
+    }
+
     const Emu::RecordValue layers = sent(any(std::vector<std::shared_ptr<Model::Layer>>{layer, nullptr}));
     ASSERT_EQ(layers.items.size(), 2u);
     EXPECT_EQ(layers.items[1].tag, Emu::ValueTag::NullObject);

@@ -35,7 +35,7 @@ TEST_F(Structure, demoDeviceFollowsTheNamingRules)
         EXPECT_EQ(device->findInput(uchar(row.key)).data()->getName(), QLatin1String(row.input));
         EXPECT_EQ(device->findOutput(uchar(row.key)).data()->getName(), QLatin1String(row.output));
     }
-    EXPECT_EQ(device->findOutput(8).data()->getName(), QStringLiteral("AUX 1"));
+    EXPECT_EQ(device->findOutput(Model::testing::kDemoAuxOutputKey).data()->getName(), QStringLiteral("AUX 1"));
     EXPECT_EQ(device->getAuxOutputName(), QStringLiteral("AUX 2"));
     EXPECT_TRUE(device->findInput(3).data()->isActive());
     EXPECT_FALSE(device->findInput(4).data()->isActive());

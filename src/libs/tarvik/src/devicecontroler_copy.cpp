@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <set>
 
 namespace Tarvik {
 
@@ -40,8 +41,10 @@ namespace {
 
 // The screen whose PGM or PVW an AUX layer or a window shows, from its source reference.
 // A screen the copy has replaced is found again by its key number, so nothing is left
-// pointing at a screen that is no longer the device's.
-std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any& source, int type)
+// pointing at a screen that is no longer the device's. Once nothing else holds the
+// replaced screen, the reference to its bus is gone: a source number given (an AUX
+// layer's, the screen's key number) finds it then.
+std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any& source, int type, int sourceId = -1)
 {
     std::shared_ptr<Model::Screen> screen;
     if (type == 1 && source.holds<Model::weak_RPGM>()) {
@@ -51,9 +54,9 @@ std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any&
         const auto pvw = source.cast<Model::weak_RPVW>();
         screen = pvw ? pvw->parent() : nullptr;
     }
-    if (!screen)
+    if (!screen && sourceId < 0)
         return nullptr;
-    const auto current = device.findScreen(screen->getKeyNo());
+    const auto current = device.findScreen(screen ? screen->getKeyNo() : uchar(sourceId));
     return current ? current : screen;
 }
 
@@ -175,18 +178,19 @@ bool DeviceControler::copyAUXDataToDevice()
                                        Model::AuxLayer::SceneType scene) {
             for (const auto& layer : layers) {
                 const any reference = layer->getLayerSourceRefrence();
-                if (reference.empty())
-                    return false;
                 const int type = layer->getSourceType();
+                const bool screenSource = type == Model::AuxLayer::ScreenPGMSource || type == Model::AuxLayer::ScreenPVWSource;
+                if (reference.empty() && !screenSource)
+                    return false;
                 if (type == Model::AuxLayer::InputSource) {
                     auto input = reference.cast<Model::weak_RInput>();
                     if (!input)
                         continue;
                     if (!control.addLayer(input, layer->getWindowRect(), scene))
                         return false;
-                } else if (type == Model::AuxLayer::ScreenPGMSource || type == Model::AuxLayer::ScreenPVWSource) {
-                    const auto screen = busScreen(*m_pDevice, reference, type);
-                    if (!control.addLayer(screen, Model::AuxLayer::SourceType(type), layer->getWindowRect(), scene))
+                } else if (screenSource) {
+                    const auto screen = busScreen(*m_pDevice, reference, type, layer->getSourceId());
+                    if (!screen || !control.addLayer(screen, Model::AuxLayer::SourceType(type), layer->getWindowRect(), scene))
                         return false;
                 } else {
                     return false;
@@ -220,12 +224,18 @@ bool DeviceControler::copyLogoAndBkgDataToDevice()
 {
     if (!m_pDevice)
         return false;
-    for (const auto& bkg : m_pDevice->getBKGs())
-        if (!MaterialControl(bkg).updateMaterialFullDetail())
-            return false;
-    for (const auto& logo : m_pDevice->getLogos())
-        if (!MaterialControl(logo).updateMaterialFullDetail())
-            return false;
+    // The device knows a material by its kind and key: a second one of the same key (a
+    // picture of a project made into a material beside the project's own entry) would
+    // send the same record again.
+    for (const auto& list : {m_pDevice->getBKGs(), m_pDevice->getLogos()}) {
+        std::set<int> sent;
+        for (const auto& material : list) {
+            if (material && !sent.insert(material->getKeyNo()).second)
+                continue;
+            if (!MaterialControl(material).updateMaterialFullDetail())
+                return false;
+        }
+    }
     return true;
 }
 

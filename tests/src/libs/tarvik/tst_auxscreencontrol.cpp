@@ -249,7 +249,7 @@ TEST_F(AuxScreenTest, removingOutputsThroughADeadReferenceSendsNothingForIt)
     };
     const std::vector<Row> rows = {
         {"AUX screen", [this](QList<Model::weak_ROutput> l) { return AuxScreenControl(aux).removeOutputs(l); },
-         aux.get(), {device->findOutput(8)}, QStringLiteral("Model::AuxScreen"), AuxScreen::OutputRemoved},
+         aux.get(), {device->findOutput(Model::testing::kDemoAuxOutputKey)}, QStringLiteral("Model::AuxScreen"), AuxScreen::OutputRemoved},
         {"screen", [&](QList<Model::weak_ROutput> l) { return Tarvik::ScreenControl(screen).removeOutputs(l); },
          screen.get(), {screenOutputs[0], screenOutputs[1]}, QStringLiteral("Model::Screen"), Screen::OutputRemoved},
     };

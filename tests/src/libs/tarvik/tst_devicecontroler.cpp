@@ -540,17 +540,17 @@ TEST_F(ControlFixture, freeOutputSearchesFollowTheReferenceType)
 {
     DeviceControler c(device);
     const auto screenOutput = device->findOutput(7); // on no screen
-    const auto aux = device->findOutput(8);
+    const auto aux = device->findOutput(Model::testing::kDemoAuxOutputKey);
     ASSERT_TRUE(screenOutput && aux);
     device->getAuxScreens().front()->removeOutput(aux);
     QList<uchar> keys;
     for (const auto& o : c.findOutputsNoBusy(screenOutput))
         keys.append(o->getKeyNo());
-    EXPECT_EQ(keys, (QList<uchar>{6, 7, 8}));
+    EXPECT_EQ(keys, (QList<uchar>{6, 7, Model::testing::kDemoAuxOutputKey}));
     keys.clear();
     for (const auto& o : c.findOutputsNoBusy(aux))
         keys.append(o->getKeyNo());
-    EXPECT_EQ(keys, QList<uchar>{8});
+    EXPECT_EQ(keys, QList<uchar>{Model::testing::kDemoAuxOutputKey});
     EXPECT_EQ(c.findOutputfirstNoBusy(false)->getKeyNo(), 6);
     EXPECT_EQ(c.findOutputCompare(screenOutput)->getKeyNo(), 6);
     EXPECT_TRUE(c.findOutputsNoBusy(weak_ROutput()).isEmpty());

@@ -422,6 +422,33 @@ TEST_F(CopyTest, logoPositionsAreSentFirstAloneThenTogether)
     EXPECT_EQ(logoCalls[1], std::make_pair(true, true));
 }
 
+// A project's picture made into a material stands beside the project's own entry of the
+// same key: the device gets each material's record once.
+TEST_F(CopyTest, aSecondMaterialOfTheSameKindAndKeyIsSentOnce)
+{
+    const auto countBefore = [this](Materail::Type type) {
+        int n = 0;
+        for (const auto& m : type == Materail::BKG ? device->getBKGs() : device->getLogos())
+            n += m ? 1 : 0;
+        return n;
+    };
+    const int bkgs = countBefore(Materail::BKG);
+    const int logos = countBefore(Materail::LOGO);
+    ASSERT_GT(bkgs, 0);
+    const uchar key = device->getBKGs().front()->getKeyNo();
+    const auto twin = device->addBKG(key);
+    ASSERT_TRUE(twin);
+    twin->setType(Materail::BKG);
+    ASSERT_TRUE(DeviceControler(device).copyLogoAndBkgDataToDevice());
+    std::map<std::pair<int, int>, int> sent;
+    for (const auto& call : allCalls())
+        if (call.modelClass == "Model::Materail" && call.hasKey(Materail::FullDetail))
+            ++sent[{int(call.object.keys.front().owner), int(call.object.keys.front().key)}];
+    EXPECT_EQ(int(sent.size()), bkgs + logos);
+    for (const auto& entry : sent)
+        EXPECT_EQ(entry.second, 1) << entry.first.first << "/" << entry.first.second;
+}
+
 TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
 {
     struct Shape

@@ -274,7 +274,7 @@ TEST_F(PopupFixture, stripZoomAndSelectionFollowTheShownScreen)
     EXPECT_EQ(tileOutputs(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
     hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
     settleLong();
-    EXPECT_EQ(tileOutputs(), QList<int>({8}));
+    EXPECT_EQ(tileOutputs(), QList<int>({Model::testing::kDemoAuxOutputKey}));
     activateScreen(screen(0));
 
     // The 2 x 2 layout fits the view: the fit keeps 100 %, and the zoom steps by quarters.

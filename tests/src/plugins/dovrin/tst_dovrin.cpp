@@ -241,7 +241,7 @@ TEST_F(DovrinFixture, secondOutputIsDrawnAtItsScaledPlace)
     // Widen the AUX screen to two outputs side by side.
     auto second = m_device->findOutput(7);
     ASSERT_FALSE(second.isNull());
-    m_device->findOutput(8).data()->setOrgPoint(QPoint(0, 0));
+    m_device->findOutput(Model::testing::kDemoAuxOutputKey).data()->setOrgPoint(QPoint(0, 0));
     second.data()->setOrgPoint(QPoint(1920, 0));
     aux()->addOutput(second);
     aux()->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
@@ -332,7 +332,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
     auto* hub = Model::object_brige::instance();
     for (int i = 0; i < 4; ++i) {
         auto extra = m_device->addAuxScreen();
-        extra->addOutput(m_device->findOutput(8));
+        extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
         extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
     }
     enterAux();
@@ -381,7 +381,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
 {
     auto second = m_device->addAuxScreen();
-    second->addOutput(m_device->findOutput(8));
+    second->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
     enterAux();
     auto* hub = Model::object_brige::instance();
     hub->clearAuxScreenList();

@@ -1,4 +1,5 @@
-// The project file plug-in against the settings section: a device change that comes
+// The project file plug-in against the settings section: the "Project File" entry follows
+// whether the active device's model has project files, and a device change that comes
 // after its shut-down makes no mode again (it would be left to nobody at exit).
 #include "harrowkplugin.h"
 #include "harrowkmode.h"
@@ -7,13 +8,46 @@
 #include <model/objectbrige.h>
 
 #include "demodevice.h"
+#include "devicerig.h"
 #include "custelpluginfixture.h"
+
+#include <kestrin/ikestrinmode.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using HarrowkPluginTest = Model::testing::CustelPluginFixture<Harrowk::HarrowkPlugin>;
+
+// A device of a model without project files takes the entry away; the demo device brings
+// the same entry back, listed once.
+TEST_F(HarrowkPluginTest, theEntryLeavesAndComesBackWithTheActiveDevicesModel)
+{
+    Model::testing::installDemoCatalogues();
+    Model::testing::installRigCatalogue();
+    auto demo = Model::testing::makeDemoDevice();
+    auto rig = Model::testing::makeRigDevice();
+    rig->setIPAddress(QStringLiteral("192.168.0.11"));
+    ASSERT_TRUE(demo->deviceConfig().projectFileSupported);
+    ASSERT_FALSE(rig->deviceConfig().projectFileSupported);
+    Model::DeviceList::instance()->append(demo);
+    Model::DeviceList::instance()->append(rig);
+    auto* hub = Model::object_brige::instance();
+    const auto listed = [this] { return int(custel->modes().count(Zelk::Utils::Id("Harrowk"))); };
+
+    hub->setActiveDevice(demo);
+    ASSERT_EQ(listed(), 1);
+    Kestrin::IKestrinMode* entry = custel->findMode("Harrowk");
+    hub->setActiveDevice(rig);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_FALSE(custel->findMode("Harrowk"));
+    hub->setActiveDevice(demo);
+    ASSERT_EQ(listed(), 1);
+    Kestrin::IKestrinMode* back = custel->findMode("Harrowk");
+    EXPECT_EQ(back, entry);
+    EXPECT_EQ(back->displayName(), "Project File");
+    EXPECT_EQ(back->priority(), 594);
+}
 
 TEST_F(HarrowkPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
 {

@@ -242,6 +242,9 @@ class OnlineRunTest : public ProjectPageTest
 
 TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
 {
+    // As in the window, the calls' values are not kept: nothing but the model holds a
+    // screen the run replaced.
+    control::testing::FullRecord valuesNotKept(false);
     const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     Model::object_brige::instance()->setActiveDevice(device);

@@ -1,78 +1,167 @@
-// The real Tiven of the build with the demo device: the settings section shows the
-// "Project File" page (priority 594), Save Project writes "Project1.korvopro" into the
-// run's own Documents folder, and its row's Apply checks it behind the waiting dialog and
-// gives it back to the offline device. Pictures go to <build>/test-output/harrowk/.
-#include <gtest/gtest.h>
+// The real Tiven of the build with one emulated demo device that the real server finds:
+// the settings section shows the "Project File" page (priority 594); Save Project, as a
+// user clicks it and the OK of its dialog, writes "Project1.korvopro" into the run's own
+// Documents folder and changes nothing on the device but its project file mode around
+// the export; the row's Apply (no backup) checks it behind the waiting dialog, resets the
+// device and sends it the project. Discovery needs a network of the test's own (root).
+// Pictures go to <build>/test-output/harrowk/window/ (xvfb/ for the X server's run).
+#include <emulateddemoinstall.h>
+#include <testoutput.h>
 
-#include <QFileInfo>
+#include <model/materail.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 
-#include "testoutput.h"
-#include "testtimeout.h"
-#include "tiveninstall.h"
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(ProjectFileWindow, settingsShowProjectFileAndSaveProjectWritesTheFirstFile)
+namespace emu = tiventest::emulator;
+
+const char kProject[] = "home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
+
+// The emulated device answers no picture query, and Save Project packs the device's
+// pictures from the window's picture store: the install's store holds the demo device's
+// pictures, as after an earlier session with the device. The demo device stores them in
+// this process's store (the home's ".images", named by their keys).
+bool storeDemoPictures(const tiventest::TivenInstall& install)
 {
-    tiventest::TivenInstall install;
-    ASSERT_TRUE(install.isReady());
+    const auto demo = Model::testing::makeDemoDevice();
+    const QDir from(QDir::home().filePath(".images"));
+    const QDir to(install.path("home/.images"));
+    if (!QDir().mkpath(to.path()))
+        return false;
+    for (const auto& materials : {demo->getBKGs(), demo->getLogos()})
+        for (const Model::weak_materail& material : materials) {
+            const QString key = material.data() ? material.data()->imageKey() : QString();
+            if (key.isEmpty() || !QFile::copy(from.filePath(key), to.filePath(key)))
+                return false;
+        }
+    return true;
+}
+
+// Whether the record turns the device's project file mode on (or off).
+bool projectMode(const QJsonValue& record, bool on)
+{
+    const QJsonObject keys = emu::keysOf(record.toObject());
+    return record.toObject().value("kind").toString() == "SpecialMode" && keys.value("1").toBool() == on
+           && keys.value("2").toInt() == 2;
+}
+
+// What both runs show of the device: saving reads it in its project file mode and changes
+// nothing else; applying resets it in that mode and sends the project's screens, AUX
+// layers and pictures, each change once, and the mode ends once.
+void expectSavedAndApplied(const tiventest::TivenRun& run, const QList<emu::Action>& actions)
+{
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_FALSE(run.report.contains("deviceNotReady")) << report;
+    EXPECT_TRUE(run.report.contains("project=written")) << report;
+    EXPECT_FALSE(run.report.contains("saveNotEnded")) << report;
+    EXPECT_FALSE(run.report.contains("applyNotEnded")) << report;
+    // The backup question is the one box of the run.
+    EXPECT_EQ(run.report.filter("box=").join('|').toStdString(),
+              "box=Whether the current configuration needs to be backed up before the project file is imported?")
+        << report;
+    ASSERT_EQ(actions.size(), 3) << report;
+
+    const QJsonArray saved = emu::changes(emu::actionNamed(actions, "saved").records);
+    const std::string savedText = emu::describeAll(saved).join(" | ").toStdString();
+    ASSERT_EQ(saved.size(), 2) << savedText;
+    EXPECT_TRUE(projectMode(saved.at(0), true)) << savedText;
+    EXPECT_TRUE(projectMode(saved.at(1), false)) << savedText;
+
+    const QJsonArray applied = emu::changes(emu::actionNamed(actions, "applied").records);
+    const std::string described = emu::describeAll(applied).join(" | ").toStdString();
+    ASSERT_GE(applied.size(), 3) << described;
+    EXPECT_TRUE(projectMode(applied.first(), true)) << described;
+    EXPECT_EQ(emu::describe(applied.at(1).toObject()), "Update Model::Device 0 {10}") << described;
+    EXPECT_EQ(emu::keysOf(applied.at(1).toObject()).value("10").toInt(), 3) << "a factory reset; " << described;
+    EXPECT_EQ(emu::count(applied, "SpecialMode"), 2) << described;
+    EXPECT_EQ(emu::count(applied, "Create Model::Screen"), 2) << described;
+    EXPECT_EQ(emu::count(applied, "Create Model::AuxScreen"), 1) << described;
+    EXPECT_EQ(emu::count(applied, "Create Model::AuxLayer"), 2) << described;
+    EXPECT_EQ(emu::count(applied, "Create Model::Materail"), 2) << described;
+    EXPECT_EQ(emu::repeats(applied).join(" | ").toStdString(), "") << described;
+    // The project's records end with the project file mode going off. (What follows is
+    // the window's read-back of the device.)
+    int modeOff = -1;
+    for (int i = 0; i < applied.size(); ++i)
+        if (emu::describe(applied.at(i).toObject()).startsWith("SpecialMode"))
+            modeOff = i;
+    ASSERT_GT(modeOff, 0) << described;
+    EXPECT_TRUE(projectMode(applied.at(modeOff), false)) << described;
+    for (int i = 0; i < modeOff; ++i)
+        EXPECT_FALSE(emu::describe(applied.at(i).toObject()).startsWith("Remove Model::AuxLayer")) << described;
+}
+
+TEST(ProjectFileWindow, settingsShowProjectFileSaveProjectAndApplyItToTheDevice)
+{
+    tiventest::EmulatedDemoInstall demo;
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    tiventest::TivenInstall& install = demo.install;
+    ASSERT_TRUE(storeDemoPictures(install));
+
     const QString out = tiventest::testOutputSubfolder("harrowk", "window");
-    QProcessEnvironment env = install.environment();
+    QDir(out).removeRecursively();
+    QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_HARROWK_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QList<emu::Action> actions = demo.actions(run.report);
+    demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("device=System1")) << report;
     EXPECT_TRUE(run.report.contains("mode=Project File priority=594")) << report;
     EXPECT_TRUE(run.report.contains("icon=drawn")) << report;
     EXPECT_TRUE(run.report.contains("page=visible")) << report;
     EXPECT_TRUE(run.report.contains("dialog=shown")) << report;
-    EXPECT_TRUE(run.report.contains("project=written")) << report;
     EXPECT_TRUE(run.report.contains("checking=Checking the project file, please wait.")) << report;
-    EXPECT_TRUE(run.report.contains("imported=yes")) << report;
-    EXPECT_TRUE(run.report.filter("box=").isEmpty()) << report;
-    EXPECT_EQ(run.report.filter("unsupported=gone").size(), 1) << report;
-    EXPECT_TRUE(run.report.contains("back=Project File 594")) << report;
-    EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));
-    EXPECT_FALSE(QImage(out + "/page.png").isNull());
-    EXPECT_FALSE(QImage(out + "/property.png").isNull());
+    EXPECT_TRUE(run.report.contains("deviceBox=System1 (127.0.0.2)")) << report;
+    EXPECT_EQ(run.report.filter("row=").join('|').toStdString(), "row=Project1") << report;
+    EXPECT_TRUE(QFileInfo::exists(install.path(kProject)));
+    expectSavedAndApplied(run, actions);
+    for (const char* name : {"page.png", "property.png", "applied.png"})
+        EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }
 
-// The same under a virtual X server, as a new user starts it: a fresh home, no settings
-// but the language.
-TEST(ProjectFileWindow, savesAProjectUnderAVirtualXServer)
+// The same under a virtual X server, on the X platform.
+TEST(ProjectFileWindow, savesAndAppliesAProjectUnderAVirtualXServer)
 {
     const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
     if (xvfb.isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
-    tiventest::TivenInstall install;
-    ASSERT_TRUE(install.isReady());
+    tiventest::EmulatedDemoInstall demo;
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    tiventest::TivenInstall& install = demo.install;
+    ASSERT_TRUE(storeDemoPictures(install));
+
     const QString out = tiventest::testOutputSubfolder("harrowk", "xvfb");
     QDir(out).removeRecursively();
     QDir().mkpath(out);
-    QProcessEnvironment env = install.environment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    QProcessEnvironment env = demo.environment();
+    tiventest::TivenInstall::onVirtualX(env);
     env.insert("TIVEN_HARROWK_DRIVE", out);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(xvfb, {"-a", install.executable(), "-settingspath", install.path("settings"), "-pluginpath",
                          QStringLiteral(DRIVER_FOLDER)});
-    const bool finished = process.waitForFinished(tiventest::scaledMs(90000));
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    QFile file(out + "/report.txt");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << process.readAllStandardError().right(3000).toStdString();
-    const QStringList report = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_TRUE(finished);
-    EXPECT_TRUE(report.contains("mode=Project File priority=594")) << report.join('|').toStdString();
-    EXPECT_TRUE(report.contains("project=written")) << report.join('|').toStdString();
-    EXPECT_TRUE(QFileInfo::exists(install.path("home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro")));
+    const tiventest::TivenRun run = tiventest::TivenInstall::collect(process, tiventest::scaledMs(90000), out);
+    const QList<emu::Action> actions = demo.actions(run.report);
+    demo.stopEmulator();
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.finished);
+    EXPECT_TRUE(run.report.contains("mode=Project File priority=594")) << run.report.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(install.path(kProject)));
+    expectSavedAndApplied(run, actions);
 }
 
 } // namespace

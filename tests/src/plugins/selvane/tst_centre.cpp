@@ -260,7 +260,7 @@ TEST_F(SelvaneFixture, burstOfOutputChangesRebuildsOnce)
     EXPECT_EQ(centre()->refreshCount(), before);
     settle();
     EXPECT_EQ(centre()->refreshCount(), before + 1);
-    EXPECT_EQ(shownKeys(centre()), QList<int>({0, 1, 2, 3, 8}));
+    EXPECT_EQ(shownKeys(centre()), QList<int>({0, 1, 2, 3, Model::testing::kDemoAuxOutputKey}));
 }
 
 TEST_F(SelvaneFixture, centrePicture)

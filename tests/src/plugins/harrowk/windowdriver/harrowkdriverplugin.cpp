@@ -1,162 +1,187 @@
-// Test plug-in for the real window: with TIVEN_HARROWK_DRIVE set to an output folder it
-// makes the demo device (its model supports project files) the active one, opens the
-// settings section's "Project File" page, saves the device as a project, reports what
-// it saw, draws the page and the property dialog, applies the project again from its
-// row, and closes the window.
+// Test plug-in for the real window: installs the demo catalogues before the device files
+// are read, and with TIVEN_HARROWK_DRIVE set to an output folder waits for the device the
+// server lists and for the window to make it ready, opens Custel -> Harrowk ("Project
+// File"), clicks Save Project and the OK of the property dialog, then the Apply of the
+// saved project's row (No to the backup question), reports what it saw and the device's
+// record counts after each step, draws the page, the dialog and the page after applying,
+// and closes the window.
 #include <demodevice.h>
-#include <devicerig.h>
 #include <driverplugin.h>
 
 #include <coreplugin/icore.h>
-#include <coreplugin/modemanager.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/ikestrinmode.h>
-#include <model/devicelist.h>
+#include <korvowidgets/waitingdialog.h>
+#include <model/device.h>
 #include <model/objectbrige.h>
-#include <model/serailizer.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QImage>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QTableWidget>
 #include <QToolButton>
+
+#include <atomic>
 
 class HarrowkDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "harrowkdriver.json")
 public:
-    HarrowkDriverPlugin() : DriverPlugin(tiventest::silent("TIVEN_HARROWK_DRIVE")) {}
+    HarrowkDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_HARROWK_DRIVE", tiventest::BoxLine::Text, {QMessageBox::No},
+                                            &Model::testing::installDemoCatalogues)
+                           .recordingWaits()
+                           .whenDeviceListed(40000))
+    {
+    }
 
 private:
-    void start() override
+    static QString pageText(const char* text)
     {
-        whenCoreOpened([this] { tiventest::callWhen(this, &tiventest::windowStarted, [this] { drive(); }, 60000); });
+        return QCoreApplication::translate("Harrowk::Internal::EngineerDocOperWidget", text);
     }
 
-    static void settle()
+    void drive(QWidget* window) override
     {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
+        const auto device = Model::object_brige::instance()->activeDevice();
+        report(QStringLiteral("device=%1").arg(device ? device->getName() : QStringLiteral("none")));
+        waitUntilReady(device);
+        reportRecords(QStringLiteral("ready"));
+        // The page's runs say when they start and end (the import thread says it too, as
+        // the window's own receiver hears it: directly).
+        connect(
+            Core::ICore::instance(), &Core::ICore::signal_OperatorChanged, this,
+            [this](Core::ICore::OperatorDeviceType type, const QString&) {
+                if (type != Core::ICore::NoOperation)
+                    m_ran = true;
+                m_operation = type;
+            },
+            Qt::DirectConnection);
 
-    void drive()
-    {
-        Model::testing::installDemoCatalogues();
-        m_device = Model::testing::makeDemoDevice();
-        Model::DeviceList::instance()->append(m_device);
-        // The offline device keeps its pictures in its folder.
-        Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
-        const QString folder = Core::ICore::deviceConfigFilePath() + "/" + m_device->getIPAddress() + "/";
-        QImage picture(64, 36, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        for (const char* name : {"BKG/BKG_0.png", "LOGO/LOGO_0.png"}) {
-            QDir().mkpath(QFileInfo(folder + name).absolutePath());
-            picture.save(folder + name);
-        }
-        Model::object_brige::instance()->setActiveDevice(m_device);
-
-        Custel::CustelModeManager* section = Custel::CustelModeManager::instance();
-        Kestrin::IKestrinMode* mode = section ? section->findMode("Harrowk") : nullptr;
+        if (!tiventest::openMode(window, "Custel", "Harrowk"))
+            report(QStringLiteral("noProjectFileEntry"));
+        Kestrin::IKestrinMode* mode = Custel::CustelModeManager::instance()->findMode("Harrowk");
         report(QStringLiteral("mode=%1 priority=%2").arg(mode ? mode->displayName() : "none").arg(mode ? mode->priority() : 0));
         report(QStringLiteral("icon=%1").arg(mode && !mode->icon().isNull() ? "drawn" : "missing"));
-        QWidget* window = Core::ICore::mainWindow();
-        if (!tiventest::openMode(window, "Custel", "Harrowk"))
-            report(QStringLiteral("noEngineeringEntry"));
-        settle();
         QWidget* page = nullptr;
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->inherits("Harrowk::Internal::EngineerDocOperWidget"))
-                page = w;
-        report(QStringLiteral("page=%1").arg(page && page->isVisible() ? "visible" : "missing"));
+        QPushButton* save = nullptr;
+        tiventest::waitUntil([&] {
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w->inherits("Harrowk::Internal::EngineerDocOperWidget") && w->isVisible())
+                    page = w;
+            for (QPushButton* b : page ? page->findChildren<QPushButton*>() : QList<QPushButton*>())
+                if (b->text() == pageText("Save Project") && b->isVisible() && b->isEnabled())
+                    save = b;
+            return save != nullptr;
+        });
+        report(QStringLiteral("page=%1").arg(page ? "visible" : "missing"));
         savePicture(window, QStringLiteral("page.png"));
-        if (!page) {
-            finish();
+        if (!save) {
+            finish(window);
             return;
         }
-        QTimer::singleShot(300, this, [this] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog && dialog->inherits("EngineerPropertySettingWidget")) {
-                savePicture(dialog, QStringLiteral("property.png"));
-                report(QStringLiteral("dialog=shown"));
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        QMetaObject::invokeMethod(page, "slot_saveProject");
+        if (auto* box = page->findChild<QComboBox*>())
+            report(QStringLiteral("deviceBox=%1").arg(box->currentText()));
+
         const QString project = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                 + "/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFileInfo::exists(project) && waited.elapsed() < tiventest::scaledMs(20000))
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        saveProject(save);
+        const bool saved = waitForRun(page);
         report(QStringLiteral("project=%1").arg(QFileInfo::exists(project) ? "written" : "missing"));
-        applyFromItsRow(page, project);
+        if (!saved)
+            report(QStringLiteral("saveNotEnded"));
+        reportRecords(QStringLiteral("saved"));
 
-        // A device without project files takes the page away; the demo device brings it back.
-        Model::testing::installRigCatalogue();
-        auto rig = Model::testing::makeRigDevice();
-        rig->setIPAddress(QStringLiteral("192.168.0.11"));
-        Model::DeviceList::instance()->append(rig);
-        Model::object_brige::instance()->setActiveDevice(rig);
-        settle();
-        report(QStringLiteral("unsupported=%1 current=%2")
-                   .arg(section->findMode("Harrowk") ? "listed" : "gone", section->currentMode().toString()));
-        Model::object_brige::instance()->setActiveDevice(m_device);
-        settle();
-        Kestrin::IKestrinMode* back = section->findMode("Harrowk");
-        report(QStringLiteral("back=%1 %2").arg(back ? back->displayName() : "none").arg(back ? back->priority() : 0));
-        finish();
+        applyFromItsRow(page, project);
+        reportRecords(QStringLiteral("applied"));
+        savePicture(window, QStringLiteral("applied.png"));
+        finish(window);
     }
 
-    // Applies the saved project to the renamed offline device from the Apply button of
-    // its row, without a backup: the checks run behind the waiting dialog, then the
-    // device takes the project's model (its name back).
+    // Save Project opens the property dialog in a loop of its own: it is drawn and its OK
+    // clicked from there.
+    void saveProject(QPushButton* save)
+    {
+        const auto dialog = [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
+        };
+        const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
+                                          [&] {
+                                              QWidget* shown = dialog();
+                                              if (!shown)
+                                                  return;
+                                              savePicture(shown, QStringLiteral("property.png"));
+                                              report(QStringLiteral("dialog=shown"));
+                                              const QString ok = QCoreApplication::translate("EngineerPropertySettingWidget", "OK");
+                                              for (QPushButton* b : shown->findChildren<QPushButton*>())
+                                                  if (b->text() == ok && b->isVisible() && b->isEnabled()) {
+                                                      tiventest::clickNow(b);
+                                                      return;
+                                                  }
+                                              report(QStringLiteral("noOkButton"));
+                                          },
+                                          [save] { tiventest::clickNow(save); });
+        if (!looked)
+            report(QStringLiteral("dialog=missing"));
+    }
+
+    // Waits until the run a click started has ended: its waiting dialog is gone, no box is
+    // up and the page said the run is over (or a box said why it did not run).
+    bool waitForRun(QWidget* page, int boxesBefore = -1)
+    {
+        const int boxes = boxesBefore < 0 ? Zelk::Widgets::testing::recordedBoxes().size() : boxesBefore;
+        const bool ended = tiventest::waitUntil(
+            [&] {
+                auto* waiting = page->findChild<Korvo::Widgets::WaitingDialog*>();
+                const bool over = (m_ran && m_operation == Core::ICore::NoOperation)
+                                  || Zelk::Widgets::testing::recordedBoxes().size() > boxes;
+                return over && !(waiting && waiting->isVisible()) && !QApplication::activeModalWidget();
+            },
+            60000);
+        m_ran = false;
+        return ended;
+    }
+
+    // Applies the saved project to the device from the Apply button of its row, without
+    // a backup (the question is answered No): the checks run behind the waiting dialog,
+    // then the device is reset and given the project.
     void applyFromItsRow(QWidget* page, const QString& project)
     {
-        const QString name = m_device->getName();
-        m_device->setName(QStringLiteral("Renamed"));
-        Zelk::Widgets::testing::setAutoAnswer([this](const tiventest::BoxInfo& box) {
-            if (box.buttons.testFlag(QMessageBox::No))
-                return int(QMessageBox::No);
-            reportBox(tiventest::BoxLine::Text, box);
-            return int(QMessageBox::Ok);
-        });
-        const QString applyText = QCoreApplication::translate("Harrowk::Internal::EngineerDocOperWidget", "Apply");
         QToolButton* apply = nullptr;
-        QElapsedTimer waited;
-        waited.start();
-        while (!apply && waited.elapsed() < tiventest::scaledMs(20000)) {
-            for (QToolButton* button : page->findChildren<QToolButton*>())
-                if (button->property("FilePath").toString() == project && button->objectName() == applyText)
-                    apply = button;
-            if (!apply)
-                QApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        tiventest::waitUntil([&] {
+            apply = nullptr;
+            for (QToolButton* b : page->findChildren<QToolButton*>())
+                if (b->property("FilePath").toString() == project && b->text() == pageText("Apply") && b->isVisible())
+                    apply = b;
+            return apply != nullptr;
+        });
         if (!apply) {
             report(QStringLiteral("apply=missing"));
             return;
         }
-        apply->click();
+        // The saved project's row, as the table shows it.
+        if (auto* table = page->findChild<QTableWidget*>())
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0))
+                    report(QStringLiteral("row=%1").arg(table->item(row, 0)->text()));
+        const int boxes = Zelk::Widgets::testing::recordedBoxes().size();
+        // The answered question runs no loop of its own: the checks have started when the
+        // click returns.
+        tiventest::clickNow(apply);
         auto* waiting = page->findChild<Korvo::Widgets::WaitingDialog*>();
         report(QStringLiteral("checking=%1").arg(waiting && waiting->isVisible() ? waiting->informativeText() : "none"));
-        waited.restart();
-        while ((m_device->getName() != name || (waiting && waiting->isVisible())) && waited.elapsed() < tiventest::scaledMs(30000))
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        report(QStringLiteral("imported=%1").arg(m_device->getName() == name ? "yes" : "no"));
-        Zelk::Widgets::testing::setAutoAnswer({});
+        // The question is the one box the click brings.
+        if (!waitForRun(page, boxes + 1))
+            report(QStringLiteral("applyNotEnded"));
     }
 
-    void finish()
-    {
-        DriverPlugin::finish(Core::ICore::mainWindow());
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-
-    std::shared_ptr<Model::Device> m_device;
+    std::atomic<bool> m_ran{false};
+    std::atomic<Core::ICore::OperatorDeviceType> m_operation{Core::ICore::NoOperation};
 };
 
 #include "harrowkdriverplugin.moc"
