@@ -375,6 +375,10 @@ void EngineerDocLoad::run()
             clearScratch();
             return;
         }
+        // The copy replaces the project's screens by new ones of the same numbers: what
+        // shows a screen (AUX layers, multiviewer windows) finds the new one through the
+        // old one, which is kept until the multiviewer windows are copied too.
+        const auto replacedScreens = m_pInputDevice->getScreens();
         result = loadPrrojectToOnlineDevice();
         qDebug() << "Load project: set mvr layer info.";
         if (m_pInputDevice->getMVREnabled() && !loadedControl.copyMVRItemDataToDevice()) {

@@ -85,6 +85,8 @@ void expectSavedAndApplied(const tiventest::TivenRun& run, const QList<emu::Acti
     EXPECT_EQ(emu::count(applied, "Create Model::AuxScreen"), 1) << described;
     EXPECT_EQ(emu::count(applied, "Create Model::AuxLayer"), 2) << described;
     EXPECT_EQ(emu::count(applied, "Create Model::Materail"), 2) << described;
+    // The multiviewer's windows, those that show a screen the apply replaced included.
+    EXPECT_EQ(emu::count(applied, "Create Model::MVRItem"), 4) << described;
     EXPECT_EQ(emu::repeats(applied).join(" | ").toStdString(), "") << described;
     // The project's records end with the project file mode going off. (What follows is
     // the window's read-back of the device.)
