@@ -201,6 +201,11 @@ bool DeviceControler::enableMVR(bool enable, int slotPos)
         return true;
     }
 
+    // Switching on a multiviewer that is on already: the connectors its multiviewers held
+    // go to the new ones below.
+    if (m_pDevice->getMVREnabled())
+        for (const auto& c : mvrConnectors)
+            c->unuse();
     for (const auto& c : slot->getConnectors())
         if (c->used())
             qWarning().noquote() << "enable(disable) MVR failed: MVR connector is using. cur status is " << enable

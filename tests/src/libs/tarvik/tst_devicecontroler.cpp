@@ -395,6 +395,22 @@ TEST_F(RigTest, theMultiviewerSwitchIsGuarded)
     EXPECT_FALSE(nestedError.isEmpty());
 }
 
+// Switching on a multiviewer that is on already (a project's first step): the new
+// multiviewers get the connectors the old ones held.
+TEST_F(RigTest, switchingOnAgainGivesTheNewMultiviewersTheirConnectors)
+{
+    QString error;
+    ASSERT_TRUE(DeviceControler(device).enableMVR(true, error)) << error.toStdString();
+    ASSERT_TRUE(DeviceControler(device).enableMVR(true, error)) << error.toStdString();
+    for (const auto& mvr : {device->getMVR1(), device->getMVR2()}) {
+        ASSERT_TRUE(mvr);
+        EXPECT_EQ(mvr->getConnectors().size(), 1) << mvr->getName().toStdString();
+    }
+    const auto slot = device->getSlot(2);
+    EXPECT_TRUE(slot->getConnector(0)->used());
+    EXPECT_TRUE(slot->getConnector(1)->used());
+}
+
 TEST_F(RigTest, onlyTheBoundMultiviewerConnectorsAreClaimed)
 {
     // A third listed connector has no multiviewer to go to: it must stay free.

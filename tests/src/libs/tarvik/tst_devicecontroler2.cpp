@@ -400,6 +400,18 @@ TEST_F(CopyTest, aFailedInputStopsEverythingAfterIt)
     EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Input")), 2);
 }
 
+// An AUX layer the device refuses ends the AUX step: the layers after it and the AUX
+// screen's full detail do not go.
+TEST_F(CopyTest, aRefusedAuxLayerStopsTheAuxStep)
+{
+    ASSERT_FALSE(device->getAuxScreens().empty());
+    ASSERT_FALSE(device->getAuxScreens().front()->getPVWLayers().empty());
+    Script script;
+    script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::AuxLayer"))).refuse("full");
+    EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::AuxLayer")), 1);
+}
+
 TEST_F(CopyTest, withoutAnActiveDeviceTheScreenStepFails)
 {
     object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
