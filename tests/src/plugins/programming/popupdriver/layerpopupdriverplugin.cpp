@@ -78,55 +78,22 @@ private:
         finish(window);
     }
 
-    // A drag of the layer's body on the PVW canvas by `by` (view pixels): a press where no
-    // other item lies above it, moves in steps with the button held, the release.
-    static bool dragLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer, const QPoint& by)
-    {
-        QGraphicsView* view = nullptr;
-        for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
-            if (v->isVisible())
-                view = v;
-        if (!view || !view->scene())
-            return false;
-        for (QGraphicsItem* item : view->scene()->items()) {
-            QGraphicsObject* object = item->toGraphicsObject();
-            if (!object || object->property("DataPtr").value<std::shared_ptr<Model::Layer>>() != layer)
-                continue;
-            const QRectF body = item->boundingRect();
-            for (const QPointF& at : {QPointF(0.25, 0.75), QPointF(0.75, 0.75), QPointF(0.25, 0.35), QPointF(0.75, 0.35)}) {
-                const QPoint start =
-                    view->mapFromScene(item->mapToScene(body.left() + body.width() * at.x(), body.top() + body.height() * at.y()));
-                if (!view->viewport()->rect().contains(start) || view->itemAt(start) != item)
-                    continue;
-                QWidget* viewport = view->viewport();
-                QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
-                constexpr int kSteps = 6;
-                for (int i = 1; i <= kSteps; ++i) {
-                    const QPoint at = start + by * i / kSteps;
-                    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                                     Qt::NoModifier);
-                    QApplication::sendEvent(viewport, &move);
-                    QCoreApplication::processEvents();
-                }
-                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + by);
-                QCoreApplication::processEvents();
-                return true;
-            }
-            return false;
-        }
-        return false;
-    }
-
-    // Clicks the layer's item on the shown PVW canvas at a point of its body where no
+    // Where the layer's item is drawn on the shown PVW canvas: a point of its body where no
     // other item lies above it (away from its buttons, handles and centre square).
-    static bool clickLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer)
+    struct CanvasPoint
+    {
+        QGraphicsView* view = nullptr;
+        QGraphicsItem* item = nullptr;
+        QPoint at;
+    };
+    static CanvasPoint layerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer)
     {
         QGraphicsView* view = nullptr;
         for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
             if (v->isVisible())
                 view = v;
         if (!view || !view->scene())
-            return false;
+            return {};
         for (QGraphicsItem* item : view->scene()->items()) {
             QGraphicsObject* object = item->toGraphicsObject();
             if (!object || object->property("DataPtr").value<std::shared_ptr<Model::Layer>>() != layer)
@@ -135,14 +102,45 @@ private:
             for (const QPointF& at : {QPointF(0.25, 0.75), QPointF(0.75, 0.75), QPointF(0.25, 0.35), QPointF(0.75, 0.35)}) {
                 const QPoint point =
                     view->mapFromScene(item->mapToScene(body.left() + body.width() * at.x(), body.top() + body.height() * at.y()));
-                if (!view->viewport()->rect().contains(point) || view->itemAt(point) != item)
-                    continue;
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-                return tiventest::waitUntil([&] { return item->isSelected(); });
+                if (view->viewport()->rect().contains(point) && view->itemAt(point) == item)
+                    return {view, item, point};
             }
-            return false;
+            return {};
         }
-        return false;
+        return {};
+    }
+
+    // A drag of the layer's body on the PVW canvas by `by` (view pixels): a press where it
+    // is drawn, moves in steps with the button held, the release.
+    static bool dragLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer, const QPoint& by)
+    {
+        const CanvasPoint start = layerOnCanvas(window, layer);
+        if (!start.view)
+            return false;
+        QWidget* viewport = start.view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start.at);
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i) {
+            const QPoint at = start.at + by * i / kSteps;
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start.at + by);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Clicks the layer's item where it is drawn on the PVW canvas.
+    static bool clickLayerOnCanvas(QWidget* window, const std::shared_ptr<Model::Layer>& layer)
+    {
+        const CanvasPoint point = layerOnCanvas(window, layer);
+        if (!point.view)
+            return false;
+        QTest::mouseClick(point.view->viewport(), Qt::LeftButton, Qt::NoModifier, point.at);
+        QGraphicsItem* item = point.item;
+        return tiventest::waitUntil([item] { return item->isSelected(); });
     }
 
     static QList<QTableWidget*> layerTables(QWidget* popup)
