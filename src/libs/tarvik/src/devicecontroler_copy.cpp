@@ -41,10 +41,8 @@ namespace {
 
 // The screen whose PGM or PVW an AUX layer or a window shows, from its source reference.
 // A screen the copy has replaced is found again by its key number, so nothing is left
-// pointing at a screen that is no longer the device's. Once nothing else holds the
-// replaced screen, the reference to its bus is gone: a source number given (an AUX
-// layer's, the screen's key number) finds it then.
-std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any& source, int type, int sourceId = -1)
+// pointing at a screen that is no longer the device's.
+std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any& source, int type)
 {
     std::shared_ptr<Model::Screen> screen;
     if (type == 1 && source.holds<Model::weak_RPGM>()) {
@@ -54,9 +52,9 @@ std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any&
         const auto pvw = source.cast<Model::weak_RPVW>();
         screen = pvw ? pvw->parent() : nullptr;
     }
-    if (!screen && sourceId < 0)
+    if (!screen)
         return nullptr;
-    const auto current = device.findScreen(screen ? screen->getKeyNo() : uchar(sourceId));
+    const auto current = device.findScreen(screen->getKeyNo());
     return current ? current : screen;
 }
 
@@ -178,19 +176,18 @@ bool DeviceControler::copyAUXDataToDevice()
                                        Model::AuxLayer::SceneType scene) {
             for (const auto& layer : layers) {
                 const any reference = layer->getLayerSourceRefrence();
-                const int type = layer->getSourceType();
-                const bool screenSource = type == Model::AuxLayer::ScreenPGMSource || type == Model::AuxLayer::ScreenPVWSource;
-                if (reference.empty() && !screenSource)
+                if (reference.empty())
                     return false;
+                const int type = layer->getSourceType();
                 if (type == Model::AuxLayer::InputSource) {
                     auto input = reference.cast<Model::weak_RInput>();
                     if (!input)
                         continue;
                     if (!control.addLayer(input, layer->getWindowRect(), scene))
                         return false;
-                } else if (screenSource) {
-                    const auto screen = busScreen(*m_pDevice, reference, type, layer->getSourceId());
-                    if (!screen || !control.addLayer(screen, Model::AuxLayer::SourceType(type), layer->getWindowRect(), scene))
+                } else if (type == Model::AuxLayer::ScreenPGMSource || type == Model::AuxLayer::ScreenPVWSource) {
+                    const auto screen = busScreen(*m_pDevice, reference, type);
+                    if (!control.addLayer(screen, Model::AuxLayer::SourceType(type), layer->getWindowRect(), scene))
                         return false;
                 } else {
                     return false;
