@@ -96,14 +96,14 @@ QString identityOf(const std::type_info& type, const void* object)
 }
 
 // The device an object belongs to, through its owners.
-QString deviceIpOf(const std::type_info& type, const void* object)
+const Model::Device* deviceOf(const std::type_info& type, const void* object)
 {
     using namespace Model;
-    const auto ip = [](const std::shared_ptr<Device>& d) { return d ? d->getIPAddress() : QString(); };
+    const auto ip = [](const std::shared_ptr<Device>& d) -> const Device* { return d.get(); };
     if (!object)
-        return QString();
+        return nullptr;
     if (is<Device>(type))
-        return static_cast<const Device*>(object)->getIPAddress();
+        return static_cast<const Device*>(object);
     if (is<Screen>(type) || is<AuxScreen>(type) || is<ScreenBase>(type)) {
         const ScreenBase* s = is<Screen>(type) ? static_cast<const ScreenBase*>(static_cast<const Screen*>(object))
                               : is<AuxScreen>(type) ? static_cast<const ScreenBase*>(static_cast<const AuxScreen*>(object))
@@ -112,11 +112,11 @@ QString deviceIpOf(const std::type_info& type, const void* object)
     }
     if (is<Layer>(type)) {
         const auto screen = static_cast<const Layer*>(object)->getParent();
-        return screen ? ip(screen->getParent()) : QString();
+        return screen ? ip(screen->getParent()) : nullptr;
     }
     if (is<AuxLayer>(type)) {
         const auto screen = static_cast<const AuxLayer*>(object)->getParent();
-        return screen ? ip(screen->getParent()) : QString();
+        return screen ? ip(screen->getParent()) : nullptr;
     }
     if (is<Input>(type))
         return ip(static_cast<const Input*>(object)->getParent());
@@ -132,13 +132,26 @@ QString deviceIpOf(const std::type_info& type, const void* object)
         return ip(static_cast<const Slot*>(object)->parent());
     if (is<Connector>(type)) {
         const auto slot = static_cast<const Connector*>(object)->getParent();
-        return slot ? ip(slot->parent()) : QString();
+        return slot ? ip(slot->parent()) : nullptr;
     }
     if (is<MVRItem>(type)) {
         const auto mvr = static_cast<const MVRItem*>(object)->getParent();
-        return mvr ? ip(mvr->getParent()) : QString();
+        return mvr ? ip(mvr->getParent()) : nullptr;
     }
-    return QString();
+    return nullptr;
+}
+
+QString deviceIpOf(const std::type_info& type, const void* object)
+{
+    const Model::Device* device = deviceOf(type, object);
+    return device ? device->getIPAddress() : QString();
+}
+
+// The model device itself, when something holds it.
+std::weak_ptr<Model::Device> deviceObjectOf(const std::type_info& type, const void* object)
+{
+    const Model::Device* device = deviceOf(type, object);
+    return device ? const_cast<Model::Device*>(device)->weak_from_this() : std::weak_ptr<Model::Device>();
 }
 
 template<class T>
@@ -342,6 +355,7 @@ ObjectRecord describeObject(const std::type_info& type, const void* object)
     if (object) {
         r.keys.push_back(objectKey(type, object));
         r.deviceIp = deviceIpOf(type, object);
+        r.device = deviceObjectOf(type, object);
     }
     return r;
 }
@@ -356,8 +370,10 @@ ObjectRecord describeObjects(const std::type_info& type, const std::vector<const
     for (const void* o : objects) {
         if (o) {
             r.keys.push_back(objectKey(type, o));
-            if (r.deviceIp.isEmpty())
+            if (r.deviceIp.isEmpty()) {
                 r.deviceIp = deviceIpOf(type, o);
+                r.device = deviceObjectOf(type, o);
+            }
         }
     }
     for (const void* o : objects)

@@ -67,6 +67,19 @@ QString targetIp(const std::vector<const CallRecord*>& records)
     return active ? active->getIPAddress() : QString();
 }
 
+// The model device an operation for ip was made on, when it is not the device list's own.
+std::shared_ptr<Model::Device> throughDevice(const std::vector<const CallRecord*>& records, const QString& ip)
+{
+    const auto listed = Model::DeviceList::instance()->findDevice(ip);
+    for (const CallRecord* r : records)
+        for (const ObjectRecord* o : {&r->object, &r->parent})
+            if (o->deviceIp == ip) {
+                const auto device = o->device.lock();
+                return device && device != listed ? device : nullptr;
+            }
+    return nullptr;
+}
+
 bool findTarget(const QString& ip, ControlStruct::ST_DeviceBaseInfo& info, QString& error,
                 ControlEnum::enum_ErrorCode& code)
 {
@@ -291,6 +304,7 @@ bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
     QString reason;
     bool found = false;
     std::vector<CommandOperation> operations;
+    std::vector<const CallRecord*> list;
     if (first.api == Api::SpecialMode) {
         // Named by the device string the server gave.
         found = ServerHalf::instance().isConnected();
@@ -306,7 +320,6 @@ bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
         op.modelClass.clear();
         operations.push_back(op);
     } else {
-        std::vector<const CallRecord*> list;
         for (const CallRecord& r : records) {
             list.push_back(&r);
             operations.push_back(operationOf(r));
@@ -339,7 +352,7 @@ bool DeviceHalf::answer(std::vector<CallRecord>& records, QString& error)
         return false;
     }
     if (first.api != Api::Query && first.api != Api::SpecialMode)
-        documentChanged(target.m_strIPAddress);
+        documentChanged(target.m_strIPAddress, throughDevice(list, target.m_strIPAddress));
     return true;
 }
 
@@ -406,14 +419,18 @@ void DeviceHalf::markUnsynchronised(const QString& ip, const QString& what)
                                           + "); it may hold the change, and is not synchronised with the model any more";
 }
 
-void DeviceHalf::documentChanged(const QString& ip)
+void DeviceHalf::documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || ip.isEmpty())
         return;
+    std::shared_ptr<Model::Device> replaced; // let go of outside the lock
     {
         std::lock_guard<std::mutex> lock(m_storeMutex);
-        m_changed.insert(ip);
+        // The last change names the model that holds what the device holds.
+        auto& held = m_changed[ip];
+        replaced = std::move(held);
+        held = through.lock();
         if (m_collectPending)
             return;
         m_collectPending = true;
@@ -428,15 +445,18 @@ void DeviceHalf::documentChanged(const QString& ip)
 
 void DeviceHalf::collectChanged()
 {
-    QSet<QString> changed;
+    std::map<QString, std::shared_ptr<Model::Device>> changed;
     {
         std::lock_guard<std::mutex> lock(m_storeMutex);
         changed.swap(m_changed);
         m_collectPending = false;
     }
     bool queued = false;
-    for (const QString& ip : changed) {
-        const auto device = Model::DeviceList::instance()->findDevice(ip);
+    for (const auto& entry : changed) {
+        const QString& ip = entry.first;
+        const auto device = entry.second && entry.second->getIPAddress() == ip
+                                ? entry.second
+                                : Model::DeviceList::instance()->findDevice(ip);
         if (!device)
             continue;
         const QByteArray document = QJsonDocument(device->serailize()).toJson(QJsonDocument::Compact);

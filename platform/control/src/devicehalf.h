@@ -52,8 +52,10 @@ public:
                   const std::vector<CommandOperation>& operations, QString& error, ControlEnum::enum_ErrorCode& code,
                   DeviceAnswer* answer = nullptr, bool* outcomeUnknown = nullptr);
 
-    // The device's document changed in the model; it is stored within 200 ms.
-    void documentChanged(const QString& ip);
+    // The device's document changed in the model; it is stored within 200 ms. through is
+    // the model device the change was made on when it is not the device list's own (a
+    // project being applied stands in for the device): its document is the one stored.
+    void documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through = {});
     // Stores what is pending now and waits (at most a few seconds) until it is sent.
     void flushStores();
     // Stores that finished (tests and benchmarks).
@@ -82,7 +84,8 @@ private:
     // Stores.
     std::mutex m_storeMutex;
     std::condition_variable m_storeWake;
-    QSet<QString> m_changed;
+    // Changed devices, with the model device that stands in for one (held until taken).
+    std::map<QString, std::shared_ptr<Model::Device>> m_changed;
     bool m_collectPending = false;
     std::map<QString, QByteArray> m_pendingDocuments;
     QHash<QString, QByteArray> m_lastStored; // checksums of the documents each device holds

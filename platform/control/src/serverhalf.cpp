@@ -357,6 +357,8 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
             return ControlEnum::EC_DeviceNotFound;
     }
     onGui([this, ip] { beginRead(ip); });
+    // The device holds every change made before the read: what waits to be stored goes first.
+    onGui([] { DeviceHalf::instance().flushStores(); });
     const DeviceRead read = readDevice(proxy(), record, [this, ip](int step) { onGui([this, ip, step] { stepRead(ip, step); }); });
     if (read.code != ControlEnum::EC_Success) {
         qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;

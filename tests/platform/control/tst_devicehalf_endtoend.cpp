@@ -203,6 +203,32 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
     EXPECT_EQ(again->getDeviceStatus(), 1);
 }
 
+// A model that stands in for the device (a project being applied) is what the device
+// holds once a change went through it, and a read at once finds the change.
+TEST_F(DeviceRoad, aChangeMadeOnAModelStandingInForTheDeviceIsWhatAReadAtOnceFinds)
+{
+    startEmulator();
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->getScreens().empty());
+    auto project = std::make_shared<Model::Device>(0x7506);
+    ASSERT_TRUE(project->readDescription(device->serailize()));
+    project->setIPAddress(kDeviceIp);
+    const auto outputs = project->getOutputs();
+    ASSERT_GE(outputs.size(), 2);
+    Tarvik::DeviceControler(project).createScreen({outputs[0], outputs[1]}, 1, 2);
+    ASSERT_EQ(project->getScreens().size(), 1u);
+
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    EXPECT_EQ(device->getScreens().front()->getOutputs().size(), 2);
+    const auto grid = device->getScreens().front()->getGrid();
+    EXPECT_EQ(grid.first * grid.second, 2);
+}
+
 // A device of the device file, as the window loads it at start (offline, not ready),
 // that never held a document: when the server finds it, it is read by itself, keeps the
 // model's copy (it names the device's cards) and becomes ready; the device keeps the copy.

@@ -8,7 +8,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+namespace Model {
+class Device;
+}
 
 namespace control {
 
@@ -56,9 +61,11 @@ struct ObjectRecord
     const void* address = nullptr;
     bool isNull = true;
     // The object by identity (several for a list of objects), and the address of the
-    // device it belongs to (empty when it belongs to none).
+    // device it belongs to (empty when it belongs to none). `device` is the model device
+    // it belongs to: the window's own, or one that stands in for it (a project's).
     std::vector<ObjectKey> keys;
     QString deviceIp;
+    std::weak_ptr<Model::Device> device;
 };
 
 struct CONTROL_EXPORT CallRecord

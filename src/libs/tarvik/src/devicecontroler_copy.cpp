@@ -58,6 +58,43 @@ std::shared_ptr<Model::Screen> busScreen(const Model::Device& device, const any&
     return current ? current : screen;
 }
 
+// The settings of a project's screen that its full detail gives the device (everything
+// but outputs, layers and pictures, which the copy gives one by one): the new screen
+// takes them too, so the model the copy leaves holds what the device holds.
+void takeSettings(Model::ScreenBase& to, const Model::ScreenBase& from)
+{
+    to.setScreenType(from.getScreenType());
+    to.setRect(from.rect());
+    to.setScreenMosaicRect(from.getScreenMosaicRect());
+    to.setWindowPos(from.getWindowPos());
+    to.setFrameRate(from.getFrameRate());
+    to.setRefreshRate(from.getRefreshRate());
+    to.getColorProperty() = from.getColorProperty();
+    to.setTestPattern(from.getTestPattern());
+    to.setTestPatternGrid(from.getTestPatternGrid());
+    to.setTestPatternSpeed(from.getTestPatternSpeed());
+    to.setTestPatternBright(from.getTestPatternBright());
+    to.setOperationTarget(from.getOperationTarget());
+    to.setFollowedPreset(from.getFollowedPreset());
+    static_cast<Model::ECCommandItem&>(to) = from;
+}
+
+void takeSettings(Model::Screen& to, const Model::Screen& from)
+{
+    takeSettings(static_cast<Model::ScreenBase&>(to), from);
+    const auto grid = from.getGrid();
+    to.setGrid(grid.first, grid.second);
+    to.setSwitchEffect(from.getSwitchEffect());
+    to.setZOrder(from.getZOrder());
+    to.setFtbEnable(from.getFtbEnable());
+    to.setPGMFrozen(from.isPGMFrozen());
+    to.setFrozen(from.isFrozen());
+    to.setPGMEditEnable(from.getPGMEditEnable());
+    to.setPhysicalScreenSize(from.getPhysicalScreenSize());
+    to.setPhysicalScreenUnit(from.getPhysicalScreenUnit());
+    to.setPhysicalScreenEnable(from.getPhysicalScreenEnable());
+}
+
 } // namespace
 
 bool DeviceControler::copyModelToDevice()
@@ -121,7 +158,8 @@ bool DeviceControler::copyScreenDataToDevice()
         for (const auto& output : source->getOutputs())
             if (!targetControl.addOutput(output))
                 return false;
-        sourceControl.updateScreenFullDatail();
+        if (sourceControl.updateScreenFullDatail())
+            takeSettings(*target, *source);
         // The new screen owns its layers (a layer that sits on both buses stays one
         // object), so everything that walks a screen's layers later finds them.
         std::map<std::shared_ptr<Model::Layer>, std::shared_ptr<Model::Layer>> owned;
@@ -198,7 +236,8 @@ bool DeviceControler::copyAUXDataToDevice()
         if (!replay(source->getPVWLayers(), Model::AuxLayer::PVWScene)
             || !replay(source->getPGMLayers(), Model::AuxLayer::PGMScene))
             return false;
-        AuxScreenControl(source).updateScreenFullDatail();
+        if (AuxScreenControl(source).updateScreenFullDatail())
+            takeSettings(*target, *source);
     }
     return true;
 }
@@ -221,9 +260,8 @@ bool DeviceControler::copyLogoAndBkgDataToDevice()
 {
     if (!m_pDevice)
         return false;
-    // The device knows a material by its kind and key: a second one of the same key (a
-    // picture of a project made into a material beside the project's own entry) would
-    // send the same record again.
+    // The device knows a material by its kind and key: a second one of the same key
+    // would send the same record again.
     for (const auto& list : {m_pDevice->getBKGs(), m_pDevice->getLogos()}) {
         std::set<int> sent;
         for (const auto& material : list) {

@@ -463,9 +463,11 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
         const bool logo = entry.kind == Kind::Logo;
         const QString label = logo ? tr("LOGO:") : tr("BKG:");
         Model::Materail* material = nullptr;
+        Model::weak_materail described;
         for (const Model::weak_materail& candidate : logo ? m_pInputDevice->getLogos() : m_pInputDevice->getBKGs())
             if (candidate.data() && candidate.data()->getKeyNo() == entry.key) {
                 material = candidate.data();
+                described = candidate;
                 break;
             }
         if (!material || material->size() != size) {
@@ -492,10 +494,40 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
             QFile::remove(path);
             return false;
         }
+        replaceMaterial(described, created, logo);
         if (!QFile::remove(path))
             qDebug() << "Remove file failed:" << path;
     }
     return true;
+}
+
+// The material made from a project's picture takes the place of the project's entry of
+// the same key: the device holds one material per kind and key, and so does the model
+// the apply leaves.
+void EngineerDocLoad::replaceMaterial(const Model::weak_materail& described, const Model::weak_materail& created,
+                                      bool logo)
+{
+    if (!described || described.data() == created.data())
+        return;
+    for (const auto& screen : m_pInputDevice->getScreens()) {
+        if (!screen)
+            continue;
+        if (logo) {
+            if (screen->getPVWLogo().data() == described.data())
+                screen->bindLogo2PVW(created);
+            if (screen->getPGMLogo().data() == described.data())
+                screen->bindLogo2PGM(created);
+        } else {
+            if (screen->getPVWBKG().data() == described.data())
+                screen->bindBKG2PVW(created);
+            if (screen->getPGMBKG().data() == described.data())
+                screen->bindBKG2PGM(created);
+        }
+    }
+    if (logo)
+        m_pInputDevice->removeLogo(described);
+    else
+        m_pInputDevice->removeBKG(described);
 }
 
 bool EngineerDocLoad::loadPrrojectToOfflineDevice()

@@ -111,6 +111,7 @@ private:
     bool checkInputAndOutputData(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project);
     bool loadPrrojectToOnlineDevice();
     bool sendSourceToOnlineDevice();
+    void replaceMaterial(const Model::weak_materail& described, const Model::weak_materail& created, bool logo);
     bool loadPrrojectToOfflineDevice();
     bool copySourceToOfflineDevice(const QString& staging);
     // The thumbnail of the project's material from its staged picture (the keys of

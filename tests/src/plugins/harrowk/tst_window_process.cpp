@@ -5,6 +5,7 @@
 // the export; the row's Apply (no backup) checks it behind the waiting dialog, resets the
 // device and sends it the project. Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/harrowk/window/ (xvfb/ for the X server's run).
+#include <demodevice.h>
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
 
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -96,8 +99,38 @@ void expectSavedAndApplied(const tiventest::TivenRun& run, const QList<emu::Acti
             modeOff = i;
     ASSERT_GT(modeOff, 0) << described;
     EXPECT_TRUE(projectMode(applied.at(modeOff), false)) << described;
-    for (int i = 0; i < modeOff; ++i)
-        EXPECT_FALSE(emu::describe(applied.at(i).toObject()).startsWith("Remove Model::AuxLayer")) << described;
+    // The window's read-back finds the project on the device and takes nothing off it.
+    EXPECT_EQ(emu::count(applied, "Remove Model::AuxLayer"), 0) << described;
+    for (int i = modeOff + 1; i < applied.size(); ++i)
+        EXPECT_FALSE(emu::describe(applied.at(i).toObject()).startsWith("Remove")) << described;
+}
+
+// What the device holds after the apply is the project: complete screens with their
+// layers, the AUX screen on its output with both layers, one material of each kind.
+void expectDeviceHoldsTheProject(const QJsonObject& document)
+{
+    const std::string text = QJsonDocument(document).toJson(QJsonDocument::Compact).left(4000).toStdString();
+    const QJsonArray screens = document.value("screens").toArray();
+    ASSERT_EQ(screens.size(), 2) << text;
+    for (const QJsonValue& value : screens) {
+        const QJsonObject screen = value.toObject();
+        const QJsonArray grid = screen.value("grid").toArray();
+        EXPECT_EQ(grid.at(0).toInt() * grid.at(1).toInt(), screen.value("outputs").toArray().size()) << text;
+        EXPECT_GT(grid.at(0).toInt() * grid.at(1).toInt(), 1) << text;
+        EXPECT_FALSE(screen.value("layers").toArray().isEmpty()) << text;
+    }
+    const QJsonArray aux = document.value("auxScreens").toArray();
+    ASSERT_EQ(aux.size(), 1) << text;
+    EXPECT_EQ(aux.at(0).toObject().value("outputs").toArray(), QJsonArray{Model::testing::kDemoAuxOutputKey}) << text;
+    EXPECT_EQ(aux.at(0).toObject().value("layers").toArray().size(), 2) << text;
+    EXPECT_EQ(document.value("bkgs").toArray().size(), 1) << text;
+    EXPECT_EQ(document.value("logos").toArray().size(), 1) << text;
+}
+
+QJsonObject documentAfter(const tiventest::EmulatedDemoInstall& demo)
+{
+    return emu::documentOf(emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()),
+                                         QStringLiteral("127.0.0.2")));
 }
 
 TEST(ProjectFileWindow, settingsShowProjectFileSaveProjectAndApplyItToTheDevice)
@@ -115,6 +148,7 @@ TEST(ProjectFileWindow, settingsShowProjectFileSaveProjectAndApplyItToTheDevice)
     env.insert("TIVEN_HARROWK_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
     const QList<emu::Action> actions = demo.actions(run.report);
+    const QJsonObject document = documentAfter(demo);
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -129,6 +163,7 @@ TEST(ProjectFileWindow, settingsShowProjectFileSaveProjectAndApplyItToTheDevice)
     EXPECT_EQ(run.report.filter("row=").join('|').toStdString(), "row=Project1") << report;
     EXPECT_TRUE(QFileInfo::exists(install.path(kProject)));
     expectSavedAndApplied(run, actions);
+    expectDeviceHoldsTheProject(document);
     for (const char* name : {"page.png", "property.png", "applied.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }
@@ -158,12 +193,14 @@ TEST(ProjectFileWindow, savesAndAppliesAProjectUnderAVirtualXServer)
                          QStringLiteral(DRIVER_FOLDER)});
     const tiventest::TivenRun run = tiventest::TivenInstall::collect(process, tiventest::scaledMs(90000), out);
     const QList<emu::Action> actions = demo.actions(run.report);
+    const QJsonObject document = documentAfter(demo);
     demo.stopEmulator();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_TRUE(run.finished);
     EXPECT_TRUE(run.report.contains("mode=Project File priority=594")) << run.report.join('|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(install.path(kProject)));
     expectSavedAndApplied(run, actions);
+    expectDeviceHoldsTheProject(document);
 }
 
 } // namespace
