@@ -67,7 +67,10 @@ QString targetIp(const std::vector<const CallRecord*>& records)
     return active ? active->getIPAddress() : QString();
 }
 
-// The model device an operation for ip was made on, when it is not the device list's own.
+const char* const kReadCopy = "controlReadCopy";
+
+// The model device an operation for ip was made on, when it stands in for the device list's
+// own (a project being applied); none for the list's own and for a read's copy.
 std::shared_ptr<Model::Device> throughDevice(const std::vector<const CallRecord*>& records, const QString& ip)
 {
     const auto listed = Model::DeviceList::instance()->findDevice(ip);
@@ -75,7 +78,7 @@ std::shared_ptr<Model::Device> throughDevice(const std::vector<const CallRecord*
         for (const ObjectRecord* o : {&r->object, &r->parent})
             if (o->deviceIp == ip) {
                 const auto device = o->device.lock();
-                return device && device != listed ? device : nullptr;
+                return device && device != listed && !device->property(kReadCopy).toBool() ? device : nullptr;
             }
     return nullptr;
 }
@@ -417,6 +420,11 @@ void DeviceHalf::markUnsynchronised(const QString& ip, const QString& what)
     device->setSyncDataSuccess(false);
     qCWarning(lcControl).noquote() << "[control]" << ip << "gave no verdict on a change (" + what
                                           + "); it may hold the change, and is not synchronised with the model any more";
+}
+
+void DeviceHalf::markReadCopy(Model::Device& device)
+{
+    device.setProperty(kReadCopy, true);
 }
 
 void DeviceHalf::documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through)

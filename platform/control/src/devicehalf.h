@@ -56,6 +56,9 @@ public:
     // the model device the change was made on when it is not the device list's own (a
     // project being applied stands in for the device): its document is the one stored.
     void documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through = {});
+    // A device read from the device, which the model's own device takes over: changes made
+    // on it are not its own document's (see documentChanged).
+    static void markReadCopy(Model::Device& device);
     // Stores what is pending now and waits (at most a few seconds) until it is sent.
     void flushStores();
     // Stores that finished (tests and benchmarks).

@@ -481,6 +481,9 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
             giveModelsCopy = true;
         }
     }
+    // The read goes into the model's own device: a change the check makes on the copy is
+    // stored from that device, once merged.
+    DeviceHalf::markReadCopy(*fresh);
     fresh->setIPAddress(ip);
     fresh->setSN(record.m_strSN);
     fresh->setMAC(record.m_strMAC);
