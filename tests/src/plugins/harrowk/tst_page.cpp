@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QMutex>
 #include <control/callrecorder.h>
@@ -44,7 +46,9 @@
 #include <optional>
 
 using Harrowk::Internal::EngineerDocBackup;
+using Harrowk::Internal::EngineerDocLoad;
 using Harrowk::Internal::EngineerDocOperWidget;
+using Harrowk::Internal::ZipPackageHandle;
 using namespace harrowktest;
 
 namespace {
@@ -365,6 +369,64 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
     EXPECT_TRUE(lastBox().contains(QStringLiteral("Nothing already sent to the device is rolled back")))
         << lastBox().toStdString();
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1) << "one message";
+}
+
+QByteArray png(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture of the project that cannot become the device's material stops the online
+// apply before any of the project's configuration is sent, and says why.
+TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeTheConfiguration)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    ASSERT_TRUE(device->findBKG(0));
+    const QSize size = device->findBKG(0)->size();
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+
+    const struct
+    {
+        const char* name;
+        QSize picture;
+        bool deviceRefuses;
+        int code;
+    } cases[] = {
+        {"OtherSize", size + QSize(1, 0), false, EngineerDocLoad::BadGallery},
+        {"TooWide", QSize(ZipPackageHandle::kMaxPictureSide + 1, 1), false, EngineerDocLoad::BadPicture},
+        {"Refused", size, true, EngineerDocLoad::GalleryApplyFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", png(c.picture)}});
+        QMutex mutex;
+        QStringList sent;
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            const control::CallRecord& r = records.front();
+            QMutexLocker lock(&mutex);
+            sent << control::apiName(r.api) + ' ' + r.modelClass;
+            return !(c.deviceRefuses && r.modelClass == "Model::Materail");
+        });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        ASSERT_TRUE(page.startLoad(project));
+        ASSERT_TRUE(eventually(
+            [&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+        control::CallRecorder::instance()->resetHandler();
+        EXPECT_EQ(page.loadThread()->errorCode(), c.code);
+        EXPECT_FALSE(sent.contains("Create Model::Screen")) << sent.join(',').toStdString();
+        EXPECT_FALSE(sent.contains("Create Model::AuxScreen")) << sent.join(',').toStdString();
+        EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
+    }
 }
 
 TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
