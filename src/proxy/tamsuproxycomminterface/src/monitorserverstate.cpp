@@ -50,6 +50,24 @@ private:
     std::shared_ptr<TConfiguration> m_config;
 };
 
+// A buffered transport whose message size limit holds for each message. Thrift counts
+// what a transport reads against the limit until the count is reset, and the buffered
+// transport never resets it: a connection was cut ("MaxMessageSize reached") once it had
+// carried the limit in all, however small its messages. The count starts again at the
+// end of each message read.
+class MessageBufferedTransport : public TBufferedTransport
+{
+public:
+    using TBufferedTransport::TBufferedTransport;
+
+    uint32_t readEnd() override
+    {
+        const uint32_t bytes = TBufferedTransport::readEnd();
+        resetConsumedMessageSize();
+        return bytes;
+    }
+};
+
 // Buffered transports (512-byte buffers) that carry the limits of RpcLimits.
 class LimitedBufferedTransportFactory : public TTransportFactory
 {
@@ -58,7 +76,7 @@ public:
 
     std::shared_ptr<TTransport> getTransport(std::shared_ptr<TTransport> transport) override
     {
-        return std::make_shared<TBufferedTransport>(transport, m_config);
+        return std::make_shared<MessageBufferedTransport>(transport, m_config);
     }
 
 private:

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -34,7 +35,18 @@ class PingHandler : public ProxyForServerNull
 {
 public:
     void ping() override { ++pings; }
+    bool send_Login_Request(const ST_Register_Request& pack) override
+    {
+        ++requests;
+        return !pack.m_client_ipSet.empty();
+    }
+    bool send_ProtoData_Request(const ST_ProtolData_Request&) override
+    {
+        ++requests;
+        return true;
+    }
     std::atomic<int> pings{0};
+    std::atomic<int> requests{0};
 };
 
 struct Server
@@ -126,6 +138,40 @@ TEST(RpcFramework, idleConnectionsStayButAStalledMessageIsCut)
     uint8_t byte = 0;
     EXPECT_EQ(stalled.read(&byte, 1), 0u) << "the server closes the connection";
     EXPECT_EQ(server.handler->pings.load(), 2);
+    server.thread.stop();
+}
+
+// The message size limit holds for each message, not for all a connection carries: a
+// desktop's connection lives for days.
+TEST(RpcFramework, aConnectionCarriesMoreThanTheMessageLimitInAllButNoMessageAboveIt)
+{
+    RpcTest::PortRun run(1);
+    run.release();
+    Server server;
+    server.thread.setPort(run.base());
+    server.thread.start();
+
+    auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", run.base());
+    protocol->getTransport()->open();
+    ProxyForServerClient client(protocol);
+    // Many short strings: each is read out of the transport's buffer, which is what the
+    // transport counts against the limit.
+    ST_Register_Request login;
+    for (int i = 0; i < 40000; ++i)
+        login.m_client_ipSet.insert(std::to_string(i) + std::string(56, '.'));
+    // Twice the limit in all.
+    const int calls = 2 * Tamsu::RpcLimits::kMaxMessageSize / (40000 * 60);
+    for (int i = 0; i < calls; ++i)
+        ASSERT_TRUE(client.send_Login_Request(login)) << "call " << i;
+    EXPECT_EQ(server.handler->requests.load(), calls);
+    client.ping();
+    EXPECT_EQ(server.handler->pings.load(), 1);
+
+    // One message above the limit is still refused: the server closes the connection.
+    ST_ProtolData_Request pack;
+    pack.m_tgcrd.m_data.assign(static_cast<std::size_t>(Tamsu::RpcLimits::kMaxMessageSize) + 1, 'x');
+    EXPECT_THROW(client.send_ProtoData_Request(pack), apache::thrift::TException);
+    EXPECT_EQ(server.handler->requests.load(), calls);
     server.thread.stop();
 }
 
