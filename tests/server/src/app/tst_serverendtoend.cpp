@@ -8,6 +8,7 @@
 #include "waituntil.h"
 
 #include <deviceemu/deviceemulator.h>
+#include <tamsuproxycomminterface/rpclimits.h>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,47 @@ TEST_F(EndToEnd, registersReadsARegisterAndStopsOnSigterm)
     ASSERT_EQ(m_callbacks->statuses().size(), 1u);
     EXPECT_EQ(m_callbacks->statuses().front().m_clientKey, kClientKey);
     EXPECT_FALSE(m_callbacks->statuses().front().m_serverStatus);
+}
+
+// The connection to the server lives as long as the desktop runs: it carries more than
+// the RPC message limit (64 MiB) in all, here in logins that name many addresses, and a
+// read still goes through it.
+TEST_F(EndToEnd, aConnectionCarriesMoreThanTheMessageLimitInAllAndStillReads)
+{
+    registerAndFindTheDevice();
+    ST_Register_Request login;
+    login.m_requstHeader = requestHeader(1);
+    login.m_strConnectionKey = "127.0.0.1_18951";
+    login.m_client_port = static_cast<std::int16_t>(m_callbackServer->getPort());
+    login.m_client_name = "EndToEnd";
+    login.m_client_version = "1.0";
+    login.m_client_ipSet = {"127.0.0.1"};
+    for (int i = 0; i < 40000; ++i)
+        login.m_client_ipSet.insert("10." + std::to_string(i / 250) + "." + std::to_string(i % 250) + ".1" + std::string(44, ' '));
+    const int logins = 2 * Tamsu::RpcLimits::kMaxMessageSize / (40000 * 60);
+    for (int i = 0; i < logins; ++i)
+        ASSERT_TRUE(m_connection->client.send_Login_Request(login)) << "login " << i;
+
+    const std::string stored("\x5A\xA5\x01\x02", 4);
+    m_devices.device(0).state().writeMemory(0, kRegister, stored);
+    ST_ProtolData_Request read;
+    read.m_requstHeader = requestHeader(9);
+    read.m_onePort_RequstInfo.m_strDeviceKey = m_deviceKey;
+    read.m_onePort_RequstInfo.m_strProtocalTag = "3rd-proto";
+    read.m_tgcrd.m_boardAddress = std::string(2, '\0');
+    read.m_tgcrd.m_registerUnitAddress = std::string("\x00\x00\x10\x00", 4);
+    read.m_tgcrd.m_validDataLength = static_cast<std::int32_t>(stored.size());
+    read.m_bIsRegisterAddrSelfIncreasing = true;
+    ASSERT_TRUE(m_connection->client.send_ProtoData_Request(read));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const ST_ProtolData_Response &reply : m_callbacks->dataReplies())
+            if (reply.m_rspHeader.m_label == 9)
+                return true;
+        return false;
+    }));
+    for (const ST_ProtolData_Response &reply : m_callbacks->dataReplies())
+        if (reply.m_rspHeader.m_label == 9)
+            EXPECT_EQ(reply.m_tgcrd.m_data, stored);
 }
 
 TEST_F(EndToEnd, theClientsExitRequestStopsTheServer)
