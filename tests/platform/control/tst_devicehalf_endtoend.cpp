@@ -203,6 +203,37 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
     EXPECT_EQ(again->getDeviceStatus(), 1);
 }
 
+// An empty batch asks nothing of the device and is true. A change on a device that leaves
+// the list before its document is gathered is not stored, and the layer goes on.
+TEST_F(DeviceRoad, anEmptyBatchSendsNothingAndADeviceGoneBeforeItsStoreIsNotStored)
+{
+    startEmulator();
+    startServer();
+    auto device = addDevice();
+    ASSERT_TRUE(device);
+    const QJsonObject ready = stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    const int commands = ready.value(QStringLiteral("commands")).toArray().size();
+    const int stores = ready.value(QStringLiteral("stores")).toInt();
+
+    EXPECT_TRUE(Tarvik::ScreenControl::updateModelData(
+        std::vector<std::pair<Tarvik::ScreenParameters, std::shared_ptr<Model::Screen>>>()));
+    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Gone"))}}));
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    Model::DeviceList::instance()->remove(device);
+    // Longer than the store gathers changes.
+    waitUntil([] { return false; }, 500);
+    const QJsonObject after = state();
+    EXPECT_EQ(after.value(QStringLiteral("commands")).toArray().size(), commands + 1) << "the rename alone";
+    EXPECT_EQ(after.value(QStringLiteral("stores")).toInt(), stores);
+
+    // The layer still reads the device when it is added again.
+    device.reset();
+    const auto again = addDevice();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getInputs().size(), 8);
+}
+
 // A model that stands in for the device (a project being applied) is what the device
 // holds once a change went through it, and a read at once finds the change.
 TEST_F(DeviceRoad, aChangeMadeOnAModelStandingInForTheDeviceIsWhatAReadAtOnceFinds)
