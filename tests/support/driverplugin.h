@@ -46,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -288,6 +289,42 @@ inline bool chooseFromMenu(QToolButton* button, QAction* action)
     });
     look.start(20);
     clickNow(button);
+    look.stop();
+    return chosen;
+}
+
+// A right click at `at` in the widget, given to its window as the mouse gives it (Qt
+// makes the context-menu event of it), and a click on the entry of the menu it shows
+// whose text is `entry`; false when no menu showed that entry. The menu runs its own
+// event loop inside the click: the entry is clicked from there, and a menu without it
+// is closed again.
+inline bool chooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& entry)
+{
+    QWidget* top = widget ? widget->window() : nullptr;
+    if (!top || !top->windowHandle())
+        return false;
+    bool chosen = false;
+    QTimer look;
+    const QDeadlineTimer deadline(scaledMs(10000));
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            if (deadline.hasExpired())
+                look.stop();
+            return;
+        }
+        look.stop();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry && action->isVisible() && action->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+        }
+        menu->close();
+    });
+    look.start(20);
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, at));
     look.stop();
     return chosen;
 }

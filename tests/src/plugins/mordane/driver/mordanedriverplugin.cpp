@@ -2,7 +2,8 @@
 // are read, and with TIVEN_MORDANE_DRIVE set to an output folder waits for the device the
 // server lists and for the window to make it ready, selects every screen on the screen
 // page, opens the Preset tab, writes it as a picture and a report of the keys, clicks
-// key 1 and closes the window.
+// key 1, and on key 3 (empty) saves the PVW from its menu, renames it, covers it with the
+// PGM and clears it, answering each box with Yes; then closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +32,9 @@ class MordaneDriverPlugin : public tiventest::DriverPlugin
 public:
     MordaneDriverPlugin()
         : DriverPlugin(
-              tiventest::silent("TIVEN_MORDANE_DRIVE", &Model::testing::installDemoCatalogues).whenDeviceListed(40000))
+              tiventest::answering("TIVEN_MORDANE_DRIVE", tiventest::BoxLine::Text, {QMessageBox::Yes},
+                                   &Model::testing::installDemoCatalogues)
+                  .whenDeviceListed(40000))
     {
     }
 
@@ -123,8 +128,10 @@ private:
                 report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
         savePicture(window, QStringLiteral("preset.png"));
         reportRecords(QStringLiteral("viewed"));
-        if (page)
+        if (page) {
             recall(page, 1);
+            editKey(page, 3);
+        }
         finish(window);
     }
 
@@ -146,6 +153,50 @@ private:
         if (!tiventest::waitUntil([page, n] { return page->currentKey() == n; }, 5000))
             report(QStringLiteral("notSelected%1").arg(n));
         reportRecords(QStringLiteral("recalled"));
+    }
+
+    // On key `n`, from its menu (a right click at its drawn middle): Save PVW; a press on
+    // its pencil, a new name typed and Enter; Save PGM over it; Clear. Each step is
+    // reported once the key shows its outcome.
+    void editKey(Mordane::PresetMainWidget* page, int n)
+    {
+        Mordane::PresetWidgetItem* key = page->getItemWidget(n);
+        if (!key || !key->isVisible() || key->getHasPreset()) {
+            report(QStringLiteral("noEmptyKey%1").arg(n));
+            return;
+        }
+        const QPoint middle = key->rect().center();
+        const auto step = [&](const QString& name, const std::function<bool()>& act, const std::function<bool()>& done) {
+            if (!act())
+                report(QStringLiteral("notOffered=%1").arg(name));
+            else if (!tiventest::waitUntil(done, tiventest::scaledMs(10000)))
+                report(QStringLiteral("notShown=%1").arg(name));
+            reportRecords(name);
+        };
+        step(QStringLiteral("saved"), [&] { return tiventest::chooseFromContextMenu(key, middle, QStringLiteral("Save PVW")); },
+             [&] { return key->getHasPreset() && key->typeMark()->text() == QLatin1String("PVW"); });
+        report(QStringLiteral("key%1=%2|%3").arg(n).arg(key->nameLabel()->text(), key->typeMark()->text()));
+        step(QStringLiteral("renamed"),
+             [&] {
+                 QLineEdit* pencil = key->pencil();
+                 if (!pencil->isVisible())
+                     return false;
+                 QTest::mouseClick(pencil, Qt::LeftButton, Qt::NoModifier, pencil->rect().center());
+                 QLineEdit* editor = key->nameEditor();
+                 if (!editor->isVisible())
+                     return false;
+                 QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(editor, QStringLiteral("Opening"));
+                 QTest::keyClick(editor, Qt::Key_Return);
+                 return true;
+             },
+             [&] { return key->nameLabel()->text() == QLatin1String("Opening"); });
+        step(QStringLiteral("covered"), [&] { return tiventest::chooseFromContextMenu(key, middle, QStringLiteral("Save PGM")); },
+             [&] { return key->typeMark()->text() == QLatin1String("PGM"); });
+        step(QStringLiteral("cleared"), [&] { return tiventest::chooseFromContextMenu(key, middle, QStringLiteral("Clear")); },
+             [&] { return !key->getHasPreset(); });
+        report(QStringLiteral("key%1=%2|%3").arg(n).arg(key->nameLabel()->text(), key->getHasPreset() ? QStringLiteral("held")
+                                                                                                     : QStringLiteral("empty")));
     }
 
     QElapsedTimer m_clock;
