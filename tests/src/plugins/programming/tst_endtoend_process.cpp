@@ -2,7 +2,8 @@
 // whose cached description is the demo device's: Configuration -> Programming shows
 // "Screen 1" and "Screen 2" with Screen 1's PVW focused, the layout templates show, a
 // dropped "Input 1-3" gets a layer whose ratio pop-up opens inside the window, and it
-// reaches PGM with a take.
+// reaches PGM with a take; another dropped input's layer leaves PVW with the page's
+// Remove, and Clear empties the PVW.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
 // an X display instead of offscreen.
@@ -48,7 +49,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
                    Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     const QString out = tiventest::testOutputSubfolder("programming", "endtoend");
-    for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png"})
+    for (const char* name : {"report.txt", "centre.png", "ratio.png", "layouts.png", "after-take.png", "after-clear.png"})
         QFile::remove(out + "/" + name);
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_PROGRAMMING_DRIVE", out);
@@ -74,7 +75,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_TRUE(run.report.contains("before=0")) << report;
     EXPECT_TRUE(run.report.contains("pvw=2")) << report;
     EXPECT_TRUE(run.report.contains("after=2 state=0")) << report;
-    for (const char* name : {"centre.png", "ratio.png", "layouts.png", "after-take.png"})
+    for (const char* name : {"centre.png", "ratio.png", "layouts.png", "after-take.png", "after-clear.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 
     // What the device received for the drop and for the take (the driver counts the
@@ -82,7 +83,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     // repeated in either, and one record per changed object where one map does.
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 3) << report;
+    ASSERT_EQ(actions.size(), 6) << report;
     const QJsonArray drop = emu::actionNamed(actions, "drop").records;
     const QJsonArray taken = emu::actionNamed(actions, "take").records;
     const std::string records = "drop: " + emu::describeAll(drop).join(" | ").toStdString() + "; take: "
@@ -104,4 +105,40 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_EQ(emu::count(drop, "Update Model::Layer"), 3) << records;
     EXPECT_EQ(emu::changes(taken).size(), 3) << records;
     EXPECT_EQ(emu::count(taken, "Update Model::Screen"), 0) << records;
+
+    // Remove with the second dropped layer selected takes it off the screen's PVW in one
+    // batch, then darkens its key and releases the binding, and the input's lamp follows;
+    // Clear takes the PVW's two other layers off in one batch, then each layer's key.
+    EXPECT_TRUE(run.report.contains("box=Are you sure to remove the selected layer?")) << report;
+    EXPECT_TRUE(run.report.contains("box=Are you sure to delete all contents in the PVW?")) << report;
+    EXPECT_TRUE(run.report.contains("pvw-second=3")) << report;
+    EXPECT_TRUE(run.report.contains("pvw-removed=2")) << report;
+    EXPECT_TRUE(run.report.contains("pvw-cleared=0")) << report;
+    const QJsonArray removed = emu::actionNamed(actions, "removed").records;
+    const QJsonArray cleared = emu::actionNamed(actions, "cleared").records;
+    const std::string removal = "removed: " + emu::describeAll(removed).join(" | ").toStdString() + "; cleared: "
+                                + emu::describeAll(cleared).join(" | ").toStdString();
+    const auto offPvw = [](const QJsonObject& record) {
+        QList<int> layers;
+        for (const QJsonValue& op : record.value("operations").toArray())
+            layers << op.toObject().value("keys").toObject().value("19").toObject().value("object").toObject().value("key").toInt(-1);
+        return layers;
+    };
+    ASSERT_FALSE(removed.isEmpty()) << removal;
+    ASSERT_FALSE(cleared.isEmpty()) << removal;
+    EXPECT_EQ(emu::describeAll(removed).first(), "Batch Model::Screen 1 {19}") << removal;
+    EXPECT_EQ(offPvw(removed.first().toObject()), QList<int>{5}) << removal;
+    EXPECT_EQ(emu::count(removed, "Update Model::Layer 5 {48,49}"), 1) << removal;
+    EXPECT_EQ(emu::changes(removed).size(), 3) << removal;
+    EXPECT_EQ(emu::count(cleared, "Batch Model::Screen"), 1) << removal;
+    EXPECT_EQ(offPvw(cleared.first().toObject()), QList<int>({1, 2})) << removal;
+    EXPECT_EQ(emu::count(cleared, "Update Model::Layer 1 {48,49}"), 1) << removal;
+    EXPECT_EQ(emu::count(cleared, "Update Model::Layer 2 {48,49}"), 1) << removal;
+    for (const QJsonArray& action : {removed, cleared})
+        EXPECT_EQ(emu::repeats(action).join(" | ").toStdString(), "") << removal;
+    // The device keeps the second screen with an empty PVW and the take's two layers on PGM.
+    const QJsonObject second = emu::documentOf(emu::deviceAt(state, "127.0.0.2")).value("screens").toArray().at(1).toObject();
+    EXPECT_EQ(second.value("name").toString(), "Screen 2");
+    EXPECT_TRUE(second.value("pvw").toArray().isEmpty());
+    EXPECT_EQ(second.value("pgm").toArray().size(), 2);
 }

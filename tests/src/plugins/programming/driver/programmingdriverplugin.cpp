@@ -3,7 +3,9 @@
 // the server reports and for the window to make it ready, opens Configuration -> Programming,
 // reports the screen buttons and the focus, writes the centre page and the layout
 // templates, drops an input on the second screen's PVW and writes the ratio pop-up of its
-// layer, takes PVW to PGM, writes the page again and closes the window. Buttons are
+// layer, takes PVW to PGM, writes the page again, drops another input, removes its layer
+// with the page's Remove and clears the PVW (boxes answered Yes), writes the page and
+// closes the window. Buttons are
 // clicked where they are drawn, and only when the page enables them.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -177,8 +179,32 @@ private:
                        .arg(screen ? int(screen->getPGMLayers().size()) : -1)
                        .arg(screen ? screen->getState() : -1));
             savePicture(window, QStringLiteral("after-take.png"));
+            removeAndClear(window, screen);
             finish(window);
         });
+    }
+
+    // Another input dropped on PVW (it is the selected layer), the page's Remove, then
+    // its Clear of the PVW; each box is answered Yes from here on.
+    void removeAndClear(QWidget* window, const std::shared_ptr<Model::Screen>& screen)
+    {
+        if (!screen)
+            return;
+        dropInput(window, QStringLiteral("Input 1-4"));
+        const int dropped = int(screen->getPVWLayers().size());
+        report(QStringLiteral("pvw-second=%1").arg(dropped));
+        reportRecords(QStringLiteral("second-drop"));
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        const auto pvwCount = [screen] { return int(screen->getPVWLayers().size()); };
+        if (auto* remove = window->findChild<QToolButton*>(QStringLiteral("buttonRemove")); remove && clickDrawn(remove))
+            tiventest::waitUntil([&] { return pvwCount() < dropped; }, tiventest::scaledMs(10000));
+        report(QStringLiteral("pvw-removed=%1").arg(pvwCount()));
+        reportRecords(QStringLiteral("removed"));
+        if (auto* clear = window->findChild<QToolButton*>(QStringLiteral("buttonClear")); clear && clickDrawn(clear))
+            tiventest::waitUntil([&] { return pvwCount() == 0; }, tiventest::scaledMs(10000));
+        report(QStringLiteral("pvw-cleared=%1").arg(pvwCount()));
+        reportRecords(QStringLiteral("cleared"));
+        savePicture(window, QStringLiteral("after-clear.png"));
     }
 
     // A click at the middle of the button, as the mouse gives it; the line
