@@ -1,6 +1,7 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer; the device's cached description is the demo device's. Configuration ->
-// Screen shows its screens and AUX screen as cards and on the canvas. Discovery needs a
+// Screen shows its screens and AUX screen as cards and on the canvas; the close buttons of
+// the last two cards remove the AUX screen and Screen 2 from the device. Discovery needs a
 // network of the test's own (root). Pictures go to <build>/test-output/destination/.
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -76,7 +77,7 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     // device's records before the dialog opens and after it closed).
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 2) << report;
+    ASSERT_EQ(actions.size(), 4) << report;
     const QJsonArray cancelled = emu::actionNamed(actions, "newscreen-cancelled").records;
     const std::string records = emu::describeAll(cancelled).join(" | ").toStdString();
     EXPECT_EQ(emu::count(cancelled, "Create Model::Screen"), 0) << records;
@@ -85,4 +86,25 @@ TEST(DestinationWindow, showsTheEmulatedDemoDevicesScreens)
     // The outputs dropped on the preview keep the timing they had: the cancel sends them
     // no default timing of their connectors (nor anything else).
     EXPECT_EQ(cancelled.size(), 0) << records;
+
+    // A card's close button, each box answered Yes: the AUX screen's two layers, then the
+    // screen, are removed; Screen 2's PVW layer leaves its bus before the screen is removed,
+    // and the console then darkens the screen's key and releases its binding. Each once.
+    EXPECT_EQ(run.report.count("box=Remind"), 2) << "each removal asks first; " << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("aux-removed=%1 cards, %1 screens").arg(screens - 1))) << report;
+    EXPECT_TRUE(run.report.contains(QStringLiteral("screen-removed=%1 cards, %1 screens").arg(screens - 2))) << report;
+    const QStringList aux = emu::describeAll(emu::actionNamed(actions, "aux-removed").records);
+    EXPECT_EQ(aux, QStringList({"Remove Model::AuxLayer 512 {}", "Remove Model::AuxLayer 256 {}", "Remove Model::AuxScreen 0 {}"}))
+        << aux.join(" | ").toStdString();
+    const QStringList screen = emu::describeAll(emu::actionNamed(actions, "screen-removed").records);
+    EXPECT_EQ(screen, QStringList({"Batch Model::Screen 1 {19}", "Remove Model::Screen 1 {}", "Update Model::Screen 1 {26}",
+                                   "Update Model::Screen 1 {27}"}))
+        << screen.join(" | ").toStdString();
+    // The device keeps Screen 1 alone, with its layers, and no AUX screen.
+    const QJsonObject document = emu::documentOf(emu::deviceAt(state, "127.0.0.2"));
+    const QJsonArray kept = document.value("screens").toArray();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().toObject().value("name").toString(), "Screen 1");
+    EXPECT_EQ(kept.first().toObject().value("pvw").toArray().size(), 2);
+    EXPECT_TRUE(document.value("auxScreens").toArray().isEmpty());
 }

@@ -1,7 +1,9 @@
 // Test plug-in for the real window with a device. It installs the demo catalogues before
 // the device is read, and with TIVEN_DESTINATION_DRIVE set to an output folder waits for
 // the device the server reports, opens Configuration -> Screen as a user clicks it, reports
-// what the page shows, writes its picture and closes the window.
+// what the page shows, writes its picture, opens and cancels the new-screen dialog, removes
+// the last two screens (the AUX screen, then Screen 2) with their cards' close buttons and
+// closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QToolButton>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -70,7 +73,38 @@ private:
         report(QStringLiteral("canvasItems=%1").arg(items()));
         savePicture(window, QStringLiteral("centre.png"));
         placeTwoOutputs(window, device);
+        removeLastScreen(window, device, QStringLiteral("aux-removed"));
+        removeLastScreen(window, device, QStringLiteral("screen-removed"));
         finish(window);
+    }
+
+    // The close button of the list's last screen card, clicked where it is drawn; the
+    // boxes it asks are answered Yes. The device's records are reported as `action` once
+    // the card is gone.
+    void removeLastScreen(QWidget* window, const std::shared_ptr<Model::Device>& device, const QString& action)
+    {
+        Korvo::Widgets::NaviSliderFrame* list = nullptr;
+        for (auto* candidate : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+            if (candidate->isVisible())
+                list = candidate;
+        if (!list || !device || list->getContentButtons().isEmpty())
+            return;
+        const int before = list->getContentButtons().size();
+        QToolButton* close = nullptr;
+        for (QToolButton* b : list->getContentButtons().last()->findChildren<QToolButton*>())
+            if (b->property("closeButton").toBool())
+                close = b;
+        if (!close || !close->isVisible()) {
+            report(QStringLiteral("noCloseButton"));
+            return;
+        }
+        QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+        tiventest::waitUntil([&] { return list->getContentButtons().size() < before; });
+        report(QStringLiteral("%1=%2 cards, %3 screens")
+                   .arg(action)
+                   .arg(list->getContentButtons().size())
+                   .arg(device->getAllScreens().size()));
+        reportRecords(action);
     }
 
     // Opens the new-screen dialog from the list's add button and drops two outputs on its
