@@ -2,8 +2,9 @@
 // whose cached description is the demo device's: Configuration -> Programming shows
 // "Screen 1" and "Screen 2" with Screen 1's PVW focused, the layout templates show, a
 // dropped "Input 1-3" gets a layer whose ratio pop-up opens inside the window, and it
-// reaches PGM with a take; another dropped input's layer leaves PVW with the page's
-// Remove, and Clear empties the PVW.
+// reaches PGM with a take; another dropped input's layer gets an X typed and a wider
+// width from the geometry editors, leaves PVW with the page's Remove, and Clear empties
+// the PVW.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/. TIVEN_TEST_QPA_PLATFORM=xcb under xvfb-run runs it on
 // an X display instead of offscreen.
@@ -83,7 +84,7 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     // repeated in either, and one record per changed object where one map does.
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 6) << report;
+    ASSERT_EQ(actions.size(), 8) << report;
     const QJsonArray drop = emu::actionNamed(actions, "drop").records;
     const QJsonArray taken = emu::actionNamed(actions, "take").records;
     const std::string records = "drop: " + emu::describeAll(drop).join(" | ").toStdString() + "; take: "
@@ -105,6 +106,23 @@ TEST(ProgrammingEndToEnd, aTakePlaysOnThePageThroughTheServerAndAnEmulatedDevice
     EXPECT_EQ(emu::count(drop, "Update Model::Layer"), 3) << records;
     EXPECT_EQ(emu::changes(taken).size(), 3) << records;
     EXPECT_EQ(emu::count(taken, "Update Model::Screen"), 0) << records;
+
+    // The selected layer's X typed and its width's plus: one window update each, the
+    // typed X and one pixel more in width.
+    EXPECT_TRUE(run.report.contains("window-before=1939,557 960x540 x=1939 w=960")) << report;
+    EXPECT_TRUE(run.report.contains("window-x=100,557 960x540 x=100")) << report;
+    EXPECT_TRUE(run.report.contains("window-w=100,557 961x540 w=961")) << report;
+    const struct
+    {
+        const char* action;
+        QJsonArray window;
+    } edits[] = {{"x-typed", {100, 557, 960, 540}}, {"w-plus", {100, 557, 961, 540}}};
+    for (const auto& edit : edits) {
+        const QJsonArray sent = emu::actionNamed(actions, edit.action).records;
+        const std::string text = edit.action + (": " + emu::describeAll(sent).join(" | ").toStdString());
+        ASSERT_EQ(emu::describeAll(sent), QStringList{"Update Model::Layer 5 {22}"}) << text;
+        EXPECT_EQ(emu::keysOf(sent.first().toObject()).value("22").toObject().value("rect").toArray(), edit.window) << text;
+    }
 
     // Remove with the second dropped layer selected takes it off the screen's PVW in one
     // batch, then darkens its key and releases the binding, and the input's lamp follows;

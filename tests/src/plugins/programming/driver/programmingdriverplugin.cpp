@@ -3,9 +3,9 @@
 // the server reports and for the window to make it ready, opens Configuration -> Programming,
 // reports the screen buttons and the focus, writes the centre page and the layout
 // templates, drops an input on the second screen's PVW and writes the ratio pop-up of its
-// layer, takes PVW to PGM, writes the page again, drops another input, removes its layer
-// with the page's Remove and clears the PVW (boxes answered Yes), writes the page and
-// closes the window. Buttons are
+// layer, takes PVW to PGM, writes the page again, drops another input, types its X and
+// steps its width, removes its layer with the page's Remove and clears the PVW (boxes
+// answered Yes), writes the page and closes the window. Buttons are
 // clicked where they are drawn, and only when the page enables them.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -18,6 +18,8 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/icenterwidget.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -29,6 +31,7 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -184,6 +187,41 @@ private:
         });
     }
 
+    // The selected layer's X typed into its editor (100, Return), then one click on the
+    // width's plus button; each step is reported with the layer's window once the page
+    // shows the new value.
+    void editGeometry(QWidget* window, const std::shared_ptr<Model::Screen>& screen)
+    {
+        auto* x = window->findChild<Korvo::Widgets::ZelkSliderLineEditWidget*>(QStringLiteral("xPosWidget"));
+        auto* width = window->findChild<Korvo::Widgets::ZelkSliderLineEditWidget*>(QStringLiteral("widthWidget"));
+        const auto layers = Model::object_brige::instance()->selectedLayer(screen);
+        if (!x || !width || layers.size() != 1) {
+            report(QStringLiteral("noGeometryEditors"));
+            return;
+        }
+        const auto layer = layers.front();
+        const auto rect = [&layer] {
+            const QRect r = layer->getWindowRect();
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        report(QStringLiteral("window-before=%1 x=%2 w=%3").arg(rect()).arg(x->getCurValue()).arg(width->getCurValue()));
+        QLineEdit* xText = x->getSpinBox()->findChild<QLineEdit*>();
+        if (xText) {
+            QTest::mouseClick(xText, Qt::LeftButton, Qt::NoModifier, xText->rect().center());
+            QTest::keyClick(xText, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(xText, QStringLiteral("100"));
+            QTest::keyClick(xText, Qt::Key_Return);
+            tiventest::waitUntil([&] { return x->getCurValue() == 100; }, tiventest::scaledMs(5000));
+        }
+        report(QStringLiteral("window-x=%1 x=%2").arg(rect()).arg(x->getCurValue()));
+        reportRecords(QStringLiteral("x-typed"));
+        const int before = width->getCurValue();
+        clickDrawn(width->plusButton());
+        tiventest::waitUntil([&] { return width->getCurValue() != before; }, tiventest::scaledMs(5000));
+        report(QStringLiteral("window-w=%1 w=%2").arg(rect()).arg(width->getCurValue()));
+        reportRecords(QStringLiteral("w-plus"));
+    }
+
     // Another input dropped on PVW (it is the selected layer), the page's Remove, then
     // its Clear of the PVW; each box is answered Yes from here on.
     void removeAndClear(QWidget* window, const std::shared_ptr<Model::Screen>& screen)
@@ -194,6 +232,7 @@ private:
         const int dropped = int(screen->getPVWLayers().size());
         report(QStringLiteral("pvw-second=%1").arg(dropped));
         reportRecords(QStringLiteral("second-drop"));
+        editGeometry(window, screen);
         answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
         const auto pvwCount = [screen] { return int(screen->getPVWLayers().size()); };
         if (auto* remove = window->findChild<QToolButton*>(QStringLiteral("buttonRemove")); remove && clickDrawn(remove))
