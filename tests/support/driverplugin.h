@@ -35,11 +35,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDragEnterEvent>
 #include <QEvent>
 #include <QFile>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -327,6 +329,28 @@ inline bool chooseFromContextMenu(QWidget* widget, const QPoint& at, const QStri
     QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, at));
     look.stop();
     return chosen;
+}
+
+// The payload `bytes` of type `mime` dragged onto the middle of the view's viewport and
+// dropped there, as a tile's drag delivers it (enter, move, drop); whether the drop was
+// accepted.
+inline bool dropOnView(QGraphicsView* view, const QString& mime, const QByteArray& bytes,
+                       Qt::DropAction action = Qt::CopyAction)
+{
+    if (!view)
+        return false;
+    QMimeData data;
+    data.setData(mime, bytes);
+    QWidget* viewport = view->viewport();
+    const QPoint at = viewport->rect().center();
+    QDragEnterEvent enter(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
 }
 
 // What the report says of a box it answers: "box=<title>", "box=<text>",

@@ -1,6 +1,6 @@
 // The real Tiven of the build with the AUX plug-in and one emulated demo device that the
-// real server finds: Configuration -> AUX and the Preset pop-up, the Follow preset box and
-// All Take. Discovery needs a network of the test's own (root). The pictures go to
+// real server finds: Configuration -> AUX and the Preset pop-up, an input dropped on the
+// AUX screen's PVW window, the Follow preset box and All Take. Discovery needs a network of the test's own (root). The pictures go to
 // <build>/test-output/dovrin/aux.png and presetpopup.png.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -25,6 +25,8 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
     const tiventest::TivenRun run = install.run(QStringLiteral(DOVRINDRIVER_FOLDER), out, env);
     // Looking through the pages changes nothing on the device.
     const QList<tiventest::emulator::Action> actions = demo.actions(run.report);
+    const QJsonObject document = tiventest::emulator::documentOf(tiventest::emulator::deviceAt(
+        tiventest::emulator::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
     demo.stopEmulator();
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
@@ -39,8 +41,25 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
         QFile::copy(out + "/" + name, picture);
         EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
-    ASSERT_EQ(actions.size(), 4) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 5) << run.report.join('|').toStdString();
     namespace emu = tiventest::emulator;
+    // Input 2-2 dropped on the AUX screen's PVW window binds that window to it, then gives
+    // the window the input's name: one update each.
+    EXPECT_TRUE(run.report.contains("aux-drop=1")) << report;
+    const QJsonArray dropped = emu::actionNamed(actions, "aux-drop").records;
+    const std::string drop = emu::describeAll(dropped).join(" | ").toStdString();
+    ASSERT_EQ(emu::describeAll(dropped), QStringList({"Update Model::AuxLayer 512 {6}", "Update Model::AuxLayer 512 {3}"}))
+        << drop;
+    EXPECT_TRUE(emu::names(emu::keysOf(dropped.at(0).toObject()).value("6"), "Model::Input", 5)) << drop;
+    EXPECT_EQ(emu::keysOf(dropped.at(1).toObject()).value("3").toString(), "Input 2-2") << drop;
+    QStringList auxLayers;
+    for (const QJsonValue& layer : document.value("auxScreens").toArray().first().toObject().value("layers").toArray())
+        auxLayers << QStringLiteral("%1:%2:%3")
+                         .arg(layer.toObject().value("scene").toInt())
+                         .arg(layer.toObject().value("sourceId").toInt())
+                         .arg(layer.toObject().value("name").toString());
+    // The device keeps it, and All Take put the same on the AUX screen's PGM.
+    EXPECT_EQ(auxLayers, QStringList({"2:5:Input 2-2", "1:5:Input 2-2"}));
     // The Follow preset box sets it on the AUX screen once.
     EXPECT_TRUE(run.report.contains("follow=0>1")) << report;
     const QJsonArray follow = emu::changes(emu::actionNamed(actions, "follow").records);

@@ -1,8 +1,8 @@
 // Test plug-in for the real window: installs the demo catalogues before the device files
 // are read, and with TIVEN_DOVRIN_DRIVE set to an output folder waits for the device the
 // server lists and for the window to make it ready, opens Configuration -> AUX, writes
-// the page and its Preset pop-up as pictures and a report, ticks Follow preset, clicks
-// All Take, and closes.
+// the page and its Preset pop-up as pictures and a report, drops an input on the AUX PVW,
+// ticks Follow preset, clicks All Take, and closes.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -97,9 +97,30 @@ private:
         finish(window);
     }
 
-    // The user ticks the AUX screen's Follow preset box, then clicks All Take.
+    // An input tile's payload (the input's key number) dropped on the middle of the AUX
+    // screen's PVW, where its window stands.
+    void dropInput(QWidget* window, const QByteArray& keyNo, const QString& action)
+    {
+        QGraphicsView* view = nullptr;
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+            if (panel->isVisible())
+                for (QGraphicsView* v : panel->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
+                    if (v->isVisible())
+                        view = v;
+        if (!view) {
+            report(QStringLiteral("noAuxPvw"));
+            return;
+        }
+        const bool accepted = tiventest::dropOnView(view, QStringLiteral("application/tiven.input.keyno"), keyNo);
+        report(QStringLiteral("%1=%2").arg(action).arg(accepted));
+        reportRecords(action);
+    }
+
+    // The user drops Input 2-2 on the AUX PVW, ticks the AUX screen's Follow preset box,
+    // then clicks All Take.
     void operate(QWidget* window)
     {
+        dropInput(window, "5", QStringLiteral("aux-drop"));
         Korvo::Widgets::TouchCheckBox* follow = nullptr;
         for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
             if (box->isVisible())

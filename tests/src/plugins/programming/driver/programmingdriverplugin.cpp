@@ -29,10 +29,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QDragEnterEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -308,18 +306,7 @@ private:
         for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
             if (v->isVisible())
                 view = v;
-        if (!view)
-            return;
-        QMimeData data;
-        data.setData(QStringLiteral("application/tiven.interface.input"), name.toUtf8());
-        const QPoint at = view->viewport()->rect().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &move);
-        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &drop);
-        QApplication::processEvents();
+        tiventest::dropOnView(view, QStringLiteral("application/tiven.interface.input"), name.toUtf8(), Qt::MoveAction);
     }
 
     QDeadlineTimer m_deadline;
