@@ -8,7 +8,10 @@
 #include "mordaneplugin.h"
 #include "presetcentralwidget.h"
 
+#include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
 #include <coreplugin/modemanager.h>
+#include <demodevice.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include "presetfunctionwidget.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -112,6 +116,45 @@ TEST_F(MordaneFixture, gridHoldsFourPagesAndFollowsTheDemoPresets)
     EXPECT_EQ(key(3)->nameLabel()->text(), "Preset 3");
     EXPECT_EQ(page()->shownPresetCount(), 2);
     EXPECT_TRUE(page()->clearAllButton()->isEnabled());
+}
+
+// Another active device: the keys show its presets, a key whose preset it lacks is
+// empty again; without an active device the page's saves and clears do nothing.
+TEST_F(MordaneFixture, aNewActiveDeviceShowsOnlyItsOwnPresets)
+{
+    enterPresetMode();
+    ASSERT_TRUE(key(2)->getHasPreset());
+    const auto other = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->removePreset(other->findPreset(2)));
+    Model::object_brige::instance()->setActiveDevice(other);
+    settle();
+    EXPECT_TRUE(key(1)->getHasPreset());
+    EXPECT_FALSE(key(2)->getHasPreset());
+    EXPECT_EQ(key(2)->nameLabel()->text(), "Preset 2");
+    EXPECT_EQ(page()->shownPresetCount(), 1);
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    clearCalls();
+    page()->slot_ItemPresetSelect(3);
+    page()->slot_ButtonSavePVW();
+    page()->slot_ButtonSavePGM();
+    page()->slot_ButtonClear();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
+// The page deleted with a widget that held it (a window closing) leaves no page behind:
+// the next one asked for is a new page.
+TEST_F(MordaneFixture, aPageDeletedWithItsHolderIsNotHandedOutAgain)
+{
+    auto holder = std::make_unique<QWidget>();
+    QPointer<Mordane::PresetMainWidget> first(page());
+    first->setParent(holder.get());
+    holder.reset();
+    ASSERT_TRUE(first.isNull());
+    QPointer<Mordane::PresetMainWidget> second(page());
+    EXPECT_FALSE(second.isNull());
 }
 
 TEST_F(MordaneFixture, consolePagesAndScrollButtons)
