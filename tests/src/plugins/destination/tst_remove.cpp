@@ -120,6 +120,11 @@ TEST_F(DestinationFixture, deleteAllWithTheSecondOfThreeFailingShowsOneBox)
         }
     }
     EXPECT_EQ(reminders, 1);
+    // One question for all: the screens and the AUX screen are not asked about one by one.
+    int questions = 0;
+    for (const auto& box : ZW::testing::recordedBoxes())
+        questions += box.text.contains("Are you sure") ? 1 : 0;
+    EXPECT_EQ(questions, 1);
 }
 
 TEST_F(DestinationFixture, removingScreensResumesTheEchoReaderUnlessAKeptScreenIsStillTaking)
