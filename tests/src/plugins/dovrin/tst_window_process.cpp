@@ -1,6 +1,7 @@
 // The real Tiven of the build with the AUX plug-in and one emulated demo device that the
 // real server finds: Configuration -> AUX and the Preset pop-up, an input dropped on the
-// AUX screen's PVW window, the Follow preset box and All Take. Discovery needs a network of the test's own (root). The pictures go to
+// AUX screen's PVW window, the Follow preset box, All Take and the PVW window's close
+// handle. Discovery needs a network of the test's own (root). The pictures go to
 // <build>/test-output/dovrin/aux.png and presetpopup.png.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -41,7 +42,7 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
         QFile::copy(out + "/" + name, picture);
         EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
-    ASSERT_EQ(actions.size(), 5) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 6) << run.report.join('|').toStdString();
     namespace emu = tiventest::emulator;
     // Input 2-2 dropped on the AUX screen's PVW window binds that window to it, then gives
     // the window the input's name: one update each.
@@ -58,8 +59,12 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
                          .arg(layer.toObject().value("scene").toInt())
                          .arg(layer.toObject().value("sourceId").toInt())
                          .arg(layer.toObject().value("name").toString());
-    // The device keeps it, and All Take put the same on the AUX screen's PGM.
-    EXPECT_EQ(auxLayers, QStringList({"2:5:Input 2-2", "1:5:Input 2-2"}));
+    // The close handle of the PVW window removes it from the device, once; the device
+    // keeps what All Take put on the AUX screen's PGM.
+    EXPECT_TRUE(run.report.contains("aux-closed=1>0")) << report;
+    const QStringList closed = emu::describeAll(emu::actionNamed(actions, "aux-closed").records);
+    EXPECT_EQ(closed, QStringList{"Remove Model::AuxLayer 512 {}"}) << closed.join(" | ").toStdString();
+    EXPECT_EQ(auxLayers, QStringList{"1:5:Input 2-2"});
     // The Follow preset box sets it on the AUX screen once.
     EXPECT_TRUE(run.report.contains("follow=0>1")) << report;
     const QJsonArray follow = emu::changes(emu::actionNamed(actions, "follow").records);

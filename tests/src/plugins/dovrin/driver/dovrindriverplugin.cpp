@@ -2,7 +2,8 @@
 // are read, and with TIVEN_DOVRIN_DRIVE set to an output folder waits for the device the
 // server lists and for the window to make it ready, opens Configuration -> AUX, writes
 // the page and its Preset pop-up as pictures and a report, drops an input on the AUX PVW,
-// ticks Follow preset, clicks All Take, and closes.
+// ticks Follow preset, clicks All Take, closes the AUX PVW's window with its close handle,
+// and closes.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -10,6 +11,7 @@
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
+#include <fenwald/fenwald_global.h>
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -17,8 +19,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -97,9 +102,8 @@ private:
         finish(window);
     }
 
-    // An input tile's payload (the input's key number) dropped on the middle of the AUX
-    // screen's PVW, where its window stands.
-    void dropInput(QWidget* window, const QByteArray& keyNo, const QString& action)
+    // The AUX screen's PVW view; null when the page shows none.
+    static QGraphicsView* auxPvw(QWidget* window)
     {
         QGraphicsView* view = nullptr;
         for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
@@ -107,6 +111,14 @@ private:
                 for (QGraphicsView* v : panel->findChildren<QGraphicsView*>(QStringLiteral("PVM")))
                     if (v->isVisible())
                         view = v;
+        return view;
+    }
+
+    // An input tile's payload (the input's key number) dropped on the middle of the AUX
+    // screen's PVW, where its window stands.
+    void dropInput(QWidget* window, const QByteArray& keyNo, const QString& action)
+    {
+        QGraphicsView* view = auxPvw(window);
         if (!view) {
             report(QStringLiteral("noAuxPvw"));
             return;
@@ -140,6 +152,44 @@ private:
         }
         tiventest::clickNow(take);
         reportRecords(QStringLiteral("taken"));
+        closePvwWindow(window);
+    }
+
+    // A click on the AUX PVW's window selects it and shows its close handle at its top
+    // right corner; a click on the handle closes the window.
+    void closePvwWindow(QWidget* window)
+    {
+        QGraphicsView* view = auxPvw(window);
+        QGraphicsScene* scene = view ? view->scene() : nullptr;
+        if (!scene)
+            return;
+        const auto itemsOf = [scene](int type) {
+            QList<QGraphicsItem*> found;
+            for (QGraphicsItem* item : scene->items())
+                if (item->type() == type && item->isVisible())
+                    found << item;
+            return found;
+        };
+        // The AUX page's window items (QGraphicsItem::UserType + 2).
+        const int windowType = QGraphicsItem::UserType + 2;
+        const int before = itemsOf(windowType).size();
+        const QPoint middle = view->viewport()->rect().center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        QGraphicsItem* handle = nullptr;
+        tiventest::waitUntil([&] {
+            const auto handles = itemsOf(Fenwald::CircleItemType);
+            handle = handles.isEmpty() ? nullptr : handles.first();
+            return handle != nullptr;
+        });
+        if (!handle) {
+            report(QStringLiteral("noCloseHandle"));
+            return;
+        }
+        const QPoint at = view->mapFromScene(handle->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        tiventest::waitUntil([&] { return itemsOf(windowType).size() < before; });
+        report(QStringLiteral("aux-closed=%1>%2").arg(before).arg(itemsOf(windowType).size()));
+        reportRecords(QStringLiteral("aux-closed"));
     }
 };
 
