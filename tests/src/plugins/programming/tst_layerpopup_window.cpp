@@ -2,8 +2,8 @@
 // KorvoServer; the device's cached description is the demo device's. In Configuration ->
 // Programming, a click on "Layer 1" on the PVW canvas selects it and Ctrl+Q opens the
 // layer property pop-up, whose four pages go to
-// <build>/test-output/programming/layerpopup/layerpopup-*.png; then a drag of the layer
-// on the canvas moves it. Discovery needs a network of the test's own (root).
+// <build>/test-output/programming/layerpopup/layerpopup-*.png; its general page renames
+// the layer and flips it; then a drag of the layer on the canvas moves it. Discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -76,7 +76,7 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 4) << report;
+    ASSERT_EQ(actions.size(), 6) << report;
     // From the start to the page: the device is read once, so its screens, layers,
     // inputs and presets are bound to console keys once, and its information (genlock,
     // connectors) is still read once.
@@ -95,6 +95,22 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
     EXPECT_EQ(emu::repeats(selected).join(" | ").toStdString(), "") << described;
     const QJsonArray popup = emu::changes(emu::actionNamed(actions, "popup").records);
     EXPECT_TRUE(popup.isEmpty()) << emu::describeAll(popup).join(" | ").toStdString();
+    // On the general page, the name typed and Return: the name alone, once. The horizontal
+    // flip: the two mirror flags, then the same with the flip type, as two batches.
+    EXPECT_TRUE(run.report.contains("name=Backdrop")) << report;
+    EXPECT_TRUE(run.report.contains("flip=1")) << report;
+    const QJsonArray renamed = emu::actionNamed(actions, "renamed").records;
+    ASSERT_EQ(emu::describeAll(renamed), QStringList{"Update Model::Layer 1 {0}"}) << emu::describeAll(renamed).join(" | ").toStdString();
+    EXPECT_EQ(emu::keysOf(renamed.first().toObject()).value("0").toString(), "Backdrop");
+    const QJsonArray flipped = emu::actionNamed(actions, "flipped").records;
+    ASSERT_EQ(emu::describeAll(flipped), QStringList({"Batch Model::Layer 1 {54,55}", "Batch Model::Layer 1 {3,54,55}"}))
+        << emu::describeAll(flipped).join(" | ").toStdString();
+    for (const QJsonValue& record : flipped) {
+        const QJsonObject keys = emu::keysOf(record.toObject());
+        EXPECT_TRUE(keys.value("54").toBool());
+        EXPECT_FALSE(keys.value("55").toBool());
+    }
+    EXPECT_EQ(emu::keysOf(flipped.at(1).toObject()).value("3").toInt(), 1);
     // Dragging the layer on the canvas (48 x 24 view pixels, in steps) gives the device its
     // new origin once, at the end, in the drag's direction.
     EXPECT_FALSE(run.report.contains("layerNotDragged")) << report;

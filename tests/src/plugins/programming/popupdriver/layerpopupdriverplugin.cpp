@@ -2,7 +2,8 @@
 // the device is read and, with TIVEN_LAYERPOPUP_DRIVE set to an output folder, waits for
 // the device the server reports, opens Configuration -> Programming, clicks "Layer 1" on
 // the PVW canvas, presses Ctrl+Q, reports what the pop-up shows, writes each of its four
-// pages and closes the window.
+// pages, renames the layer and flips it on the general page, drags the layer on the
+// canvas and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -11,6 +12,7 @@
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <coreplugin/propertypopupsubwidget.h>
+#include <korvowidgets/fixedbitlineeditex.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -66,7 +70,6 @@ private:
                            [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }))
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
-        reportRecords(QStringLiteral("popup"));
         if (layer) {
             const QPointF before = layer->getOrgPoint();
             if (!dragLayerOnCanvas(window, layer, QPoint(48, 24)))
@@ -199,7 +202,46 @@ private:
             savePicture(popup, QStringLiteral("layerpopup-%1.png").arg(QLatin1String(names[i])));
             report(QStringLiteral("page=%1").arg(QLatin1String(names[i])));
         }
+        reportRecords(QStringLiteral("popup"));
+        editOnGeneralPage(tabs);
         popup->close();
+    }
+
+    // Back on the general page: the layer's name typed (Return), then its horizontal flip.
+    void editOnGeneralPage(QTabBar* tabs)
+    {
+        if (!tabs)
+            return;
+        tiventest::clickTab(tabs, 0);
+        tiventest::waitUntil([tabs] { return tabs->currentIndex() == 0 && tiventest::navigationPageShown(tabs); });
+        QWidget* general = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("LayerSupplementGeneral") && w->isVisible())
+                general = w;
+        if (!general) {
+            report(QStringLiteral("noGeneralPage"));
+            return;
+        }
+        QLineEdit* name = nullptr;
+        for (auto* edit : general->findChildren<Korvo::Widgets::FixedBitLineEditEx*>())
+            if (edit->isVisible() && edit->isEnabled() && !name)
+                name = edit;
+        if (name) {
+            QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, QStringLiteral("Backdrop"));
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        report(QStringLiteral("name=%1").arg(name ? name->text() : QStringLiteral("none")));
+        reportRecords(QStringLiteral("renamed"));
+        QPushButton* horizontal = nullptr;
+        for (QPushButton* b : general->findChildren<QPushButton*>())
+            if (b->toolTip() == QLatin1String("Horizontal") && b->isVisible())
+                horizontal = b;
+        if (horizontal && horizontal->isEnabled())
+            QTest::mouseClick(horizontal, Qt::LeftButton, Qt::NoModifier, horizontal->rect().center());
+        report(QStringLiteral("flip=%1").arg(horizontal ? int(horizontal->isChecked()) : -1));
+        reportRecords(QStringLiteral("flipped"));
     }
 };
 
