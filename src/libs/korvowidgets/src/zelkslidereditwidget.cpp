@@ -103,6 +103,7 @@ void ZelkSliderLineEditWidget::setSpin(double value)
 void ZelkSliderLineEditWidget::slot_sliderValueChanged(int v)
 {
     EditGuard guard(m_editGuard);
+    ++m_propagations;
     if (m_multiple) {
         if (m_sync)
             setSpin(v * m_factor * m_scale);
@@ -150,11 +151,22 @@ void ZelkSliderLineEditWidget::slot_SliderReleased()
     }
 }
 
+// Sets the slider to v and reports v once: a new value reports through the slider's own
+// notification, an unchanged one (or one set while the slider's signals are blocked)
+// here. Reporting it again would send the same change twice to whatever the receiver
+// drives (a device).
+void ZelkSliderLineEditWidget::setSliderReportingOnce(int v)
+{
+    const quint64 before = m_propagations;
+    m_slider->setValue(v);
+    if (m_propagations == before)
+        slot_sliderValueChanged(v);
+}
+
 void ZelkSliderLineEditWidget::slot_AddValue()
 {
     const int v = qMin(m_slider->value() + m_slider->singleStep(), m_slider->maximum());
-    m_slider->setValue(v);
-    slot_sliderValueChanged(v);
+    setSliderReportingOnce(v);
     m_last = m_slider->value();
     emit signal_lineEditValueVChanged();
 }
@@ -164,8 +176,7 @@ void ZelkSliderLineEditWidget::slot_Subtraction()
     const int v = qMax(m_slider->minimum(), m_slider->value() - m_slider->singleStep());
     if (v == m_slider->value())
         return;
-    m_slider->setValue(v);
-    slot_sliderValueChanged(v);
+    setSliderReportingOnce(v);
     m_last = m_slider->value();
     emit signal_lineEditValueVChanged();
 }
@@ -190,8 +201,7 @@ void ZelkSliderLineEditWidget::slot_LineEidtValueFinsh()
     const int v = a / m_scale;
     if (v == m_last)
         return;
-    m_slider->setValue(v);
-    slot_sliderValueChanged(v);
+    setSliderReportingOnce(v);
     m_last = m_slider->value();
     emit signal_lineEditValueVChanged();
 }
@@ -213,8 +223,7 @@ void ZelkSliderLineEditWidget::setCurValue(int v)
         widen(double(v) * m_scale);
     }
     m_slider->setRange(qMin(v, m_slider->minimum()), qMax(v, m_slider->maximum()));
-    m_slider->setValue(v);
-    slot_sliderValueChanged(v);
+    setSliderReportingOnce(v);
     m_last = m_slider->value();
 }
 

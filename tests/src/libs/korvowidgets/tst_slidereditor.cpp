@@ -7,9 +7,14 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QSignalBlocker>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Korvo::Widgets;
 
@@ -61,6 +66,47 @@ TEST(SliderEditor, AHeldSliderReportsEveryChangeAtOnceAndTheTimerAndReleaseOnlyC
     slider->setSliderDown(false);
     EXPECT_EQ(ints(changed), QList<int>{70});
     EXPECT_EQ(ints(released), QList<int>{70});
+}
+
+// A step of the plus or minus button, a value typed into the box and a value set by the
+// program each report their value once: a receiver that sends each report to a device
+// sends the change once. Plus at the maximum reports the value it stays at, once.
+TEST(SliderEditor, EachStepTypedOrSetValueIsReportedOnce)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 100);
+    control.setCurValue(50);
+    QSignalSpy changed(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    QLineEdit* text = control.getSpinBox()->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        QList<int> reported;
+    } cases[] = {
+        {"plus", [&] { QTest::mouseClick(control.plusButton(), Qt::LeftButton); }, {51}},
+        {"minus", [&] { QTest::mouseClick(control.minusButton(), Qt::LeftButton); }, {50}},
+        {"typed",
+         [&] {
+             text->setText("64");
+             emit control.getSpinBox()->editingFinished();
+         },
+         {64}},
+        {"set", [&] { control.setCurValue(12); }, {12}},
+        {"plus at the maximum",
+         [&] {
+             control.setCurValue(100);
+             changed.clear();
+             QTest::mouseClick(control.plusButton(), Qt::LeftButton);
+         },
+         {100}},
+    };
+    for (const auto& c : cases) {
+        changed.clear();
+        c.act();
+        EXPECT_EQ(ints(changed), c.reported) << c.what;
+    }
 }
 
 } // namespace

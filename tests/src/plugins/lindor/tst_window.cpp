@@ -1,7 +1,8 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated
 // device whose cached description is the demo device: Configuration > Input shows the
 // demo inputs, a click selects input 0, a name typed in the bar renames it, and the
-// property pop-up (Ctrl+Q) shows each tab.
+// property pop-up (Ctrl+Q) shows each tab; on its colour page the saturation's plus steps
+// the input's saturation.
 // LAN discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -115,7 +116,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 5) << report;
+    ASSERT_EQ(actions.size(), 6) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
@@ -126,6 +127,13 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
         << report;
     const QJsonArray afterLeaving = emu::changes(emu::actionNamed(actions, "left").records);
     EXPECT_TRUE(afterLeaving.isEmpty()) << emu::describeAll(afterLeaving).join(" | ").toStdString();
+    // One click on the colour page's saturation plus: the input's saturation one higher,
+    // sent once.
+    EXPECT_TRUE(run.report.contains("saturation=50>51")) << report;
+    const QJsonArray saturation = emu::actionNamed(actions, "saturation").records;
+    ASSERT_EQ(emu::describeAll(saturation), QStringList{"Update Model::Input 0 {20}"})
+        << emu::describeAll(saturation).join(" | ").toStdString();
+    EXPECT_EQ(emu::keysOf(saturation.first().toObject()).value("20").toInt(), 51);
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

@@ -93,6 +93,7 @@ protected:
 
 private:
     void setSpin(double value);
+    void setSliderReportingOnce(int v);
 
     QLabel* m_title;
     NSliderEX* m_slider;
@@ -108,6 +109,7 @@ private:
     int m_scale = 1;
     int m_last = 0;
     int m_editGuard = 0; // > 0 while the control writes its own spin box
+    quint64 m_propagations = 0; // how often a value was reported (slot_sliderValueChanged)
 };
 
 } // namespace Widgets

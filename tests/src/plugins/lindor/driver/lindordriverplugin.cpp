@@ -1,8 +1,9 @@
 // Test plug-in for the real window's input page. With TIVEN_LINDOR_DRIVE set to an output
 // folder it waits until the active device shows inputs, opens Configuration > Input the
 // way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
-// writes page.png, renames the input in the bar with keys, opens the property pop-up with its action (Ctrl+Q), writes one picture
-// per tab, and closes the window.
+// writes page.png, renames the input in the bar with keys, opens the property pop-up with
+// its action (Ctrl+Q), writes one picture per tab, steps the saturation on its colour page
+// with the plus button, and closes the window.
 #include "inputitempushbutton.h"
 #include "inputsupplementwidget.h"
 #include "lindorcenterwidget.h"
@@ -21,6 +22,7 @@
 #include <model/objectbrige.h>
 
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <zelkactionmanager/actionmanager.h>
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 class LindorDriverPlugin : public tiventest::DriverPlugin
 {
@@ -139,7 +142,6 @@ private:
             if (!lookWhileOpen(shown, [this] { drivePopup(); }, [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
                 report(QStringLiteral("noPopup"));
             report(QStringLiteral("popupClosed"));
-            reportRecords(QStringLiteral("popup"));
             finish(window);
             return;
         }
@@ -205,7 +207,34 @@ private:
                 Lindor::Internal::InputSupplementWidget::PageType(type)) ? 1 : 0));
             savePicture(popup, QStringLiteral("popup-%1.png").arg(QLatin1String(names[type])));
         }
+        reportRecords(QStringLiteral("popup"));
+        stepSaturation(host);
         popup->close();
+    }
+
+    // On the colour page: one click on the saturation's plus button.
+    void stepSaturation(Lindor::Internal::InputSupplementWidget* host)
+    {
+        QTabBar* bar = host->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == 2)
+                tiventest::clickTab(bar, i);
+        QWidget* page = host->page(Lindor::Internal::InputSupplementWidget::PageType(2));
+        Korvo::Widgets::ZelkSliderLineEditWidget* saturation = nullptr;
+        for (auto* editor : page ? page->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>() : QList<Korvo::Widgets::ZelkSliderLineEditWidget*>())
+            if (editor->getTitle() == QLatin1String("Saturation") && editor->isVisible())
+                saturation = editor;
+        if (!saturation) {
+            report(QStringLiteral("noSaturation"));
+            return;
+        }
+        const int before = saturation->getCurValue();
+        QToolButton* plus = saturation->plusButton();
+        if (plus->isEnabled())
+            QTest::mouseClick(plus, Qt::LeftButton, Qt::NoModifier, plus->rect().center());
+        tiventest::waitUntil([&] { return saturation->getCurValue() != before; });
+        report(QStringLiteral("saturation=%1>%2").arg(before).arg(saturation->getCurValue()));
+        reportRecords(QStringLiteral("saturation"));
     }
 
     void finish(QWidget* window)
