@@ -116,7 +116,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 6) << report;
+    ASSERT_EQ(actions.size(), 7) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
@@ -134,6 +134,10 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     ASSERT_EQ(emu::describeAll(saturation), QStringList{"Update Model::Input 0 {20}"})
         << emu::describeAll(saturation).join(" | ").toStdString();
     EXPECT_EQ(emu::keysOf(saturation.first().toObject()).value("20").toInt(), 51);
+    // The same for the brightness of all three channels: one update.
+    EXPECT_TRUE(run.report.contains("brightness=50>51")) << report;
+    const QStringList brightness = emu::describeAll(emu::actionNamed(actions, "brightness").records);
+    EXPECT_EQ(brightness, QStringList{"Update Model::Input 0 {22}"}) << brightness.join(" | ").toStdString();
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

@@ -3,7 +3,7 @@
 // way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
 // writes page.png, renames the input in the bar with keys, opens the property pop-up with
 // its action (Ctrl+Q), writes one picture per tab, steps the saturation on its colour page
-// with the plus button, and closes the window.
+// and the brightness of all channels with their plus buttons, and closes the window.
 #include "inputitempushbutton.h"
 #include "inputsupplementwidget.h"
 #include "lindorcenterwidget.h"
@@ -22,6 +22,7 @@
 #include <model/objectbrige.h>
 
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <zelkactionmanager/actionmanager.h>
 
@@ -235,6 +236,17 @@ private:
         tiventest::waitUntil([&] { return saturation->getCurValue() != before; });
         report(QStringLiteral("saturation=%1>%2").arg(before).arg(saturation->getCurValue()));
         reportRecords(QStringLiteral("saturation"));
+        // The first colour group's (brightness) editor of all three channels.
+        const auto groups = page->findChildren<Korvo::Widgets::SupplememtColorWidget*>();
+        Korvo::Widgets::ZelkSliderLineEditWidget* all = groups.isEmpty() ? nullptr : groups.first()->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>().value(0);
+        if (all && all->isVisible() && all->plusButton()->isEnabled()) {
+            const int was = all->getCurValue();
+            QTest::mouseClick(all->plusButton(), Qt::LeftButton, Qt::NoModifier, all->plusButton()->rect().center());
+            report(QStringLiteral("brightness=%1>%2").arg(was).arg(all->getCurValue()));
+        } else {
+            report(QStringLiteral("noBrightness"));
+        }
+        reportRecords(QStringLiteral("brightness"));
     }
 
     void finish(QWidget* window)
