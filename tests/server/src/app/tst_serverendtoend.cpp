@@ -3,6 +3,7 @@
 // an emulated device through the server, and the server stops (SIGTERM, or the client's
 // exit request), telling the client and ending with 0.
 #include "privatenetwork.h"
+#include "rpcslowcalls.h"
 #include "rpctestsupport.h"
 #include "serverinstall.h"
 #include "waituntil.h"
@@ -238,6 +239,8 @@ TEST_F(EndToEnd, registersReadsARegisterAndStopsOnSigterm)
 TEST_F(EndToEnd, aConnectionCarriesMoreThanTheMessageLimitInAllAndStillReads)
 {
     registerAndFindTheDevice();
+    // Each login carries a few megabytes.
+    ASSERT_TRUE(tiventest::allowSlowCalls(m_connection->protocol, 20000));
     ST_Register_Request login;
     login.m_requstHeader = requestHeader(1);
     login.m_strConnectionKey = "127.0.0.1_18951";
@@ -268,9 +271,11 @@ TEST_F(EndToEnd, aConnectionCarriesMoreThanTheMessageLimitInAllAndStillReads)
                 return true;
         return false;
     }));
-    for (const ST_ProtolData_Response &reply : m_callbacks->dataReplies())
-        if (reply.m_rspHeader.m_label == 9)
+    for (const ST_ProtolData_Response &reply : m_callbacks->dataReplies()) {
+        if (reply.m_rspHeader.m_label == 9) {
             EXPECT_EQ(reply.m_tgcrd.m_data, stored);
+        }
+    }
 }
 
 TEST_F(EndToEnd, theClientsExitRequestStopsTheServer)

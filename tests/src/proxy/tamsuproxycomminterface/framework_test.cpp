@@ -2,6 +2,7 @@
 // client protocol stack that calls through it and the time-outs of accepted sockets.
 
 #include "rpctestports.h"
+#include "../../../support/rpcslowcalls.h"
 
 #include "ProxyForServer.h"
 
@@ -152,6 +153,8 @@ TEST(RpcFramework, aConnectionCarriesMoreThanTheMessageLimitInAllButNoMessageAbo
     server.thread.start();
 
     auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", run.base());
+    // Each call waits for the server to read a few megabytes.
+    ASSERT_TRUE(tiventest::allowSlowCalls(protocol, 20000));
     protocol->getTransport()->open();
     ProxyForServerClient client(protocol);
     // Many short strings: each is read out of the transport's buffer, which is what the
