@@ -715,6 +715,8 @@ TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRec
     ASSERT_FALSE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "File rename failed");
 
+    // The folder made above starts a scan: it ends before the files change again.
+    waitForScan(page);
     // All Delete: "one" cannot be removed (a folder stands in its place now) and stays listed.
     QFile::remove(one);
     QDir().mkpath(one + "/inside");
