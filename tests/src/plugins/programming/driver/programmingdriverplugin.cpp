@@ -220,8 +220,8 @@ private:
         reportRecords(QStringLiteral("w-plus"));
     }
 
-    // Another input dropped on PVW (it is the selected layer), the page's Remove, then
-    // its Clear of the PVW; each box is answered Yes from here on.
+    // Another input dropped on PVW (it is the selected layer), its geometry edited, the
+    // page's Remove, then its Clear of the PVW; each box is answered Yes from the Remove on.
     void removeAndClear(QWidget* window, const std::shared_ptr<Model::Screen>& screen)
     {
         if (!screen)
