@@ -512,6 +512,44 @@ TEST_F(Commands, anAcceptedRecordAnswersWhatTheDeviceHoldsAndNothingElse)
     EXPECT_TRUE(answerOf(*m_state, 9).objects.empty());
 }
 
+TEST_F(Commands, theCutoutColourQueryAnswersTheHeldMattingWithTheColourAtTheHeldPoint)
+{
+    make(CommandOptions{});
+    const ObjectRef input{"Model::Input", 2, kNoKey};
+    RecordValue matting;
+    matting.tag = ValueTag::Record;
+    matting.text = "MattingParamer";
+    for (int i = 0; i < 12; ++i)
+        matting.items.push_back(integer(i == 11 ? 1 : 7));
+    RecordValue point;
+    point.tag = ValueTag::Point;
+    point.ints[0] = 300;
+    point.ints[1] = -2;
+    const std::pair<std::uint16_t, RecordValue> query{kInputCutoutColorQuery, [] {
+        RecordValue on;
+        on.tag = ValueTag::Bool;
+        on.boolean = true;
+        return on;
+    }()};
+
+    // Without a matting record and a point held, nothing is answered.
+    send(encodeRecord(single(RecordKind::Update, 1, "Model::Input", input, {{kInputMattingPoint, point}})));
+    send(encodeRecord(single(RecordKind::Query, 2, "Model::Input", input, {query})));
+    EXPECT_TRUE(answerOf(*m_state, 2).objects.empty());
+
+    send(encodeRecord(single(RecordKind::Update, 3, "Model::Input", input, {{kInputMatting, matting}})));
+    send(encodeRecord(single(RecordKind::Query, 4, "Model::Input", input, {query})));
+    const Answer answer = answerOf(*m_state, 4);
+    const RecordValue* found = field(answer, input, kInputMatting);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->items.size(), 12u);
+    // The held record with the point and the gradient's colour there; the rest as held.
+    const std::int64_t expected[] = {7, 7, 7, 7, 7, 300, -2, 300 % 256, 254, 128, 7, 1};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(found->items[size_t(i)].integer, expected[i]) << i;
+    EXPECT_FALSE(field(answer, input, kInputMattingPoint)) << "only the matting record is answered";
+}
+
 TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
 {
     HeldState state;

@@ -374,6 +374,25 @@ Answer DeviceCommands::answerFor(const CommandRecord& record) const
                     if (const HeldFields* fields = heldOf(connector->object))
                         for (const auto& field : *fields)
                             put(objectOf(connector->object), field.first, field.second);
+        } else if (op.cls == "Model::Input" && entry(op, kInputCutoutColorQuery)) {
+            // The key colour at the pick-up point the input holds, in the matting record it
+            // holds: the emulated picture is a gradient (red x, green y, each mod 256, blue 128).
+            if (held) {
+                const auto matting = held->find(kInputMatting);
+                const auto point = held->find(kInputMattingPoint);
+                if (matting != held->end() && point != held->end() && matting->second.tag == ValueTag::Record
+                    && matting->second.items.size() == 12 && point->second.tag == ValueTag::Point) {
+                    RecordValue answered = matting->second;
+                    const std::int32_t x = point->second.ints[0];
+                    const std::int32_t y = point->second.ints[1];
+                    const std::int64_t values[] = {x, y, ((x % 256) + 256) % 256, ((y % 256) + 256) % 256, 128};
+                    for (int i = 0; i < 5; ++i) {
+                        answered.items[size_t(5 + i)].tag = ValueTag::Integer;
+                        answered.items[size_t(5 + i)].integer = values[i];
+                    }
+                    put(objectOf(object), kInputMatting, answered);
+                }
+            }
         } else if ((op.cls == "Model::Input" && entry(op, 35)) || (op.cls == "Model::Output" && entry(op, 29))) {
             // The whole object: every field it holds.
             if (held)

@@ -2,7 +2,8 @@
 // device whose cached description is the demo device: Configuration > Input shows the
 // demo inputs, a click selects input 0, a name typed in the bar renames it, and the
 // property pop-up (Ctrl+Q) shows each tab; on its colour page the saturation's plus steps
-// the input's saturation.
+// the input's saturation; on its matting page the mouse switches matting on, picks a key
+// colour on the thumbnail (the colour the device reports there shows) and applies it.
 // LAN discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -116,7 +117,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 7) << report;
+    ASSERT_EQ(actions.size(), 17) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
@@ -138,8 +139,60 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     EXPECT_TRUE(run.report.contains("brightness=50>51")) << report;
     const QStringList brightness = emu::describeAll(emu::actionNamed(actions, "brightness").records);
     EXPECT_EQ(brightness, QStringList{"Update Model::Input 0 {22}"}) << brightness.join(" | ").toStdString();
+    // The matting page with the mouse: each click sends the input's matting once, in the
+    // order the page gives it: the switch, type and whole record together; a threshold step
+    // as the record alone; Pickup as colour cutout, the point, and a read of the colour the
+    // device finds there; a click on the thumbnail as the point and that read; Apply as the
+    // colour cutout with the picked point and colour.
+    const QStringList matting{"Update Model::Input 0 {29,30,31}"};
+    const QStringList record{"Update Model::Input 0 {31}"};
+    const QStringList pick{"Update Model::Input 0 {32}", "Query Model::Input 0 {33}"};
+    const QList<std::pair<const char*, QStringList>> clicks{
+        {"mattingShown", {}},        {"mattingOn", matting},        {"colourType", matting},
+        {"foreground", record},      {"pickup", matting + pick},    {"picked", pick},
+        {"applied", matting},        {"brightnessType", matting},   {"gain", record},
+        {"mattingOff", matting}};
+    for (const auto& click : clicks)
+        EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, click.first).records), click.second) << click.first;
+    const auto mattingOf = [&](const char* action, int index) {
+        const QJsonArray records = emu::actionNamed(actions, action).records;
+        return emu::keysOf(records.at(index).toObject());
+    };
+    // The record's fields in order: brightness threshold and gain, a further value, the
+    // background and foreground thresholds, the point, the key colour, a further value, the type.
+    const auto fieldsOf = [](const QJsonObject& keys) { return keys.value("31").toObject().value("fields").toArray(); };
+    EXPECT_TRUE(run.report.contains("mattingOn=1/1")) << report;
+    EXPECT_EQ(mattingOf("mattingOn", 0).value("29").toBool(), true);
+    EXPECT_EQ(mattingOf("mattingOn", 0).value("30").toInt(), 0);
+    EXPECT_EQ(mattingOf("colourType", 0).value("30").toInt(), 1);
+    EXPECT_TRUE(run.report.contains("foreground=2001")) << report;
+    EXPECT_DOUBLE_EQ(fieldsOf(mattingOf("foreground", 0)).at(4).toDouble(), 20.01);
+    // The point a quarter into the drawn picture (1920 x 1080), and the colour the device
+    // reported there (the emulated picture: red x, green y, blue 128).
+    const QString picked = run.report.filter(QRegularExpression("^picked=")).value(0).mid(7);
+    const QStringList point = picked.section('/', 0, 0).split(',');
+    ASSERT_EQ(point.size(), 2) << report;
+    const int x = point[0].toInt(), y = point[1].toInt();
+    EXPECT_NEAR(x, 480, 12) << report;
+    EXPECT_NEAR(y, 270, 12) << report;
+    EXPECT_EQ(picked.section('/', 1), QStringLiteral("%1,%2,128").arg(x % 256).arg(y % 256)) << report;
+    EXPECT_EQ(mattingOf("picked", 0).value("32").toObject().value("point").toArray(), QJsonArray({x, y}));
+    const QJsonArray applied = fieldsOf(mattingOf("applied", 0));
+    ASSERT_EQ(applied.size(), 12) << QJsonDocument(applied).toJson().toStdString();
+    EXPECT_EQ(applied.at(5).toInt(), x);
+    EXPECT_EQ(applied.at(6).toInt(), y);
+    EXPECT_EQ(applied.at(7).toInt(), x % 256);
+    EXPECT_EQ(applied.at(8).toInt(), y % 256);
+    EXPECT_EQ(applied.at(9).toInt(), 128);
+    EXPECT_EQ(mattingOf("applied", 0).value("30").toInt(), 1);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("applied=0/%1").arg(picked))) << report;
+    EXPECT_EQ(mattingOf("brightnessType", 0).value("30").toInt(), 0);
+    EXPECT_TRUE(run.report.contains("gain=116")) << report;
+    EXPECT_EQ(fieldsOf(mattingOf("gain", 0)).at(1).toInt(), 116);
+    EXPECT_TRUE(run.report.contains("mattingOff=0/0")) << report;
+    EXPECT_EQ(mattingOf("mattingOff", 0).value("29").toBool(), false);
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
-    for (const char* name : {"selected", "popup"}) {
+    for (const char* name : {"selected", "popup", "mattingShown"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);
         EXPECT_TRUE(changes.isEmpty()) << name << ": " << emu::describeAll(changes).join(" | ").toStdString();
     }

@@ -24,6 +24,11 @@ constexpr std::uint16_t kConnectorRefresh = 2; // real
 constexpr std::uint16_t kGenlockState = 29;    // integer
 constexpr std::uint16_t kPowerSupply = 30;     // record "Power"
 constexpr std::uint16_t kSelfTestResult = 22;  // record "s_DeviceDiagnostics"
+// Keys of an input: its matting record, its pick-up point and the query of the key colour
+// found at that point.
+constexpr std::uint16_t kInputMatting = 31;           // record "MattingParamer"
+constexpr std::uint16_t kInputMattingPoint = 32;      // point
+constexpr std::uint16_t kInputCutoutColorQuery = 33;  // bool
 
 using HeldFields = std::map<std::uint16_t, RecordValue>;
 

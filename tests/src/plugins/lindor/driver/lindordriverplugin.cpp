@@ -3,8 +3,11 @@
 // way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
 // writes page.png, renames the input in the bar with keys, opens the property pop-up with
 // its action (Ctrl+Q), writes one picture per tab, steps the saturation on its colour page
-// and the brightness of all channels with their plus buttons, and closes the window.
+// and the brightness of all channels with their plus buttons, works the matting page with
+// the mouse (matting on, colour cutout, a key colour picked on the thumbnail and applied,
+// brightness cutout, matting off) and closes the window.
 #include "inputitempushbutton.h"
+#include "inputsupplementmatting.h"
 #include "inputsupplementwidget.h"
 #include "lindorcenterwidget.h"
 #include "lindorplugin.h"
@@ -23,11 +26,18 @@
 
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/thumbnailwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <zelkactionmanager/actionmanager.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QTabBar>
@@ -210,6 +220,7 @@ private:
         }
         reportRecords(QStringLiteral("popup"));
         stepSaturation(host);
+        driveMatting(host);
         popup->close();
     }
 
@@ -247,6 +258,89 @@ private:
             report(QStringLiteral("noBrightness"));
         }
         reportRecords(QStringLiteral("brightness"));
+    }
+
+    static void clickAt(QWidget* widget, QPoint at = {})
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // The drawn indicator of a check box or radio button, where a user clicks.
+    static QPoint indicatorOf(QAbstractButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const bool radio = qobject_cast<QRadioButton*>(button);
+        return button->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button)
+            .center();
+    }
+
+    static QString pickText(Lindor::Internal::InputSupplementMatting* page)
+    {
+        return QStringLiteral("%1,%2/%3,%4,%5")
+            .arg(page->xBox()->value())
+            .arg(page->yBox()->value())
+            .arg(page->rBox()->value())
+            .arg(page->gBox()->value())
+            .arg(page->bBox()->value());
+    }
+
+    // On the matting page, with the mouse: matting on (its box), the colour cutout (its
+    // radio), one step of the foreground threshold's plus, Pickup, a click on the thumbnail
+    // a quarter into the picture, Apply; then the brightness cutout, one step of the gain's
+    // plus, and matting off by a click on the box's label.
+    void driveMatting(Lindor::Internal::InputSupplementWidget* host)
+    {
+        QTabBar* bar = host->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == 3)
+                tiventest::clickTab(bar, i);
+        auto* page = qobject_cast<Lindor::Internal::InputSupplementMatting*>(
+            host->page(Lindor::Internal::InputSupplementWidget::PageType(3)));
+        Korvo::Widgets::ThumbnailWidget* thumbnail = host->preview();
+        if (!page || !page->isVisible() || !page->isEnabled() || !thumbnail) {
+            report(QStringLiteral("noMatting"));
+            return;
+        }
+        report(QStringLiteral("matting=%1/%2").arg(page->enableBox()->isChecked()).arg(pickText(page)));
+        reportRecords(QStringLiteral("mattingShown"));
+        clickAt(page->enableBox(), indicatorOf(page->enableBox()));
+        report(QStringLiteral("mattingOn=%1/%2").arg(page->enableBox()->isChecked()).arg(page->colorRadio()->isEnabled()));
+        reportRecords(QStringLiteral("mattingOn"));
+        clickAt(page->colorRadio(), indicatorOf(page->colorRadio()));
+        report(QStringLiteral("colourType=%1").arg(page->colorRadio()->isChecked()));
+        reportRecords(QStringLiteral("colourType"));
+        QToolButton* plus = page->foregroundEditor()->plusButton();
+        if (page->foregroundEditor()->isVisible() && plus->isEnabled())
+            clickAt(plus);
+        report(QStringLiteral("foreground=%1").arg(page->foregroundEditor()->getCurValue()));
+        reportRecords(QStringLiteral("foreground"));
+        clickAt(page->pickupButton());
+        report(QStringLiteral("pickup=%1/%2").arg(page->isPickMode()).arg(pickText(page)));
+        reportRecords(QStringLiteral("pickup"));
+        // A quarter into the drawn picture, from its top left.
+        const QRect picture = thumbnail->selection();
+        clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
+        report(QStringLiteral("picked=%1").arg(pickText(page)));
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("popup-matting-pick.png"));
+        reportRecords(QStringLiteral("picked"));
+        clickAt(page->applyButton());
+        report(QStringLiteral("applied=%1/%2").arg(page->isPickMode()).arg(pickText(page)));
+        reportRecords(QStringLiteral("applied"));
+        clickAt(page->brightnessRadio(), indicatorOf(page->brightnessRadio()));
+        report(QStringLiteral("brightnessType=%1").arg(page->brightnessRadio()->isChecked()));
+        reportRecords(QStringLiteral("brightnessType"));
+        plus = page->gainEditor()->plusButton();
+        if (page->gainEditor()->isVisible() && plus->isEnabled())
+            clickAt(plus);
+        report(QStringLiteral("gain=%1").arg(page->gainEditor()->getCurValue()));
+        reportRecords(QStringLiteral("gain"));
+        clickAt(page->enableLabel());
+        report(QStringLiteral("mattingOff=%1/%2").arg(page->enableBox()->isChecked()).arg(page->colorRadio()->isEnabled()));
+        reportRecords(QStringLiteral("mattingOff"));
     }
 
     void finish(QWidget* window)
