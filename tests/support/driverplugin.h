@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QEvent>
@@ -247,6 +248,18 @@ inline bool clickNamed(QWidget* root, const char* name)
         }
     }
     return false;
+}
+
+// The shown button of `group` that reads `text`, once `dialog` shows (within 5 s); null
+// when the dialog does not show or has no such button.
+inline QAbstractButton* shownChoice(QWidget* dialog, QButtonGroup* group, const QString& text)
+{
+    if (!dialog || !group || !waitUntil([dialog] { return dialog->isVisible(); }, 5000))
+        return nullptr;
+    for (QAbstractButton* button : group->buttons())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
 }
 
 // Presses the keys of the command registered as `id` on the active window, as a user

@@ -49,8 +49,12 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString stateFile = store.filePath("devices.json");
+    // What the device holds beyond the records; the driver gives it the source's new signal.
+    const QString stateIn = store.filePath("held.json");
+    ASSERT_TRUE(writeFile(stateIn, "{}"));
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   Model::testing::demoEmulatorArguments(store.path()) + QStringList{"--state-file", stateFile});
+                   Model::testing::demoEmulatorArguments(store.path())
+                       + QStringList{"--state-file", stateFile, "--state-in", stateIn});
     ASSERT_TRUE(emulator.waitForStarted(10000));
     ASSERT_TRUE(testhelpers::waitUntil([&] { return emulator.bytesAvailable() > 0; }, 10000));
 
@@ -73,6 +77,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     const QString out = tiventest::testOutputFolder("lindor");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_LINDOR_DRIVE", out);
+    env.insert("TIVEN_LINDOR_STATE_IN", stateIn);
     QFile::remove(tiventest::testOutputFile("lindor", "page.png"));
     for (const char* picture : {"general", "edid", "color", "matting"})
         QFile::remove(tiventest::testOutputFile("lindor", QStringLiteral("popup-%1.png").arg(QLatin1String(picture))));
@@ -117,7 +122,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 17) << report;
+    ASSERT_EQ(actions.size(), 18) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
@@ -139,6 +144,21 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     EXPECT_TRUE(run.report.contains("brightness=50>51")) << report;
     const QStringList brightness = emu::describeAll(emu::actionNamed(actions, "brightness").records);
     EXPECT_EQ(brightness, QStringList{"Update Model::Input 0 {22}"}) << brightness.join(" | ").toStdString();
+    // A standard resolution picked on the EDID page: the input's new timing once (1280 x 720
+    // at 60 Hz), then reads of the input's connector until the device reports the new size,
+    // which it does at the first; the page then shows the new timing.
+    const QJsonArray timing = emu::actionNamed(actions, "timing").records;
+    EXPECT_EQ(emu::describeAll(timing), QStringList({"Update Model::Input 0 {5}", "Query Model::Device 0 {15}"}));
+    if (!timing.isEmpty()) {
+        const QJsonArray fields = emu::keysOf(timing.first().toObject()).value("5").toObject().value("fields").toArray();
+        ASSERT_EQ(fields.size(), 18);
+        EXPECT_EQ(fields.at(4).toInt(), 1280);
+        EXPECT_EQ(fields.at(12).toInt(), 720);
+        EXPECT_EQ(fields.at(1).toInt(), 1650) << "the horizontal total of the standard timing";
+        EXPECT_EQ(fields.at(9).toInt(), 750);
+        EXPECT_EQ(fields.at(17).toDouble(), 60.0);
+    }
+    EXPECT_TRUE(run.report.contains("timing=1280x720")) << report;
     // The matting page with the mouse: each click sends the input's matting once, in the
     // order the page gives it: the switch, type and whole record together; a threshold step
     // as the record alone; Pickup as colour cutout, the point, and a read of the colour the
@@ -167,14 +187,15 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     EXPECT_EQ(mattingOf("colourType", 0).value("30").toInt(), 1);
     EXPECT_TRUE(run.report.contains("foreground=2001")) << report;
     EXPECT_DOUBLE_EQ(fieldsOf(mattingOf("foreground", 0)).at(4).toDouble(), 20.01);
-    // The point a quarter into the drawn picture (1920 x 1080), and the colour the device
+    // The point a quarter into the drawn picture (1280 x 720, the signal since the EDID
+    // step), and the colour the device
     // reported there (the emulated picture: red x, green y, blue 128).
     const QString picked = run.report.filter(QRegularExpression("^picked=")).value(0).mid(7);
     const QStringList point = picked.section('/', 0, 0).split(',');
     ASSERT_EQ(point.size(), 2) << report;
     const int x = point[0].toInt(), y = point[1].toInt();
-    EXPECT_NEAR(x, 480, 12) << report;
-    EXPECT_NEAR(y, 270, 12) << report;
+    EXPECT_NEAR(x, 320, 8) << report;
+    EXPECT_NEAR(y, 180, 8) << report;
     EXPECT_EQ(picked.section('/', 1), QStringLiteral("%1,%2,128").arg(x % 256).arg(y % 256)) << report;
     EXPECT_EQ(mattingOf("picked", 0).value("32").toObject().value("point").toArray(), QJsonArray({x, y}));
     const QJsonArray applied = fieldsOf(mattingOf("applied", 0));

@@ -2,11 +2,13 @@
 // folder it waits until the active device shows inputs, opens Configuration > Input the
 // way a user would (the mode's bar entry, a click on the first tile), reports the tiles,
 // writes page.png, renames the input in the bar with keys, opens the property pop-up with
-// its action (Ctrl+Q), writes one picture per tab, steps the saturation on its colour page
+// its action (Ctrl+Q), writes one picture per tab, picks a standard resolution on its EDID
+// page (the emulated source then follows it), steps the saturation on its colour page
 // and the brightness of all channels with their plus buttons, works the matting page with
 // the mouse (matting on, colour cutout, a key colour picked on the thumbnail and applied,
 // brightness cutout, matting off) and closes the window.
 #include "inputitempushbutton.h"
+#include "inputsupplementedit.h"
 #include "inputsupplementmatting.h"
 #include "inputsupplementwidget.h"
 #include "lindorcenterwidget.h"
@@ -21,10 +23,14 @@
 #include <control/operationadapter.h>
 #include <control/operationmiddleadapter.h>
 #include <model/devicelist.h>
+#include <model/connector.h>
 #include <model/device.h>
+#include <model/slot.h>
 #include <model/objectbrige.h>
 
+#include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/thumbnailwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
@@ -32,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,10 +46,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <csignal>
+#include <sys/types.h>
 
 class LindorDriverPlugin : public tiventest::DriverPlugin
 {
@@ -219,9 +230,68 @@ private:
             savePicture(popup, QStringLiteral("popup-%1.png").arg(QLatin1String(names[type])));
         }
         reportRecords(QStringLiteral("popup"));
+        chooseTiming(host, QStringLiteral("1280x720"));
         stepSaturation(host);
         driveMatting(host);
         popup->close();
+    }
+
+    // On the EDID page: the standard resolution button, a size in its dialog and OK. The page
+    // sends the timing and waits for the device to report the inputs' connectors changed.
+    void chooseTiming(Lindor::Internal::InputSupplementWidget* host, const QString& size)
+    {
+        QTabBar* bar = host->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == 1)
+                tiventest::clickTab(bar, i);
+        auto* page = qobject_cast<Lindor::Internal::InputSupplementEdit*>(
+            host->page(Lindor::Internal::InputSupplementWidget::PageType(1)));
+        Korvo::Widgets::EdidSupplement* editor = page ? page->resolutionEditor() : nullptr;
+        if (!editor || !editor->defaultButton()->isVisible() || !editor->defaultButton()->isEnabled()) {
+            report(QStringLiteral("noTimingButton"));
+            return;
+        }
+        clickAt(editor->defaultButton());
+        Korvo::Widgets::PresupposeDialolg* dialog = editor->dialog();
+        QAbstractButton* frame = dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), size) : nullptr;
+        if (!frame) {
+            report(QStringLiteral("noTiming=%1").arg(size));
+            if (dialog)
+                dialog->close();
+            return;
+        }
+        clickAt(frame);
+        // The source on the input's connectors follows the new EDID: the device reports
+        // the new size at the page's next read.
+        const auto selection = Model::object_brige::instance()->selectedInputs();
+        if (!selection.empty() && selection.front())
+            sourceFollows(selection.front()->getConnectors(), QSize(1280, 720));
+        clickAt(dialog->okButton());
+        report(QStringLiteral("timing=%1x%2").arg(editor->widthEditor()->getCurValue() * editor->widthStep()).arg(editor->heightEditor()->getCurValue()));
+        reportRecords(QStringLiteral("timing"));
+    }
+
+    // Gives the emulated device (TIVEN_LINDOR_STATE_IN, its --state-in file) a signal of that
+    // size at 60 Hz on the connectors and has it read the file again.
+    void sourceFollows(const QList<std::shared_ptr<Model::Connector>>& connectors, const QSize& size)
+    {
+        const QString path = qEnvironmentVariable("TIVEN_LINDOR_STATE_IN");
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        if (path.isEmpty() || pid <= 0)
+            return;
+        QStringList entries;
+        for (const auto& c : connectors)
+            if (c && c->getParent())
+                entries << QStringLiteral(R"({"slot": %1, "connector": %2, "signal": true, "size": [%3, %4], "refresh": 60})")
+                               .arg(c->getParent()->getPos())
+                               .arg(c->getPosition())
+                               .arg(size.width())
+                               .arg(size.height());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QStringLiteral(R"({"connectors": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
+        file.close();
+        ::kill(pid_t(pid), SIGUSR2);
     }
 
     // On the colour page: one click on the saturation's plus button.

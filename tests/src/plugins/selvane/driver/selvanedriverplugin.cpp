@@ -122,11 +122,7 @@ private:
         reportRecords(QStringLiteral("picked"));
         tiventest::clickNow(button);
         Korvo::Widgets::PresupposeDialolg* dialog = centre->presetDialog();
-        QAbstractButton* frame = nullptr;
-        if (dialog && tiventest::waitUntil([dialog] { return dialog->isVisible(); }, 5000))
-            for (QAbstractButton* b : dialog->resolutionGroup()->buttons())
-                if (b->text() == size && b->isVisible())
-                    frame = b;
+        QAbstractButton* frame = dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), size) : nullptr;
         if (!frame) {
             report(QStringLiteral("noResolution=%1").arg(size));
             if (dialog)
