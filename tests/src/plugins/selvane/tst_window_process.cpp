@@ -1,7 +1,8 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
-// tabs, the VPU setting page, and a standard resolution given to a free output from the
-// bar. Discovery needs a network of the test's own (root).
+// tabs, the VPU setting page, a standard resolution given to a free output from the bar,
+// and that output's General tab worked with the mouse and keys. Discovery needs a network
+// of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -40,7 +41,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     for (const char* name :
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
-    ASSERT_EQ(actions.size(), 4) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 12) << run.report.join('|').toStdString();
     namespace emu = tiventest::emulator;
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
@@ -57,4 +58,38 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_EQ(fields[17].toDouble(), 60.0);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
+
+    // The same output's General tab, opened from the bar's property button: each click or
+    // name sends that output its change once, the values the page gives them.
+    EXPECT_TRUE(run.report.contains("general=Output 2-3")) << report;
+    struct Step
+    {
+        const char* action;
+        QString keys;
+        QJsonObject values;
+    };
+    const QList<Step> steps{
+        {"generalShown", {}, {}},
+        {"chose-YCbCr", "{10}", {{"10", 1}}},
+        {"chose-4:2:2", "{12}", {{"12", 1}}},
+        {"chose-RGB", "{10,12}", {{"10", 0}, {"12", 0}}},
+        {"testOn", "{1}", {{"1", 1}}},
+        // The picker's third pattern with the grid, speed and brightness the picker shows:
+        // the output's own (0 each, shown one step higher); test mode off sends no pattern
+        // with the steps below the picker's starting values (5, 3, 3).
+        {"pattern", "{1,4,5,6}", {{"1", 2}, {"4", 0}, {"5", 0}, {"6", 0}}},
+        {"testOff", "{1,4,5,6}", {{"1", 0xFFFF}, {"4", 4}, {"5", 2}, {"6", 2}}},
+        {"renamed", "{0}", {{"0", "Wall Left"}}},
+    };
+    for (const Step& step : steps) {
+        const QJsonArray records = emu::actionNamed(actions, step.action).records;
+        const QStringList expected = step.keys.isEmpty() ? QStringList() : QStringList{"Update Model::Output 6 " + step.keys};
+        ASSERT_EQ(emu::describeAll(records), expected) << step.action;
+        if (!records.isEmpty())
+            EXPECT_EQ(emu::keysOf(records.first().toObject()), step.values) << step.action;
+    }
+    // YCbCr offers 4:2:2, RGB takes it away again; the test mode's box enables the picker.
+    for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
+                             "outputName=Wall Left"})
+        EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 }

@@ -3,7 +3,9 @@
 // server lists and for the window to make it ready, opens Configuration -> Output, writes
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
 // marked as VPU capable) as pictures and a report, gives a free output a standard
-// resolution from the bar, and closes the window.
+// resolution from the bar, works that output's General tab with the mouse and keys (colour
+// space, sample rate, test mode and a pattern, a new name), and closes the window.
+#include "outputsupplementgeneral.h"
 #include "selvanecenterwidget.h"
 
 #include <demodevice.h>
@@ -17,12 +19,17 @@
 #include <model/objectbrige.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/testpictureframes.h>
 
 #include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QLabel>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -36,7 +43,8 @@ class SelvaneDriverPlugin : public tiventest::DriverPlugin
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "selvanedriver.json")
 public:
     SelvaneDriverPlugin()
-        : DriverPlugin(tiventest::silent("TIVEN_SELVANE_DRIVE", &installVpuModel).whenDeviceListed(40000))
+        : DriverPlugin(tiventest::answering("TIVEN_SELVANE_DRIVE", tiventest::BoxLine::Text, {}, &installVpuModel)
+                           .whenDeviceListed(40000))
     {
     }
 
@@ -81,6 +89,14 @@ private:
         openVpuPage(window);
         reportRecords(QStringLiteral("viewed"));
         chooseResolution(window, QStringLiteral("1280x720"));
+        // The pop-up again, from the bar's property button, now for the output picked: its
+        // General tab.
+        if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { driveGeneral(); },
+                           [window] {
+                               if (Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window))
+                                   tiventest::clickNow(centre->propertyButton());
+                           }))
+            report(QStringLiteral("general=missing"));
         finish(window);
     }
 
@@ -88,12 +104,17 @@ private:
     // tile (the bar's resolution button is enabled for such an output only), on the
     // resolution button, on the size in the dialog that opens (its rate follows), and on
     // OK.
-    void chooseResolution(QWidget* window, const QString& size)
+    static Selvane::Internal::SelvaneCenterWidget* centrePage(QWidget* window)
     {
-        Selvane::Internal::SelvaneCenterWidget* centre = nullptr;
         for (QWidget* w : window->findChildren<QWidget*>())
             if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::SelvaneCenterWidget") == 0)
-                centre = static_cast<Selvane::Internal::SelvaneCenterWidget*>(w);
+                return static_cast<Selvane::Internal::SelvaneCenterWidget*>(w);
+        return nullptr;
+    }
+
+    void chooseResolution(QWidget* window, const QString& size)
+    {
+        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
         if (!centre) {
             report(QStringLiteral("noOutputPage"));
             return;
@@ -134,6 +155,89 @@ private:
         tiventest::clickNow(dialog->okButton());
         report(QStringLiteral("resolution=%1").arg(centre->resolutionLabel()->text()));
         reportRecords(QStringLiteral("resolution"));
+    }
+
+    static void clickAt(QWidget* widget, QPoint at = {})
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static QAbstractButton* shownButton(QButtonGroup* group, const QString& text)
+    {
+        for (QAbstractButton* b : group->buttons())
+            if (b->text() == text && b->isVisible() && b->isEnabled())
+                return b;
+        return nullptr;
+    }
+
+    // On the General tab of the picked output, as a user: YCbCr, then 4:2:2, then RGB; the
+    // test mode's box on, the picker's third pattern, the box off; a new name typed with
+    // Enter.
+    void driveGeneral()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        QTabBar* tabs = popupTabs();
+        if (!tabs) {
+            report(QStringLiteral("general=missing"));
+            return;
+        }
+        tiventest::clickTab(tabs, 0);
+        // The plug-in's classes are not exported: the page is found by its class name.
+        Selvane::Internal::OutputSupplementGeneral* page = nullptr;
+        for (QWidget* w : popup->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementGeneral") == 0)
+                page = static_cast<Selvane::Internal::OutputSupplementGeneral*>(w);
+        if (!page || !page->isVisible()) {
+            QStringList names;
+            for (QWidget* w : popup->findChildren<QWidget*>())
+                if (QByteArray(w->metaObject()->className()).startsWith("Selvane"))
+                    names << QString::fromLatin1(w->metaObject()->className()) + QString::number(w->isVisible());
+            report(QStringLiteral("general=missing %1 %2").arg(page ? 1 : 0).arg(names.join(',')));
+            popup->close();
+            return;
+        }
+        report(QStringLiteral("general=%1").arg(page->nameEdit()->text()));
+        reportRecords(QStringLiteral("generalShown"));
+        const std::pair<QButtonGroup*, const char*> choices[] = {{page->colorSpaceGroup(), "YCbCr"},
+                                                                 {page->sampleRateGroup(), "4:2:2"},
+                                                                 {page->colorSpaceGroup(), "RGB"}};
+        for (const auto& choice : choices) {
+            QAbstractButton* button = shownButton(choice.first, QLatin1String(choice.second));
+            if (button)
+                clickAt(button);
+            report(QStringLiteral("chose=%1|%2|%3")
+                       .arg(QLatin1String(choice.second))
+                       .arg(button ? 1 : 0)
+                       .arg(shownButton(page->sampleRateGroup(), QStringLiteral("4:2:2")) ? 1 : 0));
+            reportRecords(QStringLiteral("chose-%1").arg(QLatin1String(choice.second)));
+        }
+        QCheckBox* box = page->testModeBox();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        clickAt(box, indicator);
+        report(QStringLiteral("testMode=%1|%2").arg(box->isChecked()).arg(page->picker()->isEnabled()));
+        reportRecords(QStringLiteral("testOn"));
+        QAbstractButton* pattern = page->picker()->button(int(Model::IOProperty::TestPattern.value(2).id));
+        if (pattern && pattern->isVisible())
+            clickAt(pattern);
+        report(QStringLiteral("pattern=%1").arg(pattern && pattern->isVisible() ? int(Model::IOProperty::TestPattern.value(2).id) : -1));
+        reportRecords(QStringLiteral("pattern"));
+        clickAt(box, indicator);
+        report(QStringLiteral("testMode=%1|%2").arg(box->isChecked()).arg(page->picker()->isEnabled()));
+        reportRecords(QStringLiteral("testOff"));
+        Korvo::Widgets::FixedBitLineEditEx* edit = page->nameEdit();
+        clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Wall Left"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        reportRecords(QStringLiteral("renamed"));
+        const auto outputs = Model::object_brige::instance()->selectedOutputs();
+        report(QStringLiteral("outputName=%1").arg(outputs.empty() || !outputs.front() ? QString() : outputs.front()->getName()));
+        savePicture(popup, QStringLiteral("popup-general-driven.png"));
+        popup->close();
     }
 
     static bool popupShown()
