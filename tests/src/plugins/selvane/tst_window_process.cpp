@@ -1,8 +1,8 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
 // tabs, the VPU setting page, a standard resolution given to a free output from the bar,
-// and that output's General tab worked with the mouse and keys. Discovery needs a network
-// of the test's own (root).
+// and that output's General and Timing tabs worked with the mouse and keys. Discovery needs
+// a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -41,7 +41,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     for (const char* name :
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
-    ASSERT_EQ(actions.size(), 12) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 15) << run.report.join('|').toStdString();
     namespace emu = tiventest::emulator;
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
@@ -92,4 +92,26 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
                              "outputName=Wall Left"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
+
+    // Its Timing tab: a custom 1024 x 768 typed and applied is the table's timing, sent once;
+    // 1920 x 1080 at 75 Hz (not in the table) needs more than the connector's bandwidth: a
+    // box says so, the device gets nothing and the page shows the output's timing again.
+    EXPECT_TRUE(run.report.contains("timingTab=1280x720@60")) << report;
+    EXPECT_TRUE(emu::actionNamed(actions, "timingShown").records.isEmpty()) << report;
+    const QJsonArray custom = emu::actionNamed(actions, "custom").records;
+    ASSERT_EQ(emu::describeAll(custom), QStringList({"Update Model::Output 6 {18}"}))
+        << emu::describeAll(custom).join(" | ").toStdString();
+    const QJsonArray timing = emu::keysOf(custom.first().toObject()).value("18").toObject().value("fields").toArray();
+    ASSERT_EQ(timing.size(), 18);
+    EXPECT_EQ(timing[4].toInt(), 1024);
+    EXPECT_EQ(timing[12].toInt(), 768);
+    EXPECT_EQ(timing[1].toInt(), 1344) << "the table's horizontal total";
+    EXPECT_EQ(timing[9].toInt(), 806);
+    EXPECT_EQ(timing[17].toDouble(), 60.0);
+    EXPECT_TRUE(run.report.contains("custom=1024x768@60")) << report;
+    EXPECT_TRUE(run.report.contains("typed=1920x1080@75")) << report;
+    EXPECT_TRUE(run.report.contains("box=The bandwidth exceeded the max bandwidth limit!")) << report;
+    EXPECT_TRUE(emu::actionNamed(actions, "refused").records.isEmpty())
+        << emu::describeAll(emu::actionNamed(actions, "refused").records).join(" | ").toStdString();
+    EXPECT_TRUE(run.report.contains("refused=1024x768@60")) << report;
 }

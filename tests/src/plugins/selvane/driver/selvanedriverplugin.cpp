@@ -4,7 +4,9 @@
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
 // marked as VPU capable) as pictures and a report, gives a free output a standard
 // resolution from the bar, works that output's General tab with the mouse and keys (colour
-// space, sample rate, test mode and a pattern, a new name), and closes the window.
+// space, sample rate, test mode and a pattern, a new name) and its Timing tab (a custom
+// size, then one above the connector's bandwidth), and closes the window.
+#include "outputsupplementedid.h"
 #include "outputsupplementgeneral.h"
 #include "selvanecenterwidget.h"
 
@@ -17,7 +19,11 @@
 #include <model/device.h>
 #include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
+#include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/freshrateselectedwidget.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/testpictureframes.h>
 
@@ -237,7 +243,61 @@ private:
         const auto outputs = Model::object_brige::instance()->selectedOutputs();
         report(QStringLiteral("outputName=%1").arg(outputs.empty() || !outputs.front() ? QString() : outputs.front()->getName()));
         savePicture(popup, QStringLiteral("popup-general-driven.png"));
+        driveTiming(popup, tabs);
         popup->close();
+    }
+
+    // A value typed into an editor's box, as a user: a click, the old text selected away,
+    // the new one, Enter.
+    static void typeInto(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int value)
+    {
+        QWidget* box = editor->getSpinBox();
+        clickAt(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // On the Timing tab: a custom 1024 x 768 (its Apply), then a custom 1920 x 1080 at 75 Hz
+    // (the rate from the refresh button's list), which needs more bandwidth than the
+    // connector has.
+    void driveTiming(QWidget* popup, QTabBar* tabs)
+    {
+        tiventest::clickTab(tabs, 1);
+        Selvane::Internal::OutputSupplementEdid* page = nullptr;
+        for (QWidget* w : popup->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementEdid") == 0)
+                page = static_cast<Selvane::Internal::OutputSupplementEdid*>(w);
+        Korvo::Widgets::EdidSupplement* editor = page ? page->simpleEditor() : nullptr;
+        if (!editor || !editor->isVisible() || !editor->applyButton()->isEnabled()) {
+            report(QStringLiteral("timingTab=missing"));
+            return;
+        }
+        const auto shown = [editor] {
+            return QStringLiteral("%1x%2@%3")
+                .arg(editor->widthEditor()->getCurValue() * editor->widthStep())
+                .arg(editor->heightEditor()->getCurValue())
+                .arg(editor->refreshButton()->text());
+        };
+        report(QStringLiteral("timingTab=%1").arg(shown()));
+        reportRecords(QStringLiteral("timingShown"));
+        typeInto(editor->widthEditor(), 1024 / editor->widthStep());
+        typeInto(editor->heightEditor(), 768);
+        report(QStringLiteral("typed=%1").arg(shown()));
+        clickAt(editor->applyButton());
+        report(QStringLiteral("custom=%1").arg(shown()));
+        reportRecords(QStringLiteral("custom"));
+        typeInto(editor->widthEditor(), 1920 / editor->widthStep());
+        typeInto(editor->heightEditor(), 1080);
+        clickAt(editor->refreshButton());
+        Korvo::Widgets::FreshRateSelectedWidget* rates = editor->refreshPopup();
+        QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("75")) : nullptr;
+        if (rate)
+            clickAt(rate);
+        report(QStringLiteral("typed=%1").arg(shown()));
+        clickAt(editor->applyButton());
+        report(QStringLiteral("refused=%1").arg(shown()));
+        reportRecords(QStringLiteral("refused"));
     }
 
     static bool popupShown()
