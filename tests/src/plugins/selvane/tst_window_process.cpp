@@ -1,8 +1,8 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
 // tabs, the VPU setting page, a standard resolution given to a free output from the bar,
-// and that output's General and Timing tabs worked with the mouse and keys. Discovery needs
-// a network of the test's own (root).
+// and that output's General, Timing and Color tabs worked with the mouse and keys.
+// Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -41,8 +41,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     for (const char* name :
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
-    ASSERT_EQ(actions.size(), 15) << run.report.join('|').toStdString();
     namespace emu = tiventest::emulator;
+    ASSERT_EQ(actions.size(), 21) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -85,8 +85,9 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         const QJsonArray records = emu::actionNamed(actions, step.action).records;
         const QStringList expected = step.keys.isEmpty() ? QStringList() : QStringList{"Update Model::Output 6 " + step.keys};
         ASSERT_EQ(emu::describeAll(records), expected) << step.action;
-        if (!records.isEmpty())
+        if (!records.isEmpty()) {
             EXPECT_EQ(emu::keysOf(records.first().toObject()), step.values) << step.action;
+        }
     }
     // YCbCr offers 4:2:2, RGB takes it away again; the test mode's box enables the picker.
     for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
@@ -114,4 +115,31 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(emu::actionNamed(actions, "refused").records.isEmpty())
         << emu::describeAll(emu::actionNamed(actions, "refused").records).join(" | ").toStdString();
     EXPECT_TRUE(run.report.contains("refused=1024x768@60")) << report;
+
+    // Its Color tab: one plus step of the gamma, the hue and the brightness of all channels
+    // sends that value once; the gamma, hue and saturation Reset sends the three defaults
+    // in that order, the brightness Reset the brightness default once.
+    const auto rgbAll = [](int all) {
+        return QJsonObject{{"type", "s_RGBAll"}, {"fields", QJsonArray{50, 50, 50, all}}};
+    };
+    const QList<std::pair<const char*, QList<QJsonObject>>> colour{
+        {"colourShown", {}},
+        {"gammaPlus", {{{"21", 1.01}}}},
+        {"huePlus", {{{"20", 1}}}},
+        {"brightnessPlus", {{{"23", rgbAll(51)}}}},
+        {"colourReset", {{{"21", 1.0}}, {{"20", 0}}, {{"22", 50}}}},
+        {"brightnessReset", {{{"23", rgbAll(50)}}}},
+    };
+    for (const auto& step : colour) {
+        const QJsonArray records = emu::actionNamed(actions, step.first).records;
+        QList<QJsonObject> sent;
+        for (const QJsonValue& record : records) {
+            EXPECT_TRUE(emu::describe(record.toObject()).startsWith("Update Model::Output 6 ")) << step.first;
+            sent << emu::keysOf(record.toObject());
+        }
+        EXPECT_EQ(sent, step.second) << step.first << ": " << emu::describeAll(records).join(" | ").toStdString();
+    }
+    for (const char* line : {"colourTab=100/0/50/50", "brightnessPlus=101/1/50/51", "colourReset=100/0/50/51",
+                             "brightnessReset=100/0/50/50"})
+        EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 }

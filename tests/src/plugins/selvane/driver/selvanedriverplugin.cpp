@@ -4,8 +4,10 @@
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
 // marked as VPU capable) as pictures and a report, gives a free output a standard
 // resolution from the bar, works that output's General tab with the mouse and keys (colour
-// space, sample rate, test mode and a pattern, a new name) and its Timing tab (a custom
-// size, then one above the connector's bandwidth), and closes the window.
+// space, sample rate, test mode and a pattern, a new name), its Timing tab (a custom size,
+// then one above the connector's bandwidth) and its Color tab (plus steps and the Resets),
+// and closes the window.
+#include "outputsupplementcolor.h"
 #include "outputsupplementedid.h"
 #include "outputsupplementgeneral.h"
 #include "selvanecenterwidget.h"
@@ -25,6 +27,7 @@
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/testpictureframes.h>
 
 #include <algorithm>
@@ -244,7 +247,51 @@ private:
         report(QStringLiteral("outputName=%1").arg(outputs.empty() || !outputs.front() ? QString() : outputs.front()->getName()));
         savePicture(popup, QStringLiteral("popup-general-driven.png"));
         driveTiming(popup, tabs);
+        driveColour(popup, tabs);
         popup->close();
+    }
+
+    // On the Color tab, one click each: the gamma's plus, the hue's plus, the plus of the
+    // brightness of all channels; then the gamma, hue and saturation group's Reset and the
+    // brightness group's Reset.
+    void driveColour(QWidget* popup, QTabBar* tabs)
+    {
+        tiventest::clickTab(tabs, 2);
+        Selvane::Internal::OutputSupplementColor* page = nullptr;
+        for (QWidget* w : popup->findChildren<QWidget*>())
+            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementColor") == 0)
+                page = static_cast<Selvane::Internal::OutputSupplementColor*>(w);
+        if (!page || !page->isVisible() || !page->isEnabled()) {
+            report(QStringLiteral("colourTab=missing"));
+            return;
+        }
+        const auto values = [page] {
+            return QStringLiteral("%1/%2/%3/%4")
+                .arg(page->gammaSlider()->getCurValue())
+                .arg(page->hueSlider()->getCurValue())
+                .arg(page->saturationSlider()->getCurValue())
+                .arg(page->brightnessEditor()->allSlider()->getCurValue());
+        };
+        report(QStringLiteral("colourTab=%1").arg(values()));
+        reportRecords(QStringLiteral("colourShown"));
+        const std::pair<Korvo::Widgets::ZelkSliderLineEditWidget*, const char*> steps[] = {
+            {page->gammaSlider(), "gammaPlus"},
+            {page->hueSlider(), "huePlus"},
+            {page->brightnessEditor()->allSlider(), "brightnessPlus"}};
+        for (const auto& step : steps) {
+            if (step.first->isVisible() && step.first->plusButton()->isEnabled())
+                clickAt(step.first->plusButton());
+            report(QStringLiteral("%1=%2").arg(QLatin1String(step.second), values()));
+            reportRecords(QLatin1String(step.second));
+        }
+        clickAt(page->resetButton());
+        report(QStringLiteral("colourReset=%1").arg(values()));
+        reportRecords(QStringLiteral("colourReset"));
+        QPushButton* brightnessReset = page->brightnessEditor()->button();
+        if (brightnessReset->isVisible())
+            clickAt(brightnessReset);
+        report(QStringLiteral("brightnessReset=%1").arg(values()));
+        reportRecords(QStringLiteral("brightnessReset"));
     }
 
     // A value typed into an editor's box, as a user: a click, the old text selected away,
