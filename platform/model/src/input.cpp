@@ -69,13 +69,13 @@ QRect Input::calcInterceptRatio(const QRect& crop, const QSize& size)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return QRect();
+    // Position and size in 1/10000 of the picture, from the crop's outer edges, so that the
+    // whole picture is 10000 x 10000 and scaling back gives the crop again.
     const auto scale = [](int v, int total) { return int(std::lround(double(v) * 10000.0 / total)); };
-    QRect r;
-    r.setLeft(scale(crop.left(), size.width()));
-    r.setRight(scale(crop.right(), size.width()));
-    r.setTop(scale(crop.top(), size.height()));
-    r.setBottom(scale(crop.bottom(), size.height()));
-    return r;
+    const int left = scale(crop.x(), size.width());
+    const int top = scale(crop.y(), size.height());
+    return QRect(left, top, scale(crop.x() + crop.width(), size.width()) - left,
+                 scale(crop.y() + crop.height(), size.height()) - top);
 }
 
 void Input::setMattingType(MattingParamer::EnMattingType type)

@@ -1,7 +1,10 @@
-// A layer's crop rectangle in 1/10000 units of its input's actual size.
+// Crop ratios: a crop rectangle in 1/10000 units of its input's picture.
 #include <modelfixture.h>
 
+#include <cmath>
+
 #include <model/device.h>
+#include <model/input.h>
 #include <model/layer.h>
 #include <model/screen.h>
 
@@ -14,10 +17,38 @@ TEST_F(LayerCropRatio, cropIsScaledByTheInputOfTheLayersDevice)
     const auto device = Model::testing::makeDemoDevice();
     const auto layer = device->getScreens().front()->getPVWLayers().front();
     ASSERT_EQ(device->findInput(0).data()->getActualFrameRate(), QSize(1920, 1080));
-    // Inclusive edges: right 959 and bottom 539 of a 960 x 540 crop.
-    EXPECT_EQ(layer->calInterceptRatio(QRect(0, 0, 960, 540), 0), QRect(QPoint(0, 0), QPoint(4995, 4991)));
-    EXPECT_EQ(layer->calInterceptRatio(QRect(480, 270, 960, 540), 0), QRect(QPoint(2500, 2500), QPoint(7495, 7491)));
+    EXPECT_EQ(layer->calInterceptRatio(QRect(0, 0, 960, 540), 0), QRect(0, 0, 5000, 5000));
+    EXPECT_EQ(layer->calInterceptRatio(QRect(480, 270, 960, 540), 0), QRect(2500, 2500, 5000, 5000));
     // No such input, or no device behind the layer: nothing to scale by.
     EXPECT_TRUE(layer->calInterceptRatio(QRect(0, 0, 960, 540), 200).isNull());
     EXPECT_TRUE(Model::Layer().calInterceptRatio(QRect(0, 0, 960, 540), 0).isNull());
+}
+
+// Position and size in 1/10000 of the picture: the whole picture is 10000 x 10000, and a
+// ratio scaled back to the same size is the crop again.
+TEST(InputCropRatio, isPositionAndSizeInTenThousandthsOfThePicture)
+{
+    const struct
+    {
+        QRect crop;
+        QSize size;
+        QRect ratio;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1080), QSize(1920, 1080), QRect(0, 0, 10000, 10000)},
+        {QRect(0, 0, 1280, 720), QSize(1280, 720), QRect(0, 0, 10000, 10000)},
+        {QRect(1, 0, 64, 64), QSize(1280, 720), QRect(8, 0, 500, 889)},
+        {QRect(1279, 719, 1, 1), QSize(1280, 720), QRect(9992, 9986, 8, 14)},
+        {QRect(0, 0, 64, 64), QSize(0, 720), QRect()},
+    };
+    for (const auto& c : cases) {
+        const QRect ratio = Model::Input::calcInterceptRatio(c.crop, c.size);
+        EXPECT_EQ(ratio, c.ratio) << c.crop.x() << "," << c.crop.y() << " " << c.crop.width() << "x" << c.crop.height();
+        if (ratio.isNull())
+            continue;
+        // Scaled back as the input does when its size changes.
+        const auto back = [](int v, int total) { return int(std::floor(double(total) * v / 10000.0 + 0.5)); };
+        EXPECT_EQ(QRect(back(ratio.x(), c.size.width()), back(ratio.y(), c.size.height()),
+                        back(ratio.width(), c.size.width()), back(ratio.height(), c.size.height())),
+                  c.crop);
+    }
 }

@@ -261,6 +261,7 @@ void InputSupplementGeneral::leaveWindow()
 {
     PropertyPopupSubWidget::leaveWindow();
     destroyConnects();
+    updateDragging();
 }
 
 void InputSupplementGeneral::retranslateUi()
@@ -342,6 +343,7 @@ void InputSupplementGeneral::slot_selectedInputsChanged()
     updateInputInformation();
     updateCropParameters();
     checkFrozenProgram();
+    updateDragging();
     initHDCPParamter();
 }
 
@@ -575,6 +577,7 @@ void InputSupplementGeneral::slot_CheckBoxCheck(bool bParamer)
             w->setEnabled(on);
         m_ui->widget->setWidgetEnabled(on);
         updateThumbnail(on);
+        updateDragging();
         return;
     }
     const QSize size = inputResolution();
@@ -582,6 +585,7 @@ void InputSupplementGeneral::slot_CheckBoxCheck(bool bParamer)
     if (device->deviceConfig().layerCrop)
         device->updateLayerCrops(m_input->getKeyNo(), rect);
     updateThumbnail(bParamer);
+    updateDragging();
 }
 
 bool InputSupplementGeneral::writeCrop(const QRect& rect)
@@ -747,6 +751,7 @@ void InputSupplementGeneral::slot_ValueChange()
         return;
     updateInputInformation();
     updateCropParameters();
+    updateDragging();
 }
 
 void InputSupplementGeneral::slotConnectorSignalChanged(std::weak_ptr<Model::Connector> connector)
@@ -765,6 +770,15 @@ void InputSupplementGeneral::updateThumbnail(bool cropEnabled)
         m_thumbnail->setThumbnailTolSize(size);
         m_thumbnail->setThumbnailRect(rect);
     }
+}
+
+// The preview's crop frame follows the mouse exactly while this page shows and the crop
+// can be edited (crop on, the input live, no frozen program showing it); its release
+// sends the new crop. The matting page shares the preview and never drags it.
+void InputSupplementGeneral::updateDragging()
+{
+    if (m_thumbnail)
+        m_thumbnail->setDragEable(!isLevave() && m_input && m_input->getInterceptEnable() && m_ui->pushButton->isEnabled());
 }
 
 } // namespace Internal

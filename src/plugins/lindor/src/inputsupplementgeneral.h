@@ -86,6 +86,7 @@ private:
     QSize inputResolution() const;
     static QSize resolutionOf(const Model::weak_RInput& input);
     void updateThumbnail(bool cropEnabled);
+    void updateDragging();
     void setHDCPVisible(bool visible);
     void showColorSpace(int id);
     void showBitDepth(int id);

@@ -19,6 +19,7 @@
 #include <model/screen.h>
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -330,6 +331,45 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0], QPoint(page->xBox()->value(), page->yBox()->value()));
     EXPECT_FALSE(page->isPickMode());
+}
+
+TEST_F(PopupTest, thePreviewsFrameIsDraggedOnlyWhileTheGeneralPageEditsTheCrop)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(0, 0, 1920, 1080));
+    input->setInterceptEnable(false);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page && host->preview());
+    // A drag of the frame by its bottom right corner; the crops the input was sent.
+    const auto dragPreviewCorner = [](Korvo::Widgets::ThumbnailWidget* preview) {
+        control::CallRecorder::instance()->clear();
+        const QRect frame = preview->selection();
+        const QPoint from = frame.bottomRight() - QPoint(2, 2);
+        const QPoint to = from - QPoint(frame.width() / 4, frame.height() / 4);
+        QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, preview->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &move);
+        QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
+        return sent<QRect>(Model::Input::Crop);
+    };
+    // Crop off: the frame stays where it is.
+    EXPECT_TRUE(dragPreviewCorner(host->preview()).empty());
+    // Crop on: the release sends the smaller crop, once.
+    page->ui()->checkBox_crop->click();
+    ASSERT_TRUE(input->getInterceptEnable());
+    const auto dragged = dragPreviewCorner(host->preview());
+    ASSERT_EQ(dragged.size(), 1u);
+    EXPECT_LT(dragged[0].width(), 1920);
+    EXPECT_LT(dragged[0].height(), 1080);
+    // The matting page shares the preview: there a drag sends no crop.
+    selectTab(host, InputSupplementWidget::MattingPage);
+    EXPECT_TRUE(dragPreviewCorner(host->preview()).empty());
+    selectTab(host, InputSupplementWidget::GeneralPage);
+    EXPECT_EQ(dragPreviewCorner(host->preview()).size(), 1u);
 }
 
 TEST_F(PopupTest, generalPageColourSpaceButtonsAreWideEnoughForTheirNames)

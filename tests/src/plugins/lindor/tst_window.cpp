@@ -3,7 +3,8 @@
 // demo inputs, a click selects input 0, a name typed in the bar renames it, and the
 // property pop-up (Ctrl+Q) shows each tab; on its colour page the saturation's plus steps
 // the input's saturation; on its matting page the mouse switches matting on, picks a key
-// colour on the thumbnail (the colour the device reports there shows) and applies it.
+// colour on the thumbnail (the colour the device reports there shows) and applies it; on its
+// general page the mouse turns crop on, resets it, drags the preview's frame and turns it off.
 // LAN discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
@@ -122,7 +123,7 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 18) << report;
+    ASSERT_EQ(actions.size(), 25) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
@@ -212,6 +213,44 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     EXPECT_EQ(fieldsOf(mattingOf("gain", 0)).at(1).toInt(), 116);
     EXPECT_TRUE(run.report.contains("mattingOff=0/0")) << report;
     EXPECT_EQ(mattingOf("mattingOff", 0).value("29").toBool(), false);
+    // The General page: crop on, Reset, a drag of the preview's frame by its corner, one
+    // step of X, crop off, HDCP: each once. A crop goes with its ratio in 1/10000 of the
+    // picture (1280 x 720), the whole picture being 10000 x 10000.
+    const auto cropOf = [&](const char* action) {
+        const QJsonArray records = emu::actionNamed(actions, action).records;
+        return records.isEmpty() ? QJsonObject() : emu::keysOf(records.first().toObject());
+    };
+    const auto rectOf = [](const QJsonObject& keys, const char* key) {
+        return keys.value(QLatin1String(key)).toObject().value("rect").toArray();
+    };
+    const QList<std::pair<const char*, QString>> cropSteps{
+        {"generalShown", {}},   {"cropOn", "{15}"}, {"cropReset", "{13,14}"}, {"cropDragged", "{13,14}"},
+        {"cropX", "{13,14}"}, {"cropOff", "{15}"}, {"hdcp", "{3}"}};
+    for (const auto& step : cropSteps)
+        EXPECT_EQ(emu::describeAll(emu::changes(emu::actionNamed(actions, step.first).records)),
+                  step.second.isEmpty() ? QStringList() : QStringList{"Update Model::Input 0 " + step.second})
+            << step.first;
+    EXPECT_EQ(cropOf("cropOn").value("15").toBool(), true);
+    EXPECT_EQ(rectOf(cropOf("cropReset"), "13"), QJsonArray({0, 0, 1280, 720}));
+    EXPECT_EQ(rectOf(cropOf("cropReset"), "14"), QJsonArray({0, 0, 10000, 10000}));
+    // The corner pulled a quarter of the drawn picture up and left: about three quarters of
+    // the picture, from the top left, sent at the release.
+    const QJsonArray dragged = rectOf(cropOf("cropDragged"), "13");
+    ASSERT_EQ(dragged.size(), 4);
+    EXPECT_EQ(dragged.at(0).toInt(), 0);
+    EXPECT_EQ(dragged.at(1).toInt(), 0);
+    EXPECT_NEAR(dragged.at(2).toInt(), 960, 24);
+    EXPECT_NEAR(dragged.at(3).toInt(), 540, 24);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("dragged=0,0,%1x%2").arg(dragged.at(2).toInt()).arg(dragged.at(3).toInt())))
+        << report;
+    EXPECT_EQ(rectOf(cropOf("cropX"), "13"), QJsonArray({1, 0, dragged.at(2), dragged.at(3)}));
+    const auto units = [](int v, int total) { return qRound(v * 10000.0 / total); };
+    const int w = dragged.at(2).toInt(), h = dragged.at(3).toInt();
+    EXPECT_EQ(rectOf(cropOf("cropX"), "14"),
+              QJsonArray({units(1, 1280), 0, units(1 + w, 1280) - units(1, 1280), units(h, 720)}));
+    EXPECT_EQ(cropOf("cropOff").value("15").toBool(), false);
+    EXPECT_TRUE(run.report.contains("hdcp=1")) << report;
+    EXPECT_EQ(cropOf("hdcp").value("3").toBool(), true);
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup", "mattingShown"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

@@ -79,7 +79,7 @@ TEST_F(LayerPageInput, cropEditsGoToTheFirstLayerOnlyAndARefusalSpringsBack)
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].keys, (std::vector<int>{39, 41}));
     EXPECT_EQ(s[0].value<QRect>(39), QRect(0, 0, 960, 1080));
-    EXPECT_EQ(s[0].value<QRect>(41), QRect(QPoint(0, 0), QPoint(4995, 9991)));
+    EXPECT_EQ(s[0].value<QRect>(41), QRect(0, 0, 5000, 10000)) << "half of the 1920 x 1080 picture";
     EXPECT_EQ(pvw[0]->getCurrentLayerCrop().crop, QRect(0, 0, 960, 1080));
 
     clearCalls();

@@ -6,7 +6,8 @@
 // page (the emulated source then follows it), steps the saturation on its colour page
 // and the brightness of all channels with their plus buttons, works the matting page with
 // the mouse (matting on, colour cutout, a key colour picked on the thumbnail and applied,
-// brightness cutout, matting off) and closes the window.
+// brightness cutout, matting off), then the general page's crop (on, Reset, a drag of the
+// preview's frame, an X step, off) and HDCP, and closes the window.
 #include "inputitempushbutton.h"
 #include "inputsupplementedit.h"
 #include "inputsupplementmatting.h"
@@ -32,6 +33,7 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/thumbnailwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <zelkactionmanager/actionmanager.h>
@@ -39,6 +41,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,6 +236,7 @@ private:
         chooseTiming(host, QStringLiteral("1280x720"));
         stepSaturation(host);
         driveMatting(host);
+        driveCrop(host);
         popup->close();
     }
 
@@ -411,6 +415,69 @@ private:
         clickAt(page->enableLabel());
         report(QStringLiteral("mattingOff=%1/%2").arg(page->enableBox()->isChecked()).arg(page->colorRadio()->isEnabled()));
         reportRecords(QStringLiteral("mattingOff"));
+    }
+
+    // On the General page: crop on (its box), Reset (the whole picture), a drag of the
+    // preview's crop frame by its bottom right corner, one step of the crop's X plus, crop
+    // off, and HDCP switched by its box.
+    void driveCrop(Lindor::Internal::InputSupplementWidget* host)
+    {
+        QTabBar* bar = host->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == 0)
+                tiventest::clickTab(bar, i);
+        QWidget* page = host->page(Lindor::Internal::InputSupplementWidget::PageType(0));
+        auto* crop = page ? page->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
+        auto* hdcp = page ? page->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;
+        auto* reset = page ? page->findChild<QPushButton*>(QStringLiteral("pushButton")) : nullptr;
+        auto* editor = page ? page->findChild<Korvo::Widgets::SupplememtInterceptWidget*>() : nullptr;
+        Korvo::Widgets::ThumbnailWidget* preview = host->preview();
+        if (!crop || !hdcp || !reset || !editor || !preview || !crop->isVisible() || !crop->isEnabled()) {
+            report(QStringLiteral("noCrop"));
+            return;
+        }
+        const auto rect = [editor] {
+            return QStringLiteral("%1,%2,%3x%4")
+                .arg(editor->xSlider()->getCurValue())
+                .arg(editor->ySlider()->getCurValue())
+                .arg(editor->widthSlider()->getCurValue())
+                .arg(editor->heightSlider()->getCurValue());
+        };
+        report(QStringLiteral("crop=%1|%2").arg(crop->isChecked()).arg(rect()));
+        reportRecords(QStringLiteral("generalShown"));
+        clickAt(crop, indicatorOf(crop));
+        report(QStringLiteral("cropOn=%1|%2").arg(crop->isChecked()).arg(editor->xSlider()->isEnabled()));
+        reportRecords(QStringLiteral("cropOn"));
+        clickAt(reset);
+        report(QStringLiteral("cropReset=%1").arg(rect()));
+        reportRecords(QStringLiteral("cropReset"));
+        // The frame's bottom right corner, pulled a quarter of the picture up and left.
+        const QRect frame = preview->selection();
+        const QPoint from = frame.bottomRight() - QPoint(2, 2);
+        const QPoint to = from - QPoint(frame.width() / 4, frame.height() / 4);
+        QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4, preview->mapToGlobal(from + (to - from) * i / 4),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &move);
+        }
+        QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        report(QStringLiteral("dragged=%1").arg(rect()));
+        reportRecords(QStringLiteral("cropDragged"));
+        QToolButton* plus = editor->xSlider()->plusButton();
+        if (plus->isVisible() && plus->isEnabled())
+            clickAt(plus);
+        report(QStringLiteral("xPlus=%1").arg(rect()));
+        reportRecords(QStringLiteral("cropX"));
+        clickAt(crop, indicatorOf(crop));
+        report(QStringLiteral("cropOff=%1").arg(crop->isChecked()));
+        reportRecords(QStringLiteral("cropOff"));
+        if (hdcp->isVisible() && hdcp->isEnabled())
+            clickAt(hdcp, indicatorOf(hdcp));
+        report(QStringLiteral("hdcp=%1").arg(hdcp->isChecked()));
+        reportRecords(QStringLiteral("hdcp"));
     }
 
     void finish(QWidget* window)
