@@ -45,6 +45,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +91,28 @@ inline void clickNow(QWidget* widget)
 {
     if (widget)
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// A click at `at` in the widget (its middle when `at` is null), delivered before this
+// returns, then the events it posted.
+inline void clickAt(QWidget* widget, QPoint at = {})
+{
+    if (!widget)
+        return;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The middle of a check box's or radio button's drawn indicator, where a user clicks it.
+inline QPoint indicatorOf(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = button->inherits("QRadioButton");
+    return button->style()
+        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button)
+        .center();
 }
 
 // A click at the drawn middle of the bar's tab `index`; nothing when there is no such tab.

@@ -46,8 +46,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
@@ -255,7 +253,7 @@ private:
             report(QStringLiteral("noTimingButton"));
             return;
         }
-        clickAt(editor->defaultButton());
+        tiventest::clickAt(editor->defaultButton());
         Korvo::Widgets::PresupposeDialolg* dialog = editor->dialog();
         QAbstractButton* frame = dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), size) : nullptr;
         if (!frame) {
@@ -264,13 +262,13 @@ private:
                 dialog->close();
             return;
         }
-        clickAt(frame);
+        tiventest::clickAt(frame);
         // The source on the input's connectors follows the new EDID: the device reports
         // the new size at the page's next read.
         const auto selection = Model::object_brige::instance()->selectedInputs();
         if (!selection.empty() && selection.front())
             sourceFollows(selection.front()->getConnectors(), QSize(1280, 720));
-        clickAt(dialog->okButton());
+        tiventest::clickAt(dialog->okButton());
         report(QStringLiteral("timing=%1x%2").arg(editor->widthEditor()->getCurValue() * editor->widthStep()).arg(editor->heightEditor()->getCurValue()));
         reportRecords(QStringLiteral("timing"));
     }
@@ -334,24 +332,6 @@ private:
         reportRecords(QStringLiteral("brightness"));
     }
 
-    static void clickAt(QWidget* widget, QPoint at = {})
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    // The drawn indicator of a check box or radio button, where a user clicks.
-    static QPoint indicatorOf(QAbstractButton* button)
-    {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const bool radio = qobject_cast<QRadioButton*>(button);
-        return button->style()
-            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button)
-            .center();
-    }
-
     static QString pickText(Lindor::Internal::InputSupplementMatting* page)
     {
         return QStringLiteral("%1,%2/%3,%4,%5")
@@ -381,38 +361,38 @@ private:
         }
         report(QStringLiteral("matting=%1/%2").arg(page->enableBox()->isChecked()).arg(pickText(page)));
         reportRecords(QStringLiteral("mattingShown"));
-        clickAt(page->enableBox(), indicatorOf(page->enableBox()));
+        tiventest::clickAt(page->enableBox(), tiventest::indicatorOf(page->enableBox()));
         report(QStringLiteral("mattingOn=%1/%2").arg(page->enableBox()->isChecked()).arg(page->colorRadio()->isEnabled()));
         reportRecords(QStringLiteral("mattingOn"));
-        clickAt(page->colorRadio(), indicatorOf(page->colorRadio()));
+        tiventest::clickAt(page->colorRadio(), tiventest::indicatorOf(page->colorRadio()));
         report(QStringLiteral("colourType=%1").arg(page->colorRadio()->isChecked()));
         reportRecords(QStringLiteral("colourType"));
         QToolButton* plus = page->foregroundEditor()->plusButton();
         if (page->foregroundEditor()->isVisible() && plus->isEnabled())
-            clickAt(plus);
+            tiventest::clickAt(plus);
         report(QStringLiteral("foreground=%1").arg(page->foregroundEditor()->getCurValue()));
         reportRecords(QStringLiteral("foreground"));
-        clickAt(page->pickupButton());
+        tiventest::clickAt(page->pickupButton());
         report(QStringLiteral("pickup=%1/%2").arg(page->isPickMode()).arg(pickText(page)));
         reportRecords(QStringLiteral("pickup"));
         // A quarter into the drawn picture, from its top left.
         const QRect picture = thumbnail->selection();
-        clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
+        tiventest::clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
         report(QStringLiteral("picked=%1").arg(pickText(page)));
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("popup-matting-pick.png"));
         reportRecords(QStringLiteral("picked"));
-        clickAt(page->applyButton());
+        tiventest::clickAt(page->applyButton());
         report(QStringLiteral("applied=%1/%2").arg(page->isPickMode()).arg(pickText(page)));
         reportRecords(QStringLiteral("applied"));
-        clickAt(page->brightnessRadio(), indicatorOf(page->brightnessRadio()));
+        tiventest::clickAt(page->brightnessRadio(), tiventest::indicatorOf(page->brightnessRadio()));
         report(QStringLiteral("brightnessType=%1").arg(page->brightnessRadio()->isChecked()));
         reportRecords(QStringLiteral("brightnessType"));
         plus = page->gainEditor()->plusButton();
         if (page->gainEditor()->isVisible() && plus->isEnabled())
-            clickAt(plus);
+            tiventest::clickAt(plus);
         report(QStringLiteral("gain=%1").arg(page->gainEditor()->getCurValue()));
         reportRecords(QStringLiteral("gain"));
-        clickAt(page->enableLabel());
+        tiventest::clickAt(page->enableLabel());
         report(QStringLiteral("mattingOff=%1/%2").arg(page->enableBox()->isChecked()).arg(page->colorRadio()->isEnabled()));
         reportRecords(QStringLiteral("mattingOff"));
     }
@@ -445,10 +425,10 @@ private:
         };
         report(QStringLiteral("crop=%1|%2").arg(crop->isChecked()).arg(rect()));
         reportRecords(QStringLiteral("generalShown"));
-        clickAt(crop, indicatorOf(crop));
+        tiventest::clickAt(crop, tiventest::indicatorOf(crop));
         report(QStringLiteral("cropOn=%1|%2").arg(crop->isChecked()).arg(editor->xSlider()->isEnabled()));
         reportRecords(QStringLiteral("cropOn"));
-        clickAt(reset);
+        tiventest::clickAt(reset);
         report(QStringLiteral("cropReset=%1").arg(rect()));
         reportRecords(QStringLiteral("cropReset"));
         // The frame's bottom right corner, pulled a quarter of the picture up and left.
@@ -468,14 +448,14 @@ private:
         reportRecords(QStringLiteral("cropDragged"));
         QToolButton* plus = editor->xSlider()->plusButton();
         if (plus->isVisible() && plus->isEnabled())
-            clickAt(plus);
+            tiventest::clickAt(plus);
         report(QStringLiteral("xPlus=%1").arg(rect()));
         reportRecords(QStringLiteral("cropX"));
-        clickAt(crop, indicatorOf(crop));
+        tiventest::clickAt(crop, tiventest::indicatorOf(crop));
         report(QStringLiteral("cropOff=%1").arg(crop->isChecked()));
         reportRecords(QStringLiteral("cropOff"));
         if (hdcp->isVisible() && hdcp->isEnabled())
-            clickAt(hdcp, indicatorOf(hdcp));
+            tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp));
         report(QStringLiteral("hdcp=%1").arg(hdcp->isChecked()));
         reportRecords(QStringLiteral("hdcp"));
     }

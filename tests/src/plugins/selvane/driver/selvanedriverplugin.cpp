@@ -36,8 +36,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QLabel>
 #include <QGraphicsItem>
@@ -166,13 +164,6 @@ private:
         reportRecords(QStringLiteral("resolution"));
     }
 
-    static void clickAt(QWidget* widget, QPoint at = {})
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-
     static QAbstractButton* shownButton(QButtonGroup* group, const QString& text)
     {
         for (QAbstractButton* b : group->buttons())
@@ -215,7 +206,7 @@ private:
         for (const auto& choice : choices) {
             QAbstractButton* button = shownButton(choice.first, QLatin1String(choice.second));
             if (button)
-                clickAt(button);
+                tiventest::clickAt(button);
             report(QStringLiteral("chose=%1|%2|%3")
                        .arg(QLatin1String(choice.second))
                        .arg(button ? 1 : 0)
@@ -223,22 +214,20 @@ private:
             reportRecords(QStringLiteral("chose-%1").arg(QLatin1String(choice.second)));
         }
         QCheckBox* box = page->testModeBox();
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QPoint indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-        clickAt(box, indicator);
+        const QPoint indicator = tiventest::indicatorOf(box);
+        tiventest::clickAt(box, indicator);
         report(QStringLiteral("testMode=%1|%2").arg(box->isChecked()).arg(page->picker()->isEnabled()));
         reportRecords(QStringLiteral("testOn"));
         QAbstractButton* pattern = page->picker()->button(int(Model::IOProperty::TestPattern.value(2).id));
         if (pattern && pattern->isVisible())
-            clickAt(pattern);
+            tiventest::clickAt(pattern);
         report(QStringLiteral("pattern=%1").arg(pattern && pattern->isVisible() ? int(Model::IOProperty::TestPattern.value(2).id) : -1));
         reportRecords(QStringLiteral("pattern"));
-        clickAt(box, indicator);
+        tiventest::clickAt(box, indicator);
         report(QStringLiteral("testMode=%1|%2").arg(box->isChecked()).arg(page->picker()->isEnabled()));
         reportRecords(QStringLiteral("testOff"));
         Korvo::Widgets::FixedBitLineEditEx* edit = page->nameEdit();
-        clickAt(edit);
+        tiventest::clickAt(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("Wall Left"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -280,16 +269,16 @@ private:
             {page->brightnessEditor()->allSlider(), "brightnessPlus"}};
         for (const auto& step : steps) {
             if (step.first->isVisible() && step.first->plusButton()->isEnabled())
-                clickAt(step.first->plusButton());
+                tiventest::clickAt(step.first->plusButton());
             report(QStringLiteral("%1=%2").arg(QLatin1String(step.second), values()));
             reportRecords(QLatin1String(step.second));
         }
-        clickAt(page->resetButton());
+        tiventest::clickAt(page->resetButton());
         report(QStringLiteral("colourReset=%1").arg(values()));
         reportRecords(QStringLiteral("colourReset"));
         QPushButton* brightnessReset = page->brightnessEditor()->button();
         if (brightnessReset->isVisible())
-            clickAt(brightnessReset);
+            tiventest::clickAt(brightnessReset);
         report(QStringLiteral("brightnessReset=%1").arg(values()));
         reportRecords(QStringLiteral("brightnessReset"));
     }
@@ -299,7 +288,7 @@ private:
     static void typeInto(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int value)
     {
         QWidget* box = editor->getSpinBox();
-        clickAt(box);
+        tiventest::clickAt(box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QString::number(value));
         QTest::keyClick(box, Qt::Key_Return);
@@ -331,18 +320,18 @@ private:
         typeInto(editor->widthEditor(), 1024 / editor->widthStep());
         typeInto(editor->heightEditor(), 768);
         report(QStringLiteral("typed=%1").arg(shown()));
-        clickAt(editor->applyButton());
+        tiventest::clickAt(editor->applyButton());
         report(QStringLiteral("custom=%1").arg(shown()));
         reportRecords(QStringLiteral("custom"));
         typeInto(editor->widthEditor(), 1920 / editor->widthStep());
         typeInto(editor->heightEditor(), 1080);
-        clickAt(editor->refreshButton());
+        tiventest::clickAt(editor->refreshButton());
         Korvo::Widgets::FreshRateSelectedWidget* rates = editor->refreshPopup();
         QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("75")) : nullptr;
         if (rate)
-            clickAt(rate);
+            tiventest::clickAt(rate);
         report(QStringLiteral("typed=%1").arg(shown()));
-        clickAt(editor->applyButton());
+        tiventest::clickAt(editor->applyButton());
         report(QStringLiteral("refused=%1").arg(shown()));
         reportRecords(QStringLiteral("refused"));
     }
