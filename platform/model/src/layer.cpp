@@ -139,9 +139,7 @@ Layer::LayerInputCrop Layer::getSourceCrop(const weak_RInput& input) const
     for (const auto& c : d.crops)
         if (c.inputKeyNo == in->getKeyNo())
             return c;
-    LayerInputCrop none;
-    none.inputKeyNo = in->getKeyNo();
-    return none;
+    return freshCrop(in->getKeyNo());
 }
 
 Layer::LayerInputCrop Layer::getCurrentLayerCrop() const
@@ -149,9 +147,23 @@ Layer::LayerInputCrop Layer::getCurrentLayerCrop() const
     for (const auto& c : d.crops)
         if (c.inputKeyNo == d.sourceKeyNo)
             return c;
-    LayerInputCrop none;
-    none.inputKeyNo = d.sourceKeyNo;
-    return none;
+    return freshCrop(d.sourceKeyNo);
+}
+
+// A crop the layer has not set for an input yet: off, and the input's whole picture (so
+// that switching it on shows and keeps the whole picture, not an empty rectangle).
+Layer::LayerInputCrop Layer::freshCrop(uchar inputKeyNo) const
+{
+    LayerInputCrop fresh;
+    fresh.inputKeyNo = inputKeyNo;
+    const std::shared_ptr<Screen> screen = getParent();
+    const std::shared_ptr<Device> device = screen ? screen->getParent() : nullptr;
+    const weak_RInput input = device ? device->findInput(inputKeyNo) : weak_RInput();
+    if (input.isValid() && !input->getRealAvailableRect().isEmpty()) {
+        fresh.crop = input->getRealAvailableRect();
+        fresh.ratio = Input::calcInterceptRatio(fresh.crop, fresh.crop.size());
+    }
+    return fresh;
 }
 
 Layer::LayerInputCrop* Layer::currentCrop()
@@ -159,9 +171,7 @@ Layer::LayerInputCrop* Layer::currentCrop()
     for (auto& c : d.crops)
         if (c.inputKeyNo == d.sourceKeyNo)
             return &c;
-    LayerInputCrop fresh;
-    fresh.inputKeyNo = d.sourceKeyNo;
-    d.crops.append(fresh);
+    d.crops.append(freshCrop(d.sourceKeyNo));
     return &d.crops.last();
 }
 

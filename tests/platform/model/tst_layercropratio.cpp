@@ -19,6 +19,17 @@ TEST_F(LayerCropRatio, cropIsScaledByTheInputOfTheLayersDevice)
     ASSERT_EQ(device->findInput(0).data()->getActualFrameRate(), QSize(1920, 1080));
     EXPECT_EQ(layer->calInterceptRatio(QRect(0, 0, 960, 540), 0), QRect(0, 0, 5000, 5000));
     EXPECT_EQ(layer->calInterceptRatio(QRect(480, 270, 960, 540), 0), QRect(2500, 2500, 5000, 5000));
+    // A crop the layer has not set yet is off and covers the input's whole picture; switched
+    // on, it keeps that picture.
+    const auto fresh = layer->getSourceCrop(device->findInput(0));
+    EXPECT_FALSE(fresh.isEnabled());
+    EXPECT_EQ(fresh.crop, QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(fresh.ratio, QRect(0, 0, 10000, 10000));
+    layer->setLayerSource(Model::Layer::InputSource, 0);
+    layer->setSourceCropEnabled(true);
+    EXPECT_TRUE(layer->getCurrentLayerCrop().isEnabled());
+    EXPECT_EQ(layer->getCurrentLayerCrop().crop, QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(Model::Layer().getCurrentLayerCrop().crop, QRect()) << "no device: no picture to cover";
     // No such input, or no device behind the layer: nothing to scale by.
     EXPECT_TRUE(layer->calInterceptRatio(QRect(0, 0, 960, 540), 200).isNull());
     EXPECT_TRUE(Model::Layer().calInterceptRatio(QRect(0, 0, 960, 540), 0).isNull());

@@ -285,6 +285,7 @@ private:
         emit signal_ModelChanged();
     }
     LayerInputCrop* currentCrop();
+    LayerInputCrop freshCrop(uchar inputKeyNo) const;
 
     struct Data
     {

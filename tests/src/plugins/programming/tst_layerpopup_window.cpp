@@ -76,7 +76,7 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 6) << report;
+    ASSERT_EQ(actions.size(), 8) << report;
     // From the start to the page: the device is read once, so its screens, layers,
     // inputs and presets are bound to console keys once, and its information (genlock,
     // connectors) is still read once.
@@ -111,6 +111,20 @@ TEST(LayerPopupWindow, ctrlQOnLayer1OpensThePopupWithItsFourPages)
         EXPECT_FALSE(keys.value("55").toBool());
     }
     EXPECT_EQ(emu::keysOf(flipped.at(1).toObject()).value("3").toInt(), 1);
+    // On the input page, the layer's crop switched on shows its input's whole picture (the
+    // layer has no crop of its own yet) and goes alone; one step of the width's minus sends
+    // the crop one pixel narrower with its ratio in 1/10000 of the picture.
+    EXPECT_TRUE(run.report.contains("layerCropShown=0,0,1920x1080")) << report;
+    const QJsonArray cropOn = emu::actionNamed(actions, "layerCropOn").records;
+    ASSERT_EQ(emu::describeAll(cropOn), QStringList({"Update Model::Layer 1 {40}"}))
+        << emu::describeAll(cropOn).join(" | ").toStdString();
+    EXPECT_TRUE(emu::keysOf(cropOn.first().toObject()).value("40").toBool());
+    const QJsonArray narrower = emu::actionNamed(actions, "layerCropWidth").records;
+    ASSERT_EQ(emu::describeAll(narrower), QStringList({"Update Model::Layer 1 {39,41}"}))
+        << emu::describeAll(narrower).join(" | ").toStdString();
+    const QJsonObject crop = emu::keysOf(narrower.first().toObject());
+    EXPECT_EQ(crop.value("39").toObject().value("rect").toArray(), QJsonArray({0, 0, 1919, 1080}));
+    EXPECT_EQ(crop.value("41").toObject().value("rect").toArray(), QJsonArray({0, 0, 9995, 10000}));
     // Dragging the layer on the canvas (48 x 24 view pixels, in steps) gives the device its
     // new origin once, at the end, in the drag's direction.
     EXPECT_FALSE(run.report.contains("layerNotDragged")) << report;

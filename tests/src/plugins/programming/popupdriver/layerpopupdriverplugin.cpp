@@ -13,11 +13,15 @@
 #include <coreplugin/propertypopupplaceholder.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -204,7 +208,41 @@ private:
         }
         reportRecords(QStringLiteral("popup"));
         editOnGeneralPage(tabs);
+        cropOnInputPage(tabs);
         popup->close();
+    }
+
+    // On the input page: the layer's crop on (its box), then one step of the crop width's
+    // minus.
+    void cropOnInputPage(QTabBar* tabs)
+    {
+        if (!tabs)
+            return;
+        tiventest::clickTab(tabs, 3);
+        tiventest::waitUntil([tabs] { return tabs->currentIndex() == 3 && tiventest::navigationPageShown(tabs); });
+        QWidget* page = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qstrcmp(w->metaObject()->className(), "Programming::Internal::LayerSupplementInput") == 0 && w->isVisible())
+                page = w;
+        auto* box = page ? page->findChild<QCheckBox*>(QStringLiteral("cropEnabled")) : nullptr;
+        auto* editor = page ? page->findChild<Korvo::Widgets::SupplememtInterceptWidget*>(QStringLiteral("widget")) : nullptr;
+        if (!box || !editor || !box->isVisible() || !box->isEnabled()) {
+            report(QStringLiteral("noLayerCrop"));
+            return;
+        }
+        tiventest::clickAt(box, tiventest::indicatorOf(box));
+        report(QStringLiteral("layerCrop=%1").arg(box->isChecked()));
+        report(QStringLiteral("layerCropShown=%1,%2,%3x%4")
+                   .arg(editor->xSlider()->getCurValue())
+                   .arg(editor->ySlider()->getCurValue())
+                   .arg(editor->widthSlider()->getCurValue())
+                   .arg(editor->heightSlider()->getCurValue()));
+        reportRecords(QStringLiteral("layerCropOn"));
+        QToolButton* minus = editor->widthSlider()->minusButton();
+        if (minus->isVisible() && minus->isEnabled())
+            tiventest::clickAt(minus);
+        report(QStringLiteral("layerCropWidth=%1").arg(editor->widthSlider()->getCurValue()));
+        reportRecords(QStringLiteral("layerCropWidth"));
     }
 
     // Back on the general page: the layer's name typed (Return), then its horizontal flip.
