@@ -333,6 +333,26 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_FALSE(page->isPickMode());
 }
 
+TEST_F(PopupTest, generalPageCropWidthStepsByTheConnectorType)
+{
+    // Connector type: the width step of the crop editor.
+    const std::pair<int, int> steps[] = {{3, 2}, {5, 2}, {8, 2}, {17, 2}, {6, 4}, {2, 1}, {4, 1}, {7, 1}};
+    InputSupplementWidget* host = nullptr;
+    for (const auto& step : steps) {
+        InputPlan plan{0};
+        plan.type = Model::ConnectorType(step.first);
+        auto device = makeDevice({plan});
+        activate(device);
+        select({device->findInput(0)});
+        if (!host)
+            host = openPopup();
+        auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+        ASSERT_TRUE(page);
+        page->slot_selectedInputsChanged();
+        EXPECT_EQ(page->ui()->widget->widthSlider()->getStep(), step.second) << "connector type " << step.first;
+    }
+}
+
 TEST_F(PopupTest, thePreviewsFrameIsDraggedOnlyWhileTheGeneralPageEditsTheCrop)
 {
     auto device = makeDevice({{0}});
