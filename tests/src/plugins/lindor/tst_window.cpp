@@ -123,12 +123,12 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 25) << report;
+    ASSERT_EQ(actions.size(), 26) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
     EXPECT_TRUE(run.report.contains("focusLeft=1")) << report;
-    EXPECT_TRUE(run.report.filter("box=").isEmpty()) << report;
+    EXPECT_EQ(run.report.filter("box=").size(), 1) << "only the taken name's: " << report;
     EXPECT_EQ(emu::describeAll(emu::changes(emu::actionNamed(actions, "renamed").records)),
               QStringList({"Update Model::Input 0 {0}", "Update Model::MVRItem 0 {1}"}))
         << report;
@@ -251,6 +251,18 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     EXPECT_EQ(cropOf("cropOff").value("15").toBool(), false);
     EXPECT_TRUE(run.report.contains("hdcp=1")) << report;
     EXPECT_EQ(cropOf("hdcp").value("3").toBool(), true);
+    // The name of another input typed on the General page: a box says it is taken and the
+    // field shows the input's own name again; the input keeps its name on the device. The
+    // field then loses the focus with the input's own name, which the page takes as that
+    // name confirmed: it sends no name and relabels the multiviewer's window with it, as
+    // the page's own-name confirmation does.
+    EXPECT_TRUE(run.report.contains("box=The Input name [Input 1-2] already exists,please reset!")) << report;
+    EXPECT_TRUE(run.report.contains("takenName=Camera A")) << report;
+    const QJsonArray taken = emu::actionNamed(actions, "takenName").records;
+    EXPECT_EQ(emu::describeAll(taken), QStringList({"Update Model::MVRItem 0 {1}"}));
+    if (!taken.isEmpty()) {
+        EXPECT_EQ(emu::keysOf(taken.first().toObject()).value("1").toString(), QStringLiteral("Camera A"));
+    }
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup", "mattingShown"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

@@ -458,6 +458,17 @@ private:
             tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp));
         report(QStringLiteral("hdcp=%1").arg(hdcp->isChecked()));
         reportRecords(QStringLiteral("hdcp"));
+        // The name of another input typed into the page's name field, with Enter.
+        auto* name = page->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        if (name && name->isVisible() && name->isEnabled()) {
+            tiventest::clickAt(name);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, QStringLiteral("Input 1-2"));
+            QTest::keyClick(name, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        report(QStringLiteral("takenName=%1").arg(name ? name->text() : QStringLiteral("none")));
+        reportRecords(QStringLiteral("takenName"));
     }
 
     void finish(QWidget* window)
