@@ -42,7 +42,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 21) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 22) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -89,6 +89,11 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
             EXPECT_EQ(emu::keysOf(records.first().toObject()), step.values) << step.action;
         }
     }
+    // Another output's name: a box says it is taken, the field shows the output's own
+    // name again and the device gets nothing.
+    EXPECT_TRUE(run.report.contains("box=The Output name [Output 1-1] already exists,please reset!")) << report;
+    EXPECT_TRUE(run.report.contains("takenName=Wall Left")) << report;
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, "takenName").records), QStringList()) << report;
     // YCbCr offers 4:2:2, RGB takes it away again; the test mode's box enables the picker.
     for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
                              "outputName=Wall Left"})

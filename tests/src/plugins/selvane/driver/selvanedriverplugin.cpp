@@ -234,6 +234,14 @@ private:
         reportRecords(QStringLiteral("renamed"));
         const auto outputs = Model::object_brige::instance()->selectedOutputs();
         report(QStringLiteral("outputName=%1").arg(outputs.empty() || !outputs.front() ? QString() : outputs.front()->getName()));
+        // The name of another output, with Enter.
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Output 1-1"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        report(QStringLiteral("takenName=%1").arg(edit->text()));
+        reportRecords(QStringLiteral("takenName"));
         savePicture(popup, QStringLiteral("popup-general-driven.png"));
         driveTiming(popup, tabs);
         driveColour(popup, tabs);
