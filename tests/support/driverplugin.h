@@ -21,7 +21,9 @@
 #include <coreplugin/icore.h>
 #include <control/operationmiddleadapter.h>
 #include <coreplugin/modemanager.h>
+#include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/waitingdialog.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -102,6 +104,17 @@ inline void clickAt(QWidget* widget, QPoint at = {})
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// A value typed into a value editor's box, as a user: a click, the old text selected away,
+// the new one, Enter.
+inline void typeInto(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int value)
+{
+    QWidget* box = editor->getSpinBox();
+    clickAt(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // The middle of a check box's or radio button's drawn indicator, where a user clicks it.

@@ -123,12 +123,12 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
 
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, kDeviceIp);
-    ASSERT_EQ(actions.size(), 26) << report;
+    ASSERT_EQ(actions.size(), 27) << report;
     // A new name typed in the bar and Enter: the input's name, then the multiviewer's label
     // of it, once each; the focus leaving the field sends nothing more.
     EXPECT_TRUE(run.report.contains("name=Camera A")) << report;
     EXPECT_TRUE(run.report.contains("focusLeft=1")) << report;
-    EXPECT_EQ(run.report.filter("box=").size(), 1) << "only the taken name's: " << report;
+    EXPECT_EQ(run.report.filter("box=").size(), 2) << "only the bandwidth's and the taken name's: " << report;
     EXPECT_EQ(emu::describeAll(emu::changes(emu::actionNamed(actions, "renamed").records)),
               QStringList({"Update Model::Input 0 {0}", "Update Model::MVRItem 0 {1}"}))
         << report;
@@ -160,6 +160,11 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
         EXPECT_EQ(fields.at(17).toDouble(), 60.0);
     }
     EXPECT_TRUE(run.report.contains("timing=1280x720")) << report;
+    // Then a custom 1920 x 1080 at 75 Hz, above the connector's bandwidth: the box says so,
+    // the device gets nothing, and the page shows the input's timing again.
+    EXPECT_TRUE(run.report.contains("box=The bandwidth exceeded the max bandwidth limit!")) << report;
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, "customRefused").records), QStringList()) << report;
+    EXPECT_TRUE(run.report.contains("customRefused=1280x720@60")) << report;
     // The matting page with the mouse: each click sends the input's matting once, in the
     // order the page gives it: the switch, type and whole record together; a threshold step
     // as the record alone; Pickup as colour cutout, the point, and a read of the colour the

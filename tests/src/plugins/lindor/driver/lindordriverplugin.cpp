@@ -31,6 +31,7 @@
 
 #include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
@@ -271,6 +272,20 @@ private:
         tiventest::clickAt(dialog->okButton());
         report(QStringLiteral("timing=%1x%2").arg(editor->widthEditor()->getCurValue() * editor->widthStep()).arg(editor->heightEditor()->getCurValue()));
         reportRecords(QStringLiteral("timing"));
+        // A custom 1920 x 1080 at 75 Hz (the rate from the refresh button's list): more
+        // bandwidth than the connector has.
+        tiventest::typeInto(editor->widthEditor(), 1920);
+        tiventest::typeInto(editor->heightEditor(), 1080);
+        tiventest::clickAt(editor->refreshButton());
+        Korvo::Widgets::FreshRateSelectedWidget* rates = editor->refreshPopup();
+        if (QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("75")) : nullptr)
+            tiventest::clickAt(rate);
+        tiventest::clickAt(editor->applyButton());
+        report(QStringLiteral("customRefused=%1x%2@%3")
+                   .arg(editor->widthEditor()->getCurValue() * editor->widthStep())
+                   .arg(editor->heightEditor()->getCurValue())
+                   .arg(editor->refreshButton()->text()));
+        reportRecords(QStringLiteral("customRefused"));
     }
 
     // Gives the emulated device (TIVEN_LINDOR_STATE_IN, its --state-in file) a signal of that

@@ -291,17 +291,6 @@ private:
         reportRecords(QStringLiteral("brightnessReset"));
     }
 
-    // A value typed into an editor's box, as a user: a click, the old text selected away,
-    // the new one, Enter.
-    static void typeInto(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int value)
-    {
-        QWidget* box = editor->getSpinBox();
-        tiventest::clickAt(box);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
     // On the Timing tab: a custom 1024 x 768 (its Apply), then a custom 1920 x 1080 at 75 Hz
     // (the rate from the refresh button's list), which needs more bandwidth than the
     // connector has.
@@ -325,14 +314,14 @@ private:
         };
         report(QStringLiteral("timingTab=%1").arg(shown()));
         reportRecords(QStringLiteral("timingShown"));
-        typeInto(editor->widthEditor(), 1024 / editor->widthStep());
-        typeInto(editor->heightEditor(), 768);
+        tiventest::typeInto(editor->widthEditor(), 1024);
+        tiventest::typeInto(editor->heightEditor(), 768);
         report(QStringLiteral("typed=%1").arg(shown()));
         tiventest::clickAt(editor->applyButton());
         report(QStringLiteral("custom=%1").arg(shown()));
         reportRecords(QStringLiteral("custom"));
-        typeInto(editor->widthEditor(), 1920 / editor->widthStep());
-        typeInto(editor->heightEditor(), 1080);
+        tiventest::typeInto(editor->widthEditor(), 1920);
+        tiventest::typeInto(editor->heightEditor(), 1080);
         tiventest::clickAt(editor->refreshButton());
         Korvo::Widgets::FreshRateSelectedWidget* rates = editor->refreshPopup();
         QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("75")) : nullptr;
