@@ -106,6 +106,18 @@ inline void clickAt(QWidget* widget, QPoint at = {})
         QCoreApplication::processEvents();
 }
 
+// The last widget under `root` whose class is `className`, as T: for the pages of plug-ins
+// whose classes are not exported (a cast would need their meta-objects); null when none.
+template <class T = QWidget>
+T* widgetOfClass(QWidget* root, const char* className)
+{
+    T* found = nullptr;
+    for (QWidget* w : root ? root->findChildren<QWidget*>() : QList<QWidget*>())
+        if (qstrcmp(w->metaObject()->className(), className) == 0)
+            found = static_cast<T*>(w);
+    return found;
+}
+
 // A value typed into a value editor's box, as a user: a click, the old text selected away,
 // the new one, Enter.
 inline void typeInto(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int value)

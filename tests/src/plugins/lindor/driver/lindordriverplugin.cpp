@@ -196,6 +196,16 @@ private:
         report(QStringLiteral("name=%1").arg(selection.empty() || !selection.front() ? QString() : selection.front()->getName()));
     }
 
+    // A click on the tab of the pop-up's page of that type (general 0, EDID 1, colour 2,
+    // matting 3).
+    static void clickPage(Lindor::Internal::InputSupplementWidget* host, int type)
+    {
+        QTabBar* bar = host->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).toInt() == type)
+                tiventest::clickTab(bar, i);
+    }
+
     static Lindor::Internal::InputSupplementWidget* popupHost()
     {
         auto* mode = Configuration::ConfigurationModeManager::instance()
@@ -243,10 +253,7 @@ private:
     // sends the timing and waits for the device to report the inputs' connectors changed.
     void chooseTiming(Lindor::Internal::InputSupplementWidget* host, const QString& size)
     {
-        QTabBar* bar = host->tabBar();
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabData(i).toInt() == 1)
-                tiventest::clickTab(bar, i);
+        clickPage(host, 1);
         auto* page = qobject_cast<Lindor::Internal::InputSupplementEdit*>(
             host->page(Lindor::Internal::InputSupplementWidget::PageType(1)));
         Korvo::Widgets::EdidSupplement* editor = page ? page->resolutionEditor() : nullptr;
@@ -314,10 +321,7 @@ private:
     // On the colour page: one click on the saturation's plus button.
     void stepSaturation(Lindor::Internal::InputSupplementWidget* host)
     {
-        QTabBar* bar = host->tabBar();
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabData(i).toInt() == 2)
-                tiventest::clickTab(bar, i);
+        clickPage(host, 2);
         QWidget* page = host->page(Lindor::Internal::InputSupplementWidget::PageType(2));
         Korvo::Widgets::ZelkSliderLineEditWidget* saturation = nullptr;
         for (auto* editor : page ? page->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>() : QList<Korvo::Widgets::ZelkSliderLineEditWidget*>())
@@ -363,10 +367,7 @@ private:
     // plus, and matting off by a click on the box's label.
     void driveMatting(Lindor::Internal::InputSupplementWidget* host)
     {
-        QTabBar* bar = host->tabBar();
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabData(i).toInt() == 3)
-                tiventest::clickTab(bar, i);
+        clickPage(host, 3);
         auto* page = qobject_cast<Lindor::Internal::InputSupplementMatting*>(
             host->page(Lindor::Internal::InputSupplementWidget::PageType(3)));
         Korvo::Widgets::ThumbnailWidget* thumbnail = host->preview();
@@ -417,10 +418,7 @@ private:
     // off, and HDCP switched by its box.
     void driveCrop(Lindor::Internal::InputSupplementWidget* host)
     {
-        QTabBar* bar = host->tabBar();
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabData(i).toInt() == 0)
-                tiventest::clickTab(bar, i);
+        clickPage(host, 0);
         QWidget* page = host->page(Lindor::Internal::InputSupplementWidget::PageType(0));
         auto* crop = page ? page->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
         auto* hdcp = page ? page->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;

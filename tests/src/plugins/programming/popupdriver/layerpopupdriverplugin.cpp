@@ -192,11 +192,8 @@ private:
         QTabBar* tabs = tiventest::navigationTabBar(popup);
         const char* names[] = {"general", "layout", "color", "input"};
         for (int i = 0; i < 4; ++i) {
-            if (tabs) {
-                tiventest::clickTab(tabs, i);
-                if (!tiventest::waitUntil([tabs, i] { return tabs->currentIndex() == i && tiventest::navigationPageShown(tabs); }))
-                    report(QStringLiteral("noPage=%1").arg(QLatin1String(names[i])));
-            }
+            if (tabs && !showTab(tabs, i))
+                report(QStringLiteral("noPage=%1").arg(QLatin1String(names[i])));
             QCoreApplication::sendPostedEvents();
             if (i == 0)
                 for (QWidget* w : QApplication::allWidgets())
@@ -212,14 +209,21 @@ private:
         popup->close();
     }
 
+    // A click on the pop-up's tab `index`; true once its page shows.
+    static bool showTab(QTabBar* tabs, int index)
+    {
+        tiventest::clickTab(tabs, index);
+        return tiventest::waitUntil(
+            [tabs, index] { return tabs->currentIndex() == index && tiventest::navigationPageShown(tabs); });
+    }
+
     // On the input page: the layer's crop on (its box), then one step of the crop width's
     // minus.
     void cropOnInputPage(QTabBar* tabs)
     {
         if (!tabs)
             return;
-        tiventest::clickTab(tabs, 3);
-        tiventest::waitUntil([tabs] { return tabs->currentIndex() == 3 && tiventest::navigationPageShown(tabs); });
+        showTab(tabs, 3);
         QWidget* page = nullptr;
         for (QWidget* w : QApplication::allWidgets())
             if (qstrcmp(w->metaObject()->className(), "Programming::Internal::LayerSupplementInput") == 0 && w->isVisible())
@@ -250,8 +254,7 @@ private:
     {
         if (!tabs)
             return;
-        tiventest::clickTab(tabs, 0);
-        tiventest::waitUntil([tabs] { return tabs->currentIndex() == 0 && tiventest::navigationPageShown(tabs); });
+        showTab(tabs, 0);
         QWidget* general = nullptr;
         for (QWidget* w : QApplication::allWidgets())
             if (w->objectName() == QLatin1String("LayerSupplementGeneral") && w->isVisible())

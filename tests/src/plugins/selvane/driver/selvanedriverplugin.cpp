@@ -113,10 +113,7 @@ private:
     // OK.
     static Selvane::Internal::SelvaneCenterWidget* centrePage(QWidget* window)
     {
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::SelvaneCenterWidget") == 0)
-                return static_cast<Selvane::Internal::SelvaneCenterWidget*>(w);
-        return nullptr;
+        return tiventest::widgetOfClass<Selvane::Internal::SelvaneCenterWidget>(window, "Selvane::Internal::SelvaneCenterWidget");
     }
 
     void chooseResolution(QWidget* window, const QString& size)
@@ -185,10 +182,8 @@ private:
         }
         tiventest::clickTab(tabs, 0);
         // The plug-in's classes are not exported: the page is found by its class name.
-        Selvane::Internal::OutputSupplementGeneral* page = nullptr;
-        for (QWidget* w : popup->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementGeneral") == 0)
-                page = static_cast<Selvane::Internal::OutputSupplementGeneral*>(w);
+        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementGeneral>(
+            popup, "Selvane::Internal::OutputSupplementGeneral");
         if (!page || !page->isVisible()) {
             QStringList names;
             for (QWidget* w : popup->findChildren<QWidget*>())
@@ -254,10 +249,8 @@ private:
     void driveColour(QWidget* popup, QTabBar* tabs)
     {
         tiventest::clickTab(tabs, 2);
-        Selvane::Internal::OutputSupplementColor* page = nullptr;
-        for (QWidget* w : popup->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementColor") == 0)
-                page = static_cast<Selvane::Internal::OutputSupplementColor*>(w);
+        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementColor>(
+            popup, "Selvane::Internal::OutputSupplementColor");
         if (!page || !page->isVisible() || !page->isEnabled()) {
             report(QStringLiteral("colourTab=missing"));
             return;
@@ -297,10 +290,8 @@ private:
     void driveTiming(QWidget* popup, QTabBar* tabs)
     {
         tiventest::clickTab(tabs, 1);
-        Selvane::Internal::OutputSupplementEdid* page = nullptr;
-        for (QWidget* w : popup->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::OutputSupplementEdid") == 0)
-                page = static_cast<Selvane::Internal::OutputSupplementEdid*>(w);
+        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementEdid>(
+            popup, "Selvane::Internal::OutputSupplementEdid");
         Korvo::Widgets::EdidSupplement* editor = page ? page->simpleEditor() : nullptr;
         if (!editor || !editor->isVisible() || !editor->applyButton()->isEnabled()) {
             report(QStringLiteral("timingTab=missing"));
@@ -387,10 +378,7 @@ private:
             if (b->text() == QLatin1String("VPU Setting") && b->isVisible())
                 button = b;
         report(QStringLiteral("vpubutton=%1").arg(!button ? "hidden" : button->isEnabled() ? "enabled" : "disabled"));
-        QWidget* centre = nullptr;
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (qstrcmp(w->metaObject()->className(), "Selvane::Internal::SelvaneCenterWidget") == 0)
-                centre = w;
+        QWidget* centre = centrePage(window);
         if (!button || !centre)
             return;
         if (!lookWhileOpen([] { return popupShown() && vpuColumns() > 0; }, [this] { grabVpuPage(); },
