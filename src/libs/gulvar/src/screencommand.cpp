@@ -239,8 +239,9 @@ std::shared_ptr<Screen> ScreenCommand::createScreen(unsigned key, unsigned page)
         emit manager()->signalShowWaitingDialog(QCoreApplication::translate("Model", "Please wait..."));
     Tarvik::DeviceControler control(device);
     const auto screen = control.addScreen(false, 255, QString(), page, key);
+    // The model made the screen with its pair already; the device has yet to get it.
     if (screen)
-        updateScreen(screen, {{Screen::KeyPageAdd, any(KeyPage(page, key))}});
+        Tarvik::ScreenControl(screen).updateModelData({{Screen::KeyPageAdd, any(KeyPage(page, key))}}, true);
     const Model::weak_ROutput output = control.findOutputfirstNoBusy(false);
     if (screen && !output.isNull())
         Tarvik::ScreenControl(screen).addOutput(output, QPoint(0, 0), true);

@@ -35,10 +35,13 @@ TEST_F(ConsoleKeys, ScreenKeyCreatesBindsAndSelectsAScreen)
         rig.activate();
         ASSERT_TRUE(rig.device->getScreens().empty());
 
+        Rig::clearCalls();
         pressScreenKey(25);
         ASSERT_EQ(rig.device->getScreens().size(), 1u);
         const auto created = rig.device->getScreens().front();
         EXPECT_EQ(created->getECKeyPageList(), (QList<QPair<unsigned, unsigned>>{pk(0, 25)}));
+        // The model made the screen with its pair; the device is told of it once.
+        EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Screen", Screen::KeyPageAdd).size(), 1u);
         ASSERT_EQ(created->getOutputs().size(), 1);
         EXPECT_EQ(created->getMosaicRect(created->getOutputs().first()).topLeft(), QPointF(0, 0));
         EXPECT_EQ(Rig::hub()->activeScreen(), created);

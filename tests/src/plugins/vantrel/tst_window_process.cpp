@@ -1,14 +1,109 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
-// KorvoServer: Settings -> Console shows the keypad, and Ctrl+Q there opens the function
-// page beside the console status view with its settings panel. Discovery needs a network of
+// KorvoServer: Settings -> Console shows the keypad; its keys clicked as a user does select
+// screens, make a layer, give it an input, take, and make a screen, and the device gets
+// each once, in that order; Ctrl+Q there opens the function page beside the console
+// status view with its settings panel. Discovery needs a network of
 // the test's own (root). Pictures go to <build>/test-output/vantrel/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+// Per record, its class, object key and the value of one parameter key: "Model::Screen 0=3".
+QStringList valuesOf(const QJsonArray& records, const QString& key)
+{
+    QStringList out;
+    for (const QJsonValue& value : records) {
+        const QJsonObject op = value.toObject().value("operations").toArray().first().toObject();
+        const QJsonObject object = op.value("objects").toArray().first().toObject();
+        const QJsonValue v = op.value("keys").toObject().value(key);
+        if (v.isUndefined())
+            continue;
+        const QString text = v.isDouble() ? QString::number(v.toInt())
+                                          : QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+        out << QStringLiteral("%1 %2=%3").arg(object.value("class").toString()).arg(object.value("key").toInt()).arg(text);
+    }
+    return out;
+}
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+// What each keypad key gave the device: LED colours are 2 green (selected), 3 yellow
+// (bound), the pairs are (page, key).
+void expectWhatTheKeysSent(const QList<emu::Action>& actions, const QStringList& report)
+{
+    const auto records = [&](const char* step) { return emu::actionNamed(actions, step).records; };
+    const auto sent = [&](const char* step, const QStringList& expected) {
+        EXPECT_EQ(all(emu::describeAll(records(step))), all(expected)) << step;
+    };
+    const auto values = [&](const char* step, const char* key, const QStringList& expected) {
+        EXPECT_EQ(all(valuesOf(records(step), key)), all(expected)) << step << " key " << key;
+    };
+    const std::string lines = report.join('|').toStdString();
+
+    // SCREEN 02: the second screen becomes active, its layer takes the first free layer
+    // key, and the screen keys turn: the second green, the first yellow. SCREEN 01 turns
+    // them back.
+    EXPECT_TRUE(report.contains("screenKey=1")) << lines;
+    sent("screen-2", {"Update Model::Layer 1 {46,48}", "Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
+    values("screen-2", "46", {R"(Model::Layer 1=[{"fields":[0,24],"type":"pair"}])"});
+    values("screen-2", "26", {"Model::Screen 0=3", "Model::Screen 1=2"});
+    EXPECT_TRUE(report.contains("screenKey=0")) << lines;
+    sent("screen-1", {"Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
+    values("screen-1", "26", {"Model::Screen 0=2", "Model::Screen 1=3"});
+
+    // The third layer key, free on the first screen: a layer fed by the first input, half
+    // its size, at the third output's corner (the screen's two layers start on the first
+    // two), put on PVW, bound to the key and selected; the input's key turns green.
+    EXPECT_TRUE(report.contains("layerKey=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080;layer 3:0:0,1080,960x540"))
+        << lines;
+    sent("layer-new", {"Update Model::Layer 4 {22,28,42}", "Update Model::Screen 0 {17}", "Batch Model::Layer 4 {11,12,9}",
+                       "Update Model::Layer 4 {46}", "Update Model::Layer 4 {48}", "Update Model::MVRItem 3 {17}",
+                       "Update Model::Layer 4 {48}", "Update Model::Input 0 {26}"});
+    values("layer-new", "22", {R"(Model::Layer 4=[{"rect":[0,1080,960,540]}])"});
+    values("layer-new", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":0}}])"});
+    values("layer-new", "46", {R"(Model::Layer 4=[{"fields":[0,22],"type":"pair"}])"});
+    values("layer-new", "48", {"Model::Layer 4=3", "Model::Layer 4=2"});
+    values("layer-new", "26", {"Model::Input 0=2"});
+
+    // The third input key: the selected layer takes the third input; its key turns green
+    // and the first input's yellow.
+    EXPECT_TRUE(report.contains("inputKey=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080;layer 3:2:0,1080,960x540"))
+        << lines;
+    sent("input", {"Update Model::Layer 4 {2,42}", "Update Model::Input 0 {26}", "Update Model::Input 2 {26}"});
+    values("input", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":2}}])"});
+    values("input", "26", {"Model::Input 0=3", "Model::Input 2=2"});
+
+    // TAKE: one batch that takes the first screen with its effect.
+    EXPECT_TRUE(report.contains("take=3/0")) << lines;
+    sent("take", {"Batch Model::Screen 0 {6}"});
+
+    // SCREEN 03, bound to no screen: a screen made, bound to the key, given the first free
+    // output at (0, 0) and its mosaic, yellow and then green as the active screen; the
+    // first screen's key turns yellow, and the third input's too, since no layer of the
+    // new screen is selected.
+    EXPECT_TRUE(report.contains("newScreen=3/2/1")) << lines;
+    sent("screen-new", {"Create Model::Screen 2 {}", "Update Model::Screen 2 {24}", "Update Model::Screen 2 {13,16}",
+                        "Update Model::Screen 2 {46}", "Update Model::Screen 2 {12,45,46,47}", "Update Model::Screen 2 {3}",
+                        "Update Model::Screen 2 {26}", "Update Model::Input 2 {26}", "Update Model::Screen 0 {26}",
+                        "Update Model::Screen 2 {26}"});
+    values("screen-new", "24", {R"(Model::Screen 2=[{"fields":[0,27],"type":"pair"}])"});
+    values("screen-new", "16", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
+    values("screen-new", "45", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
+    values("screen-new", "26", {"Model::Screen 2=3", "Model::Input 2=3", "Model::Screen 0=3", "Model::Screen 2=2"});
+}
+
+} // namespace
 
 TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
 {
@@ -21,6 +116,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     QFile::remove(out + "/report.txt");
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-popup.png"));
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-keys.png"));
     QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
@@ -42,7 +138,9 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_TRUE(run.report.contains("popupSize=800x600")) << "the pages scroll inside the pop-up: " << report;
     EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
-    ASSERT_EQ(actions.size(), 2) << run.report.join('|').toStdString();
+    EXPECT_FALSE(QImage(out + "/tiven-console-keys.png").isNull());
+    ASSERT_EQ(actions.size(), 8) << run.report.join('|').toStdString();
+    expectWhatTheKeysSent(actions, run.report);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -1,6 +1,8 @@
 // Test plug-in for the real window with a device. With TIVEN_VANTREL_DRIVE set to an output
 // folder it waits for the device the server reports, opens Settings -> Console, reports what
-// the page shows, writes its picture, opens the pop-up with Ctrl+Q as a user presses it,
+// the page shows, writes its picture, clicks screen, layer, input and take keys of the
+// keypad (reporting the model and the device's record count after each, and a picture at
+// the end), opens the pop-up with Ctrl+Q as a user presses it,
 // reports and writes that picture too, and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -10,7 +12,9 @@
 #include <coreplugin/propertypopupplaceholder.h>
 #include <custel/custelmodemanager.h>
 #include <model/device.h>
+#include <model/layer.h>
 #include <model/objectbrige.h>
+#include <model/screen.h>
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
 #include <vantrel/consolepanel.h>
@@ -67,6 +71,7 @@ private:
                 keys = pad->keyButtonCount();
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
+        pressKeys(window, device);
 
         // The pop-up may run its own event loop: look at it from a timer once it shows its
         // pages, then press Ctrl+Q on the window as the user does.
@@ -77,6 +82,91 @@ private:
             report(QStringLiteral("popupNotLooked"));
         reportRecords(QStringLiteral("viewed"));
         finish(window);
+    }
+
+    // The replica's keys clicked where they are drawn, as a user does, each followed by
+    // what the model shows and the device's record count.
+    void pressKeys(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = nullptr;
+        for (auto* p : window->findChildren<Vantrel::Internal::keypad*>())
+            if (p->isVisible())
+                pad = p;
+        if (!pad || !device)
+            return;
+        auto* hub = Model::object_brige::instance();
+        const auto press = [pad](int key) {
+            QWidget* button = pad->buttonOfKey(key);
+            tiventest::clickAt(button);
+            return button != nullptr;
+        };
+        const auto screenOf = [](const std::shared_ptr<Model::Screen>& screen) {
+            return screen ? QString::number(screen->getKeyNo()) : QStringLiteral("none");
+        };
+        const auto layersOf = [](const std::shared_ptr<Model::Screen>& screen) {
+            QStringList layers;
+            for (const auto& layer : screen ? screen->getPVWLayers() : std::vector<std::shared_ptr<Model::Layer>>()) {
+                const auto source = layer->getLayerSource();
+                const QRect r = layer->getWindowRect();
+                layers << QStringLiteral("%1:%2:%3,%4,%5x%6")
+                              .arg(layer->getName())
+                              .arg(source.second)
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height());
+            }
+            return layers.join(QLatin1Char(';'));
+        };
+        const auto selected = [hub] {
+            const auto layers = hub->selectedLayer(hub->activeScreen());
+            return layers.size() == 1 ? layers.front() : std::shared_ptr<Model::Layer>();
+        };
+
+        // SCREEN 02, then SCREEN 01: the screens bound to them become active.
+        if (!press(26))
+            report(QStringLiteral("noScreenKey"));
+        tiventest::waitUntil([&] { return screenOf(hub->activeScreen()) == screenOf(device->getScreens().at(1)); });
+        report(QStringLiteral("screenKey=%1").arg(screenOf(hub->activeScreen())));
+        reportRecords(QStringLiteral("screen-2"));
+        press(25);
+        tiventest::waitUntil([&] { return screenOf(hub->activeScreen()) == screenOf(device->getScreens().at(0)); });
+        report(QStringLiteral("screenKey=%1").arg(screenOf(hub->activeScreen())));
+        reportRecords(QStringLiteral("screen-1"));
+
+        // The third layer key, free on the first screen: a new PVW layer, selected.
+        const auto screen = hub->activeScreen();
+        const size_t before = screen ? screen->getPVWLayers().size() : 0;
+        press(22);
+        tiventest::waitUntil([&] { return screen && screen->getPVWLayers().size() > before && selected(); });
+        report(QStringLiteral("layerKey=%1").arg(layersOf(screen)));
+        reportRecords(QStringLiteral("layer-new"));
+
+        // The third input key: the selected layer takes that input.
+        const auto layer = selected();
+        press(43);
+        tiventest::waitUntil([&] { return layer && layer->getLayerSource().second == 2; });
+        report(QStringLiteral("inputKey=%1").arg(layersOf(screen)));
+        reportRecords(QStringLiteral("input"));
+
+        // TAKE: the first screen's PVW goes to its PGM.
+        press(99);
+        tiventest::waitUntil([&] { return screen && screen->getPGMLayers().size() == screen->getPVWLayers().size()
+                                          && screen->getState() == 0; });
+        report(QStringLiteral("take=%1/%2").arg(screen ? int(screen->getPGMLayers().size()) : -1)
+                   .arg(screen ? screen->getState() : -1));
+        reportRecords(QStringLiteral("take"));
+
+        // SCREEN 03, bound to no screen: a new screen with a free output, made active.
+        const size_t screens = device->getScreens().size();
+        press(27);
+        tiventest::waitUntil([&] { return device->getScreens().size() > screens
+                                          && hub->activeScreen() == device->getScreens().back(); });
+        const auto made = device->getScreens().back();
+        report(QStringLiteral("newScreen=%1/%2/%3").arg(device->getScreens().size())
+                   .arg(screenOf(hub->activeScreen())).arg(made ? made->getOutputs().size() : -1));
+        reportRecords(QStringLiteral("screen-new"));
+        savePicture(window, QStringLiteral("tiven-console-keys.png"));
     }
 
     template <typename T>
