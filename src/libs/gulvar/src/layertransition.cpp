@@ -241,6 +241,8 @@ bool LayerCommand::freezePGM(unsigned, unsigned)
     if (!fadeList.empty()) {
         Tarvik::ScreenControl::updateModelData(fadeList);
         setFTBState();
+        // The fade went off with the freeze: the pages showing it follow.
+        emit QzObject::instance()->signal_qzFtbEnableChanged(m_ftbState);
     }
     Tarvik::ScreenControl::updateModelData(freezeList);
     // What the screens hold after the device answered decides the flag and the LED.
@@ -267,6 +269,8 @@ bool LayerCommand::runFTBFunction(unsigned, unsigned)
     if (!unfreezeList.empty()) {
         Tarvik::ScreenControl::updateModelData(unfreezeList);
         setfreezePGMState();
+        // The freeze went off with the fade: the pages showing it follow.
+        emit QzObject::instance()->signal_qzfreezePGMEnableChanged(m_freezePGMState);
     }
     Tarvik::ScreenControl::updateModelData(fadeList);
     setFTBState();

@@ -40,67 +40,140 @@ std::string all(const QStringList& list) { return list.join(" | ").toStdString()
 
 // What each keypad key gave the device: LED colours are 2 green (selected), 3 yellow
 // (bound), the pairs are (page, key).
+// The records of a run's steps, compared as text so that a failure prints them readably.
+struct Steps
+{
+    const QList<emu::Action>& actions;
+
+    QJsonArray records(const char* step) const { return emu::actionNamed(actions, step).records; }
+    void sent(const char* step, const QStringList& expected) const
+    {
+        EXPECT_EQ(all(emu::describeAll(records(step))), all(expected)) << step;
+    }
+    void values(const char* step, const char* key, const QStringList& expected) const
+    {
+        EXPECT_EQ(all(valuesOf(records(step), key)), all(expected)) << step << " key " << key;
+    }
+};
+
 void expectWhatTheKeysSent(const QList<emu::Action>& actions, const QStringList& report)
 {
-    const auto records = [&](const char* step) { return emu::actionNamed(actions, step).records; };
-    const auto sent = [&](const char* step, const QStringList& expected) {
-        EXPECT_EQ(all(emu::describeAll(records(step))), all(expected)) << step;
-    };
-    const auto values = [&](const char* step, const char* key, const QStringList& expected) {
-        EXPECT_EQ(all(valuesOf(records(step), key)), all(expected)) << step << " key " << key;
-    };
+    const Steps steps{actions};
     const std::string lines = report.join('|').toStdString();
 
     // SCREEN 02: the second screen becomes active, its layer takes the first free layer
     // key, and the screen keys turn: the second green, the first yellow. SCREEN 01 turns
     // them back.
     EXPECT_TRUE(report.contains("screenKey=1")) << lines;
-    sent("screen-2", {"Update Model::Layer 1 {46,48}", "Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
-    values("screen-2", "46", {R"(Model::Layer 1=[{"fields":[0,24],"type":"pair"}])"});
-    values("screen-2", "26", {"Model::Screen 0=3", "Model::Screen 1=2"});
+    steps.sent("screen-2", {"Update Model::Layer 1 {46,48}", "Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
+    steps.values("screen-2", "46", {R"(Model::Layer 1=[{"fields":[0,24],"type":"pair"}])"});
+    steps.values("screen-2", "26", {"Model::Screen 0=3", "Model::Screen 1=2"});
     EXPECT_TRUE(report.contains("screenKey=0")) << lines;
-    sent("screen-1", {"Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
-    values("screen-1", "26", {"Model::Screen 0=2", "Model::Screen 1=3"});
+    steps.sent("screen-1", {"Update Model::Screen 0 {26}", "Update Model::Screen 1 {26}"});
+    steps.values("screen-1", "26", {"Model::Screen 0=2", "Model::Screen 1=3"});
 
     // The third layer key, free on the first screen: a layer fed by the first input, half
     // its size, at the third output's corner (the screen's two layers start on the first
     // two), put on PVW, bound to the key and selected; the input's key turns green.
     EXPECT_TRUE(report.contains("layerKey=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080;layer 3:0:0,1080,960x540"))
         << lines;
-    sent("layer-new", {"Update Model::Layer 4 {22,28,42}", "Update Model::Screen 0 {17}", "Batch Model::Layer 4 {11,12,9}",
+    steps.sent("layer-new", {"Update Model::Layer 4 {22,28,42}", "Update Model::Screen 0 {17}", "Batch Model::Layer 4 {11,12,9}",
                        "Update Model::Layer 4 {46}", "Update Model::Layer 4 {48}", "Update Model::MVRItem 3 {17}",
                        "Update Model::Layer 4 {48}", "Update Model::Input 0 {26}"});
-    values("layer-new", "22", {R"(Model::Layer 4=[{"rect":[0,1080,960,540]}])"});
-    values("layer-new", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":0}}])"});
-    values("layer-new", "46", {R"(Model::Layer 4=[{"fields":[0,22],"type":"pair"}])"});
-    values("layer-new", "48", {"Model::Layer 4=3", "Model::Layer 4=2"});
-    values("layer-new", "26", {"Model::Input 0=2"});
+    steps.values("layer-new", "22", {R"(Model::Layer 4=[{"rect":[0,1080,960,540]}])"});
+    steps.values("layer-new", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":0}}])"});
+    steps.values("layer-new", "46", {R"(Model::Layer 4=[{"fields":[0,22],"type":"pair"}])"});
+    steps.values("layer-new", "48", {"Model::Layer 4=3", "Model::Layer 4=2"});
+    steps.values("layer-new", "26", {"Model::Input 0=2"});
 
     // The third input key: the selected layer takes the third input; its key turns green
     // and the first input's yellow.
     EXPECT_TRUE(report.contains("inputKey=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080;layer 3:2:0,1080,960x540"))
         << lines;
-    sent("input", {"Update Model::Layer 4 {2,42}", "Update Model::Input 0 {26}", "Update Model::Input 2 {26}"});
-    values("input", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":2}}])"});
-    values("input", "26", {"Model::Input 0=3", "Model::Input 2=2"});
+    steps.sent("input", {"Update Model::Layer 4 {2,42}", "Update Model::Input 0 {26}", "Update Model::Input 2 {26}"});
+    steps.values("input", "42", {R"(Model::Layer 4=[{"object":{"class":"Model::Input","key":2}}])"});
+    steps.values("input", "26", {"Model::Input 0=3", "Model::Input 2=2"});
 
     // TAKE: one batch that takes the first screen with its effect.
     EXPECT_TRUE(report.contains("take=3/0")) << lines;
-    sent("take", {"Batch Model::Screen 0 {6}"});
+    steps.sent("take", {"Batch Model::Screen 0 {6}"});
 
     // SCREEN 03, bound to no screen: a screen made, bound to the key, given the first free
     // output at (0, 0) and its mosaic, yellow and then green as the active screen; the
     // first screen's key turns yellow, and the third input's too, since no layer of the
     // new screen is selected.
     EXPECT_TRUE(report.contains("newScreen=3/2/1")) << lines;
-    sent("screen-new", {"Create Model::Screen 2 {}", "Update Model::Screen 2 {24}", "Update Model::Screen 2 {13,16}",
+    steps.sent("screen-new", {"Create Model::Screen 2 {}", "Update Model::Screen 2 {24}", "Update Model::Screen 2 {13,16}",
                         "Update Model::Screen 2 {46}", "Update Model::Screen 2 {12,45,46,47}", "Update Model::Screen 2 {3}",
                         "Update Model::Screen 2 {26}", "Update Model::Input 2 {26}", "Update Model::Screen 0 {26}",
                         "Update Model::Screen 2 {26}"});
-    values("screen-new", "24", {R"(Model::Screen 2=[{"fields":[0,27],"type":"pair"}])"});
-    values("screen-new", "16", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
-    values("screen-new", "45", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
-    values("screen-new", "26", {"Model::Screen 2=3", "Model::Input 2=3", "Model::Screen 0=3", "Model::Screen 2=2"});
+    steps.values("screen-new", "24", {R"(Model::Screen 2=[{"fields":[0,27],"type":"pair"}])"});
+    steps.values("screen-new", "16", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
+    steps.values("screen-new", "45", {R"(Model::Screen 2=[{"rect":[0,0,1920,1080]}])"});
+    steps.values("screen-new", "26", {"Model::Screen 2=3", "Model::Input 2=3", "Model::Screen 0=3", "Model::Screen 2=2"});
+}
+
+// The editing and program keys on the first screen's new layer.
+void expectWhatTheEditingKeysSent(const QList<emu::Action>& actions, const QStringList& report)
+{
+    const Steps steps{actions};
+    const std::string lines = report.join('|').toStdString();
+
+    // SCREEN 01 again: its layer is still the selected one (green), and so is its input.
+    steps.sent("screen-again", {"Update Model::Input 2 {26}", "Update Model::Layer 4 {48}", "Update Model::Screen 0 {26}",
+                          "Update Model::Screen 2 {26}"});
+    steps.values("screen-again", "26", {"Model::Input 2=2", "Model::Screen 0=2", "Model::Screen 2=3"});
+    // Its layer key: the selection is cleared and made again, as the key does for any
+    // layer, so the multiviewer and the key each go through the cleared state.
+    EXPECT_TRUE(report.contains("selected=layer 3")) << lines;
+    steps.sent("select", {"Update Model::MVRItem 3 {17}", "Update Model::Layer 4 {48}", "Update Model::MVRItem 3 {17}",
+                    "Update Model::Layer 4 {48}"});
+    steps.values("select", "48", {"Model::Layer 4=3", "Model::Layer 4=2"});
+
+    // FULL SCREEN once: the layer fills the output under it and keeps its own rectangle.
+    EXPECT_TRUE(report.contains("full=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080;layer 3:2:0,1080,1920x1080"))
+        << lines;
+    steps.sent("full", {"Update Model::Layer 4 {22,33,51}"});
+    steps.values("full", "22", {R"(Model::Layer 4=[{"rect":[0,1080,1920,1080]}])"});
+    steps.values("full", "51", {R"(Model::Layer 4=[{"rect":[0,1080,960,540]}])"});
+    // TOP: the layer is the screen's topmost; the device reads the PVW order once.
+    EXPECT_TRUE(report.contains("top=2")) << lines;
+    steps.sent("top", {"Update Model::Screen 0 {21}"});
+
+    // FTB on; PGM freeze takes the fade off first, then freezes; FTB again thaws first,
+    // then fades; FTB off. The replica's two keys show what the screen holds each time
+    // (green and red lit, light green and light red unlit).
+    EXPECT_TRUE(report.contains("ftb=1/0 icon_green,bg_bigkey_lightred")) << lines;
+    steps.sent("ftb", {"Batch Model::Screen 0 {39}"});
+    EXPECT_TRUE(report.contains("freeze=0/1 bg_bigkey_lightgreen,icon_red")) << lines;
+    steps.sent("freeze", {"Batch Model::Screen 0 {39}", "Batch Model::Screen 0 {41}"});
+    steps.values("freeze", "39", {"Model::Screen 0=[false]"});
+    steps.values("freeze", "41", {"Model::Screen 0=[true]"});
+    EXPECT_TRUE(report.contains("ftb-again=1/0 icon_green,bg_bigkey_lightred")) << lines;
+    steps.sent("ftb-again", {"Batch Model::Screen 0 {41}", "Batch Model::Screen 0 {39}"});
+    steps.values("ftb-again", "41", {"Model::Screen 0=[false]"});
+    steps.values("ftb-again", "39", {"Model::Screen 0=[true]"});
+    EXPECT_TRUE(report.contains("ftb-off=0/0 bg_bigkey_lightgreen,bg_bigkey_lightred")) << lines;
+    steps.sent("ftb-off", {"Batch Model::Screen 0 {39}"});
+    steps.values("ftb-off", "39", {"Model::Screen 0=[false]"});
+
+    // CUT: the first screen cut to PGM with its effect put back after it.
+    EXPECT_TRUE(report.contains("cut=3/0")) << lines;
+    steps.sent("cut", {"Batch Model::Screen 0 {6}", "Batch Model::Screen 0 {9}"});
+    // REMOVE: the layer off PVW, its key released and unlit, the multiviewer and the
+    // input's key told.
+    EXPECT_TRUE(report.contains("removed=Layer 1:0:0,0,1920x1080;layer 2:1:1920,0,1920x1080")) << lines;
+    steps.sent("remove", {"Batch Model::Screen 0 {19}", "Update Model::Layer 4 {48,49}", "Update Model::MVRItem 3 {17}",
+                    "Update Model::Input 2 {26}"});
+    steps.values("remove", "49", {R"(Model::Layer 4=[{"fields":[0,22],"type":"pair"}])"});
+    // CLEAR ALL, confirmed: the background and both layers off PVW, in one batch each,
+    // and both keys released.
+    EXPECT_TRUE(report.contains("box=Do you want to remove all the layers from PVW?")) << lines;
+    EXPECT_TRUE(report.contains("cleared=0")) << lines;
+    steps.sent("clear", {"Batch Model::Screen 0 {34}", "Batch Model::Screen 0 {19} x2", "Update Model::Layer 1 {48,49}",
+                   "Update Model::Layer 2 {48,49}"});
+    steps.values("clear", "49",
+           {R"(Model::Layer 1=[{"fields":[0,24],"type":"pair"}])", R"(Model::Layer 2=[{"fields":[0,23],"type":"pair"}])"});
 }
 
 } // namespace
@@ -117,6 +190,7 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console.png"));
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-popup.png"));
     QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-keys.png"));
+    QFile::remove(tiventest::testOutputFile("vantrel", "tiven-console-freeze.png"));
     QProcessEnvironment env = demo.environment();
     env.insert("TIVEN_VANTREL_DRIVE", out);
     const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
@@ -139,8 +213,10 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_FALSE(QImage(out + "/tiven-console.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-keys.png").isNull());
-    ASSERT_EQ(actions.size(), 8) << run.report.join('|').toStdString();
+    EXPECT_FALSE(QImage(out + "/tiven-console-freeze.png").isNull());
+    ASSERT_EQ(actions.size(), 19) << run.report.join('|').toStdString();
     expectWhatTheKeysSent(actions, run.report);
+    expectWhatTheEditingKeysSent(actions, run.report);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

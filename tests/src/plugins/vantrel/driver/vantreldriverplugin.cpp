@@ -22,6 +22,7 @@
 #include <vantrel/supplementfunctionmode.h>
 
 #include <QApplication>
+#include <QScrollArea>
 
 class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
@@ -95,8 +96,16 @@ private:
         if (!pad || !device)
             return;
         auto* hub = Model::object_brige::instance();
-        const auto press = [pad](int key) {
+        const auto press = [this, pad](int key) {
             QWidget* button = pad->buttonOfKey(key);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                report(QStringLiteral("noKey=%1").arg(key));
+            // Scrolled into view first, as a user scrolls the page to the key.
+            for (QWidget* w = button; w; w = w->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                    area->ensureWidgetVisible(button);
+                    break;
+                }
             tiventest::clickAt(button);
             return button != nullptr;
         };
@@ -167,6 +176,79 @@ private:
                    .arg(screenOf(hub->activeScreen())).arg(made ? made->getOutputs().size() : -1));
         reportRecords(QStringLiteral("screen-new"));
         savePicture(window, QStringLiteral("tiven-console-keys.png"));
+        editLayerKeys(window, pad, device, press, layersOf, selected);
+    }
+
+    // The layer editing and program keys on the first screen's new layer.
+    template <typename Press, typename Layers, typename Selected>
+    void editLayerKeys(QWidget* window, Vantrel::Internal::keypad* pad, const std::shared_ptr<Model::Device>& device,
+                       const Press& press, const Layers& layersOf, const Selected& selected)
+    {
+        auto* hub = Model::object_brige::instance();
+        const auto screen = device->getScreens().front();
+        press(25);
+        tiventest::waitUntil([&] { return hub->activeScreen() == screen; });
+        reportRecords(QStringLiteral("screen-again"));
+        press(22);
+        tiventest::waitUntil([&] { return hub->activeScreen() == screen && selected()
+                                          && selected() == screen->getPVWLayers().back(); });
+        const auto layer = selected();
+        report(QStringLiteral("selected=%1").arg(layer ? layer->getName() : QStringLiteral("none")));
+        reportRecords(QStringLiteral("select"));
+        if (!layer)
+            return;
+
+        // FULL SCREEN once: after its 200 ms the layer fills the output under it.
+        const QRect before = layer->getWindowRect();
+        press(95);
+        tiventest::waitUntil([&] { return layer->getWindowRect() != before; });
+        report(QStringLiteral("full=%1").arg(layersOf(screen)));
+        reportRecords(QStringLiteral("full"));
+
+        press(90);
+        report(QStringLiteral("top=%1").arg(layer->getZOrder()));
+        reportRecords(QStringLiteral("top"));
+
+        // FTB on; PGM freeze, which takes the fade off first; FTB again, which thaws first;
+        // FTB off. After each: what the screen holds ("ftb/freeze") and the two keys as the
+        // replica draws them (the picture each key's look names).
+        const auto looks = [pad] {
+            QStringList names;
+            for (int key : {94, 117}) {
+                const QString sheet = pad->buttonOfKey(key)->styleSheet();
+                const int at = sheet.indexOf(QLatin1String("darkstyle/"));
+                names << (at < 0 ? QStringLiteral("plain") : sheet.mid(at + 10).section(QLatin1Char('.'), 0, 0));
+            }
+            return names.join(QLatin1Char(','));
+        };
+        for (const auto& [key, step] : {std::pair<int, const char*>{94, "ftb"}, {117, "freeze"}, {94, "ftb-again"},
+                                        {94, "ftb-off"}}) {
+            press(key);
+            report(QStringLiteral("%1=%2/%3 %4").arg(QLatin1String(step)).arg(screen->getFtbEnable())
+                       .arg(screen->isPGMFrozen()).arg(looks()));
+            reportRecords(QLatin1String(step));
+            if (key == 117)
+                savePicture(window, QStringLiteral("tiven-console-freeze.png"));
+        }
+
+        // CUT once the device ended the take; then REMOVE the selected layer.
+        tiventest::waitUntil([&] { return !device->isTaking(); });
+        press(100);
+        tiventest::waitUntil([&] { return screen->getPGMLayers().size() == screen->getPVWLayers().size(); });
+        report(QStringLiteral("cut=%1/%2").arg(screen->getPGMLayers().size()).arg(device->isTaking()));
+        reportRecords(QStringLiteral("cut"));
+        const size_t layers = screen->getPVWLayers().size();
+        press(96);
+        tiventest::waitUntil([&] { return screen->getPVWLayers().size() < layers; });
+        report(QStringLiteral("removed=%1").arg(layersOf(screen)));
+        reportRecords(QStringLiteral("remove"));
+
+        // CLEAR ALL asks first; Yes clears the PVW.
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        press(93);
+        tiventest::waitUntil([&] { return screen->getPVWLayers().empty(); });
+        report(QStringLiteral("cleared=%1").arg(screen->getPVWLayers().size()));
+        reportRecords(QStringLiteral("clear"));
     }
 
     template <typename T>
