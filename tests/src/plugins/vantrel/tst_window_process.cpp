@@ -1,7 +1,8 @@
 // The real Tiven of the build, offscreen, with one emulated device found through the real
 // KorvoServer: Settings -> Console shows the keypad; its keys clicked as a user does select
-// screens, make a layer, give it an input, take, and make a screen, and the device gets
-// each once, in that order; Ctrl+Q there opens the function page beside the console
+// screens, make a layer, give it an input, take, make a screen, edit the layer, fade,
+// freeze, cut, clear, and save, recall and delete presets, and the device gets each once,
+// in that order; Ctrl+Q there opens the function page beside the console
 // status view with its settings panel. Discovery needs a network of
 // the test's own (root). Pictures go to <build>/test-output/vantrel/.
 #include "emulateddemoinstall.h"
@@ -176,6 +177,46 @@ void expectWhatTheEditingKeysSent(const QList<emu::Action>& actions, const QStri
            {R"(Model::Layer 1=[{"fields":[0,24],"type":"pair"}])", R"(Model::Layer 2=[{"fields":[0,23],"type":"pair"}])"});
 }
 
+// The preset keys. Presets are numbered on the device; the pairs are (page, key); their
+// LED colours are 2 green (the current preset), 3 yellow, 4 unlit (being deleted).
+void expectWhatThePresetKeysSent(const QList<emu::Action>& actions, const QStringList& report)
+{
+    const Steps steps{actions};
+    const std::string lines = report.join('|').toStdString();
+    EXPECT_TRUE(report.contains("presets=1@0:40,2@0:39")) << lines;
+
+    // The first preset key recalls preset 1 to PVW: its two layers take the first free
+    // layer keys, and its key turns green.
+    EXPECT_TRUE(report.contains("presetLoaded=2")) << lines;
+    steps.sent("preset-load",
+               {"Update Model::Preset 1 {3}", "Update Model::Layer 11 {46,48}", "Update Model::Layer 12 {46,48}",
+                "Update Model::Preset 1 {9}"});
+    steps.values("preset-load", "3", {"Model::Preset 1=1"});
+    steps.values("preset-load", "9", {"Model::Preset 1=2"});
+    // SAVE and the third preset key: preset 1 back to yellow, preset 3 made of the first
+    // screen's PVW, bound to that key and green, and the device's key table sent.
+    EXPECT_TRUE(report.contains("presetSaved=1@0:40,2@0:39,3@0:38")) << lines;
+    steps.sent("preset-save", {"Update Model::Preset 1 {9}", "Create Model::Preset 3 {12,5,6}",
+                               "Update Model::Preset 3 {7,9}", "Create Model::ECCommandItem {0}"});
+    steps.values("preset-save", "7", {R"(Model::Preset 3=[{"fields":[0,38],"type":"pair"}])"});
+    steps.values("preset-save", "9", {"Model::Preset 1=3", "Model::Preset 3=2"});
+    // SAVE and the second preset key: preset 2 saved over, nothing made.
+    EXPECT_TRUE(report.contains("presetCovered=1@0:40,2@0:39,3@0:38")) << lines;
+    steps.sent("preset-cover",
+               {"Update Model::Preset 3 {9}", "Update Model::Preset 2 {12,5,6}", "Update Model::Preset 2 {9}"});
+    steps.values("preset-cover", "9", {"Model::Preset 3=3", "Model::Preset 2=2"});
+    // CLEAR and the third preset key: preset 3 deleted, unlit and its key released.
+    EXPECT_TRUE(report.contains("presetCleared=1@0:40,2@0:39")) << lines;
+    steps.sent("preset-clear", {"Update Model::Preset 2 {9}", "Remove Model::Preset 3 {}", "Update Model::Preset 3 {9}",
+                                "Update Model::Preset 3 {10}", "Create Model::ECCommandItem {0}"});
+    steps.values("preset-clear", "10", {R"(Model::Preset 3=[{"fields":[0,38],"type":"pair"}])"});
+    // CLEAR ALL, confirmed: each preset deleted and unlit, then the key table once.
+    EXPECT_TRUE(report.contains("box=Are you sure you want to delete all the presets?")) << lines;
+    EXPECT_TRUE(report.contains("presetsCleared=0")) << lines;
+    steps.sent("preset-clear-all", {"Remove Model::Preset 1 {}", "Update Model::Preset 1 {9}", "Remove Model::Preset 2 {}",
+                                    "Update Model::Preset 2 {9}", "Create Model::ECCommandItem {0}"});
+}
+
 } // namespace
 
 TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
@@ -214,9 +255,10 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-keys.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-freeze.png").isNull());
-    ASSERT_EQ(actions.size(), 19) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 24) << run.report.join('|').toStdString();
     expectWhatTheKeysSent(actions, run.report);
     expectWhatTheEditingKeysSent(actions, run.report);
+    expectWhatThePresetKeysSent(actions, run.report);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

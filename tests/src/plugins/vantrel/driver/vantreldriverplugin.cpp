@@ -1,9 +1,10 @@
 // Test plug-in for the real window with a device. With TIVEN_VANTREL_DRIVE set to an output
 // folder it waits for the device the server reports, opens Settings -> Console, reports what
-// the page shows, writes its picture, clicks screen, layer, input and take keys of the
-// keypad (reporting the model and the device's record count after each, and a picture at
-// the end), opens the pop-up with Ctrl+Q as a user presses it,
-// reports and writes that picture too, and closes the window.
+// the page shows and writes its picture, then clicks the keypad's keys as a user does
+// (screens, layers, inputs, take, the layer editing and program keys, the preset keys),
+// reporting the model and the device's record count after each and writing pictures on
+// the way; then it opens the pop-up with Ctrl+Q as a user presses it, reports and writes
+// that picture too, and closes the window.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -14,6 +15,7 @@
 #include <model/device.h>
 #include <model/layer.h>
 #include <model/objectbrige.h>
+#include <model/preset.h>
 #include <model/screen.h>
 #include <vantrel/consoledisplaywidget.h>
 #include <vantrel/consolefloatwidget.h>
@@ -249,6 +251,55 @@ private:
         tiventest::waitUntil([&] { return screen->getPVWLayers().empty(); });
         report(QStringLiteral("cleared=%1").arg(screen->getPVWLayers().size()));
         reportRecords(QStringLiteral("clear"));
+        presetKeys(device, press);
+    }
+
+    // The preset keys: a preset recalled, one saved into a free key, one saved over, one
+    // deleted, then all deleted.
+    template <typename Press>
+    void presetKeys(const std::shared_ptr<Model::Device>& device, const Press& press)
+    {
+        const auto screen = device->getScreens().front();
+        const auto presets = [&] {
+            QStringList numbers;
+            for (const auto& preset : device->getPresets()) {
+                QStringList pairs;
+                for (const auto& pair : preset->getECKeyPageList())
+                    pairs << QStringLiteral("%1:%2").arg(pair.first).arg(pair.second);
+                numbers << QStringLiteral("%1@%2").arg(preset->getKeyNo()).arg(pairs.join(QLatin1Char('+')));
+            }
+            return numbers.join(QLatin1Char(','));
+        };
+        report(QStringLiteral("presets=%1").arg(presets()));
+        // The first preset key: preset 1 to PVW.
+        press(40);
+        tiventest::waitUntil([&] { return !screen->getPVWLayers().empty(); });
+        report(QStringLiteral("presetLoaded=%1").arg(screen->getPVWLayers().size()));
+        reportRecords(QStringLiteral("preset-load"));
+        // SAVE, then the third preset key, free: a new preset there.
+        const int before = device->getPresets().size();
+        press(97);
+        press(38);
+        tiventest::waitUntil([&] { return device->getPresets().size() > before; });
+        report(QStringLiteral("presetSaved=%1").arg(presets()));
+        reportRecords(QStringLiteral("preset-save"));
+        // SAVE, then the second preset key: saved over preset 2.
+        press(97);
+        press(39);
+        report(QStringLiteral("presetCovered=%1").arg(presets()));
+        reportRecords(QStringLiteral("preset-cover"));
+        // CLEAR, then the third preset key: that preset deleted.
+        const int saved = device->getPresets().size();
+        press(103);
+        press(38);
+        tiventest::waitUntil([&] { return device->getPresets().size() < saved; });
+        report(QStringLiteral("presetCleared=%1").arg(presets()));
+        reportRecords(QStringLiteral("preset-clear"));
+        // CLEAR ALL asks; Yes deletes every preset.
+        press(104);
+        tiventest::waitUntil([&] { return device->getPresets().isEmpty(); });
+        report(QStringLiteral("presetsCleared=%1").arg(device->getPresets().size()));
+        reportRecords(QStringLiteral("preset-clear-all"));
     }
 
     template <typename T>
