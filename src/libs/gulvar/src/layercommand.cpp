@@ -168,7 +168,9 @@ bool LayerCommand::keyReleased(unsigned key, unsigned page)
         }
     }
     if (key == 110) {
-        // Only the effect-time key's own release ends its repeat.
+        // Only the effect-time key's own release ends its repeat. A press that the
+        // guards refused (a modal window open) read no time: its release sends nothing.
+        const bool pressed = !m_timeKeyReleased;
         m_timeKeyReleased = true;
         if (m_keyTimerId >= 0) {
             manager()->cancelTimer(unsigned(m_keyTimerId));
@@ -176,7 +178,8 @@ bool LayerCommand::keyReleased(unsigned key, unsigned page)
         }
         if (!hub()->activeScreen())
             return false;
-        commitEffectTime();
+        if (pressed)
+            commitEffectTime();
     }
     if (isFunKey(key) && key != 138) {
         LED::turnOffLed(key, false);

@@ -7,6 +7,8 @@
 #include <tarvik/layercontrol.h>
 #include <tarvik/screencontrol.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 
 using namespace gulvartest;
@@ -44,6 +46,16 @@ std::shared_ptr<Screen> useScreen2(const Rig& rig)
 std::vector<std::shared_ptr<Layer>> selected(const std::shared_ptr<Screen>& screen)
 {
     return Rig::hub()->selectedLayer(screen);
+}
+
+// The first screen made active, with the given switch time.
+std::shared_ptr<Screen> activeScreenTaking(Rig& rig, double seconds)
+{
+    const auto screen = rig.device->getScreens().front();
+    Rig::hub()->setActivedScreen(screen);
+    QCoreApplication::processEvents();
+    Tarvik::ScreenControl(screen).updateModelData({{Screen::SwitchSpeed, any(seconds)}}, true);
+    return screen;
 }
 
 } // namespace
@@ -310,10 +322,7 @@ TEST_F(ConsoleKeys, EffectTimeWrapsAtTenSecondsInTheRepeatRhythm)
 {
     inFreshProcess([] {
         Rig rig;
-        const auto screen = rig.device->getScreens().front();
-        Rig::hub()->setActivedScreen(screen);
-        QCoreApplication::processEvents();
-        Tarvik::ScreenControl(screen).updateModelData({{Screen::SwitchSpeed, any(9.8)}}, true);
+        const auto screen = activeScreenTaking(rig, 9.8);
         Rig::press(110);
         EXPECT_EQ(LED::getOLEDText(110), "9.9");
         const struct
@@ -337,6 +346,27 @@ TEST_F(ConsoleKeys, EffectTimeWrapsAtTenSecondsInTheRepeatRhythm)
         EXPECT_NEAR(screen->getSwitchEffect().getSpeed(), 0.4, 1e-9);
         Rig::manager()->advanceClock(1000);
         EXPECT_EQ(LED::getOLEDText(110), "0.4") << "the release ends the repeat";
+    });
+}
+
+TEST_F(ConsoleKeys, EffectTimeKeyRefusedUnderAModalWindowSendsNothingAtItsRelease)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = activeScreenTaking(rig, 1.0);
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+        Rig::clearCalls();
+        Rig::click(110);
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Model::Screen", Screen::SwitchSpeed).empty());
+        EXPECT_EQ(screen->getSwitchEffect().getSpeed(), 1.0);
+        dialog.hide();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        Rig::click(110);
+        EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Screen", Screen::SwitchSpeed).size(), 1u);
+        EXPECT_NEAR(screen->getSwitchEffect().getSpeed(), 1.1, 1e-9);
     });
 }
 

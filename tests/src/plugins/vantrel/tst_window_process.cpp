@@ -217,6 +217,23 @@ void expectWhatThePresetKeysSent(const QList<emu::Action>& actions, const QStrin
                                     "Update Model::Preset 2 {9}", "Create Model::ECCommandItem {0}"});
 }
 
+// The function page in the (modal) pop-up: PGM EDIT and SWAP act at once; MIX, TIME and
+// SAVE TO DEVICE refuse while a modal window is open, and send nothing, TIME's release
+// included.
+void expectWhatTheFunctionKeysSent(const QList<emu::Action>& actions, const QStringList& report)
+{
+    const Steps steps{actions};
+    const std::string lines = report.join('|').toStdString();
+    EXPECT_TRUE(report.contains("pgmEdit=1")) << lines;
+    steps.sent("pgm-edit", {"Update Model::Screen 0 {44}"});
+    EXPECT_TRUE(report.contains("swap=1")) << lines;
+    steps.sent("swap", {"Update Model::Device 0 {18}"});
+    steps.sent("mix", {});
+    EXPECT_TRUE(report.contains("time=1>1")) << lines;
+    steps.sent("time", {});
+    steps.sent("save", {});
+}
+
 } // namespace
 
 TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
@@ -255,10 +272,11 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     EXPECT_FALSE(QImage(out + "/tiven-console-popup.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-keys.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-console-freeze.png").isNull());
-    ASSERT_EQ(actions.size(), 24) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 29) << run.report.join('|').toStdString();
     expectWhatTheKeysSent(actions, run.report);
     expectWhatTheEditingKeysSent(actions, run.report);
     expectWhatThePresetKeysSent(actions, run.report);
+    expectWhatTheFunctionKeysSent(actions, run.report);
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }

@@ -332,7 +332,45 @@ private:
         report(QStringLiteral("settingsPanels=%1").arg(visibleCount<Vantrel::Internal::ConsoleFloatWidget>(popup)));
         report(QStringLiteral("popupSize=%1x%2").arg(popup->width()).arg(popup->height()));
         savePicture(popup, QStringLiteral("tiven-console-popup.png"));
+        functionKeys(popup);
         popup->close();
+    }
+
+    // The function page's keys, clicked as a user does: PGM EDIT, SWAP, MIX, TIME and
+    // SAVE TO DEVICE, each followed by what the model shows and the device's record count.
+    // The pop-up is modal: the keys that refuse to act under a modal window stay still.
+    void functionKeys(QWidget* popup)
+    {
+        Vantrel::Internal::SupplementFunctionMode* page = nullptr;
+        for (auto* p : popup->findChildren<Vantrel::Internal::SupplementFunctionMode*>())
+            if (p->isVisible())
+                page = p;
+        auto* hub = Model::object_brige::instance();
+        const auto device = hub->activeDevice();
+        const auto screen = hub->activeScreen();
+        if (!page || !device || !screen)
+            return;
+        const auto press = [this, page](int key) {
+            QWidget* button = page->buttonOfKey(key);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                report(QStringLiteral("noKey=%1").arg(key));
+            tiventest::clickAt(button);
+        };
+        press(121);
+        report(QStringLiteral("pgmEdit=%1").arg(screen->getPGMEditEnable()));
+        reportRecords(QStringLiteral("pgm-edit"));
+        press(128);
+        report(QStringLiteral("swap=%1").arg(device->isSwapPgmPvw()));
+        reportRecords(QStringLiteral("swap"));
+        press(138);
+        report(QStringLiteral("mix=%1").arg(int(screen->getSwitchEffect().getType())));
+        reportRecords(QStringLiteral("mix"));
+        const double speed = screen->getSwitchEffect().getSpeed();
+        press(110);
+        report(QStringLiteral("time=%1>%2").arg(speed).arg(screen->getSwitchEffect().getSpeed()));
+        reportRecords(QStringLiteral("time"));
+        press(122);
+        reportRecords(QStringLiteral("save"));
     }
 
     bool m_popupLooked = false;
