@@ -298,7 +298,7 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     EXPECT_EQ(fromCards->getSlot(2)->getType(), Model::Slot::OutputCard);
     EXPECT_EQ(fromCards->getSlot(4)->getType(), Model::Slot::MVRCard);
     EXPECT_EQ(fromCards->getSlot(1)->getConnectors().size(), 4); // 2xSDI 2xDVI In
-    EXPECT_EQ(fromCards->getSlot(4)->getConnectors().size(), 2);
+    EXPECT_EQ(fromCards->getSlot(4)->getConnectors().size(), 4); // MVR 4xHDMI Out
     EXPECT_EQ(fromCards->getSlot(0)->getOnline(), Model::Slot::Normal);
 
     // A document that fits is taken; one that names other cards, another model, or is

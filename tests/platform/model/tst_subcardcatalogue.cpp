@@ -243,7 +243,8 @@ TEST_F(SubCardCatalogue, aBadSubCardIsLeftOutWithAWarning)
 
 // What the product ships: every listed card is described, every card a device model is
 // fitted with is listed, and each demo model can carry an input, an output and a
-// multiviewer card; the switchable input card offers two modes.
+// multiviewer card that the multiviewer can be switched on on; the switchable input card
+// offers two modes.
 TEST_F(SubCardCatalogue, theShippedCatalogueDescribesTheCardsOfTheShippedModels)
 {
     QString error;
@@ -271,6 +272,15 @@ TEST_F(SubCardCatalogue, theShippedCatalogueDescribesTheCardsOfTheShippedModels)
         for (const auto* list : {&model.inputSubCards, &model.outputSubCards, &model.mvrSlotSubCards})
             for (const s_SubCardConfig& card : *list)
                 EXPECT_TRUE(listed.contains(card.modelId)) << card.modelId;
+        // The multiviewer is switched on only on a card of exactly four connectors, and
+        // claims the connectors the model lists for it.
+        for (const s_SubCardConfig& entry : model.mvrSlotSubCards) {
+            const s_SubCard* card = catalogue->findSubCardByModelId(entry.modelId);
+            ASSERT_TRUE(card) << entry.modelId;
+            EXPECT_EQ(card->cardConnectors.size(), 4) << entry.modelId;
+            for (const auto& connector : model.mvrConnectors)
+                EXPECT_TRUE(card->cardConnectors.contains(connector.first)) << entry.modelId << " " << int(connector.first);
+        }
     }
     // The outputs of one card get a name each: a drag and the screen's output list name
     // them by it.

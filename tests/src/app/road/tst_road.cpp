@@ -179,7 +179,9 @@ TEST_F(Road, aNewUserWalksTheRoadAndARestartReadsItBackFromTheDevices)
         int changes;
         const char* what;
     } sends[] = {
-        {"added", 2 * inputs + outputCount, "each input and output created, each input's key"},
+        // ...and then the multiviewer opened: the output on its card removed, the switch,
+        // the output back on the card's AUX connector, both multiviewers' background.
+        {"added", 2 * inputs + outputCount + 5, "each input and output created, each input's key, the multiviewer"},
         // Create; name and grid; per output its cell (the first stands at the origin
         // already); the physical size once before the mosaic (the same after the second
         // join); the mosaic; the second output's z-order (the first has 0); the canvas

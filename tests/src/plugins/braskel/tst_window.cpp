@@ -112,12 +112,21 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
         EXPECT_GT(inputs, 0) << ip;
         const int outputs = emu::documentOf(device).value("outputs").toArray().size();
         const std::string what = ip + std::string(": ") + emu::describeAll(received).join(" | ").toStdString();
-        // Each input and output created once, each input given its key once; the page's
-        // rename of the active device is the only other change.
+        // Each input and output created once, each input given its key once; then the
+        // multiviewer, which the model opens by itself, is switched on: the output on its
+        // card goes, the device is told, the output comes back on the card's AUX connector
+        // and both multiviewers get their background. The page's rename of the active
+        // device is the only other change.
         EXPECT_EQ(emu::count(received, "Create Model::Input"), inputs) << what;
-        EXPECT_EQ(emu::count(received, "Create Model::Output"), outputs) << what;
+        EXPECT_EQ(emu::count(received, "Create Model::Output"), outputs + 1) << what;
         EXPECT_EQ(emu::count(received, "Update Model::Input"), inputs) << what;
-        EXPECT_EQ(emu::changes(received).size(), 2 * inputs + outputs + (QLatin1String(ip) == "127.0.0.3" ? 1 : 0))
+        EXPECT_TRUE(emu::describeAll(emu::changes(received))
+                        .join(" | ")
+                        .contains("Remove Model::Output 9 {} | Update Model::Device 0 {6} | Create Model::Output 9 {} | "
+                                  "Update Model::MVR 0 {9} | Update Model::MVR 2 {9}"))
+            << what;
+        EXPECT_EQ(emu::changes(received).size(),
+                  2 * inputs + outputs + 5 + (QLatin1String(ip) == "127.0.0.3" ? 1 : 0))
             << what;
         EXPECT_TRUE(emu::repeats(received).isEmpty()) << ip << ": " << emu::repeats(received).join(" | ").toStdString();
     }

@@ -1,14 +1,18 @@
 // The real Tiven of the build, offscreen, with an emulated device of the demo model
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
-// mode, and "exit" hides its tab again. LAN discovery needs a network of the test's own
+// mode, whose ageing page loads the device with one click of its configuration button
+// (the emulated sources of the first input card have a signal), and "exit" hides its tab
+// again. LAN discovery needs a network of the test's own
 // (root). The test plug-in adds the listed device on the device page.
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "emulatorstate.h"
 #include "tiveninstall.h"
 
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -25,8 +29,20 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString stateFile = install.path("tmp/devices.json");
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   {"--count", "1", "--first-host", "2", "--model", "7506", "--state-file", stateFile});
+    // The sources on the first input card have a signal, so the ageing test has inputs to
+    // load the device with.
+    const QString stateIn = install.path("tmp/state-in.json");
+    {
+        QJsonArray connectors;
+        for (int c = 0; c < 4; ++c)
+            connectors.append(QJsonObject{{"slot", 0}, {"connector", c}, {"signal", true},
+                                          {"size", QJsonArray{1920, 1080}}, {"refresh", 60}});
+        QFile file(stateIn);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"connectors", connectors}}).toJson());
+    }
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), {"--count", "1", "--first-host", "2", "--model", "7506",
+                                                                "--state-file", stateFile, "--state-in", stateIn});
     ASSERT_TRUE(emulator.waitForStarted(10000));
 
     const QString out = tiventest::testOutputSubfolder("vorrel", "window");
@@ -50,6 +66,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("afterExit=Vorrel")) << report;
     EXPECT_FALSE(QImage(out + "/tiven-devicetest.png").isNull());
     EXPECT_FALSE(QImage(out + "/tiven-vorrel.png").isNull());
+    EXPECT_FALSE(QImage(out + "/tiven-ageing.png").isNull());
 
     // Ctrl+N on the device page asked the device for its self-test once, and only then
     // did the test mode set the device up; nothing of it went out twice in a row.
@@ -57,7 +74,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 2) << report;
+    ASSERT_EQ(actions.size(), 4) << report;
     const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
     const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
     const std::string records = emu::describeAll(entered).join(" | ").toStdString();
@@ -66,4 +83,53 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_EQ(emu::describe(entered.first().toObject()), "Update Model::Device 0 {22,23}") << records;
     EXPECT_EQ(emu::count(entered, "Update Model::Device 0 {22,23}"), 1) << records;
     EXPECT_EQ(emu::repeats(entered).join(" | ").toStdString(), "") << records;
+
+    // The ageing page's one-button configuration loads the device in the steps' order:
+    // test patterns off, the outputs' timing, one screen per output card, the AUX screen
+    // with its layer, the inputs' and outputs' colours, the three presets, the
+    // multiviewer windows (eight inputs, two screens' PGM).
+    EXPECT_TRUE(run.report.contains("ageingStatus=Configuration finished")) << report;
+    const QJsonArray config = emu::actionNamed(actions, "ageing-config").records;
+    const std::string configured = emu::describeAll(config).join(" | ").toStdString();
+    const auto at = [&](const char* kind, const char* modelClass, const char* key) {
+        return emu::find(config, 0, kind, modelClass,
+                         [key](const QJsonObject& keys) { return !key || keys.contains(key); });
+    };
+    const auto countOf = [&](const QString& what, const QString& keys) {
+        int n = 0;
+        for (const QJsonValue& record : config) {
+            const QString text = emu::describe(record.toObject());
+            n += text.startsWith(what) && text.endsWith(keys);
+        }
+        return n;
+    };
+    const QList<int> steps = {at("Update", "Model::Output", "1"),       at("Update", "Model::Output", "18"),
+                              at("Create", "Model::Screen", nullptr),   at("Create", "Model::AuxScreen", "9"),
+                              at("Create", "Model::AuxLayer", "0"),     at("Update", "Model::Input", "18"),
+                              at("Update", "Model::Output", "20"),      at("Create", "Model::Preset", "6"),
+                              at("Create", "Model::MVRItem", "12")};
+    for (int i = 0; i < steps.size(); ++i) {
+        EXPECT_GE(steps.at(i), 0) << i << ": " << configured;
+        if (i > 0)
+            EXPECT_GT(steps.at(i), steps.at(i - 1)) << i << ": " << configured;
+    }
+    // Nine outputs: each one test pattern, one timing and one colour.
+    for (const char* keys : {" {1,4,5,6}", " {18}", " {20,21,22,23,24}"})
+        EXPECT_EQ(countOf("Update Model::Output", keys), 9) << keys << ": " << configured;
+    EXPECT_EQ(emu::count(config, "Create Model::Screen"), 2) << configured;
+    EXPECT_EQ(emu::count(config, "Create Model::AuxScreen"), 1) << configured;
+    QStringList presets;
+    for (const QJsonValue& record : config)
+        if (emu::describe(record.toObject()).startsWith("Create Model::Preset"))
+            presets << emu::describe(record.toObject());
+    EXPECT_EQ(presets, QStringList({"Create Model::Preset 2 {12,5,6}", "Create Model::Preset 128 {12,5,6}",
+                                    "Create Model::Preset 1 {12,5,6}"}));
+    // Eight full-screen layers of the first input on PGM and eight of the second on PVW,
+    // on both screens, once for each of the two fills.
+    EXPECT_EQ(countOf("Update Model::Screen", " {18}"), 32) << configured;
+    EXPECT_EQ(countOf("Update Model::Screen", " {17}"), 32) << configured;
+    EXPECT_EQ(emu::count(config, "Create Model::MVRItem"), 10) << configured;
+    // Nothing goes out twice in a row but the key table, which each preset's key sends.
+    for (const QString& repeat : emu::repeats(config))
+        EXPECT_EQ(repeat, "Create Model::ECCommandItem {0}") << configured;
 }

@@ -1,8 +1,9 @@
 // Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
 // output folder it waits for the synchronised active device, opens the settings page
 // "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
-// Next; boxes are answered Yes or OK), leaves it with "exit", reports what it saw, writes
-// pictures of the window and closes it.
+// Next; boxes are answered Yes or OK), clicks the ageing page's configuration button,
+// leaves the mode with "exit", reports what it saw, writes pictures of the window and
+// closes it.
 //
 // The device's model description comes from the shipped catalogue; the report says
 // "catalogue=missing" when the window has none for it.
@@ -17,6 +18,7 @@
 #include <model/device.h>
 #include <model/slot.h>
 #include <model/objectbrige.h>
+#include <vorrel/ageingtest.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
 
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -74,6 +77,31 @@ private:
         reportRecords(QStringLiteral("test-mode"));
     }
 
+    // The ageing page, and its one-button configuration clicked as a user does.
+    void configureForAgeing(QWidget* window, Vorrel::Internal::TestPanelWidget* panel)
+    {
+        tiventest::clickAt(panel->ageingButton());
+        Vorrel::Internal::AgeingTest* page = panel->ageingTest();
+        if (!tiventest::waitUntil([page] { return page && page->isVisible(); })) {
+            report(QStringLiteral("noAgeingPage"));
+            return;
+        }
+        reportRecords(QStringLiteral("ageing-page"));
+        auto* config = page->findChild<QPushButton*>(QStringLiteral("pushButton_config"));
+        auto* status = page->findChild<QLabel*>(QStringLiteral("label_config"));
+        if (!config || !status)
+            return;
+        // The status line says the configuration runs ("...") until it ended or failed.
+        const QString before = status->text();
+        tiventest::clickAt(config);
+        tiventest::waitUntil([status, before] {
+            return status->text() != before && !status->text().endsWith(QLatin1String("..."));
+        }, 60000);
+        report(QStringLiteral("ageingStatus=%1").arg(status->text()));
+        reportRecords(QStringLiteral("ageing-config"));
+        savePicture(window, QStringLiteral("tiven-ageing.png"));
+    }
+
     void drive(QWidget* window) override
     {
         const auto device = Model::object_brige::instance()->activeDevice();
@@ -114,8 +142,10 @@ private:
         report(QStringLiteral("vorrelVisible=%1").arg(vorrelTabVisible() ? 1 : 0));
         savePicture(window, QStringLiteral("tiven-vorrel.png"));
         if (Vorrel::VorrelPlugin* vorrel = Vorrel::VorrelPlugin::instance())
-            if (vorrel->panel())
+            if (vorrel->panel()) {
+                configureForAgeing(window, vorrel->panel());
                 tiventest::clickNow(vorrel->panel()->exitButton());
+            }
         wait(300);
         report(QStringLiteral("afterExit=%1").arg(Core::ModeManager::currentMode().toString()));
         report(QStringLiteral("vorrelVisibleAfter=%1").arg(vorrelTabVisible() ? 1 : 0));
