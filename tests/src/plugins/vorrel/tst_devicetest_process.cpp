@@ -2,7 +2,8 @@
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
 // mode, whose ageing page loads the device with one click of its configuration button
-// (the emulated sources of the first input card have a signal), and "exit" hides its tab
+// (the emulated sources of the first input card have a signal) and runs its switching test,
+// and "exit" hides its tab
 // again. LAN discovery needs a network of the test's own
 // (root). The test plug-in adds the listed device on the device page.
 #include "privatenetwork.h"
@@ -74,7 +75,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 4) << report;
+    ASSERT_EQ(actions.size(), 5) << report;
     const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
     const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
     const std::string records = emu::describeAll(entered).join(" | ").toStdString();
@@ -132,4 +133,35 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     // Nothing goes out twice in a row but the key table, which each preset's key sends.
     for (const QString& repeat : emu::repeats(config))
         EXPECT_EQ(repeat, "Create Model::ECCommandItem {0}") << configured;
+
+    // Start, with the ticks shortened: three take ticks (the inputs under test come to
+    // PGM in turn on both screens), then presets 1, 2, 128 (with the outputs' test pattern
+    // on) and 1 again, each taken on both screens; the run ends with Start enabled.
+    EXPECT_TRUE(run.report.contains("ageingRunning=1")) << report;
+    EXPECT_TRUE(run.report.contains("ageingRun=4/0")) << report;
+    const QJsonArray ran = emu::actionNamed(actions, "ageing-run").records;
+    const std::string walked = emu::describeAll(ran).join(" | ").toStdString();
+    QStringList afterLoads;
+    QStringList patterns;
+    int takesBeforePresets = 0;
+    bool presetsStarted = false;
+    for (int i = 0; i < ran.size(); ++i) {
+        const QString text = emu::describe(ran.at(i).toObject());
+        if (text.startsWith("Update Model::Preset")) {
+            presetsStarted = true;
+            afterLoads << text + " > " + emu::describe(ran.at(i + 1).toObject()) + " > "
+                              + emu::describe(ran.at(i + 2).toObject());
+        }
+        if (text.startsWith("Batch Model::Screen") && text.endsWith("{6}") && !presetsStarted)
+            ++takesBeforePresets;
+        if (text == "Update Model::Output 0 {1,4,5,6}")
+            patterns << QString::number(emu::keysOf(ran.at(i).toObject()).value("1").toInt());
+    }
+    EXPECT_EQ(takesBeforePresets, 6) << walked;
+    EXPECT_EQ(afterLoads, QStringList({"Update Model::Preset 1 {4} > Batch Model::Screen 0 {6} > Batch Model::Screen 1 {6}",
+                                       "Update Model::Preset 2 {4} > Batch Model::Screen 0 {6} > Batch Model::Screen 1 {6}",
+                                       "Update Model::Preset 128 {4} > Batch Model::Screen 0 {6} > Batch Model::Screen 1 {6}",
+                                       "Update Model::Preset 1 {4} > Batch Model::Screen 0 {6} > Batch Model::Screen 1 {6}"}))
+        << walked;
+    EXPECT_EQ(patterns, QStringList({"65535", "5", "65535"})) << walked;
 }

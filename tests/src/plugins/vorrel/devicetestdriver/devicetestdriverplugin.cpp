@@ -1,7 +1,7 @@
 // Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
 // output folder it waits for the synchronised active device, opens the settings page
 // "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
-// Next; boxes are answered Yes or OK), clicks the ageing page's configuration button,
+// Next; boxes are answered Yes or OK), clicks the ageing page's configuration button and Start,
 // leaves the mode with "exit", reports what it saw, writes pictures of the window and
 // closes it.
 //
@@ -100,6 +100,18 @@ private:
         report(QStringLiteral("ageingStatus=%1").arg(status->text()));
         reportRecords(QStringLiteral("ageing-config"));
         savePicture(window, QStringLiteral("tiven-ageing.png"));
+
+        // Start: the unattended run, its ticks shortened from 5 and 8 s; it ends with Start
+        // enabled again.
+        auto* start = page->findChild<QPushButton*>(QStringLiteral("StartTest"));
+        if (!start || !start->isEnabled())
+            return;
+        page->setIntervals(250, 400);
+        tiventest::clickAt(start);
+        report(QStringLiteral("ageingRunning=%1").arg(page->isRunning()));
+        tiventest::waitUntil([page, start] { return !page->isRunning() && start->isEnabled(); }, 60000);
+        report(QStringLiteral("ageingRun=%1/%2").arg(page->presetStep()).arg(page->inputIndex()));
+        reportRecords(QStringLiteral("ageing-run"));
     }
 
     void drive(QWidget* window) override
