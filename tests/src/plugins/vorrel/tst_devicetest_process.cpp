@@ -2,10 +2,9 @@
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
 // mode, whose ageing page loads the device with one click of its configuration button
-// (the emulated sources of the first input card have a signal) and runs its switching test,
-// and "exit" hides its tab
-// again. LAN discovery needs a network of the test's own
-// (root). The test plug-in adds the listed device on the device page.
+// (the emulated sources of the first input card have a signal) and runs its switching
+// test; "exit" hides the mode's tab again. LAN discovery needs a network of the test's
+// own (root). The test plug-in adds the listed device on the device page.
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "emulatorstate.h"
