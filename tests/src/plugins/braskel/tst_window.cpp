@@ -69,6 +69,7 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     const QString out = tiventest::testOutputSubfolder("braskel", "window");
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_BRASKEL_DRIVE", out);
+    tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     QFile::remove(out + "/adddevice.png");
     QFile::remove(out + "/property.png");
     const tiventest::TivenRun run = install.run(QStringLiteral(BRASKELDRIVER_FOLDER), out, env);
@@ -107,12 +108,14 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
     EXPECT_EQ(renames, 1) << records;
     for (const char* ip : {"127.0.0.2", "127.0.0.3"}) {
         const QJsonObject device = emu::deviceAt(state, ip);
-        const QJsonArray received = emu::operations(emu::commandsOf(device));
+        const QList<emu::Action> steps = emu::actionsAt(state, run.report, ip);
+        const QJsonArray received = emu::actionNamed(steps, "mvr-before").records;
         const int inputs = emu::documentOf(device).value("inputs").toArray().size();
         EXPECT_GT(inputs, 0) << ip;
         const int outputs = emu::documentOf(device).value("outputs").toArray().size();
         const std::string what = ip + std::string(": ") + emu::describeAll(received).join(" | ").toStdString();
-        // Each input and output created once, each input given its key once; then the
+        // Up to the MVR button's clicks (below): each input and output created once, each
+        // input given its key once; then the
         // multiviewer, which the model opens by itself, is switched on: the output on its
         // card goes, the device is told, the output comes back on the card's AUX connector
         // and both multiviewers get their background. The page's rename of the active
@@ -129,6 +132,26 @@ TEST_F(BraskelWindow, plusListsBothFoundDevicesAndConfirmAddsThem)
                   2 * inputs + outputs + 5 + (QLatin1String(ip) == "127.0.0.3" ? 1 : 0))
             << what;
         EXPECT_TRUE(emu::repeats(received).isEmpty()) << ip << ": " << emu::repeats(received).join(" | ").toStdString();
+    }
+    // The panel's MVR button, clicked twice on the active device: off, the freed
+    // connectors of its card get outputs; on, the card's outputs go and the one on its AUX
+    // connector comes back; each switch gives both multiviewers their background again.
+    EXPECT_TRUE(run.report.contains("mvr=1")) << report;
+    EXPECT_TRUE(run.report.contains("mvrOff=0/12")) << report;
+    EXPECT_TRUE(run.report.contains("mvrOn=1/9")) << report;
+    const QList<emu::Action> active = emu::actionsAt(state, run.report, "127.0.0.3");
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(active, "mvr-off").records).join(" | ").toStdString(),
+              "Update Model::Device 0 {6} | Create Model::Output 8 {} | Create Model::Output 10 {} | "
+              "Create Model::Output 11 {} | Update Model::MVR 0 {9} | Update Model::MVR 2 {9}");
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(active, "mvr-on").records).join(" | ").toStdString(),
+              "Remove Model::Output 8 {} | Remove Model::Output 9 {} | Remove Model::Output 10 {} | "
+              "Remove Model::Output 11 {} | Update Model::Device 0 {6} | Create Model::Output 9 {} | "
+              "Update Model::MVR 0 {9} | Update Model::MVR 2 {9}");
+    for (const char* step : {"mvr-off", "mvr-on"}) {
+        const QJsonArray records = emu::actionNamed(active, step).records;
+        const int at = emu::find(records, 0, "Update", "Model::Device");
+        ASSERT_GE(at, 0) << step;
+        EXPECT_EQ(emu::keysOf(records.at(at).toObject()).value("6").toBool(), QLatin1String(step) == "mvr-on") << step;
     }
     // The hand-made "Studio" with its one card, offline, next to the two found devices.
     EXPECT_TRUE(run.report.contains("rows=3")) << report;

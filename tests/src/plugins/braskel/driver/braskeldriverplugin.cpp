@@ -2,8 +2,9 @@
 // folder it waits for the server link, opens Configuration > Device, presses the strip's
 // "+" the way a user would, reports the listed rows and the header, writes adddevice.png,
 // confirms, reports the model's devices and the active one, writes centre.png, opens the
-// property pop-up with Ctrl+Q's action, writes property.png, adds the hand-made device
-// "Studio" with one card through "+" and the form, and closes.
+// property pop-up with Ctrl+Q's action, writes property.png, clicks the panel's MVR
+// button twice, adds the hand-made device "Studio" with one card through "+" and the
+// form, and closes.
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <zelkwidgets/iplineedit.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <quisp/captionbuttonsgraphicsitem.h>
 #include <quisp/devicepanelgraphicsscene.h>
 
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QDeadlineTimer>
+#include <QGraphicsView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -194,6 +197,10 @@ private:
             BraskelCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
             if (!page)
                 return;
+            if (!m_mvrSwitched) {
+                m_mvrSwitched = true;
+                switchMultiviewer(page);
+            }
             // "+" again, for a hand-made device.
             tiventest::userClick(page->deviceStrip()->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd));
             m_step = 6;
@@ -253,6 +260,38 @@ private:
         }
     }
 
+    // The panel's MVR button clicked where it is drawn, twice: the active device's
+    // multiviewer off, then on again; the device's record count after each.
+    void switchMultiviewer(BraskelCenterWidget* page)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        QGraphicsView* view = nullptr;
+        for (auto* v : page->findChildren<QGraphicsView*>())
+            if (v->isVisible() && qobject_cast<Quisp::DevicePanelGraphicsScene*>(v->scene()))
+                view = v;
+        if (!device || !view) {
+            report(QStringLiteral("noPanel"));
+            return;
+        }
+        auto* scene = static_cast<Quisp::DevicePanelGraphicsScene*>(view->scene());
+        const auto click = [&] {
+            const QRectF button = scene->captionItem()->buttonRects().value(Quisp::CaptionButtonsGraphicsItem::MvrButton);
+            if (button.isEmpty())
+                report(QStringLiteral("noMvrButton"));
+            tiventest::clickAt(view->viewport(), view->mapFromScene(button.center()));
+        };
+        report(QStringLiteral("mvr=%1").arg(device->getMVREnabled()));
+        reportRecords(QStringLiteral("mvr-before"));
+        click();
+        tiventest::waitUntil([&] { return !device->getMVREnabled(); });
+        report(QStringLiteral("mvrOff=%1/%2").arg(device->getMVREnabled()).arg(device->getOutputs().size()));
+        reportRecords(QStringLiteral("mvr-off"));
+        click();
+        tiventest::waitUntil([&] { return device->getMVREnabled(); });
+        report(QStringLiteral("mvrOn=%1/%2").arg(device->getMVREnabled()).arg(device->getOutputs().size()));
+        reportRecords(QStringLiteral("mvr-on"));
+    }
+
     // The shipped catalogue names its input card but does not describe its connectors;
     // the test gives it four HDMI connectors so that a hand-made device can carry it.
     static constexpr quint16 kTestInputCard = 0x1001;
@@ -290,6 +329,7 @@ private:
     int m_step = 0;
     int m_rows = 0;
     int m_polls = 0;
+    bool m_mvrSwitched = false;
 };
 
 #include "braskeldriverplugin.moc"
