@@ -21,7 +21,8 @@ namespace tiventest {
 class EmulatedDemoInstall
 {
 public:
-    EmulatedDemoInstall()
+    // `extra`: further emulator options (a refusal, say).
+    explicit EmulatedDemoInstall(const QStringList& extra = {})
     {
         if (!skip.isEmpty() || !install.isReady())
             return;
@@ -32,7 +33,7 @@ public:
         emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
                        Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator")))
-                           << QStringLiteral("--state-file") << stateFile());
+                           << QStringLiteral("--state-file") << stateFile() << extra);
         m_ready = emulator.waitForStarted(10000);
     }
     ~EmulatedDemoInstall() { stopEmulator(); }

@@ -280,3 +280,29 @@ TEST(VantrelWindow, settingsConsoleAndItsPopupWithAnEmulatedDevice)
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 }
+
+// SCREEN 03 on a device that refuses to make a screen: the refused screen is not kept,
+// the active screen stays, and the device gets nothing after the refusal.
+TEST(VantrelWindow, aScreenKeyTheDeviceRefusesLeavesNoScreenBehind)
+{
+    tiventest::EmulatedDemoInstall demo({"--refuse", "Create:Model::Screen"});
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    const QString out = tiventest::testOutputSubfolder("vantrel", "refused");
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_VANTREL_DRIVE", out);
+    env.insert("TIVEN_VANTREL_REFUSED_SCREEN", "1");
+    const tiventest::TivenRun run = demo.install.run(QStringLiteral(DRIVER_FOLDER), out, env);
+    const QList<emu::Action> actions = demo.actions(run.report);
+    demo.stopEmulator();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains("refused=2>2 Screen 1,Screen 2 active=kept")) << report;
+    EXPECT_FALSE(QImage(out + "/tiven-console-refused.png").isNull());
+    // The one record the key sent is the create the device refused.
+    const QJsonArray refused = emu::actionNamed(actions, "refused").records;
+    ASSERT_EQ(refused.size(), 1) << all(emu::describeAll(refused));
+    EXPECT_EQ(emu::describe(refused.first().toObject()), "Create Model::Screen 2 {}");
+    EXPECT_EQ(refused.first().toObject().value("verdict").toString(), "refused");
+}

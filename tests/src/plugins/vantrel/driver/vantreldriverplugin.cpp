@@ -74,6 +74,11 @@ private:
                 keys = pad->keyButtonCount();
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
+        if (qEnvironmentVariableIsSet("TIVEN_VANTREL_REFUSED_SCREEN")) {
+            refusedScreen(window, device);
+            finish(window);
+            return;
+        }
         pressKeys(window, device);
 
         // The pop-up may run its own event loop: look at it from a timer once it shows its
@@ -85,6 +90,33 @@ private:
             report(QStringLiteral("popupNotLooked"));
         reportRecords(QStringLiteral("viewed"));
         finish(window);
+    }
+
+    // SCREEN 03, bound to no screen, on a device that refuses to make screens.
+    void refusedScreen(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = nullptr;
+        for (auto* p : window->findChildren<Vantrel::Internal::keypad*>())
+            if (p->isVisible())
+                pad = p;
+        if (!pad || !device)
+            return;
+        auto* hub = Model::object_brige::instance();
+        const auto active = hub->activeScreen();
+        const size_t screens = device->getScreens().size();
+        tiventest::clickAt(pad->buttonOfKey(27));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QStringList names;
+        for (const auto& screen : device->getScreens())
+            names << screen->getName();
+        report(QStringLiteral("refused=%1>%2 %3 active=%4")
+                   .arg(screens)
+                   .arg(device->getScreens().size())
+                   .arg(names.join(QLatin1Char(',')))
+                   .arg(hub->activeScreen() == active ? QStringLiteral("kept") : QStringLiteral("changed")));
+        savePicture(window, QStringLiteral("tiven-console-refused.png"));
+        reportRecords(QStringLiteral("refused"));
     }
 
     // The replica's keys clicked where they are drawn, as a user does, each followed by
