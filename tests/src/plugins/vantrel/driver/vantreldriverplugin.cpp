@@ -92,13 +92,19 @@ private:
         finish(window);
     }
 
-    // SCREEN 03, bound to no screen, on a device that refuses to make screens.
-    void refusedScreen(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    static Vantrel::Internal::keypad* shownKeypad(QWidget* window)
     {
         Vantrel::Internal::keypad* pad = nullptr;
         for (auto* p : window->findChildren<Vantrel::Internal::keypad*>())
             if (p->isVisible())
                 pad = p;
+        return pad;
+    }
+
+    // SCREEN 03, bound to no screen, on a device that refuses to make screens.
+    void refusedScreen(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(window);
         if (!pad || !device)
             return;
         auto* hub = Model::object_brige::instance();
@@ -123,10 +129,7 @@ private:
     // what the model shows and the device's record count.
     void pressKeys(QWidget* window, const std::shared_ptr<Model::Device>& device)
     {
-        Vantrel::Internal::keypad* pad = nullptr;
-        for (auto* p : window->findChildren<Vantrel::Internal::keypad*>())
-            if (p->isVisible())
-                pad = p;
+        Vantrel::Internal::keypad* pad = shownKeypad(window);
         if (!pad || !device)
             return;
         auto* hub = Model::object_brige::instance();
