@@ -1,7 +1,8 @@
 // The real Tiven of the build, offscreen, with an emulated device of the demo model
 // found through the real KorvoServer: the settings page "Device Test" lists the device,
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
-// mode, whose ageing page loads the device with one click of its configuration button
+// mode, whose interface test is walked connector by connector with Return and whose
+// ageing page loads the device with one click of its configuration button
 // (the emulated sources of the first input card have a signal) and runs its switching
 // test; "exit" hides the mode's tab again. LAN discovery needs a network of the test's
 // own (root). The test plug-in adds the listed device on the device page.
@@ -74,7 +75,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 5) << report;
+    ASSERT_EQ(actions.size(), 26) << report;
     const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
     const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
     const std::string records = emu::describeAll(entered).join(" | ").toStdString();
@@ -95,14 +96,15 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
         return emu::find(config, 0, kind, modelClass,
                          [key](const QJsonObject& keys) { return !key || keys.contains(key); });
     };
-    const auto countOf = [&](const QString& what, const QString& keys) {
+    const auto countIn = [](const QJsonArray& records, const QString& what, const QString& keys) {
         int n = 0;
-        for (const QJsonValue& record : config) {
+        for (const QJsonValue& record : records) {
             const QString text = emu::describe(record.toObject());
             n += text.startsWith(what) && text.endsWith(keys);
         }
         return n;
     };
+    const auto countOf = [&](const QString& what, const QString& keys) { return countIn(config, what, keys); };
     const QList<int> steps = {at("Update", "Model::Output", "1"),       at("Update", "Model::Output", "18"),
                               at("Create", "Model::Screen", nullptr),   at("Create", "Model::AuxScreen", "9"),
                               at("Create", "Model::AuxLayer", "0"),     at("Update", "Model::Input", "18"),
@@ -163,4 +165,38 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
                                        "Update Model::Preset 1 {4} > Batch Model::Screen 0 {6} > Batch Model::Screen 1 {6}"}))
         << walked;
     EXPECT_EQ(patterns, QStringList({"65535", "5", "65535"})) << walked;
+
+    // The interface test, walked with Return: the eight inputs, then the eight outputs of
+    // the two output cards, each on a screen of its own that replaces the one before;
+    // then the multiviewer card: its first multiviewer connector as a window of the first
+    // input on MVR 1, its AUX connector as an AUX screen, its second multiviewer connector
+    // on MVR 2 (the AUX screen and the window before it removed); then the walk starts
+    // again at the first input.
+    const auto stepOf = [&](int i) { return emu::actionNamed(actions, QStringLiteral("interface-%1").arg(i)).records; };
+    const QStringList under = {"0:1", "0:2", "0:3", "1:0", "1:1", "1:2", "1:3", "2:0", "2:1", "2:2",
+                               "2:3", "3:0", "3:1", "3:2", "3:3", "4:0", "4:1", "4:2", "0:0", "0:1"};
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_TRUE(run.report.contains(QStringLiteral("interface-%1=%2").arg(i).arg(under.at(i - 1)))) << i << " " << report;
+        if (i > 15 && i < 19)
+            continue;
+        const QJsonArray step = stepOf(i);
+        const std::string what = std::to_string(i) + ": " + emu::describeAll(step).join(" | ").toStdString();
+        EXPECT_EQ(emu::count(step, "Create Model::Screen"), 1) << what;
+        EXPECT_EQ(emu::count(step, "Remove Model::Screen"), i == 19 ? 0 : 1) << what;
+        EXPECT_EQ(countIn(step, "Batch Model::Screen", "{6}"), 1) << what;
+    }
+    const auto described = [&](int i) { return emu::describeAll(stepOf(i)).join(" | ").toStdString(); };
+    EXPECT_EQ(described(16), "Batch Model::Screen 0 {20} | Batch Model::Screen 0 {19} | Update Model::Layer 1 {48,49} | "
+                         "Remove Model::Screen 0 {} | Update Model::Screen 0 {26} | Update Model::Screen 0 {27} | "
+                         "Create Model::MVRItem 0 {12} | Update Model::MVRItem 0 {2,3}");
+    EXPECT_EQ(described(17), "Create Model::AuxScreen 0 {9} | Update Model::Output 9 {15} | Update Model::AuxScreen 0 {4,5} | "
+                         "Update Model::AuxScreen 0 {3,8} | Create Model::AuxLayer 256 {0}");
+    EXPECT_EQ(described(18), "Remove Model::AuxLayer 256 {} | Remove Model::AuxScreen 0 {} | Remove Model::MVRItem 0 {} | "
+                         "Create Model::MVRItem 0 {12} | Update Model::MVRItem 0 {2,3}");
+    for (int i : {16, 18}) {
+        const QJsonObject made = stepOf(i).at(i == 16 ? 6 : 3).toObject();
+        EXPECT_EQ(made.value("operations").toArray().first().toObject().value("parent").toObject().value("key").toInt(),
+                  i == 16 ? 0 : 2)
+            << i;
+    }
 }

@@ -1,8 +1,8 @@
 // Test plug-in for the real window with a device. With TIVEN_DEVICETEST_DRIVE set to an
 // output folder it waits for the synchronised active device, opens the settings page
 // "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
-// Next; boxes are answered Yes or OK), clicks the ageing page's configuration button and
-// Start, leaves the mode with "exit", reports what it saw, writes pictures of the window
+// Next; boxes are answered Yes or OK), presses Return twenty times on the interface
+// test, clicks the ageing page's configuration button and Start, leaves the mode with "exit", reports what it saw, writes pictures of the window
 // and closes it.
 //
 // The device's model description comes from the shipped catalogue; the report says
@@ -19,6 +19,7 @@
 #include <model/slot.h>
 #include <model/objectbrige.h>
 #include <vorrel/ageingtest.h>
+#include <vorrel/interfacetest.h>
 #include <vorrel/testpanelwidget.h>
 #include <vorrel/vorrelplugin.h>
 
@@ -30,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +77,35 @@ private:
             report(QStringLiteral("testModeNotEntered"));
         wait(300);
         reportRecords(QStringLiteral("test-mode"));
+    }
+
+    // The interface test: Return on the page, as a user presses it, moves to the next
+    // connector; after each, the connector under test (slot:connector) and the records.
+    void walkInterfaces(Vorrel::Internal::TestPanelWidget* panel)
+    {
+        Vorrel::Internal::InterfaceTest* page = panel->interfaceTest();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!page || !page->isVisible() || !device) {
+            report(QStringLiteral("noInterfaceTest"));
+            return;
+        }
+        const auto marked = [&] {
+            QStringList under;
+            for (const auto& slot : device->getSlots())
+                for (const auto& connector : slot->getConnectors())
+                    if (connector->getStatus() == 2)
+                        under << QStringLiteral("%1:%2").arg(slot->getPos()).arg(connector->getPosition());
+            return under.join(QLatin1Char(','));
+        };
+        report(QStringLiteral("interface-0=%1").arg(marked()));
+        reportRecords(QStringLiteral("interface-0"));
+        for (int i = 1; i <= 20; ++i) {
+            page->setFocus();
+            QTest::keyClick(page, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            report(QStringLiteral("interface-%1=%2").arg(i).arg(marked()));
+            reportRecords(QStringLiteral("interface-%1").arg(i));
+        }
     }
 
     // The ageing page, and its one-button configuration clicked as a user does.
@@ -155,6 +186,7 @@ private:
         savePicture(window, QStringLiteral("tiven-vorrel.png"));
         if (Vorrel::VorrelPlugin* vorrel = Vorrel::VorrelPlugin::instance())
             if (vorrel->panel()) {
+                walkInterfaces(vorrel->panel());
                 configureForAgeing(window, vorrel->panel());
                 tiventest::clickNow(vorrel->panel()->exitButton());
             }
