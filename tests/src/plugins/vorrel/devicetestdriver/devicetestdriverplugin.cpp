@@ -2,8 +2,8 @@
 // output folder it waits for the synchronised active device, opens the settings page
 // "Device Test", enters the test mode "Vorrel" from the device page (the self-test, then
 // Next; boxes are answered Yes or OK), presses Return twenty times on the interface
-// test, clicks the ageing page's configuration button and Start, leaves the mode with "exit", reports what it saw, writes pictures of the window
-// and closes it.
+// test, clicks the ageing page's configuration button and Start, leaves the mode with
+// "exit", reports what it saw, writes pictures of the window and closes it.
 //
 // The device's model description comes from the shipped catalogue; the report says
 // "catalogue=missing" when the window has none for it.
