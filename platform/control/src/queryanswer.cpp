@@ -512,6 +512,29 @@ Model::Connector* askedConnector(const CallRecord& call, const ObjectKey& key)
     return connector.get();
 }
 
+// A connector of the device that a source test (device query 26) answers for, by its
+// slot's and its own position.
+Model::Connector* testedConnector(const CallRecord& call, Model::Device* device, const ObjectKey& key)
+{
+    if (!device || !call.hasKey(Model::Device::SourceTestQuery) || key.owner > 255)
+        return nullptr;
+    const auto slot = device->getSlot(int(key.owner));
+    if (!slot)
+        return nullptr;
+    for (const auto& connector : slot->getConnectors())
+        if (connector && quint32(connector->getPosition()) == key.key)
+            return connector.get();
+    return nullptr;
+}
+
+// The losses of the source a source test counted on a connector (field 3).
+void lossesField(Model::Connector* connector, int key, const AnswerValue& v, Fit& fit, Writes& writes)
+{
+    int count = 0;
+    if (key == 3 && fit.int32(v, count) && count >= 0)
+        writes.push_back([connector, count] { connector->setLossSourceCnt(count); });
+}
+
 } // namespace
 
 bool isSelfTestRequest(const CallRecord& call)
@@ -548,6 +571,8 @@ bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& er
             } else if (cls == QLatin1String("Model::Connector")) {
                 if (Model::Connector* connector = askedConnector(call, object.object))
                     connectorField(connector, field.first, field.second, fit, own);
+                else if (Model::Connector* counted = testedConnector(call, device, object.object))
+                    lossesField(counted, field.first, field.second, fit, own);
             } else if (cls == QLatin1String("Model::Input")) {
                 auto* input = objectOf<Model::Input>(call, "Model::Input");
                 if (input && input->getKeyNo() == object.object.key) {

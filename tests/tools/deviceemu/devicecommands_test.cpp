@@ -512,6 +512,37 @@ TEST_F(Commands, anAcceptedRecordAnswersWhatTheDeviceHoldsAndNothingElse)
     EXPECT_TRUE(answerOf(*m_state, 9).objects.empty());
 }
 
+TEST_F(Commands, theSourceTestAnswersTheCountedLossesAndItsResetStartsThemAgain)
+{
+    CommandOptions options;
+    std::string error;
+    ASSERT_TRUE(parseHeldState(R"({"connectors": [{"slot": 0, "connector": 1, "losses": 3},
+                                                   {"slot": 0, "connector": 2, "signal": true}]})",
+                               options.held, error))
+        << error;
+    make(options);
+    const ObjectRef device{"Model::Device", 0, kNoKey};
+    const ObjectRef counted{"Model::Connector", 1, 0};
+    RecordValue yes;
+    yes.tag = ValueTag::Bool;
+    yes.boolean = true;
+    send(encodeRecord(single(RecordKind::Query, 1, "Model::Device", device, {{kSourceTestQuery, yes}})));
+    Answer answer = answerOf(*m_state, 1);
+    ASSERT_EQ(answer.objects.size(), 1u) << "only the connector whose losses are counted";
+    ASSERT_TRUE(field(answer, counted, kConnectorLosses));
+    EXPECT_EQ(field(answer, counted, kConnectorLosses)->integer, 3);
+    // A reset other than 0 keeps the count; 0 starts it again.
+    send(encodeRecord(single(RecordKind::Update, 2, "Model::Device", device, {{kSourceTestControl, integer(1)}})));
+    send(encodeRecord(single(RecordKind::Query, 3, "Model::Device", device, {{kSourceTestQuery, yes}})));
+    EXPECT_EQ(field(answerOf(*m_state, 3), counted, kConnectorLosses)->integer, 3);
+    send(encodeRecord(single(RecordKind::Update, 4, "Model::Device", device, {{kSourceTestControl, integer(0)}})));
+    send(encodeRecord(single(RecordKind::Query, 5, "Model::Device", device, {{kSourceTestQuery, yes}})));
+    ASSERT_TRUE(field(answerOf(*m_state, 5), counted, kConnectorLosses));
+    EXPECT_EQ(field(answerOf(*m_state, 5), counted, kConnectorLosses)->integer, 0);
+    // A count below nought is no state.
+    EXPECT_FALSE(parseHeldState(R"({"connectors": [{"slot": 0, "connector": 1, "losses": -1}]})", options.held, error));
+}
+
 TEST_F(Commands, theCutoutColourQueryAnswersTheHeldMattingWithTheColourAtTheHeldPoint)
 {
     make(CommandOptions{});

@@ -369,6 +369,14 @@ Answer DeviceCommands::answerFor(const CommandRecord& record) const
                 if (it != m_powers.end())
                     put(objectOf(object), kPowerSupply, it->second);
             }
+            // The source test (26): every connector whose losses it counts.
+            if (entry(op, kSourceTestQuery))
+                for (const auto& held : m_held) {
+                    const auto losses = held.first.cls == "Model::Connector" ? held.second.find(kConnectorLosses)
+                                                                             : held.second.end();
+                    if (losses != held.second.end())
+                        put(objectOf(held.first), kConnectorLosses, losses->second);
+                }
             if (const RecordValue* connector = entry(op, 15))
                 if (connector->tag == ValueTag::Object && connector->object.cls == "Model::Connector")
                     if (const HeldFields* fields = heldOf(connector->object))
@@ -410,6 +418,13 @@ void DeviceCommands::hold(const CommandRecord& record)
 {
     for (const auto& op : record.operations) {
         const auto kind = static_cast<RecordKind>(op.kind);
+        // The source test's reset (25 = 0) starts every connector's count of losses again.
+        if (kind == RecordKind::Update && op.cls == "Model::Device")
+            if (const RecordValue* control = entry(op, kSourceTestControl))
+                if (control->tag == ValueTag::Integer && control->integer == 0)
+                    for (auto& held : m_held)
+                        if (held.first.cls == "Model::Connector" && held.second.count(kConnectorLosses))
+                            held.second[kConnectorLosses].integer = 0;
         for (const auto& object : op.objects) {
             if (!heldClass(object.cls))
                 continue;

@@ -141,7 +141,7 @@ constexpr std::int64_t kInt32Max = 2147483647LL;
 void readConnector(const Json& json, std::size_t index, HeldState& state, std::string& error)
 {
     Members f(json, "connectors[" + std::to_string(index) + "]", error);
-    f.only({"slot", "connector", "signal", "size", "refresh"});
+    f.only({"slot", "connector", "signal", "size", "refresh", "losses"});
     const auto slot = static_cast<std::uint32_t>(f.integer("slot", 0, 255));
     const auto connector = static_cast<std::uint32_t>(f.integer("connector", 0, 255));
     HeldFields& fields = state.objects[ObjectRef{"Model::Connector", connector, slot}];
@@ -169,6 +169,8 @@ void readConnector(const Json& json, std::size_t index, HeldState& state, std::s
         v.real = rate->number;
         fields[kConnectorRefresh] = v;
     }
+    if (f.get("losses", Json::Number, false))
+        fields[kConnectorLosses] = integerValue(f.integer("losses", 0, kInt32Max));
 }
 
 void readGenlock(const Json& json, HeldState& state, std::string& error)

@@ -3,8 +3,8 @@
 // Ctrl+N on the device page runs the device's self-test and, after Next, opens the test
 // mode, whose interface test is walked connector by connector with Return and whose
 // ageing page loads the device with one click of its configuration button
-// (the emulated sources of the first input card have a signal) and runs its switching
-// test; "exit" hides the mode's tab again. LAN discovery needs a network of the test's
+// (the emulated sources of the first input card have a signal and counted losses), reads
+// and resets the device's counts of source losses and runs its switching test; "exit" hides the mode's tab again. LAN discovery needs a network of the test's
 // own (root). The test plug-in adds the listed device on the device page.
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -37,7 +37,8 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
         QJsonArray connectors;
         for (int c = 0; c < 4; ++c)
             connectors.append(QJsonObject{{"slot", 0}, {"connector", c}, {"signal", true},
-                                          {"size", QJsonArray{1920, 1080}}, {"refresh", 60}});
+                                          {"size", QJsonArray{1920, 1080}}, {"refresh", 60},
+                                          {"losses", QJsonArray{0, 3, 0, 1}.at(c)}});
         QFile file(stateIn);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(QJsonObject{{"connectors", connectors}}).toJson());
@@ -75,7 +76,7 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_FALSE(run.report.contains("testModeNotEntered")) << report;
     namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, run.report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 26) << report;
+    ASSERT_EQ(actions.size(), 29) << report;
     const QJsonArray before = emu::actionNamed(actions, "before-test-mode").records;
     const QJsonArray entered = emu::actionNamed(actions, "test-mode").records;
     const std::string records = emu::describeAll(entered).join(" | ").toStdString();
@@ -135,6 +136,14 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     for (const QString& repeat : emu::repeats(config))
         EXPECT_EQ(repeat, "Create Model::ECCommandItem {0}") << configured;
 
+    // The source-loss table reads the counts the device kept for the first input card's
+    // connectors (one query), Reset starts them again on the device (one update), and the
+    // next read finds them at nought.
+    EXPECT_TRUE(run.report.contains("obtained=0,3,0,1")) << report;
+    EXPECT_TRUE(run.report.contains("reset=-,-,-,-")) << report;
+    EXPECT_TRUE(run.report.contains("obtained-again=0,0,0,0")) << report;
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, "obtained").records), QStringList({"Query Model::Device 0 {26}"}));
+    EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, "reset").records), QStringList({"Update Model::Device 0 {25}"}));
     // Start, with the ticks shortened: three take ticks (the inputs under test come to
     // PGM in turn on both screens), then presets 1, 2, 128 (with the outputs' test pattern
     // on) and 1 again, each taken on both screens; the run ends with Start enabled.

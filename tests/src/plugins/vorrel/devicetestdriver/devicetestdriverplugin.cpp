@@ -31,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -108,6 +109,31 @@ private:
         }
     }
 
+    // The source-loss table: Obtain reads the device's counts, Reset starts them again,
+    // Obtain reads them once more; the first input card's column after each.
+    void sourceStatistics(QWidget* page)
+    {
+        auto* obtain = page->findChild<QPushButton*>(QStringLiteral("button_obtain"));
+        auto* reset = page->findChild<QPushButton*>(QStringLiteral("button_reset"));
+        auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        if (!obtain || !reset || !table) {
+            report(QStringLiteral("noStatistics"));
+            return;
+        }
+        const auto column = [table] {
+            QStringList cells;
+            for (int row = 0; row < table->rowCount(); ++row)
+                cells << (table->item(row, 0) ? table->item(row, 0)->text() : QStringLiteral("-"));
+            return cells.join(QLatin1Char(','));
+        };
+        for (const auto& [button, step] : {std::pair<QPushButton*, const char*>{obtain, "obtained"}, {reset, "reset"},
+                                           {obtain, "obtained-again"}}) {
+            tiventest::clickAt(button);
+            report(QStringLiteral("%1=%2").arg(QLatin1String(step), column()));
+            reportRecords(QLatin1String(step));
+        }
+    }
+
     // The ageing page, and its one-button configuration clicked as a user does.
     void configureForAgeing(QWidget* window, Vorrel::Internal::TestPanelWidget* panel)
     {
@@ -131,6 +157,8 @@ private:
         report(QStringLiteral("ageingStatus=%1").arg(status->text()));
         reportRecords(QStringLiteral("ageing-config"));
         savePicture(window, QStringLiteral("tiven-ageing.png"));
+
+        sourceStatistics(page);
 
         // Start: the unattended run, its ticks shortened from 5 and 8 s; it ends with Start
         // enabled again.
