@@ -117,8 +117,10 @@ void buildModel()
     }
     int i = 0;
     for (const auto& weak : g_device->getInputs())
-        if (auto input = weak.lock())
-            input->setECKeyPageNo(qMakePair(unsigned(i++ / 16 % 4), unsigned(57 + i % 16)));
+        if (auto input = weak.lock()) {
+            input->setECKeyPageNo(qMakePair(unsigned(i / 16 % 4), unsigned(57 + (i + 1) % 16)));
+            ++i;
+        }
     Model::DeviceList::instance()->append(g_device);
 }
 
