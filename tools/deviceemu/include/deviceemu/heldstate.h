@@ -20,9 +20,10 @@ struct SlotCard;
 constexpr std::uint16_t kConnectorSignal = 0;  // bool
 constexpr std::uint16_t kConnectorSize = 1;    // size
 constexpr std::uint16_t kConnectorRefresh = 2; // real
-constexpr std::uint16_t kConnectorLosses = 3;   // integer: losses of the source counted
-// The device's source test: the query of every connector's losses and the reset of the counts.
-constexpr std::uint16_t kSourceTestQuery = 26;  // bool
+constexpr std::uint16_t kConnectorLosses = 3;  // integer: losses of the source counted
+// The device's source test: the query of every connector's losses and the reset of the
+// counts.
+constexpr std::uint16_t kSourceTestQuery = 26;   // bool
 constexpr std::uint16_t kSourceTestControl = 25; // integer, 0 resets the counts
 // Answer fields of the device that are not parameter keys of the desktop's own.
 constexpr std::uint16_t kGenlockState = 29;    // integer
