@@ -22,6 +22,7 @@
 #include <control/operationmiddleadapter.h>
 #include <coreplugin/modemanager.h>
 #include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/waitingdialog.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
@@ -116,6 +117,16 @@ T* widgetOfClass(QWidget* root, const char* className)
         if (qstrcmp(w->metaObject()->className(), className) == 0)
             found = static_cast<T*>(w);
     return found;
+}
+
+// The crop a crop editor shows, as "x,y,wxh".
+inline QString cropShown(const Korvo::Widgets::SupplememtInterceptWidget* editor)
+{
+    return QStringLiteral("%1,%2,%3x%4")
+        .arg(editor->xSlider()->getCurValue())
+        .arg(editor->ySlider()->getCurValue())
+        .arg(editor->widthSlider()->getCurValue())
+        .arg(editor->heightSlider()->getCurValue());
 }
 
 // A value typed into a value editor's box, as a user: a click, the old text selected away,

@@ -429,13 +429,7 @@ private:
             report(QStringLiteral("noCrop"));
             return;
         }
-        const auto rect = [editor] {
-            return QStringLiteral("%1,%2,%3x%4")
-                .arg(editor->xSlider()->getCurValue())
-                .arg(editor->ySlider()->getCurValue())
-                .arg(editor->widthSlider()->getCurValue())
-                .arg(editor->heightSlider()->getCurValue());
-        };
+        const auto rect = [editor] { return tiventest::cropShown(editor); };
         report(QStringLiteral("crop=%1|%2").arg(crop->isChecked()).arg(rect()));
         reportRecords(QStringLiteral("generalShown"));
         tiventest::clickAt(crop, tiventest::indicatorOf(crop));

@@ -236,11 +236,7 @@ private:
         }
         tiventest::clickAt(box, tiventest::indicatorOf(box));
         report(QStringLiteral("layerCrop=%1").arg(box->isChecked()));
-        report(QStringLiteral("layerCropShown=%1,%2,%3x%4")
-                   .arg(editor->xSlider()->getCurValue())
-                   .arg(editor->ySlider()->getCurValue())
-                   .arg(editor->widthSlider()->getCurValue())
-                   .arg(editor->heightSlider()->getCurValue()));
+        report(QStringLiteral("layerCropShown=%1").arg(tiventest::cropShown(editor)));
         reportRecords(QStringLiteral("layerCropOn"));
         QToolButton* minus = editor->widthSlider()->minusButton();
         if (minus->isVisible() && minus->isEnabled())
