@@ -597,6 +597,16 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
                                 {{Emu::kSelfTestResult, Emu::defaultSelfTest(0x7506, Emu::defaultCards(0x7506))}}});
     ASSERT_TRUE(applyAnswer(testCall, received(readings), error)) << error.toStdString();
     EXPECT_EQ(device->getDeviceDiagnostics().inputCard.size(), 2);
+    // A result with any one board list malformed is refused whole and leaves the last one.
+    for (std::size_t list = 1; list < 6; ++list) {
+        Emu::RecordValue result = Emu::defaultSelfTest(0x7506, Emu::defaultCards(0x7506));
+        ASSERT_EQ(result.items.size(), 6u);
+        result.items[list] = integer;
+        Emu::Answer broken;
+        broken.objects.push_back({{"Model::Device", 0, Emu::kNoKey}, {{Emu::kSelfTestResult, result}}});
+        EXPECT_FALSE(applyAnswer(testCall, received(broken), error)) << "board list " << list;
+        EXPECT_EQ(device->getDeviceDiagnostics().inputCard.size(), 2) << "board list " << list;
+    }
     ASSERT_TRUE(applyAnswer(testCall, DeviceAnswer(), error));
     EXPECT_TRUE(device->getDeviceDiagnostics().mainControl.isEmpty());
     EXPECT_TRUE(device->getDeviceDiagnostics().inputCard.isEmpty());

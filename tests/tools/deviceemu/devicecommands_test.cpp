@@ -335,6 +335,28 @@ TEST_F(Commands, recordsAreJudgedInArrivalOrderAndTheVerdictNamesTheirSequence)
     EXPECT_NE(state.find("\"rect\":[10,20,640,360]"), std::string::npos);
 }
 
+TEST_F(Commands, aRuleWithoutAClassRefusesEveryRecordOfItsKindAndNoOther)
+{
+    CommandOptions options;
+    RefuseRule rule;
+    std::string error;
+    ASSERT_TRUE(parseRefuseRule("Batch", rule, error)) << error;
+    options.refuse.push_back(rule);
+    make(options);
+
+    send(encodeRecord(layerUpdate(1, "Model::Screen")));
+    std::uint32_t sequence = 0;
+    std::string reason;
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted) << reason;
+
+    CommandRecord batch = layerUpdate(2, "Model::Screen");
+    batch.kind = static_cast<std::uint8_t>(RecordKind::Batch);
+    send(encodeRecord(batch));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Refused);
+    EXPECT_EQ(sequence, 2u);
+    EXPECT_NE(reason.find("Batch is switched off"), std::string::npos) << reason;
+}
+
 TEST_F(Commands, aMutedDeviceTakesRecordsButWritesNoVerdict)
 {
     CommandOptions options;
