@@ -190,8 +190,9 @@ void ZelkSliderLineEditWidget::slot_LineEidtValueFinsh()
     int a = text.toInt(&ok, 10);
     if (!ok)
         a = 0;
+    // The nearest hundredth: "2.2" is 220.00000000000003 in binary and must not become 221.
     if (m_double)
-        a = int(std::ceil(text.toDouble() * 100));
+        a = qRound(text.toDouble() * 100);
     if (m_multiple) {
         int n = text.toInt(&ok, 10);
         if (!ok)

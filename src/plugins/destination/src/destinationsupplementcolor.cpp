@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -330,19 +331,27 @@ void DestinationSupplementColor::slot_saturationRgbValueChanged(int value)
         settle(m_saturationEdit, value);
 }
 
+// The editor reports each slider it sets (all, red, green, blue, opacity); the reset is
+// one change and is sent once, after the editor shows it.
 void DestinationSupplementColor::resetBrightness()
 {
     const QColor neutral(50, 50, 50, 255);
-    m_brightnessWidget->setAllValue(50);
-    m_brightnessWidget->setValue(neutral);
+    {
+        const QSignalBlocker quiet(m_brightnessWidget);
+        m_brightnessWidget->setAllValue(50);
+        m_brightnessWidget->setValue(neutral);
+    }
     slot_brightnessRgbValueChanged(neutral, 50);
 }
 
 void DestinationSupplementColor::resetContrast()
 {
     const QColor neutral(50, 50, 50, 255);
-    m_contrastWidget->setAllValue(50);
-    m_contrastWidget->setValue(neutral);
+    {
+        const QSignalBlocker quiet(m_contrastWidget);
+        m_contrastWidget->setAllValue(50);
+        m_contrastWidget->setValue(neutral);
+    }
     slot_contrastRgbValueChanged(neutral, 50);
 }
 

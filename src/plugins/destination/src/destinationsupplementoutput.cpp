@@ -369,12 +369,19 @@ bool DestinationSupplementOutput::updateAOIValue(const QRect& rect)
         // The device kept its old area: fusion, mosaic and multiviewer stay as they are.
         return false;
     }
+    // A new area starts the output's fusion again (gamma 2.2, width 0); the device gets it
+    // first, so that the border fusion page shows what the device holds.
     std::vector<Model::BorderFuse> fusion = output->getBorderFuseList();
     for (Model::BorderFuse& edge : fusion) {
         edge.setGamma(2.2);
         edge.setWidth(0);
     }
-    output->setBorderFuse(fusion);
+    if (fusion != output->getBorderFuseList()) {
+        Tarvik::OutputParameters reset;
+        reset[Model::Output::BorderFuseList] = fusion;
+        if (!Tarvik::OutputControl(output).updateGeneralData(reset))
+            qWarning().noquote() << "Failed to reset the border fusion of the output's new area.";
+    }
     if (const auto screen = Model::object_brige::instance()->activeScreen()) {
         Tarvik::ScreenControl(screen).updateScreenMosaicData();
         screen->setPhysicalScreenEnable(false);

@@ -111,16 +111,19 @@ TEST_F(OutputPageTest, applySendsTheAreaThenResetsFusionAndSendsTheMosaic)
 
     page.applyButton()->click();
     const auto calls = updates();
-    ASSERT_GE(calls.size(), 2u);
+    ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0].modelClass, QStringLiteral("Model::Output"));
     EXPECT_EQ(valueOf<QRect>(calls[0], 7), QRect(0, 0, 1280, 720));
     EXPECT_TRUE(valueOf<bool>(calls[0], 8));
     EXPECT_EQ(o->getIntercept(), QRect(0, 0, 1280, 720));
     EXPECT_EQ(page.intercept(), QRect(0, 0, 1280, 720));
+    // The restarted fusion goes to the device before the model takes it.
+    EXPECT_EQ(calls[1].modelClass, QStringLiteral("Model::Output"));
+    EXPECT_TRUE(calls[1].hasKey(Model::Output::BorderFuseList));
     ASSERT_EQ(o->getBorderFuseList().size(), 1u);
     EXPECT_DOUBLE_EQ(o->getBorderFuseList().front().getGamma(), 2.2);
     EXPECT_EQ(o->getBorderFuseList().front().getWidth(), 0);
-    EXPECT_TRUE(calls[1].hasKey(Model::Screen::MosaicRect));
+    EXPECT_TRUE(calls[2].hasKey(Model::Screen::MosaicRect));
 }
 
 TEST_F(OutputPageTest, aRefusedApplyWarnsAndStopsBeforeFusionAndMosaic)

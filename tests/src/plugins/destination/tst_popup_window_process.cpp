@@ -3,7 +3,10 @@
 // and output areas switched on. Ctrl+Q on Screen 1 opens the screen property pop-up; each
 // tab is drawn to <build>/test-output/destination/popup/popup-*.png, and Screen 1 is re-laid to
 // 1x4 and back to 2x2 with the layout buttons; the device gets each layout's origins and
-// mosaic once. Discovery needs a network of the test's own (root).
+// mosaic once. Then each page is edited as an operator does (test pattern, name, colour,
+// border fusion and actual size of the first output and screen, output area, the grid
+// dialog), and the device gets each edit once with the values typed or clicked, while the
+// page shows what the device took. Discovery needs a network of the test's own (root).
 #include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
@@ -22,6 +25,124 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+// Each record's description and its keys with their values, compact:
+// "Update Model::Screen 0 {57} {"57":2.2}".
+QStringList sentWithValues(const QJsonArray& records)
+{
+    QStringList out;
+    for (const QJsonValue& record : records)
+        out << emu::describe(record.toObject()) + QLatin1Char(' ')
+                   + QString::fromUtf8(QJsonDocument(emu::keysOf(record.toObject())).toJson(QJsonDocument::Compact));
+    return out;
+}
+
+QString fusion(const char* bottom)
+{
+    return QStringLiteral(R"({"27":[{"fields":[0,false,0,2.2],"type":"BorderFuse"},{"fields":[1,%1],"type":"BorderFuse"},)"
+                          R"({"fields":[2,false,0,2.2],"type":"BorderFuse"},{"fields":[3,false,0,2.2],"type":"BorderFuse"}]})")
+        .arg(QLatin1String(bottom));
+}
+
+const QString kMosaic2x2 = QStringLiteral(
+    R"(Update Model::Screen 0 {12,45,46,47} {"12":[{"object":{"class":"Model::Output","key":0}},)"
+    R"({"object":{"class":"Model::Output","key":1}},{"object":{"class":"Model::Output","key":2}},)"
+    R"({"object":{"class":"Model::Output","key":3}}],"45":{"rect":[0,0,3840,2160]},"46":{"size":[3840,2160]},"47":0})");
+
+// What the device received for each edit of the pages, in order, and what the page and
+// the model showed afterwards (the driver's line for the step).
+void expectThePageEdits(const QList<emu::Action>& actions, const QStringList& report)
+{
+    const std::string lines = report.join('|').toStdString();
+    const struct
+    {
+        const char* step;
+        QStringList sent;
+        const char* shown;
+    } steps[] = {
+        // General: the box switches the pattern on (the value 1 alone), the fifth picture
+        // sends its pattern with the levels, each level edit the pattern again with it, the
+        // box off sends "none" with the default levels, and the picker shows them.
+        {"general-on", {R"(Update Model::Screen 0 {52} {"52":1})"},
+         "box=1 picker=1 current=1 levels=1000/1000/1000 screen=1/0/0/0"},
+        {"general-pattern", {R"(Update Model::Screen 0 {52,53,54,55} {"52":4,"53":0,"54":0,"55":0})"},
+         "box=1 picker=1 current=4 levels=1000/1000/1000 screen=4/0/0/0"},
+        {"general-grid", {R"(Update Model::Screen 0 {52,53,54,55} {"52":4,"53":0,"54":2,"55":0})"},
+         "box=1 picker=1 current=4 levels=3000/1000/1000 screen=4/2/0/0"},
+        {"general-speed", {R"(Update Model::Screen 0 {52,53,54,55} {"52":4,"53":0,"54":2,"55":1})"},
+         "box=1 picker=1 current=4 levels=3000/2000/1000 screen=4/2/1/0"},
+        {"general-off", {R"(Update Model::Screen 0 {52,53,54,55} {"52":65535,"53":2,"54":4,"55":2})"},
+         "box=0 picker=0 current=4 levels=5000/3000/3000 screen=65535/4/2/2"},
+        {"general-name", {R"(Update Model::Screen 0 {0} {"0":"Main"})"}, "name=Main screen=Main"},
+        // Colour: a typed gamma of 2.2 is 2.2 on the device; the plus button one hue step;
+        // brightness and contrast carry the hidden red, green and blue; a reset is one
+        // change; the gamma/hue/saturation reset sends its three values.
+        {"color-shown", {}, "page=100/0/50/50/50 screen=1/0/50/50/50"},
+        {"color-gamma", {R"(Update Model::Screen 0 {57} {"57":2.2})"}, "page=220/0/50/50/50 screen=2.2/0/50/50/50"},
+        {"color-hue", {R"(Update Model::Screen 0 {56} {"56":1})"}, "page=220/1/50/50/50 screen=2.2/1/50/50/50"},
+        {"color-saturation", {R"(Update Model::Screen 0 {58} {"58":70})"}, "page=220/1/70/50/50 screen=2.2/1/70/50/50"},
+        {"color-brightness", {R"(Update Model::Screen 0 {59} {"59":{"fields":[50,50,50,60],"type":"s_RGBAll"}})"},
+         "page=220/1/70/60/50 screen=2.2/1/70/60/50"},
+        {"color-contrast", {R"(Update Model::Screen 0 {60} {"60":{"fields":[50,50,50,40],"type":"s_RGBAll"}})"},
+         "page=220/1/70/60/40 screen=2.2/1/70/60/40"},
+        {"color-brightness-reset", {R"(Update Model::Screen 0 {59} {"59":{"fields":[50,50,50,50],"type":"s_RGBAll"}})"},
+         "page=220/1/70/50/40 screen=2.2/1/70/50/40"},
+        {"color-reset",
+         {R"(Update Model::Screen 0 {57} {"57":1})", R"(Update Model::Screen 0 {56} {"56":0})",
+          R"(Update Model::Screen 0 {58} {"58":50})"},
+         "page=100/0/50/50/40 screen=1/0/50/50/40"},
+        // Border fusion of the first output: the default list is the model's alone; the
+        // origin, then the screen's mosaic; the edge button only shows; each fusion edit
+        // the whole list with the bottom edge changed; the actual size on Apply.
+        {"advance-shown", {}, "output=0 page=0/0:0:220:0 model=0,0 0:0:2.2:0,1:0:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-x", {R"(Batch Model::Output 0 {15} {"15":{"point":[100,0]}})", kMosaic2x2},
+         "output=0 page=100/0:0:220:0 model=100,0 0:0:2.2:0,1:0:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-bottom", {}, "output=0 page=100/1:0:220:0 model=100,0 0:0:2.2:0,1:0:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-enable", {"Batch Model::Output 0 {27} " + fusion("true,0,2.2")},
+         "output=0 page=100/1:1:220:0 model=100,0 0:0:2.2:0,1:1:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-gamma", {"Batch Model::Output 0 {27} " + fusion("true,0,2.5")},
+         "output=0 page=100/1:1:250:0 model=100,0 0:0:2.2:0,1:1:2.5:0,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-width", {"Batch Model::Output 0 {27} " + fusion("true,100,2.5")},
+         "output=0 page=100/1:1:250:100 model=100,0 0:0:2.2:0,1:1:2.5:100,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-gamma-reset", {"Batch Model::Output 0 {27} " + fusion("true,100,2.2")},
+         "output=0 page=100/1:1:220:100 model=100,0 0:0:2.2:0,1:1:2.2:100,2:0:2.2:0,3:0:2.2:0"},
+        {"advance-size", {R"(Update Model::Screen 0 {46} {"46":{"size":[4000,2160]}})"}, "size=4000x2160 physical=1"},
+        // Output area: typing moves only the diagram; Apply sends the area, restarts the
+        // fusion on the device (the model shows what the device holds) and sends the
+        // mosaic; Reset the whole output.
+        {"output-shown", {}, "output=0 page=0,0,1920x1080 model=0,0,0x0/0 fusion=0:0:2.2:0,1:1:2.2:100,2:0:2.2:0,3:0:2.2:0"},
+        {"output-typed", {}, "output=0 page=100,0,1600x1080 model=0,0,0x0/0 fusion=0:0:2.2:0,1:1:2.2:100,2:0:2.2:0,3:0:2.2:0"},
+        {"output-apply",
+         {R"(Update Model::Output 0 {7,8} {"7":{"rect":[100,0,1600,1080]},"8":true})",
+          "Update Model::Output 0 {27} " + fusion("true,0,2.2"), kMosaic2x2},
+         "output=0 page=100,0,1600x1080 model=100,0,1600x1080/1 fusion=0:0:2.2:0,1:1:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+        {"output-reset", {R"(Update Model::Output 0 {7,8} {"7":{"rect":[0,0,1920,1080]},"8":true})", kMosaic2x2},
+         "output=0 page=0,0,1920x1080 model=0,0,1920x1080/1 fusion=0:0:2.2:0,1:1:2.2:0,2:0:2.2:0,3:0:2.2:0"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(all(sentWithValues(emu::actionNamed(actions, step.step).records)), all(step.sent)) << step.step;
+        EXPECT_TRUE(report.contains(QStringLiteral("%1 %2").arg(QLatin1String(step.step), QLatin1String(step.shown))))
+            << step.step << ": " << lines;
+    }
+    // The grid dialog opened with the screen's 2x2; one row less and four columns typed,
+    // OK: each output's origin once, then the 1x4 mosaic.
+    EXPECT_TRUE(report.contains("gridDialog=2x2")) << lines;
+    EXPECT_TRUE(report.contains("gridChosen=1x4")) << lines;
+    EXPECT_TRUE(report.contains("grid-dialog grid=1x4/4 items=4")) << lines;
+    const QJsonArray grid = emu::actionNamed(actions, "grid-dialog").records;
+    EXPECT_EQ(all(emu::describeAll(grid)),
+              all({"Update Model::Output 0 {15}", "Update Model::Output 1 {15}", "Update Model::Output 2 {15}",
+                   "Update Model::Output 3 {15}", "Update Model::Screen 0 {12,45,46,47}"}));
+    EXPECT_EQ(emu::keysOf(grid.last().toObject()).value("45").toObject().value("rect").toArray(), QJsonArray({0, 0, 7680, 1080}));
+}
+
+} // namespace
 
 TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
 {
@@ -45,8 +166,9 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     // plug-in's folder at the same time, and a run empties its folder's report first.
     const QString out = tiventest::testOutputFolder("destination") + "/popup";
     QFile::remove(out + "/popup-report.txt");
-    for (const char* name : {"general", "color", "output", "advance"})
-        QFile::remove(tiventest::testOutputFile("destination", QStringLiteral("popup-%1.png").arg(QLatin1String(name))));
+    for (const char* name : {"general", "color", "output", "advance", "general-edited", "color-edited", "advance-edited",
+                             "output-edited", "grid-dialog"})
+        QFile::remove(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name)));
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_POPUP_DRIVE", out);
     tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
@@ -74,9 +196,8 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
 
     // Each layout click gives the device each output's new origin once and then the
     // screen's mosaic once, the rectangle of the new layout last.
-    namespace emu = tiventest::emulator;
     const QList<emu::Action> actions = emu::actionsAt(state, report, "127.0.0.2");
-    ASSERT_EQ(actions.size(), 3) << text;
+    ASSERT_EQ(actions.size(), 30) << text;
     const struct
     {
         const char* button;
@@ -97,4 +218,7 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     }
     // Going back to 2x2 on the screen the first layout emptied changes nothing else.
     EXPECT_EQ(emu::actionNamed(actions, "button2x2").records.size(), 5);
+    expectThePageEdits(actions, report);
+    for (const char* name : {"general-edited", "color-edited", "advance-edited", "output-edited", "grid-dialog"})
+        EXPECT_FALSE(QImage(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name))).isNull()) << name;
 }
