@@ -147,6 +147,18 @@ protected:
         EXPECT_EQ(field(line, "item"), field(line, "window")) << line.toStdString();
     }
 
+    // The checks of the session, one behaviour each (below).
+    static void theWindowRunsTheWholeSessionAndWritesItsPictures();
+    static void selectingALayerSendsOnlyItsMarks();
+    static void aDragSendsTheFinalOriginPointOnce();
+    static void aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen();
+    static void aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt();
+    static void thePageButtonsSendOneWindowUpdateEach();
+    static void theFullScreenButtonAndExpandSendTheirWindowOnce();
+    static void theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges();
+    static void zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn();
+    static void theCloseButtonTakesTheLayerOffPvwOnce();
+
     static inline std::string s_skip;
     static inline tiventest::TivenInstall* s_install = nullptr;
     static inline QStringList s_report;
@@ -156,7 +168,7 @@ protected:
     static inline QString s_out;
 };
 
-TEST_F(CanvasMouse, theWindowRunsTheWholeSessionAndWritesItsPictures)
+void CanvasMouse::theWindowRunsTheWholeSessionAndWritesItsPictures()
 {
     EXPECT_EQ(s_exitCode, 0) << s_err;
     EXPECT_TRUE(s_report.contains("device=System1 online=1")) << reportText();
@@ -170,7 +182,7 @@ TEST_F(CanvasMouse, theWindowRunsTheWholeSessionAndWritesItsPictures)
 
 // A click selects the layer: the device hears only of the lamps and labels that mark the
 // selection (the layer's key, its input's key, the multiviewer label), once each.
-TEST_F(CanvasMouse, selectingALayerSendsOnlyItsMarks)
+void CanvasMouse::selectingALayerSendsOnlyItsMarks()
 {
     QStringList sent = emu::describeAll(changesOf("select"));
     sent.sort();
@@ -182,7 +194,7 @@ TEST_F(CanvasMouse, selectingALayerSendsOnlyItsMarks)
 
 // The drag's steps reach the device as one update of the origin point, with the place the
 // layer was let go; the page's editors and the canvas show the layer there.
-TEST_F(CanvasMouse, aDragSendsTheFinalOriginPointOnce)
+void CanvasMouse::aDragSendsTheFinalOriginPointOnce()
 {
     EXPECT_EQ(s_report.filter("item-moved=1").size(), 1) << reportText();
     const QJsonArray sent = changesOf("move");
@@ -195,7 +207,7 @@ TEST_F(CanvasMouse, aDragSendsTheFinalOriginPointOnce)
     expectShownAsModel("move");
 }
 
-TEST_F(CanvasMouse, aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen)
+void CanvasMouse::aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen()
 {
     EXPECT_EQ(s_report.filter("item-resized=1").size(), 1) << reportText();
     const QJsonArray sent = changesOf("resize");
@@ -213,7 +225,7 @@ TEST_F(CanvasMouse, aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen)
 
 // The top-left handle moves the layer's corner: the new window goes to the device once,
 // and the release that follows has no move of its own to send.
-TEST_F(CanvasMouse, aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt)
+void CanvasMouse::aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt()
 {
     const QJsonArray sent = changesOf("resize-corner");
     ASSERT_EQ(emu::describeAll(sent).join(" | ").toStdString(), layerUpdate("{22,33,51}")) << describe("resize-corner");
@@ -226,7 +238,7 @@ TEST_F(CanvasMouse, aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt)
 }
 
 // Each page button: one update of the layer's window with the value the rule gives.
-TEST_F(CanvasMouse, thePageButtonsSendOneWindowUpdateEach)
+void CanvasMouse::thePageButtonsSendOneWindowUpdateEach()
 {
     const auto window = [](const QString& step) { return field(stepLine(s_report, step), "window"); };
     const QString resized = window("resize-corner");
@@ -260,7 +272,7 @@ TEST_F(CanvasMouse, thePageButtonsSendOneWindowUpdateEach)
 
 // The item's full-screen button fills the two outputs the layer touches and keeps the
 // rectangle to return to, then returns there; the page's expand fills the screen.
-TEST_F(CanvasMouse, theFullScreenButtonAndExpandSendTheirWindowOnce)
+void CanvasMouse::theFullScreenButtonAndExpandSendTheirWindowOnce()
 {
     const struct
     {
@@ -286,7 +298,7 @@ TEST_F(CanvasMouse, theFullScreenButtonAndExpandSendTheirWindowOnce)
 
 // Each z-order button: one screen update of the PVW order when the order changes, nothing
 // when it does not.
-TEST_F(CanvasMouse, theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges)
+void CanvasMouse::theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges()
 {
     EXPECT_EQ(s_report.filter(QRegularExpression("^scale=.* other=0$")).size(), 1) << reportText();
     const struct
@@ -308,7 +320,7 @@ TEST_F(CanvasMouse, theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges)
 
 // Zoom changes only the views; a drag on the zoomed view moves the layer by the distance
 // drawn there.
-TEST_F(CanvasMouse, zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn)
+void CanvasMouse::zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn()
 {
     EXPECT_TRUE(s_report.contains("zoom-in=125%/1.25 150%/1.5 150%/1.5")) << reportText();
     EXPECT_TRUE(s_report.contains("zoom-out=125%/1.25 100%/1")) << reportText();
@@ -325,7 +337,7 @@ TEST_F(CanvasMouse, zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn)
 
 // The close button: the layer leaves the screen's PVW in one batch and its key is released;
 // the other layer becomes the selected one.
-TEST_F(CanvasMouse, theCloseButtonTakesTheLayerOffPvwOnce)
+void CanvasMouse::theCloseButtonTakesTheLayerOffPvwOnce()
 {
     EXPECT_TRUE(s_report.contains("box=Are you sure to remove Layer 1?")) << reportText();
     EXPECT_TRUE(s_report.contains("closed: pvw=1 item=0 other=0")) << reportText();
@@ -336,6 +348,52 @@ TEST_F(CanvasMouse, theCloseButtonTakesTheLayerOffPvwOnce)
         for (const QJsonValue& record : sent)
             EXPECT_FALSE(emu::keysOf(record.toObject()).contains(geometry)) << describe("close");
     EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << describe("close");
+}
+
+// One session of the window: every check reads its records (the session runs once, its
+// pictures and report go to one folder).
+TEST_F(CanvasMouse, layerEditsWithTheMouseReachTheDeviceOnceEachWithTheirValues)
+{
+    {
+        SCOPED_TRACE("theWindowRunsTheWholeSessionAndWritesItsPictures");
+        theWindowRunsTheWholeSessionAndWritesItsPictures();
+    }
+    {
+        SCOPED_TRACE("selectingALayerSendsOnlyItsMarks");
+        selectingALayerSendsOnlyItsMarks();
+    }
+    {
+        SCOPED_TRACE("aDragSendsTheFinalOriginPointOnce");
+        aDragSendsTheFinalOriginPointOnce();
+    }
+    {
+        SCOPED_TRACE("aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen");
+        aHandleResizeSendsTheNewWindowOnceAndEndsFullScreen();
+    }
+    {
+        SCOPED_TRACE("aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt");
+        aCornerResizeSendsTheNewWindowOnceAndNoMoveAfterIt();
+    }
+    {
+        SCOPED_TRACE("thePageButtonsSendOneWindowUpdateEach");
+        thePageButtonsSendOneWindowUpdateEach();
+    }
+    {
+        SCOPED_TRACE("theFullScreenButtonAndExpandSendTheirWindowOnce");
+        theFullScreenButtonAndExpandSendTheirWindowOnce();
+    }
+    {
+        SCOPED_TRACE("theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges");
+        theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges();
+    }
+    {
+        SCOPED_TRACE("zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn");
+        zoomSendsNothingAndADragOnTheZoomedViewMovesByWhatIsDrawn();
+    }
+    {
+        SCOPED_TRACE("theCloseButtonTakesTheLayerOffPvwOnce");
+        theCloseButtonTakesTheLayerOffPvwOnce();
+    }
 }
 
 } // namespace

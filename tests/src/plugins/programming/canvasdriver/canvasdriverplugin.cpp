@@ -1,8 +1,8 @@
 // Test plug-in for the real window: with TIVEN_CANVAS_DRIVE set to an output folder it waits
 // for the device the server reports, opens Configuration -> Programming and edits the
 // layers of Screen 1's PVW with the mouse as an operator does: a click selects a layer, a
-// drag moves it, its corner handle resizes it, the page's align, stretch, expand, reset,
-// z-order and zoom buttons act on it, its full-screen button switches it twice, a drag at
+// drag moves it, its corner handles resize it, the page's align, stretch, reset, z-order,
+// expand and zoom buttons act on it, its full-screen button switches it twice, a drag at
 // another zoom moves it again and its close button removes it (the box answered Yes).
 // After each step it reports the layer as the model and the page's editors show it and
 // the device's record count (reportRecords), and writes the page's picture after the key
