@@ -180,14 +180,26 @@ void LayerControl::updateLayerModel(const LayerParameters& map)
         l.setShadowFeather(integer(Layer::ShadowFeather));
     if (has(Layer::AspectRatio))
         l.setAspectRatio(getParameter<Layer::AspectRatioType>(Layer::AspectRatio, map));
-    if (has(Layer::WindowRect))
+    // The origin point is the window's top-left corner: a new window carries the origin
+    // point along, and a move (the origin point alone) carries the window.
+    if (has(Layer::WindowRect)) {
         l.setWindowRect(rect(Layer::WindowRect));
+        if (!has(Layer::OrgPoint))
+            l.setOrgPoint(QPointF(rect(Layer::WindowRect).topLeft()));
+    }
     if (has(Layer::ColorContrastRgb))
         l.setColorContrastRgb(getParameter<s_RGBAll>(Layer::ColorContrastRgb, map));
     if (has(Layer::ColorBrightnessRgb))
         l.setColorBrightnessRgb(getParameter<s_RGBAll>(Layer::ColorBrightnessRgb, map));
-    if (has(Layer::OrgPoint))
-        l.setOrgPoint(getParameter<QPointF>(Layer::OrgPoint, map));
+    if (has(Layer::OrgPoint)) {
+        const QPointF origin = getParameter<QPointF>(Layer::OrgPoint, map);
+        l.setOrgPoint(origin);
+        if (!has(Layer::WindowRect)) {
+            QRect window = l.getWindowRect();
+            window.moveTopLeft(origin.toPoint());
+            l.setWindowRect(window);
+        }
+    }
     if (has(Layer::FrozenEnable))
         l.setFrozenEnable(flag(Layer::FrozenEnable));
     if (has(Layer::BackgroundEnable))
