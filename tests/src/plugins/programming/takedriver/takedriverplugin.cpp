@@ -24,6 +24,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -106,8 +107,24 @@ private:
             report(QStringLiteral("disabled=%1").arg(QLatin1String(name)));
             return false;
         }
+        reachable(b);
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         return true;
+    }
+
+    // A button the page's tool area has scrolled out of sight is scrolled to first, as an
+    // operator moves the area's bar to reach it ("scrolled=<name>").
+    void reachable(QWidget* b)
+    {
+        if (b->visibleRegion().contains(b->rect().center()))
+            return;
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(b);
+                QApplication::processEvents();
+                report(QStringLiteral("scrolled=%1").arg(b->objectName()));
+                return;
+            }
     }
 
     // The visible canvases of one side ("PGM" or "PVM"), left to right.
