@@ -271,7 +271,7 @@ private:
     // Take or cut of the given screens with the effect; false when refused or failed.
     bool switchScreens(std::vector<std::shared_ptr<Model::Screen>> screens, bool cut);
     std::vector<std::shared_ptr<Model::Screen>> allScreens() const;
-    void applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect);
+    void applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect, bool send);
     void updateSpeed(double seconds);
 
     Ui::FenwaldWidget* ui;

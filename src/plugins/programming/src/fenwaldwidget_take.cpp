@@ -139,12 +139,12 @@ std::vector<std::shared_ptr<Model::Screen>> FenwaldWidget::allScreens() const
     return device ? device->getScreens() : std::vector<std::shared_ptr<Model::Screen>>();
 }
 
-void FenwaldWidget::applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect)
+void FenwaldWidget::applySwitchSettings(const std::shared_ptr<Model::Screen>& screen, int effect, bool send)
 {
     const auto widget = screenWidgetForScreen(screen);
     if (!widget)
         return;
-    widget->setSwitchSettings(effect, int(ui->editSpeed->value() * 1000), screen->getSwitchEffect().getTimeLine(), false);
+    widget->setSwitchSettings(effect, int(ui->editSpeed->value() * 1000), screen->getSwitchEffect().getTimeLine(), send);
     ScreenOperateWidget::timeLines();
 }
 
@@ -170,10 +170,11 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
     const Model::ScreenswitchEffect effect(Model::ScreenswitchEffect::Type(effectType), ui->editSpeed->value());
     for (const auto& s : screens) {
         // A take carries its effect to the device itself, and the screen takes it once the
-        // device accepted the take; a cut carries the cut and then gives the device the
-        // screen's own effect back. Nothing goes ahead of either: an effect set to cut
-        // first would be the one put back.
-        applySwitchSettings(s, cut ? int(s->getSwitchEffect().getType()) : effectType);
+        // device accepted the take: nothing goes ahead of it. A cut carries the cut and
+        // then gives the screen's effect back: the page's effect and speed go ahead of it
+        // (where the screen holds others), never the cut itself, which would be the effect
+        // put back.
+        applySwitchSettings(s, cut ? m_switchEffectType : effectType, cut);
         if (const auto w = screenWidgetForScreen(s))
             w->setSkipResourceCheck(!cut);
     }
