@@ -170,8 +170,11 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
     const Model::ScreenswitchEffect effect(Model::ScreenswitchEffect::Type(effectType), ui->editSpeed->value());
     for (const auto& s : screens) {
         // A take carries its effect to the device itself, and the screen takes it once the
-        // device accepted the take: nothing goes ahead of it.
-        applySwitchSettings(s, effectType, cut);
+        // device accepted the take: nothing goes ahead of it. A cut carries the cut and
+        // then gives the screen's effect back: the page's effect and speed go ahead of it
+        // (where the screen holds others), never the cut itself, which would be the effect
+        // put back.
+        applySwitchSettings(s, cut ? m_switchEffectType : effectType, cut);
         if (const auto w = screenWidgetForScreen(s))
             w->setSkipResourceCheck(!cut);
     }

@@ -1,0 +1,405 @@
+// Test plug-in for the real window: with TIVEN_TAKEBAR_DRIVE set to an output folder it
+// waits for the device the server reports and for the window to make it ready, opens
+// Configuration -> Programming and works the page's take bar and bus functions as an
+// operator does: an input dropped on Screen 1's PVW, Cut, the T-bar dragged from one end
+// to the other, Swap on, Take, Swap off, FTB and PGM Freeze on and off with Screen 1 (and
+// each pressed while the other is on) and then with both screens selected, All Take and
+// All Cut, Match and Reset. After each step
+// it reports the device's record count (reportRecords), what the page's buttons show and
+// how many layers each screen's canvases and model hold, and it writes pictures of the
+// page after the key steps. Buttons are clicked where they are drawn, and only when the
+// page enables them ("disabled=<name>" otherwise).
+#include <demodevice.h>
+#include <driverplugin.h>
+
+#include <korvowidgets/icenterwidget.h>
+#include <korvowidgets/tbar.h>
+#include <korvowidgets/touchcheckbox.h>
+#include <model/device.h>
+#include <model/layer.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+class TakeDriverPlugin : public tiventest::DriverPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "takedriver.json")
+public:
+    TakeDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_TAKEBAR_DRIVE", tiventest::BoxLine::Text, {QMessageBox::Yes},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
+    {
+    }
+
+private:
+    void drive(QWidget* window) override
+    {
+        m_window = window;
+        m_device = reportActiveDevice();
+        waitUntilReady(m_device);
+        if (!m_device) {
+            finish(window);
+            return;
+        }
+        if (!tiventest::openMode(window, "Configuration", "Programming"))
+            report(QStringLiteral("noPage"));
+        if (!tiventest::waitUntil([this] { return pageShown() && views("PVM").size() == 1; }))
+            report(QStringLiteral("noCanvas"));
+        reportRecords(QStringLiteral("ready"));
+        savePicture(window, QStringLiteral("ready.png"));
+
+        drop(0, QStringLiteral("Input 1-3"));
+        reportScreens(QStringLiteral("drop"));
+
+        cut();
+        // Each transition takes a PVW that differs from PGM: one more input dropped first.
+        drop(0, QStringLiteral("Input 1-4"));
+        reportScreens(QStringLiteral("drop-tbar"));
+        tbar();
+        drop(0, QStringLiteral("Input 1-2"));
+        reportScreens(QStringLiteral("drop-swap"));
+        swapAndTake();
+        busFunctions(QStringLiteral("one"));
+        oneEndsTheOther();
+        selectBothScreens();
+        drop(1, QStringLiteral("Input 1-4"));
+        reportScreens(QStringLiteral("drop-2"));
+        busFunctions(QStringLiteral("both"));
+        allTakeAndCut();
+        matchAndReset();
+        finish(window);
+    }
+
+    bool pageShown() const
+    {
+        for (auto* page : m_window->findChildren<Korvo::Widgets::ICenterWidget*>())
+            if (page->id() == Zelk::Utils::Id("Programming.Central") && page->isVisible())
+                return true;
+        return false;
+    }
+
+    QToolButton* button(const char* name) const { return m_window->findChild<QToolButton*>(QLatin1String(name)); }
+
+    // A click at the middle of the page's button, as the mouse gives it; "disabled=<name>"
+    // instead when the page left it disabled, "hidden=<name>" when it does not show it.
+    bool click(const char* name)
+    {
+        QToolButton* b = button(name);
+        if (!b || !b->isVisible()) {
+            report(QStringLiteral("hidden=%1").arg(QLatin1String(name)));
+            return false;
+        }
+        if (!b->isEnabled()) {
+            report(QStringLiteral("disabled=%1").arg(QLatin1String(name)));
+            return false;
+        }
+        reachable(b);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        return true;
+    }
+
+    // A button the page's tool area has scrolled out of sight is scrolled to first, as an
+    // operator moves the area's bar to reach it ("scrolled=<name>").
+    void reachable(QWidget* b)
+    {
+        if (b->visibleRegion().contains(b->rect().center()))
+            return;
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(b);
+                QApplication::processEvents();
+                report(QStringLiteral("scrolled=%1").arg(b->objectName()));
+                return;
+            }
+    }
+
+    // The visible canvases of one side ("PGM" or "PVM"), left to right.
+    QList<QGraphicsView*> views(const char* name) const
+    {
+        QList<QGraphicsView*> out;
+        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>(QLatin1String(name)))
+            if (v->isVisible())
+                out << v;
+        std::sort(out.begin(), out.end(),
+                  [](QGraphicsView* a, QGraphicsView* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        return out;
+    }
+
+    static int layerItems(QGraphicsView* view)
+    {
+        int n = 0;
+        for (QGraphicsItem* item : view->scene()->items())
+            n += item->type() == QGraphicsItem::UserType + 4 && item->isVisible();
+        return n;
+    }
+
+    std::shared_ptr<Model::Screen> screen(int index) const
+    {
+        const auto screens = m_device->getScreens();
+        return index < int(screens.size()) ? screens[size_t(index)] : nullptr;
+    }
+
+    // Every screen idle and no take the device has not confirmed yet.
+    bool settled() const
+    {
+        for (const auto& s : m_device->getScreens())
+            if (s->getState() != 0)
+                return false;
+        return !m_device->isTaking();
+    }
+
+    void waitSettled(const QString& step)
+    {
+        if (!tiventest::waitUntil([this] { return settled(); }, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        // The redraw requests of the step's end run from the event loop.
+        tiventest::waitUntil([] { return false; }, 300);
+    }
+
+    // "<step>: take=1 cut=1 tbar=1 ftb=0 freeze=0 swap=0 alltake=1 allcut=1", then per
+    // screen "<step>: <name> pgm=<model>/<canvas> pvw=<model>/<canvas> ftb= frozen=";
+    // canvases are those shown for the selected screens, "-" for one not shown.
+    void reportScreens(const QString& step)
+    {
+        reportRecords(step);
+        const auto on = [this](const char* name) {
+            QToolButton* b = button(name);
+            return b ? QString::number(b->isCheckable() ? b->isChecked() : b->isEnabled()) : QStringLiteral("-");
+        };
+        report(QStringLiteral("%1: take=%2 cut=%3 tbar=%4 ftb=%5 freeze=%6 swap=%7 alltake=%8 allcut=%9")
+                   .arg(step, on("buttonTake"), on("buttonCut"), on("tbar"), on("buttonFTB"), on("buttonPGMFreeze"),
+                        on("buttonSwapPgm"), on("buttonAllTake"), on("buttonAllCut")));
+        const auto selected = Model::object_brige::instance()->selectedScreen();
+        const QList<QGraphicsView*> pgm = views("PGM");
+        const QList<QGraphicsView*> pvw = views("PVM");
+        int shown = 0;
+        for (const auto& s : m_device->getScreens()) {
+            const bool isShown = std::find(selected.begin(), selected.end(), s) != selected.end();
+            const int at = isShown ? shown++ : -1;
+            const auto canvas = [at](const QList<QGraphicsView*>& list) {
+                return at >= 0 && at < list.size() ? QString::number(layerItems(list[at])) : QStringLiteral("-");
+            };
+            report(QStringLiteral("%1: %2 pgm=%3/%4 pvw=%5/%6 ftb=%7 frozen=%8 state=%9")
+                       .arg(step, s->getName())
+                       .arg(s->getPGMLayers().size())
+                       .arg(canvas(pgm))
+                       .arg(s->getPVWLayers().size())
+                       .arg(canvas(pvw))
+                       .arg(int(s->getFtbEnable()))
+                       .arg(int(s->isPGMFrozen()))
+                       .arg(s->getState()));
+        }
+    }
+
+    // An input tile's drag payload dropped on the PVW canvas shown at `at` (left to right).
+    void drop(int at, const QString& input)
+    {
+        const QList<QGraphicsView*> pvw = views("PVM");
+        if (at >= pvw.size()) {
+            report(QStringLiteral("noCanvas=%1").arg(at));
+            return;
+        }
+        tiventest::dropOnView(pvw[at], QStringLiteral("application/tiven.interface.input"), input.toUtf8(),
+                              Qt::MoveAction);
+    }
+
+    void cut()
+    {
+        click("buttonCut");
+        waitSettled(QStringLiteral("cut"));
+        reportScreens(QStringLiteral("cut"));
+        savePicture(m_window, QStringLiteral("cut.png"));
+    }
+
+    // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
+    // one in steps and released there, as a hand moves it.
+    void tbar()
+    {
+        if (!click("tbar"))
+            return;
+        Korvo::Widgets::tbar* dialog = nullptr;
+        tiventest::waitUntil([&dialog] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<Korvo::Widgets::tbar*>(top); t && t->isVisible())
+                    dialog = t;
+            return dialog != nullptr;
+        });
+        if (!dialog) {
+            report(QStringLiteral("noTbar"));
+            return;
+        }
+        QSlider* slider = dialog->slider();
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = !slider->invertedAppearance();
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        QWindow* win = dialog->windowHandle();
+        const auto inWindow = [slider](QPoint p) { return slider->mapTo(slider->window(), p); };
+        QPoint at = handle.center();
+        report(QStringLiteral("tbar-start=%1").arg(slider->value()));
+        QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
+        // From the handle's place at the bottom to beyond the groove's top.
+        const int top = groove.top() - handle.height();
+        const int steps = 8;
+        const int from = at.y();
+        for (int i = 1; i <= steps; ++i) {
+            at.setY(from + (top - from) * i / steps);
+            QTest::mouseMove(win, inWindow(at));
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
+        report(QStringLiteral("tbar-end=%1/%2").arg(slider->value()).arg(slider->maximum()));
+        waitSettled(QStringLiteral("tbar"));
+        reportScreens(QStringLiteral("tbar"));
+        savePicture(m_window, QStringLiteral("tbar.png"));
+        dialog->close();
+        waitSettled(QStringLiteral("tbar-closed"));
+        reportScreens(QStringLiteral("tbar-closed"));
+    }
+
+    void swapAndTake()
+    {
+        click("buttonSwapPgm");
+        reportScreens(QStringLiteral("swap-on"));
+        report(QStringLiteral("swap-on: device=%1").arg(int(m_device->isSwapPgmPvw())));
+        if (click("buttonTake")) {
+            QApplication::processEvents();
+            // While the take plays the page holds its take controls.
+            reportScreens(QStringLiteral("swap-taking"));
+        }
+        waitSettled(QStringLiteral("swap-take"));
+        reportScreens(QStringLiteral("swap-take"));
+        savePicture(m_window, QStringLiteral("swap-take.png"));
+        click("buttonSwapPgm");
+        reportScreens(QStringLiteral("swap-off"));
+        report(QStringLiteral("swap-off: device=%1").arg(int(m_device->isSwapPgmPvw())));
+    }
+
+    // FTB on and off, then PGM Freeze on and off, on the selected screens.
+    void busFunctions(const QString& which)
+    {
+        for (const char* name : {"buttonFTB", "buttonFTB", "buttonPGMFreeze", "buttonPGMFreeze"}) {
+            const bool ftb = qstrcmp(name, "buttonFTB") == 0;
+            QToolButton* b = button(name);
+            const bool on = b && !b->isChecked();
+            click(name);
+            const QString step =
+                QStringLiteral("%1-%2-%3").arg(ftb ? QStringLiteral("ftb") : QStringLiteral("freeze"), on ? "on" : "off", which);
+            reportScreens(step);
+            if (on)
+                savePicture(m_window, step + QStringLiteral(".png"));
+        }
+    }
+
+    // FTB pressed on a frozen PGM, then PGM Freeze on a faded one; both off at the end.
+    void oneEndsTheOther()
+    {
+        click("buttonPGMFreeze");
+        reportScreens(QStringLiteral("frozen"));
+        click("buttonFTB");
+        reportScreens(QStringLiteral("ftb-over-freeze"));
+        click("buttonPGMFreeze");
+        reportScreens(QStringLiteral("freeze-over-ftb"));
+        click("buttonPGMFreeze");
+        reportScreens(QStringLiteral("both-off"));
+    }
+
+    // "Multi" ticked, then Screen 2's button, as an operator selects a second screen.
+    void selectBothScreens()
+    {
+        auto* multi = m_window->findChild<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxMulti"));
+        if (multi && multi->button() && multi->isEnabled())
+            tiventest::clickAt(multi->button());
+        QToolButton* second = nullptr;
+        for (QToolButton* b : m_window->findChildren<QToolButton*>())
+            if (b->property("ScreenList").toBool() && b->property("index_").toInt() == 1)
+                second = b;
+        if (second && second->isEnabled() && second->isVisible())
+            tiventest::clickAt(second);
+        tiventest::waitUntil([this] { return views("PVM").size() == 2; }, 5000);
+        report(QStringLiteral("multi=%1 selected=%2 canvases=%3")
+                   .arg(multi ? int(multi->isChecked()) : -1)
+                   .arg(Model::object_brige::instance()->selectedScreen().size())
+                   .arg(views("PVM").size()));
+        reportScreens(QStringLiteral("both-selected"));
+    }
+
+    void allTakeAndCut()
+    {
+        if (click("buttonAllTake")) {
+            QApplication::processEvents();
+            reportScreens(QStringLiteral("all-taking"));
+        }
+        waitSettled(QStringLiteral("all-take"));
+        reportScreens(QStringLiteral("all-take"));
+        savePicture(m_window, QStringLiteral("all-take.png"));
+        click("buttonAllCut");
+        waitSettled(QStringLiteral("all-cut"));
+        reportScreens(QStringLiteral("all-cut"));
+        savePicture(m_window, QStringLiteral("all-cut.png"));
+    }
+
+    // Match is not shown on the page; its button is pressed as the page wires it (its
+    // click), and reported so. Reset works on the selected PVW layer: the one dropped last
+    // on Screen 2, whose PVW the operator clicks first.
+    void matchAndReset()
+    {
+        const auto first = screen(0);
+        // Screen 1's PVW made different from its PGM first.
+        drop(0, QStringLiteral("Input 1-2"));
+        reportScreens(QStringLiteral("before-match"));
+        const QList<QGraphicsView*> pvw = views("PVM");
+        if (!pvw.isEmpty())
+            tiventest::clickAt(pvw[0]->viewport(), QPoint(4, 4));
+        reportRecords(QStringLiteral("focus"));
+        QToolButton* match = button("buttonMatch");
+        report(QStringLiteral("match-button=%1").arg(match && match->isVisible() ? "shown" : "hidden"));
+        if (match && match->isEnabled())
+            match->click();
+        QApplication::processEvents();
+        reportScreens(QStringLiteral("match"));
+        savePicture(m_window, QStringLiteral("match.png"));
+
+        drop(0, QStringLiteral("Input 1-1"));
+        const auto selected = first ? Model::object_brige::instance()->selectedLayer(first)
+                                    : std::vector<std::shared_ptr<Model::Layer>>();
+        const auto rect = [](const std::shared_ptr<Model::Layer>& layer) {
+            const QRect r = layer->getWindowRect();
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        report(QStringLiteral("reset-before=%1 %2")
+                   .arg(selected.size())
+                   .arg(selected.size() == 1 ? rect(selected.front()) : QString()));
+        reportRecords(QStringLiteral("before-reset"));
+        click("buttonReset");
+        QApplication::processEvents();
+        report(QStringLiteral("reset-after=%1").arg(selected.size() == 1 ? rect(selected.front()) : QString()));
+        reportScreens(QStringLiteral("reset"));
+        savePicture(m_window, QStringLiteral("reset.png"));
+    }
+
+    QWidget* m_window = nullptr;
+    std::shared_ptr<Model::Device> m_device;
+};
+
+#include "takedriverplugin.moc"
