@@ -188,6 +188,8 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
     std::map<Materail::ParameterType, any> map;
     map[Materail::SourceKind] = source;
     map[Materail::NewPicture] = true;
+    // The device stores the picture itself: it goes with the new material.
+    map[Materail::Picture] = image;
     QString libraryError;
     const bool created =
         type == Materail::BKG
@@ -197,6 +199,7 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
                   map, material, m_pDevice, libraryError);
     if (!created) {
         qCritical().noquote() << libraryError;
+        error = libraryError;
         dropMaterial(material);
         return {};
     }

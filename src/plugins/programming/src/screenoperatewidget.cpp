@@ -132,6 +132,9 @@ ScreenOperateWidget::ScreenOperateWidget(const std::weak_ptr<Model::Screen>& scr
     ui->label_ResourceOutPGM->setText(tr("Resource exceeded, please remove some layers"));
     ui->label_ResourceOutPVW->hide();
     ui->label_ResourceOutPGM->hide();
+    // The capture button is wired once, with the canvas editing below: the form's
+    // by-name connection as well would capture twice and open two capture dialogs.
+    disconnect(ui->toolButton_pgmCapture, &QAbstractButton::clicked, this, nullptr);
     wireCanvasEditing();
 }
 

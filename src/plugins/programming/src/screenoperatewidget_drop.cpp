@@ -395,14 +395,20 @@ void ScreenOperateWidget::materailDropped(uchar keyNo, uchar type, const QPointF
             qWarning() << "Create layer: no logo with the key" << keyNo;
             return;
         }
+        // The device places the logo where it was dropped: the position goes to the device
+        // (and then the model) before the bind; a logo the bus already shows only moves.
+        const bool bound = (pgm ? s->getPGMLogo() : s->getPVWLogo()).data() == material.data();
+        Tarvik::ScreenParameters map;
+        map[pgm ? Model::Screen::PGMLogoPos : Model::Screen::PVWLogoPos] = position.toPoint();
         disconnect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged);
-        if (pgm)
-            s->setPGMLogoPos(position.toPoint());
-        else
-            s->setPVWLogoPos(position.toPoint());
+        const bool placed = control.updateModelData(map, true);
         connect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged,
                 Qt::UniqueConnection);
-        if (pgm)
+        if (!placed)
+            return;
+        if (bound)
+            slot_logoPosChanged();
+        else if (pgm)
             control.bindPGMLogo(material);
         else
             control.bindPVWLogo(material);

@@ -1,0 +1,368 @@
+// Test plug-in for the real window's pictures on the programming page. With
+// TIVEN_MATERIALS_DRIVE set to an output folder and TIVEN_MATERIALS_PICTURES to the folder
+// of the test's picture files it opens Configuration -> Programming and its "Gallery" tab,
+// adds "bkg.png" and "logo.png" from the "add" tiles of the BKG and logo bars (the file
+// dialog answered by typing the file's name, as a user does) and "wide.png", which is too
+// large; drops the BKG and the logo on PVW, takes them to PGM, turns PGM editing on, drops
+// the logo on PGM elsewhere, captures PGM (the capture dialog: named, BKG, OK) and drops
+// the device's other BKG on PVW in place of the added one. With
+// TIVEN_MATERIALS_REFUSED set it only adds "bkg.png" (the device refuses it). Each step
+// reports the device's record count (reportRecords) and what the page shows; every box
+// is answered and reported.
+#include <demodevice.h>
+#include <driverplugin.h>
+
+#include <coreplugin/icore.h>
+#include <fenwald/imageitem.h>
+#include <korvowidgets/icenterwidget.h>
+#include <model/device.h>
+#include <model/materail.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+constexpr int kBKGZ = 8;
+constexpr int kLogoZ = 32;
+
+QString rectText(const QRectF& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
+}
+
+} // namespace
+
+class MaterialDriverPlugin : public tiventest::DriverPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "materialdriver.json")
+public:
+    MaterialDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_MATERIALS_DRIVE", tiventest::BoxLine::TitleAndText, {QMessageBox::Ok},
+                                            &Model::testing::installDemoCatalogues)
+                           .whenDeviceListed(40000))
+    {
+    }
+
+private:
+    void drive(QWidget* window) override
+    {
+        m_pictures = qEnvironmentVariable("TIVEN_MATERIALS_PICTURES");
+        const auto device = reportActiveDevice();
+        waitUntilReady(device);
+        QTimer::singleShot(300, this, [this, window, device] {
+            if (!device || !tiventest::openMode(window, "Configuration", "Programming")
+                || !tiventest::waitUntil([this, window] { return page(window) && page(window)->isVisible(); })) {
+                report(QStringLiteral("noPage"));
+                finish(window);
+                return;
+            }
+            auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+            if (tabs)
+                tiventest::clickTab(tabs->tabBar(), tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("Image"))));
+            tiventest::waitUntil([this, window] { return addTile(window, "frameBKG") && addTile(window, "frameLogo"); },
+                                 5000);
+            const auto selected = Model::object_brige::instance()->selectedScreen();
+            m_screen = selected.empty() ? nullptr : selected.front();
+            report(QStringLiteral("screen=%1").arg(m_screen ? m_screen->getName() : QStringLiteral("none")));
+            reportRecords(QStringLiteral("opened"));
+            if (qEnvironmentVariableIsSet("TIVEN_MATERIALS_REFUSED"))
+                refused(window, device);
+            else
+                steps(window, device);
+            finish(window);
+        });
+    }
+
+    // The device refuses the picture: the page says so and keeps no material.
+    void refused(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        addPicture(window, "frameBKG", QStringLiteral("bkg.png"));
+        report(QStringLiteral("refused-bkgs=%1 tiles=%2").arg(device->getBKGs().size()).arg(tiles(window, "frameBKG").join(',')));
+        reportRecords(QStringLiteral("refused"));
+        savePicture(window, QStringLiteral("refused.png"));
+    }
+
+    void steps(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        addPicture(window, "frameBKG", QStringLiteral("bkg.png"));
+        report(QStringLiteral("bkgs=%1 tiles=%2").arg(materials(device->getBKGs())).arg(tiles(window, "frameBKG").join(',')));
+        reportRecords(QStringLiteral("add-bkg"));
+        addPicture(window, "frameLogo", QStringLiteral("logo.png"));
+        report(QStringLiteral("logos=%1 tiles=%2").arg(materials(device->getLogos())).arg(tiles(window, "frameLogo").join(',')));
+        reportRecords(QStringLiteral("add-logo"));
+        addPicture(window, "frameBKG", QStringLiteral("wide.png"));
+        report(QStringLiteral("wide-bkgs=%1").arg(materials(device->getBKGs())));
+        reportRecords(QStringLiteral("too-wide"));
+        savePicture(window, QStringLiteral("added.png"));
+        if (!m_screen)
+            return;
+
+        // The pictures just added.
+        const auto bkg = last(device->getBKGs());
+        const auto logo = last(device->getLogos());
+        QGraphicsView* pvw = view(window, "PVM");
+        QGraphicsView* pgm = view(window, "PGM");
+        if (!bkg || !logo || !pvw || !pgm) {
+            report(QStringLiteral("noMaterials"));
+            return;
+        }
+        dropMaterial(pvw, bkg, pvw->viewport()->rect().center());
+        report(QStringLiteral("pvw-bkg=%1 item=%2").arg(name(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
+        reportRecords(QStringLiteral("bkg-pvw"));
+        dropMaterial(pvw, logo, pvw->viewport()->rect().center() - QPoint(60, 40));
+        report(QStringLiteral("pvw-logo=%1 item=%2 pos=%3,%4")
+                   .arg(name(m_screen->getPVWLogo()))
+                   .arg(itemOf(pvw, kLogoZ))
+                   .arg(m_screen->getPVWLogoPos().x())
+                   .arg(m_screen->getPVWLogoPos().y()));
+        reportRecords(QStringLiteral("logo-pvw"));
+        savePicture(window, QStringLiteral("pvw.png"));
+
+        if (auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonTake")); take && clickDrawn(take))
+            tiventest::waitUntil([this] { return m_screen->getState() == 0 && m_screen->getPGMBKG().data(); }, 10000);
+        tiventest::waitUntil([pgm] { return !itemOf(pgm, kBKGZ).isEmpty() && !itemOf(pgm, kLogoZ).isEmpty(); }, 5000);
+        report(QStringLiteral("pgm-bkg=%1 item=%2 pgm-logo=%3 item=%4 pos=%5,%6 state=%7")
+                   .arg(name(m_screen->getPGMBKG()), itemOf(pgm, kBKGZ), name(m_screen->getPGMLogo()), itemOf(pgm, kLogoZ))
+                   .arg(m_screen->getPGMLogoPos().x())
+                   .arg(m_screen->getPGMLogoPos().y())
+                   .arg(m_screen->getState()));
+        reportRecords(QStringLiteral("take"));
+        savePicture(window, QStringLiteral("taken.png"));
+
+        if (auto* edit = shown<QToolButton>(window, "toolButton_pgmEdit"); edit && clickDrawn(edit))
+            tiventest::waitUntil([this] { return m_screen->getPGMEditEnable(); }, 5000);
+        report(QStringLiteral("pgm-edit=%1 drops=%2").arg(m_screen->getPGMEditEnable()).arg(pgm->acceptDrops()));
+        reportRecords(QStringLiteral("pgm-edit"));
+        dropMaterial(pgm, logo, pgm->viewport()->rect().center() + QPoint(40, 20));
+        report(QStringLiteral("pgm-logo-moved=%1 pos=%2,%3 item=%4")
+                   .arg(name(m_screen->getPGMLogo()))
+                   .arg(m_screen->getPGMLogoPos().x())
+                   .arg(m_screen->getPGMLogoPos().y())
+                   .arg(itemOf(pgm, kLogoZ)));
+        reportRecords(QStringLiteral("logo-pgm"));
+
+        capture(window, device);
+        report(QStringLiteral("captured=%1").arg(materials(device->getBKGs())));
+        reportRecords(QStringLiteral("capture"));
+        savePicture(window, QStringLiteral("captured.png"));
+
+        // The demo device's own BKG replaces the added one on PVW.
+        if (const auto other = named(device->getBKGs(), QStringLiteral("BKG-1")))
+            dropMaterial(pvw, other, pvw->viewport()->rect().center());
+        report(QStringLiteral("pvw-bkg-replaced=%1 item=%2").arg(name(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
+        reportRecords(QStringLiteral("bkg-replace"));
+        savePicture(window, QStringLiteral("replaced.png"));
+    }
+
+    Korvo::Widgets::ICenterWidget* page(QWidget* window) const
+    {
+        for (auto* p : window->findChildren<Korvo::Widgets::ICenterWidget*>())
+            if (p->id() == Zelk::Utils::Id("Programming.Central"))
+                return p;
+        return nullptr;
+    }
+
+    template <class T>
+    static T* shown(QWidget* root, const char* name)
+    {
+        for (T* w : root->findChildren<T*>(QLatin1String(name)))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    static QGraphicsView* view(QWidget* window, const char* name) { return shown<QGraphicsView>(window, name); }
+
+    static QWidget* addTile(QWidget* window, const char* bar)
+    {
+        QWidget* frame = shown<QWidget>(window, bar);
+        for (QToolButton* b : frame ? frame->findChildren<QToolButton*>() : QList<QToolButton*>())
+            if (b->property("addMaterailTile").toBool() && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    static QStringList tiles(QWidget* window, const char* bar)
+    {
+        QStringList out;
+        QWidget* frame = shown<QWidget>(window, bar);
+        for (QToolButton* b : frame ? frame->findChildren<QToolButton*>() : QList<QToolButton*>())
+            if (b->property("materailTile").toBool() && b->isVisible())
+                out << b->toolTip();
+        return out;
+    }
+
+    static Model::weak_materail last(const std::vector<Model::weak_materail>& list)
+    {
+        for (auto m = list.rbegin(); m != list.rend(); ++m)
+            if (m->data())
+                return *m;
+        return {};
+    }
+
+    static Model::weak_materail named(const std::vector<Model::weak_materail>& list, const QString& name)
+    {
+        for (const auto& m : list)
+            if (m.data() && m.data()->getName() == name)
+                return m;
+        return {};
+    }
+
+    static QString name(const Model::weak_materail& m) { return m.data() ? m.data()->getName() : QStringLiteral("none"); }
+
+    // "name:key:wxh" of each material.
+    static QString materials(const std::vector<Model::weak_materail>& list)
+    {
+        QStringList out;
+        for (const auto& m : list)
+            if (const Model::Materail* p = m.data())
+                out << QStringLiteral("%1:%2:%3x%4").arg(p->getName()).arg(p->getKeyNo()).arg(p->size().width()).arg(p->size().height());
+        return out.join(';');
+    }
+
+    // The shown picture item of that stacking on the canvas, as its scene rectangle; empty
+    // when there is none.
+    static QString itemOf(QGraphicsView* view, int z)
+    {
+        QStringList out;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (item->type() == Fenwald::ImageItemType && item->isVisible() && qRound(item->zValue()) == z)
+                out << rectText(item->sceneBoundingRect());
+        return out.join(';');
+    }
+
+    bool clickDrawn(QAbstractButton* button)
+    {
+        if (!button->isEnabled()) {
+            report(QStringLiteral("disabled=%1").arg(button->objectName()));
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return true;
+    }
+
+    // A tap on the bar's "add" tile where it is drawn; the file dialog it opens gets the
+    // picture's path typed into its name box and Return, as a user does.
+    void addPicture(QWidget* window, const char* bar, const QString& file)
+    {
+        QWidget* tile = addTile(window, bar);
+        if (!tile) {
+            report(QStringLiteral("noAddTile=%1").arg(QLatin1String(bar)));
+            return;
+        }
+        const QString path = QDir(m_pictures).filePath(file);
+        const auto dialog = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible())
+                    return d;
+            return static_cast<QFileDialog*>(nullptr);
+        };
+        const bool typed = lookWhileOpen([dialog] { return dialog() != nullptr; },
+                                         [this, dialog, path] {
+                                             QFileDialog* d = dialog();
+                                             report(QStringLiteral("fileDialog=%1").arg(d->windowTitle()));
+                                             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                             if (!name) {
+                                                 d->reject();
+                                                 return;
+                                             }
+                                             tiventest::clickAt(name);
+                                             QTest::keyClicks(name, path);
+                                             QTest::keyClick(name, Qt::Key_Return);
+                                         },
+                                         [tile] {
+                                             QWidget* frame = tile->parentWidget();
+                                             const QPoint at = tile->geometry().center();
+                                             QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, at);
+                                             QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, at);
+                                         });
+        if (!typed)
+            report(QStringLiteral("noFileDialog=%1").arg(file));
+        QApplication::processEvents();
+    }
+
+    // The material tile's payload dragged onto the view at `at` and dropped there.
+    void dropMaterial(QGraphicsView* view, const Model::weak_materail& material, const QPoint& at)
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("application/tiven.interface.materail"),
+                     QStringLiteral("%1,%2").arg(material->getKeyNo()).arg(int(material->getType())).toUtf8());
+        QWidget* viewport = view->viewport();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        if (!move.isAccepted()) {
+            report(QStringLiteral("dropRefused=%1").arg(view->objectName()));
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(viewport, &leave);
+            return;
+        }
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QApplication::processEvents();
+    }
+
+    // PGM capture: the capture dialog gets the name "Wall shot" typed, BKG chosen and OK.
+    void capture(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        auto* button = shown<QToolButton>(window, "toolButton_pgmCapture");
+        if (!button || !button->isEnabled()) {
+            report(QStringLiteral("noCapture"));
+            return;
+        }
+        const auto dialog = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("LiveCaptureDialog") && top->isVisible())
+                    return static_cast<QDialog*>(top);
+            return static_cast<QDialog*>(nullptr);
+        };
+        const int before = int(device->getBKGs().size());
+        const bool named = lookWhileOpen([dialog] { return dialog() != nullptr; },
+                                         [this, dialog] {
+                                             QDialog* d = dialog();
+                                             auto* name = d->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
+                                             report(QStringLiteral("captureName=%1").arg(name ? name->text() : QString()));
+                                             savePicture(d, QStringLiteral("capture-dialog.png"));
+                                             if (name) {
+                                                 tiventest::clickAt(name);
+                                                 QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                                                 QTest::keyClicks(name, QStringLiteral("Wall shot"));
+                                             }
+                                             for (QRadioButton* r : d->findChildren<QRadioButton*>())
+                                                 if (r->text() == QLatin1String("BKG"))
+                                                     tiventest::clickAt(r, tiventest::indicatorOf(r));
+                                             auto* box = d->findChild<QDialogButtonBox*>();
+                                             if (QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr)
+                                                 tiventest::clickAt(ok);
+                                         },
+                                         [button] { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); });
+        if (!named)
+            report(QStringLiteral("noCaptureDialog"));
+        tiventest::waitUntil([&] { return int(device->getBKGs().size()) > before; }, 5000);
+    }
+
+    QString m_pictures;
+    std::shared_ptr<Model::Screen> m_screen;
+};
+
+#include "materialdriverplugin.moc"
