@@ -359,8 +359,8 @@ void DestinationSupplementOutput::slot_btnResetClicked()
     connectEditor(false);
     m_interceptWidget->setCurRectValue(whole);
     connectEditor(true);
-    if (updateAOIValue(whole))
-        slot_AOIValueChanged(whole);
+    updateAOIValue(whole);
+    slot_AOIValueChanged(whole);
 }
 
 bool DestinationSupplementOutput::updateAOIValue(const QRect& rect)
