@@ -539,9 +539,14 @@ void DestinationSupplementAdvance::writeFusion(const char* operation, Edit edit)
             edit(record);
     Tarvik::OutputParameters map;
     map[Model::Output::BorderFuseList] = list;
-    if (!Tarvik::OutputControl::updateGeneralData({output}, map))
-        qDebug().noquote() << operation << "modify model's border fuse data failure ";
+    const bool written = Tarvik::OutputControl::updateGeneralData({output}, map);
     connectOutput(ModelSignal | BorderFuseSignal);
+    if (!written) {
+        qDebug().noquote() << operation << "modify model's border fuse data failure ";
+        // The edge's controls show the fusion the device still holds, once the editor that
+        // reported the change is done with it.
+        QMetaObject::invokeMethod(this, [this] { slot_borderFuseChanged(); }, Qt::QueuedConnection);
+    }
 }
 
 void DestinationSupplementAdvance::slot_MixGammaValueChanged(double value)
@@ -587,12 +592,17 @@ void DestinationSupplementAdvance::writeLocation(const QPoint& origin, const cha
     disconnectOutput(ModelSignal | OrgPointSignal);
     Tarvik::OutputParameters map;
     map[Model::Output::OrgPoint] = origin;
-    if (!Tarvik::OutputControl::updateGeneralData({output}, map))
+    const bool written = Tarvik::OutputControl::updateGeneralData({output}, map);
+    if (!written)
         qDebug().noquote() << operation << "modify model's locateWidth data failure ";
     // The mosaic follows the origin either way, as the device holds it.
     if (const auto screen = activeScreen())
         Tarvik::ScreenControl(screen).updateScreenMosaicData();
     connectOutput(ModelSignal | OrgPointSignal);
+    // The editors show the origin the device still holds, once the editor that reported
+    // the change is done with it.
+    if (!written)
+        QMetaObject::invokeMethod(this, [this] { slot_outputOrgPointChanged(); }, Qt::QueuedConnection);
 }
 
 void DestinationSupplementAdvance::slot_locateWidthValueChanged(int value)

@@ -271,6 +271,9 @@ bool DestinationSupplementColor::send(int field, const any& value, const char* s
     qDebug().noquote() << slot
                        << QStringLiteral("modify %1's %2 data failure ")
                               .arg(aux ? QStringLiteral("auxscreen") : QStringLiteral("screen"), QLatin1String(what));
+    // The controls show the colour the device still holds, once the editor that reported
+    // the change is done with it (it sets its own box again after reporting).
+    QMetaObject::invokeMethod(this, [this] { loadColorValues(); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -382,7 +382,10 @@ void DestinationSupplementGeneral::on_lineEdit_editingFinished()
     }
     setModelChangedConnected(screen, false);
     qDebug().noquote() << "***************on_lineEdit_editingFinished update model = " << screen->getName();
-    sendScreenFields(screen, {{ScreenField::Name, any(text)}});
+    // A refused name goes back to the one the device holds; left in the edit, every later
+    // focus change would send it again.
+    if (sendScreenFields(screen, {{ScreenField::Name, any(text)}}) == ScreenSend::Refused)
+        m_nameEdit->setText(screen->getName());
     if (const auto active = Model::object_brige::instance()->activeDevice()) {
         Tarvik::DeviceControler controller(active);
         if (!controller.updateMvrScreenName(screen))
@@ -404,8 +407,12 @@ void DestinationSupplementGeneral::slot_TesPatternChanged(QAbstractButton* butto
                                       {ScreenField::TestPatternGrid, any(int(meta->grid - 1))},
                                       {ScreenField::TestPatternSpeed, any(int(meta->speed - 1))},
                                       {ScreenField::TestPatternBright, any(int(meta->brightness - 1))}};
-    if (sendScreenFields(screen, values) == ScreenSend::Refused)
+    if (sendScreenFields(screen, values) == ScreenSend::Refused) {
         qDebug().noquote() << Q_FUNC_INFO << failureText(screen);
+        // The picker shows the pattern and levels the device still holds, once the level
+        // editor that reported the change is done with it.
+        QMetaObject::invokeMethod(this, [this] { loadTestPattern(); }, Qt::QueuedConnection);
+    }
     setModelChangedConnected(screen, true);
 }
 
@@ -429,10 +436,11 @@ void DestinationSupplementGeneral::slot_TestEnableChanged()
         m_testPictureFrames->setCurSelTestMode(int(kPatternOff));
     }
     const ScreenSend result = sendScreenFields(screen, values);
-    if (result == ScreenSend::Sent)
-        loadTestPattern();
-    else if (result == ScreenSend::Refused)
+    if (result == ScreenSend::Refused)
         qDebug().noquote() << Q_FUNC_INFO << failureText(screen);
+    // Accepted or refused, the box and the picker show what the device holds.
+    if (result != ScreenSend::OtherKind)
+        loadTestPattern();
     setModelChangedConnected(screen, true);
 }
 

@@ -227,6 +227,15 @@ void DestinationSupplementOutput::loadEditor()
     connectEditor(true);
 }
 
+void DestinationSupplementOutput::showHeldArea()
+{
+    Model::Output* output = m_curOutput.data();
+    if (!output)
+        return;
+    m_intercept = output->getInterceptEnable() ? output->getIntercept() : QRect(0, 0, m_iWidth, m_iHeight);
+    loadEditor();
+}
+
 void DestinationSupplementOutput::slot_selectedOutputChanged()
 {
     auto* hub = Model::object_brige::instance();
@@ -366,7 +375,9 @@ bool DestinationSupplementOutput::updateAOIValue(const QRect& rect)
         qWarning().noquote() << "Failed to set AOI. Please try again.";
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("Failed to set AOI. Please try again."),
                                                     QMessageBox::Ok);
-        // The device kept its old area: fusion, mosaic and multiviewer stay as they are.
+        // The device kept its old area: fusion, mosaic and multiviewer stay as they are, and
+        // the page shows that area again.
+        showHeldArea();
         return false;
     }
     // A new area starts the output's fusion again (gamma 2.2, width 0); the device gets it

@@ -66,6 +66,8 @@ private:
     void setAOIRect(const QRect& rect);
     void updateDiagramTexts();
     void loadEditor();
+    // The area the output holds in the model, in the editor and the diagram.
+    void showHeldArea();
     // The whole output when the rectangle leaves it (or has a negative corner).
     bool keepInsideOutput();
 

@@ -227,7 +227,9 @@ void VirtualPointWidget::apply()
         return;
     Tarvik::ScreenParameters map;
     map[Model::Screen::PhysicalSize] = QSize(m_ui->spinBox_PWidth->value(), m_ui->spinBox_PHeight->value());
-    Tarvik::ScreenControl(screen).updateModelData(map, true);
+    // A refused size leaves the boxes on the size the device still holds.
+    if (!Tarvik::ScreenControl(screen).updateModelData(map, true))
+        refreshFromScreen();
     const bool differs = screen->getScreenMosaicRect().size() != screen->getPhysicalScreenSize()
                          || screen->getPhysicalScreenUnit() != Model::ScreenBase::Pixel;
     screen->setPhysicalScreenEnable(differs);

@@ -73,7 +73,9 @@ TEST_P(ColorPageTest, eachControlSendsItsKeyAndTheResetSendsThreeUpdates)
     savePicture(&page, kind.aux ? QStringLiteral("page-color-aux.png") : QStringLiteral("page-color.png"));
 }
 
-TEST_P(ColorPageTest, aRefusedChangeLeavesTheModelAndTheSlider)
+// The slider goes back to what the device holds once the editor is done reporting, and
+// that sends nothing.
+TEST_P(ColorPageTest, aRefusedChangeLeavesTheModelAndPutsTheSliderBack)
 {
     const Kind kind = GetParam();
     const auto screen = show(kind.aux);
@@ -82,8 +84,10 @@ TEST_P(ColorPageTest, aRefusedChangeLeavesTheModelAndTheSlider)
     control::testing::Script script;
     script.when(control::testing::Match().api(control::Api::Update)).refuse(QStringLiteral("busy"));
     page.saturationEditor()->setCurValue(80);
-    EXPECT_EQ(page.saturationEditor()->getCurValue(), 80);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(page.saturationEditor()->getCurValue(), 50);
     EXPECT_EQ(screen->getColorProperty().getSaturation(), 50);
+    EXPECT_EQ(updates().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ColorPageTest, ::testing::Values(kRegular, kAux),

@@ -7,11 +7,15 @@
 // test pattern and name, the colour sliders and resets, the output's area, the first
 // output's origin and border fusion, the screen's actual size) and re-lays the screen
 // through the grid dialog; after each step it reports the device's record count and what
-// the page shows, and closes the window.
+// the page shows, and closes the window. With TIVEN_POPUP_REFUSAL ("screen" or "output",
+// what the emulated device refuses) it makes edits the device refuses instead, and the
+// pages' own refusals, and reports what the pages, the list, the canvas and the status bar
+// show afterwards.
 #include <demodevice.h>
 #include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
+#include <fenwald/screenlayoutwidget.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
@@ -32,7 +36,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -49,11 +56,17 @@ public:
         : DriverPlugin(tiventest::answering("TIVEN_POPUP_DRIVE", tiventest::BoxLine::TitleAndText, {QMessageBox::Yes},
                                             &Model::testing::installDemoCatalogues)
                            .whenDeviceListed(45000)
-                           .reportingTo(QStringLiteral("popup-report.txt")))
+                           .reportingTo(reportName()))
     {
     }
 
 private:
+    static QString reportName()
+    {
+        const QString refusal = qEnvironmentVariable("TIVEN_POPUP_REFUSAL");
+        return refusal.isEmpty() ? QStringLiteral("popup-report.txt") : QStringLiteral("refusal-%1-report.txt").arg(refusal);
+    }
+
     void drive(QWidget* window) override
     {
         const auto device = reportActiveDevice();
@@ -139,6 +152,12 @@ private:
         for (int i = 0; i < bar->count(); ++i)
             tabs << bar->tabText(i);
         report(QStringLiteral("tabs=%1").arg(tabs.join(',')));
+        if (!m_refusal.isEmpty()) {
+            reportRecords(QStringLiteral("opened"));
+            driveRefusals(popup, bar, view);
+            popup->close();
+            return;
+        }
         const char* names[] = {"general", "color", "output", "advance"};
         for (int kind = 0; kind < 4; ++kind) {
             int index = -1;
@@ -267,58 +286,85 @@ private:
         reportRecords(name);
     }
 
-    void editGeneralPage(QWidget* popup, QTabBar* bar)
+    // The general page's picker, box and name edit, the page shown with a click on its tab.
+    struct GeneralControls
+    {
+        Korvo::Widgets::TestPictureFrames* picker = nullptr;
+        QCheckBox* box = nullptr;
+        QLineEdit* name = nullptr;
+    };
+
+    GeneralControls showGeneralPage(QTabBar* bar)
     {
         QWidget* page = showPage(bar, 0, "Destination::Internal::DestinationSupplementGeneral", "general");
-        auto* picker = page ? page->findChild<Korvo::Widgets::TestPictureFrames*>() : nullptr;
-        auto* box = page ? page->findChild<QCheckBox*>() : nullptr;
-        auto* name = page ? page->findChild<QLineEdit*>() : nullptr;
-        if (!picker || !box || !name) {
-            report(QStringLiteral("noGeneralControls"));
-            return;
+        GeneralControls controls;
+        if (page) {
+            controls.picker = page->findChild<Korvo::Widgets::TestPictureFrames*>();
+            controls.box = page->findChild<QCheckBox*>();
+            controls.name = page->findChild<QLineEdit*>();
         }
-        const auto shown = [this, picker, box] {
-            auto* meta = Korvo::Widgets::TestPictureFrames::metaOf(picker->getCurrentAbstract());
-            return QStringLiteral("box=%1 picker=%2 current=%3 levels=%4/%5/%6 screen=%7/%8/%9/%10")
-                .arg(box->isChecked())
-                .arg(picker->isEnabled())
-                .arg(meta ? int(meta->pattern.id) : -1)
-                .arg(picker->gridEditor()->getCurValue())
-                .arg(picker->speedEditor()->getCurValue())
-                .arg(picker->brightnessEditor()->getCurValue())
-                .arg(m_screen->getTestPattern())
-                .arg(m_screen->getTestPatternGrid())
-                .arg(m_screen->getTestPatternSpeed())
-                .arg(m_screen->getTestPatternBright());
-        };
-        // Test pattern on with a click on the box.
-        tiventest::clickAt(box, tiventest::indicatorOf(box));
-        step(QStringLiteral("general-on"), shown());
-        // The fifth picture (vertical bars).
+        if (!controls.picker || !controls.box || !controls.name) {
+            report(QStringLiteral("noGeneralControls"));
+            return {};
+        }
+        return controls;
+    }
+
+    // What the picker and the box show, and the screen's pattern and levels.
+    static QString patternShown(const GeneralControls& c, const std::shared_ptr<Model::ScreenBase>& screen)
+    {
+        auto* meta = Korvo::Widgets::TestPictureFrames::metaOf(c.picker->getCurrentAbstract());
+        return QStringLiteral("box=%1 picker=%2 current=%3 levels=%4/%5/%6 screen=%7/%8/%9/%10")
+            .arg(c.box->isChecked())
+            .arg(c.picker->isEnabled())
+            .arg(meta ? int(meta->pattern.id) : -1)
+            .arg(c.picker->gridEditor()->getCurValue())
+            .arg(c.picker->speedEditor()->getCurValue())
+            .arg(c.picker->brightnessEditor()->getCurValue())
+            .arg(screen->getTestPattern())
+            .arg(screen->getTestPatternGrid())
+            .arg(screen->getTestPatternSpeed())
+            .arg(screen->getTestPatternBright());
+    }
+
+    // The picker's shown picture buttons, in order.
+    static QList<QAbstractButton*> pictureButtons(Korvo::Widgets::TestPictureFrames* picker)
+    {
         QList<QAbstractButton*> pictures;
         for (auto* b : picker->patternArea()->findChildren<QAbstractButton*>())
             if (Korvo::Widgets::TestPictureFrames::metaOf(b) && b->isVisible())
                 pictures << b;
+        return pictures;
+    }
+
+    void editGeneralPage(QWidget* popup, QTabBar* bar)
+    {
+        const GeneralControls controls = showGeneralPage(bar);
+        if (!controls.picker)
+            return;
+        const auto shown = [this, controls] { return patternShown(controls, m_screen); };
+        // Test pattern on with a click on the box.
+        tiventest::clickAt(controls.box, tiventest::indicatorOf(controls.box));
+        step(QStringLiteral("general-on"), shown());
+        // The fifth picture (vertical bars).
+        const QList<QAbstractButton*> pictures = pictureButtons(controls.picker);
         report(QStringLiteral("pictures=%1").arg(pictures.size()));
         if (pictures.size() > 4)
             tiventest::clickAt(pictures.at(4));
         step(QStringLiteral("general-pattern"), shown());
         // The grid level typed: 3.
-        typeText(picker->gridEditor(), QStringLiteral("3"));
+        typeText(controls.picker->gridEditor(), QStringLiteral("3"));
         step(QStringLiteral("general-grid"), shown());
         // The speed level one up with its plus button.
-        tiventest::clickAt(picker->speedEditor()->plusButton());
+        tiventest::clickAt(controls.picker->speedEditor()->plusButton());
         step(QStringLiteral("general-speed"), shown());
         // Test pattern off.
-        tiventest::clickAt(box, tiventest::indicatorOf(box));
+        tiventest::clickAt(controls.box, tiventest::indicatorOf(controls.box));
         step(QStringLiteral("general-off"), shown());
         savePicture(popup, QStringLiteral("popup-general-edited.png"));
         // The name: the old one selected away, "Main" typed, Return.
-        tiventest::clickAt(name);
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, QStringLiteral("Main"));
-        QTest::keyClick(name, Qt::Key_Return);
-        step(QStringLiteral("general-name"), QStringLiteral("name=%1 screen=%2").arg(name->text(), m_screen->getName()));
+        typeName(controls.name, QStringLiteral("Main"));
+        step(QStringLiteral("general-name"), QStringLiteral("name=%1 screen=%2").arg(controls.name->text(), m_screen->getName()));
     }
 
     void editColorPage(QWidget* popup, QTabBar* bar)
@@ -368,6 +414,22 @@ private:
         step(QStringLiteral("color-reset"), shown());
     }
 
+    // The output page's area and the output's area and fusion in the model:
+    // "output=0 page=100,0,1600x1080 model=100,0,1600x1080/1 fusion=<fusion>".
+    static QString areaShown(const Korvo::Widgets::SupplememtInterceptWidget* editor, const Model::Output* output)
+    {
+        const QRect r = output->getIntercept();
+        return QStringLiteral("output=%1 page=%2 model=%3,%4,%5x%6/%7 fusion=%8")
+            .arg(output->getKeyNo())
+            .arg(tiventest::cropShown(editor))
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(output->getInterceptEnable())
+            .arg(fusionText(output));
+    }
+
     void editOutputPage(QWidget* popup, QTabBar* bar)
     {
         QWidget* page = showPage(bar, 2, "Destination::Internal::DestinationSupplementOutput", "output");
@@ -387,18 +449,7 @@ private:
             return;
         }
         Model::Output* output = selected.front().data();
-        const auto shown = [editor, output] {
-            const QRect r = output->getIntercept();
-            return QStringLiteral("output=%1 page=%2 model=%3,%4,%5x%6/%7 fusion=%8")
-                .arg(output->getKeyNo())
-                .arg(tiventest::cropShown(editor))
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height())
-                .arg(output->getInterceptEnable())
-                .arg(fusionText(output));
-        };
+        const auto shown = [editor, output] { return areaShown(editor, output); };
         step(QStringLiteral("output-shown"), shown());
         // Width 1600 and X 100 typed: only the diagram follows.
         typeText(editor->widthSlider(), QStringLiteral("1600"));
@@ -411,62 +462,98 @@ private:
         step(QStringLiteral("output-reset"), shown());
     }
 
+    // The border fusion page's controls and the first selected output, the page shown with
+    // a click on its tab; all null (and the line "noAdvanceControls=...") when one is missing.
+    struct AdvanceControls
+    {
+        QWidget* page = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* x = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* gamma = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* width = nullptr;
+        QButtonGroup* edges = nullptr;
+        QCheckBox* enable = nullptr;
+        QSpinBox* actualWidth = nullptr;
+        Model::Output* output = nullptr;
+    };
+
+    AdvanceControls showAdvancePage(QTabBar* bar)
+    {
+        AdvanceControls c;
+        c.page = showPage(bar, 3, "Destination::Internal::DestinationSupplementAdvance", "advance");
+        if (c.page) {
+            c.x = editorTitled(c.page, QStringLiteral("Width"));
+            c.gamma = editorTitled(c.page, QStringLiteral("Gamma"));
+            c.width = editorTitled(c.page, QStringLiteral("Fusion width"));
+            c.edges = c.page->findChild<QButtonGroup*>();
+            c.enable = c.page->findChild<QCheckBox*>();
+            c.actualWidth = c.page->findChild<QSpinBox*>(QStringLiteral("spinBox_PWidth"));
+        }
+        const auto selected = Model::object_brige::instance()->selectedOutputs();
+        if (!selected.empty())
+            c.output = selected.front().data();
+        if (!c.x || !c.gamma || !c.width || !c.edges || !c.enable || !c.actualWidth || !c.output) {
+            report(QStringLiteral("noAdvanceControls=%1%2%3%4%5%6%7")
+                       .arg(!c.x).arg(!c.gamma).arg(!c.width).arg(!c.edges).arg(!c.enable).arg(!c.actualWidth)
+                       .arg(!c.output));
+            return {};
+        }
+        return c;
+    }
+
+    // The page's origin x and the checked edge's fusion, and the output's origin and fusion
+    // in the model: "output=0 page=100/1:1:250:100 model=100,0 <fusion>".
+    static QString advanceShown(const AdvanceControls& c)
+    {
+        return QStringLiteral("output=%1 page=%2/%3:%4:%5:%6 model=%7,%8 %9")
+            .arg(c.output->getKeyNo())
+            .arg(c.x->getCurValue())
+            .arg(c.edges->checkedId())
+            .arg(c.enable->isChecked())
+            .arg(c.gamma->getCurValue())
+            .arg(c.width->getCurValue())
+            .arg(c.output->getOrgPoint().x())
+            .arg(c.output->getOrgPoint().y())
+            .arg(fusionText(c.output));
+    }
+
     void editAdvancePage(QWidget* popup, QTabBar* bar)
     {
-        QWidget* page = showPage(bar, 3, "Destination::Internal::DestinationSupplementAdvance", "advance");
-        auto* x = page ? editorTitled(page, QStringLiteral("Width")) : nullptr;
-        auto* gamma = page ? editorTitled(page, QStringLiteral("Gamma")) : nullptr;
-        auto* width = page ? editorTitled(page, QStringLiteral("Fusion width")) : nullptr;
-        auto* edges = page ? page->findChild<QButtonGroup*>() : nullptr;
-        auto* enable = page ? page->findChild<QCheckBox*>() : nullptr;
-        auto* actualWidth = page ? page->findChild<QSpinBox*>(QStringLiteral("spinBox_PWidth")) : nullptr;
-        const auto selected = Model::object_brige::instance()->selectedOutputs();
-        if (!x || !gamma || !width || !edges || !enable || !actualWidth || selected.empty() || !selected.front()) {
-            report(QStringLiteral("noAdvanceControls=%1%2%3%4%5%6%7")
-                       .arg(!x).arg(!gamma).arg(!width).arg(!edges).arg(!enable).arg(!actualWidth).arg(selected.empty()));
+        const AdvanceControls c = showAdvancePage(bar);
+        if (!c.page)
             return;
-        }
-        Model::Output* output = selected.front().data();
-        const auto shown = [x, gamma, width, enable, edges, output] {
-            return QStringLiteral("output=%1 page=%2/%3:%4:%5:%6 model=%7,%8 %9")
-                .arg(output->getKeyNo())
-                .arg(x->getCurValue())
-                .arg(edges->checkedId())
-                .arg(enable->isChecked())
-                .arg(gamma->getCurValue())
-                .arg(width->getCurValue())
-                .arg(output->getOrgPoint().x())
-                .arg(output->getOrgPoint().y())
-                .arg(fusionText(output));
-        };
+        const auto shown = [c] { return advanceShown(c); };
         step(QStringLiteral("advance-shown"), shown());
-        typeText(x, QStringLiteral("100"));
+        typeText(c.x, QStringLiteral("100"));
         step(QStringLiteral("advance-x"), shown());
-        tiventest::clickAt(edges->button(1));
+        tiventest::clickAt(c.edges->button(1));
         step(QStringLiteral("advance-bottom"), shown());
-        tiventest::clickAt(enable, tiventest::indicatorOf(enable));
+        tiventest::clickAt(c.enable, tiventest::indicatorOf(c.enable));
         step(QStringLiteral("advance-enable"), shown());
-        typeText(gamma, QStringLiteral("2.5"));
+        typeText(c.gamma, QStringLiteral("2.5"));
         step(QStringLiteral("advance-gamma"), shown());
-        typeText(width, QStringLiteral("100"));
+        typeText(c.width, QStringLiteral("100"));
         step(QStringLiteral("advance-width"), shown());
         savePicture(popup, QStringLiteral("popup-advance-edited.png"));
-        tiventest::clickAt(buttonNear(page, QStringLiteral("Reset"), gamma));
+        tiventest::clickAt(buttonNear(c.page, QStringLiteral("Reset"), c.gamma));
         step(QStringLiteral("advance-gamma-reset"), shown());
         // The actual screen size: 4000 typed, Apply.
-        tiventest::clickAt(actualWidth);
-        QTest::keyClick(actualWidth, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(actualWidth, QStringLiteral("4000"));
-        QTest::keyClick(actualWidth, Qt::Key_Return);
-        tiventest::clickAt(buttonNear(page, QStringLiteral("Apply"), actualWidth));
+        tiventest::clickAt(c.actualWidth);
+        QTest::keyClick(c.actualWidth, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c.actualWidth, QStringLiteral("4000"));
+        QTest::keyClick(c.actualWidth, Qt::Key_Return);
+        tiventest::clickAt(buttonNear(c.page, QStringLiteral("Apply"), c.actualWidth));
         step(QStringLiteral("advance-size"), QStringLiteral("size=%1x%2 physical=%3")
                                                  .arg(m_screen->getPhysicalScreenSize().width())
                                                  .arg(m_screen->getPhysicalScreenSize().height())
                                                  .arg(m_screen->getPhysicalScreenEnable()));
     }
 
-    // The grid dialog: one row less with its minus button, the columns typed as 4, OK.
-    void editGridDialog(QWidget* view)
+    using GridEdit = std::function<void(Zelk::Widgets::FramelessDialog*, Korvo::Widgets::ZelkSliderLineEditWidget* rows,
+                                        Korvo::Widgets::ZelkSliderLineEditWidget* cols)>;
+
+    // Opens the grid dialog with a click on the view's grid button, reports the grid it
+    // shows ("gridDialog=2x2") and hands its editors to `edit`, which closes it.
+    void inGridDialog(QWidget* view, const GridEdit& edit)
     {
         auto* grid = view->findChild<QAbstractButton*>(QStringLiteral("buttonGrid"));
         if (!grid || !grid->isEnabled()) {
@@ -477,7 +564,7 @@ private:
             return qobject_cast<Zelk::Widgets::FramelessDialog*>(QApplication::activeModalWidget()) != nullptr
                    && QApplication::activeModalWidget()->inherits("GridLayoutSettingWidget");
         };
-        const bool looked = lookWhileOpen(dialogShown, [this] {
+        const bool looked = lookWhileOpen(dialogShown, [this, edit] {
             auto* dialog = qobject_cast<Zelk::Widgets::FramelessDialog*>(QApplication::activeModalWidget());
             auto* rows = editorTitled(dialog, QStringLiteral("rows:"));
             auto* cols = editorTitled(dialog, QStringLiteral("columns:"));
@@ -487,14 +574,23 @@ private:
                 return;
             }
             report(QStringLiteral("gridDialog=%1x%2").arg(rows->getCurValue()).arg(cols->getCurValue()));
+            edit(dialog, rows, cols);
+        }, [grid] { tiventest::clickNow(grid); });
+        if (!looked)
+            report(QStringLiteral("noGridDialog"));
+    }
+
+    // The grid dialog: one row less with its minus button, the columns typed as 4, OK.
+    void editGridDialog(QWidget* view)
+    {
+        inGridDialog(view, [this](Zelk::Widgets::FramelessDialog* dialog, Korvo::Widgets::ZelkSliderLineEditWidget* rows,
+                                  Korvo::Widgets::ZelkSliderLineEditWidget* cols) {
             tiventest::clickAt(rows->minusButton());
             typeText(cols, QStringLiteral("4"));
             savePicture(dialog, QStringLiteral("popup-grid-dialog.png"));
             report(QStringLiteral("gridChosen=%1x%2").arg(rows->getCurValue()).arg(cols->getCurValue()));
             tiventest::userClick(dialog->okButton());
-        }, [grid] { tiventest::clickNow(grid); });
-        if (!looked)
-            report(QStringLiteral("noGridDialog"));
+        });
         auto* canvas = view->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
         tiventest::waitUntil([this] { return m_screen->getGrid() == qMakePair(1, 4); });
         int items = 0;
@@ -506,6 +602,297 @@ private:
 
     std::shared_ptr<Model::Screen> m_screen;
     bool m_popupSeen = false;
+    // With TIVEN_POPUP_REFUSAL set ("screen" or "output": what the device refuses), the
+    // driver makes the edits the device refuses and the pages' own refusals instead.
+    const QString m_refusal = qEnvironmentVariable("TIVEN_POPUP_REFUSAL");
+    // What the window tells the user: the status bar's message, the boxes come as "box=".
+    static QString statusText()
+    {
+        QStatusBar* bar = Core::ICore::statusBar();
+        return bar ? bar->currentMessage() : QString();
+    }
+
+    // One refused edit or refusal of a page: the status bar is emptied first, so that what
+    // it shows afterwards is this edit's; "<name> <shown>", "<name> told=<status bar>".
+    void refusedStep(const QString& name, const std::function<void()>& edit, const std::function<QString()>& shown)
+    {
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            bar->clearMessage();
+        edit();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        step(name, shown());
+        report(QStringLiteral("%1 told=%2").arg(name, statusText()));
+    }
+
+    // The screen's row in the pop-up's list and its caption on the detail canvas.
+    static QString namesShown(QWidget* popup, const std::shared_ptr<Model::ScreenBase>& screen)
+    {
+        QStringList rows;
+        for (auto* table : popup->findChildren<QTableWidget*>())
+            if (table->property("navigat").toBool())
+                for (int i = 0; i < table->rowCount(); ++i)
+                    if (table->item(i, 0))
+                        rows << table->item(i, 0)->text();
+        // The cards of the centre page's screen list, behind the pop-up: their titles.
+        QStringList cards;
+        for (auto* list : Core::ICore::mainWindow()->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+            for (QAbstractButton* card : list->getContentButtons())
+                if (QLabel* title = card->findChild<QLabel*>())
+                    cards << title->text();
+        return QStringLiteral("list=%1 cards=%2 screen=%3").arg(rows.join(','), cards.join(','), screen->getName());
+    }
+
+    // The grid the detail canvas draws and the tiles on it.
+    static QString canvasGrid(QWidget* view)
+    {
+        auto* canvas = view->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
+        QString grid = QStringLiteral("none");
+        int tiles = 0;
+        if (canvas && canvas->scene())
+            for (QGraphicsItem* item : canvas->scene()->items()) {
+                if (auto* layout = dynamic_cast<Fenwald::ScreenLayoutWidget*>(item))
+                    grid = QStringLiteral("%1x%2").arg(layout->getGrid().first).arg(layout->getGrid().second);
+                tiles += item->type() == QGraphicsItem::UserType + 5;
+            }
+        return QStringLiteral("%1/%2").arg(grid).arg(tiles);
+    }
+
+    // The name typed into the general page's edit as a user does, Return.
+    static void typeName(QLineEdit* name, const QString& text)
+    {
+        tiventest::clickAt(name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, text);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    void driveRefusals(QWidget* popup, QTabBar* bar, QWidget* view)
+    {
+        if (m_refusal == QLatin1String("screen")) {
+            refuseGeneralEdits(popup, bar, m_screen, QStringLiteral("general"));
+            refuseColorEdits(popup, bar, m_screen, QStringLiteral("color"));
+            refuseActualSize(popup, bar);
+            refuseGridDialog(view, QStringLiteral("grid-refused"), {});
+            showAuxScreen(popup, bar);
+        } else {
+            refuseByThePages(popup, bar);
+            refuseOutputEdits(popup, bar);
+            refuseGridDialog(view, QStringLiteral("grid-refused"), QStringLiteral("grid-too-large"));
+        }
+    }
+
+    // General page of `screen` (Screen 1 shows a pattern already): another picture, a grid
+    // level typed, the box off, a name typed.
+    void refuseGeneralEdits(QWidget* popup, QTabBar* bar, const std::shared_ptr<Model::ScreenBase>& screen,
+                            const QString& prefix)
+    {
+        const GeneralControls controls = showGeneralPage(bar);
+        if (!controls.picker)
+            return;
+        auto* picker = controls.picker;
+        auto* box = controls.box;
+        auto* name = controls.name;
+        const auto shown = [controls, screen] { return patternShown(controls, screen); };
+        step(prefix + QStringLiteral("-shown"), shown());
+        const QList<QAbstractButton*> pictures = pictureButtons(picker);
+        if (box->isChecked() && pictures.size() > 4) {
+            refusedStep(prefix + QStringLiteral("-pattern"), [&] { tiventest::clickAt(pictures.at(4)); }, shown);
+            refusedStep(prefix + QStringLiteral("-grid"), [&] { typeText(picker->gridEditor(), QStringLiteral("3")); },
+                        shown);
+            refusedStep(prefix + QStringLiteral("-off"), [&] { tiventest::clickAt(box, tiventest::indicatorOf(box)); },
+                        shown);
+        } else {
+            refusedStep(prefix + QStringLiteral("-on"), [&] { tiventest::clickAt(box, tiventest::indicatorOf(box)); },
+                        shown);
+        }
+        savePicture(popup, prefix + QStringLiteral("-pattern.png"));
+        refusedStep(prefix + QStringLiteral("-name"), [&] { typeName(name, QStringLiteral("Main")); }, [&] {
+            return QStringLiteral("name=%1 %2").arg(name->text(), namesShown(popup, screen));
+        });
+        savePicture(popup, prefix + QStringLiteral("-name.png"));
+    }
+
+    // Colour page: a gamma typed, the brightness typed.
+    void refuseColorEdits(QWidget* popup, QTabBar* bar, const std::shared_ptr<Model::ScreenBase>& screen,
+                          const QString& prefix)
+    {
+        QWidget* page = showPage(bar, 1, "Destination::Internal::DestinationSupplementColor", "color");
+        auto* gamma = page ? editorTitled(page, QStringLiteral("Gamma")) : nullptr;
+        const auto colours = page ? page->findChildren<Korvo::Widgets::SupplememtColorWidget*>()
+                                  : QList<Korvo::Widgets::SupplememtColorWidget*>();
+        if (!gamma || colours.size() != 2) {
+            report(QStringLiteral("noColorControls"));
+            return;
+        }
+        auto* brightness = colours.at(0)->y() < colours.at(1)->y() ? colours.at(1) : colours.at(0);
+        const auto shown = [gamma, brightness, screen] {
+            const Model::ColorProperty c = screen->getColorProperty();
+            return QStringLiteral("page=%1/%2 screen=%3/%4")
+                .arg(gamma->getCurValue())
+                .arg(brightness->allSlider()->getCurValue())
+                .arg(c.getGamma())
+                .arg(c.getRgbBrightness().all());
+        };
+        step(prefix + QStringLiteral("-shown"), shown());
+        refusedStep(prefix + QStringLiteral("-gamma"), [&] { typeText(gamma, QStringLiteral("2.2")); }, shown);
+        refusedStep(prefix + QStringLiteral("-brightness"), [&] { typeText(brightness->allSlider(), QStringLiteral("60")); },
+                    shown);
+        savePicture(popup, prefix + QStringLiteral(".png"));
+    }
+
+    // Border fusion page's virtual points: the actual width typed, Apply.
+    void refuseActualSize(QWidget* popup, QTabBar* bar)
+    {
+        QWidget* page = showPage(bar, 3, "Destination::Internal::DestinationSupplementAdvance", "advance");
+        auto* actualWidth = page ? page->findChild<QSpinBox*>(QStringLiteral("spinBox_PWidth")) : nullptr;
+        if (!actualWidth) {
+            report(QStringLiteral("noActualSize"));
+            return;
+        }
+        step(QStringLiteral("size-shown"), QStringLiteral("page=%1 size=%2x%3 physical=%4")
+                                               .arg(actualWidth->value())
+                                               .arg(m_screen->getPhysicalScreenSize().width())
+                                               .arg(m_screen->getPhysicalScreenSize().height())
+                                               .arg(m_screen->getPhysicalScreenEnable()));
+        refusedStep(
+            QStringLiteral("size"),
+            [&] {
+                tiventest::clickAt(actualWidth);
+                QTest::keyClick(actualWidth, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(actualWidth, QStringLiteral("4000"));
+                QTest::keyClick(actualWidth, Qt::Key_Return);
+                tiventest::clickAt(buttonNear(page, QStringLiteral("Apply"), actualWidth));
+            },
+            [&] {
+                return QStringLiteral("page=%1 size=%2x%3 physical=%4")
+                    .arg(actualWidth->value())
+                    .arg(m_screen->getPhysicalScreenSize().width())
+                    .arg(m_screen->getPhysicalScreenSize().height())
+                    .arg(m_screen->getPhysicalScreenEnable());
+            });
+        savePicture(popup, QStringLiteral("size.png"));
+    }
+
+    // The general page's own refusals: another screen's name, blanks only.
+    void refuseByThePages(QWidget* popup, QTabBar* bar)
+    {
+        QLineEdit* name = showGeneralPage(bar).name;
+        if (!name)
+            return;
+        const auto names = [&] {
+            return QStringLiteral("name=%1 %2").arg(name->text(), namesShown(popup, m_screen));
+        };
+        refusedStep(QStringLiteral("name-taken"), [&] { typeName(name, QStringLiteral("Screen 2")); }, names);
+        savePicture(popup, QStringLiteral("name-taken.png"));
+        refusedStep(QStringLiteral("name-blank"), [&] { typeName(name, QStringLiteral("   ")); }, names);
+    }
+
+    // Output page and border fusion page of the first output, whose updates the device
+    // refuses: the origin typed, the bottom edge's fusion on, its gamma typed, an output area
+    // applied.
+    void refuseOutputEdits(QWidget* popup, QTabBar* bar)
+    {
+        const AdvanceControls c = showAdvancePage(bar);
+        if (!c.page)
+            return;
+        Model::Output* output = c.output;
+        const auto fusionShown = [c] { return advanceShown(c); };
+        auto* x = c.x;
+        auto* edges = c.edges;
+        auto* enable = c.enable;
+        refusedStep(QStringLiteral("advance-x"), [&] { typeText(x, QStringLiteral("100")); }, fusionShown);
+        tiventest::clickAt(edges->button(1));
+        refusedStep(QStringLiteral("advance-enable"), [&] { tiventest::clickAt(enable, tiventest::indicatorOf(enable)); },
+                    fusionShown);
+        savePicture(popup, QStringLiteral("advance.png"));
+
+        QWidget* area = showPage(bar, 2, "Destination::Internal::DestinationSupplementOutput", "output");
+        auto* editor = area ? area->findChild<Korvo::Widgets::SupplememtInterceptWidget*>() : nullptr;
+        QPushButton* apply = nullptr;
+        for (auto* b : area ? area->findChildren<QPushButton*>() : QList<QPushButton*>())
+            if (b->isVisible() && b->parentWidget() == area && b->text() == QLatin1String("Apply"))
+                apply = b;
+        if (!editor || !apply) {
+            report(QStringLiteral("noOutputControls"));
+            return;
+        }
+        const auto shown = [editor, output] { return areaShown(editor, output); };
+        refusedStep(QStringLiteral("output-apply"), [&] {
+            typeText(editor->widthSlider(), QStringLiteral("1600"));
+            typeText(editor->xSlider(), QStringLiteral("100"));
+            tiventest::clickAt(apply);
+        }, shown);
+        savePicture(popup, QStringLiteral("output-area.png"));
+        // Away to the general tab and back: the page shows the area the device holds.
+        showPage(bar, 0, "Destination::Internal::DestinationSupplementGeneral", "general");
+        showPage(bar, 2, "Destination::Internal::DestinationSupplementOutput", "output");
+        step(QStringLiteral("output-again"), shown());
+    }
+
+    // The grid dialog: with `tooLarge`, OK on the grid the screen holds first (more cells
+    // than the device has outputs) and 9 typed as rows; then 1x4 typed, OK.
+    void refuseGridDialog(QWidget* view, const QString& name, const QString& tooLarge)
+    {
+        const auto shown = [this, view] {
+            return QStringLiteral("grid=%1 canvas=%2").arg(gridText(m_screen), canvasGrid(view));
+        };
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            bar->clearMessage();
+        inGridDialog(view, [this, tooLarge, shown](Zelk::Widgets::FramelessDialog* dialog,
+                                                   Korvo::Widgets::ZelkSliderLineEditWidget* rows,
+                                                   Korvo::Widgets::ZelkSliderLineEditWidget* cols) {
+            if (!tooLarge.isEmpty()) {
+                tiventest::clickNow(dialog->okButton());
+                QCoreApplication::processEvents();
+                savePicture(dialog, tooLarge + QStringLiteral(".png"));
+                step(tooLarge, QStringLiteral("open=%1 %2").arg(dialog->isVisible()).arg(shown()));
+                typeText(rows, QStringLiteral("9"));
+                report(QStringLiteral("rowsTyped9=%1").arg(rows->getCurValue()));
+            }
+            typeText(rows, QStringLiteral("1"));
+            typeText(cols, QStringLiteral("4"));
+            report(QStringLiteral("gridChosen=%1x%2").arg(rows->getCurValue()).arg(cols->getCurValue()));
+            tiventest::userClick(dialog->okButton());
+        });
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget()
+                                         || !QApplication::activeModalWidget()->inherits("GridLayoutSettingWidget"); });
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        step(name, shown());
+        report(QStringLiteral("%1 told=%2").arg(name, statusText()));
+        savePicture(view->window(), name + QStringLiteral(".png"));
+    }
+
+    // The AUX screen's row clicked in the pop-up's list; its general and colour pages.
+    void showAuxScreen(QWidget* popup, QTabBar* bar)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || device->getAuxScreens().empty()) {
+            report(QStringLiteral("noAuxScreen"));
+            return;
+        }
+        const std::shared_ptr<Model::ScreenBase> aux = device->getAuxScreens().front();
+        QTableWidget* list = nullptr;
+        for (auto* table : popup->findChildren<QTableWidget*>())
+            if (table->property("navigat").toBool())
+                list = table;
+        QTableWidgetItem* row = nullptr;
+        for (int i = 0; list && i < list->rowCount(); ++i)
+            if (list->item(i, 0) && list->item(i, 0)->text() == aux->getName())
+                row = list->item(i, 0);
+        if (!row) {
+            report(QStringLiteral("noAuxRow"));
+            return;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+        if (!tiventest::waitUntil([aux] { return Model::object_brige::instance()->getActiveScreen() == aux; }))
+            report(QStringLiteral("auxNotActive"));
+        QCoreApplication::sendPostedEvents();
+        reportRecords(QStringLiteral("aux-opened"));
+        refuseGeneralEdits(popup, bar, aux, QStringLiteral("aux-general"));
+        refuseColorEdits(popup, bar, aux, QStringLiteral("aux-color"));
+    }
 };
 
 #include "popupdriverplugin.moc"
