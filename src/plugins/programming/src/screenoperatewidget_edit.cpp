@@ -231,8 +231,9 @@ void ScreenOperateWidget::updateLayerPoint(LayerItemWidget* item)
     const bool sent = Tarvik::LayerControl(layer).updateLayerData(map, true);
     if (!self || sent)
         return;
+    // The item is where the mouse left it, not where its window is: placed anew.
     if (LayerItemWidget* current = findLayerItem(panel, layer))
-        updateWidget(panel, current, layer);
+        putBack(panel, current, layer);
     // One change connection for the layer, to its own bus, however often this is refused.
     connectLayerSignals(layer, layer->getSceneType() == Layer::PGMScene);
     warnBox(tr("Fail to update the layer point!"));

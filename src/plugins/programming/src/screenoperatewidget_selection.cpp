@@ -126,19 +126,26 @@ void ScreenOperateWidget::moveSelectedZ(ZStep step)
             break;
         }
         }
-        bool changed = false;
+        std::vector<std::pair<std::shared_ptr<Layer>, int>> before;
         for (size_t i = 0; i < stack.size(); ++i) {
             if (stack[i]->getZOrder() == int(i))
                 continue;
+            before.emplace_back(stack[i], stack[i]->getZOrder());
             Tarvik::LayerParameters map;
             map[Layer::ZOrder] = int(i);
             Tarvik::LayerControl(stack[i]).updateLayerData(map, false);
-            changed = true;
         }
-        if (changed) {
-            Tarvik::ScreenParameters map;
-            map[pgm ? Model::Screen::PGMZOrder : Model::Screen::PVWZOrder] = s->getKeyNo();
-            Tarvik::ScreenControl(s).updateModelData(map, true);
+        if (before.empty())
+            continue;
+        Tarvik::ScreenParameters map;
+        map[pgm ? Model::Screen::PGMZOrder : Model::Screen::PVWZOrder] = s->getKeyNo();
+        if (Tarvik::ScreenControl(s).updateModelData(map, true))
+            continue;
+        // The device keeps its order: so does the model.
+        for (const auto& entry : before) {
+            Tarvik::LayerParameters restore;
+            restore[Layer::ZOrder] = entry.second;
+            Tarvik::LayerControl(entry.first).updateLayerData(restore, false);
         }
     }
 }

@@ -7,16 +7,22 @@
 // After each step it reports the layer as the model and the page's editors show it and
 // the device's record count (reportRecords), and writes the page's picture after the key
 // steps. Mouse events go through the window at the drawn positions of the items.
+// TIVEN_CANVAS_STEPS chooses another step list: "refused" (a device that refuses layer
+// and screen updates: drag, resize, align, z order) or "room" (several layers selected
+// at once and dragged or aligned together, layers that find no layer resources left, the
+// logo dragged on PVW); each status-bar message shows as "status=<text>".
 #include <demodevice.h>
 #include <driverplugin.h>
 
 #include <coreplugin/icore.h>
 #include <fenwald/circleitem.h>
+#include <fenwald/imageitem.h>
 #include <fenwald/layeritemwidget.h>
 #include <korvowidgets/icenterwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/layer.h>
+#include <model/materail.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
@@ -26,6 +32,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -64,6 +72,11 @@ private:
     void drive(QWidget* window) override
     {
         m_window = window;
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    report(QStringLiteral("status=%1").arg(text));
+            });
         auto* hub = Model::object_brige::instance();
         const auto device = hub->activeDevice();
         report(QStringLiteral("device=%1 online=%2")
@@ -77,7 +90,13 @@ private:
         }
         // The page settles (its screen widgets are made from a single shot) before the user acts.
         QTimer::singleShot(500, this, [this] {
-            edit();
+            const QString steps = qEnvironmentVariable("TIVEN_CANVAS_STEPS");
+            if (steps == QLatin1String("refused"))
+                refusedSteps();
+            else if (steps == QLatin1String("room"))
+                roomSteps();
+            else
+                edit();
             finish(m_window);
         });
     }
@@ -121,9 +140,9 @@ private:
         QApplication::processEvents();
     }
 
-    void clickAtWindow(QPoint at)
+    void clickAtWindow(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, modifiers, at);
         QApplication::processEvents();
     }
 
@@ -157,6 +176,13 @@ private:
     // the canvas shows>", then the device's record count for the step.
     void step(const QString& name, const std::shared_ptr<Model::Layer>& layer)
     {
+        show(name, layer);
+        reportRecords(name);
+    }
+
+    // The step's line for one layer, without the record count.
+    void show(const QString& name, const std::shared_ptr<Model::Layer>& layer)
+    {
         QApplication::processEvents();
         QGraphicsView* view = pvwView();
         LayerItemWidget* item = itemOf(view, layer);
@@ -175,39 +201,65 @@ private:
                    .arg(int(layer->getFullScreen()))
                    .arg(layer->getZOrder())
                    .arg(editors(), shown));
-        reportRecords(name);
     }
 
-    void edit()
+    // Screen 1, its PVW view and its two PVW layers ("Layer 1" and the other), with the
+    // canvas scale; false (and a "no..." line) when the page does not show them.
+    bool setUp(std::shared_ptr<Model::Screen>& screen, QGraphicsView*& view, std::shared_ptr<Model::Layer>& layer,
+               std::shared_ptr<Model::Layer>& other)
     {
-        auto* hub = Model::object_brige::instance();
-        const auto screen = hub->activeScreen();
-        QGraphicsView* view = pvwView();
+        screen = Model::object_brige::instance()->activeScreen();
+        view = pvwView();
         if (!screen || !view) {
             report(QStringLiteral("noCanvas"));
-            return;
+            return false;
         }
-        std::shared_ptr<Model::Layer> layer;
-        std::shared_ptr<Model::Layer> other;
         for (const auto& l : screen->getPVWLayers())
             (l->getName() == QLatin1String("Layer 1") ? layer : other) = l;
         LayerItemWidget* item = itemOf(view, layer);
         if (!layer || !other || !item) {
             report(QStringLiteral("noLayer"));
-            return;
+            return false;
         }
         // Canvas units per mosaic unit and the canvas point of the mosaic origin, from the
         // item as it is placed (the screen's physical size is its mosaic size).
         m_scale = item->rect().width() / layer->getWindowRect().width();
         m_origin = item->rect().topLeft() - QPointF(layer->getWindowRect().topLeft()) * m_scale;
-        report(QStringLiteral("scale=%1 screen=%2 pvw=%3 key=%4 other=%5")
+        report(QStringLiteral("scale=%1 screen=%2 pvw=%3 key=%4 otherKey=%5 other=%6")
                    .arg(m_scale)
                    .arg(screen->getName())
                    .arg(screen->getPVWLayers().size())
                    .arg(layer->getUniqueNo())
+                   .arg(other->getUniqueNo())
                    .arg(other->getZOrder()));
         step(QStringLiteral("start"), layer);
         savePicture(m_window, QStringLiteral("start.png"));
+        return true;
+    }
+
+    // The mosaic point the item's top-left corner reaches when the view is dragged by `by`.
+    QPoint movedBy(QGraphicsView* view, const std::shared_ptr<Model::Layer>& layer, QPoint from, QPoint by) const
+    {
+        const QPointF sceneBy = view->mapToScene(from + by) - view->mapToScene(from);
+        return (QPointF(layer->getWindowRect().topLeft()) + sceneBy / m_scale).toPoint();
+    }
+
+    // The item's bottom-right handle as drawn, in view coordinates.
+    static QPoint bottomRightHandle(QGraphicsView* view, LayerItemWidget* item)
+    {
+        return view->mapFromScene(item->mapToScene(item->boundingRect().bottomRight()));
+    }
+
+    void edit()
+    {
+        auto* hub = Model::object_brige::instance();
+        std::shared_ptr<Model::Screen> screen;
+        QGraphicsView* view = nullptr;
+        std::shared_ptr<Model::Layer> layer;
+        std::shared_ptr<Model::Layer> other;
+        if (!setUp(screen, view, layer, other))
+            return;
+        LayerItemWidget* item = itemOf(view, layer);
 
         // A click in the layer selects it: nothing goes to the device.
         clickAtWindow(drawnAt(view, item->sceneBoundingRect().center()));
@@ -220,8 +272,7 @@ private:
         const QPoint by(60, 40);
         const QPointF sceneBefore = item->pos();
         const QPoint pressed = view->mapFromScene(item->sceneBoundingRect().center());
-        const QPointF sceneBy = view->mapToScene(pressed + by) - view->mapToScene(pressed);
-        const QPoint expected = (QPointF(layer->getWindowRect().topLeft()) + sceneBy / m_scale).toPoint();
+        const QPoint expected = movedBy(view, layer, pressed, by);
         dragBy(view->viewport()->mapTo(m_window, pressed), by);
         item = itemOf(view, layer);
         report(QStringLiteral("moved-expected=%1,%2 item-moved=%3").arg(expected.x()).arg(expected.y())
@@ -233,7 +284,7 @@ private:
         // handle is let go, its top-left corner stays.
         if (item) {
             const QRectF r = item->sceneBoundingRect();
-            const QPoint corner = view->mapFromScene(item->mapToScene(item->boundingRect().bottomRight()));
+            const QPoint corner = bottomRightHandle(view, item);
             const QPointF size = (view->mapToScene(corner - QPoint(50, 30)) - r.topLeft()) / m_scale;
             const QSize shrunk = QRectF(QPointF(layer->getWindowRect().topLeft()), QSizeF(size.x(), size.y())).toRect().size();
             report(QStringLiteral("resized-expected=%1x%2 handle=%3").arg(shrunk.width()).arg(shrunk.height())
@@ -340,6 +391,207 @@ private:
                    .arg(other->getZOrder()));
         reportRecords(QStringLiteral("close"));
         savePicture(m_window, QStringLiteral("closed.png"));
+    }
+
+    // Where a mosaic point is drawn on the PVW canvas, in view coordinates.
+    QPoint viewPointOf(QGraphicsView* view, const QPointF& mosaic) const
+    {
+        return view->mapFromScene(m_origin + mosaic * m_scale);
+    }
+
+    // A tile's payload dragged onto the view at `at` (view coordinates) and dropped there.
+    static void dropAt(QGraphicsView* view, const QString& mime, const QByteArray& bytes, QPoint at)
+    {
+        QMimeData data;
+        data.setData(mime, bytes);
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        QApplication::processEvents();
+    }
+
+    QString selection(const std::shared_ptr<Model::Screen>& screen) const
+    {
+        QStringList names;
+        for (const auto& l : Model::object_brige::instance()->selectedLayer(screen))
+            names << QString::number(l->getUniqueNo());
+        return names.join(',');
+    }
+
+    // A device that refuses layer and screen updates: the drag, the handle resize, the
+    // align and the z order of "Layer 1" each reach the device as one refused record.
+    void refusedSteps()
+    {
+        answerBoxes(tiventest::BoxLine::Text);
+        std::shared_ptr<Model::Screen> screen;
+        QGraphicsView* view = nullptr;
+        std::shared_ptr<Model::Layer> layer;
+        std::shared_ptr<Model::Layer> other;
+        if (!setUp(screen, view, layer, other))
+            return;
+        LayerItemWidget* item = itemOf(view, layer);
+        clickAtWindow(drawnAt(view, item->sceneBoundingRect().center()));
+        report(QStringLiteral("selected=%1").arg(selection(screen)));
+        step(QStringLiteral("select"), layer);
+        dragBy(drawnAt(view, item->sceneBoundingRect().center()), QPoint(60, 40));
+        step(QStringLiteral("move"), layer);
+        savePicture(m_window, QStringLiteral("refused-move.png"));
+        // The bottom-right handle, pressed inside the layer: the other layer starts at its
+        // corner.
+        if ((item = itemOf(view, layer)))
+            dragBy(view->viewport()->mapTo(m_window, bottomRightHandle(view, item) - QPoint(2, 2)), QPoint(-50, -30));
+        step(QStringLiteral("resize"), layer);
+        clickButton("buttonAlignRight");
+        step(QStringLiteral("align-right"), layer);
+        clickButton("buttonZUp");
+        report(QStringLiteral("z-up-other=%1").arg(other->getZOrder()));
+        step(QStringLiteral("z-up"), layer);
+        savePicture(m_window, QStringLiteral("refused.png"));
+    }
+
+    // Both PVW layers selected (a ctrl-click, then the select-all button) and moved or
+    // aligned together; the logo put on PVW and dragged; then PVW filled with new layers
+    // until the device's layer resources run out, and the layer left off the screen
+    // dragged and resized back onto it.
+    void roomSteps()
+    {
+        answerBoxes(tiventest::BoxLine::Text);
+        std::shared_ptr<Model::Screen> screen;
+        QGraphicsView* view = nullptr;
+        std::shared_ptr<Model::Layer> layer;
+        std::shared_ptr<Model::Layer> other;
+        if (!setUp(screen, view, layer, other))
+            return;
+        const auto both = [&](const QString& name) {
+            show(name + QStringLiteral("-other"), other);
+            step(name, layer);
+        };
+        clickAtWindow(drawnAt(view, itemOf(view, layer)->sceneBoundingRect().center()));
+        clickAtWindow(drawnAt(view, itemOf(view, other)->sceneBoundingRect().center()), Qt::ControlModifier);
+        report(QStringLiteral("ctrl-selected=%1").arg(selection(screen)));
+        both(QStringLiteral("ctrl-select"));
+
+        QPoint pressed = view->mapFromScene(itemOf(view, layer)->sceneBoundingRect().center());
+        QPoint by(40, 30);
+        report(QStringLiteral("multi-expected=%1 %2")
+                   .arg(QStringLiteral("%1,%2").arg(movedBy(view, layer, pressed, by).x()).arg(movedBy(view, layer, pressed, by).y()),
+                        QStringLiteral("%1,%2").arg(movedBy(view, other, pressed, by).x()).arg(movedBy(view, other, pressed, by).y())));
+        dragBy(view->viewport()->mapTo(m_window, pressed), by);
+        both(QStringLiteral("multi-move"));
+        savePicture(m_window, QStringLiteral("multi-moved.png"));
+        clickButton("buttonAlignBottom");
+        both(QStringLiteral("multi-align"));
+
+        // A plain click leaves one layer selected; the select-all button selects both.
+        clickAtWindow(drawnAt(view, itemOf(view, layer)->sceneBoundingRect().center()));
+        clickButton("buttonSelectAll");
+        report(QStringLiteral("all-selected=%1").arg(selection(screen)));
+        pressed = view->mapFromScene(itemOf(view, other)->sceneBoundingRect().center());
+        by = QPoint(-30, -20);
+        report(QStringLiteral("all-expected=%1 %2")
+                   .arg(QStringLiteral("%1,%2").arg(movedBy(view, layer, pressed, by).x()).arg(movedBy(view, layer, pressed, by).y()),
+                        QStringLiteral("%1,%2").arg(movedBy(view, other, pressed, by).x()).arg(movedBy(view, other, pressed, by).y())));
+        dragBy(view->viewport()->mapTo(m_window, pressed), by);
+        both(QStringLiteral("all-move"));
+        clickButton("buttonSelectAll");
+        savePicture(m_window, QStringLiteral("all-moved.png"));
+
+        logoSteps(screen, view);
+        roomOnTheScreen(screen, view, other);
+    }
+
+    // The device's logo dropped on PVW at the screen's top-left, then dragged.
+    void logoSteps(const std::shared_ptr<Model::Screen>& screen, QGraphicsView* view)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto logos = device ? device->getLogos() : std::vector<Model::weak_materail>();
+        const auto logo = logos.empty() ? nullptr : logos.front().lock();
+        if (!logo) {
+            report(QStringLiteral("logo=none"));
+            return;
+        }
+        dropAt(view, QStringLiteral("application/tiven.interface.materail"),
+               QStringLiteral("%1,%2").arg(logo->getKeyNo()).arg(int(logo->getType())).toUtf8(),
+               viewPointOf(view, QPointF(200, 1700)));
+        const auto logoItem = [view]() -> Fenwald::ImageItem* {
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* picture = dynamic_cast<Fenwald::ImageItem*>(item))
+                    if (picture->isVisible() && picture->zValue() == 32)
+                        return picture;
+            return nullptr;
+        };
+        const auto line = [&](const QString& name) {
+            const Fenwald::ImageItem* picture = logoItem();
+            const QPointF shown = picture ? (picture->sceneBoundingRect().topLeft() - m_origin) / m_scale : QPointF(-1, -1);
+            report(QStringLiteral("%1: bound=%2 pos=%3,%4 item=%5,%6")
+                       .arg(name)
+                       .arg(screen->getPVWLogo().lock() == logo)
+                       .arg(screen->getPVWLogoPos().x())
+                       .arg(screen->getPVWLogoPos().y())
+                       .arg(qRound(shown.x()))
+                       .arg(qRound(shown.y())));
+            reportRecords(name);
+        };
+        line(QStringLiteral("logo-drop"));
+        if (Fenwald::ImageItem* picture = logoItem()) {
+            const QPoint from = view->mapFromScene(picture->sceneBoundingRect().topLeft()) + QPoint(3, 3);
+            const QPointF sceneBy = view->mapToScene(from + QPoint(50, -30)) - view->mapToScene(from);
+            const QPoint expected = (QPointF(screen->getPVWLogoPos()) + sceneBy / m_scale).toPoint();
+            report(QStringLiteral("logo-expected=%1,%2").arg(expected.x()).arg(expected.y()));
+            dragBy(view->viewport()->mapTo(m_window, from), QPoint(50, -30));
+        }
+        line(QStringLiteral("logo-move"));
+        savePicture(m_window, QStringLiteral("logo-moved.png"));
+    }
+
+    // `other` is dragged off the screen's right edge, where it needs no layer resources;
+    // new layers fill the screen until the device has no room; then `other` is dragged
+    // back and its left handle pulled onto the screen: both are refused.
+    void roomOnTheScreen(const std::shared_ptr<Model::Screen>& screen, QGraphicsView* view,
+                         const std::shared_ptr<Model::Layer>& other)
+    {
+        LayerItemWidget* item = itemOf(view, other);
+        if (!item)
+            return;
+        clickAtWindow(drawnAt(view, item->sceneBoundingRect().center()));
+        const QRect w = other->getWindowRect();
+        const QPoint from = view->mapFromScene(item->sceneBoundingRect().center());
+        const QPoint by = viewPointOf(view, QPointF(3840 + 40, w.y())) - viewPointOf(view, QPointF(w.topLeft()));
+        dragBy(view->viewport()->mapTo(m_window, from), QPoint(by.x(), 0));
+        step(QStringLiteral("off-screen"), other);
+
+        const auto device = screen->getParent();
+        const Model::weak_RInput source = device ? device->findInput(uchar(2)) : Model::weak_RInput();
+        const QString input = source.data() ? source.data()->getName() : QString();
+        int made = 0;
+        // Free places of the screen, each beside the layers made before.
+        const QPointF places[] = {{20, 20}, {1000, 20}, {1980, 20}, {2960, 20}, {2900, 900}, {2900, 1600}, {20, 2000}};
+        for (const QPointF& at : places) {
+            const size_t before = screen->getPVWLayers().size();
+            dropAt(view, QStringLiteral("application/tiven.interface.input"), input.toUtf8(), viewPointOf(view, at));
+            if (screen->getPVWLayers().size() == before)
+                break;
+            ++made;
+        }
+        report(QStringLiteral("room-made=%1 pvw=%2").arg(made).arg(screen->getPVWLayers().size()));
+        reportRecords(QStringLiteral("fill"));
+        savePicture(m_window, QStringLiteral("filled.png"));
+
+        if ((item = itemOf(view, other))) {
+            const QPoint grip = view->mapFromScene(item->sceneBoundingRect().topLeft() + QPointF(4, 10));
+            report(QStringLiteral("grip-visible=%1").arg(view->viewport()->rect().contains(grip)));
+            dragBy(view->viewport()->mapTo(m_window, grip), QPoint(-by.x(), 0));
+        }
+        step(QStringLiteral("room-move"), other);
+        savePicture(m_window, QStringLiteral("room-refused.png"));
+        if ((item = itemOf(view, other))) {
+            const QPoint corner = view->mapFromScene(item->sceneBoundingRect().topLeft());
+            dragBy(view->viewport()->mapTo(m_window, corner), QPoint(-by.x() / 2, 0));
+        }
+        step(QStringLiteral("room-resize"), other);
     }
 
     QWidget* m_window = nullptr;
