@@ -353,9 +353,13 @@ void ScreenOperateWidget::logoMoved(ImageItem* picture, bool pgm)
         return;
     const auto panel = pgm ? m_pgmPanel : m_pvwPanel;
     const QRectF m = itemMosaicRect(panel, picture->sceneBoundingRect(), mosaicCorner(s));
+    const QPoint position = m.topLeft().toPoint();
+    // A click that left the logo where it stands is no move: nothing goes to the device.
+    if (position == (pgm ? s->getPGMLogoPos() : s->getPVWLogoPos()))
+        return;
     disconnect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged);
     Tarvik::ScreenParameters map;
-    map[pgm ? Model::Screen::PGMLogoPos : Model::Screen::PVWLogoPos] = m.topLeft().toPoint();
+    map[pgm ? Model::Screen::PGMLogoPos : Model::Screen::PVWLogoPos] = position;
     Tarvik::ScreenControl(s).updateModelData(map, true);
     connect(s.get(), &Model::Screen::signal_logoPosChanged, this, &ScreenOperateWidget::slot_logoPosChanged,
             Qt::UniqueConnection);

@@ -173,12 +173,23 @@ TEST(MaterialsProcess, picturesAddedDroppedTakenEditedAndCapturedReachTheDeviceO
     EXPECT_EQ(materialOf(sent("bkg-replace").at(1).toObject(), "30").toStdString(), "Model::Materail 0 0");
     EXPECT_TRUE(report.contains("pvw-bkg-replaced=BKG-1 item=1,1 219x122")) << lines;
 
+    // A click beside the PGM logo lets it go and one on it selects it again, and neither
+    // sends anything (it did not move); its close
+    // handle then takes the logo off PGM on the device once.
+    EXPECT_TRUE(report.contains("logo-let-go=not-selected")) << lines;
+    EXPECT_TRUE(report.contains("logo-clicked=selected")) << lines;
+    EXPECT_EQ(all(emu::describeAll(sent("logo-let-go"))), "");
+    EXPECT_EQ(all(emu::describeAll(sent("logo-select"))), "");
+    expectSent("logo-close", {"Batch Model::Screen 0 {37}"});
+    ASSERT_EQ(sent("logo-close").size(), 1);
+    EXPECT_TRUE(report.contains("pgm-logo-closed=none item=")) << lines;
+
     for (const emu::Action& a : r.actions)
         EXPECT_EQ(all(emu::repeats(a.records)), "") << a.name.toStdString();
     // The device's document keeps the two added pictures.
     EXPECT_EQ(r.document.value("bkgs").toArray().size(), 2);
     EXPECT_EQ(r.document.value("logos").toArray().size(), 2);
-    for (const char* name : {"added.png", "pvw.png", "taken.png", "captured.png", "replaced.png", "capture-dialog.png"})
+    for (const char* name : {"added.png", "pvw.png", "taken.png", "captured.png", "replaced.png", "capture-dialog.png", "logo-closed.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }
 

@@ -171,6 +171,56 @@ private:
         report(QStringLiteral("pvw-bkg-replaced=%1 item=%2").arg(name(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
         reportRecords(QStringLiteral("bkg-replace"));
         savePicture(window, QStringLiteral("replaced.png"));
+
+        // The PGM logo (PGM editing is on) selected with a click and closed by its handle.
+        closePGMLogo(pgm);
+        report(QStringLiteral("pgm-logo-closed=%1 item=%2").arg(name(m_screen->getPGMLogo())).arg(itemOf(pgm, kLogoZ)));
+        reportRecords(QStringLiteral("logo-close"));
+        savePicture(window, QStringLiteral("logo-closed.png"));
+    }
+
+    void closePGMLogo(QGraphicsView* pgm)
+    {
+        // A picture is re-made when the model changes: looked up again after each click.
+        const auto logoItem = [pgm]() -> QGraphicsItem* {
+            for (QGraphicsItem* item : pgm->scene()->items())
+                if (item->type() == Fenwald::ImageItemType && item->isVisible() && qRound(item->zValue()) == kLogoZ)
+                    return item;
+            return nullptr;
+        };
+        const auto handleOf = [](QGraphicsItem* logo) -> QGraphicsItem* {
+            for (QGraphicsItem* child : logo ? logo->childItems() : QList<QGraphicsItem*>())
+                if (child->isVisible())
+                    return child;
+            return nullptr;
+        };
+        QGraphicsItem* logo = logoItem();
+        if (!logo) {
+            report(QStringLiteral("noPGMLogo"));
+            return;
+        }
+        // A click on the canvas beside the screen lets the logo go, a click on the logo
+        // (away from its handle, at the top right) selects it again; neither moves it.
+        QTest::mouseClick(pgm->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        logo = logoItem();
+        report(QStringLiteral("logo-let-go=%1").arg(handleOf(logo) ? "selected" : "not-selected"));
+        reportRecords(QStringLiteral("logo-let-go"));
+        if (logo)
+            QTest::mouseClick(pgm->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pgm->mapFromScene(logo->sceneBoundingRect().bottomLeft() + QPointF(0.5, -0.5)));
+        logo = logoItem();
+        report(QStringLiteral("logo-clicked=%1").arg(handleOf(logo) ? "selected" : "not-selected"));
+        reportRecords(QStringLiteral("logo-select"));
+        QGraphicsItem* handle = handleOf(logo);
+        if (!handle) {
+            report(QStringLiteral("noCloseHandle"));
+            return;
+        }
+        QTest::mouseClick(pgm->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          pgm->mapFromScene(handle->sceneBoundingRect().center()));
+        tiventest::waitUntil([this] { return !m_screen->getPGMLogo().data(); }, 10000);
+        // The canvas settles (the removed picture goes at the next turn of the event loop).
+        tiventest::waitUntil([pgm] { return itemOf(pgm, kLogoZ).isEmpty(); }, 5000);
     }
 
     Korvo::Widgets::ICenterWidget* page(QWidget* window) const
