@@ -549,6 +549,18 @@ protected:
             file.write(line.toUtf8() + '\n');
     }
 
+    // A click at the middle of the button, as the mouse gives it; the line
+    // "disabled=<name>" instead when the page left it disabled.
+    bool clickDrawn(QAbstractButton* button) const
+    {
+        if (!button->isEnabled()) {
+            report(QStringLiteral("disabled=%1").arg(button->objectName()));
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return true;
+    }
+
     // <out>/<name>, where the driver's pictures go.
     QString picturePath(const QString& name) const { return m_out + QLatin1Char('/') + name; }
 

@@ -244,18 +244,6 @@ private:
         savePicture(window, QStringLiteral("after-clear.png"));
     }
 
-    // A click at the middle of the button, as the mouse gives it; the line
-    // "disabled=<name>" instead when the page left it disabled.
-    bool clickDrawn(QAbstractButton* button)
-    {
-        if (!button->isEnabled()) {
-            report(QStringLiteral("disabled=%1").arg(button->objectName()));
-            return false;
-        }
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        return true;
-    }
-
     // Clicks the page's button and hands the visible pop-up that it opened to `shown`.
     void openPopup(QWidget* window, const char* buttonName, const std::function<bool(QWidget*)>& isPopup,
                    const std::function<void(QWidget*)>& shown)

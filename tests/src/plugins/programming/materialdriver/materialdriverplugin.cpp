@@ -300,16 +300,6 @@ private:
         return out.join(';');
     }
 
-    bool clickDrawn(QAbstractButton* button)
-    {
-        if (!button->isEnabled()) {
-            report(QStringLiteral("disabled=%1").arg(button->objectName()));
-            return false;
-        }
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        return true;
-    }
-
     // A tap on the bar's "add" tile where it is drawn; the file dialog it opens gets the
     // picture's path typed into its name box and Return, as a user does.
     void addPicture(QWidget* window, const char* bar, const QString& file)
