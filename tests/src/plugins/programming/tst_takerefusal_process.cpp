@@ -7,7 +7,8 @@
 //   it was, the screens idle, the take controls enabled, FTB, Freeze and Swap unchecked;
 // - a device that takes everything: after a T-bar take the PGM canvas holds the focus, a
 //   drop on PVW still goes to PVW (and brings the focus back), the next Take to PGM; Take
-//   pressed twice in a row, or while the T-bar is half-way, reaches the device once.
+//   pressed twice in a row, or Take and All Take while the T-bar is half-way, reach the
+//   device as one take.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/takerefusal/.
 #include "emulateddemoinstall.h"
@@ -162,13 +163,14 @@ TEST(TakeRefusalWindow, afterATBarTakeTheNextDropAndTakeGoToTheirBusesAndRepeats
     expectShown(run, QStringLiteral("drop-after-tbar: target=1 pgm=0 pvw=1"));
     EXPECT_EQ(all(changes(run, "take-after-tbar")), "Batch Model::Screen 0 {6} accepted");
     expectShown(run, QStringLiteral("take-after-tbar: Screen 1 pgm=4/4 pvw=4/4 ftb=0 frozen=0 state=0"));
+    expectShown(run, QStringLiteral("take-after-tbar: target=0 pgm=1 pvw=0"));
 
     // Take twice in a row: one take.
     EXPECT_EQ(all(changes(run, "double-take")), "Batch Model::Screen 0 {6} accepted");
     expectShown(run, QStringLiteral("double-take: Screen 1 pgm=5/5 pvw=5/5 ftb=0 frozen=0 state=0"));
 
-    // Take while the T-bar is half-way: the T-bar holds the take controls, and its end is
-    // the one take.
+    // Take and All Take while the T-bar is half-way: the T-bar holds the take controls and
+    // All Take sends nothing (nor takes Screen 2 beside it); the T-bar's end is the one take.
     expectShown(run, QStringLiteral("tbar-take-half: state=3"));
     expectShown(run, QStringLiteral("tbar-half: take=0 cut=0 tbar=0 ftb=0 freeze=0 swap=0 alltake=1 allcut=1"));
     const QStringList tbar = changes(run, "tbar-take");
@@ -176,5 +178,6 @@ TEST(TakeRefusalWindow, afterATBarTakeTheNextDropAndTakeGoToTheirBusesAndRepeats
     for (const QString& line : tbar)
         EXPECT_EQ(line.toStdString(), "Batch Model::Screen 0 {38} accepted") << all(tbar);
     expectShown(run, QStringLiteral("tbar-take: Screen 1 pgm=6/6 pvw=6/6 ftb=0 frozen=0 state=0"));
+    expectShown(run, QStringLiteral("tbar-take: Screen 2 pgm=0/- pvw=1/- ftb=0 frozen=0 state=0"));
     EXPECT_FALSE(QImage(run.out + "/drop-after-tbar.png").isNull());
 }

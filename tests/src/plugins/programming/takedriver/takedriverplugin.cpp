@@ -122,7 +122,7 @@ private:
     }
 
     // A T-bar take, the focus after it, a drop and a Take that follow; then Take pressed
-    // twice in a row, and Take pressed while the T-bar is half-way.
+    // twice in a row, and Take and All Take pressed while the T-bar is half-way.
     void focusAndRepeats()
     {
         drop(0, QStringLiteral("Input 1-3"));
@@ -150,6 +150,7 @@ private:
         reportScreens(QStringLiteral("drop-half"));
         tbar(QStringLiteral("tbar-take"), [this] {
             click("buttonTake");
+            click("buttonAllTake");
             QApplication::processEvents();
             reportScreens(QStringLiteral("tbar-half"));
         });
