@@ -8,7 +8,10 @@
 // it reports the device's record count (reportRecords), what the page's buttons show and
 // how many layers each screen's canvases and model hold, and it writes pictures of the
 // page after the key steps. Buttons are clicked where they are drawn, and only when the
-// page enables them ("disabled=<name>" otherwise).
+// page enables them ("disabled=<name>" otherwise). TIVEN_TAKEBAR_STEPS picks another step
+// list: "refused" (each take bar control once, for a device that refuses them, with the
+// status bar's message) or "repeats" (the focus after a T-bar take, Take twice in a row,
+// Take and All Take while the T-bar is half-way).
 #include <demodevice.h>
 #include <driverplugin.h>
 
