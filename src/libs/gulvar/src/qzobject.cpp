@@ -224,13 +224,15 @@ bool QzObject::setTBarProcess(double position)
         qDebug() << "T-Bar operator begin: send T-Bar 100%.";
         device->startTake();
     }
-    if (!Tarvik::ScreenControl::setTBarProcess(screens, position))
+    const bool sent = Tarvik::ScreenControl::setTBarProcess(screens, position);
+    if (!sent)
         qWarning() << "T-Bar Error: set tbar process error" << position;
     if (end) {
         qDebug() << "T-Bar operator end: send T-Bar 100%.";
         device->endTake();
     }
-    return true;
+    // A position the device refused moves nothing: the canvases stay with what it holds.
+    return sent;
 }
 
 void QzObject::tbarStop(bool reachedEnd)

@@ -160,6 +160,15 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
         qWarning() << "Take operator ERROR: Please wait for the last operation to end.";
         return false;
     }
+    // A T-bar move holds every take and cut of the device (All Take and All Cut stay
+    // enabled beside it): a take would hold the device while the lever goes on, and the
+    // T-bar's own end would never reach it.
+    for (const auto& s : device->getScreens())
+        if (s->getState() == Model::Screen::TBar) {
+            qWarning() << "Take operator ERROR:taking or TbarTaking, current operation:taking  forbidden" << s->getName()
+                       << s->getKeyNo() << s->getStateString();
+            return false;
+        }
     screens.erase(std::remove_if(screens.begin(), screens.end(),
                                  [](const auto& s) { return !s || s->isPGMFrozen() || isBusy(s->getState()); }),
                   screens.end());

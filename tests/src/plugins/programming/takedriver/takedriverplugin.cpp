@@ -8,7 +8,10 @@
 // it reports the device's record count (reportRecords), what the page's buttons show and
 // how many layers each screen's canvases and model hold, and it writes pictures of the
 // page after the key steps. Buttons are clicked where they are drawn, and only when the
-// page enables them ("disabled=<name>" otherwise).
+// page enables them ("disabled=<name>" otherwise). TIVEN_TAKEBAR_STEPS picks another step
+// list: "refused" (each take bar control once, for a device that refuses them, with the
+// status bar's message) or "repeats" (the focus after a T-bar take, Take twice in a row,
+// Take and All Take while the T-bar is half-way).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -26,12 +29,14 @@
 #include <QGraphicsView>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 class TakeDriverPlugin : public tiventest::DriverPlugin
 {
@@ -61,7 +66,20 @@ private:
             report(QStringLiteral("noCanvas"));
         reportRecords(QStringLiteral("ready"));
         savePicture(window, QStringLiteral("ready.png"));
+        // Other step lists for other devices: one that refuses what the take bar sends, and
+        // one for the focus after a T-bar and for repeated takes.
+        const QString steps = qEnvironmentVariable("TIVEN_TAKEBAR_STEPS");
+        if (steps == QLatin1String("refused"))
+            refusedSteps();
+        else if (steps == QLatin1String("repeats"))
+            focusAndRepeats();
+        else
+            busSteps();
+        finish(window);
+    }
 
+    void busSteps()
+    {
         drop(0, QStringLiteral("Input 1-3"));
         reportScreens(QStringLiteral("drop"));
 
@@ -81,7 +99,90 @@ private:
         busFunctions(QStringLiteral("both"));
         allTakeAndCut();
         matchAndReset();
-        finish(window);
+    }
+
+    // Every take bar control pressed once on a device that refuses what it sends: after
+    // each, what the page shows and what the status bar says.
+    void refusedSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        const auto press = [this](const char* name, const char* step) {
+            click(name);
+            waitSettled(QLatin1String(step));
+            reportScreens(QLatin1String(step));
+            reportStatus(QLatin1String(step));
+            savePicture(m_window, QLatin1String(step) + QStringLiteral(".png"));
+        };
+        press("buttonTake", "take");
+        press("buttonCut", "cut");
+        tbar(QStringLiteral("tbar"));
+        reportStatus(QStringLiteral("tbar"));
+        press("buttonAllTake", "all-take");
+        press("buttonFTB", "ftb");
+        press("buttonPGMFreeze", "freeze");
+        press("buttonSwapPgm", "swap");
+        report(QStringLiteral("swap: device=%1").arg(int(m_device->isSwapPgmPvw())));
+    }
+
+    // A T-bar take, the focus after it, a drop and a Take that follow; then Take pressed
+    // twice in a row, and Take and All Take pressed while the T-bar is half-way.
+    void focusAndRepeats()
+    {
+        drop(0, QStringLiteral("Input 1-3"));
+        reportScreens(QStringLiteral("drop"));
+        tbar(QStringLiteral("tbar"));
+        reportFocus(QStringLiteral("tbar"));
+        drop(0, QStringLiteral("Input 1-4"));
+        reportScreens(QStringLiteral("drop-after-tbar"));
+        reportFocus(QStringLiteral("drop-after-tbar"));
+        savePicture(m_window, QStringLiteral("drop-after-tbar.png"));
+        click("buttonTake");
+        waitSettled(QStringLiteral("take-after-tbar"));
+        reportScreens(QStringLiteral("take-after-tbar"));
+        reportFocus(QStringLiteral("take-after-tbar"));
+
+        drop(0, QStringLiteral("Input 1-2"));
+        reportScreens(QStringLiteral("drop-double"));
+        // The second press comes before the page has run its event loop again.
+        click("buttonTake");
+        click("buttonTake");
+        waitSettled(QStringLiteral("double-take"));
+        reportScreens(QStringLiteral("double-take"));
+
+        drop(0, QStringLiteral("Input 1-1"));
+        reportScreens(QStringLiteral("drop-half"));
+        tbar(QStringLiteral("tbar-take"), [this] {
+            click("buttonTake");
+            click("buttonAllTake");
+            QApplication::processEvents();
+            reportScreens(QStringLiteral("tbar-half"));
+        });
+    }
+
+    // "<step>: status=<the status bar's message>".
+    void reportStatus(const QString& step)
+    {
+        QStatusBar* bar = m_window->findChild<QStatusBar*>();
+        report(QStringLiteral("%1: status=%2").arg(step, bar ? bar->currentMessage() : QStringLiteral("-")));
+    }
+
+    // "<step>: target=<Screen 1's operation target> pgm=<PGM frame focused> pvw=<PVW ...>".
+    void reportFocus(const QString& step)
+    {
+        const auto shownFrame = [this](const char* name) -> QWidget* {
+            for (QWidget* w : m_window->findChildren<QWidget*>(QLatin1String(name)))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        QWidget* pgm = shownFrame("framePGM");
+        QWidget* pvw = shownFrame("framePVW");
+        const auto first = screen(0);
+        report(QStringLiteral("%1: target=%2 pgm=%3 pvw=%4")
+                   .arg(step)
+                   .arg(first ? int(first->getOperationTarget()) : -1)
+                   .arg(pgm ? int(pgm->property("PGMFocus").toBool()) : -1)
+                   .arg(pvw ? int(pvw->property("PVWFocus").toBool()) : -1));
     }
 
     bool pageShown() const
@@ -227,7 +328,7 @@ private:
 
     // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
     // one in steps and released there, as a hand moves it.
-    void tbar()
+    void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {})
     {
         if (!click("tbar"))
             return;
@@ -258,23 +359,28 @@ private:
         QPoint at = handle.center();
         report(QStringLiteral("tbar-start=%1").arg(slider->value()));
         QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
-        // From the handle's place at the bottom to beyond the groove's top.
-        const int top = groove.top() - handle.height();
+        // From the handle's place at one end to beyond the groove's other end.
+        const int to = at.y() > groove.center().y() ? groove.top() - handle.height() : groove.bottom() + handle.height();
         const int steps = 8;
         const int from = at.y();
         for (int i = 1; i <= steps; ++i) {
-            at.setY(from + (top - from) * i / steps);
+            at.setY(from + (to - from) * i / steps);
             QTest::mouseMove(win, inWindow(at));
             QApplication::processEvents();
+            if (i == steps / 2) {
+                report(QStringLiteral("%1-half: state=%2").arg(step).arg(screen(0) ? screen(0)->getState() : -1));
+                if (halfWay)
+                    halfWay();
+            }
         }
         QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
-        report(QStringLiteral("tbar-end=%1/%2").arg(slider->value()).arg(slider->maximum()));
-        waitSettled(QStringLiteral("tbar"));
-        reportScreens(QStringLiteral("tbar"));
-        savePicture(m_window, QStringLiteral("tbar.png"));
+        report(QStringLiteral("%1-end=%2/%3").arg(step).arg(slider->value()).arg(slider->maximum()));
+        waitSettled(step);
+        reportScreens(step);
+        savePicture(m_window, step + QStringLiteral(".png"));
         dialog->close();
-        waitSettled(QStringLiteral("tbar-closed"));
-        reportScreens(QStringLiteral("tbar-closed"));
+        waitSettled(step + QStringLiteral("-closed"));
+        reportScreens(step + QStringLiteral("-closed"));
     }
 
     void swapAndTake()
