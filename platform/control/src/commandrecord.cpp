@@ -695,7 +695,13 @@ public:
         case TColor: v.ints[0] = qint32(u32("colour")); break;
         case TObject: v.object = ref("object"); break;
         case TList: items(v, depth); break;
-        case TFile: raw(16, "file"); break;
+        case TFile:
+            v.fileAddress = u32("file");
+            v.fileLength = u32("file");
+            v.fileCrc = u32("file");
+            v.fileWidth = quint16(u16("file"));
+            v.fileHeight = quint16(u16("file"));
+            break;
         case TRecord:
             v.text = text("record name");
             if (!failed() && v.text.isEmpty())

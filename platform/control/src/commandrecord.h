@@ -44,6 +44,10 @@ constexpr int kPictureAreas = 8;
 // verdict of version 2.
 constexpr quint32 kAnswerArea = 0x15080000;
 constexpr int kMaxAnswerSize = 32768;
+// A captured picture an answer names (a file value: RGB888 rows, read as a file).
+constexpr quint8 kFileTag = 13;
+constexpr quint32 kCaptureArea = 0x15200000;
+constexpr int kMaxCaptureSize = 0x00100000;
 
 // The command kind of a call (Update for one pair of a batch).
 CONTROL_EXPORT CommandKind commandKindOf(Api api);
@@ -117,6 +121,12 @@ struct AnswerValue
     double reals[2] = {0, 0};      // real point
     ObjectKey object;
     std::vector<AnswerValue> items; // list, record
+    // file: where it stands on the device and what it is; bytes holds it once read
+    quint32 fileAddress = 0;
+    quint32 fileLength = 0;
+    quint32 fileCrc = 0;
+    quint16 fileWidth = 0;
+    quint16 fileHeight = 0;
 };
 
 struct AnswerObject

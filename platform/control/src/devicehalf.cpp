@@ -115,6 +115,28 @@ bool findByDeviceString(const QString& deviceString, ControlStruct::ST_DeviceBas
     return false;
 }
 
+// The pictures an answer names (a capture's) are read as files into their values; their
+// length and checksum are checked with the picture (capturedPicture).
+void readPictures(DeviceLink& link, DeviceAnswer& answer, QString& why)
+{
+    for (AnswerObject& object : answer.objects)
+        for (auto& field : object.fields) {
+            AnswerValue& v = field.second;
+            if (v.tag != kFileTag)
+                continue;
+            if (v.fileAddress != kCaptureArea || v.fileLength == 0 || v.fileLength > quint32(kMaxCaptureSize)) {
+                why = QStringLiteral("a picture of %1 bytes at 0x%2").arg(v.fileLength).arg(v.fileAddress, 8, 16, QLatin1Char('0'));
+                return;
+            }
+            const LinkResult read = link.readFile(v.fileAddress, int(v.fileLength));
+            if (!read.success) {
+                why = QStringLiteral("its picture did not arrive whole: %1").arg(read.errorText());
+                return;
+            }
+            v.bytes = read.data;
+        }
+}
+
 // The answer an accepted verdict names: one register read, checked against the verdict's
 // length and checksum and the record's sequence number.
 bool readAnswer(DeviceLink& link, quint32 sequence, quint32 length, quint32 crc, DeviceAnswer& answer, QString& error,
@@ -133,6 +155,8 @@ bool readAnswer(DeviceLink& link, quint32 sequence, quint32 length, quint32 crc,
         ;
     else if (answer.sequence != sequence)
         why = QStringLiteral("it answers another record");
+    else
+        readPictures(link, answer, why);
     if (why.isEmpty())
         return true;
     answer = DeviceAnswer();

@@ -6,6 +6,7 @@
 #include <model/input.h>
 #include <model/mattingparamer.h>
 #include <model/output.h>
+#include <model/screen.h>
 #include <model/slot.h>
 
 #include <zelkvesa/dmtschemadata.h>
@@ -543,9 +544,39 @@ bool isSelfTestRequest(const CallRecord& call)
            && call.hasKey(Model::Device::SelfCheck);
 }
 
+bool isCaptureRequest(const CallRecord& call)
+{
+    if (call.api != Api::Update)
+        return false;
+    return (call.modelClass == QLatin1String("Model::Screen") && call.hasKey(Model::Screen::PGMCapture))
+           || (call.modelClass == QLatin1String("Model::Input") && call.hasKey(Model::Input::LiveCapture));
+}
+
 bool expectsAnswer(const CallRecord& call)
 {
-    return call.api == Api::Query || isSelfTestRequest(call);
+    return call.api == Api::Query || isSelfTestRequest(call) || isCaptureRequest(call);
+}
+
+bool capturedPicture(const AnswerValue& v, QImage& image, QString& error)
+{
+    image = QImage();
+    const qint64 pixels = qint64(v.fileWidth) * v.fileHeight;
+    if (v.tag != kFileTag)
+        error = QStringLiteral("a value of tag %1 where a picture belongs").arg(v.tag);
+    else if (quint32(v.bytes.size()) != v.fileLength)
+        error = QStringLiteral("the picture brought %1 of %2 bytes").arg(v.bytes.size()).arg(v.fileLength);
+    else if (crc32(v.bytes) != v.fileCrc)
+        error = QStringLiteral("the picture does not match its checksum");
+    else if (pixels == 0 || qint64(v.fileLength) != pixels * 3)
+        error = QStringLiteral("a picture of %1 bytes is no %2 x %3 RGB picture")
+                    .arg(v.fileLength)
+                    .arg(v.fileWidth)
+                    .arg(v.fileHeight);
+    else
+        image = QImage(reinterpret_cast<const uchar*>(v.bytes.constData()), v.fileWidth, v.fileHeight,
+                       v.fileWidth * 3, QImage::Format_RGB888)
+                    .copy();
+    return !image.isNull();
 }
 
 bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& error)
@@ -554,6 +585,8 @@ bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& er
     Fit fit(error);
     Writes writes;
     Model::IOProperty* changed = nullptr;
+    bool captured = false;
+    QString why;
     auto* device = objectOf<Model::Device>(call, "Model::Device");
     // The device's record is the one this test brought: none when it brought no readings.
     if (device && isSelfTestRequest(call))
@@ -575,9 +608,26 @@ bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& er
                     lossesField(counted, field.first, field.second, fit, own);
             } else if (cls == QLatin1String("Model::Input")) {
                 auto* input = objectOf<Model::Input>(call, "Model::Input");
-                if (input && input->getKeyNo() == object.object.key) {
+                if (input && input->getKeyNo() == object.object.key && field.first == Model::Input::LiveCapture) {
+                    QImage image;
+                    if (isCaptureRequest(call) && (capturedPicture(field.second, image, why) || fit.fail(why))) {
+                        own.push_back([input, image] { input->setLiveCaptureImage(image); });
+                        captured = true;
+                    }
+                } else if (input && input->getKeyNo() == object.object.key) {
                     inputField(input, field.first, field.second, fit, own);
                     changed = input;
+                }
+            } else if (cls == QLatin1String("Model::Screen") && field.first == Model::Screen::PGMCapture) {
+                auto* screen = objectOf<Model::Screen>(call, "Model::Screen");
+                QImage image;
+                if (screen && isCaptureRequest(call) && screen->getKeyNo() == object.object.key
+                    && (capturedPicture(field.second, image, why) || fit.fail(why))) {
+                    // The capture stands for the whole screen; the picture is a reduced copy.
+                    const QSize mosaic = screen->getScreenMosaicRect().size();
+                    const QSize size = mosaic.isEmpty() ? image.size() : mosaic;
+                    own.push_back([screen, image, size] { screen->setLiveCaptureImage(image, size); });
+                    captured = true;
                 }
             } else if (cls == QLatin1String("Model::Output")) {
                 auto* output = objectOf<Model::Output>(call, "Model::Output");
@@ -590,6 +640,11 @@ bool applyAnswer(const CallRecord& call, const DeviceAnswer& answer, QString& er
                 return false;
         }
         writes.insert(writes.end(), own.begin(), own.end());
+    }
+    // A capture is only whole with its picture.
+    if (isCaptureRequest(call) && !captured) {
+        error = QStringLiteral("the device brought no picture");
+        return false;
     }
     for (const auto& write : writes)
         write();

@@ -10,6 +10,7 @@
 
 #include <control/callrecord.h>
 
+#include <QImage>
 #include <QString>
 
 namespace control {
@@ -17,8 +18,14 @@ namespace detail {
 
 // The call asks for the device's self-test (an update of the device with key 22).
 bool isSelfTestRequest(const CallRecord& call);
+// The call asks for a captured picture (a screen's PGM capture, an input's live capture).
+bool isCaptureRequest(const CallRecord& call);
 // The call's answer comes back with its verdict.
-bool expectsAnswer(const CallRecord& call);
+CONTROL_EXPORT bool expectsAnswer(const CallRecord& call);
+
+// The picture of a capture's file value once read (bytes): false, with the reason, when it
+// is short, fails its checksum or does not hold width x height RGB888 pixels.
+CONTROL_EXPORT bool capturedPicture(const AnswerValue& value, QImage& image, QString& error);
 
 // False, with the reason, when a value of the answer does not fit its field; nothing is
 // written then. A self-test request without readings leaves the device an empty record.

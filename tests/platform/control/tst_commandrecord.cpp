@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace control::detail;
 namespace Emu = DeviceEmu;
 
@@ -610,6 +612,110 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
     ASSERT_TRUE(applyAnswer(testCall, DeviceAnswer(), error));
     EXPECT_TRUE(device->getDeviceDiagnostics().mainControl.isEmpty());
     EXPECT_TRUE(device->getDeviceDiagnostics().inputCard.isEmpty());
+}
+
+// A capture's picture: the file value of the answer with the bytes read from the device.
+AnswerValue capturedFile(const std::string& picture, quint16 width, quint16 height)
+{
+    AnswerValue v;
+    v.tag = kFileTag;
+    v.fileAddress = kCaptureArea;
+    v.fileLength = quint32(picture.size());
+    v.fileCrc = Emu::crc32(picture);
+    v.fileWidth = width;
+    v.fileHeight = height;
+    v.bytes = QByteArray::fromStdString(picture);
+    return v;
+}
+
+// A picture is taken only whole: the bytes its file value names, matching its checksum and
+// holding width x height RGB pixels; anything else refuses it.
+TEST(CapturedPictures, aPictureIsTakenOnlyWhenItArrivedWholeAndFitsItsSize)
+{
+    const std::string gradient = Emu::capturePicture(8, 4);
+    QImage image;
+    QString error;
+    ASSERT_TRUE(capturedPicture(capturedFile(gradient, 8, 4), image, error)) << error.toStdString();
+    EXPECT_EQ(image.size(), QSize(8, 4));
+    EXPECT_EQ(image.pixel(5, 3), qRgb(5, 3, 128));
+
+    const struct
+    {
+        const char* name;
+        std::function<void(AnswerValue&)> spoil;
+        const char* why;
+    } bad[] = {
+        {"short", [](AnswerValue& v) { v.bytes.chop(3); }, "bytes"},
+        {"long", [](AnswerValue& v) { v.bytes.append('\0'); }, "bytes"},
+        {"wrong checksum", [](AnswerValue& v) { v.bytes[7] = char(v.bytes[7] ^ 1); }, "checksum"},
+        {"wrong size", [](AnswerValue& v) { v.fileWidth = 9; }, "RGB"},
+        {"no pixels", [](AnswerValue& v) { v.fileHeight = 0; }, "RGB"},
+        {"not a file", [](AnswerValue& v) { v.tag = 5; }, "tag"},
+    };
+    for (const auto& b : bad) {
+        AnswerValue v = capturedFile(gradient, 8, 4);
+        b.spoil(v);
+        EXPECT_FALSE(capturedPicture(v, image, error)) << b.name;
+        EXPECT_TRUE(image.isNull()) << b.name;
+        EXPECT_TRUE(error.contains(QLatin1String(b.why))) << b.name << ": " << error.toStdString();
+    }
+}
+
+// A PGM capture puts the picture and the screen's size into the screen, an input capture
+// the picture into the input; a capture answered without a picture, or with a bad one, is
+// refused and the model keeps the picture it held.
+TEST(CapturedPictures, aCaptureReachesTheModelOnlyWithItsWholePicture)
+{
+    using control::Api;
+    using control::Interface;
+    auto device = std::make_shared<Model::Device>(0x7506);
+    const auto screen = device->addScreen(true, 2, QStringLiteral("Wall"));
+    screen->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
+    auto input = Strell::object_container<Model::Input>::create();
+    input->setKeyNo(5);
+    const std::map<Model::Screen::ParameterType, any> pgm{{Model::Screen::PGMCapture, any(true)}};
+    const auto screenCall =
+        record<Model::Screen::ParameterType, Model::Screen>(Api::Update, Interface::Operation, pgm, *screen);
+    const std::map<Model::Input::ParameterType, any> live{{Model::Input::LiveCapture, any(true)}};
+    const auto inputCall =
+        record<Model::Input::ParameterType, Model::Input>(Api::Update, Interface::Operation, live, input.get());
+    ASSERT_TRUE(expectsAnswer(screenCall));
+    ASSERT_TRUE(expectsAnswer(inputCall));
+
+    const std::string gradient = Emu::capturePicture(16, 9);
+    const auto answerWith = [](const char* cls, quint32 key, quint16 field, const AnswerValue& v) {
+        DeviceAnswer answer;
+        answer.objects.push_back({{QString::fromLatin1(cls), key, control::kNoObjectKey}, {{field, v}}});
+        return answer;
+    };
+    QString error;
+    ASSERT_TRUE(applyAnswer(screenCall, answerWith("Model::Screen", 2, 40, capturedFile(gradient, 16, 9)), error))
+        << error.toStdString();
+    EXPECT_EQ(screen->getLiveCaptureImage().size(), QSize(16, 9));
+    EXPECT_EQ(screen->getLiveCaptureImage().pixel(15, 8), qRgb(15, 8, 128));
+    EXPECT_EQ(screen->getLiveCaptureSize(), QSize(3840, 1080));
+    ASSERT_TRUE(applyAnswer(inputCall, answerWith("Model::Input", 5, 28, capturedFile(gradient, 16, 9)), error))
+        << error.toStdString();
+    EXPECT_EQ(input->getLiveCaptureImage().pixel(3, 4), qRgb(3, 4, 128));
+
+    AnswerValue shortPicture = capturedFile(gradient, 16, 9);
+    shortPicture.bytes.chop(1);
+    const std::string other = Emu::capturePicture(4, 4);
+    const struct
+    {
+        const char* name;
+        DeviceAnswer answer;
+    } refused[] = {
+        {"no answer", DeviceAnswer()},
+        {"short picture", answerWith("Model::Screen", 2, 40, shortPicture)},
+        {"another screen's picture", answerWith("Model::Screen", 3, 40, capturedFile(other, 4, 4))},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(applyAnswer(screenCall, r.answer, error)) << r.name;
+        EXPECT_EQ(screen->getLiveCaptureImage().size(), QSize(16, 9)) << r.name;
+        EXPECT_FALSE(applyAnswer(inputCall, r.answer, error)) << r.name;
+        EXPECT_EQ(input->getLiveCaptureImage().size(), QSize(16, 9)) << r.name;
+    }
 }
 
 } // namespace

@@ -603,6 +603,49 @@ TEST_F(Commands, theCutoutColourQueryAnswersTheHeldMattingWithTheColourAtTheHeld
     EXPECT_FALSE(field(answer, input, kInputMattingPoint)) << "only the matting record is answered";
 }
 
+// A PGM capture and an input live capture answer the captured picture as a file at the
+// capture area: the gradient, whole, with its length and checksum; a capture switched off
+// ({40: false}) and a plain screen update bring none.
+TEST_F(Commands, aCaptureAnswersThePictureAtTheCaptureArea)
+{
+    make(CommandOptions{});
+    RecordValue on;
+    on.tag = ValueTag::Bool;
+    on.boolean = true;
+    RecordValue off = on;
+    off.boolean = false;
+    const struct
+    {
+        const char* cls;
+        std::uint16_t key;
+    } captures[] = {{"Model::Screen", kScreenCapture}, {"Model::Input", kInputLiveCapture}};
+    std::uint32_t sequence = 1;
+    for (const auto& c : captures) {
+        const ObjectRef object{c.cls, 2, kNoKey};
+        send(encodeRecord(single(RecordKind::Update, sequence, c.cls, object, {{c.key, on}})));
+        const Answer answer = answerOf(*m_state, sequence++);
+        const RecordValue* file = field(answer, object, c.key);
+        ASSERT_TRUE(file) << c.cls;
+        ASSERT_EQ(file->tag, ValueTag::Picture);
+        EXPECT_EQ(file->file.address, kCaptureArea);
+        EXPECT_EQ(file->file.width, kCaptureWidth);
+        EXPECT_EQ(file->file.height, kCaptureHeight);
+        ASSERT_EQ(file->file.length, std::uint32_t(kCaptureWidth) * kCaptureHeight * 3u);
+        const std::string picture = m_state->readMemory(0, kCaptureArea, file->file.length);
+        EXPECT_EQ(crc32(picture), file->file.crc);
+        EXPECT_EQ(picture, capturePicture(kCaptureWidth, kCaptureHeight));
+        // The pixel at (150, 100): red x, green y, blue 128.
+        const std::size_t at = (std::size_t(100) * kCaptureWidth + 150) * 3;
+        EXPECT_EQ(picture.substr(at, 3), std::string("\x96\x64\x80", 3)) << c.cls;
+
+        send(encodeRecord(single(RecordKind::Update, sequence, c.cls, object, {{c.key, off}})));
+        EXPECT_TRUE(answerOf(*m_state, sequence++).objects.empty()) << c.cls;
+    }
+    send(encodeRecord(single(RecordKind::Update, sequence, "Model::Screen", {"Model::Screen", 2, kNoKey},
+                             {{kScreenCapture + 1, on}})));
+    EXPECT_TRUE(answerOf(*m_state, sequence).objects.empty());
+}
+
 TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
 {
     HeldState state;

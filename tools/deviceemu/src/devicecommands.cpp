@@ -97,6 +97,19 @@ bool picturesFit(const RecordValue& value, const DeviceCommands::Read& read, std
 
 } // namespace
 
+std::string capturePicture(std::uint16_t width, std::uint16_t height)
+{
+    std::string rgb(std::size_t(width) * height * 3, '\0');
+    std::size_t at = 0;
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            rgb[at++] = static_cast<char>(x % 256);
+            rgb[at++] = static_cast<char>(y % 256);
+            rgb[at++] = static_cast<char>(128);
+        }
+    return rgb;
+}
+
 std::vector<SlotCard> defaultCards(std::uint16_t modelId)
 {
     switch (modelId) {
@@ -283,8 +296,9 @@ void DeviceCommands::process(int channel, const std::string& bytes, const Read& 
     if (received.verdict != Verdict::Malformed)
         received.verdict = judge(record, received.reason, read, write);
     std::string answer;
+    std::string picture;
     if (received.verdict == Verdict::Accepted && channel == 0) {
-        Answer a = answerFor(record);
+        Answer a = answerFor(record, picture);
         a.sequence = record.sequence;
         if (!a.objects.empty()) {
             answer = encodeAnswer(a);
@@ -300,7 +314,9 @@ void DeviceCommands::process(int channel, const std::string& bytes, const Read& 
     }
     if (received.verdict == Verdict::Accepted)
         hold(record);
-    // The answer is in place before the verdict that names it.
+    // The picture and the answer are in place before the verdict that names them.
+    if (!answer.empty() && !picture.empty())
+        write(kCaptureArea, picture);
     if (!answer.empty())
         write(kAnswerArea, answer);
     write(kVerdictRegister + static_cast<std::uint32_t>(channel) * kChannelStride,
@@ -319,7 +335,7 @@ void DeviceCommands::setHeldState(const HeldState& state)
     m_selfTest = state.selfTest;
 }
 
-Answer DeviceCommands::answerFor(const CommandRecord& record) const
+Answer DeviceCommands::answerFor(const CommandRecord& record, std::string& picture) const
 {
     Answer answer;
     auto objectOf = [&answer](const ObjectRef& ref) -> Fields& {
@@ -348,6 +364,23 @@ Answer DeviceCommands::answerFor(const CommandRecord& record) const
         const ObjectRef& object = op.objects.front();
         if (kind == RecordKind::Update && op.cls == "Model::Device" && entry(op, 22)) {
             put(objectOf(object), kSelfTestResult, m_hasSelfTest ? m_selfTest : defaultSelfTest(m_modelId, m_cards));
+            continue;
+        }
+        // A capture (a screen's PGM, an input's live picture) brings the picture back as a file.
+        const RecordValue* capture = kind != RecordKind::Update ? nullptr
+                                     : op.cls == "Model::Screen" ? entry(op, kScreenCapture)
+                                     : op.cls == "Model::Input"  ? entry(op, kInputLiveCapture)
+                                                                 : nullptr;
+        if (capture && capture->tag == ValueTag::Bool && capture->boolean && picture.empty()) {
+            picture = capturePicture(kCaptureWidth, kCaptureHeight);
+            RecordValue file;
+            file.tag = ValueTag::Picture;
+            file.file.address = kCaptureArea;
+            file.file.length = static_cast<std::uint32_t>(picture.size());
+            file.file.crc = crc32(picture);
+            file.file.width = kCaptureWidth;
+            file.file.height = kCaptureHeight;
+            put(objectOf(object), op.cls == "Model::Screen" ? kScreenCapture : kInputLiveCapture, file);
             continue;
         }
         if (kind != RecordKind::Query)

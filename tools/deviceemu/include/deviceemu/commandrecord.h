@@ -41,6 +41,10 @@ constexpr std::size_t kMaxAnswerSize = 32768;
 constexpr std::size_t kAnswerHeaderSize = 12;
 constexpr std::uint8_t kAnswerVersion = 1;
 constexpr std::uint8_t kVerdictAnswerVersion = 2;
+// A captured picture (PGM capture, input live capture) stands here, read as a file; the
+// answer names it with a file value. Rows of RGB888 without padding.
+constexpr std::uint32_t kCaptureArea = 0x15200000;
+constexpr std::size_t kMaxCaptureSize = 0x00100000;
 
 enum class RecordKind : std::uint8_t {
     Create = 1,

@@ -33,6 +33,12 @@ bool parseCards(const std::string& text, std::vector<SlotCard>& cards, std::stri
 // The 260 bytes of the slot-layout register.
 std::string slotLayoutBytes(const std::vector<SlotCard>& cards);
 
+// The picture a capture answers: the emulated gradient (red x, green y, each mod 256,
+// blue 128), width x height RGB888 rows; the capture is a tenth of a 1920 x 1080 source.
+constexpr std::uint16_t kCaptureWidth = 192;
+constexpr std::uint16_t kCaptureHeight = 108;
+std::string capturePicture(std::uint16_t width, std::uint16_t height);
+
 // Records of this kind (and class, when one is named) are refused.
 struct RefuseRule
 {
@@ -104,7 +110,8 @@ private:
     Verdict judge(const CommandRecord& record, std::string& reason, const Read& read, const Write& write);
     bool store(const Operation& op, std::string& reason, const Read& read, const Write& write);
     // What an accepted record brings back: queried values and self-test readings.
-    Answer answerFor(const CommandRecord& record) const;
+    // A capture's picture goes to picture, for the capture area.
+    Answer answerFor(const CommandRecord& record, std::string& picture) const;
     // The values of inputs, outputs and the device that accepted records set.
     void hold(const CommandRecord& record);
     void publishDocument(const Write& write);

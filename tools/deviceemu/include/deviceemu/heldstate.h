@@ -34,6 +34,8 @@ constexpr std::uint16_t kSelfTestResult = 22;  // record "s_DeviceDiagnostics"
 constexpr std::uint16_t kInputMatting = 31;           // record "MattingParamer"
 constexpr std::uint16_t kInputMattingPoint = 32;      // point
 constexpr std::uint16_t kInputCutoutColorQuery = 33;  // bool
+constexpr std::uint16_t kScreenCapture = 40;           // screen update: bool; answer: the picture
+constexpr std::uint16_t kInputLiveCapture = 28;        // input update: bool; answer: the picture
 
 using HeldFields = std::map<std::uint16_t, RecordValue>;
 

@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,7 +162,7 @@ private:
         reportRecords(QStringLiteral("logo-pgm"));
 
         capture(window, device);
-        report(QStringLiteral("captured=%1").arg(materials(device->getBKGs())));
+        report(QStringLiteral("captured=%1 tiles=%2").arg(materials(device->getBKGs())).arg(tiles(window, "frameBKG").join(',')));
         reportRecords(QStringLiteral("capture"));
         savePicture(window, QStringLiteral("captured.png"));
 
@@ -382,6 +383,19 @@ private:
                                              QDialog* d = dialog();
                                              auto* name = d->findChild<QLineEdit*>(QStringLiteral("lineEditName"));
                                              report(QStringLiteral("captureName=%1").arg(name ? name->text() : QString()));
+                                             // What the dialog shows: the device's picture, drawn.
+                                             auto* shown = d->findChild<QLabel*>(QStringLiteral("labelPicture"));
+                                             auto* size = d->findChild<QLabel*>(QStringLiteral("labelSize"));
+                                             const QImage picture = m_screen->getLiveCaptureImage();
+                                             const QColor at = picture.isNull() ? QColor() : picture.pixelColor(150, 100);
+                                             report(QStringLiteral("capturePicture=%1x%2 at=%3,%4,%5 shown=%6 %7")
+                                                        .arg(picture.width())
+                                                        .arg(picture.height())
+                                                        .arg(at.red())
+                                                        .arg(at.green())
+                                                        .arg(at.blue())
+                                                        .arg(shown && shown->pixmap() && !shown->pixmap()->isNull())
+                                                        .arg(size ? size->text() : QString()));
                                              savePicture(d, QStringLiteral("capture-dialog.png"));
                                              if (name) {
                                                  tiventest::clickAt(name);
