@@ -162,9 +162,17 @@ TEST(MaterialsProcess, picturesAddedDroppedTakenEditedAndCapturedReachTheDeviceO
     EXPECT_EQ(valueOf(sent("logo-pgm").first().toObject(), "29").toStdString(), R"([{"point":[2661,1461]}])");
     EXPECT_TRUE(report.contains("pgm-logo-moved=LOGO-2 pos=2661,1461 item=153,84 6x3")) << lines;
 
-    // One capture request and one capture dialog, which proposes the first free name.
-    expectSent("capture", {"Update Model::Screen 0 {40}"});
+    // One capture request and one capture dialog, which proposes the first free name and
+    // shows the device's picture (the emulated gradient, a reduced copy of the 3840 x 2160
+    // screen). Accepted as BKG it is one new material with that picture, in the bar.
+    expectSent("capture", {"Update Model::Screen 0 {40}", "Create Model::Materail 2 {2,3,5}"});
     EXPECT_EQ(report.filter("captureName=").join('|').toStdString(), "captureName=PGM-Capture01") << lines;
+    EXPECT_TRUE(report.contains("capturePicture=192x108 at=150,100,128 shown=1 Size: 3840 x 2160")) << lines;
+    ASSERT_EQ(sent("capture").size(), 2);
+    EXPECT_EQ(pictureOf(sent("capture").at(1).toObject()).toStdString(), "192x108");
+    EXPECT_EQ(report.filter("captured=").join('|').toStdString(),
+              "captured=BKG-1:0:1920x1080;BKG-2:1:320x180;Wall shot:2:3840x2160 tiles=BKG-1,BKG-2,")
+        << lines;
 
     // The device's own BKG replaces the added one on PVW: unbound, then bound.
     expectSent("bkg-replace", {"Batch Model::Screen 0 {34}", "Update Model::Screen 0 {30}"});
@@ -186,8 +194,8 @@ TEST(MaterialsProcess, picturesAddedDroppedTakenEditedAndCapturedReachTheDeviceO
 
     for (const emu::Action& a : r.actions)
         EXPECT_EQ(all(emu::repeats(a.records)), "") << a.name.toStdString();
-    // The device's document keeps the two added pictures.
-    EXPECT_EQ(r.document.value("bkgs").toArray().size(), 2);
+    // The device's document keeps the two added pictures and the capture.
+    EXPECT_EQ(r.document.value("bkgs").toArray().size(), 3);
     EXPECT_EQ(r.document.value("logos").toArray().size(), 2);
     for (const char* name : {"added.png", "pvw.png", "taken.png", "captured.png", "replaced.png", "capture-dialog.png", "logo-closed.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;

@@ -413,6 +413,8 @@ private:
         if (!named)
             report(QStringLiteral("noCaptureDialog"));
         tiventest::waitUntil([&] { return int(device->getBKGs().size()) > before; }, 5000);
+        // The bar shows the stored capture as a tile of its own.
+        tiventest::waitUntil([window] { return tiles(window, "frameBKG").contains(QStringLiteral("Wall shot")); }, 5000);
     }
 
     QString m_pictures;
