@@ -36,6 +36,7 @@
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -463,6 +464,22 @@ TEST_F(DeviceRoad, queriesBringBackWhatTheDeviceHoldsAndFollowItsChanges)
     for (const QJsonValue& c : state().value(QStringLiteral("commands")).toArray())
         answered += c.toObject().contains(QStringLiteral("answer"));
     EXPECT_EQ(answered, 6) << "genlock, one supply, the connector twice, the input, the output";
+}
+
+// An input's live capture comes back from the device with its picture: the emulator's
+// gradient, read through the server as a file, in the input before the call returns.
+TEST_F(DeviceRoad, anInputLiveCaptureBringsTheDevicesPictureIntoTheInput)
+{
+    startEmulator({});
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    const Model::weak_RInput input = device->getInputs().front();
+    QString error;
+    ASSERT_TRUE(Tarvik::InputControl(input.data()).liveCapture(error)) << error.toStdString();
+    const QImage picture = input->getLiveCaptureImage();
+    EXPECT_EQ(picture.size(), QSize(192, 108));
+    EXPECT_EQ(picture.pixel(150, 100), qRgb(150, 100, 128));
 }
 
 // A verdict later than the time-out: the change is false and the model keeps what it held,
