@@ -430,6 +430,29 @@ void InputSupplementMatting::showPickUpPoint(const QPoint& point)
     m_y->setValue(point.y());
 }
 
+// The matting state of an input before the page writes it into the model ahead of the send.
+struct HeldMatting
+{
+    explicit HeldMatting(const Model::Input& input)
+        : enable(input.getEnableMatting()), colour(input.getColorMattingEnable()),
+          light(input.getLightMattingEnable()), param(input.getMattingParam())
+    {
+    }
+
+    void restore(Model::Input& input) const
+    {
+        input.setEnableMatting(enable);
+        input.setColorMattingEnable(colour);
+        input.setLightMattingEnable(light);
+        input.setMattingParam(param);
+    }
+
+    bool enable;
+    bool colour;
+    bool light;
+    Model::MattingParamer param;
+};
+
 bool InputSupplementMatting::send(const Tarvik::InputParameters& map)
 {
     const Model::weak_RInput input = firstSelectedInput();
@@ -438,6 +461,19 @@ bool InputSupplementMatting::send(const Tarvik::InputParameters& map)
     if (Tarvik::InputControl(input.data()).updateGernalProperty(map))
         return true;
     // The device kept its values: show them again.
+    readInputParamer();
+    return false;
+}
+
+bool InputSupplementMatting::send(const Tarvik::InputParameters& map, const HeldMatting& held)
+{
+    const Model::weak_RInput input = firstSelectedInput();
+    if (!input)
+        return false;
+    if (Tarvik::InputControl(input.data()).updateGernalProperty(map))
+        return true;
+    // The model was written ahead of the device, which kept its state: put it back.
+    held.restore(*input.data());
     readInputParamer();
     return false;
 }
@@ -563,12 +599,13 @@ void InputSupplementMatting::applyColorMatting(bool enable)
     const Model::weak_RInput input = firstSelectedInput();
     if (!input)
         return;
+    const HeldMatting held(*input.data());
     input->setColorMattingEnable(enable);
     Tarvik::InputParameters map;
     map[Model::Input::MattingEnable] = true;
     map[Model::Input::MattingTypeKey] = Model::MattingParamer::Colour;
     map[Model::Input::MattingParam] = input->getMattingParam();
-    if (send(map))
+    if (send(map, held))
         input->setMattingType(Model::MattingParamer::Colour);
     keepPick(input->getMattingParam());
 }
@@ -683,7 +720,8 @@ void InputSupplementMatting::slot_MattingEnable()
     }
     qDebug().noquote() << "set matting enable" << on;
     updateMattingEnable(on);
-    setTypeDisabled(!on);
+    // The box shows what the device took.
+    setTypeDisabled(!m_enableBox->isChecked());
 }
 
 void InputSupplementMatting::updateMattingEnable(bool enable)
@@ -692,6 +730,7 @@ void InputSupplementMatting::updateMattingEnable(bool enable)
     if (!input)
         return;
     const int type = m_typeGroup->checkedId() < 0 ? 0 : m_typeGroup->checkedId();
+    const HeldMatting held(*input.data());
     input->setEnableMatting(enable);
     input->setColorMattingEnable(false);
     input->setLightMattingEnable(false);
@@ -705,7 +744,7 @@ void InputSupplementMatting::updateMattingEnable(bool enable)
     map[Model::Input::MattingEnable] = enable;
     map[Model::Input::MattingTypeKey] = Model::MattingParamer::EnMattingType(type);
     map[Model::Input::MattingParam] = input->getMattingParam();
-    if (send(map))
+    if (send(map, held))
         input->setMattingType(Model::MattingParamer::EnMattingType(type));
 }
 
@@ -718,6 +757,7 @@ void InputSupplementMatting::slot_MattingTypeChange(int iid)
     const Model::weak_RInput input = firstSelectedInput();
     if (!input)
         return;
+    const HeldMatting held(*input.data());
     input->setColorMattingEnable(iid == 1);
     input->setLightMattingEnable(iid != 1);
     input->setMattingType(Model::MattingParamer::EnMattingType(iid));
@@ -725,7 +765,7 @@ void InputSupplementMatting::slot_MattingTypeChange(int iid)
     map[Model::Input::MattingEnable] = true;
     map[Model::Input::MattingTypeKey] = Model::MattingParamer::EnMattingType(iid);
     map[Model::Input::MattingParam] = input->getMattingParam();
-    send(map);
+    send(map, held);
 }
 
 void InputSupplementMatting::switchMattingType(int type)

@@ -31,6 +31,8 @@ class ZelkSliderLineEditWidget;
 namespace Lindor {
 namespace Internal {
 
+struct HeldMatting;
+
 class LINDOR_EXPORT InputSupplementMatting : public Core::PropertyPopupSubWidget
 {
     Q_OBJECT
@@ -108,6 +110,7 @@ private:
     void keepPick(const Model::MattingParamer& param);
     // Sends one map to the first selected input; false when the device refused.
     bool send(const Tarvik::InputParameters& map);
+    bool send(const Tarvik::InputParameters& map, const HeldMatting& held);
 
     QLabel* m_heading = nullptr;
     QLabel* m_enableLabel = nullptr;

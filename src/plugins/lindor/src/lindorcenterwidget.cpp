@@ -462,9 +462,11 @@ void LindorCenterWidget::slot_LineEditInputNameEditingFinished()
     Tarvik::InputParameters map;
     map[Model::Input::Name] = name;
     if (!Tarvik::InputControl(input.data()).updateGernalProperty(map)) {
+        // The field shows the name the device kept before the box takes the focus: leaving
+        // it then is no second rename.
+        m_nameEdit->setText(input->getName());
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("Fail to modify the input name."),
                                                     QMessageBox::Ok, QMessageBox::NoButton);
-        m_nameEdit->setText(input->getName());
         return;
     }
     relabelInput(device, input, false);

@@ -8,7 +8,11 @@
 // the mouse (matting on, colour cutout, a key colour picked on the thumbnail and applied,
 // brightness cutout, matting off), then the general page's crop (on, Reset, a drag of the
 // preview's frame, an X step, off) and HDCP, and closes the window.
+// With TIVEN_LINDOR_REFUSAL set as well (the device refuses input updates) it makes the
+// edits of the refusal list instead and reports after each "<step>: <what the page, the
+// model and the tile show> told=<the boxes the step showed>".
 #include "inputitempushbutton.h"
+#include "inputsupplementcolor.h"
 #include "inputsupplementedit.h"
 #include "inputsupplementmatting.h"
 #include "inputsupplementwidget.h"
@@ -142,7 +146,10 @@ private:
             const auto selection = Model::object_brige::instance()->selectedInputs();
             report(QStringLiteral("selected=%1").arg(selection.empty() || !selection.front() ? -1 : selection.front()->getKeyNo()));
             report(QStringLiteral("bar=%1").arg(page->resolutionValue()->text()));
-            renameInBar(page);
+            if (m_refusing)
+                renameInBarRefused(page);
+            else
+                renameInBar(page);
             m_step = 2;
             return;
         }
@@ -242,6 +249,11 @@ private:
             savePicture(popup, QStringLiteral("popup-%1.png").arg(QLatin1String(names[type])));
         }
         reportRecords(QStringLiteral("popup"));
+        if (m_refusing) {
+            drivePopupRefused(host);
+            popup->close();
+            return;
+        }
         chooseTiming(host, QStringLiteral("1280x720"));
         stepSaturation(host);
         driveMatting(host);
@@ -478,6 +490,176 @@ private:
         reportRecords(QStringLiteral("takenName"));
     }
 
+    // The box lines reported since the last call, joined.
+    QString boxesSinceLast()
+    {
+        QFile file(picturePath(QStringLiteral("report.txt")));
+        QStringList boxes;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (int i = m_linesSeen; i < lines.size(); ++i)
+                if (lines[i].startsWith(QLatin1String("box=")))
+                    boxes << lines[i].mid(4);
+            m_linesSeen = lines.size();
+        }
+        return boxes.join(QLatin1Char(';'));
+    }
+
+    void shown(const QString& step, const QString& what)
+    {
+        reportRecords(step);
+        report(QStringLiteral("%1: %2 told=%3").arg(step, what, boxesSinceLast()));
+    }
+
+    static Model::weak_RInput firstInput()
+    {
+        const auto selection = Model::object_brige::instance()->selectedInputs();
+        return selection.empty() ? Model::weak_RInput() : selection.front();
+    }
+
+    static QString modelName()
+    {
+        const auto input = firstInput();
+        return input ? input->getName() : QStringLiteral("none");
+    }
+
+    // The refused rename in the bar: Enter, then a click on the tile takes the focus out.
+    void renameInBarRefused(Lindor::Internal::LindorCenterWidget* page)
+    {
+        boxesSinceLast();
+        QLineEdit* edit = page->nameEdit();
+        Lindor::Internal::InputItemPushButton* tile = page->visibleTiles().first();
+        const auto what = [&] {
+            return QStringLiteral("bar=%1 tile=%2 model=%3").arg(edit->text(), tile->nameLabel()->text(), modelName());
+        };
+        shown(QStringLiteral("barShown"), what());
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Camera A"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        shown(QStringLiteral("barRenamed"), what());
+        tiventest::clickNow(tile);
+        shown(QStringLiteral("barLeft"), what());
+    }
+
+    // In the pop-up: colour steps and a typed gamma, a standard timing, matting on, crop on,
+    // HDCP and a rename on the General page, each refused by the device.
+    void drivePopupRefused(Lindor::Internal::InputSupplementWidget* host)
+    {
+        boxesSinceLast();
+        clickPage(host, 2);
+        auto* color = qobject_cast<Lindor::Internal::InputSupplementColor*>(
+            host->page(Lindor::Internal::InputSupplementWidget::PageType(2)));
+        if (color) {
+            const auto colour = [color] {
+                const auto input = firstInput();
+                if (!input)
+                    return QStringLiteral("none");
+                const auto& c = input->getColorProperty();
+                const auto all = color->findChildren<Korvo::Widgets::SupplememtColorWidget*>();
+                Korvo::Widgets::ZelkSliderLineEditWidget* brightness =
+                    all.isEmpty() ? nullptr : all.first()->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>().value(0);
+                return QStringLiteral("page=%1/%2/%3 model=%4/%5/%6")
+                    .arg(color->saturationEditor()->getCurValue())
+                    .arg(brightness ? brightness->getCurValue() : -1)
+                    .arg(color->gammaEditor()->getCurValue())
+                    .arg(c.getSaturation())
+                    .arg(c.getRgbBrightness().m4)
+                    .arg(qRound(c.getGamma() * 100));
+            };
+            shown(QStringLiteral("colorShown"), colour());
+            tiventest::clickAt(color->saturationEditor()->plusButton());
+            shown(QStringLiteral("saturation"), colour());
+            const auto groups = color->findChildren<Korvo::Widgets::SupplememtColorWidget*>();
+            if (auto* all = groups.isEmpty() ? nullptr
+                                             : groups.first()->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>().value(0))
+                tiventest::clickAt(all->plusButton());
+            shown(QStringLiteral("brightness"), colour());
+            tiventest::typeInto(color->gammaEditor(), 150);
+            shown(QStringLiteral("gammaTyped"), colour());
+            // The focus leaves the gamma's box for the saturation's.
+            tiventest::clickAt(color->saturationEditor()->getSpinBox());
+            shown(QStringLiteral("gammaLeft"), colour());
+        }
+        clickPage(host, 1);
+        auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(
+            host->page(Lindor::Internal::InputSupplementWidget::PageType(1)));
+        if (Korvo::Widgets::EdidSupplement* editor = edid ? edid->resolutionEditor() : nullptr) {
+            const auto timing = [editor] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return QStringLiteral("page=%1x%2 model=%3x%4")
+                    .arg(editor->widthEditor()->getCurValue() * editor->widthStep())
+                    .arg(editor->heightEditor()->getCurValue())
+                    .arg(t.horizontal.active)
+                    .arg(t.vertical.active);
+            };
+            shown(QStringLiteral("timingShown"), timing());
+            tiventest::clickAt(editor->defaultButton());
+            Korvo::Widgets::PresupposeDialolg* dialog = editor->dialog();
+            if (QAbstractButton* frame = dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1280x720")) : nullptr) {
+                tiventest::clickAt(frame);
+                tiventest::clickAt(dialog->okButton());
+            } else if (dialog) {
+                dialog->close();
+            }
+            shown(QStringLiteral("timing"), timing());
+        }
+        clickPage(host, 3);
+        auto* matting = qobject_cast<Lindor::Internal::InputSupplementMatting*>(
+            host->page(Lindor::Internal::InputSupplementWidget::PageType(3)));
+        if (matting) {
+            const auto state = [matting] {
+                const auto input = firstInput();
+                return QStringLiteral("page=%1/%2 model=%3")
+                    .arg(matting->enableBox()->isChecked())
+                    .arg(matting->colorRadio()->isEnabled())
+                    .arg(input && input->getEnableMatting());
+            };
+            tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
+            shown(QStringLiteral("mattingOn"), state());
+            savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("refusal-matting.png"));
+        }
+        clickPage(host, 0);
+        QWidget* general = host->page(Lindor::Internal::InputSupplementWidget::PageType(0));
+        auto* crop = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
+        auto* hdcp = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;
+        auto* name = general ? general->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+        auto* reset = general ? general->findChild<QPushButton*>(QStringLiteral("pushButton")) : nullptr;
+        if (!crop || !hdcp || !name || !reset) {
+            report(QStringLiteral("noGeneral"));
+            return;
+        }
+        const auto state = [&] {
+            const auto input = firstInput();
+            return QStringLiteral("crop=%1/%2 hdcp=%3 name=%4 model=%5/%6/%7")
+                .arg(crop->isChecked())
+                .arg(reset->isEnabled())
+                .arg(hdcp->isChecked())
+                .arg(name->text())
+                .arg(input && input->getInterceptEnable())
+                .arg(input && input->getHDCPEncrypted())
+                .arg(modelName());
+        };
+        shown(QStringLiteral("generalShown"), state());
+        tiventest::clickAt(crop, tiventest::indicatorOf(crop));
+        shown(QStringLiteral("cropOn"), state());
+        if (hdcp->isVisible() && hdcp->isEnabled())
+            tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp));
+        shown(QStringLiteral("hdcp"), state());
+        tiventest::clickAt(name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Camera B"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        shown(QStringLiteral("generalRenamed"), state());
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("refusal-general.png"));
+        // The focus leaves the name field for the crop's box.
+        tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp) + QPoint(40, 0));
+        clickPage(host, 2);
+        shown(QStringLiteral("generalLeft"), state());
+    }
+
     void finish(QWidget* window)
     {
         m_step = -1;
@@ -485,6 +667,8 @@ private:
     }
 
     QDeadlineTimer m_deadline;
+    const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_LINDOR_REFUSAL");
+    int m_linesSeen = 0;
     int m_step = 0;
     bool m_started = false;
     QDeadlineTimer m_nextClick{0};
