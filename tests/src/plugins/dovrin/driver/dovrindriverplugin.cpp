@@ -3,7 +3,9 @@
 // server lists and for the window to make it ready, opens Configuration -> AUX, writes
 // the page and its Preset pop-up as pictures and a report, drops an input on the AUX PVW,
 // ticks Follow preset, clicks All Take, closes the AUX PVW's window with its close handle,
-// and closes.
+// and closes. TIVEN_DOVRIN_STEPS=refused, for a device that refuses what these send:
+// the same steps without the pop-up, each followed by what the page and the model show
+// of the AUX screen (see reportAux).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -14,6 +16,8 @@
 #include <fenwald/fenwald_global.h>
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
+#include <model/auxlayer.h>
+#include <model/auxscreen.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
 
@@ -69,6 +73,11 @@ private:
                 report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views(panel)));
             }
         savePicture(window, QStringLiteral("aux.png"));
+        if (qEnvironmentVariable("TIVEN_DOVRIN_STEPS") == QLatin1String("refused")) {
+            refusedSteps(window);
+            finish(window);
+            return;
+        }
         // The preset pop-up may run its own event loop: it is looked at from a timer once
         // it shows the preset grid.
         bool looked = false;
@@ -187,10 +196,87 @@ private:
         }
         const QPoint at = view->mapFromScene(handle->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        tiventest::waitUntil([&] { return itemsOf(windowType).size() < before; });
+        tiventest::waitUntil([&] { return itemsOf(windowType).size() < before; }, m_closeWaitMs);
         report(QStringLiteral("aux-closed=%1>%2").arg(before).arg(itemsOf(windowType).size()));
         reportRecords(QStringLiteral("aux-closed"));
     }
+
+    // The AUX page's window items (QGraphicsItem::UserType + 2) that a view shows.
+    static int windowItems(QGraphicsView* view)
+    {
+        int n = 0;
+        for (QGraphicsItem* item : view && view->scene() ? view->scene()->items() : QList<QGraphicsItem*>())
+            n += item->type() == QGraphicsItem::UserType + 2 && item->isVisible() ? 1 : 0;
+        return n;
+    }
+
+    // "<step>: <AUX screen> pgm=<source id:name,...> pvw=<...> follow=<0|1>" from the
+    // model, then "<step>: views pgm=<windows> pvw=<windows> follow=<0|1>" from the shown
+    // panel, and the picture <step>.png.
+    void reportAux(QWidget* window, const QString& step)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto sources = [](const std::vector<std::shared_ptr<Model::AuxLayer>>& layers) {
+            QStringList ids;
+            for (const auto& layer : layers)
+                if (layer)
+                    ids << QStringLiteral("%1:%2").arg(layer->getSourceId()).arg(layer->getName());
+            return ids.join(QLatin1Char(','));
+        };
+        for (const auto& aux : device ? device->getAuxScreens() : std::vector<std::shared_ptr<Model::AuxScreen>>())
+            if (aux)
+                report(QStringLiteral("%1: %2 pgm=%3 pvw=%4 follow=%5")
+                           .arg(step, aux->getName(), sources(aux->getPGMLayers()), sources(aux->getPVWLayers()))
+                           .arg(int(aux->getFollowedPreset())));
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget"))) {
+            if (!panel->isVisible())
+                continue;
+            auto* follow = panel->findChild<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset"));
+            report(QStringLiteral("%1: views pgm=%2 pvw=%3 follow=%4")
+                       .arg(step)
+                       .arg(windowItems(panel->findChild<QGraphicsView*>(QStringLiteral("PGM"))))
+                       .arg(windowItems(panel->findChild<QGraphicsView*>(QStringLiteral("PVM"))))
+                       .arg(follow ? int(follow->isChecked()) : -1));
+        }
+        savePicture(window, step + QStringLiteral(".png"));
+    }
+
+    // The steps of operate() on a device that refuses them; the page's redraws run from
+    // the event loop before what it shows is reported.
+    void refusedSteps(QWidget* window)
+    {
+        const auto settle = [] { tiventest::waitUntil([] { return false; }, 300); };
+        reportAux(window, QStringLiteral("before"));
+        dropInput(window, "5", QStringLiteral("aux-drop"));
+        settle();
+        reportAux(window, QStringLiteral("aux-drop"));
+        Korvo::Widgets::TouchCheckBox* follow = nullptr;
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                follow = box;
+        if (follow)
+            tiventest::clickNow(follow->button());
+        else
+            report(QStringLiteral("noFollowBox"));
+        settle();
+        reportRecords(QStringLiteral("follow"));
+        reportAux(window, QStringLiteral("follow"));
+        auto* take = window->findChild<QToolButton*>(QStringLiteral("buttonAllTake"));
+        if (take && take->isVisible() && take->isEnabled())
+            tiventest::clickNow(take);
+        else
+            report(QStringLiteral("noAllTake"));
+        settle();
+        reportRecords(QStringLiteral("taken"));
+        reportAux(window, QStringLiteral("taken"));
+        // A refused close leaves the window standing: the wait for it to go is short.
+        m_closeWaitMs = 1000;
+        closePvwWindow(window);
+        settle();
+        reportAux(window, QStringLiteral("aux-closed"));
+    }
+
+    int m_closeWaitMs = 15000;
 };
 
 #include "dovrindriverplugin.moc"

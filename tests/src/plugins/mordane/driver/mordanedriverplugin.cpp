@@ -4,6 +4,9 @@
 // page, opens the Preset tab, writes it as a picture and a report of the keys, clicks
 // key 1, and on key 3 (empty) saves the PVW from its menu, renames it, covers it with the
 // PGM and clears it, answering each box with Yes; then closes the window.
+// TIVEN_MORDANE_STEPS=refused, for a device that refuses what the keys send: key 1 is
+// recalled, renamed, covered with the PGM and cleared, then PVW is saved on key 3, and
+// after each step the keys, the device's presets and the screens are reported.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -12,6 +15,8 @@
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <model/preset.h>
+#include <model/screen.h>
 #include <mordane/presetmainwidget.h>
 #include <mordane/presetpreview.h>
 #include <mordane/presetwidgetitem.h>
@@ -128,7 +133,9 @@ private:
                 report(QStringLiteral("preview=%1:%2").arg(preview->caption()).arg(preview->screens().size()));
         savePicture(window, QStringLiteral("preset.png"));
         reportRecords(QStringLiteral("viewed"));
-        if (page) {
+        if (page && qEnvironmentVariable("TIVEN_MORDANE_STEPS") == QLatin1String("refused")) {
+            refusedSteps(window, page);
+        } else if (page) {
             recall(page, 1);
             editKey(page, 3);
         }
@@ -197,6 +204,85 @@ private:
              [&] { return !key->getHasPreset(); });
         report(QStringLiteral("key%1=%2|%3").arg(n).arg(key->nameLabel()->text(), key->getHasPreset() ? QStringLiteral("held")
                                                                                                      : QStringLiteral("empty")));
+    }
+
+    // The steps for a device that refuses preset records, each on a key as a user does
+    // it, then what the page and the model show (see reportState).
+    void refusedSteps(QWidget* window, Mordane::PresetMainWidget* page)
+    {
+        Mordane::PresetWidgetItem* key1 = page->getItemWidget(1);
+        Mordane::PresetWidgetItem* key3 = page->getItemWidget(3);
+        if (!key1 || !key3)
+            return;
+        const QPoint middle = key1->rect().center();
+        reportState(window, page, QStringLiteral("before"));
+        recall(page, 1);
+        settle();
+        reportState(window, page, QStringLiteral("recalled"));
+        QLineEdit* pencil = key1->pencil();
+        QLineEdit* editor = key1->nameEditor();
+        if (pencil->isVisible())
+            QTest::mouseClick(pencil, Qt::LeftButton, Qt::NoModifier, pencil->rect().center());
+        if (editor->isVisible()) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("Opening"));
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            report(QStringLiteral("notOffered=renamed"));
+        }
+        settle();
+        reportState(window, page, QStringLiteral("renamed"));
+        if (!tiventest::chooseFromContextMenu(key1, middle, QStringLiteral("Save PGM")))
+            report(QStringLiteral("notOffered=covered"));
+        settle();
+        reportState(window, page, QStringLiteral("covered"));
+        if (!tiventest::chooseFromContextMenu(key1, middle, QStringLiteral("Clear")))
+            report(QStringLiteral("notOffered=cleared"));
+        settle();
+        reportState(window, page, QStringLiteral("cleared"));
+        if (!tiventest::chooseFromContextMenu(key3, key3->rect().center(), QStringLiteral("Save PVW")))
+            report(QStringLiteral("notOffered=saved"));
+        settle();
+        reportState(window, page, QStringLiteral("saved"));
+    }
+
+    // The requests a step posted run from the event loop.
+    static void settle() { tiventest::waitUntil([] { return false; }, 300); }
+
+    // The step's records, then "<step>: key<n>=<name>|<mark>|<held|empty>" for keys 1 to
+    // 3, "<step>: preset<n>=<name>|<PVW|PGM>" for each preset of the model, "<step>:
+    // <screen> pgm=<layers> pvw=<layers>" for each screen, "<step>: preview=<caption>:
+    // <screens>" for each shown preview, and the picture <step>.png.
+    void reportState(QWidget* window, Mordane::PresetMainWidget* page, const QString& step)
+    {
+        reportRecords(step);
+        for (int n = 1; n <= 3; ++n)
+            if (Mordane::PresetWidgetItem* key = page->getItemWidget(n))
+                report(QStringLiteral("%1: key%2=%3|%4|%5")
+                           .arg(step)
+                           .arg(n)
+                           .arg(key->nameLabel()->text(), key->getHasPreset() ? key->typeMark()->text() : QString(),
+                                key->getHasPreset() ? QStringLiteral("held") : QStringLiteral("empty")));
+        if (const auto device = Model::object_brige::instance()->activeDevice()) {
+            for (const auto& preset : device->getPresets())
+                if (preset)
+                    report(QStringLiteral("%1: preset%2=%3|%4")
+                               .arg(step)
+                               .arg(preset->getKeyNo())
+                               .arg(preset->getPresetName(), preset->getPresetType() == Model::Preset::FromPGM
+                                                                 ? QStringLiteral("PGM")
+                                                                 : QStringLiteral("PVW")));
+            for (const auto& screen : device->getScreens())
+                if (screen)
+                    report(QStringLiteral("%1: %2 pgm=%3 pvw=%4")
+                               .arg(step, screen->getName())
+                               .arg(screen->getPGMLayers().size())
+                               .arg(screen->getPVWLayers().size()));
+        }
+        for (auto* preview : window->findChildren<Mordane::Internal::PresetPreviewBase*>())
+            if (preview->isVisible())
+                report(QStringLiteral("%1: preview=%2:%3").arg(step, preview->caption()).arg(preview->screens().size()));
+        savePicture(window, step + QStringLiteral(".png"));
     }
 
     QElapsedTimer m_clock;
