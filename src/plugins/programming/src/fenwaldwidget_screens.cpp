@@ -161,6 +161,7 @@ FenwaldWidget::ScreenWidgetPtr FenwaldWidget::createScreenWidget(const std::shar
             &QToolButton::click);
     connect(widget.get(), &ScreenOperateWidget::signal_resourceChanged, this,
             &FenwaldWidget::slot_screenResourceChanged);
+    connect(widget.get(), &ScreenOperateWidget::signal_materialStored, this, &FenwaldWidget::refreshMaterialBars);
     return widget;
 }
 

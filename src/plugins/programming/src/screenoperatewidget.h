@@ -164,6 +164,8 @@ signals:
     void signal_focusChanged(ScreenOperateWidget* widget, ScreenOperateWidget::WindowType type, bool focused);
     void signal_layerDoubleClicked();
     void signal_resourceChanged(ScreenOperateWidget* widget);
+    // A captured picture became a material of the device, with its name and picture.
+    void signal_materialStored();
     // The 2000 ms marking of the PVW output rectangles after a state-2 report ended.
     void signal_resourceMarkCleared();
 

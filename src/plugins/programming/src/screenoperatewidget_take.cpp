@@ -488,6 +488,10 @@ void ScreenOperateWidget::createMaterail(LiveCaptureDialog* dialog)
         control.removeMaterail(made);
     }
     m_waitingDialog->hide();
+    // The bars made the material's tile when it was added, before it had its name and
+    // picture: they are filled again now.
+    if (!*canceled)
+        emit signal_materialStored();
 }
 
 void ScreenOperateWidget::updateResourceState(WindowType side, bool notify)

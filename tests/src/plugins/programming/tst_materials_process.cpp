@@ -171,7 +171,7 @@ TEST(MaterialsProcess, picturesAddedDroppedTakenEditedAndCapturedReachTheDeviceO
     ASSERT_EQ(sent("capture").size(), 2);
     EXPECT_EQ(pictureOf(sent("capture").at(1).toObject()).toStdString(), "192x108");
     EXPECT_EQ(report.filter("captured=").join('|').toStdString(),
-              "captured=BKG-1:0:1920x1080;BKG-2:1:320x180;Wall shot:2:3840x2160 tiles=BKG-1,BKG-2,")
+              "captured=BKG-1:0:1920x1080;BKG-2:1:320x180;Wall shot:2:3840x2160 tiles=BKG-1,BKG-2,Wall shot")
         << lines;
 
     // The device's own BKG replaces the added one on PVW: unbound, then bound.
