@@ -198,8 +198,11 @@ void OutputSupplementColor::send(int key, const any& value, const char* caller)
     Model::Output* o = firstSelectedOutput();
     if (!o)
         return;
-    if (!Tarvik::OutputControl(o).updateColorData({{Model::Output::ParameterType(key), value}}))
+    if (!Tarvik::OutputControl(o).updateColorData({{Model::Output::ParameterType(key), value}})) {
         qDebug() << caller << "modify model's color data failure ";
+        // The editors show again what the device holds.
+        initParm();
+    }
 }
 
 void OutputSupplementColor::slot_brightnessRgbValueChanged(const QColor& color, int all)

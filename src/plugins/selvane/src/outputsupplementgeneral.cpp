@@ -511,6 +511,19 @@ void warn(QWidget* parent, const QString& text)
 
 } // namespace
 
+// A refused write: the page shows again what the device holds before the box takes the
+// focus, so that the name field losing it sends nothing a second time.
+void OutputSupplementGeneral::refused(const QString& text)
+{
+    const bool writing = m_popup && m_popup->isWriteInProgress();
+    if (m_popup)
+        m_popup->setWriteInProgress(false);
+    initParm();
+    if (m_popup)
+        m_popup->setWriteInProgress(writing);
+    warn(this, text);
+}
+
 void OutputSupplementGeneral::slot_colorButtonClicked(int id)
 {
     Model::Output* o = firstSelectedOutput();
@@ -526,7 +539,7 @@ void OutputSupplementGeneral::slot_colorButtonClicked(int id)
     if (m_popup)
         m_popup->setWriteInProgress(false);
     if (!ok)
-        warn(this, tr("Fail to modify the colorSpace data!"));
+        refused(tr("Fail to modify the colorSpace data!"));
 }
 
 void OutputSupplementGeneral::slot_sampleButtonClicked(int id)
@@ -542,7 +555,7 @@ void OutputSupplementGeneral::slot_sampleButtonClicked(int id)
     if (m_popup)
         m_popup->setWriteInProgress(false);
     if (!ok)
-        warn(this, tr("Fail to modify the sampleRate data!"));
+        refused(tr("Fail to modify the sampleRate data!"));
 }
 
 void OutputSupplementGeneral::slot_BitDepthButtonClicked(int id)
@@ -558,7 +571,7 @@ void OutputSupplementGeneral::slot_BitDepthButtonClicked(int id)
     if (m_popup)
         m_popup->setWriteInProgress(false);
     if (!ok)
-        warn(this, tr("Fail to modify the bitDepth data."));
+        refused(tr("Fail to modify the bitDepth data."));
 }
 
 void OutputSupplementGeneral::slot_HDCPtoggled()
@@ -567,7 +580,7 @@ void OutputSupplementGeneral::slot_HDCPtoggled()
     if (!o)
         return;
     if (!Tarvik::OutputControl(o).updateGeneralData({{Model::Output::HDCP, any(m_hdcpBox->isChecked())}}))
-        warn(this, tr("Fail to modify the HDCP encryption."));
+        refused(tr("Fail to modify the HDCP encryption."));
 }
 
 void OutputSupplementGeneral::slot_EditNameFinished()
@@ -603,7 +616,7 @@ void OutputSupplementGeneral::slot_EditNameFinished()
     if (m_popup)
         m_popup->setWriteInProgress(false);
     if (!ok)
-        warn(this, tr("Fail to modify the output name."));
+        refused(tr("Fail to modify the output name."));
 }
 
 void OutputSupplementGeneral::slot_testEnableChanged()
@@ -626,7 +639,7 @@ void OutputSupplementGeneral::slot_testEnableChanged()
     for (const auto& ref : Model::object_brige::instance()->selectedOutputs()) {
         Model::Output* o = ref.data();
         if (o && !Tarvik::OutputControl(o).updateGeneralData(map))
-            warn(this, tr("Fail to modify the testpicture data!"));
+            refused(tr("Fail to modify the testpicture data!"));
     }
 }
 
@@ -645,7 +658,7 @@ void OutputSupplementGeneral::slot_TestButtonClicked(QAbstractButton* button)
     for (const auto& ref : Model::object_brige::instance()->selectedOutputs()) {
         Model::Output* o = ref.data();
         if (o && !Tarvik::OutputControl(o).updateGeneralData(map))
-            warn(this, tr("Fail to modify the testpicture data!"));
+            refused(tr("Fail to modify the testpicture data!"));
     }
     if (m_popup)
         m_popup->setWriteInProgress(false);

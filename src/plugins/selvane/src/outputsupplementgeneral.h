@@ -78,6 +78,7 @@ private:
     void createConnects() override;
     void fillPicker();
     void initParm();
+    void refused(const QString& text);
     void initTestMode();
     void updateTips();
     void initIntercept();

@@ -499,9 +499,14 @@ void SelvaneCenterWidget::slot_LineEditOutputNameEditingFinished()
     }
     // Output names are unique in a device: only the first selected output takes the name.
     Tarvik::OutputControl control(output);
-    if (!control.updateGeneralData({{Model::Output::Name, any(text)}}))
+    if (!control.updateGeneralData({{Model::Output::Name, any(text)}})) {
+        // The field shows the name the device kept before the box takes the focus: leaving
+        // it then is no second rename.
+        m_nameEdit->setText(output->getName());
+        updateNameToolTip();
         Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("Fail to modify the output name."),
                                                    QMessageBox::Ok, QMessageBox::NoButton);
+    }
 }
 
 void SelvaneCenterWidget::slot_ButtonPresetResolutionClicked()

@@ -7,6 +7,10 @@
 // space, sample rate, test mode and a pattern, a new name), its Timing tab (a custom size,
 // then one above the connector's bandwidth) and its Color tab (plus steps and the Resets),
 // and closes the window.
+// With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates) it makes the
+// edits of the refusal list instead and reports after each "<step>: <what the page, the
+// model and the tile show> told=<the boxes the step showed>".
+#include "outputitempushbutton.h"
 #include "outputsupplementcolor.h"
 #include "outputsupplementedid.h"
 #include "outputsupplementgeneral.h"
@@ -36,11 +40,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QTest>
 #include <QLabel>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -89,6 +95,11 @@ private:
         QCoreApplication::sendPostedEvents();
         report(QStringLiteral("tiles=%1").arg(tiles()));
         savePicture(window, QStringLiteral("centre.png"));
+        if (m_refusing) {
+            driveRefused(window);
+            finish(window);
+            return;
+        }
         // The pop-up runs modally: it is looked at from its own event loop once it shows its tabs.
         if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { grabPopup(); },
                            [window] { tiventest::pressShortcut(window, "Korvo.PropertyPopup"); }))
@@ -324,6 +335,198 @@ private:
         reportRecords(QStringLiteral("refused"));
     }
 
+    // The box lines reported since the last call, joined.
+    QString boxesSinceLast()
+    {
+        QFile file(picturePath(QStringLiteral("report.txt")));
+        QStringList boxes;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (int i = m_linesSeen; i < lines.size(); ++i)
+                if (lines[i].startsWith(QLatin1String("box=")))
+                    boxes << lines[i].mid(4);
+            m_linesSeen = lines.size();
+        }
+        return boxes.join(QLatin1Char(';'));
+    }
+
+    void shown(const QString& step, const QString& what)
+    {
+        reportRecords(step);
+        report(QStringLiteral("%1: %2 told=%3").arg(step, what, boxesSinceLast()));
+    }
+
+    static Model::Output* firstOutput()
+    {
+        const auto selection = Model::object_brige::instance()->selectedOutputs();
+        return selection.empty() ? nullptr : selection.front().data();
+    }
+
+    static QString marked(QButtonGroup* group)
+    {
+        for (QAbstractButton* b : group->buttons())
+            if (b->isVisible() && static_cast<QPushButton*>(b)->isFlat())
+                return b->text();
+        return QStringLiteral("none");
+    }
+
+    // The bar: a standard resolution for the free output and a rename, each refused; the
+    // pop-up's General, Timing and Color tabs, each edit refused.
+    void driveRefused(QWidget* window)
+    {
+        boxesSinceLast();
+        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
+        if (!centre) {
+            report(QStringLiteral("noOutputPage"));
+            return;
+        }
+        chooseResolution(window, QStringLiteral("1280x720"));
+        Model::Output* output = firstOutput();
+        Selvane::Internal::OutputItemPushButton* tile = nullptr;
+        for (Selvane::Internal::OutputItemPushButton* t : centre->tiles())
+            if (output && t->isVisible() && t->keyNo() == output->getKeyNo())
+                tile = t;
+        if (!output || !tile) {
+            report(QStringLiteral("noFreeOutput"));
+            return;
+        }
+        QStatusBar* status = window->findChild<QStatusBar*>();
+        const auto bar = [&] {
+            return QStringLiteral("bar=%1/%2 tile=%3/%4 model=%5/%6x%7 status=%8")
+                .arg(centre->nameEdit()->text(), centre->resolutionLabel()->text(), tile->titleLabel()->text(),
+                     tile->resolutionLabel()->text(), output->getName())
+                .arg(output->getFrameRate().width())
+                .arg(output->getFrameRate().height())
+                .arg(status ? status->currentMessage() : QStringLiteral("none"));
+        };
+        shown(QStringLiteral("barResolution"), bar());
+        Korvo::Widgets::FixedBitLineEditEx* edit = centre->nameEdit();
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Wall Left"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        shown(QStringLiteral("barRenamed"), bar());
+        // A click on the tile takes the focus out of the bar.
+        tiventest::clickNow(tile);
+        shown(QStringLiteral("barLeft"), bar());
+        savePicture(window, QStringLiteral("refusal-centre.png"));
+        if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { drivePopupRefused(); },
+                           [centre] { tiventest::clickNow(centre->propertyButton()); }))
+            report(QStringLiteral("general=missing"));
+    }
+
+    void drivePopupRefused()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        QTabBar* tabs = popupTabs();
+        tiventest::clickTab(tabs, 0);
+        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementGeneral>(
+            popup, "Selvane::Internal::OutputSupplementGeneral");
+        Model::Output* o = firstOutput();
+        if (!page || !page->isVisible() || !o) {
+            report(QStringLiteral("general=missing"));
+            popup->close();
+            return;
+        }
+        // The page fills itself once the pop-up shows.
+        tiventest::waitUntil([page] { return !page->nameEdit()->text().isEmpty(); });
+        boxesSinceLast();
+        const auto general = [page, o] {
+            return QStringLiteral("page=%1/%2/%3/%4/%5 model=%6/%7/%8/%9")
+                .arg(page->nameEdit()->text(), marked(page->colorSpaceGroup()), marked(page->sampleRateGroup()))
+                .arg(page->testModeBox()->isChecked())
+                .arg(page->picker()->isEnabled())
+                .arg(o->getName())
+                .arg(int(o->getColorSpace()))
+                .arg(int(o->getSampleRate()))
+                .arg(o->getTestPattern() == Model::IOProperty::kNoTestPattern ? QStringLiteral("off")
+                                                                                : QString::number(o->getTestPattern()));
+        };
+        shown(QStringLiteral("generalShown"), general());
+        const std::pair<QButtonGroup*, const char*> choices[] = {{page->colorSpaceGroup(), "YCbCr"},
+                                                                 {page->sampleRateGroup(), "4:2:2"}};
+        for (const auto& choice : choices) {
+            if (QAbstractButton* button = shownButton(choice.first, QLatin1String(choice.second)))
+                tiventest::clickAt(button);
+            shown(QStringLiteral("chose-%1").arg(QLatin1String(choice.second)), general());
+        }
+        QCheckBox* box = page->testModeBox();
+        tiventest::clickAt(box, tiventest::indicatorOf(box));
+        shown(QStringLiteral("testOn"), general());
+        QAbstractButton* pattern = page->picker()->button(int(Model::IOProperty::TestPattern.value(2).id));
+        if (pattern && pattern->isVisible() && page->picker()->isEnabled())
+            tiventest::clickAt(pattern);
+        shown(QStringLiteral("pattern"), general());
+        Korvo::Widgets::FixedBitLineEditEx* edit = page->nameEdit();
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Wall Right"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        shown(QStringLiteral("generalRenamed"), general());
+        savePicture(popup, QStringLiteral("refusal-general.png"));
+        // The focus leaves the name field for the test mode's box label.
+        tiventest::clickAt(page->enableLabel());
+        shown(QStringLiteral("generalLeft"), general());
+
+        tiventest::clickTab(tabs, 1);
+        auto* edid = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementEdid>(
+            popup, "Selvane::Internal::OutputSupplementEdid");
+        if (Korvo::Widgets::EdidSupplement* editor = edid ? edid->simpleEditor() : nullptr) {
+            const auto timing = [editor, o] {
+                return QStringLiteral("page=%1x%2 model=%3x%4")
+                    .arg(editor->widthEditor()->getCurValue() * editor->widthStep())
+                    .arg(editor->heightEditor()->getCurValue())
+                    .arg(o->getFrameRate().width())
+                    .arg(o->getFrameRate().height());
+            };
+            shown(QStringLiteral("timingShown"), timing());
+            tiventest::typeInto(editor->widthEditor(), 1024);
+            tiventest::typeInto(editor->heightEditor(), 768);
+            tiventest::clickAt(editor->applyButton());
+            shown(QStringLiteral("custom"), timing());
+        }
+
+        tiventest::clickTab(tabs, 2);
+        auto* colour = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementColor>(
+            popup, "Selvane::Internal::OutputSupplementColor");
+        if (!colour || !colour->isVisible() || !colour->isEnabled()) {
+            report(QStringLiteral("colourTab=missing"));
+            popup->close();
+            return;
+        }
+        const auto values = [colour, o] {
+            const auto& c = o->getColorProperty();
+            return QStringLiteral("page=%1/%2/%3/%4 model=%5/%6/%7/%8")
+                .arg(colour->gammaSlider()->getCurValue())
+                .arg(colour->hueSlider()->getCurValue())
+                .arg(colour->saturationSlider()->getCurValue())
+                .arg(colour->brightnessEditor()->allSlider()->getCurValue())
+                .arg(qRound(c.getGamma() * 100))
+                .arg(c.getTone())
+                .arg(c.getSaturation())
+                .arg(o->getBrightnessRGB().m4);
+        };
+        shown(QStringLiteral("colourShown"), values());
+        tiventest::clickAt(colour->hueSlider()->plusButton());
+        shown(QStringLiteral("huePlus"), values());
+        tiventest::clickAt(colour->brightnessEditor()->allSlider()->plusButton());
+        shown(QStringLiteral("brightnessPlus"), values());
+        // 1.50 typed, as the box shows the gamma.
+        QWidget* gammaBox = colour->gammaSlider()->getSpinBox();
+        tiventest::clickAt(gammaBox);
+        QTest::keyClick(gammaBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gammaBox, QStringLiteral("1.5"));
+        QTest::keyClick(gammaBox, Qt::Key_Return);
+        shown(QStringLiteral("gammaTyped"), values());
+        // The focus leaves the gamma's box for the saturation's.
+        tiventest::clickAt(colour->saturationSlider()->getSpinBox());
+        shown(QStringLiteral("gammaLeft"), values());
+        savePicture(popup, QStringLiteral("refusal-colour.png"));
+        popup->close();
+    }
+
     static bool popupShown()
     {
         QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
@@ -398,6 +601,9 @@ private:
         savePicture(popup, QStringLiteral("vpu.png"));
         popup->close();
     }
+
+    const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_SELVANE_REFUSAL");
+    int m_linesSeen = 0;
 };
 
 #include "selvanedriverplugin.moc"
