@@ -561,6 +561,28 @@ protected:
         return true;
     }
 
+    // The box lines reported since the last call, joined by ";".
+    QString boxesSinceLast()
+    {
+        QFile file(picturePath(m_reportName));
+        QStringList boxes;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (int i = m_linesSeen; i < lines.size(); ++i)
+                if (lines[i].startsWith(QLatin1String("box=")))
+                    boxes << lines[i].mid(4);
+            m_linesSeen = lines.size();
+        }
+        return boxes.join(QLatin1Char(';'));
+    }
+
+    // The step's records marked, then the line "<step>: <what> told=<boxes since the last>".
+    void reportShown(const QString& step, const QString& what)
+    {
+        reportRecords(step);
+        report(QStringLiteral("%1: %2 told=%3").arg(step, what, boxesSinceLast()));
+    }
+
     // <out>/<name>, where the driver's pictures go.
     QString picturePath(const QString& name) const { return m_out + QLatin1Char('/') + name; }
 
@@ -686,6 +708,7 @@ protected:
 private:
     DriverSetup m_setup;
     QString m_reportName = QStringLiteral("report.txt");
+    int m_linesSeen = 0; // report lines read by boxesSinceLast
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_nextClick{0};
     bool m_driven = false;

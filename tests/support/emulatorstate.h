@@ -263,5 +263,30 @@ inline Action actionNamed(const QList<Action>& actions, const QString& name)
     return {};
 }
 
+// The changes of the action named `step`, each as "<describe> <its keys as JSON> <verdict>",
+// joined by " | ".
+inline std::string changesWithVerdicts(const QList<Action>& actions, const char* step)
+{
+    QStringList lines;
+    for (const QJsonValue& value : changes(actionNamed(actions, QLatin1String(step)).records)) {
+        const QJsonObject record = value.toObject();
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(describe(record),
+                          QString::fromUtf8(QJsonDocument(keysOf(record)).toJson(QJsonDocument::Compact)),
+                          record.value(QStringLiteral("verdict")).toString());
+    }
+    return lines.join(QStringLiteral(" | ")).toStdString();
+}
+
+// What a driver reported for `step` in its line "<step>: <text>"; "missing" without one.
+inline std::string reportedAt(const QStringList& report, const char* step)
+{
+    const QString prefix = QStringLiteral("%1: ").arg(QLatin1String(step));
+    for (const QString& line : report)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).toStdString();
+    return "missing";
+}
+
 } // namespace emulator
 } // namespace tiventest

@@ -39,24 +39,8 @@ TEST(SelvaneRefusal, outputEditsTheDeviceRefusesLeaveWhatItHolds)
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
 
-    const auto sent = [&](const char* step) {
-        QStringList lines;
-        for (const QJsonValue& value : emu::changes(emu::actionNamed(actions, step).records)) {
-            const QJsonObject record = value.toObject();
-            lines << QStringLiteral("%1 %2 %3")
-                         .arg(emu::describe(record),
-                              QString::fromUtf8(QJsonDocument(emu::keysOf(record)).toJson(QJsonDocument::Compact)),
-                              record.value("verdict").toString());
-        }
-        return lines.join(" | ").toStdString();
-    };
-    const auto shown = [&](const char* step) {
-        const QString prefix = QStringLiteral("%1: ").arg(QLatin1String(step));
-        for (const QString& line : run.report)
-            if (line.startsWith(prefix))
-                return line.mid(prefix.size()).toStdString();
-        return std::string("missing");
-    };
+    const auto sent = [&](const char* step) { return emu::changesWithVerdicts(actions, step); };
+    const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
     struct Step
     {
         const char* name;

@@ -490,27 +490,6 @@ private:
         reportRecords(QStringLiteral("takenName"));
     }
 
-    // The box lines reported since the last call, joined.
-    QString boxesSinceLast()
-    {
-        QFile file(picturePath(QStringLiteral("report.txt")));
-        QStringList boxes;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for (int i = m_linesSeen; i < lines.size(); ++i)
-                if (lines[i].startsWith(QLatin1String("box=")))
-                    boxes << lines[i].mid(4);
-            m_linesSeen = lines.size();
-        }
-        return boxes.join(QLatin1Char(';'));
-    }
-
-    void shown(const QString& step, const QString& what)
-    {
-        reportRecords(step);
-        report(QStringLiteral("%1: %2 told=%3").arg(step, what, boxesSinceLast()));
-    }
-
     static Model::weak_RInput firstInput()
     {
         const auto selection = Model::object_brige::instance()->selectedInputs();
@@ -532,14 +511,14 @@ private:
         const auto what = [&] {
             return QStringLiteral("bar=%1 tile=%2 model=%3").arg(edit->text(), tile->nameLabel()->text(), modelName());
         };
-        shown(QStringLiteral("barShown"), what());
+        reportShown(QStringLiteral("barShown"), what());
         tiventest::clickAt(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("Camera A"));
         QTest::keyClick(edit, Qt::Key_Return);
-        shown(QStringLiteral("barRenamed"), what());
+        reportShown(QStringLiteral("barRenamed"), what());
         tiventest::clickNow(tile);
-        shown(QStringLiteral("barLeft"), what());
+        reportShown(QStringLiteral("barLeft"), what());
     }
 
     // In the pop-up: colour steps and a typed gamma, a standard timing, matting on, crop on,
@@ -567,19 +546,19 @@ private:
                     .arg(c.getRgbBrightness().m4)
                     .arg(qRound(c.getGamma() * 100));
             };
-            shown(QStringLiteral("colorShown"), colour());
+            reportShown(QStringLiteral("colorShown"), colour());
             tiventest::clickAt(color->saturationEditor()->plusButton());
-            shown(QStringLiteral("saturation"), colour());
+            reportShown(QStringLiteral("saturation"), colour());
             const auto groups = color->findChildren<Korvo::Widgets::SupplememtColorWidget*>();
             if (auto* all = groups.isEmpty() ? nullptr
                                              : groups.first()->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>().value(0))
                 tiventest::clickAt(all->plusButton());
-            shown(QStringLiteral("brightness"), colour());
+            reportShown(QStringLiteral("brightness"), colour());
             tiventest::typeInto(color->gammaEditor(), 150);
-            shown(QStringLiteral("gammaTyped"), colour());
+            reportShown(QStringLiteral("gammaTyped"), colour());
             // The focus leaves the gamma's box for the saturation's.
             tiventest::clickAt(color->saturationEditor()->getSpinBox());
-            shown(QStringLiteral("gammaLeft"), colour());
+            reportShown(QStringLiteral("gammaLeft"), colour());
         }
         clickPage(host, 1);
         auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(
@@ -594,7 +573,7 @@ private:
                     .arg(t.horizontal.active)
                     .arg(t.vertical.active);
             };
-            shown(QStringLiteral("timingShown"), timing());
+            reportShown(QStringLiteral("timingShown"), timing());
             tiventest::clickAt(editor->defaultButton());
             Korvo::Widgets::PresupposeDialolg* dialog = editor->dialog();
             if (QAbstractButton* frame = dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1280x720")) : nullptr) {
@@ -603,7 +582,7 @@ private:
             } else if (dialog) {
                 dialog->close();
             }
-            shown(QStringLiteral("timing"), timing());
+            reportShown(QStringLiteral("timing"), timing());
         }
         clickPage(host, 3);
         auto* matting = qobject_cast<Lindor::Internal::InputSupplementMatting*>(
@@ -617,7 +596,7 @@ private:
                     .arg(input && input->getEnableMatting());
             };
             tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
-            shown(QStringLiteral("mattingOn"), state());
+            reportShown(QStringLiteral("mattingOn"), state());
             savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("refusal-matting.png"));
         }
         clickPage(host, 0);
@@ -641,23 +620,23 @@ private:
                 .arg(input && input->getHDCPEncrypted())
                 .arg(modelName());
         };
-        shown(QStringLiteral("generalShown"), state());
+        reportShown(QStringLiteral("generalShown"), state());
         tiventest::clickAt(crop, tiventest::indicatorOf(crop));
-        shown(QStringLiteral("cropOn"), state());
+        reportShown(QStringLiteral("cropOn"), state());
         if (hdcp->isVisible() && hdcp->isEnabled())
             tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp));
-        shown(QStringLiteral("hdcp"), state());
+        reportShown(QStringLiteral("hdcp"), state());
         tiventest::clickAt(name);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, QStringLiteral("Camera B"));
         QTest::keyClick(name, Qt::Key_Return);
         QCoreApplication::processEvents();
-        shown(QStringLiteral("generalRenamed"), state());
+        reportShown(QStringLiteral("generalRenamed"), state());
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("refusal-general.png"));
         // The focus leaves the name field for the crop's box.
         tiventest::clickAt(hdcp, tiventest::indicatorOf(hdcp) + QPoint(40, 0));
         clickPage(host, 2);
-        shown(QStringLiteral("generalLeft"), state());
+        reportShown(QStringLiteral("generalLeft"), state());
     }
 
     void finish(QWidget* window)
@@ -668,7 +647,6 @@ private:
 
     QDeadlineTimer m_deadline;
     const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_LINDOR_REFUSAL");
-    int m_linesSeen = 0;
     int m_step = 0;
     bool m_started = false;
     QDeadlineTimer m_nextClick{0};

@@ -335,27 +335,6 @@ private:
         reportRecords(QStringLiteral("refused"));
     }
 
-    // The box lines reported since the last call, joined.
-    QString boxesSinceLast()
-    {
-        QFile file(picturePath(QStringLiteral("report.txt")));
-        QStringList boxes;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for (int i = m_linesSeen; i < lines.size(); ++i)
-                if (lines[i].startsWith(QLatin1String("box=")))
-                    boxes << lines[i].mid(4);
-            m_linesSeen = lines.size();
-        }
-        return boxes.join(QLatin1Char(';'));
-    }
-
-    void shown(const QString& step, const QString& what)
-    {
-        reportRecords(step);
-        report(QStringLiteral("%1: %2 told=%3").arg(step, what, boxesSinceLast()));
-    }
-
     static Model::Output* firstOutput()
     {
         const auto selection = Model::object_brige::instance()->selectedOutputs();
@@ -399,17 +378,17 @@ private:
                 .arg(output->getFrameRate().height())
                 .arg(status ? status->currentMessage() : QStringLiteral("none"));
         };
-        shown(QStringLiteral("barResolution"), bar());
+        reportShown(QStringLiteral("barResolution"), bar());
         Korvo::Widgets::FixedBitLineEditEx* edit = centre->nameEdit();
         tiventest::clickAt(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("Wall Left"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
-        shown(QStringLiteral("barRenamed"), bar());
+        reportShown(QStringLiteral("barRenamed"), bar());
         // A click on the tile takes the focus out of the bar.
         tiventest::clickNow(tile);
-        shown(QStringLiteral("barLeft"), bar());
+        reportShown(QStringLiteral("barLeft"), bar());
         savePicture(window, QStringLiteral("refusal-centre.png"));
         if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { drivePopupRefused(); },
                            [centre] { tiventest::clickNow(centre->propertyButton()); }))
@@ -443,32 +422,32 @@ private:
                 .arg(o->getTestPattern() == Model::IOProperty::kNoTestPattern ? QStringLiteral("off")
                                                                                 : QString::number(o->getTestPattern()));
         };
-        shown(QStringLiteral("generalShown"), general());
+        reportShown(QStringLiteral("generalShown"), general());
         const std::pair<QButtonGroup*, const char*> choices[] = {{page->colorSpaceGroup(), "YCbCr"},
                                                                  {page->sampleRateGroup(), "4:2:2"}};
         for (const auto& choice : choices) {
             if (QAbstractButton* button = shownButton(choice.first, QLatin1String(choice.second)))
                 tiventest::clickAt(button);
-            shown(QStringLiteral("chose-%1").arg(QLatin1String(choice.second)), general());
+            reportShown(QStringLiteral("chose-%1").arg(QLatin1String(choice.second)), general());
         }
         QCheckBox* box = page->testModeBox();
         tiventest::clickAt(box, tiventest::indicatorOf(box));
-        shown(QStringLiteral("testOn"), general());
+        reportShown(QStringLiteral("testOn"), general());
         QAbstractButton* pattern = page->picker()->button(int(Model::IOProperty::TestPattern.value(2).id));
         if (pattern && pattern->isVisible() && page->picker()->isEnabled())
             tiventest::clickAt(pattern);
-        shown(QStringLiteral("pattern"), general());
+        reportShown(QStringLiteral("pattern"), general());
         Korvo::Widgets::FixedBitLineEditEx* edit = page->nameEdit();
         tiventest::clickAt(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("Wall Right"));
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
-        shown(QStringLiteral("generalRenamed"), general());
+        reportShown(QStringLiteral("generalRenamed"), general());
         savePicture(popup, QStringLiteral("refusal-general.png"));
         // The focus leaves the name field for the test mode's box label.
         tiventest::clickAt(page->enableLabel());
-        shown(QStringLiteral("generalLeft"), general());
+        reportShown(QStringLiteral("generalLeft"), general());
 
         tiventest::clickTab(tabs, 1);
         auto* edid = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementEdid>(
@@ -481,11 +460,11 @@ private:
                     .arg(o->getFrameRate().width())
                     .arg(o->getFrameRate().height());
             };
-            shown(QStringLiteral("timingShown"), timing());
+            reportShown(QStringLiteral("timingShown"), timing());
             tiventest::typeInto(editor->widthEditor(), 1024);
             tiventest::typeInto(editor->heightEditor(), 768);
             tiventest::clickAt(editor->applyButton());
-            shown(QStringLiteral("custom"), timing());
+            reportShown(QStringLiteral("custom"), timing());
         }
 
         tiventest::clickTab(tabs, 2);
@@ -508,21 +487,21 @@ private:
                 .arg(c.getSaturation())
                 .arg(o->getBrightnessRGB().m4);
         };
-        shown(QStringLiteral("colourShown"), values());
+        reportShown(QStringLiteral("colourShown"), values());
         tiventest::clickAt(colour->hueSlider()->plusButton());
-        shown(QStringLiteral("huePlus"), values());
+        reportShown(QStringLiteral("huePlus"), values());
         tiventest::clickAt(colour->brightnessEditor()->allSlider()->plusButton());
-        shown(QStringLiteral("brightnessPlus"), values());
+        reportShown(QStringLiteral("brightnessPlus"), values());
         // 1.50 typed, as the box shows the gamma.
         QWidget* gammaBox = colour->gammaSlider()->getSpinBox();
         tiventest::clickAt(gammaBox);
         QTest::keyClick(gammaBox, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(gammaBox, QStringLiteral("1.5"));
         QTest::keyClick(gammaBox, Qt::Key_Return);
-        shown(QStringLiteral("gammaTyped"), values());
+        reportShown(QStringLiteral("gammaTyped"), values());
         // The focus leaves the gamma's box for the saturation's.
         tiventest::clickAt(colour->saturationSlider()->getSpinBox());
-        shown(QStringLiteral("gammaLeft"), values());
+        reportShown(QStringLiteral("gammaLeft"), values());
         savePicture(popup, QStringLiteral("refusal-colour.png"));
         popup->close();
     }
@@ -603,7 +582,6 @@ private:
     }
 
     const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_SELVANE_REFUSAL");
-    int m_linesSeen = 0;
 };
 
 #include "selvanedriverplugin.moc"
