@@ -11,7 +11,9 @@
 // page enables them ("disabled=<name>" otherwise). TIVEN_TAKEBAR_STEPS picks another step
 // list: "refused" (each take bar control once, for a device that refuses them, with the
 // status bar's message) or "repeats" (the focus after a T-bar take, Take twice in a row,
-// Take and All Take while the T-bar is half-way).
+// Take and All Take while the T-bar is half-way) or "mute" (a drop on PVW and a Take for
+// a device that stopped giving verdicts, each timed, with the status bar's message, the
+// device's sync flag and whatever busy dialog is left up).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -24,6 +26,7 @@
 #include <model/screen.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -73,6 +76,8 @@ private:
             refusedSteps();
         else if (steps == QLatin1String("repeats"))
             focusAndRepeats();
+        else if (steps == QLatin1String("mute"))
+            muteSteps();
         else
             busSteps();
         finish(window);
@@ -157,6 +162,41 @@ private:
             QApplication::processEvents();
             reportScreens(QStringLiteral("tbar-half"));
         });
+    }
+
+    // A drop on PVW and a Take for a device that no longer answers: after each, how long
+    // the window took to settle and what it shows.
+    void muteSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        unanswered(QStringLiteral("drop"), [this] { drop(0, QStringLiteral("Input 1-3")); });
+        unanswered(QStringLiteral("take"), [this] { click("buttonTake"); });
+    }
+
+    // "<step>: ms=<until settled> sync=<device synchronised> modal=<modal widget's class or
+    // -> waiting=<busy dialogs shown>", then the screens and the status bar.
+    void unanswered(const QString& step, const std::function<void()>& action)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        if (!tiventest::waitUntil([this] { return settled(); }, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        const qint64 ms = clock.elapsed();
+        tiventest::waitUntil([] { return false; }, 300);
+        int waiting = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            waiting += top->isVisible() && qobject_cast<Korvo::Widgets::WaitingDialog*>(top);
+        QWidget* modal = QApplication::activeModalWidget();
+        report(QStringLiteral("%1: ms=%2 sync=%3 modal=%4 waiting=%5")
+                   .arg(step)
+                   .arg(ms)
+                   .arg(int(m_device->isSyncDataSuccess()))
+                   .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-"))
+                   .arg(waiting));
+        reportScreens(step);
+        reportStatus(step);
+        savePicture(m_window, step + QStringLiteral(".png"));
     }
 
     // "<step>: status=<the status bar's message>".
