@@ -4,12 +4,18 @@
 // - a device that goes mute once the window made it ready: an input dropped on PVW and a
 //   Take each send their record once, end within the device's time-out, tell the user on
 //   the status bar, leave no busy dialog and the take controls enabled, the page showing
-//   what the device last confirmed, and the device marked not synchronised.
+//   what the device last confirmed, and the device marked not synchronised;
+// - the emulator killed while the page shows: the window shows the device offline, a Take
+//   sends nothing and leaves the page as it was; a new emulator on the same address with
+//   the same stored document: the window finds it, makes it ready, and a drop and a Take
+//   each reach it once.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/devicelost/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QJsonObject>
 
@@ -40,6 +46,27 @@ int settleMs(const QStringList& report, const QString& step)
         if (line.startsWith(step + QStringLiteral(": ms=")))
             return line.section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
     return -1;
+}
+
+QStringList readReport(const QString& out)
+{
+    QFile file(out + QStringLiteral("/report.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Waits while the window runs until its report holds `line`; false when the window ended
+// or the time ran out first.
+bool waitForLine(QProcess& window, const QString& out, const QString& line, int ms)
+{
+    const QDeadlineTimer deadline(tiventest::scaledMs(ms));
+    while (!readReport(out).contains(line)) {
+        if (window.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        window.waitForFinished(50);
+    }
+    return true;
 }
 
 } // namespace
@@ -102,4 +129,71 @@ TEST(DeviceLostWindow, aDeviceThatGoesMuteGetsEachRecordOnceAndThePageShowsWhatI
     }
     // The drop's own box says the input did not reach PVW.
     expectShown(report, QStringLiteral("box=Unable to update source data to PVW!"));
+}
+
+TEST(DeviceLostWindow, aDeviceKilledWhilePageShowsGoesOfflineAndWhenBackTakesOneActionOnce)
+{
+    tiventest::EmulatedDemoInstall demo;
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    const QString out = tiventest::testOutputSubfolder("programming", QStringLiteral("devicelost/offline"));
+    QFile::remove(out + "/report.txt");
+    QFile::remove(out + "/emulator.pid");
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_TAKEBAR_DRIVE", out);
+    env.insert("TIVEN_TAKEBAR_STEPS", "offline");
+    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
+    QProcess tiven;
+    tiven.setProcessEnvironment(env);
+    tiven.start(demo.install.executable(), {"-settingspath", demo.install.path("settings"), "-pluginpath",
+                                            QStringLiteral(TAKEDRIVER_FOLDER)});
+    // The device goes away as a pulled cable does: no goodbye.
+    if (waitForLine(tiven, out, "lost-wanted", 90000))
+        demo.stopEmulator();
+    if (waitForLine(tiven, out, "back-wanted", 90000)) {
+        EXPECT_TRUE(demo.startEmulator());
+        QFile pid(out + "/emulator.pid");
+        if (pid.open(QIODevice::WriteOnly))
+            pid.write(QByteArray::number(demo.emulator.processId()));
+    }
+    const tiventest::TivenRun window = tiventest::TivenInstall::collect(tiven, tiventest::TivenInstall::runBoundMs(), out);
+    const QList<emu::Action> actions = demo.actions(window.report);
+    demo.stopEmulator();
+    const QStringList& report = window.report;
+    ASSERT_TRUE(report.contains("done")) << all(report) << window.err.right(3000).toStdString();
+    EXPECT_TRUE(window.finished);
+    for (const QString& line : report)
+        EXPECT_FALSE(line.startsWith("disabled=") || line.startsWith("unsettled=") || line.startsWith("no")
+                     || line == QLatin1String("stillOnline") || line == QLatin1String("deviceNotReady"))
+            << all(report);
+
+    // Offline: the window shows it, Take changes nothing on the page, no box is left up.
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const QString& line) {
+        return line.startsWith("lost: online=0 ") && line.contains(" modal=- ");
+    })) << all(report);
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const QString& line) {
+        return line.startsWith("lost-take: online=0 ") && line.contains(" modal=- ");
+    })) << all(report);
+    // The Take the operator pressed while it was gone is refused, and they are told.
+    expectShown(report, QStringLiteral("lost-take: status=Changes on the device, failure reason: Device not found on the server 9001"));
+    expectShown(report, QStringLiteral("lost-take: Screen 1 pgm=1/1 pvw=2/2 ftb=0 frozen=0 state=0"));
+    expectShown(report, QStringLiteral("lost-take: Screen 2 pgm=0/- pvw=1/- ftb=0 frozen=0 state=0"));
+
+    // Back: found again, ready, and what the operator does reaches it once.
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const QString& line) {
+        return line.startsWith("back: online=1 status=1 ") && line.contains(" modal=- ") && line.endsWith(" take=1");
+    })) << all(report);
+    // The take once; the lamps and key bindings that follow a change of the layers aside.
+    QStringList take;
+    for (const QString& line : emu::describeAll(emu::changes(emu::actionNamed(actions, "take-back").records)))
+        if (!line.startsWith("Update Model::Layer") && !line.startsWith("Update Model::MVRItem")
+            && !line.startsWith("Update Model::Input"))
+            take << line;
+    EXPECT_EQ(all(take), "Batch Model::Screen 0 {6}");
+    EXPECT_TRUE(emu::repeats(emu::actionNamed(actions, "drop-back").records).isEmpty());
+    EXPECT_FALSE(emu::changes(emu::actionNamed(actions, "drop-back").records).isEmpty());
+    expectShown(report, QStringLiteral("take-back: Screen 1 pgm=3/3 pvw=3/3 ftb=0 frozen=0 state=0"));
+    for (const char* name : {"lost.png", "back.png"})
+        EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }
