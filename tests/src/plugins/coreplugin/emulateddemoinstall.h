@@ -30,11 +30,9 @@ public:
         const auto demo = Model::testing::makeDemoDevice();
         if (!install.cacheOnlineDevice(QStringLiteral("127.0.0.2"), QJsonDocument(demo->serailize()).toJson()))
             return;
-        emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                       Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator")))
-                           << QStringLiteral("--state-file") << stateFile() << extra);
-        m_ready = emulator.waitForStarted(10000);
+        m_arguments = Model::testing::demoEmulatorArguments(install.path(QStringLiteral("emulator")))
+                      << QStringLiteral("--state-file") << stateFile() << extra;
+        m_ready = startEmulator();
     }
     ~EmulatedDemoInstall() { stopEmulator(); }
 
@@ -61,6 +59,17 @@ public:
         return emu::actionsAt(emu::snapshot(emulator.processId(), stateFile()), report, QStringLiteral("127.0.0.2"));
     }
 
+    // Starts the emulator (again, after stopEmulator) with the same options: the same
+    // address and the document its store kept; whether it started.
+    bool startEmulator()
+    {
+        if (emulator.state() != QProcess::NotRunning)
+            return true;
+        emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), m_arguments);
+        return emulator.waitForStarted(10000);
+    }
+
     void stopEmulator()
     {
         if (emulator.state() == QProcess::NotRunning)
@@ -76,6 +85,7 @@ public:
     QProcess emulator;
 
 private:
+    QStringList m_arguments;
     bool m_ready = false;
 };
 

@@ -11,7 +11,11 @@
 // page enables them ("disabled=<name>" otherwise). TIVEN_TAKEBAR_STEPS picks another step
 // list: "refused" (each take bar control once, for a device that refuses them, with the
 // status bar's message) or "repeats" (the focus after a T-bar take, Take twice in a row,
-// Take and All Take while the T-bar is half-way).
+// Take and All Take while the T-bar is half-way) or "mute" (a drop on PVW and a Take for
+// a device that stopped giving verdicts, each timed, with the status bar's message, the
+// device's sync flag and whatever busy dialog is left up) or "offline" (the device killed
+// while the page shows, "lost-wanted" asks the test for it; then started again,
+// "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -24,6 +28,7 @@
 #include <model/screen.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -73,6 +78,10 @@ private:
             refusedSteps();
         else if (steps == QLatin1String("repeats"))
             focusAndRepeats();
+        else if (steps == QLatin1String("mute"))
+            muteSteps();
+        else if (steps == QLatin1String("offline"))
+            offlineSteps();
         else
             busSteps();
         finish(window);
@@ -157,6 +166,97 @@ private:
             QApplication::processEvents();
             reportScreens(QStringLiteral("tbar-half"));
         });
+    }
+
+    // A drop on PVW and a Take for a device that no longer answers: after each, how long
+    // the window took to settle and what it shows.
+    void muteSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        unanswered(QStringLiteral("drop"), [this] { drop(0, QStringLiteral("Input 1-3")); });
+        unanswered(QStringLiteral("take"), [this] { click("buttonTake"); });
+    }
+
+    // The device goes away while the page shows, and Take is pressed; then it comes back,
+    // the window makes it ready again, and a drop and a Take reach it.
+    void offlineSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        report(QStringLiteral("lost-wanted"));
+        if (!tiventest::waitUntil([this] { return !m_device->getDeviceOnlineFlag(); }, 40000))
+            report(QStringLiteral("stillOnline"));
+        reportDevice(QStringLiteral("lost"));
+        QToolButton* take = button("buttonTake");
+        if (take && take->isEnabled() && take->isVisible()) {
+            reachable(take);
+            QTest::mouseClick(take, Qt::LeftButton, Qt::NoModifier, take->rect().center());
+            waitSettled(QStringLiteral("lost-take"));
+        }
+        reportDevice(QStringLiteral("lost-take"));
+        reportScreens(QStringLiteral("lost-take"));
+        reportStatus(QStringLiteral("lost-take"));
+        savePicture(m_window, QStringLiteral("lost.png"));
+
+        report(QStringLiteral("back-wanted"));
+        if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
+            report(QStringLiteral("notBack"));
+        // The records the new emulator holds go by its own process id.
+        QFile pid(m_out + QStringLiteral("/emulator.pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
+        // Whatever the window does on its own once the device is back runs first.
+        waitSettled(QStringLiteral("back"));
+        reportDevice(QStringLiteral("back"));
+        reportScreens(QStringLiteral("back"));
+        drop(0, QStringLiteral("Input 1-3"));
+        waitSettled(QStringLiteral("drop-back"));
+        reportScreens(QStringLiteral("drop-back"));
+        click("buttonTake");
+        waitSettled(QStringLiteral("take-back"));
+        reportScreens(QStringLiteral("take-back"));
+        reportStatus(QStringLiteral("take-back"));
+        savePicture(m_window, QStringLiteral("back.png"));
+    }
+
+    // "<step>: online=<the device's online flag> status=<its status> sync=<synchronised>
+    // modal=<modal widget's class or -> take=<Take enabled>".
+    void reportDevice(const QString& step)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QToolButton* take = button("buttonTake");
+        report(QStringLiteral("%1: online=%2 status=%3 sync=%4 modal=%5 take=%6")
+                   .arg(step)
+                   .arg(int(m_device->getDeviceOnlineFlag()))
+                   .arg(m_device->getDeviceStatus())
+                   .arg(int(m_device->isSyncDataSuccess()))
+                   .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-"))
+                   .arg(take ? int(take->isEnabled()) : -1));
+    }
+
+    // "<step>: ms=<until settled> sync=<device synchronised> modal=<modal widget's class or
+    // -> waiting=<busy dialogs shown>", then the screens and the status bar.
+    void unanswered(const QString& step, const std::function<void()>& action)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        if (!tiventest::waitUntil([this] { return settled(); }, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        const qint64 ms = clock.elapsed();
+        tiventest::waitUntil([] { return false; }, 300);
+        int waiting = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            waiting += top->isVisible() && qobject_cast<Korvo::Widgets::WaitingDialog*>(top);
+        QWidget* modal = QApplication::activeModalWidget();
+        report(QStringLiteral("%1: ms=%2 sync=%3 modal=%4 waiting=%5")
+                   .arg(step)
+                   .arg(ms)
+                   .arg(int(m_device->isSyncDataSuccess()))
+                   .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-"))
+                   .arg(waiting));
+        reportScreens(step);
+        reportStatus(step);
+        savePicture(m_window, step + QStringLiteral(".png"));
     }
 
     // "<step>: status=<the status bar's message>".
