@@ -1,5 +1,6 @@
 #include "deviceemu/devicecommands.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -97,16 +98,20 @@ bool picturesFit(const RecordValue& value, const DeviceCommands::Read& read, std
 
 } // namespace
 
+// The emulated picture at (x, y): a gradient, red x and green y (each mod 256), blue 128.
+static std::array<std::int32_t, 3> gradientAt(std::int32_t x, std::int32_t y)
+{
+    return {((x % 256) + 256) % 256, ((y % 256) + 256) % 256, 128};
+}
+
 std::string capturePicture(std::uint16_t width, std::uint16_t height)
 {
     std::string rgb(std::size_t(width) * height * 3, '\0');
     std::size_t at = 0;
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::uint32_t x = 0; x < width; ++x) {
-            rgb[at++] = static_cast<char>(x % 256);
-            rgb[at++] = static_cast<char>(y % 256);
-            rgb[at++] = static_cast<char>(128);
-        }
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            for (const std::int32_t channel : gradientAt(x, y))
+                rgb[at++] = static_cast<char>(channel);
     return rgb;
 }
 
@@ -417,7 +422,7 @@ Answer DeviceCommands::answerFor(const CommandRecord& record, std::string& pictu
                             put(objectOf(connector->object), field.first, field.second);
         } else if (op.cls == "Model::Input" && entry(op, kInputCutoutColorQuery)) {
             // The key colour at the pick-up point the input holds, in the matting record it
-            // holds: the emulated picture is a gradient (red x, green y, each mod 256, blue 128).
+            // holds, on the emulated picture (gradientAt).
             if (held) {
                 const auto matting = held->find(kInputMatting);
                 const auto point = held->find(kInputMattingPoint);
@@ -426,7 +431,8 @@ Answer DeviceCommands::answerFor(const CommandRecord& record, std::string& pictu
                     RecordValue answered = matting->second;
                     const std::int32_t x = point->second.ints[0];
                     const std::int32_t y = point->second.ints[1];
-                    const std::int64_t values[] = {x, y, ((x % 256) + 256) % 256, ((y % 256) + 256) % 256, 128};
+                    const auto colour = gradientAt(x, y);
+                    const std::int64_t values[] = {x, y, colour[0], colour[1], colour[2]};
                     for (int i = 0; i < 5; ++i) {
                         answered.items[size_t(5 + i)].tag = ValueTag::Integer;
                         answered.items[size_t(5 + i)].integer = values[i];
