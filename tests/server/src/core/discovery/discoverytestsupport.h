@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,9 +38,26 @@ namespace DiscoveryTest {
 
 constexpr auto kWait = std::chrono::seconds(30);
 
-// A port that was free on loopback a moment ago (the socket is closed again).
+// A port that was free on loopback a moment ago (the socket is closed again). It is drawn
+// below the kernel's ephemeral range (32768 and up here), which the other tests' sockets
+// take ports from at random: a port from that range can be gone again before the server
+// under test binds it.
 inline std::uint16_t freePort(int type)
 {
+    static std::mt19937 draw(std::random_device{}());
+    std::uniform_int_distribution<int> below(20000, 32000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int fd = ::socket(AF_INET, type, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        address.sin_port = htons(std::uint16_t(below(draw)));
+        const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        if (free)
+            return ntohs(address.sin_port);
+    }
+    // Every drawn port busy: one the kernel hands out.
     const int fd = ::socket(AF_INET, type, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
