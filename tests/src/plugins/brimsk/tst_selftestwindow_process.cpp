@@ -117,6 +117,16 @@ const std::string kSelfTest = R"(Update Model::Device 0 {22,23} {"22":0,"23":255
 const std::string kAbnormal = "Warning: Abnormal self-test result, failed to enter the automatic test module!";
 const std::string kFailed = "Warning: Error in self-test process, failed to enter the automatic test module!";
 
+// How often the busy dialog showed for a self-test, with the device's progress beside its
+// text; every other text it showed is not counted.
+int selfTestWaits(const SelfTestRun& r)
+{
+    int shown = 0;
+    for (const QString& line : r.run.window.report.filter("wait=Getting self test"))
+        shown += line == "wait=Getting self test information, please wait. 100%";
+    return shown;
+}
+
 void expectClean(const SelfTestRun& r)
 {
     ASSERT_TRUE(r.run.window.report.contains("done")) << r.all << r.run.window.err.right(3000).toStdString();
@@ -163,7 +173,7 @@ TEST(SelfTestWindow, normalReadingsFillTheTreeAndTheFileAndLeadIntoTheTestMode)
               "self-test result is normal, click NEXT to enter the automatic test module.;Remind: The test mode "
               "removes every screen, preset and multiviewer window of the device. Continue?");
     EXPECT_TRUE(r.run.window.report.contains("buttons=Next")) << r.all;
-    EXPECT_EQ(r.run.window.report.filter("wait=Getting self test").size(), 3) << r.all;
+    EXPECT_EQ(selfTestWaits(r), 3) << r.all;
     for (const char* picture : {"opened.png", "tested.png", "box-1.png"})
         EXPECT_FALSE(QImage(r.run.out + "/" + picture).isNull()) << picture;
 }
@@ -188,6 +198,7 @@ TEST(SelfTestWindow, anAbnormalReadingKeepsTheTestModeShutAndAMuteDeviceLeavesNo
     // the device, whose test got under way, is left in diagnostics mode.
     EXPECT_EQ(r.sent("muted"), kSelfTest + "unanswered") << r.all;
     EXPECT_EQ(r.shown("muted"), "rows=0  " + file(0) + " busy=0 mode=Custel diagnosticsMode=1 opened=0 told=" + kFailed);
+    EXPECT_EQ(selfTestWaits(r), 3) << r.all;
     for (const char* picture : {"tested.png", "muted.png"})
         EXPECT_FALSE(QImage(r.run.out + "/" + picture).isNull()) << picture;
 }
@@ -206,5 +217,6 @@ TEST(SelfTestWindow, aRefusedSelfTestIsToldOnceAndLeadsNowhere)
     EXPECT_EQ(r.sent("diagnostics"), kSelfTest + "refused") << r.all;
     EXPECT_EQ(r.sent("after-diagnostics"), "") << r.all;
     EXPECT_EQ(r.shown("diagnostics"), "entered=0 rows=0  file=none busy=0 mode=Custel diagnosticsMode=1 told=" + kFailed);
+    EXPECT_EQ(selfTestWaits(r), 2) << r.all;
     EXPECT_FALSE(QImage(r.run.out + "/tested.png").isNull());
 }
