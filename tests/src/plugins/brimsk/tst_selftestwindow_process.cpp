@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,8 +23,8 @@ namespace {
 
 namespace emu = tiventest::emulator;
 
-// The records the window sends while it reads the device and makes it ready; a device
-// muted after them and two self-tests answers those two and nothing later.
+// The records the window sends while it reads the device and makes it ready, the last of
+// them a document store; a device muted after them and two self-tests answers those two and nothing later.
 constexpr int kStartupRecords = 42;
 
 // What the device reports for its self-test: the main control and ARM boards, the first
@@ -133,8 +132,9 @@ void expectClean(const SelfTestRun& r)
     for (const QString& line : r.run.window.report)
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("disabled=") || line.startsWith("deviceNotReady"))
             << line.toStdString() << "\n" << r.all;
-    EXPECT_EQ(r.run.window.report.filter(QRegularExpression("^records=ready ")).value(0).toStdString(),
-              "records=ready 127.0.0.2:" + std::to_string(kStartupRecords));
+    // The document store that ends the start-up may reach the device after the window shows
+    // it ready, so the operations before that are counted: all but that store.
+    EXPECT_EQ(emu::actionNamed(r.run.actions, QStringLiteral("ready")).records.size(), kStartupRecords - 1) << r.all;
 }
 
 } // namespace
