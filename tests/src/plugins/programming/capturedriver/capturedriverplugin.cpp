@@ -100,7 +100,9 @@ private:
         }
         if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
             tiventest::clickTab(tabs->tabBar(), tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("Image"))));
-        tiventest::waitUntil([this] { return shown<QWidget>(m_window, "frameLogo") != nullptr; }, 5000);
+        // The bars show the device's pictures.
+        if (!tiventest::waitUntil([this] { return !tiles("frameBKG").isEmpty() && !tiles("frameLogo").isEmpty(); }))
+            report(QStringLiteral("noTiles"));
         const auto selected = Model::object_brige::instance()->selectedScreen();
         m_screen = selected.empty() ? nullptr : selected.front();
         if (!m_screen) {
@@ -159,9 +161,9 @@ private:
             report(QStringLiteral("logo-tile: %1 icon=%2 middle=%3,%4,%5")
                        .arg(tile->toolTip())
                        .arg(!tile->icon().isNull())
-                       .arg(mid.red() / 16)
-                       .arg(mid.green() / 16)
-                       .arg(mid.blue() / 16));
+                       .arg(mid.red())
+                       .arg(mid.green())
+                       .arg(mid.blue()));
             tile->grab().save(picturePath(QStringLiteral("logo-tile.png")));
         } else {
             report(QStringLiteral("noLogoTile"));
@@ -241,7 +243,7 @@ private:
         return QStringLiteral("name=%1 type=%2 picture=%3 %4")
             .arg(name ? name->text() : QStringLiteral("-"))
             .arg(logo && logo->isChecked() ? QStringLiteral("LOGO") : QStringLiteral("BKG"))
-            .arg(picture && picture->pixmap() && !picture->pixmap()->isNull())
+            .arg(picture && !picture->pixmap(Qt::ReturnByValue).isNull())
             .arg(size ? size->text() : QString());
     }
 
