@@ -10,8 +10,9 @@
 #include <demodevice.h>
 #include <driverplugin.h>
 
+#include "../picturesteps.h"
+
 #include <coreplugin/icore.h>
-#include <fenwald/imageitem.h>
 #include <korvowidgets/icenterwidget.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,21 +38,7 @@
 
 namespace {
 
-constexpr int kLogoZ = 32;
-
-QString rectText(const QRectF& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
-}
-
-template <class T>
-T* shown(QWidget* root, const char* name)
-{
-    for (T* w : root->findChildren<T*>(QLatin1String(name)))
-        if (w->isVisible())
-            return w;
-    return nullptr;
-}
+using namespace tiventest::pictures;
 
 QDialog* captureDialog()
 {
@@ -101,7 +87,7 @@ private:
         if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
             tiventest::clickTab(tabs->tabBar(), tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("Image"))));
         // The bars show the device's pictures.
-        if (!tiventest::waitUntil([this] { return !tiles("frameBKG").isEmpty() && !tiles("frameLogo").isEmpty(); }))
+        if (!tiventest::waitUntil([this] { return !tiles(m_window, "frameBKG").isEmpty() && !tiles(m_window, "frameLogo").isEmpty(); }))
             report(QStringLiteral("noTiles"));
         const auto selected = Model::object_brige::instance()->selectedScreen();
         m_screen = selected.empty() ? nullptr : selected.front();
@@ -178,10 +164,11 @@ private:
             report(QStringLiteral("noLogoOrCanvas"));
             return;
         }
-        dropMaterial(pvw, logo, pvw->viewport()->rect().center() - QPoint(60, 40));
+        if (!dropMaterial(pvw, logo, pvw->viewport()->rect().center() - QPoint(60, 40)))
+            report(QStringLiteral("dropRefused=%1").arg(pvw->objectName()));
         tiventest::waitUntil([pvw] { return !itemOf(pvw, kLogoZ).isEmpty(); }, 5000);
         reportShown(QStringLiteral("logo-pvw"), QStringLiteral("pvw-logo=%1 item=%2 pos=%3,%4")
-                                                    .arg(name(m_screen->getPVWLogo()), itemOf(pvw, kLogoZ))
+                                                    .arg(nameOf(m_screen->getPVWLogo()), itemOf(pvw, kLogoZ))
                                                     .arg(m_screen->getPVWLogoPos().x())
                                                     .arg(m_screen->getPVWLogoPos().y()));
         savePicture(m_window, QStringLiteral("logo-pvw.png"));
@@ -189,7 +176,7 @@ private:
             tiventest::waitUntil([this] { return m_screen->getState() == 0 && m_screen->getPGMLogo().data(); }, 10000);
         tiventest::waitUntil([pgm] { return !itemOf(pgm, kLogoZ).isEmpty(); }, 5000);
         reportShown(QStringLiteral("take"), QStringLiteral("pgm-logo=%1 item=%2 pos=%3,%4 state=%5")
-                                                .arg(name(m_screen->getPGMLogo()), itemOf(pgm, kLogoZ))
+                                                .arg(nameOf(m_screen->getPGMLogo()), itemOf(pgm, kLogoZ))
                                                 .arg(m_screen->getPGMLogoPos().x())
                                                 .arg(m_screen->getPGMLogoPos().y())
                                                 .arg(m_screen->getState()));
@@ -273,21 +260,11 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         QStatusBar* bar = m_window->findChild<QStatusBar*>();
         return QStringLiteral("bkgs=%1 logos=%2 bkg-tiles=%3 logo-tiles=%4 waiting=%5 modal=%6 status=%7")
-            .arg(names(m_device->getBKGs()), names(m_device->getLogos()), tiles("frameBKG").join(','),
-                 tiles("frameLogo").join(','))
+            .arg(materials(m_device->getBKGs()), materials(m_device->getLogos()), tiles(m_window, "frameBKG").join(','),
+                 tiles(m_window, "frameLogo").join(','))
             .arg(waiting)
             .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-"))
             .arg(bar ? bar->currentMessage() : QStringLiteral("-"));
-    }
-
-    QStringList tiles(const char* bar) const
-    {
-        QStringList out;
-        QWidget* frame = shown<QWidget>(m_window, bar);
-        for (QToolButton* b : frame ? frame->findChildren<QToolButton*>() : QList<QToolButton*>())
-            if (b->property("materailTile").toBool() && b->isVisible())
-                out << b->toolTip();
-        return out;
     }
 
     QToolButton* logoTile(const QString& name) const
@@ -297,58 +274,6 @@ private:
             if (b->property("materailTile").toBool() && b->isVisible() && b->toolTip() == name)
                 return b;
         return nullptr;
-    }
-
-    static Model::weak_materail named(const std::vector<Model::weak_materail>& list, const QString& name)
-    {
-        for (const auto& m : list)
-            if (m.data() && m.data()->getName() == name)
-                return m;
-        return {};
-    }
-
-    static QString name(const Model::weak_materail& m) { return m.data() ? m.data()->getName() : QStringLiteral("none"); }
-
-    // "name:key:wxh" of each material.
-    static QString names(const std::vector<Model::weak_materail>& list)
-    {
-        QStringList out;
-        for (const auto& m : list)
-            if (const Model::Materail* p = m.data())
-                out << QStringLiteral("%1:%2:%3x%4").arg(p->getName()).arg(p->getKeyNo()).arg(p->size().width()).arg(p->size().height());
-        return out.join(';');
-    }
-
-    // The shown picture items of that stacking on the canvas, as scene rectangles.
-    static QString itemOf(QGraphicsView* view, int z)
-    {
-        QStringList out;
-        for (QGraphicsItem* item : view->scene()->items())
-            if (item->type() == Fenwald::ImageItemType && item->isVisible() && qRound(item->zValue()) == z)
-                out << rectText(item->sceneBoundingRect());
-        return out.join(';');
-    }
-
-    // The material tile's payload dragged onto the view at `at` and dropped there.
-    void dropMaterial(QGraphicsView* view, const Model::weak_materail& material, const QPoint& at)
-    {
-        QMimeData data;
-        data.setData(QStringLiteral("application/tiven.interface.materail"),
-                     QStringLiteral("%1,%2").arg(material->getKeyNo()).arg(int(material->getType())).toUtf8());
-        QWidget* viewport = view->viewport();
-        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        if (!move.isAccepted()) {
-            report(QStringLiteral("dropRefused=%1").arg(view->objectName()));
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(viewport, &leave);
-            return;
-        }
-        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
-        QApplication::processEvents();
     }
 
     QWidget* m_window = nullptr;
