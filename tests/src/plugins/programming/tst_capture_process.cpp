@@ -3,7 +3,8 @@
 // drawn. A capture dialog closed by Cancel or Esc stores nothing; one accepted as a LOGO
 // under a typed name is one new logo with the device's picture, shown in the logo bar,
 // and dropped on PVW and taken it reaches PGM. A capture the device refuses or never
-// answers opens no dialog and leaves no busy dialog up. Each step is checked against
+// answers opens no dialog and leaves no busy dialog up; a captured logo the device refuses
+// leaves no logo behind and the user is told. Each step is checked against
 // what the device received. Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/programming/capture/.
 #include "emulateddemoinstall.h"
@@ -209,6 +210,30 @@ TEST(CaptureProcess, aCaptureTheDeviceRefusesOrLeavesUnansweredOpensNoDialog)
         EXPECT_TRUE(report.filter("capture-dialog").isEmpty()) << c.name;
         EXPECT_FALSE(QImage(r.out + "/failed.png").isNull()) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The device takes the capture but refuses the picture: the user is told, and neither the
+// model nor the logo bar keeps a half-made logo.
+TEST(CaptureProcess, aCapturedLogoTheDeviceRefusesLeavesNoLogoAndSaysSo)
+{
+    QString skip;
+    const WindowRun r = runWindow({"--refuse", "Create:Model::Materail"}, "not-stored", "not-stored", skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    const QStringList& report = r.run.report;
+    ASSERT_TRUE(report.contains("done")) << all(report) << r.run.err.right(3000).toStdString();
+    EXPECT_EQ(all(sentWithVerdicts(r, "logo")),
+              "Update Model::Screen 0 {40} accepted | Create Model::Materail 1 {2,3,5} refused");
+    const QString shown = lineOf(report, "logo");
+    EXPECT_EQ(beforeStatus(shown).toStdString(), "dialog=1 bkgs=BKG-1:0:1920x1080 logos=LOGO-1:0:256x128 "
+                                                 "bkg-tiles=BKG-1 logo-tiles=LOGO-1 waiting=0 modal=-");
+    const QString told = toldOf(shown);
+    EXPECT_TRUE(told.startsWith("Remind:Fail to add BKG! ") && told.contains("The device refused")) << told.toStdString();
+    EXPECT_EQ(told.count("Remind:"), 1) << told.toStdString();
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // TIVEN_CAPTURE_STEPS is "stored" (the default): the capture dialog closed once with its
 // Cancel button and once with Esc, then accepted as a LOGO with a typed name; the new
 // logo's tile dropped on PVW and taken. Or "failed": one capture on a device that refuses
-// it or never answers it. After each step the line "<step>: <what the window shows>
+// it or never answers it; or "not-stored": one capture accepted as a LOGO on a device that
+// refuses the picture. After each step the line "<step>: <what the window shows>
 // told=<boxes>" follows the device's record count (reportShown); every box is answered
 // Ok and reported.
 #include <demodevice.h>
@@ -97,8 +98,11 @@ private:
             return;
         }
         reportShown(QStringLiteral("ready"), shownNow());
-        if (qEnvironmentVariable("TIVEN_CAPTURE_STEPS") == QLatin1String("failed"))
+        const QString steps = qEnvironmentVariable("TIVEN_CAPTURE_STEPS");
+        if (steps == QLatin1String("failed"))
             failedSteps();
+        else if (steps == QLatin1String("not-stored"))
+            captureAsLogo(false);
         else
             storedSteps();
         finish(window);
@@ -123,22 +127,7 @@ private:
         });
         capture(QStringLiteral("escape"), [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
 
-        // Accepted as a LOGO under the name typed.
-        const int before = int(m_device->getLogos().size());
-        capture(QStringLiteral("logo"),
-                [this](QDialog* d) {
-                    typeName(d, QStringLiteral("Corner mark"));
-                    clickChoice(d, "LOGO");
-                    report(QStringLiteral("logo-chosen: %1").arg(dialogShows(d)));
-                    savePicture(d, QStringLiteral("logo-dialog.png"));
-                    auto* box = d->findChild<QDialogButtonBox*>();
-                    if (QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr)
-                        tiventest::clickAt(ok);
-                },
-                [this, before] {
-                    return int(m_device->getLogos().size()) > before && logoTile(QStringLiteral("Corner mark"));
-                });
-        savePicture(m_window, QStringLiteral("logo-stored.png"));
+        captureAsLogo(true);
         QToolButton* tile = logoTile(QStringLiteral("Corner mark"));
         if (tile) {
             // The tile as drawn: the captured picture at its middle.
@@ -181,6 +170,28 @@ private:
                                                 .arg(m_screen->getPGMLogoPos().y())
                                                 .arg(m_screen->getState()));
         savePicture(m_window, QStringLiteral("logo-taken.png"));
+    }
+
+    // A capture accepted as a LOGO under a typed name (step "logo"); on a device that
+    // refuses the picture (step list "not-stored") this is the only step.
+    void captureAsLogo(bool stored)
+    {
+        const int before = int(m_device->getLogos().size());
+        const std::function<bool()> settled = [this, before] {
+            return int(m_device->getLogos().size()) > before && logoTile(QStringLiteral("Corner mark"));
+        };
+        capture(QStringLiteral("logo"),
+                [this](QDialog* d) {
+                    typeName(d, QStringLiteral("Corner mark"));
+                    clickChoice(d, "LOGO");
+                    report(QStringLiteral("logo-chosen: %1").arg(dialogShows(d)));
+                    savePicture(d, QStringLiteral("logo-dialog.png"));
+                    auto* box = d->findChild<QDialogButtonBox*>();
+                    if (QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr)
+                        tiventest::clickAt(ok);
+                },
+                stored ? settled : std::function<bool()>());
+        savePicture(m_window, QStringLiteral("logo-stored.png"));
     }
 
     QToolButton* capturePressable() const
