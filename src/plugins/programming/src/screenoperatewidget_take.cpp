@@ -425,8 +425,12 @@ void ScreenOperateWidget::createMaterail(LiveCaptureDialog* dialog)
     qDebug() << Q_FUNC_INFO << count;
     const int type = dialog->getMaterailType();
     const bool logo = type == Model::Materail::LOGO;
-    // The limits of the chosen kind, measured on the captured picture.
+    // The limits of the chosen kind. The material stands for the screen area it was
+    // captured from, which is what the libraries count; a logo's side limit holds for the
+    // picture the device receives (a reduced copy of that area, which is far wider than a
+    // logo may be).
     const QSize size = dialog->captureSize().isValid() ? dialog->captureSize() : picture.size();
+    const QSize sides = logo ? picture.size() : size;
     const auto refuse = [&](const QString& title, const QString& text) {
         busy->hide();
         warnBox(text, title);
@@ -439,8 +443,8 @@ void ScreenOperateWidget::createMaterail(LiveCaptureDialog* dialog)
         refuse(tr("Warning"), tr("The library capacity is full, can't be added yet"));
         return;
     }
-    if (logo ? (size.width() > kMaxLogoSide || size.height() > kMaxLogoSide)
-             : (size.width() > kMaxBKGSide || size.height() > kMaxBKGSide)) {
+    if (logo ? (sides.width() > kMaxLogoSide || sides.height() > kMaxLogoSide)
+             : (sides.width() > kMaxBKGSide || sides.height() > kMaxBKGSide)) {
         refuse(tr("Remind"), logo ? tr("The picture you added exceeds the LOGO width-height limit.")
                                   : tr("The picture you added exceeds the BKG width-height limit."));
         return;

@@ -63,10 +63,11 @@ protected:
 // The device answers a PGM capture request with this picture.
 struct CaptureAnswer
 {
-    CaptureAnswer(const std::shared_ptr<Model::Screen>& s, const QSize& size, std::function<void()> during = {})
+    CaptureAnswer(const std::shared_ptr<Model::Screen>& s, const QSize& size, std::function<void()> during = {},
+                  const QSize& pictureSize = QSize(320, 180))
     {
-        script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s, size, during](control::CallRecord&) {
-            QImage picture(320, 180, QImage::Format_RGB32);
+        script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s, size, during, pictureSize](control::CallRecord&) {
+            QImage picture(pictureSize, QImage::Format_RGB32);
             picture.fill(qRgb(40, 90, 160));
             s->setLiveCaptureImage(picture, size);
             if (during)
@@ -262,8 +263,8 @@ TEST_F(TakeTest, captureProposesTheFirstFreeName)
 TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
-    const auto store = [&](int type, const QSize& size) {
-        CaptureAnswer answer(screen, size);
+    const auto store = [&](int type, const QSize& size, const QSize& picture = QSize(320, 180)) {
+        CaptureAnswer answer(screen, size, {}, picture);
         Zelk::Widgets::testing::clearRecordedBoxes();
         const auto watch = onCaptureDialog([type](LiveCaptureDialog* dialog) {
             dialog->setMaterailType(type);
@@ -283,10 +284,14 @@ TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
     EXPECT_EQ(device->getBKGs().size(), bkgs);
 
     const size_t logos = device->getLogos().size();
-    store(1, QSize(512, 512));
+    // A logo's sides are those of the picture the device receives, not of the screen
+    // area it was captured from.
+    store(1, QSize(3840, 2160), QSize(512, 512));
+    EXPECT_TRUE(boxTexts().isEmpty());
     EXPECT_EQ(device->getLogos().size(), logos + 1) << "a logo is not held to the BKG limits";
-    store(1, QSize(513, 512));
+    store(1, QSize(3840, 2160), QSize(513, 512));
     EXPECT_EQ(boxTexts(), QStringList{logoLimit});
+    EXPECT_EQ(device->getLogos().size(), logos + 1);
 
     // Width x height x 4 bytes counted in 64 bits: 2^34 bytes do not fit.
     store(0, QSize(65536, 65536));

@@ -12,6 +12,8 @@
 #include <demodevice.h>
 #include <driverplugin.h>
 
+#include "../picturesteps.h"
+
 #include <coreplugin/icore.h>
 #include <fenwald/imageitem.h>
 #include <korvowidgets/icenterwidget.h>
@@ -41,13 +43,7 @@
 
 namespace {
 
-constexpr int kBKGZ = 8;
-constexpr int kLogoZ = 32;
-
-QString rectText(const QRectF& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
-}
+using namespace tiventest::pictures;
 
 } // namespace
 
@@ -126,12 +122,14 @@ private:
             report(QStringLiteral("noMaterials"));
             return;
         }
-        dropMaterial(pvw, bkg, pvw->viewport()->rect().center());
-        report(QStringLiteral("pvw-bkg=%1 item=%2").arg(name(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
+        if (!dropMaterial(pvw, bkg, pvw->viewport()->rect().center()))
+            report(QStringLiteral("dropRefused=%1").arg(pvw->objectName()));
+        report(QStringLiteral("pvw-bkg=%1 item=%2").arg(nameOf(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
         reportRecords(QStringLiteral("bkg-pvw"));
-        dropMaterial(pvw, logo, pvw->viewport()->rect().center() - QPoint(60, 40));
+        if (!dropMaterial(pvw, logo, pvw->viewport()->rect().center() - QPoint(60, 40)))
+            report(QStringLiteral("dropRefused=%1").arg(pvw->objectName()));
         report(QStringLiteral("pvw-logo=%1 item=%2 pos=%3,%4")
-                   .arg(name(m_screen->getPVWLogo()))
+                   .arg(nameOf(m_screen->getPVWLogo()))
                    .arg(itemOf(pvw, kLogoZ))
                    .arg(m_screen->getPVWLogoPos().x())
                    .arg(m_screen->getPVWLogoPos().y()));
@@ -142,7 +140,7 @@ private:
             tiventest::waitUntil([this] { return m_screen->getState() == 0 && m_screen->getPGMBKG().data(); }, 10000);
         tiventest::waitUntil([pgm] { return !itemOf(pgm, kBKGZ).isEmpty() && !itemOf(pgm, kLogoZ).isEmpty(); }, 5000);
         report(QStringLiteral("pgm-bkg=%1 item=%2 pgm-logo=%3 item=%4 pos=%5,%6 state=%7")
-                   .arg(name(m_screen->getPGMBKG()), itemOf(pgm, kBKGZ), name(m_screen->getPGMLogo()), itemOf(pgm, kLogoZ))
+                   .arg(nameOf(m_screen->getPGMBKG()), itemOf(pgm, kBKGZ), nameOf(m_screen->getPGMLogo()), itemOf(pgm, kLogoZ))
                    .arg(m_screen->getPGMLogoPos().x())
                    .arg(m_screen->getPGMLogoPos().y())
                    .arg(m_screen->getState()));
@@ -153,9 +151,10 @@ private:
             tiventest::waitUntil([this] { return m_screen->getPGMEditEnable(); }, 5000);
         report(QStringLiteral("pgm-edit=%1 drops=%2").arg(m_screen->getPGMEditEnable()).arg(pgm->acceptDrops()));
         reportRecords(QStringLiteral("pgm-edit"));
-        dropMaterial(pgm, logo, pgm->viewport()->rect().center() + QPoint(40, 20));
+        if (!dropMaterial(pgm, logo, pgm->viewport()->rect().center() + QPoint(40, 20)))
+            report(QStringLiteral("dropRefused=%1").arg(pgm->objectName()));
         report(QStringLiteral("pgm-logo-moved=%1 pos=%2,%3 item=%4")
-                   .arg(name(m_screen->getPGMLogo()))
+                   .arg(nameOf(m_screen->getPGMLogo()))
                    .arg(m_screen->getPGMLogoPos().x())
                    .arg(m_screen->getPGMLogoPos().y())
                    .arg(itemOf(pgm, kLogoZ)));
@@ -168,14 +167,15 @@ private:
 
         // The demo device's own BKG replaces the added one on PVW.
         if (const auto other = named(device->getBKGs(), QStringLiteral("BKG-1")))
-            dropMaterial(pvw, other, pvw->viewport()->rect().center());
-        report(QStringLiteral("pvw-bkg-replaced=%1 item=%2").arg(name(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
+            if (!dropMaterial(pvw, other, pvw->viewport()->rect().center()))
+                report(QStringLiteral("dropRefused=%1").arg(pvw->objectName()));
+        report(QStringLiteral("pvw-bkg-replaced=%1 item=%2").arg(nameOf(m_screen->getPVWBKG())).arg(itemOf(pvw, kBKGZ)));
         reportRecords(QStringLiteral("bkg-replace"));
         savePicture(window, QStringLiteral("replaced.png"));
 
         // The PGM logo (PGM editing is on) selected with a click and closed by its handle.
         closePGMLogo(pgm);
-        report(QStringLiteral("pgm-logo-closed=%1 item=%2").arg(name(m_screen->getPGMLogo())).arg(itemOf(pgm, kLogoZ)));
+        report(QStringLiteral("pgm-logo-closed=%1 item=%2").arg(nameOf(m_screen->getPGMLogo())).arg(itemOf(pgm, kLogoZ)));
         reportRecords(QStringLiteral("logo-close"));
         savePicture(window, QStringLiteral("logo-closed.png"));
     }
@@ -232,15 +232,6 @@ private:
         return nullptr;
     }
 
-    template <class T>
-    static T* shown(QWidget* root, const char* name)
-    {
-        for (T* w : root->findChildren<T*>(QLatin1String(name)))
-            if (w->isVisible())
-                return w;
-        return nullptr;
-    }
-
     static QGraphicsView* view(QWidget* window, const char* name) { return shown<QGraphicsView>(window, name); }
 
     static QWidget* addTile(QWidget* window, const char* bar)
@@ -252,53 +243,12 @@ private:
         return nullptr;
     }
 
-    static QStringList tiles(QWidget* window, const char* bar)
-    {
-        QStringList out;
-        QWidget* frame = shown<QWidget>(window, bar);
-        for (QToolButton* b : frame ? frame->findChildren<QToolButton*>() : QList<QToolButton*>())
-            if (b->property("materailTile").toBool() && b->isVisible())
-                out << b->toolTip();
-        return out;
-    }
-
     static Model::weak_materail last(const std::vector<Model::weak_materail>& list)
     {
         for (auto m = list.rbegin(); m != list.rend(); ++m)
             if (m->data())
                 return *m;
         return {};
-    }
-
-    static Model::weak_materail named(const std::vector<Model::weak_materail>& list, const QString& name)
-    {
-        for (const auto& m : list)
-            if (m.data() && m.data()->getName() == name)
-                return m;
-        return {};
-    }
-
-    static QString name(const Model::weak_materail& m) { return m.data() ? m.data()->getName() : QStringLiteral("none"); }
-
-    // "name:key:wxh" of each material.
-    static QString materials(const std::vector<Model::weak_materail>& list)
-    {
-        QStringList out;
-        for (const auto& m : list)
-            if (const Model::Materail* p = m.data())
-                out << QStringLiteral("%1:%2:%3x%4").arg(p->getName()).arg(p->getKeyNo()).arg(p->size().width()).arg(p->size().height());
-        return out.join(';');
-    }
-
-    // The shown picture item of that stacking on the canvas, as its scene rectangle; empty
-    // when there is none.
-    static QString itemOf(QGraphicsView* view, int z)
-    {
-        QStringList out;
-        for (QGraphicsItem* item : view->scene()->items())
-            if (item->type() == Fenwald::ImageItemType && item->isVisible() && qRound(item->zValue()) == z)
-                out << rectText(item->sceneBoundingRect());
-        return out.join(';');
     }
 
     // A tap on the bar's "add" tile where it is drawn; the file dialog it opens gets the
@@ -338,28 +288,6 @@ private:
                                          });
         if (!typed)
             report(QStringLiteral("noFileDialog=%1").arg(file));
-        QApplication::processEvents();
-    }
-
-    // The material tile's payload dragged onto the view at `at` and dropped there.
-    void dropMaterial(QGraphicsView* view, const Model::weak_materail& material, const QPoint& at)
-    {
-        QMimeData data;
-        data.setData(QStringLiteral("application/tiven.interface.materail"),
-                     QStringLiteral("%1,%2").arg(material->getKeyNo()).arg(int(material->getType())).toUtf8());
-        QWidget* viewport = view->viewport();
-        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        if (!move.isAccepted()) {
-            report(QStringLiteral("dropRefused=%1").arg(view->objectName()));
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(viewport, &leave);
-            return;
-        }
-        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drop);
         QApplication::processEvents();
     }
 
