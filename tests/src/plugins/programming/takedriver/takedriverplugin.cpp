@@ -15,7 +15,11 @@
 // a device that stopped giving verdicts, each timed, with the status bar's message, the
 // device's sync flag and whatever busy dialog is left up) or "offline" (the device killed
 // while the page shows, "lost-wanted" asks the test for it; then started again,
-// "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it).
+// "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it) or
+// "tbar-again" (the T-bar dragged up for a device that refuses it, "accept-wanted" asks
+// the test for one that takes it, the new emulator's id in <out>/emulator.pid; then
+// dragged back down) or "tbar-mute" (the T-bar dragged up for a device that stops giving
+// verdicts half-way, timed). After each drag the lever's drawn state is reported too.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -82,6 +86,10 @@ private:
             muteSteps();
         else if (steps == QLatin1String("offline"))
             offlineSteps();
+        else if (steps == QLatin1String("tbar-again"))
+            tbarAgainSteps();
+        else if (steps == QLatin1String("tbar-mute"))
+            tbarMuteSteps();
         else
             busSteps();
         finish(window);
@@ -216,6 +224,34 @@ private:
         reportScreens(QStringLiteral("take-back"));
         reportStatus(QStringLiteral("take-back"));
         savePicture(m_window, QStringLiteral("back.png"));
+    }
+
+    // The T-bar dragged to the top on a device that refuses the take; then, once a device
+    // that takes it is back in its place, dragged down again.
+    void tbarAgainSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        tbar(QStringLiteral("tbar-refused"));
+        reportStatus(QStringLiteral("tbar-refused"));
+        report(QStringLiteral("accept-wanted"));
+        if (!tiventest::waitUntil([this] { return !m_device->getDeviceOnlineFlag(); }, 40000))
+            report(QStringLiteral("stillOnline"));
+        if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
+            report(QStringLiteral("notBack"));
+        QFile pid(m_out + QStringLiteral("/emulator.pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
+        waitSettled(QStringLiteral("back"));
+        reportScreens(QStringLiteral("back"));
+        tbar(QStringLiteral("tbar-accepted"));
+    }
+
+    // The T-bar dragged to the top while the device stops giving verdicts: how long the
+    // window took, and what it shows afterwards.
+    void tbarMuteSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        unanswered(QStringLiteral("tbar-mute"), [this] { tbar(QStringLiteral("tbar-mute-drag")); });
     }
 
     // "<step>: online=<the device's online flag> status=<its status> sync=<synchronised>
@@ -426,6 +462,20 @@ private:
         savePicture(m_window, QStringLiteral("cut.png"));
     }
 
+    // Where the slider draws its handle or its groove.
+    static QRect sliderPart(QSlider* slider, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = !slider->invertedAppearance();
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+    }
+
     // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
     // one in steps and released there, as a hand moves it.
     void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {})
@@ -444,16 +494,8 @@ private:
             return;
         }
         QSlider* slider = dialog->slider();
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = !slider->invertedAppearance();
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-        const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+        const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
         QWindow* win = dialog->windowHandle();
         const auto inWindow = [slider](QPoint p) { return slider->mapTo(slider->window(), p); };
         QPoint at = handle.center();
@@ -475,12 +517,33 @@ private:
         }
         QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
         report(QStringLiteral("%1-end=%2/%3").arg(step).arg(slider->value()).arg(slider->maximum()));
+        reportLever(step, dialog);
         waitSettled(step);
         reportScreens(step);
         savePicture(m_window, step + QStringLiteral(".png"));
         dialog->close();
         waitSettled(step + QStringLiteral("-closed"));
         reportScreens(step + QStringLiteral("-closed"));
+    }
+
+    // "<step>: lever=<slider value> handle=<above|below> the groove's middle> fills=<the
+    // end its LEDs fill from: bottom|top> lit=<lit LEDs, 1 at the bottom, or ->", as drawn.
+    void reportLever(const QString& step, Korvo::Widgets::tbar* dialog)
+    {
+        QSlider* slider = dialog->slider();
+        const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+        const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
+        QStringList lit;
+        for (int n = 1; n <= 12; ++n)
+            if (dialog->led(n) && dialog->led(n)->isChecked())
+                lit << QString::number(n);
+        report(QStringLiteral("%1: lever=%2 handle=%3 fills=%4 lit=%5")
+                   .arg(step)
+                   .arg(slider->value())
+                   .arg(handle.center().y() < groove.center().y() ? "above" : "below")
+                   .arg(dialog->getTbarDirection() == Korvo::Widgets::tbar::FromTop ? "top" : "bottom")
+                   .arg(lit.isEmpty() ? QStringLiteral("-") : lit.join(QLatin1Char(','))));
+        savePicture(dialog, step + QStringLiteral("-lever.png"));
     }
 
     void swapAndTake()
