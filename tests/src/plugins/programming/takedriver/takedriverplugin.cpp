@@ -206,14 +206,7 @@ private:
         savePicture(m_window, QStringLiteral("lost.png"));
 
         report(QStringLiteral("back-wanted"));
-        if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
-            report(QStringLiteral("notBack"));
-        // The records the new emulator holds go by its own process id.
-        QFile pid(m_out + QStringLiteral("/emulator.pid"));
-        if (pid.open(QIODevice::ReadOnly))
-            qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
-        // Whatever the window does on its own once the device is back runs first.
-        waitSettled(QStringLiteral("back"));
+        waitUntilBack();
         reportDevice(QStringLiteral("back"));
         reportScreens(QStringLiteral("back"));
         drop(0, QStringLiteral("Input 1-3"));
@@ -236,14 +229,22 @@ private:
         report(QStringLiteral("accept-wanted"));
         if (!tiventest::waitUntil([this] { return !m_device->getDeviceOnlineFlag(); }, 40000))
             report(QStringLiteral("stillOnline"));
+        waitUntilBack();
+        reportScreens(QStringLiteral("back"));
+        tbar(QStringLiteral("tbar-accepted"));
+    }
+
+    // Waits until the window has found the device again and made it ready.
+    void waitUntilBack()
+    {
         if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
             report(QStringLiteral("notBack"));
+        // The records the new emulator holds go by its own process id.
         QFile pid(m_out + QStringLiteral("/emulator.pid"));
         if (pid.open(QIODevice::ReadOnly))
             qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
+        // Whatever the window does on its own once the device is back runs first.
         waitSettled(QStringLiteral("back"));
-        reportScreens(QStringLiteral("back"));
-        tbar(QStringLiteral("tbar-accepted"));
     }
 
     // The T-bar dragged to the top while the device stops giving verdicts: how long the
