@@ -252,7 +252,14 @@ void FenwaldWidget::on_tbar_clicked()
         // Both ends of the lever are rest positions: turning the LEDs off leaves it there.
         m_tbar->setDirectionEnable(true);
         connect(m_tbar, &Korvo::Widgets::tbar::percentChanged, this, &FenwaldWidget::slot_tbarMoved);
-        connect(m_tbar, &QDialog::finished, this, [this] { abandonTBarStroke(); });
+        connect(m_tbar, &QDialog::finished, this, [this] {
+            abandonTBarStroke();
+            // The lever too goes back to the end its stroke left, where the device is, and
+            // its next stroke runs afresh.
+            m_tbar->setCurValue(m_tbarReversed ? 1.0 : 0.0);
+            m_tbar->turnOffLed();
+            m_tbarStrokeFailed = false;
+        });
     }
     m_tbar->move(ui->tbar->mapToGlobal(QPoint(0, -m_tbar->sizeHint().height())));
     m_tbar->show();

@@ -1,11 +1,14 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
 // holding the demo device, on Configuration -> Programming (the take driver, other step
 // lists), the T-bar pop-up's lever dragged as a hand does:
-// - up to the top on a device that refuses the T-bar: the device gets one position, which
-//   it refuses, and nothing more; the page keeps PGM and PVW, and the lever rests at the
-//   top with its LEDs off, ready to fill from there; a device that takes the T-bar put in
+// - half-way up and closed, then up to the top, on a device that refuses the T-bar: each
+//   time the device gets one position, which it refuses, and nothing more; the page keeps
+//   PGM and PVW, the lever goes back to the bottom when closed half-way and rests at the
+//   top with its LEDs off after the drag to the top; a device that takes the T-bar put in
 //   its place, the lever dragged back down is the next transition: rising positions
 //   ending with the take, PGM holding the former PVW, the lever at rest at the bottom;
+//   left half-way with the pop-up closed, the device and the lever go back to the
+//   start, and the next drag is a whole stroke again;
 // - up to the top while the device stops giving verdicts half-way: the positions it took,
 //   the one it left unanswered and the return to the start, once each and nothing after
 //   them; the page shows what the device confirmed and the lever rests at the top.
@@ -118,7 +121,13 @@ TEST(TBarLeverWindow, aRefusedTBarTakeLeavesTheLeverAtTheTopAndTheWayBackDownIsT
     // Refused: the first position, and nothing after it; the user is told, the page keeps
     // what the device holds, and the lever rests at the top, its LEDs off and filling
     // from the top for the next stroke.
-    expectShown(report, "tbar-start=0");
+    // Pulled half-way first and closed: the one refused position, and the lever back at
+    // the bottom; a stroke that failed does not hold back the next one.
+    const QStringList half = positions(refused, "tbar-refused-left");
+    ASSERT_EQ(half.size(), 1) << all(half);
+    EXPECT_TRUE(half.first().endsWith(" refused")) << all(half);
+    EXPECT_EQ(all(positions(refused, "tbar-refused-left-closed")), "");
+    expectShown(report, "tbar-refused-left-reopened: lever=0 handle=below fills=bottom lit=-");
     expectShown(report, "tbar-refused-end=64/64");
     const QStringList first = positions(refused, "tbar-refused");
     ASSERT_EQ(first.size(), 1) << all(first);
@@ -152,7 +161,30 @@ TEST(TBarLeverWindow, aRefusedTBarTakeLeavesTheLeverAtTheTopAndTheWayBackDownIsT
         expectShown(report, QStringLiteral("%1: Screen 1 pgm=2/2 pvw=2/2 ftb=0 frozen=0 state=0").arg(step));
     }
 
-    for (const char* name : {"tbar-refused.png", "tbar-refused-lever.png", "tbar-accepted.png", "tbar-accepted-lever.png"})
+    // Left half-way and the pop-up closed: rising positions, then the device back at the
+    // start; opened again, the lever is drawn at the start too, and the drag from there
+    // is a whole stroke ending with the take of PVW's three layers.
+    const QStringList left = positions(accepted, "tbar-left");
+    ASSERT_GE(left.size(), 2) << all(left);
+    for (int i = 1; i < left.size(); ++i)
+        EXPECT_LT(positionOf(left[i - 1]), positionOf(left[i])) << all(left);
+    EXPECT_LT(positionOf(left.last()), 1.0) << all(left);
+    EXPECT_EQ(all(positions(accepted, "tbar-left-closed")), "Batch Model::Screen 0 {38}=0 accepted");
+    expectShown(report, "tbar-left-closed: Screen 1 pgm=2/2 pvw=3/3 ftb=0 frozen=0 state=0");
+    expectShown(report, "tbar-left-reopened: lever=0 handle=below fills=bottom lit=-");
+    const QStringList resumed = positions(accepted, "tbar-resumed");
+    ASSERT_GE(resumed.size(), 2) << all(resumed);
+    EXPECT_LT(positionOf(resumed.first()), positionOf(left.last())) << all(resumed) << " after " << all(left);
+    for (int i = 1; i < resumed.size(); ++i)
+        EXPECT_LT(positionOf(resumed[i - 1]), positionOf(resumed[i])) << all(resumed);
+    EXPECT_EQ(positionOf(resumed.last()), 1.0) << all(resumed);
+    for (const QString& line : resumed)
+        EXPECT_TRUE(line.startsWith("Batch Model::Screen 0 {38}=") && line.endsWith(" accepted")) << all(resumed);
+    expectShown(report, "tbar-resumed: lever=64 handle=above fills=top lit=-");
+    expectShown(report, "tbar-resumed: Screen 1 pgm=3/3 pvw=3/3 ftb=0 frozen=0 state=0");
+
+    for (const char* name : {"tbar-refused.png", "tbar-refused-lever.png", "tbar-accepted.png", "tbar-accepted-lever.png",
+                             "tbar-left-reopened-lever.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
 }
 

@@ -16,9 +16,11 @@
 // device's sync flag and whatever busy dialog is left up) or "offline" (the device killed
 // while the page shows, "lost-wanted" asks the test for it; then started again,
 // "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it) or
-// "tbar-again" (the T-bar dragged up for a device that refuses it, "accept-wanted" asks
+// "tbar-again" (the T-bar pulled half-way up, and then all the way, for a device that
+// refuses it, "accept-wanted" asks
 // the test for one that takes it, the new emulator's id in <out>/emulator.pid; then
-// dragged back down) or "tbar-mute" (the T-bar dragged up for a device that stops giving
+// dragged back down; then half-way up, the pop-up closed and opened again, and to the
+// top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
 // verdicts half-way, timed). After each drag the lever's drawn state is reported too.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -219,11 +221,13 @@ private:
         savePicture(m_window, QStringLiteral("back.png"));
     }
 
-    // The T-bar dragged to the top on a device that refuses the take; then, once a device
+    // The T-bar pulled half-way up and closed, and then dragged to the top, on a device
+    // that refuses the T-bar; then, once a device
     // that takes it is back in its place, dragged down again.
     void tbarAgainSteps()
     {
         reportScreens(QStringLiteral("ready"));
+        tbar(QStringLiteral("tbar-refused-left"), {}, true);
         tbar(QStringLiteral("tbar-refused"));
         reportStatus(QStringLiteral("tbar-refused"));
         report(QStringLiteral("accept-wanted"));
@@ -232,6 +236,12 @@ private:
         waitUntilBack();
         reportScreens(QStringLiteral("back"));
         tbar(QStringLiteral("tbar-accepted"));
+        // Another input on PVW; the lever pulled half-way up and left there with the
+        // pop-up closed; then, opened again, dragged up to the top.
+        drop(0, QStringLiteral("Input 1-3"));
+        reportScreens(QStringLiteral("drop-left"));
+        tbar(QStringLiteral("tbar-left"), {}, true);
+        tbar(QStringLiteral("tbar-resumed"));
     }
 
     // Waits until the window has found the device again and made it ready.
@@ -479,7 +489,10 @@ private:
 
     // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
     // one in steps and released there, as a hand moves it.
-    void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {})
+    // With `stopHalfWay` the lever is released half-way instead, the pop-up closed and
+    // opened again ("<step>-reopened" its lever).
+    void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {},
+              bool stopHalfWay = false)
     {
         if (!click("tbar"))
             return;
@@ -506,7 +519,7 @@ private:
         const int to = at.y() > groove.center().y() ? groove.top() - handle.height() : groove.bottom() + handle.height();
         const int steps = 8;
         const int from = at.y();
-        for (int i = 1; i <= steps; ++i) {
+        for (int i = 1; i <= (stopHalfWay ? steps / 2 : steps); ++i) {
             at.setY(from + (to - from) * i / steps);
             QTest::mouseMove(win, inWindow(at));
             QApplication::processEvents();
@@ -519,12 +532,16 @@ private:
         QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
         report(QStringLiteral("%1-end=%2/%3").arg(step).arg(slider->value()).arg(slider->maximum()));
         reportLever(step, dialog);
-        waitSettled(step);
+        // Half-way the screens stay in their T-bar move until the pop-up closes.
+        if (!stopHalfWay)
+            waitSettled(step);
         reportScreens(step);
         savePicture(m_window, step + QStringLiteral(".png"));
         dialog->close();
         waitSettled(step + QStringLiteral("-closed"));
         reportScreens(step + QStringLiteral("-closed"));
+        if (stopHalfWay && click("tbar"))
+            reportLever(step + QStringLiteral("-reopened"), dialog);
     }
 
     // "<step>: lever=<slider value> handle=<above|below> the groove's middle> fills=<the
