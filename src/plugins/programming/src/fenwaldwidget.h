@@ -295,10 +295,14 @@ private:
     QToolButton* m_selectScreenButton = nullptr;
     QToolButton* m_refreshDataButton = nullptr;
     QPointer<Korvo::Widgets::tbar> m_tbar;
-    // The transition's position of the last T-bar move, and whether the lever now
-    // travels back from the top.
+    // The device back at the start of a stroke left half-way, and the canvases out of it.
+    void abandonTBarStroke();
+    // The transition's position of the last T-bar move the device took, whether the
+    // lever now travels back from the top, and whether the device failed a position of
+    // the current stroke (its remaining moves send nothing).
     double m_tbarPosition = 0.0;
     bool m_tbarReversed = false;
+    bool m_tbarStrokeFailed = false;
     QPointer<LayerLayoutWidget> m_layoutSelector;
 
     // Material bars.

@@ -249,45 +249,81 @@ void FenwaldWidget::on_tbar_clicked()
     if (!m_tbar) {
         m_tbar = new Korvo::Widgets::tbar(Core::ICore::mainWindow());
         m_tbar->setWindowTitle(tr("T-Bar"));
+        // Both ends of the lever are rest positions: turning the LEDs off leaves it there.
+        m_tbar->setDirectionEnable(true);
         connect(m_tbar, &Korvo::Widgets::tbar::percentChanged, this, &FenwaldWidget::slot_tbarMoved);
         connect(m_tbar, &QDialog::finished, this, [this] {
-            // A lever left half-way goes back to the start on the device too.
-            if (m_tbarPosition > 0.0 && m_tbarPosition < 1.0)
-                QzObject::instance()->setTBarProcess(0.0);
-            m_tbarPosition = 0.0;
-            for (const auto& w : m_screenWidgets)
-                w->slot_tbarStop();
+            abandonTBarStroke();
+            // The lever too goes back to the end its stroke left, where the device is, and
+            // its next stroke runs afresh.
+            m_tbar->setCurValue(m_tbarReversed ? 1.0 : 0.0);
+            m_tbar->turnOffLed();
+            m_tbarStrokeFailed = false;
         });
     }
     m_tbar->move(ui->tbar->mapToGlobal(QPoint(0, -m_tbar->sizeHint().height())));
     m_tbar->show();
 }
 
+void FenwaldWidget::abandonTBarStroke()
+{
+    // A lever left half-way goes back to the start on the device too.
+    if (m_tbarPosition > 0.0 && m_tbarPosition < 1.0)
+        QzObject::instance()->setTBarProcess(0.0);
+    m_tbarPosition = 0.0;
+    for (const auto& w : m_screenWidgets)
+        w->slot_tbarStop();
+}
+
 void FenwaldWidget::slot_tbarMoved(double cur, double prev)
 {
-    // Both ends of the lever are rest positions: after a move that reached the far end
-    // the way back is the next transition.
+    // Both ends of the lever are rest positions: a stroke runs the transition from the end
+    // it leaves to the other one, so once the far end is reached, taken or not, the way
+    // back is the next transition.
     const double position = m_tbarReversed ? 1.0 - cur : cur;
     const double previous = m_tbarReversed ? 1.0 - prev : prev;
-    // The device first, once per move for all taken screens: at the end it has switched
-    // and the model's PGM holds the former PVW before the canvases rebuild from it. The
-    // console's refusals (a take running, an upgrade, ...) keep the canvases still too.
-    if (!QzObject::instance()->setTBarProcess(position))
-        return;
-    m_tbarPosition = position;
+    const bool farEnd = position == 1.0;
     auto* hub = Model::object_brige::instance();
-    const auto device = hub->activeDevice();
-    for (const auto& w : m_screenWidgets)
-        w->slot_tbarPercentChanged(position, previous);
-    if (position != 1.0)
+    if (!m_tbarStrokeFailed) {
+        // The device first, once per move for all taken screens: at the end it has
+        // switched and the model's PGM holds the former PVW before the canvases rebuild
+        // from it. The console's refusals (a take running, an upgrade, ...) keep the
+        // canvases still too.
+        if (QzObject::instance()->setTBarProcess(position)) {
+            m_tbarPosition = position;
+            for (const auto& w : m_screenWidgets)
+                w->slot_tbarPercentChanged(position, previous);
+            const auto device = hub->activeDevice();
+            const auto screens = hub->selectedScreen();
+            if (farEnd && device && !screens.empty()) {
+                hub->appendUpdateType(device->isSwapPgmPvw() ? (Model::object_brige::PGM | Model::object_brige::PVW)
+                                                             : Model::object_brige::PGM);
+                hub->notifyUpdateLayerWidget(screens);
+            }
+        } else {
+            // A position the device did not take ends the stroke: the device goes back to
+            // where it started, the canvases show what it holds, and the rest of the
+            // stroke sends nothing (a device that stopped answering would otherwise hold
+            // the window for every move of the lever).
+            if (position == 0.0)
+                m_tbarPosition = 0.0;
+            abandonTBarStroke();
+            m_tbarStrokeFailed = true;
+        }
+    }
+    if (!farEnd) {
+        // Back at the end it left: the next stroke may run again.
+        if (position == 0.0)
+            m_tbarStrokeFailed = false;
         return;
+    }
+    m_tbarStrokeFailed = false;
     m_tbarReversed = !m_tbarReversed;
     m_tbarPosition = 0.0;
-    const auto screens = hub->selectedScreen();
-    if (!screens.empty()) {
-        hub->appendUpdateType(device->isSwapPgmPvw() ? (Model::object_brige::PGM | Model::object_brige::PVW)
-                                                     : Model::object_brige::PGM);
-        hub->notifyUpdateLayerWidget(screens);
+    // The LEDs of the next stroke fill from the end the lever now rests at.
+    if (m_tbar) {
+        m_tbar->setTbarDirection(m_tbarReversed ? Korvo::Widgets::tbar::FromTop : Korvo::Widgets::tbar::FromBottom);
+        m_tbar->turnOffLed();
     }
 }
 

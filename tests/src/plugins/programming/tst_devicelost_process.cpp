@@ -13,8 +13,8 @@
 // <build>/test-output/programming/devicelost/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
+#include "windowreport.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
@@ -26,6 +26,8 @@
 namespace {
 
 namespace emu = tiventest::emulator;
+using tiventest::readReport;
+using tiventest::waitForLine;
 
 // The records the window sends while it reads the device and makes it ready (the
 // emulator's state file at the driver's "ready" line): the device answers these and no
@@ -46,27 +48,6 @@ int settleMs(const QStringList& report, const QString& step)
         if (line.startsWith(step + QStringLiteral(": ms=")))
             return line.section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
     return -1;
-}
-
-QStringList readReport(const QString& out)
-{
-    QFile file(out + QStringLiteral("/report.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Waits while the window runs until its report holds `line`; false when the window ended
-// or the time ran out first.
-bool waitForLine(QProcess& window, const QString& out, const QString& line, int ms)
-{
-    const QDeadlineTimer deadline(tiventest::scaledMs(ms));
-    while (!readReport(out).contains(line)) {
-        if (window.state() == QProcess::NotRunning || deadline.hasExpired())
-            return false;
-        window.waitForFinished(50);
-    }
-    return true;
 }
 
 } // namespace

@@ -116,11 +116,9 @@ TEST(TakeRefusalWindow, whatTheDeviceRefusesLeavesThePageShowingWhatItHolds)
     };
     for (const auto& s : sent)
         EXPECT_EQ(all(changes(run, s.step)), all(s.records)) << s.step;
-    // The T-bar: one position per move of the lever, each refused.
-    const QStringList tbar = changes(run, "tbar");
-    EXPECT_FALSE(tbar.isEmpty());
-    for (const QString& line : tbar)
-        EXPECT_EQ(line.toStdString(), "Batch Model::Screen 0 {38} refused") << all(tbar);
+    // The T-bar: the first position of the drag, refused; the rest of the drag sends
+    // nothing.
+    EXPECT_EQ(all(changes(run, "tbar")), "Batch Model::Screen 0 {38} refused");
 
     // The page shows what the device holds: PGM's one layer, PVW's two, every screen idle,
     // the take controls enabled, the three bus buttons unchecked; the T-bar put no

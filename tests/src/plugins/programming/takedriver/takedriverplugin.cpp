@@ -15,7 +15,13 @@
 // a device that stopped giving verdicts, each timed, with the status bar's message, the
 // device's sync flag and whatever busy dialog is left up) or "offline" (the device killed
 // while the page shows, "lost-wanted" asks the test for it; then started again,
-// "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it).
+// "back-wanted", the new emulator's id in <out>/emulator.pid; a drop and a Take on it) or
+// "tbar-again" (the T-bar pulled half-way up, and then all the way, for a device that
+// refuses it, "accept-wanted" asks
+// the test for one that takes it, the new emulator's id in <out>/emulator.pid; then
+// dragged back down; then half-way up, the pop-up closed and opened again, and to the
+// top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
+// verdicts half-way, timed). After each drag the lever's drawn state is reported too.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -82,6 +88,10 @@ private:
             muteSteps();
         else if (steps == QLatin1String("offline"))
             offlineSteps();
+        else if (steps == QLatin1String("tbar-again"))
+            tbarAgainSteps();
+        else if (steps == QLatin1String("tbar-mute"))
+            tbarMuteSteps();
         else
             busSteps();
         finish(window);
@@ -198,14 +208,7 @@ private:
         savePicture(m_window, QStringLiteral("lost.png"));
 
         report(QStringLiteral("back-wanted"));
-        if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
-            report(QStringLiteral("notBack"));
-        // The records the new emulator holds go by its own process id.
-        QFile pid(m_out + QStringLiteral("/emulator.pid"));
-        if (pid.open(QIODevice::ReadOnly))
-            qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
-        // Whatever the window does on its own once the device is back runs first.
-        waitSettled(QStringLiteral("back"));
+        waitUntilBack();
         reportDevice(QStringLiteral("back"));
         reportScreens(QStringLiteral("back"));
         drop(0, QStringLiteral("Input 1-3"));
@@ -216,6 +219,50 @@ private:
         reportScreens(QStringLiteral("take-back"));
         reportStatus(QStringLiteral("take-back"));
         savePicture(m_window, QStringLiteral("back.png"));
+    }
+
+    // The T-bar pulled half-way up and closed, and then dragged to the top, on a device
+    // that refuses the T-bar; then, once a device
+    // that takes it is back in its place, dragged down again.
+    void tbarAgainSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        tbar(QStringLiteral("tbar-refused-left"), {}, true);
+        tbar(QStringLiteral("tbar-refused"));
+        reportStatus(QStringLiteral("tbar-refused"));
+        report(QStringLiteral("accept-wanted"));
+        if (!tiventest::waitUntil([this] { return !m_device->getDeviceOnlineFlag(); }, 40000))
+            report(QStringLiteral("stillOnline"));
+        waitUntilBack();
+        reportScreens(QStringLiteral("back"));
+        tbar(QStringLiteral("tbar-accepted"));
+        // Another input on PVW; the lever pulled half-way up and left there with the
+        // pop-up closed; then, opened again, dragged up to the top.
+        drop(0, QStringLiteral("Input 1-3"));
+        reportScreens(QStringLiteral("drop-left"));
+        tbar(QStringLiteral("tbar-left"), {}, true);
+        tbar(QStringLiteral("tbar-resumed"));
+    }
+
+    // Waits until the window has found the device again and made it ready.
+    void waitUntilBack()
+    {
+        if (!tiventest::waitUntil([this] { return m_device->getDeviceOnlineFlag() && m_device->getDeviceStatus() == 1; }, 60000))
+            report(QStringLiteral("notBack"));
+        // The records the new emulator holds go by its own process id.
+        QFile pid(m_out + QStringLiteral("/emulator.pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            qputenv("TIVEN_EMULATOR_PID", pid.readAll().trimmed());
+        // Whatever the window does on its own once the device is back runs first.
+        waitSettled(QStringLiteral("back"));
+    }
+
+    // The T-bar dragged to the top while the device stops giving verdicts: how long the
+    // window took, and what it shows afterwards.
+    void tbarMuteSteps()
+    {
+        reportScreens(QStringLiteral("ready"));
+        unanswered(QStringLiteral("tbar-mute"), [this] { tbar(QStringLiteral("tbar-mute-drag")); });
     }
 
     // "<step>: online=<the device's online flag> status=<its status> sync=<synchronised>
@@ -426,9 +473,26 @@ private:
         savePicture(m_window, QStringLiteral("cut.png"));
     }
 
+    // Where the slider draws its handle or its groove.
+    static QRect sliderPart(QSlider* slider, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = !slider->invertedAppearance();
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+    }
+
     // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
     // one in steps and released there, as a hand moves it.
-    void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {})
+    // With `stopHalfWay` the lever is released half-way instead, the pop-up closed and
+    // opened again ("<step>-reopened" its lever).
+    void tbar(const QString& step = QStringLiteral("tbar"), const std::function<void()>& halfWay = {},
+              bool stopHalfWay = false)
     {
         if (!click("tbar"))
             return;
@@ -444,16 +508,8 @@ private:
             return;
         }
         QSlider* slider = dialog->slider();
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = !slider->invertedAppearance();
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-        const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+        const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
         QWindow* win = dialog->windowHandle();
         const auto inWindow = [slider](QPoint p) { return slider->mapTo(slider->window(), p); };
         QPoint at = handle.center();
@@ -463,7 +519,7 @@ private:
         const int to = at.y() > groove.center().y() ? groove.top() - handle.height() : groove.bottom() + handle.height();
         const int steps = 8;
         const int from = at.y();
-        for (int i = 1; i <= steps; ++i) {
+        for (int i = 1; i <= (stopHalfWay ? steps / 2 : steps); ++i) {
             at.setY(from + (to - from) * i / steps);
             QTest::mouseMove(win, inWindow(at));
             QApplication::processEvents();
@@ -475,12 +531,37 @@ private:
         }
         QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, inWindow(at));
         report(QStringLiteral("%1-end=%2/%3").arg(step).arg(slider->value()).arg(slider->maximum()));
-        waitSettled(step);
+        reportLever(step, dialog);
+        // Half-way the screens stay in their T-bar move until the pop-up closes.
+        if (!stopHalfWay)
+            waitSettled(step);
         reportScreens(step);
         savePicture(m_window, step + QStringLiteral(".png"));
         dialog->close();
         waitSettled(step + QStringLiteral("-closed"));
         reportScreens(step + QStringLiteral("-closed"));
+        if (stopHalfWay && click("tbar"))
+            reportLever(step + QStringLiteral("-reopened"), dialog);
+    }
+
+    // "<step>: lever=<slider value> handle=<above|below> the groove's middle> fills=<the
+    // end its LEDs fill from: bottom|top> lit=<lit LEDs, 1 at the bottom, or ->", as drawn.
+    void reportLever(const QString& step, Korvo::Widgets::tbar* dialog)
+    {
+        QSlider* slider = dialog->slider();
+        const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+        const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
+        QStringList lit;
+        for (int n = 1; n <= 12; ++n)
+            if (dialog->led(n) && dialog->led(n)->isChecked())
+                lit << QString::number(n);
+        report(QStringLiteral("%1: lever=%2 handle=%3 fills=%4 lit=%5")
+                   .arg(step)
+                   .arg(slider->value())
+                   .arg(handle.center().y() < groove.center().y() ? "above" : "below")
+                   .arg(dialog->getTbarDirection() == Korvo::Widgets::tbar::FromTop ? "top" : "bottom")
+                   .arg(lit.isEmpty() ? QStringLiteral("-") : lit.join(QLatin1Char(','))));
+        savePicture(dialog, step + QStringLiteral("-lever.png"));
     }
 
     void swapAndTake()
