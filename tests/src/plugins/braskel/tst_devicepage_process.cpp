@@ -39,7 +39,9 @@ struct PageRun
     QString out;
 };
 
-PageRun runPage(const char* steps, const QStringList& extra, bool twoDevices = false)
+// One run of the window with the driver's step list `steps`, its pictures and report in
+// <build>/test-output/braskel/devicepage/<folder>.
+PageRun runPage(const char* folder, const char* steps, const QStringList& extra, bool twoDevices = false)
 {
     tiventest::EmulatedDemoInstall demo(extra);
     PageRun run;
@@ -50,7 +52,7 @@ PageRun runPage(const char* steps, const QStringList& extra, bool twoDevices = f
     if (twoDevices)
         demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.3"),
                                        QJsonDocument(Model::testing::makeDemoDevice()->serailize()).toJson());
-    run.out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/%1").arg(QLatin1String(steps)));
+    run.out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/%1").arg(QLatin1String(folder)));
     QDir(run.out).removeRecursively();
     QDir().mkpath(run.out);
     QProcessEnvironment env = demo.environment();
@@ -72,6 +74,16 @@ std::string sentAt(const PageRun& run, const char* ip, const char* step)
 
 std::string shownAt(const PageRun& run, const char* step) { return emu::reportedAt(run.report, step); }
 
+// The status bar's text after the step ("<step>: status=<text>"); "missing" without one.
+std::string statusAt(const PageRun& run, const char* step)
+{
+    const QString prefix = QStringLiteral("%1: status=").arg(QLatin1String(step));
+    for (const QString& line : run.report)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).toStdString();
+    return "missing";
+}
+
 struct Step
 {
     const char* name;
@@ -92,53 +104,119 @@ void expectSteps(const PageRun& run, const Step* begin, const Step* end)
 
 TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
 {
-    const PageRun run = runPage("edits", {});
+    const PageRun run = runPage("edits", "edits", {});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
+    // The name once; the focus leaving the field sends nothing more. A loopback address is
+    // refused before anything is sent: the address field shows the device's again, the
+    // mask and gateway keep what was typed. Genlock on once, with the page and the model
+    // showing it.
     const Step steps[] = {
-        {"rename", "", ""},
-        {"network", "", ""},
-        {"sync", "", ""},
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} accepted)",
+         "name=Lobby/Lobby network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        {"network", "",
+         "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Device IP address is invalid!"},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} accepted)",
+         "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=1/1 held=1/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
+    for (const char* step : {"rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     for (const char* picture : {"property.png", "centre.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
 }
 
 TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
 {
-    const PageRun run = runPage("edits", {"--refuse", "Update:Model::Device"});
+    const PageRun run = runPage("refused", "edits", {"--refuse", "Update:Model::Device"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
+    // Each change once, refused: the page shows the device's name and sync mode again and
+    // the status bar tells why.
     const Step steps[] = {
-        {"rename", "", ""},
-        {"network", "", ""},
-        {"sync", "", ""},
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} refused)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        {"network", "",
+         "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Device IP address is invalid!"},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} refused)",
+         "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
+    for (const char* step : {"rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
 }
 
 TEST(DevicePageWindow, aMuteDeviceGetsTheSyncModeOnceAndThePageShowsWhatItConfirmed)
 {
-    const PageRun run = runPage("mute", {"--mute-after", QString::number(kStartupRecords)});
+    const PageRun run = runPage("mute", "mute", {"--mute-after", QString::number(kStartupRecords)});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
+    // The record once, without a verdict: the page shows the sync mode the device last
+    // confirmed, and the status bar tells.
     const Step steps[] = {
-        {"sync", "", ""},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} unanswered)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
+    EXPECT_EQ(statusAt(run, "sync"), "Change on the device,Device response timed out");
 }
 
 TEST(DevicePageWindow, stripSwitchesRemovesAndRelistsDevicesWithoutSendingAnything)
 {
-    const PageRun run = runPage("strip", {"--count", "2"}, true);
+    const PageRun run = runPage("strip", "strip", {"--count", "2"}, true);
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    for (const char* step : {"refresh", "added", "switch", "remove", "relisted", "closed"})
-        EXPECT_EQ(shownAt(run, step), "") << step << "\n" << run.report.join('|').toStdString();
-    for (const char* step : {"switch", "remove", "relisted", "closed"})
-        for (const char* ip : {"127.0.0.2", "127.0.0.3"})
-            EXPECT_EQ(sentAt(run, ip, step), "") << ip << " " << step;
+    // Both devices were added through "+" at the start, 127.0.0.3 last and active; Refresh
+    // lists both, added, and OK adds nothing more.
+    const struct
+    {
+        const char* step;
+        std::string shown;
+    } shown[] = {
+        {"ready", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
+                  "devices=127.0.0.2,127.0.0.3 told="},
+        {"refresh", "rows=127.0.0.2|1|1|1,127.0.0.3|1|1|1 told="},
+        {"added", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
+                  "devices=127.0.0.2,127.0.0.3 told="},
+        // The click on the other entry: that device is active, the overview and the panel
+        // show it.
+        {"switch", "strip=127.0.0.2*,127.0.0.3 active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                   "devices=127.0.0.2,127.0.0.3 told="},
+        // The neighbour's close button, after the question: gone from the model and the
+        // strip; the active device stays.
+        {"remove", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                   "devices=127.0.0.2 told=Are you sure to remove the device?"},
+        // Listed again, ticked and not added.
+        {"relisted", "rows=127.0.0.2|1|1|1,127.0.0.3|1|0|1 told="},
+        {"closed", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 devices=127.0.0.2 told="},
+    };
+    for (const auto& step : shown)
+        EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
+    // The device made active lights its selected screen's key once; nothing else reaches
+    // either device.
+    const struct
+    {
+        const char* step;
+        const char* ip;
+        std::string sent;
+    } sent[] = {
+        {"refresh", "127.0.0.2", ""},
+        {"refresh", "127.0.0.3", ""},
+        {"added", "127.0.0.2", ""},
+        {"added", "127.0.0.3", ""},
+        {"switch", "127.0.0.2", R"(Update Model::Screen 0 {26} {"26":2} accepted)"},
+        {"switch", "127.0.0.3", ""},
+        {"remove", "127.0.0.2", ""},
+        {"remove", "127.0.0.3", ""},
+        {"relisted", "127.0.0.2", ""},
+        {"relisted", "127.0.0.3", ""},
+        {"closed", "127.0.0.2", ""},
+        {"closed", "127.0.0.3", ""},
+    };
+    for (const auto& step : sent)
+        EXPECT_EQ(sentAt(run, step.ip, step.step), step.sent) << step.ip << " " << step.step;
     for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
 }
