@@ -129,7 +129,7 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
 
 TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
 {
-    const PageRun run = runPage("refused", "edits", {"--refuse", "Update:Model::Device"});
+    const PageRun run = runPage("refused", "refused", {"--refuse", "Update:Model::Device"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     // Each change once, refused: the page shows the device's name and sync mode again and
@@ -146,21 +146,37 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
     expectSteps(run, std::begin(steps), std::end(steps));
     for (const char* step : {"rename", "sync"})
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
+    // Restart, shut-down and factory reset: each order once, refused; the question, then
+    // the failure told; no wait for a device that never went away, and no restart after
+    // the refused reset.
+    const std::string page = "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told=";
+    const Step power[] = {
+        {"restart", R"(Update Model::Device 0 {16} {"16":0} refused)",
+         page + "Are you sure to restart?;Fail to send the command to the device!"},
+        {"shutdown", R"(Update Model::Device 0 {16} {"16":1} refused)",
+         page + "Are you sure to shutdown?;Fail to send the command to the device!"},
+        {"reset", R"(Update Model::Device 0 {10} {"10":0} refused)",
+         page + "Are you sure to reset (Save IP)?;Fail to send the command to the device!"},
+    };
+    expectSteps(run, std::begin(power), std::end(power));
 }
 
-TEST(DevicePageWindow, aMuteDeviceGetsTheSyncModeOnceAndThePageShowsWhatItConfirmed)
+TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirmed)
 {
     const PageRun run = runPage("mute", "mute", {"--mute-after", QString::number(kStartupRecords)});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    // The record once, without a verdict: the page shows the sync mode the device last
-    // confirmed, and the status bar tells.
+    // Each record once, without a verdict: the page shows the name and the sync mode the
+    // device last confirmed, and the status bar tells.
     const Step steps[] = {
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} unanswered)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
         {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} unanswered)",
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    EXPECT_EQ(statusAt(run, "sync"), "Change on the device,Device response timed out");
+    for (const char* step : {"rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
 }
 
 TEST(DevicePageWindow, stripSwitchesRemovesAndRelistsDevicesWithoutSendingAnything)

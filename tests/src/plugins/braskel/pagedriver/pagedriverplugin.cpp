@@ -8,7 +8,10 @@
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added;
-// - "mute": the sync mode changed once for a device that gives no verdicts any more.
+// - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
+//   question answered Yes;
+// - "mute": the name and the sync mode changed once each for a device that gives no
+//   verdicts any more.
 // After each step it reports the records each device holds (reportRecords), then
 // "<step>: <what the page and the model show> told=<boxes>", and the status bar's text;
 // pictures of the page and the pop-up go to the folder.
@@ -23,6 +26,7 @@
 #include <driverplugin.h>
 
 #include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/adaptbutton.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/device.h>
 #include <model/devicelist.h>
@@ -73,13 +77,23 @@ private:
         if (steps == QLatin1String("strip"))
             stripSteps();
         else if (steps == QLatin1String("mute"))
-            inPropertyPage([this](DeviceSupplement* page) { syncOn(page, QStringLiteral("sync")); });
-        else
             inPropertyPage([this](DeviceSupplement* page) {
+                rename(page, QStringLiteral("Lobby"));
+                syncOn(page, QStringLiteral("sync"));
+            });
+        else
+            inPropertyPage([this, steps](DeviceSupplement* page) {
                 rename(page, QStringLiteral("Lobby"));
                 network(page, QStringLiteral("255.255.0.0"), QStringLiteral("127.0.0.254"));
                 syncOn(page, QStringLiteral("sync"));
                 savePicture(page->window(), QStringLiteral("property.png"));
+                // A device that takes them would go away for minutes: only one that
+                // refuses them is restarted, shut down and reset.
+                if (steps == QLatin1String("refused")) {
+                    power(page, page->pushButton_restart, QStringLiteral("restart"));
+                    power(page, page->pushButton_shutDown, QStringLiteral("shutdown"));
+                    power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
+                }
             });
         savePicture(window, QStringLiteral("centre.png"));
         finish(window);
@@ -220,6 +234,16 @@ private:
             QTest::mouseClick(page->radioButton_genlock, Qt::LeftButton, Qt::NoModifier,
                               tiventest::indicatorOf(page->radioButton_genlock));
         clickDrawn(page->pushButton_applySync);
+        reportPage(page, step);
+    }
+
+    // Restart, Shut down or the reset's Apply clicked, the question answered Yes.
+    void power(DeviceSupplement* page, QAbstractButton* button, const QString& step)
+    {
+        if (!button->isVisible())
+            report(QStringLiteral("%1: hidden").arg(step));
+        else
+            clickDrawn(button);
         reportPage(page, step);
     }
 
