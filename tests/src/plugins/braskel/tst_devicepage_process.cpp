@@ -9,7 +9,9 @@
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
-//   added. None of this sends anything to either device.
+//   added; a device defined on the offline form is added alone and then removed while
+//   active, which leaves the other device active. Only the switch reaches a device: the
+//   device made active lights its selected screen's key.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/braskel/devicepage/.
 #include "emulateddemoinstall.h"
@@ -179,7 +181,7 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
 }
 
-TEST(DevicePageWindow, stripSwitchesRemovesAndRelistsDevicesWithoutSendingAnything)
+TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
 {
     const PageRun run = runPage("strip", "strip", {"--count", "2"}, true);
     if (!run.skip.isEmpty())
@@ -206,7 +208,14 @@ TEST(DevicePageWindow, stripSwitchesRemovesAndRelistsDevicesWithoutSendingAnythi
                    "devices=127.0.0.2 told=Are you sure to remove the device?"},
         // Listed again, ticked and not added.
         {"relisted", "rows=127.0.0.2|1|1|1,127.0.0.3|1|0|1 told="},
-        {"closed", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 devices=127.0.0.2 told="},
+        // The device defined on the form is a ticked row, offline, next to the unticked
+        // one; OK adds it alone, active and drawn.
+        {"form", "rows=127.0.0.2|1|1|1,127.0.0.3|0|0|1,192.168.0.20|1|0|0 told="},
+        {"offline", "strip=127.0.0.2,192.168.0.20* active=192.168.0.20 overview=Studio/192.168.0.20 "
+                    "panel=192.168.0.20 devices=127.0.0.2,192.168.0.20 told="},
+        // Removing the active device leaves the other one active and drawn.
+        {"removeActive", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                         "devices=127.0.0.2 told=Are you sure to remove the device?"},
     };
     for (const auto& step : shown)
         EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
@@ -228,11 +237,16 @@ TEST(DevicePageWindow, stripSwitchesRemovesAndRelistsDevicesWithoutSendingAnythi
         {"remove", "127.0.0.3", ""},
         {"relisted", "127.0.0.2", ""},
         {"relisted", "127.0.0.3", ""},
-        {"closed", "127.0.0.2", ""},
-        {"closed", "127.0.0.3", ""},
+        {"form", "127.0.0.2", ""},
+        {"form", "127.0.0.3", ""},
+        {"offline", "127.0.0.2", ""},
+        {"offline", "127.0.0.3", ""},
+        {"removeActive", "127.0.0.2", ""},
+        {"removeActive", "127.0.0.3", ""},
     };
     for (const auto& step : sent)
         EXPECT_EQ(sentAt(run, step.ip, step.step), step.sent) << step.ip << " " << step.step;
-    for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png"})
+    for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
+                                "remove-active.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
 }

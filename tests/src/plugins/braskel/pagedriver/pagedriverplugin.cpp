@@ -7,7 +7,8 @@
 //   its Apply button or Return;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
-//   (the question answered Yes); "+" and Refresh list it again, not added;
+//   (the question answered Yes); "+" and Refresh list it again, not added; a device
+//   defined on the offline form is added alone, and then removed while it is active;
 // - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
 //   question answered Yes;
 // - "mute": the name and the sync mode changed once each for a device that gives no
@@ -20,6 +21,7 @@
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
 #include "devicesupplement.h"
+#include "offlinedeviceframe.h"
 #include "onlinedeviceframe.h"
 
 #include <demodevice.h>
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -275,6 +278,13 @@ private:
                 return false;
             },
             20000);
+        reportShown(step, QStringLiteral("rows=%1").arg(rowsOf(dialog)));
+        return dialog;
+    }
+
+    // The dialog's rows as "<address>|<ticked>|<added>|<online>", sorted, joined by ",".
+    static QString rowsOf(AddDeviceDialog* dialog)
+    {
         QStringList listed;
         for (const OnlineDeviceInfo& info : dialog->onlineFrame()->tableModel()->deviceInfos())
             listed << QStringLiteral("%1|%2|%3|%4")
@@ -283,8 +293,7 @@ private:
                           .arg(info.isAdded)
                           .arg(info.isOnline);
         std::sort(listed.begin(), listed.end());
-        reportShown(step, QStringLiteral("rows=%1").arg(listed.join(QLatin1Char(','))));
-        return dialog;
+        return listed.join(QLatin1Char(','));
     }
 
     void stripSteps()
@@ -324,13 +333,47 @@ private:
         reportStrip(QStringLiteral("remove"));
         savePicture(m_window, QStringLiteral("remove.png"));
 
-        // The list again: the removed device is listed, not added.
+        // The list again: the removed device is listed, not added. Then a device defined by
+        // hand on the form ("Add offline device", name, address, OK) becomes a ticked row;
+        // the removed device's row is unticked and OK adds the hand-made one alone.
         if (AddDeviceDialog* dialog = openListed(QStringLiteral("relisted"), 2)) {
             savePicture(dialog, QStringLiteral("relisted.png"));
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            clickDrawn(dialog->onlineFrame()->offlineButton());
+            if (tiventest::waitUntil([dialog] { return dialog->currentPage() == 1; })) {
+                OfflineDeviceFrame* form = dialog->offlineFrame();
+                typeInto(form->nameEdit(), QStringLiteral("Studio"));
+                typeAddress(form->ipEdit(), QStringLiteral("192.168.0.20"));
+                savePicture(dialog, QStringLiteral("offline.png"));
+                clickDrawn(dialog->okButton());
+            }
+            tiventest::waitUntil([dialog] { return dialog->currentPage() == 0; });
+            OnlineDeviceTableModel* rows = dialog->onlineFrame()->tableModel();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                if (rows->deviceInfos().at(row).deviceIPAddress() == other)
+                    untick(dialog->onlineFrame(), row);
+            reportShown(QStringLiteral("form"), QStringLiteral("rows=%1").arg(rowsOf(dialog)));
+            tiventest::userClick(dialog->okButton());
         }
-        tiventest::waitUntil([] { return !AddDeviceDialog::current() || !AddDeviceDialog::current()->isVisible(); });
-        reportStrip(QStringLiteral("closed"));
+        tiventest::waitUntil([] { return !AddDeviceDialog::current() && !QApplication::activeModalWidget(); });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("offline"));
+        savePicture(m_window, QStringLiteral("offline-centre.png"));
+
+        // The close button of the active hand-made device.
+        if (DeviceDetailListWidgetItem* entry = entryOf(QStringLiteral("192.168.0.20")))
+            clickDrawn(entry->closeButton());
+        tiventest::waitUntil([] { return Model::DeviceList::instance()->getDevices().size() == 1; });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("removeActive"));
+        savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // A click on the row's check box, where the table draws it.
+    void untick(OnlineDeviceFrame* frame, int row)
+    {
+        QTableView* table = frame->tableView();
+        const QRect cell = table->visualRect(frame->tableModel()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
 
     QWidget* m_window = nullptr;
