@@ -1,11 +1,11 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and emulated devices
 // holding the demo device, on Configuration > Device (the page driver, its step lists):
-// - the property page's name, network and sync mode, each changed once as a user does: the
-//   device gets one record for each with only the changed keys, and the page shows what
-//   the device then holds; a device that refuses every change of the device holds nothing
+// - the overview's name, and the property page's name, network and sync mode, each
+//   changed once as a user does: the device gets one record for each with only the
+//   changed keys, and the page shows what the device then holds; a device that refuses every change of the device holds nothing
 //   new, the page shows what it still holds and the user is told once per change;
-// - a device that stops giving verdicts: the sync mode's record is sent once, the page
-//   shows what the device last confirmed;
+// - a device that stops giving verdicts: each name and the sync mode are sent once, the
+//   page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
@@ -109,11 +109,13 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
     const PageRun run = runPage("edits", "edits", {});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    // The name once; the focus leaving the field sends nothing more. A loopback address is
+    // Each name once, from the overview and from the property page; the focus leaving the
+    // field sends nothing more. A loopback address is
     // refused before anything is sent: the address field shows the device's again, the
     // mask and gateway keep what was typed. Genlock on once, with the page and the model
     // showing it.
     const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} accepted)", "overview=Hall/Hall focus=0 told="},
         {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} accepted)",
          "name=Lobby/Lobby network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
         {"network", "",
@@ -123,7 +125,7 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
          "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=1/1 held=1/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"})
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     for (const char* picture : {"property.png", "centre.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
@@ -134,9 +136,11 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
     const PageRun run = runPage("refused", "refused", {"--refuse", "Update:Model::Device"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    // Each change once, refused: the page shows the device's name and sync mode again and
-    // the status bar tells why.
+    // Each change once, refused: the overview and the property page show the device's
+    // name and sync mode again (so the focus leaving the field sends nothing more) and the
+    // status bar tells why.
     const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} refused)", "overview=System1/System1 focus=0 told="},
         {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} refused)",
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
         {"network", "",
@@ -146,7 +150,7 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"})
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
     // Restart, shut-down and factory reset: each order once, refused; the question, then
     // the failure told; no wait for a device that never went away, and no restart after
@@ -171,13 +175,14 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
     // Each record once, without a verdict: the page shows the name and the sync mode the
     // device last confirmed, and the status bar tells.
     const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} unanswered)", "overview=System1/System1 focus=0 told="},
         {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} unanswered)",
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
         {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} unanswered)",
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"})
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
 }
 

@@ -2,7 +2,8 @@
 // output folder it adds the devices the server lists through the page's "+" and waits for
 // the window to make the active one ready; then it runs the step list that
 // TIVEN_DEVICEPAGE_STEPS names:
-// - "edits": in the property pop-up (Ctrl+Q) the name, the network address (mask and
+// - "edits": the overview's name typed and confirmed with Return; in the property pop-up
+//   (Ctrl+Q) the name, the network address (mask and
 //   gateway) and the sync mode (genlock on) changed as a user does, each confirmed with
 //   its Apply button or Return;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
@@ -77,14 +78,16 @@ private:
         reportRecords(QStringLiteral("ready"));
         reportStrip(QStringLiteral("ready"));
         const QString steps = qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS");
-        if (steps == QLatin1String("strip"))
+        if (steps == QLatin1String("strip")) {
             stripSteps();
-        else if (steps == QLatin1String("mute"))
+        } else if (steps == QLatin1String("mute")) {
+            overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this](DeviceSupplement* page) {
                 rename(page, QStringLiteral("Lobby"));
                 syncOn(page, QStringLiteral("sync"));
             });
-        else
+        } else {
+            overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this, steps](DeviceSupplement* page) {
                 rename(page, QStringLiteral("Lobby"));
                 network(page, QStringLiteral("255.255.0.0"), QStringLiteral("127.0.0.254"));
@@ -98,6 +101,7 @@ private:
                     power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
                 }
             });
+        }
         savePicture(window, QStringLiteral("centre.png"));
         finish(window);
     }
@@ -191,6 +195,24 @@ private:
                               .arg(int(device->getGenlockEnabled()))
                               .arg(int(device->getGenLockValue())));
         reportStatus(step);
+    }
+
+    // The overview's name field: the new name typed and confirmed with Return, then the
+    // focus goes to the panel; "overview: overview=<field>/<model> told=".
+    void overviewRename(const QString& name)
+    {
+        Korvo::Widgets::FixedBitLineEditEx* field = page()->nameEdit();
+        QApplication::setActiveWindow(m_window);
+        typeInto(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (auto* panel = page()->findChild<QGraphicsView*>())
+            panel->setFocus(Qt::MouseFocusReason);
+        tiventest::waitUntil([] { return false; }, 300);
+        const auto device = Model::object_brige::instance()->activeDevice();
+        reportShown(QStringLiteral("overview"), QStringLiteral("overview=%1/%2 focus=%3")
+                                                    .arg(field->text(), device ? device->getName() : QStringLiteral("-"))
+                                                    .arg(int(field->hasFocus())));
+        reportStatus(QStringLiteral("overview"));
     }
 
     // A click into the field, its text selected, the new text typed.
