@@ -2,8 +2,9 @@
 // holding the demo device, on Configuration > Device (the page driver, its step lists):
 // - the overview's name, and the property page's name, network and sync mode, each
 //   changed once as a user does: the device gets one record for each with only the
-//   changed keys, and the page shows what the device then holds; a device that refuses every change of the device holds nothing
-//   new, the page shows what it still holds and the user is told once per change;
+//   changed keys, and the page shows what the device then holds; a device that refuses
+//   every change of the device holds nothing new, the page shows what it still holds and
+//   the user is told once per change, restart, shut-down and factory reset included;
 // - a device that stops giving verdicts: each name and the sync mode are sent once, the
 //   page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
@@ -110,10 +111,9 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     // Each name once, from the overview and from the property page; the focus leaving the
-    // field sends nothing more. A loopback address is
-    // refused before anything is sent: the address field shows the device's again, the
-    // mask and gateway keep what was typed. Genlock on once, with the page and the model
-    // showing it.
+    // field sends nothing more. A loopback address is refused before anything is sent: the
+    // address field shows the device's again, the mask and gateway keep what was typed.
+    // Genlock on once, with the page and the model showing it.
     const Step steps[] = {
         {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} accepted)", "overview=Hall/Hall focus=0 told="},
         {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} accepted)",

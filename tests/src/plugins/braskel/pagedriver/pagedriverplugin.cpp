@@ -3,17 +3,16 @@
 // the window to make the active one ready; then it runs the step list that
 // TIVEN_DEVICEPAGE_STEPS names:
 // - "edits": the overview's name typed and confirmed with Return; in the property pop-up
-//   (Ctrl+Q) the name, the network address (mask and
-//   gateway) and the sync mode (genlock on) changed as a user does, each confirmed with
-//   its Apply button or Return;
+//   (Ctrl+Q) the name, the network address (mask and gateway) and the sync mode (genlock
+//   on) changed as a user does, each confirmed with its Apply button or Return;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
 //   defined on the offline form is added alone, and then removed while it is active;
 // - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
 //   question answered Yes;
-// - "mute": the name and the sync mode changed once each for a device that gives no
-//   verdicts any more.
+// - "mute": the overview's name, the page's name and the sync mode changed once each for
+//   a device that gives no verdicts any more.
 // After each step it reports the records each device holds (reportRecords), then
 // "<step>: <what the page and the model show> told=<boxes>", and the status bar's text;
 // pictures of the page and the pop-up go to the folder.
