@@ -12,7 +12,10 @@
 //   button removes that one from the model and the strip; the list shows it again, not
 //   added; a device defined on the offline form is added alone and then removed while
 //   active, which leaves the other device active. Only the switch reaches a device: the
-//   device made active lights its selected screen's key.
+//   device made active lights its selected screen's key;
+// - a device of the shipped catalogue: its switchable card clicked on the panel, a
+//   capacity chosen in the selector over it, then the previous one: each switch sends the
+//   whole card once and remakes its inputs once.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/braskel/devicepage/.
 #include "emulateddemoinstall.h"
@@ -65,6 +68,41 @@ PageRun runPage(const char* folder, const char* steps, const QStringList& extra,
     run.report = window.report;
     run.state = emu::snapshot(demo.emulator.processId(), demo.stateFile());
     demo.stopEmulator();
+    EXPECT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
+                                                << window.err.right(3000).toStdString();
+    return run;
+}
+
+// The same with one emulated device of the shipped catalogue's model 0x7502 holding the
+// catalogue's switchable input card in slot 0, and nothing stored.
+PageRun runShipped(const char* folder, const char* steps, const QStringList& extra)
+{
+    PageRun run;
+    run.skip = testhelpers::enterPrivateNetwork();
+    if (!run.skip.isEmpty())
+        return run;
+    tiventest::TivenInstall install;
+    EXPECT_TRUE(install.isReady());
+    const QString stateFile = install.path(QStringLiteral("tmp/devices.json"));
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   QStringList{"--count", "1", "--first-host", "2", "--model", "7502", "--cards", "0:1002,1:2001,2:2101",
+                               "--state-file", stateFile}
+                       + extra);
+    EXPECT_TRUE(emulator.waitForStarted(10000));
+    run.out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/%1").arg(QLatin1String(folder)));
+    QDir(run.out).removeRecursively();
+    QDir().mkpath(run.out);
+    QProcessEnvironment env = install.environment();
+    emu::nameEmulator(env, emulator.processId(), stateFile);
+    env.insert("TIVEN_DEVICEPAGE_DRIVE", run.out);
+    env.insert("TIVEN_DEVICEPAGE_STEPS", steps);
+    const tiventest::TivenRun window = install.run(QStringLiteral(PAGEDRIVER_FOLDER), run.out, env);
+    run.report = window.report;
+    run.state = emu::snapshot(emulator.processId(), stateFile);
+    emulator.kill();
+    emulator.waitForFinished(5000);
     EXPECT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
                                                 << window.err.right(3000).toStdString();
     return run;
@@ -253,5 +291,47 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         EXPECT_EQ(sentAt(run, step.ip, step.step), step.sent) << step.ip << " " << step.step;
     for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
                                 "remove-active.png"})
+        EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
+{
+    const PageRun run = runShipped("switch", "switch", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    // The card in 4 x 1080p: four HDMI inputs. "2x 4K" sends the whole card once (two
+    // HDMI 2.0 connectors in mode 2, two disabled), frees the four inputs and makes the two
+    // new ones, each bound to its key once.
+    EXPECT_EQ(shownAt(run, "before"), "slot=0|3,3,3,3 told=") << report;
+    EXPECT_TRUE(run.report.contains("switch-offered=4x 1080p*,2x 4K")) << report;
+    const std::string inputs = R"( | Remove Model::Input 0 {} {} accepted | Remove Model::Input 1 {} {} accepted | )"
+                               R"(Remove Model::Input 2 {} {} accepted | Remove Model::Input 3 {} {} accepted | )";
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
+              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} accepted)"
+                  + inputs
+                  + R"(Create Model::Input 0 {} {} accepted | Update Model::Input 0 {24} {"24":{"fields":[0,41],"type":"pair"}} accepted | )"
+                    R"(Create Model::Input 1 {} {} accepted | Update Model::Input 1 {24} {"24":{"fields":[0,42],"type":"pair"}} accepted)");
+    EXPECT_EQ(shownAt(run, "switch"), "slot=2|5,5,3,3 told=");
+    // Opened again, the selector marks the card's new mode, and the old one switches the
+    // card back once: the two inputs freed, four HDMI inputs made, each bound once.
+    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p,2x 4K*")) << report;
+    std::string back = R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,3,0,0],"type":"SwitchInfo"},)"
+                       R"({"fields":[0,0,1,3,0,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,0,0],"type":"SwitchInfo"},)"
+                       R"({"fields":[0,0,3,3,0,0],"type":"SwitchInfo"}]} accepted)"
+                       R"( | Remove Model::Input 0 {} {} accepted | Remove Model::Input 1 {} {} accepted)";
+    for (int input = 0; input < 4; ++input)
+        back += QStringLiteral(" | Create Model::Input %1 {} {} accepted | Update Model::Input %1 {24} "
+                               "{\"24\":{\"fields\":[0,%2],\"type\":\"pair\"}} accepted")
+                    .arg(input)
+                    .arg(41 + input)
+                    .toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), back);
+    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
+    for (const char* step : {"switch", "back"})
+        EXPECT_EQ(statusAt(run, step), "Device sync") << step;
+    for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
 }

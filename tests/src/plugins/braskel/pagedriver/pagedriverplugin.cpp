@@ -11,6 +11,9 @@
 //   defined on the offline form is added alone, and then removed while it is active;
 // - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
 //   question answered Yes;
+// - "switch" (a device of the shipped catalogue): its switchable card clicked in the
+//   panel, the capacity "2x 4K" clicked in the selector that opens over it; then again,
+//   back to "4x 1080p";
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
 //   a device that gives no verdicts any more.
 // After each step it reports the records each device holds (reportRecords), then
@@ -18,11 +21,13 @@
 // pictures of the page and the pop-up go to the folder.
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
+#include "braskelcenterwidget_p.h"
 #include "braskelplugin.h"
 #include "devicelistwidget.h"
 #include "devicesupplement.h"
 #include "offlinedeviceframe.h"
 #include "onlinedeviceframe.h"
+#include "typeselectedwidget.h"
 
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -30,10 +35,14 @@
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/adaptbutton.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <model/connector.h>
 #include <model/device.h>
+#include <model/slot.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/devicepaneldrawhelper.h>
+#include <quisp/devicepanelgraphicsitem.h>
 #include <zelkwidgets/iplineedit.h>
 
 #include <QApplication>
@@ -42,7 +51,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGraphicsItem>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -57,7 +68,12 @@ class PageDriverPlugin : public tiventest::DriverPlugin
 public:
     PageDriverPlugin()
         : DriverPlugin(tiventest::answering("TIVEN_DEVICEPAGE_DRIVE", tiventest::BoxLine::Text, {QMessageBox::Yes},
-                                            &Model::testing::installDemoCatalogues)
+                                            [] {
+                                                // The sub-card switch works on the shipped
+                                                // catalogue's switchable card.
+                                                if (qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS") != "switch")
+                                                    Model::testing::installDemoCatalogues();
+                                            })
                            .whenDeviceListed(40000))
     {
     }
@@ -79,6 +95,8 @@ private:
         const QString steps = qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS");
         if (steps == QLatin1String("strip")) {
             stripSteps();
+        } else if (steps == QLatin1String("switch")) {
+            switchSteps();
         } else if (steps == QLatin1String("mute")) {
             overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this](DeviceSupplement* page) {
@@ -387,6 +405,71 @@ private:
         tiventest::waitUntil([] { return false; }, 300);
         reportStrip(QStringLiteral("removeActive"));
         savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // "<step>: slot=<capacity mode>|<connector types> told=" for the card in `slotPos`.
+    void reportSlot(const QString& step, int slotPos)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto slot = device ? device->getSlot(uchar(slotPos)) : nullptr;
+        QStringList types;
+        for (const auto& connector : slot ? slot->getConnectors() : QList<std::shared_ptr<Model::Connector>>())
+            types << QString::number(int(connector->getType()));
+        reportShown(step, QStringLiteral("slot=%1|%2")
+                              .arg(slot ? int(slot->getSlotCapacityEnum()) : -1)
+                              .arg(types.join(QLatin1Char(','))));
+        reportStatus(step);
+    }
+
+    // The switchable card in slot 0: a click on it in the panel opens the type selector
+    // over it; a click on the capacity tab "2x 4K" switches it.
+    void switchSteps()
+    {
+        constexpr int kSlot = 0;
+        reportSlot(QStringLiteral("before"), kSlot);
+        Quisp::DevicePanelGraphicsScene* scene = page()->panelScene();
+        QGraphicsView* view = page()->findChild<QGraphicsView*>();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto cardRect = Quisp::DevicePanelDrawHelper::getInstance()->findSubcardBoundingRectCallback(
+            device->getModelID());
+        QGraphicsItem* panel = scene->panelItem();
+        if (!view || !cardRect || !panel) {
+            report(QStringLiteral("noCard"));
+            return;
+        }
+        // Where the panel draws the card, in the scene.
+        const QRectF drawn =
+            panel->mapRectToScene(cardRect(panel->boundingRect(), scene->getPanelItemTypes(), quint32(kSlot)));
+        chooseCapacity(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("switch"));
+        savePicture(m_window, QStringLiteral("switched.png"));
+        // The selector opened again shows the card's new mode; the old one switches back.
+        chooseCapacity(view, drawn, QStringLiteral("4x 1080p"), QStringLiteral("back"));
+    }
+
+    // A click on the card drawn at `drawn` opens the selector; "<step>-offered=<tabs, the
+    // current one starred>", a click on the tab `capacity`, then the card's state.
+    void chooseCapacity(QGraphicsView* view, const QRectF& drawn, const QString& capacity, const QString& step)
+    {
+        tiventest::clickAt(view->viewport(), view->mapFromScene(QPointF(drawn.left() + 20, drawn.center().y())));
+        TypeSelectedWidget* selector = page()->d_func()->typeSelector;
+        if (!selector || !tiventest::waitUntil([selector] { return selector->isVisible(); }, 5000)) {
+            report(QStringLiteral("noSelector"));
+            return;
+        }
+        QTabBar* tabs = selector->capacityTabBar();
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->tabText(i) + (i == tabs->currentIndex() ? "*" : "");
+        report(QStringLiteral("%1-offered=%2").arg(step, names.join(QLatin1Char(','))));
+        savePicture(m_window, step + QStringLiteral("-selector.png"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == capacity)
+                tiventest::clickTab(tabs, i);
+        if (selector->isVisible())
+            selector->close(); // the tab was the current one: nothing chosen
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget(); });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportSlot(step, 0);
     }
 
     // A click on the row's check box, where the table draws it.
