@@ -15,7 +15,8 @@
 //   device made active lights its selected screen's key;
 // - a device of the shipped catalogue: its switchable card clicked on the panel, a
 //   capacity chosen in the selector over it, then the previous one: each switch sends the
-//   whole card once and remakes its inputs once.
+//   whole card once and remakes its inputs once; one the device refuses leaves the card
+//   as it was.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/braskel/devicepage/.
 #include "emulateddemoinstall.h"
@@ -334,4 +335,22 @@ TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+TEST(DevicePageWindow, aCardSwitchTheDeviceRefusesLeavesTheCardAsItIs)
+{
+    const PageRun run = runShipped("switch-refused", "switch", {"--refuse", "Update:Model::Slot"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // The card once, refused: its inputs stay, the selector still marks 1080p (so the
+    // second choice, the current mode, sends nothing), and the status bar tells.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
+              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} refused)");
+    EXPECT_EQ(shownAt(run, "switch"), "slot=0|3,3,3,3 told=");
+    EXPECT_EQ(statusAt(run, "switch"), "Change on the device, failure reason: Refused 9000");
+    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), "");
+    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
 }
