@@ -461,7 +461,8 @@ private:
         for (int i = 0; i < tabs->count(); ++i)
             names << tabs->tabText(i) + (i == tabs->currentIndex() ? "*" : "");
         report(QStringLiteral("%1-offered=%2").arg(step, names.join(QLatin1Char(','))));
-        savePicture(m_window, step + QStringLiteral("-selector.png"));
+        savePicture(m_window, step + QStringLiteral("-panel.png"));
+        savePicture(selector, step + QStringLiteral("-selector.png"));
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabText(i) == capacity)
                 tiventest::clickTab(tabs, i);
