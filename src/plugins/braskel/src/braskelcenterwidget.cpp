@@ -472,7 +472,10 @@ void BraskelCenterWidgetPrivate::slotDeviceNameEditingFinished()
     }
     Tarvik::DeviceParameters map;
     map[Model::Device::ParameterType(3)] = txtDeviceName->text();
-    Tarvik::DeviceControler(device).updateDeviceInfo(map);
+    // A name the device did not take is not left in the field: the focus-out that
+    // follows Return would send it once more.
+    if (!Tarvik::DeviceControler(device).updateDeviceInfo(map))
+        txtDeviceName->setText(device->getName());
 }
 
 void BraskelCenterWidgetPrivate::slotDeviceCountChanged()

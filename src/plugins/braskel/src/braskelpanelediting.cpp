@@ -343,6 +343,10 @@ void BraskelCenterWidgetPrivate::slotConnectorSelectionChanged(int capacityMode,
     Tarvik::SlotParameters map;
     map[Model::Slot::SwitchInfos] = infos;
     if (Tarvik::SlotControler(slot).updateObject(map)) {
+        // The slot remembers the mode and group it now runs, so that the selector opened
+        // again marks them and the previous mode can be chosen to switch back.
+        slot->setSlotCapacityEnum(quint8(capacityMode));
+        slot->setCurrentConnectorGroup(ownGroup, quint8(connectorGroup));
         // The card keeps its kind, so an output card keeps its VPUs; another card frees
         // them once.
         bool released = false;

@@ -731,6 +731,10 @@ void DeviceSupplement::slot_syncApply()
             toolbutton_input->setText(input.data()->getName());
             toolbutton_input->setProperty("input", int(device->getSyncInputID()));
         }
+    } else {
+        // A sync mode the device did not take is not left on the page: it shows the one
+        // the device holds.
+        updateSyncInfo();
     }
     listenTo(device, true);
 }

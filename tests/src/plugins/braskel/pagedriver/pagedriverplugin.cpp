@@ -1,0 +1,487 @@
+// Test plug-in for the real window's device page. With TIVEN_DEVICEPAGE_DRIVE set to an
+// output folder it adds the devices the server lists through the page's "+" and waits for
+// the window to make the active one ready; then it runs the step list that
+// TIVEN_DEVICEPAGE_STEPS names:
+// - "edits": the overview's name typed and confirmed with Return; in the property pop-up
+//   (Ctrl+Q) the name, the network address (mask and gateway) and the sync mode (genlock
+//   on) changed as a user does, each confirmed with its Apply button or Return;
+// - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
+//   a click on the other device's entry makes it active; its close button removes it
+//   (the question answered Yes); "+" and Refresh list it again, not added; a device
+//   defined on the offline form is added alone, and then removed while it is active;
+// - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
+//   question answered Yes;
+// - "switch" (a device of the shipped catalogue): its switchable card clicked in the
+//   panel, the capacity "2x 4K" clicked in the selector that opens over it; then again,
+//   back to "4x 1080p";
+// - "mute": the overview's name, the page's name and the sync mode changed once each for
+//   a device that gives no verdicts any more.
+// After each step it reports the records each device holds (reportRecords), then
+// "<step>: <what the page and the model show> told=<boxes>", and the status bar's text;
+// pictures of the page and the pop-up go to the folder.
+#include "adddevicedialog.h"
+#include "braskelcenterwidget.h"
+#include "braskelcenterwidget_p.h"
+#include "braskelplugin.h"
+#include "devicelistwidget.h"
+#include "devicesupplement.h"
+#include "offlinedeviceframe.h"
+#include "onlinedeviceframe.h"
+#include "typeselectedwidget.h"
+
+#include <demodevice.h>
+#include <driverplugin.h>
+
+#include <coreplugin/propertypopupplaceholder.h>
+#include <korvowidgets/adaptbutton.h>
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <model/connector.h>
+#include <model/device.h>
+#include <model/slot.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/devicepaneldrawhelper.h>
+#include <quisp/devicepanelgraphicsitem.h>
+#include <zelkwidgets/iplineedit.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGraphicsItem>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Braskel::Internal;
+
+class PageDriverPlugin : public tiventest::DriverPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "pagedriver.json")
+public:
+    PageDriverPlugin()
+        : DriverPlugin(tiventest::answering("TIVEN_DEVICEPAGE_DRIVE", tiventest::BoxLine::Text, {QMessageBox::Yes},
+                                            [] {
+                                                // The sub-card switch works on the shipped
+                                                // catalogue's switchable card.
+                                                if (qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS") != "switch")
+                                                    Model::testing::installDemoCatalogues();
+                                            })
+                           .whenDeviceListed(40000))
+    {
+    }
+
+private:
+    void drive(QWidget* window) override
+    {
+        m_window = window;
+        window->resize(1280, 800);
+        const auto device = reportActiveDevice();
+        waitUntilReady(device);
+        if (!device || !tiventest::openMode(window, "Configuration", "Braskel") || !page()) {
+            report(QStringLiteral("noPage"));
+            finish(window);
+            return;
+        }
+        reportRecords(QStringLiteral("ready"));
+        reportStrip(QStringLiteral("ready"));
+        const QString steps = qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS");
+        if (steps == QLatin1String("strip")) {
+            stripSteps();
+        } else if (steps == QLatin1String("switch")) {
+            switchSteps();
+        } else if (steps == QLatin1String("mute")) {
+            overviewRename(QStringLiteral("Hall"));
+            inPropertyPage([this](DeviceSupplement* page) {
+                rename(page, QStringLiteral("Lobby"));
+                syncOn(page, QStringLiteral("sync"));
+            });
+        } else {
+            overviewRename(QStringLiteral("Hall"));
+            inPropertyPage([this, steps](DeviceSupplement* page) {
+                rename(page, QStringLiteral("Lobby"));
+                network(page, QStringLiteral("255.255.0.0"), QStringLiteral("127.0.0.254"));
+                syncOn(page, QStringLiteral("sync"));
+                savePicture(page->window(), QStringLiteral("property.png"));
+                // A device that takes them would go away for minutes: only one that
+                // refuses them is restarted, shut down and reset.
+                if (steps == QLatin1String("refused")) {
+                    power(page, page->pushButton_restart, QStringLiteral("restart"));
+                    power(page, page->pushButton_shutDown, QStringLiteral("shutdown"));
+                    power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
+                }
+            });
+        }
+        savePicture(window, QStringLiteral("centre.png"));
+        finish(window);
+    }
+
+    BraskelCenterWidget* page() const
+    {
+        Braskel::BraskelPlugin* plugin = Braskel::BraskelPlugin::instance();
+        return plugin ? plugin->centerPage() : nullptr;
+    }
+
+    QList<DeviceDetailListWidgetItem*> entries() const
+    {
+        QList<DeviceDetailListWidgetItem*> out;
+        for (QAbstractButton* button : page()->deviceStrip()->getContentButtons())
+            if (auto* entry = qobject_cast<DeviceDetailListWidgetItem*>(button); entry && entry->isVisible())
+                out << entry;
+        return out;
+    }
+
+    DeviceDetailListWidgetItem* entryOf(const QString& ip) const
+    {
+        for (DeviceDetailListWidgetItem* entry : entries())
+            if (const auto device = entry->device().lock(); device && device->getIPAddress() == ip)
+                return entry;
+        return nullptr;
+    }
+
+    // "<step>: strip=<entry addresses, the checked one starred> active=<address>
+    // overview=<name>/<address> panel=<address of the device the panel draws>
+    // devices=<model's devices> told=<boxes>".
+    void reportStrip(const QString& step)
+    {
+        QStringList strip;
+        for (DeviceDetailListWidgetItem* entry : entries()) {
+            const auto device = entry->device().lock();
+            strip << (device ? device->getIPAddress() : QStringLiteral("-")) + (entry->isChecked() ? "*" : "");
+        }
+        QStringList devices;
+        for (const auto& device : Model::DeviceList::instance()->getDevices())
+            devices << device->getIPAddress();
+        const auto active = Model::object_brige::instance()->activeDevice();
+        const auto drawn = page()->panelScene()->getDevice().lock();
+        reportShown(step, QStringLiteral("strip=%1 active=%2 overview=%3/%4 panel=%5 devices=%6")
+                              .arg(strip.join(QLatin1Char(',')), active ? active->getIPAddress() : QStringLiteral("-"),
+                                   page()->nameEdit()->text(), page()->ipValue()->text(),
+                                   drawn ? drawn->getIPAddress() : QStringLiteral("-"), devices.join(QLatin1Char(','))));
+        reportStatus(step);
+    }
+
+    void reportStatus(const QString& step)
+    {
+        QStatusBar* bar = m_window->findChild<QStatusBar*>();
+        report(QStringLiteral("%1: status=%2").arg(step, bar ? bar->currentMessage() : QStringLiteral("-")));
+    }
+
+    // Opens the active device's property page with Ctrl+Q, runs `steps` on it while the
+    // pop-up runs modally, and closes it.
+    void inPropertyPage(const std::function<void(DeviceSupplement*)>& steps)
+    {
+        const auto shown = [] {
+            Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            return popup && popup->isVisible() && popup->findChild<DeviceSupplement*>()
+                   && QApplication::activeModalWidget() == popup;
+        };
+        const bool ran = lookWhileOpen(
+            shown,
+            [&] {
+                Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                QApplication::setActiveWindow(popup);
+                steps(popup->findChild<DeviceSupplement*>());
+                popup->close();
+            },
+            [this] { tiventest::pressShortcut(m_window, "Korvo.PropertyPopup"); });
+        if (!ran)
+            report(QStringLiteral("noPropertyPage"));
+    }
+
+    // "<step>: name=<field>/<model> network=<ip>/<mask>/<gateway fields> model=<the
+    // same of the device> sync=<box>/<genlock chosen> held=<enabled>/<value> told=".
+    void reportPage(DeviceSupplement* page, const QString& step)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device)
+            return;
+        reportShown(step, QStringLiteral("name=%1/%2 network=%3/%4/%5 model=%6/%7/%8 sync=%9/%10 held=%11/%12")
+                              .arg(page->lineedit_name->text(), device->getName(), page->lineEdit_ip->text(),
+                                   page->lineEdit_mask->text(), page->lineEdit_gateway->text(), device->getIPAddress(),
+                                   device->getNetMask(), device->getGateWay())
+                              .arg(int(page->checkBox_genlock->isChecked()))
+                              .arg(int(page->radioButton_genlock->isChecked()))
+                              .arg(int(device->getGenlockEnabled()))
+                              .arg(int(device->getGenLockValue())));
+        reportStatus(step);
+    }
+
+    // The overview's name field: the new name typed and confirmed with Return, then the
+    // focus goes to the panel; "overview: overview=<field>/<model> told=".
+    void overviewRename(const QString& name)
+    {
+        Korvo::Widgets::FixedBitLineEditEx* field = page()->nameEdit();
+        QApplication::setActiveWindow(m_window);
+        typeInto(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        if (auto* panel = page()->findChild<QGraphicsView*>())
+            panel->setFocus(Qt::MouseFocusReason);
+        tiventest::waitUntil([] { return false; }, 300);
+        const auto device = Model::object_brige::instance()->activeDevice();
+        reportShown(QStringLiteral("overview"), QStringLiteral("overview=%1/%2 focus=%3")
+                                                    .arg(field->text(), device ? device->getName() : QStringLiteral("-"))
+                                                    .arg(int(field->hasFocus())));
+        reportStatus(QStringLiteral("overview"));
+    }
+
+    // A click into the field, its text selected, the new text typed.
+    static void typeInto(QLineEdit* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    static void typeAddress(Zelk::Widgets::IPLineEdit* edit, const QString& address)
+    {
+        const QStringList octets = address.split(QLatin1Char('.'));
+        const QList<QLineEdit*> fields = edit->fields();
+        for (int i = 0; i < fields.size() && i < octets.size(); ++i)
+            typeInto(fields.at(i), octets.at(i));
+    }
+
+    // The name typed and confirmed with Return; then the focus leaves the field.
+    void rename(DeviceSupplement* page, const QString& name)
+    {
+        typeInto(page->lineedit_name, name);
+        QTest::keyClick(page->lineedit_name, Qt::Key_Return);
+        page->pushButton_applyInternet->setFocus(Qt::MouseFocusReason);
+        reportPage(page, QStringLiteral("rename"));
+    }
+
+    // A new mask and gateway typed and applied; the device keeps its address.
+    void network(DeviceSupplement* page, const QString& mask, const QString& gateway)
+    {
+        typeAddress(page->lineEdit_mask, mask);
+        typeAddress(page->lineEdit_gateway, gateway);
+        clickDrawn(page->pushButton_applyInternet);
+        reportPage(page, QStringLiteral("network"));
+    }
+
+    // "Enabled" ticked with Genlock chosen, then Apply.
+    void syncOn(DeviceSupplement* page, const QString& step)
+    {
+        if (!page->checkBox_genlock->isChecked())
+            QTest::mouseClick(page->checkBox_genlock, Qt::LeftButton, Qt::NoModifier,
+                              tiventest::indicatorOf(page->checkBox_genlock));
+        if (!page->radioButton_genlock->isChecked())
+            QTest::mouseClick(page->radioButton_genlock, Qt::LeftButton, Qt::NoModifier,
+                              tiventest::indicatorOf(page->radioButton_genlock));
+        clickDrawn(page->pushButton_applySync);
+        reportPage(page, step);
+    }
+
+    // Restart, Shut down or the reset's Apply clicked, the question answered Yes.
+    void power(DeviceSupplement* page, QAbstractButton* button, const QString& step)
+    {
+        if (!button->isVisible())
+            report(QStringLiteral("%1: hidden").arg(step));
+        else
+            clickDrawn(button);
+        reportPage(page, step);
+    }
+
+    // The add-device dialog opened with "+", Refresh pressed until it lists `rows` rows;
+    // "<step>: rows=<address|ticked|added|online,...>"; the dialog, or null.
+    AddDeviceDialog* openListed(const QString& step, int rows)
+    {
+        if (QAbstractButton* add = tiventest::shownDeviceAddButton(m_window))
+            tiventest::userClick(add);
+        AddDeviceDialog* dialog = nullptr;
+        if (!tiventest::waitUntil([&] {
+                dialog = AddDeviceDialog::current();
+                return dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            })) {
+            report(QStringLiteral("%1: noDialog").arg(step));
+            return nullptr;
+        }
+        QAbstractButton* refresh = dialog->onlineFrame()->findChild<QAbstractButton*>(QStringLiteral("RefreshButton"));
+        // The server may still be finding a device: Refresh again every two seconds.
+        QDeadlineTimer nextRefresh(0);
+        tiventest::waitUntil(
+            [&] {
+                if (dialog->onlineFrame()->tableModel()->rowCount() >= rows)
+                    return true;
+                if (nextRefresh.hasExpired()) {
+                    clickDrawn(refresh);
+                    nextRefresh.setRemainingTime(2000);
+                }
+                return false;
+            },
+            20000);
+        reportShown(step, QStringLiteral("rows=%1").arg(rowsOf(dialog)));
+        return dialog;
+    }
+
+    // The dialog's rows as "<address>|<ticked>|<added>|<online>", sorted, joined by ",".
+    static QString rowsOf(AddDeviceDialog* dialog)
+    {
+        QStringList listed;
+        for (const OnlineDeviceInfo& info : dialog->onlineFrame()->tableModel()->deviceInfos())
+            listed << QStringLiteral("%1|%2|%3|%4")
+                          .arg(info.deviceIPAddress())
+                          .arg(info.isChecked)
+                          .arg(info.isAdded)
+                          .arg(info.isOnline);
+        std::sort(listed.begin(), listed.end());
+        return listed.join(QLatin1Char(','));
+    }
+
+    void stripSteps()
+    {
+        // The second device: "+", Refresh, OK.
+        if (AddDeviceDialog* dialog = openListed(QStringLiteral("refresh"), 2)) {
+            savePicture(dialog, QStringLiteral("refresh.png"));
+            tiventest::userClick(dialog->okButton());
+        }
+        if (!tiventest::waitUntil([] { return !AddDeviceDialog::current() && !QApplication::activeModalWidget()
+                                              && Model::DeviceList::instance()->getDevices().size() == 2; },
+                                  30000))
+            report(QStringLiteral("notAdded"));
+        const auto added = Model::object_brige::instance()->activeDevice();
+        waitUntilReady(added);
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("added"));
+
+        // A click on the other device's entry.
+        const QString first = added && added->getIPAddress() == QLatin1String("127.0.0.2") ? "127.0.0.3" : "127.0.0.2";
+        if (DeviceDetailListWidgetItem* entry = entryOf(first))
+            clickDrawn(entry);
+        tiventest::waitUntil([&] {
+            const auto active = Model::object_brige::instance()->activeDevice();
+            return active && active->getIPAddress() == first;
+        });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("switch"));
+        savePicture(m_window, QStringLiteral("switch.png"));
+
+        // The close button of the device no longer active; the question answered Yes.
+        const QString other = first == QLatin1String("127.0.0.2") ? "127.0.0.3" : "127.0.0.2";
+        if (DeviceDetailListWidgetItem* entry = entryOf(other))
+            clickDrawn(entry->closeButton());
+        tiventest::waitUntil([] { return Model::DeviceList::instance()->getDevices().size() == 1; });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("remove"));
+        savePicture(m_window, QStringLiteral("remove.png"));
+
+        // The list again: the removed device is listed, not added. Then a device defined by
+        // hand on the form ("Add offline device", name, address, OK) becomes a ticked row;
+        // the removed device's row is unticked and OK adds the hand-made one alone.
+        if (AddDeviceDialog* dialog = openListed(QStringLiteral("relisted"), 2)) {
+            savePicture(dialog, QStringLiteral("relisted.png"));
+            clickDrawn(dialog->onlineFrame()->offlineButton());
+            if (tiventest::waitUntil([dialog] { return dialog->currentPage() == 1; })) {
+                OfflineDeviceFrame* form = dialog->offlineFrame();
+                typeInto(form->nameEdit(), QStringLiteral("Studio"));
+                typeAddress(form->ipEdit(), QStringLiteral("192.168.0.20"));
+                savePicture(dialog, QStringLiteral("offline.png"));
+                clickDrawn(dialog->okButton());
+            }
+            tiventest::waitUntil([dialog] { return dialog->currentPage() == 0; });
+            OnlineDeviceTableModel* rows = dialog->onlineFrame()->tableModel();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                if (rows->deviceInfos().at(row).deviceIPAddress() == other)
+                    untick(dialog->onlineFrame(), row);
+            reportShown(QStringLiteral("form"), QStringLiteral("rows=%1").arg(rowsOf(dialog)));
+            tiventest::userClick(dialog->okButton());
+        }
+        tiventest::waitUntil([] { return !AddDeviceDialog::current() && !QApplication::activeModalWidget(); });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("offline"));
+        savePicture(m_window, QStringLiteral("offline-centre.png"));
+
+        // The close button of the active hand-made device.
+        if (DeviceDetailListWidgetItem* entry = entryOf(QStringLiteral("192.168.0.20")))
+            clickDrawn(entry->closeButton());
+        tiventest::waitUntil([] { return Model::DeviceList::instance()->getDevices().size() == 1; });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("removeActive"));
+        savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // "<step>: slot=<capacity mode>|<connector types> told=" for the card in `slotPos`.
+    void reportSlot(const QString& step, int slotPos)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto slot = device ? device->getSlot(uchar(slotPos)) : nullptr;
+        QStringList types;
+        for (const auto& connector : slot ? slot->getConnectors() : QList<std::shared_ptr<Model::Connector>>())
+            types << QString::number(int(connector->getType()));
+        reportShown(step, QStringLiteral("slot=%1|%2")
+                              .arg(slot ? int(slot->getSlotCapacityEnum()) : -1)
+                              .arg(types.join(QLatin1Char(','))));
+        reportStatus(step);
+    }
+
+    // The switchable card in slot 0: a click on it in the panel opens the type selector
+    // over it; a click on the capacity tab "2x 4K" switches it.
+    void switchSteps()
+    {
+        constexpr int kSlot = 0;
+        reportSlot(QStringLiteral("before"), kSlot);
+        Quisp::DevicePanelGraphicsScene* scene = page()->panelScene();
+        QGraphicsView* view = page()->findChild<QGraphicsView*>();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto cardRect = Quisp::DevicePanelDrawHelper::getInstance()->findSubcardBoundingRectCallback(
+            device->getModelID());
+        QGraphicsItem* panel = scene->panelItem();
+        if (!view || !cardRect || !panel) {
+            report(QStringLiteral("noCard"));
+            return;
+        }
+        // Where the panel draws the card, in the scene.
+        const QRectF drawn =
+            panel->mapRectToScene(cardRect(panel->boundingRect(), scene->getPanelItemTypes(), quint32(kSlot)));
+        chooseCapacity(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("switch"));
+        savePicture(m_window, QStringLiteral("switched.png"));
+        // The selector opened again shows the card's new mode; the old one switches back.
+        chooseCapacity(view, drawn, QStringLiteral("4x 1080p"), QStringLiteral("back"));
+    }
+
+    // A click on the card drawn at `drawn` opens the selector; "<step>-offered=<tabs, the
+    // current one starred>", a click on the tab `capacity`, then the card's state.
+    void chooseCapacity(QGraphicsView* view, const QRectF& drawn, const QString& capacity, const QString& step)
+    {
+        tiventest::clickAt(view->viewport(), view->mapFromScene(QPointF(drawn.left() + 20, drawn.center().y())));
+        TypeSelectedWidget* selector = page()->d_func()->typeSelector;
+        if (!selector || !tiventest::waitUntil([selector] { return selector->isVisible(); }, 5000)) {
+            report(QStringLiteral("noSelector"));
+            return;
+        }
+        QTabBar* tabs = selector->capacityTabBar();
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->tabText(i) + (i == tabs->currentIndex() ? "*" : "");
+        report(QStringLiteral("%1-offered=%2").arg(step, names.join(QLatin1Char(','))));
+        savePicture(m_window, step + QStringLiteral("-panel.png"));
+        savePicture(selector, step + QStringLiteral("-selector.png"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == capacity)
+                tiventest::clickTab(tabs, i);
+        if (selector->isVisible())
+            selector->close(); // the tab was the current one: nothing chosen
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget(); });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportSlot(step, 0);
+    }
+
+    // A click on the row's check box, where the table draws it.
+    void untick(OnlineDeviceFrame* frame, int row)
+    {
+        QTableView* table = frame->tableView();
+        const QRect cell = table->visualRect(frame->tableModel()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    QWidget* m_window = nullptr;
+};
+
+#include "pagedriverplugin.moc"

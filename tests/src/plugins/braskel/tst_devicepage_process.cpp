@@ -1,0 +1,356 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and emulated devices
+// holding the demo device, on Configuration > Device (the page driver, its step lists):
+// - the overview's name, and the property page's name, network and sync mode, each
+//   changed once as a user does: the device gets one record for each with only the
+//   changed keys, and the page shows what the device then holds; a device that refuses
+//   every change of the device holds nothing new, the page shows what it still holds and
+//   the user is told once per change, restart, shut-down and factory reset included;
+// - a device that stops giving verdicts: each name and the sync mode are sent once, the
+//   page shows what the device last confirmed;
+// - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
+//   other entry makes that device active and the page draws it; its neighbour's close
+//   button removes that one from the model and the strip; the list shows it again, not
+//   added; a device defined on the offline form is added alone and then removed while
+//   active, which leaves the other device active. Only the switch reaches a device: the
+//   device made active lights its selected screen's key;
+// - a device of the shipped catalogue: its switchable card clicked on the panel, a
+//   capacity chosen in the selector over it, then the previous one: each switch sends the
+//   whole card once and remakes its inputs once; one the device refuses leaves the card
+//   as it was.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/braskel/devicepage/.
+#include "emulateddemoinstall.h"
+#include "testoutput.h"
+
+#include <demodevice.h>
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+// The records the window sends while it reads the demo device and makes it ready; the
+// muted device answers these and no later ones.
+constexpr int kStartupRecords = 42;
+
+struct PageRun
+{
+    QString skip;
+    QStringList report;
+    QJsonObject state; // what the emulated devices received
+    QString out;
+};
+
+// One run of the window with the driver's step list `steps`, its pictures and report in
+// <build>/test-output/braskel/devicepage/<folder>.
+PageRun runPage(const char* folder, const char* steps, const QStringList& extra, bool twoDevices = false)
+{
+    tiventest::EmulatedDemoInstall demo(extra);
+    PageRun run;
+    run.skip = demo.skip;
+    if (!run.skip.isEmpty())
+        return run;
+    EXPECT_TRUE(demo.isReady());
+    if (twoDevices)
+        demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.3"),
+                                       QJsonDocument(Model::testing::makeDemoDevice()->serailize()).toJson());
+    run.out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/%1").arg(QLatin1String(folder)));
+    QDir(run.out).removeRecursively();
+    QDir().mkpath(run.out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_DEVICEPAGE_DRIVE", run.out);
+    env.insert("TIVEN_DEVICEPAGE_STEPS", steps);
+    const tiventest::TivenRun window = demo.install.run(QStringLiteral(PAGEDRIVER_FOLDER), run.out, env);
+    run.report = window.report;
+    run.state = emu::snapshot(demo.emulator.processId(), demo.stateFile());
+    demo.stopEmulator();
+    EXPECT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
+                                                << window.err.right(3000).toStdString();
+    return run;
+}
+
+// The same with one emulated device of the shipped catalogue's model 0x7502 holding the
+// catalogue's switchable input card in slot 0, and nothing stored.
+PageRun runShipped(const char* folder, const char* steps, const QStringList& extra)
+{
+    PageRun run;
+    run.skip = testhelpers::enterPrivateNetwork();
+    if (!run.skip.isEmpty())
+        return run;
+    tiventest::TivenInstall install;
+    EXPECT_TRUE(install.isReady());
+    const QString stateFile = install.path(QStringLiteral("tmp/devices.json"));
+    QProcess emulator;
+    emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
+                   QStringList{"--count", "1", "--first-host", "2", "--model", "7502", "--cards", "0:1002,1:2001,2:2101",
+                               "--state-file", stateFile}
+                       + extra);
+    EXPECT_TRUE(emulator.waitForStarted(10000));
+    run.out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/%1").arg(QLatin1String(folder)));
+    QDir(run.out).removeRecursively();
+    QDir().mkpath(run.out);
+    QProcessEnvironment env = install.environment();
+    emu::nameEmulator(env, emulator.processId(), stateFile);
+    env.insert("TIVEN_DEVICEPAGE_DRIVE", run.out);
+    env.insert("TIVEN_DEVICEPAGE_STEPS", steps);
+    const tiventest::TivenRun window = install.run(QStringLiteral(PAGEDRIVER_FOLDER), run.out, env);
+    run.report = window.report;
+    run.state = emu::snapshot(emulator.processId(), stateFile);
+    emulator.kill();
+    emulator.waitForFinished(5000);
+    EXPECT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
+                                                << window.err.right(3000).toStdString();
+    return run;
+}
+
+std::string sentAt(const PageRun& run, const char* ip, const char* step)
+{
+    return emu::changesWithVerdicts(emu::actionsAt(run.state, run.report, QLatin1String(ip)), step);
+}
+
+std::string shownAt(const PageRun& run, const char* step) { return emu::reportedAt(run.report, step); }
+
+// The status bar's text after the step ("<step>: status=<text>"); "missing" without one.
+std::string statusAt(const PageRun& run, const char* step)
+{
+    const QString prefix = QStringLiteral("%1: status=").arg(QLatin1String(step));
+    for (const QString& line : run.report)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).toStdString();
+    return "missing";
+}
+
+struct Step
+{
+    const char* name;
+    std::string sent;
+    std::string shown;
+};
+
+void expectSteps(const PageRun& run, const Step* begin, const Step* end)
+{
+    for (const Step* step = begin; step != end; ++step) {
+        EXPECT_EQ(sentAt(run, "127.0.0.2", step->name), step->sent) << step->name << "\n"
+                                                                    << run.report.join('|').toStdString();
+        EXPECT_EQ(shownAt(run, step->name), step->shown) << step->name;
+    }
+}
+
+} // namespace
+
+TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
+{
+    const PageRun run = runPage("edits", "edits", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // Each name once, from the overview and from the property page; the focus leaving the
+    // field sends nothing more. A loopback address is refused before anything is sent: the
+    // address field shows the device's again, the mask and gateway keep what was typed.
+    // Genlock on once, with the page and the model showing it.
+    const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} accepted)", "overview=Hall/Hall focus=0 told="},
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} accepted)",
+         "name=Lobby/Lobby network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        {"network", "",
+         "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Device IP address is invalid!"},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} accepted)",
+         "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=1/1 held=1/0 told="},
+    };
+    expectSteps(run, std::begin(steps), std::end(steps));
+    for (const char* step : {"overview", "rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Device sync") << step;
+    for (const char* picture : {"property.png", "centre.png"})
+        EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
+{
+    const PageRun run = runPage("refused", "refused", {"--refuse", "Update:Model::Device"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // Each change once, refused: the overview and the property page show the device's
+    // name and sync mode again (so the focus leaving the field sends nothing more) and the
+    // status bar tells why.
+    const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} refused)", "overview=System1/System1 focus=0 told="},
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} refused)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        {"network", "",
+         "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Device IP address is invalid!"},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} refused)",
+         "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 told="},
+    };
+    expectSteps(run, std::begin(steps), std::end(steps));
+    for (const char* step : {"overview", "rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
+    // Restart, shut-down and factory reset: each order once, refused; the question, then
+    // the failure told; no wait for a device that never went away, and no restart after
+    // the refused reset.
+    const std::string page = "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told=";
+    const Step power[] = {
+        {"restart", R"(Update Model::Device 0 {16} {"16":0} refused)",
+         page + "Are you sure to restart?;Fail to send the command to the device!"},
+        {"shutdown", R"(Update Model::Device 0 {16} {"16":1} refused)",
+         page + "Are you sure to shutdown?;Fail to send the command to the device!"},
+        {"reset", R"(Update Model::Device 0 {10} {"10":0} refused)",
+         page + "Are you sure to reset (Save IP)?;Fail to send the command to the device!"},
+    };
+    expectSteps(run, std::begin(power), std::end(power));
+}
+
+TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirmed)
+{
+    const PageRun run = runPage("mute", "mute", {"--mute-after", QString::number(kStartupRecords)});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // Each record once, without a verdict: the page shows the name and the sync mode the
+    // device last confirmed, and the status bar tells.
+    const Step steps[] = {
+        {"overview", R"(Update Model::Device 0 {3} {"3":"Hall"} unanswered)", "overview=System1/System1 focus=0 told="},
+        {"rename", R"(Update Model::Device 0 {3} {"3":"Lobby"} unanswered)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} unanswered)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+    };
+    expectSteps(run, std::begin(steps), std::end(steps));
+    for (const char* step : {"overview", "rename", "sync"})
+        EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
+}
+
+TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
+{
+    const PageRun run = runPage("strip", "strip", {"--count", "2"}, true);
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // Both devices were added through "+" at the start, 127.0.0.3 last and active; Refresh
+    // lists both, added, and OK adds nothing more.
+    const struct
+    {
+        const char* step;
+        std::string shown;
+    } shown[] = {
+        {"ready", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
+                  "devices=127.0.0.2,127.0.0.3 told="},
+        {"refresh", "rows=127.0.0.2|1|1|1,127.0.0.3|1|1|1 told="},
+        {"added", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
+                  "devices=127.0.0.2,127.0.0.3 told="},
+        // The click on the other entry: that device is active, the overview and the panel
+        // show it.
+        {"switch", "strip=127.0.0.2*,127.0.0.3 active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                   "devices=127.0.0.2,127.0.0.3 told="},
+        // The neighbour's close button, after the question: gone from the model and the
+        // strip; the active device stays.
+        {"remove", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                   "devices=127.0.0.2 told=Are you sure to remove the device?"},
+        // Listed again, ticked and not added.
+        {"relisted", "rows=127.0.0.2|1|1|1,127.0.0.3|1|0|1 told="},
+        // The device defined on the form is a ticked row, offline, next to the unticked
+        // one; OK adds it alone, active and drawn.
+        {"form", "rows=127.0.0.2|1|1|1,127.0.0.3|0|0|1,192.168.0.20|1|0|0 told="},
+        {"offline", "strip=127.0.0.2,192.168.0.20* active=192.168.0.20 overview=Studio/192.168.0.20 "
+                    "panel=192.168.0.20 devices=127.0.0.2,192.168.0.20 told="},
+        // Removing the active device leaves the other one active and drawn.
+        {"removeActive", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                         "devices=127.0.0.2 told=Are you sure to remove the device?"},
+    };
+    for (const auto& step : shown)
+        EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
+    // The device made active lights its selected screen's key once; nothing else reaches
+    // either device.
+    const struct
+    {
+        const char* step;
+        const char* ip;
+        std::string sent;
+    } sent[] = {
+        {"refresh", "127.0.0.2", ""},
+        {"refresh", "127.0.0.3", ""},
+        {"added", "127.0.0.2", ""},
+        {"added", "127.0.0.3", ""},
+        {"switch", "127.0.0.2", R"(Update Model::Screen 0 {26} {"26":2} accepted)"},
+        {"switch", "127.0.0.3", ""},
+        {"remove", "127.0.0.2", ""},
+        {"remove", "127.0.0.3", ""},
+        {"relisted", "127.0.0.2", ""},
+        {"relisted", "127.0.0.3", ""},
+        {"form", "127.0.0.2", ""},
+        {"form", "127.0.0.3", ""},
+        {"offline", "127.0.0.2", ""},
+        {"offline", "127.0.0.3", ""},
+        {"removeActive", "127.0.0.2", ""},
+        {"removeActive", "127.0.0.3", ""},
+    };
+    for (const auto& step : sent)
+        EXPECT_EQ(sentAt(run, step.ip, step.step), step.sent) << step.ip << " " << step.step;
+    for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
+                                "remove-active.png"})
+        EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
+{
+    const PageRun run = runShipped("switch", "switch", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    // The card in 4 x 1080p: four HDMI inputs. "2x 4K" sends the whole card once (two
+    // HDMI 2.0 connectors in mode 2, two disabled), frees the four inputs and makes the two
+    // new ones, each bound to its key once.
+    EXPECT_EQ(shownAt(run, "before"), "slot=0|3,3,3,3 told=") << report;
+    EXPECT_TRUE(run.report.contains("switch-offered=4x 1080p*,2x 4K")) << report;
+    const std::string inputs = R"( | Remove Model::Input 0 {} {} accepted | Remove Model::Input 1 {} {} accepted | )"
+                               R"(Remove Model::Input 2 {} {} accepted | Remove Model::Input 3 {} {} accepted | )";
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
+              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} accepted)"
+                  + inputs
+                  + R"(Create Model::Input 0 {} {} accepted | Update Model::Input 0 {24} {"24":{"fields":[0,41],"type":"pair"}} accepted | )"
+                    R"(Create Model::Input 1 {} {} accepted | Update Model::Input 1 {24} {"24":{"fields":[0,42],"type":"pair"}} accepted)");
+    EXPECT_EQ(shownAt(run, "switch"), "slot=2|5,5,3,3 told=");
+    // Opened again, the selector marks the card's new mode, and the old one switches the
+    // card back once: the two inputs freed, four HDMI inputs made, each bound once.
+    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p,2x 4K*")) << report;
+    std::string back = R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,3,0,0],"type":"SwitchInfo"},)"
+                       R"({"fields":[0,0,1,3,0,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,0,0],"type":"SwitchInfo"},)"
+                       R"({"fields":[0,0,3,3,0,0],"type":"SwitchInfo"}]} accepted)"
+                       R"( | Remove Model::Input 0 {} {} accepted | Remove Model::Input 1 {} {} accepted)";
+    for (int input = 0; input < 4; ++input)
+        back += QStringLiteral(" | Create Model::Input %1 {} {} accepted | Update Model::Input %1 {24} "
+                               "{\"24\":{\"fields\":[0,%2],\"type\":\"pair\"}} accepted")
+                    .arg(input)
+                    .arg(41 + input)
+                    .toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), back);
+    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
+    for (const char* step : {"switch", "back"})
+        EXPECT_EQ(statusAt(run, step), "Device sync") << step;
+    for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"})
+        EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+TEST(DevicePageWindow, aCardSwitchTheDeviceRefusesLeavesTheCardAsItIs)
+{
+    const PageRun run = runShipped("switch-refused", "switch", {"--refuse", "Update:Model::Slot"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    // The card once, refused: its inputs stay, the selector still marks 1080p (so the
+    // second choice, the current mode, sends nothing), and the status bar tells.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
+              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} refused)");
+    EXPECT_EQ(shownAt(run, "switch"), "slot=0|3,3,3,3 told=");
+    EXPECT_EQ(statusAt(run, "switch"), "Change on the device, failure reason: Refused 9000");
+    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), "");
+    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
+}
