@@ -14,8 +14,11 @@
 #include <zelkextensionsystem/iplugin.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
+#include "testtimeout.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -178,10 +181,16 @@ private:
         if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             report(QStringLiteral("windowInactive"));
         // Ctrl+Q, as a user presses it on the active window, runs the pop-up modally: look
-        // at it from inside its own loop.
-        QTimer::singleShot(200, this, [this, window] {
+        // at it from inside its own loop, once it shows (a loaded machine takes its time).
+        auto* look = new QTimer(this);
+        const QDeadlineTimer shown(tiventest::scaledMs(10000));
+        connect(look, &QTimer::timeout, this, [this, window, look, shown] {
             QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
-            if (popup) {
+            if (!(popup && popup->isVisible()) && !shown.hasExpired())
+                return;
+            look->stop();
+            look->deleteLater();
+            if (popup && popup->isVisible()) {
                 report(QStringLiteral("popup=%1x%2 centred=%3")
                            .arg(popup->width())
                            .arg(popup->height())
@@ -196,6 +205,7 @@ private:
             }
             QTimer::singleShot(0, this, [this, window] { about(window); });
         });
+        look->start(20);
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         (void)resize;
     }
@@ -206,15 +216,21 @@ private:
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
             QApplication::sendEvent(window, &press);
         }
-        QApplication::processEvents();
         int dialogs = 0;
         QWidget* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == QLatin1String("VersionDialog")) {
-                ++dialogs;
-                dialog = w;
+        const auto countDialogs = [&dialogs, &dialog] {
+            dialogs = 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == QLatin1String("VersionDialog")) {
+                    ++dialogs;
+                    dialog = w;
+                }
             }
-        }
+            return dialogs > 0;
+        };
+        QTest::qWaitFor(countDialogs, tiventest::scaledMs(10000));
+        QApplication::processEvents();
+        countDialogs();
         report(QStringLiteral("aboutDialogs=%1").arg(dialogs));
         grab(window, dialog, m_out + QLatin1String("/mainwindow-about.png"));
         if (dialog)
