@@ -7,10 +7,12 @@
 
 #include <coreplugin/icore.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -552,6 +554,26 @@ QStringList ZipPackageHandle::getFileList(const QString& zipFile)
 {
     useUtf8Locale();
     return JlCompress::getFileList(zipFile);
+}
+
+QSize ZipPackageHandle::pictureSize(const QString& zipFile, const QString& entryName)
+{
+    useUtf8Locale();
+    QuaZip archive(zipFile);
+    if (!archive.open(QuaZip::mdUnzip) || !archive.setCurrentFile(entryName, QuaZip::csSensitive))
+        return QSize();
+    QuaZipFileInfo64 info;
+    if (!archive.getCurrentFileInfo(&info) || info.isSymbolicLink())
+        return QSize();
+    QuaZipFile entry(&archive);
+    if (!entry.open(QIODevice::ReadOnly))
+        return QSize();
+    // A picture's header lies in its first bytes.
+    QByteArray head = entry.read(4096);
+    entry.close();
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 } // namespace Internal
