@@ -386,17 +386,6 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1) << "one message";
 }
 
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A picture of the project that cannot become the device's material stops the online
 // apply before any of the project's configuration is sent, and says why.
 TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeTheConfiguration)
@@ -424,7 +413,7 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", png(c.picture)}});
+        const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", harrowktest::png(c.picture)}});
         QMutex mutex;
         QStringList sent;
         control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {

@@ -19,7 +19,6 @@
 
 #include <model/materail.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,17 +36,6 @@ using harrowktest::ZipEntry;
 
 std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
 
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A project of the demo device as the export packs it: its description, one picture per
 // material of its size (the BKG's `bkgGrowth` wider), sealed with its checksum.
 bool writeDemoProject(const QString& path, const QString& name, const QString& comment, int bkgGrowth = 0)
@@ -57,10 +45,10 @@ bool writeDemoProject(const QString& path, const QString& name, const QString& c
     for (const Model::weak_materail& bkg : demo->getBKGs())
         if (bkg.data())
             entries << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(bkg.data()->getKeyNo()),
-                                png(bkg.data()->size() + QSize(bkgGrowth, 0))};
+                                harrowktest::png(bkg.data()->size() + QSize(bkgGrowth, 0))};
     for (const Model::weak_materail& logo : demo->getLogos())
         if (logo.data())
-            entries << ZipEntry{QStringLiteral("LOGO/LOGO_%1.png").arg(logo.data()->getKeyNo()), png(logo.data()->size())};
+            entries << ZipEntry{QStringLiteral("LOGO/LOGO_%1.png").arg(logo.data()->getKeyNo()), harrowktest::png(logo.data()->size())};
     return harrowktest::writeZip(path, entries) && harrowktest::sealZip(path, name, comment);
 }
 

@@ -136,14 +136,18 @@ private:
         finish(window);
     }
 
+    // The project property dialog while it is the shown modal window; null otherwise.
+    static QWidget* shownPropertyDialog()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
+    }
+
     // Save Project opens the property dialog in a loop of its own: it is drawn and its OK
     // clicked from there.
     void saveProject(QPushButton* save)
     {
-        const auto dialog = [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
-        };
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
         const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
                                           [&] {
                                               QWidget* shown = dialog();
@@ -336,10 +340,7 @@ private:
             report(QStringLiteral("edit: noRow"));
             return;
         }
-        const auto dialog = [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
-        };
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
         const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
                                           [&] {
                                               QWidget* shown = dialog();
