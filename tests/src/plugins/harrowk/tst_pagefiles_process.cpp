@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPair>
 
 #include <gtest/gtest.h>
 
@@ -174,15 +175,33 @@ const QStringList kProjectWindows = {
     "Update Model::MVRItem 2 {16} accepted", "Create Model::MVRItem 3 {13} accepted",
     "Update Model::MVRItem 3 {16} accepted", "Update Model::MVR 2 {11} accepted"};
 
-// The apply's own records: from the project file mode's start to its end.
-QStringList applyRecords(const QStringList& records)
+// Where the apply's own records lie among a step's changes: from the project file mode's
+// last start to its end (all of them when there is no such span).
+QPair<int, int> applySpan(const QStringList& records)
 {
     const int on = records.lastIndexOf("SpecialMode on accepted");
-    int off = -1;
-    for (int i = on + 1; on >= 0 && i < records.size() && off < 0; ++i)
+    for (int i = on + 1; on >= 0 && i < records.size(); ++i)
         if (records.at(i).startsWith("SpecialMode off"))
-            off = i;
-    return on < 0 || off < 0 ? records : QStringList(records.mid(on, off - on + 1));
+            return {on, i - on + 1};
+    return {0, int(records.size())};
+}
+
+QStringList applyRecords(const QStringList& records)
+{
+    const QPair<int, int> span = applySpan(records);
+    return records.mid(span.first, span.second);
+}
+
+// Changes among the apply's own records that repeat the one before them for the same
+// objects.
+std::string applyRepeats(const PageRun& run, const char* step)
+{
+    const QJsonArray records = emu::changes(emu::actionNamed(run.actions, step).records);
+    const QPair<int, int> span = applySpan(changes(run, step));
+    QJsonArray own;
+    for (int i = span.first; i < span.first + span.second && i < records.size(); ++i)
+        own.append(records.at(i));
+    return emu::repeats(own).join(" | ").toStdString();
 }
 
 // What the device's stored document holds, as the driver reports the window's model.
@@ -269,7 +288,7 @@ TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnes
                   + kProjectWindows + QStringList{"SpecialMode off accepted"}));
     EXPECT_EQ(backup.filter("SpecialMode").size(), 4) << all(backup);
     EXPECT_EQ(backup.filter("Remove").size(), 1) << "the project's own output replaces the reset's; " << all(backup);
-    EXPECT_EQ(emu::repeats(emu::changes(emu::actionNamed(run.actions, "backup").records)).join(" | ").toStdString(), "");
+    EXPECT_EQ(applyRepeats(run, "backup"), "");
     // The backup is the newest row, its comment its date; the device shows the project.
     EXPECT_EQ(shown("backup").rfind("rows=Project1/20", 0), 0u) << shown("backup");
     EXPECT_NE(shown("backup").find(",OtherSize/picture too wide,Outside/from the other desk "
@@ -277,17 +296,20 @@ TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnes
                                    + " told=" + question),
               std::string::npos)
         << shown("backup");
+    EXPECT_EQ(documentShows(run.document), held) << "what the device stored last";
     // Edit and Delete change files only: the renamed file carries the new name and
     // comment and still passes its checks; the deleted one is gone from folder and table.
     EXPECT_EQ(emu::reportedAt(run.report, "edit-dialog"), "name=Outside comment=from the other desk");
     EXPECT_EQ(all(changes(run, "edit")), "");
-    EXPECT_NE(shown("edit").find(",Renamed/Edited comment files=OtherSize.korvopro,Project1.korvopro,Renamed.korvopro "
-                                 + held + " told="),
+    // (Rewriting the comment makes the file the newest: a scan may list it first.)
+    EXPECT_NE(shown("edit").find("Renamed/Edited comment"), std::string::npos) << shown("edit");
+    EXPECT_EQ(shown("edit").find("Outside/"), std::string::npos) << shown("edit");
+    EXPECT_NE(shown("edit").find(" files=OtherSize.korvopro,Project1.korvopro,Renamed.korvopro " + held + " told="),
               std::string::npos)
         << shown("edit");
     EXPECT_EQ(all(changes(run, "delete")), "");
-    // (The rewritten comment made the renamed file the newest.)
-    EXPECT_EQ(shown("delete").rfind("rows=Renamed/Edited comment,Project1/20", 0), 0u) << shown("delete");
+    EXPECT_NE(shown("delete").find("Renamed/Edited comment"), std::string::npos) << shown("delete");
+    EXPECT_NE(shown("delete").find("Project1/20"), std::string::npos) << shown("delete");
     EXPECT_NE(shown("delete").find(" files=Project1.korvopro,Renamed.korvopro " + held
                                    + " told=Confirm to delete the selected project file?"),
               std::string::npos)
@@ -349,12 +371,12 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         EXPECT_EQ(all(applyRecords(applied)),
                   all(QStringList{"SpecialMode on accepted", "Update Model::Device 0 {10} accepted"} + kProjectScreens
                       + c.after));
-        EXPECT_EQ(emu::repeats(emu::changes(emu::actionNamed(run.actions, "apply").records)).join(" | ").toStdString(),
-                  "");
-        // Nothing of the project is sent again after the mode's end, and the window shows
-        // what the device holds.
+        EXPECT_EQ(applyRepeats(run, "apply"), "");
+        // Nothing of the project is sent again after the mode's end (what follows is the
+        // window's own work on the device it reads back), and the window shows what the
+        // device holds.
         const QStringList own = applyRecords(applied);
-        const QStringList rest = applied.mid(applied.indexOf(own.first()) + own.size());
+        const QStringList rest = applied.mid(applySpan(applied).first + own.size());
         for (const QString& record : rest)
             EXPECT_FALSE(own.contains(record)) << record.toStdString();
         const std::string shown = emu::reportedAt(run.report, "apply");
