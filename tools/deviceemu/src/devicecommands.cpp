@@ -191,6 +191,19 @@ bool parseRefuseRule(const std::string& text, RefuseRule& rule, std::string& err
     return true;
 }
 
+// Whether the record, or one of its operations, is of a rule's kind (and class).
+static bool matchesRule(const std::vector<RefuseRule>& rules, const CommandRecord& record)
+{
+    for (const auto& rule : rules) {
+        bool hit = rule.kind == record.kind && rule.cls.empty();
+        for (const auto& op : record.operations)
+            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls));
+        if (hit)
+            return true;
+    }
+    return false;
+}
+
 DeviceCommands::DeviceCommands(std::uint16_t modelId, CommandOptions options, std::string storeName)
     : m_modelId(modelId)
     , m_options(std::move(options))
@@ -289,8 +302,11 @@ void DeviceCommands::process(int channel, const std::string& bytes, const Read& 
         received.verdict = Verdict::Malformed;
         received.reason = "malformed record: " + reason;
     }
+    if (!m_mutedByRecord && received.verdict != Verdict::Malformed)
+        m_mutedByRecord = matchesRule(m_options.muteAt, record);
     // A muted device still takes records in, but says nothing about them.
-    if (m_options.muteAfter >= 0 && m_answered >= static_cast<std::size_t>(m_options.muteAfter)) {
+    if (m_mutedByRecord
+        || (m_options.muteAfter >= 0 && m_answered >= static_cast<std::size_t>(m_options.muteAfter))) {
         received.answered = false;
         if (received.verdict != Verdict::Malformed)
             received.verdict = Verdict::None;
@@ -484,10 +500,7 @@ Verdict DeviceCommands::judge(const CommandRecord& record, std::string& reason, 
 {
     const auto kind = static_cast<RecordKind>(record.kind);
     for (const auto& rule : m_options.refuse) {
-        bool hit = rule.kind == record.kind && rule.cls.empty();
-        for (const auto& op : record.operations)
-            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls));
-        if (hit) {
+        if (matchesRule({rule}, record)) {
             reason = "refused by the device: " + kindName(rule.kind) + (rule.cls.empty() ? "" : " " + rule.cls)
                      + " is switched off";
             return Verdict::Refused;

@@ -96,6 +96,8 @@ void usage()
                  "  --refuse KIND[:CLASS] refuse command records of that kind (and model class),\n"
                  "                       e.g. Update:Model::Layer; may be given more than once\n"
                  "  --mute-after N       answer no command record after the first N\n"
+                 "  --mute-at KIND[:CLASS] answer no command record from the first of that kind\n"
+                 "                       (and model class) on, that one included\n"
                  "  --store DIR          keep each device's stored document in DIR across runs\n"
                  "  --state-file FILE    write what the devices keep as JSON to FILE at exit and\n"
                  "                       on SIGUSR1\n"
@@ -157,7 +159,7 @@ int main(int argc, char** argv)
             config.restartMs = std::stoi(value());
         else if (option == "--report-every")
             reportEvery = std::stoi(value());
-        else if (option == "--cards" || option == "--refuse") {
+        else if (option == "--cards" || option == "--refuse" || option == "--mute-at") {
             const std::string text = value();
             std::string error;
             DeviceEmu::RefuseRule rule;
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
             }
             if (option == "--cards")
                 config.commands.customCards = true;
+            else if (option == "--mute-at")
+                config.commands.muteAt.push_back(rule);
             else
                 config.commands.refuse.push_back(rule);
         } else if (option == "--mute-after")

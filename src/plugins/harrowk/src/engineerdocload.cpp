@@ -223,11 +223,15 @@ bool EngineerDocLoad::checkUnpackRoom()
 bool EngineerDocLoad::extractDescription()
 {
     m_description = QJsonObject();
+    m_pictures.clear();
     const QStringList files = ZipPackageHandle::extractJsonFile(m_strFilePath, scratchFolder());
     if (files.isEmpty() || !readDescriptionFile(files.first())) {
         m_nErrorCode = BadJson;
         return false;
     }
+    for (const QString& name : ZipPackageHandle::getFileList(m_strFilePath))
+        if (name.toUpper().endsWith(QLatin1String(".PNG")))
+            m_pictures << qMakePair(name, ZipPackageHandle::pictureSize(m_strFilePath, name));
     return true;
 }
 
@@ -253,7 +257,48 @@ bool EngineerDocLoad::checkDescription()
         m_nErrorCode = ProtocolMismatch;
         return false;
     }
+    // An online device is reset before the apply: a picture that would stop it is
+    // refused while the device still holds its configuration.
+    if (device->getDeviceOnlineFlag() && !checkPictures())
+        return false;
     return true;
+}
+
+bool EngineerDocLoad::checkPictures()
+{
+    for (const auto& picture : m_pictures) {
+        const int code = pictureFault(picture.first, ZipPackageHandle::classifyEntry(picture.first), picture.second,
+                                      nullptr);
+        if (code != NoError) {
+            m_nErrorCode = code;
+            return false;
+        }
+    }
+    return true;
+}
+
+int EngineerDocLoad::pictureFault(const QString& name, const ZipPackageHandle::Entry& entry, const QSize& size,
+                                  Model::weak_materail* described) const
+{
+    if (entry.kind == Kind::StrayPicture || !entry.keyValid) {
+        qCritical() << "Image invalid." << name;
+        return BadGallery;
+    }
+    if (size.width() < 1 || size.height() < 1 || !ZipPackageHandle::pictureSizeAllowed(size)) {
+        qCritical() << "File size error." << size.width() << " " << size.height();
+        return BadPicture;
+    }
+    const bool logo = entry.kind == Kind::Logo;
+    for (const Model::weak_materail& candidate : logo ? m_pInputDevice->getLogos() : m_pInputDevice->getBKGs())
+        if (candidate.data() && candidate.data()->getKeyNo() == entry.key) {
+            if (candidate.data()->size() != size)
+                break;
+            if (described)
+                *described = candidate;
+            return NoError;
+        }
+    qCritical() << "Image invalid." << name;
+    return BadGallery;
 }
 
 bool EngineerDocLoad::readDescriptionFile(const QString& path)
@@ -442,8 +487,7 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
             continue;
         const ZipPackageHandle::Entry entry = ZipPackageHandle::classifyEntry(name);
         if (entry.kind == Kind::StrayPicture || !entry.keyValid) {
-            m_nErrorCode = BadGallery;
-            qCritical() << "Image invalid." << name;
+            m_nErrorCode = pictureFault(name, entry, QSize(), nullptr);
             return false;
         }
         const QString path = ZipPackageHandle::extractEntryUnder(m_strFilePath, name, scratch);
@@ -453,29 +497,16 @@ bool EngineerDocLoad::sendSourceToOnlineDevice()
             return false;
         }
         // The size is read from the header before anything is decoded.
-        const QSize size = QImageReader(path).size();
-        if (size.width() < 1 || size.height() < 1 || !ZipPackageHandle::pictureSizeAllowed(size)) {
-            m_nErrorCode = BadPicture;
-            qCritical() << "File size error." << size.width() << " " << size.height();
+        Model::weak_materail described;
+        const int fault = pictureFault(name, entry, QImageReader(path).size(), &described);
+        if (fault != NoError) {
+            m_nErrorCode = fault;
             QFile::remove(path);
             return false;
         }
         const bool logo = entry.kind == Kind::Logo;
         const QString label = logo ? tr("LOGO:") : tr("BKG:");
-        Model::Materail* material = nullptr;
-        Model::weak_materail described;
-        for (const Model::weak_materail& candidate : logo ? m_pInputDevice->getLogos() : m_pInputDevice->getBKGs())
-            if (candidate.data() && candidate.data()->getKeyNo() == entry.key) {
-                material = candidate.data();
-                described = candidate;
-                break;
-            }
-        if (!material || material->size() != size) {
-            m_nErrorCode = BadGallery;
-            qCritical() << "Image invalid.";
-            QFile::remove(path);
-            return false;
-        }
+        Model::Materail* material = described.data();
         QImage image;
         {
             QImageReader reader(path);

@@ -109,6 +109,13 @@ private:
     bool readDescriptionFile(const QString& path);
     bool checkHardwareVersion(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project);
     bool checkInputAndOutputData(std::shared_ptr<Model::Device> device, std::shared_ptr<Model::Device> project);
+    // The project's pictures against its materials (what an online apply would stop at),
+    // before anything is sent: the sizes their headers declare, read with the description.
+    bool checkPictures();
+    // The code a picture entry of that size stops the apply with (0 when it may become
+    // the material `described` of the project).
+    int pictureFault(const QString& name, const ZipPackageHandle::Entry& entry, const QSize& size,
+                     Model::weak_materail* described) const;
     bool loadPrrojectToOnlineDevice();
     bool sendSourceToOnlineDevice();
     void replaceMaterial(const Model::weak_materail& described, const Model::weak_materail& created, bool logo);
@@ -132,6 +139,7 @@ private:
     DiskSteps m_disk;
     ModelSteps m_model;
     QJsonObject m_description;
+    QList<QPair<QString, QSize>> m_pictures; // picture entries and their declared sizes
     bool m_createdDeviceFolder = false;
     QHash<QPair<int, int>, QString> m_thumbKeys; // (material type, key) -> picture-store key
 };

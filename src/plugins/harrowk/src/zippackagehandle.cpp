@@ -7,10 +7,12 @@
 
 #include <coreplugin/icore.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -496,6 +498,17 @@ QString ZipPackageHandle::extractEntryUnder(const QString& zipFile, const QStrin
     return extractFile(zipFile, entryName, destination);
 }
 
+namespace {
+
+// Opens the archive on the entry; false when either is missing or the entry is a link.
+bool openRegularEntry(QuaZip& archive, const QString& entryName, QuaZipFileInfo64& info)
+{
+    return archive.open(QuaZip::mdUnzip) && archive.setCurrentFile(entryName, QuaZip::csSensitive)
+           && archive.getCurrentFileInfo(&info) && !info.isSymbolicLink();
+}
+
+} // namespace
+
 QString ZipPackageHandle::extractFile(const QString& zipFile, const QString& entryName, const QString& destination)
 {
     useUtf8Locale();
@@ -504,10 +517,8 @@ QString ZipPackageHandle::extractFile(const QString& zipFile, const QString& ent
         return QString();
     }
     QuaZip archive(zipFile);
-    if (!archive.open(QuaZip::mdUnzip) || !archive.setCurrentFile(entryName, QuaZip::csSensitive))
-        return QString();
     QuaZipFileInfo64 info;
-    if (!archive.getCurrentFileInfo(&info) || info.isSymbolicLink())
+    if (!openRegularEntry(archive, entryName, info))
         return QString();
     const qint64 limit = sizeLimit(classifyEntry(entryName).kind);
     if (info.uncompressedSize > quint64(limit)) {
@@ -552,6 +563,24 @@ QStringList ZipPackageHandle::getFileList(const QString& zipFile)
 {
     useUtf8Locale();
     return JlCompress::getFileList(zipFile);
+}
+
+QSize ZipPackageHandle::pictureSize(const QString& zipFile, const QString& entryName)
+{
+    useUtf8Locale();
+    QuaZip archive(zipFile);
+    QuaZipFileInfo64 info;
+    if (!openRegularEntry(archive, entryName, info))
+        return QSize();
+    QuaZipFile entry(&archive);
+    if (!entry.open(QIODevice::ReadOnly))
+        return QSize();
+    // A picture's header lies in its first bytes.
+    QByteArray head = entry.read(4096);
+    entry.close();
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 } // namespace Internal

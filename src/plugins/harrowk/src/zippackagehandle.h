@@ -66,6 +66,9 @@ public:
     // on failure or when the entry is refused.
     static QString extractFile(const QString& zipFile, const QString& entryName, const QString& destination);
     static QStringList getFileList(const QString& zipFile);
+    // The size a picture entry's header declares, read from the entry's first bytes
+    // without unpacking it; an empty size when it cannot be read.
+    static QSize pictureSize(const QString& zipFile, const QString& entryName);
 
     // Extracts the entry to folder + "/" + name, refused unless that stays under folder.
     static QString extractEntryUnder(const QString& zipFile, const QString& entryName, const QString& folder);

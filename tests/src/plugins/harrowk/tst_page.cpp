@@ -361,25 +361,29 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
     device = control::testing::readIntoList(Model::testing::makeDemoDevice());
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     Model::object_brige::instance()->setActiveDevice(device);
+    // A picture the apply would stop at is refused by the checks, before the device is
+    // reset: nothing was sent, so nothing is said of a rollback.
     Zelk::Widgets::testing::clearRecordedBoxes();
     ASSERT_TRUE(page.startLoad(stray));
-    ASSERT_TRUE(eventually([&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && !lastBox().isEmpty(); }));
     EXPECT_EQ(page.loadThread()->errorCode(), 15);
-    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Incorrect gallery file."))) << lastBox().toStdString();
+    EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+    EXPECT_EQ(lastBox().toStdString(), "Incorrect gallery file.");
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1) << "one message";
+
+    // A failure on the device during the apply is told with what was left there.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString&) {
+        return records.front().modelClass != "Model::Screen";
+    });
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    ASSERT_TRUE(page.startLoad(sound));
+    ASSERT_TRUE(eventually([&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(page.loadThread()->errorCode(), 7);
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Project file import failed"))) << lastBox().toStdString();
     EXPECT_TRUE(lastBox().contains(QStringLiteral("Nothing already sent to the device is rolled back")))
         << lastBox().toStdString();
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1) << "one message";
-}
-
-QByteArray png(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A picture of the project that cannot become the device's material stops the online
@@ -401,14 +405,15 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
         QSize picture;
         bool deviceRefuses;
         int code;
+        bool reset; // whether the device was reset first (the checks let the picture pass)
     } cases[] = {
-        {"OtherSize", size + QSize(1, 0), false, EngineerDocLoad::BadGallery},
-        {"TooWide", QSize(ZipPackageHandle::kMaxPictureSide + 1, 1), false, EngineerDocLoad::BadPicture},
-        {"Refused", size, true, EngineerDocLoad::GalleryApplyFailed},
+        {"OtherSize", size + QSize(1, 0), false, EngineerDocLoad::BadGallery, false},
+        {"TooWide", QSize(ZipPackageHandle::kMaxPictureSide + 1, 1), false, EngineerDocLoad::BadPicture, false},
+        {"Refused", size, true, EngineerDocLoad::GalleryApplyFailed, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", png(c.picture)}});
+        const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", harrowktest::png(c.picture)}});
         QMutex mutex;
         QStringList sent;
         control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
@@ -419,10 +424,13 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
         });
         Zelk::Widgets::testing::clearRecordedBoxes();
         ASSERT_TRUE(page.startLoad(project));
-        ASSERT_TRUE(eventually(
-            [&] { return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun; }));
+        ASSERT_TRUE(eventually([&] {
+            return !page.isCheckingImport() && page.operatorType() == EngineerDocOperWidget::NoRun
+                   && (page.loadThread()->isFinished() || !Zelk::Widgets::testing::recordedBoxes().isEmpty());
+        }));
         control::CallRecorder::instance()->resetHandler();
         EXPECT_EQ(page.loadThread()->errorCode(), c.code);
+        EXPECT_EQ(sent.contains("Update Model::Device"), c.reset) << sent.join(',').toStdString();
         EXPECT_FALSE(sent.contains("Create Model::Screen")) << sent.join(',').toStdString();
         EXPECT_FALSE(sent.contains("Create Model::AuxScreen")) << sent.join(',').toStdString();
         EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);

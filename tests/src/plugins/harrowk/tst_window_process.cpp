@@ -5,6 +5,8 @@
 // the export; the row's Apply (no backup) checks it behind the waiting dialog, resets the
 // device and sends it the project. Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/harrowk/window/ (xvfb/ for the X server's run).
+#include "harrowkwindow.h"
+
 #include <demodevice.h>
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
@@ -26,26 +28,6 @@ namespace {
 namespace emu = tiventest::emulator;
 
 const char kProject[] = "home/Documents/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
-
-// The emulated device answers no picture query, and Save Project packs the device's
-// pictures from the window's picture store: the install's store holds the demo device's
-// pictures, as after an earlier session with the device. The demo device stores them in
-// this process's store (the home's ".images", named by their keys).
-bool storeDemoPictures(const tiventest::TivenInstall& install)
-{
-    const auto demo = Model::testing::makeDemoDevice();
-    const QDir from(QDir::home().filePath(".images"));
-    const QDir to(install.path("home/.images"));
-    if (!QDir().mkpath(to.path()))
-        return false;
-    for (const auto& materials : {demo->getBKGs(), demo->getLogos()})
-        for (const Model::weak_materail& material : materials) {
-            const QString key = material.data() ? material.data()->imageKey() : QString();
-            if (key.isEmpty() || !QFile::copy(from.filePath(key), to.filePath(key)))
-                return false;
-        }
-    return true;
-}
 
 // Whether the record turns the device's project file mode on (or off).
 bool projectMode(const QJsonValue& record, bool on)
@@ -140,7 +122,7 @@ TEST(ProjectFileWindow, settingsShowProjectFileSaveProjectAndApplyItToTheDevice)
         GTEST_SKIP() << demo.skip.toStdString();
     ASSERT_TRUE(demo.isReady());
     tiventest::TivenInstall& install = demo.install;
-    ASSERT_TRUE(storeDemoPictures(install));
+    ASSERT_TRUE(harrowktest::storeDemoPictures(install));
 
     const QString out = tiventest::testOutputSubfolder("harrowk", "window");
     QDir(out).removeRecursively();
@@ -179,7 +161,7 @@ TEST(ProjectFileWindow, savesAndAppliesAProjectUnderAVirtualXServer)
         GTEST_SKIP() << demo.skip.toStdString();
     ASSERT_TRUE(demo.isReady());
     tiventest::TivenInstall& install = demo.install;
-    ASSERT_TRUE(storeDemoPictures(install));
+    ASSERT_TRUE(harrowktest::storeDemoPictures(install));
 
     const QString out = tiventest::testOutputSubfolder("harrowk", "xvfb");
     QDir(out).removeRecursively();

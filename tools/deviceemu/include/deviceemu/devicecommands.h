@@ -53,6 +53,9 @@ struct CommandOptions
     std::vector<RefuseRule> refuse;
     // After this many records no verdict is written any more (-1: always answer).
     int muteAfter = -1;
+    // From the first record that matches one of these rules on (that record included), no
+    // verdict is written any more.
+    std::vector<RefuseRule> muteAt;
     // Where the stored document is kept across runs ("" keeps it in memory only).
     std::string storeDir;
     // Cards instead of the model's default layout.
@@ -124,6 +127,7 @@ private:
     std::string m_mailbox[kChannelCount];
     std::vector<ReceivedRecord> m_records;
     std::size_t m_answered = 0;
+    bool m_mutedByRecord = false;
     std::string m_document;
     std::uint32_t m_generation = 0;
     std::map<ObjectRef, HeldFields> m_held;

@@ -5,6 +5,16 @@
 // saved project's row (No to the backup question), reports what it saw and the device's
 // record counts after each step, draws the page, the dialog and the page after applying,
 // and closes the window.
+// With TIVEN_HARROWK_STEPS it runs that step list instead, ";" between the steps, each
+// "<label>=<verb>:<arguments>" (":" between them); the files named lie in the folder of
+// TIVEN_HARROWK_OUTSIDE:
+//   import:<file>                Import Project, the file's path typed into its dialog
+//   apply:<row>:<Yes|No>         the row's Apply, the backup question answered so
+//   applyOthers:<file>:<Yes|No>  Apply Others, the file's path typed into its dialog
+//   edit:<row>:<name>:<comment>  the row's Edit, name and comment typed, OK
+//   delete:<row>                 the row's Delete, its question answered Yes
+// After each step it reports "<label>: <what the page shows> told=<boxes>" and the
+// device's record count, and draws the window as <label>.png.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -18,7 +28,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -61,6 +76,17 @@ private:
                 m_operation = type;
             },
             Qt::DirectConnection);
+        // Imports that ran to their end, as the page's own receiver hears them (queued: the
+        // import thread reports its pictures too).
+        connect(Core::ICore::instance(), &Core::ICore::signal_OperatorChanged, this,
+                [this](Core::ICore::OperatorDeviceType type, const QString&) {
+                    if (type == Core::ICore::ImportOperation)
+                        m_importing = true;
+                    else if (type == Core::ICore::NoOperation && m_importing) {
+                        m_importing = false;
+                        ++m_imports;
+                    }
+                });
 
         if (!tiventest::openMode(window, "Custel", "Harrowk"))
             report(QStringLiteral("noProjectFileEntry"));
@@ -86,6 +112,14 @@ private:
         }
         if (auto* box = page->findChild<QComboBox*>())
             report(QStringLiteral("deviceBox=%1").arg(box->currentText()));
+        const QString steps = qEnvironmentVariable("TIVEN_HARROWK_STEPS");
+        if (!steps.isEmpty()) {
+            reportShown(QStringLiteral("before"), shown(page));
+            for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                runStep(window, page, step);
+            finish(window);
+            return;
+        }
 
         const QString project = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                 + "/Bexwood/Tiven/ProjectFiles/Project1.korvopro";
@@ -102,14 +136,18 @@ private:
         finish(window);
     }
 
+    // The project property dialog while it is the shown modal window; null otherwise.
+    static QWidget* shownPropertyDialog()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
+    }
+
     // Save Project opens the property dialog in a loop of its own: it is drawn and its OK
     // clicked from there.
     void saveProject(QPushButton* save)
     {
-        const auto dialog = [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            return modal && modal->inherits("EngineerPropertySettingWidget") && modal->isVisible() ? modal : nullptr;
-        };
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
         const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
                                           [&] {
                                               QWidget* shown = dialog();
@@ -180,6 +218,185 @@ private:
             report(QStringLiteral("applyNotEnded"));
     }
 
+    // One step of the list: "<label>=<verb>:<arguments>".
+    void runStep(QWidget* window, QWidget* page, const QString& step)
+    {
+        const QString label = step.section(QLatin1Char('='), 0, 0);
+        const QStringList args = step.section(QLatin1Char('='), 1).split(QLatin1Char(':'));
+        const QString verb = args.value(0);
+        const int boxes = Zelk::Widgets::testing::recordedBoxes().size();
+        const int imports = m_imports;
+        // The backup question and the delete question are answered as the step says.
+        answerBoxes(tiventest::BoxLine::Text, {args.value(2) == QLatin1String("Yes") || verb == QLatin1String("delete")
+                                                   ? QMessageBox::Yes
+                                                   : QMessageBox::No});
+        if (verb == QLatin1String("import")) {
+            if (!typeIntoFileDialog(buttonNamed(page, "Import Project"), outside(args.value(1))))
+                report(QStringLiteral("%1: noFileDialog").arg(label));
+            // The copy ends with one box, success or not.
+            tiventest::waitUntil([&] { return Zelk::Widgets::testing::recordedBoxes().size() > boxes && idle(page); }, 30000);
+        } else if (verb == QLatin1String("apply") || verb == QLatin1String("applyOthers")) {
+            if (verb == QLatin1String("apply")) {
+                if (QToolButton* apply = rowButton(page, args.value(1), "Apply"))
+                    clickDrawn(apply);
+                else
+                    report(QStringLiteral("%1: noRow").arg(label));
+            } else if (!typeIntoFileDialog(buttonNamed(page, "Apply Others"), outside(args.value(1)))) {
+                report(QStringLiteral("%1: noFileDialog").arg(label));
+            }
+            // Over once an import ran to its end, or a box other than the question said why
+            // none did.
+            const QString question = pageText(
+                "Whether the current configuration needs to be backed up before the project file is imported?");
+            if (!tiventest::waitUntil(
+                    [&] {
+                        bool told = false;
+                        for (const auto& box : Zelk::Widgets::testing::recordedBoxes().mid(boxes))
+                            told = told || box.text != question;
+                        return (m_imports > imports || told) && idle(page);
+                    },
+                    120000))
+                report(QStringLiteral("%1: notEnded").arg(label));
+        } else if (verb == QLatin1String("edit")) {
+            editRow(page, args.value(1), args.value(2), args.value(3));
+        } else if (verb == QLatin1String("delete")) {
+            if (QToolButton* remove = rowButton(page, args.value(1), "Delete"))
+                clickDrawn(remove);
+            else
+                report(QStringLiteral("%1: noRow").arg(label));
+        }
+        tiventest::waitUntil([&] { return idle(page); }, 30000);
+        reportShown(label, shown(page));
+        savePicture(window, label + QStringLiteral(".png"));
+    }
+
+    QString outside(const QString& name) const
+    {
+        return QDir(qEnvironmentVariable("TIVEN_HARROWK_OUTSIDE")).filePath(name);
+    }
+
+    static bool idle(QWidget* page)
+    {
+        auto* waiting = page->findChild<Korvo::Widgets::WaitingDialog*>();
+        return !(waiting && waiting->isVisible()) && !QApplication::activeModalWidget();
+    }
+
+    static QPushButton* buttonNamed(QWidget* page, const char* text)
+    {
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if (b->text() == pageText(text) && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    // The shown tool button `text` of the row that shows `row` in its first column.
+    static QToolButton* rowButton(QWidget* page, const QString& row, const char* text)
+    {
+        auto* table = page->findChild<QTableWidget*>();
+        for (int r = 0; table && r < table->rowCount(); ++r) {
+            if (!table->item(r, 0) || table->item(r, 0)->text() != row || !table->cellWidget(r, 2))
+                continue;
+            for (QToolButton* b : table->cellWidget(r, 2)->findChildren<QToolButton*>())
+                if (b->text() == pageText(text) && b->isVisible())
+                    return b;
+        }
+        return nullptr;
+    }
+
+    // Clicks `opener` and, in the file dialog it opens, types the path into the file name
+    // box and presses Enter, as a user picks a file by its name; false when no dialog
+    // showed.
+    bool typeIntoFileDialog(QPushButton* opener, const QString& path)
+    {
+        if (!opener)
+            return false;
+        const auto dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+        return lookWhileOpen([&] { return dialog() && dialog()->isVisible(); },
+                             [&] {
+                                 QFileDialog* shown = dialog();
+                                 auto* name = shown ? shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                                 if (!name) {
+                                     report(QStringLiteral("noFileNameBox"));
+                                     if (shown)
+                                         shown->reject();
+                                     return;
+                                 }
+                                 savePicture(shown, QStringLiteral("filedialog.png"));
+                                 tiventest::clickNow(name);
+                                 QTest::keyClicks(name, path);
+                                 // The completer's list closes first, as a user's Escape does.
+                                 if (name->completer() && name->completer()->popup()->isVisible())
+                                     QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
+                                 QTest::keyClick(name, Qt::Key_Return);
+                             },
+                             [opener] { tiventest::clickNow(opener); });
+    }
+
+    // The row's Edit: the dialog's name and comment replaced by typing, then its OK.
+    void editRow(QWidget* page, const QString& row, const QString& name, const QString& comment)
+    {
+        QToolButton* edit = rowButton(page, row, "Edit");
+        if (!edit) {
+            report(QStringLiteral("edit: noRow"));
+            return;
+        }
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
+        const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
+                                          [&] {
+                                              QWidget* shown = dialog();
+                                              auto* nameEdit = shown->findChild<QLineEdit*>();
+                                              auto* commentEdit = shown->findChild<QTextEdit*>();
+                                              if (!nameEdit || !commentEdit) {
+                                                  report(QStringLiteral("edit: noEdits"));
+                                                  return;
+                                              }
+                                              report(QStringLiteral("edit-dialog: name=%1 comment=%2")
+                                                         .arg(nameEdit->text(), commentEdit->toPlainText()));
+                                              tiventest::clickNow(nameEdit);
+                                              QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
+                                              QTest::keyClicks(nameEdit, name);
+                                              tiventest::clickNow(commentEdit->viewport());
+                                              QTest::keyClick(commentEdit, Qt::Key_A, Qt::ControlModifier);
+                                              QTest::keyClicks(commentEdit, comment);
+                                              savePicture(shown, QStringLiteral("edit-dialog.png"));
+                                              const QString ok =
+                                                  QCoreApplication::translate("EngineerPropertySettingWidget", "OK");
+                                              for (QPushButton* b : shown->findChildren<QPushButton*>())
+                                                  if (b->text() == ok && b->isVisible())
+                                                      clickDrawn(b);
+                                          },
+                                          [edit, this] { clickDrawn(edit); });
+        if (!looked)
+            report(QStringLiteral("edit: noDialog"));
+    }
+
+    // What the page shows: its rows ("<name>/<comment>", in table order) once the table
+    // lists every project file of the folder, the files of the folder, and what the
+    // window's model holds of the active device.
+    QString shown(QWidget* page)
+    {
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          + QStringLiteral("/Bexwood/Tiven/ProjectFiles"));
+        auto* table = page->findChild<QTableWidget*>();
+        const auto files = [&] {
+            return folder.entryList({QStringLiteral("*.korvopro")}, QDir::Files, QDir::Name);
+        };
+        tiventest::waitUntil([&] { return table && table->rowCount() == files().size(); }, 10000);
+        QStringList rows;
+        for (int r = 0; table && r < table->rowCount(); ++r)
+            rows << QStringLiteral("%1/%2").arg(table->item(r, 0) ? table->item(r, 0)->text() : QString(),
+                                                table->item(r, 1) ? table->item(r, 1)->text() : QString());
+        const auto device = Model::object_brige::instance()->activeDevice();
+        return QStringLiteral("rows=%1 files=%2 screens=%3 aux=%4 bkgs=%5 logos=%6")
+            .arg(rows.join(QLatin1Char(',')), files().join(QLatin1Char(',')))
+            .arg(device ? int(device->getScreens().size()) : -1)
+            .arg(device ? int(device->getAuxScreens().size()) : -1)
+            .arg(device ? int(device->getBKGs().size()) : -1)
+            .arg(device ? int(device->getLogos().size()) : -1);
+    }
+
+    int m_imports = 0; // imports run to their end
+    bool m_importing = false;
     std::atomic<bool> m_ran{false};
     std::atomic<Core::ICore::OperatorDeviceType> m_operation{Core::ICore::NoOperation};
 };

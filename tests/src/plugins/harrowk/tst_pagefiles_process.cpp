@@ -1,0 +1,396 @@
+// The real Tiven of the build with one emulated demo device that the real server finds, on
+// the "Project File" page, driven as a user drives it (the driver's step lists):
+// - project files from outside: a sound one imported through the page's file dialog (its
+//   name typed), applied with a backup first (the backup file written, then the project
+//   sent), renamed and given a new comment in the property dialog, and deleted after its
+//   question; a truncated archive, a file that is no archive and a project whose picture
+//   has another size than its material are refused with their messages and change
+//   nothing on the device;
+// - an apply that the device refuses part way, and one during which the device stops
+//   answering: what the user is told, what the device holds and what the window shows.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/harrowk/<run>/.
+#include "harrowktestsupport.h"
+#include "harrowkwindow.h"
+
+#include <demodevice.h>
+#include <emulateddemoinstall.h>
+#include <testoutput.h>
+
+#include <model/materail.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPair>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+using harrowktest::ZipEntry;
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+// A project of the demo device as the export packs it: its description, one picture per
+// material of its size (the BKG's `bkgGrowth` wider), sealed with its checksum.
+bool writeDemoProject(const QString& path, const QString& name, const QString& comment, int bkgGrowth = 0)
+{
+    const auto demo = Model::testing::makeDemoDevice();
+    QList<ZipEntry> entries{{QStringLiteral("127.0.0.2.json"), QJsonDocument(demo->serailize()).toJson()}};
+    for (const Model::weak_materail& bkg : demo->getBKGs())
+        if (bkg.data())
+            entries << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(bkg.data()->getKeyNo()),
+                                harrowktest::png(bkg.data()->size() + QSize(bkgGrowth, 0))};
+    for (const Model::weak_materail& logo : demo->getLogos())
+        if (logo.data())
+            entries << ZipEntry{QStringLiteral("LOGO/LOGO_%1.png").arg(logo.data()->getKeyNo()), harrowktest::png(logo.data()->size())};
+    return harrowktest::writeZip(path, entries) && harrowktest::sealZip(path, name, comment);
+}
+
+// The files a user brings from elsewhere, in the install's "outside" folder.
+bool writeOutsideFiles(const QString& folder)
+{
+    if (!QDir().mkpath(folder) || !writeDemoProject(folder + "/Outside.korvopro", "Outside", "from the other desk")
+        || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1))
+        return false;
+    const QByteArray sound = harrowktest::readFile(folder + "/Outside.korvopro");
+    return harrowktest::writeFile(folder + "/Truncated.korvopro", sound.left(sound.size() / 2))
+           && harrowktest::writeFile(folder + "/Foreign.korvopro", "name;comment\nnot a project\n");
+}
+
+struct PageRun
+{
+    QString skip;
+    bool ready = false;
+    QStringList report;
+    QString err;
+    QList<emu::Action> actions;
+    QJsonObject document; // what the device holds at the end
+    QString out;
+    QString documents; // the run's project folder
+    QString outside;   // where the files from outside lie
+    QStringList files; // the project folder at the end: "<file> <name>/<comment> valid=<0|1> bkg=<0|1>"
+};
+
+PageRun runSteps(const char* name, const QStringList& emulatorOptions, const QString& steps)
+{
+    tiventest::EmulatedDemoInstall demo(emulatorOptions);
+    PageRun run;
+    run.skip = demo.skip;
+    run.ready = demo.isReady();
+    if (!run.skip.isEmpty() || !run.ready)
+        return run;
+    tiventest::TivenInstall& install = demo.install;
+    const QString outside = install.path("home/outside");
+    run.outside = outside;
+    if (!harrowktest::storeDemoPictures(install) || !writeOutsideFiles(outside)) {
+        run.ready = false;
+        return run;
+    }
+    run.out = tiventest::testOutputSubfolder("harrowk", name);
+    run.documents = install.path("home/Documents/Bexwood/Tiven/ProjectFiles");
+    QDir(run.out).removeRecursively();
+    QDir().mkpath(run.out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_HARROWK_DRIVE", run.out);
+    env.insert("TIVEN_HARROWK_STEPS", steps);
+    env.insert("TIVEN_HARROWK_OUTSIDE", outside);
+    const tiventest::TivenRun window = install.run(QStringLiteral(DRIVER_FOLDER), run.out, env);
+    run.report = window.report;
+    run.err = window.err;
+    run.actions = demo.actions(window.report);
+    using Harrowk::Internal::ZipPackageHandle;
+    for (const QString& file : QDir(run.documents).entryList({"*.korvopro"}, QDir::Files, QDir::Name)) {
+        Harrowk::Internal::EngineerPacketInfo info;
+        info.m_strFilePath = run.documents + "/" + file;
+        const bool valid = ZipPackageHandle::getZipFileEngineerInfo(info);
+        run.files << QStringLiteral("%1 %2/%3 valid=%4 bkg=%5")
+                         .arg(file, info.m_strProjectName, info.m_strComment)
+                         .arg(valid)
+                         .arg(ZipPackageHandle::getFileList(info.m_strFilePath).contains("BKG/BKG_0.png"));
+    }
+    run.document = emu::documentOf(
+        emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
+    demo.stopEmulator();
+    return run;
+}
+
+// The step's changes of the device, as "SpecialMode on" / "SpecialMode off" for the
+// project file mode and "<describe> <verdict>" for the others.
+QStringList changes(const PageRun& run, const char* step)
+{
+    QStringList out;
+    for (const QJsonValue& value : emu::changes(emu::actionNamed(run.actions, step).records)) {
+        const QJsonObject record = value.toObject();
+        const QJsonObject keys = emu::keysOf(record);
+        if (record.value("kind").toString() == "SpecialMode")
+            out << QStringLiteral("SpecialMode %1 %2")
+                       .arg(keys.value("1").toBool() ? "on" : "off", record.value("verdict").toString());
+        else
+            out << emu::describe(record) + QLatin1Char(' ') + record.value("verdict").toString();
+    }
+    return out;
+}
+
+const char kHeld[] = "screens=2 aux=1 bkgs=1 logos=1";
+const char kQuestion[] = "Whether the current configuration needs to be backed up before the project file is imported?";
+
+// What an apply of the demo project sends after the factory reset, up to its screens: the
+// slots, the pictures, the inputs and outputs, the two screens with their layers.
+const QStringList kProjectScreens = {
+    "Remove Model::Output 9 {} accepted", "Update Model::Device 0 {6} accepted", "Create Model::Output 9 {} accepted",
+    "Update Model::MVR 0 {9} accepted", "Update Model::MVR 2 {9} accepted", "Update Model::Slot 0 {0} accepted",
+    "Update Model::Slot 1 {0} accepted", "Update Model::Slot 2 {0} accepted", "Update Model::Slot 3 {0} accepted",
+    "Update Model::Slot 4 {0} accepted", "Create Model::Materail 0 {2,3,5} accepted",
+    "Create Model::Materail 0 {2,3,5} accepted", "Update Model::Device 0 {24} accepted",
+    "Update Model::Input 0 {35} accepted", "Update Model::Input 1 {35} accepted", "Update Model::Input 2 {35} accepted",
+    "Update Model::Input 3 {35} accepted", "Update Model::Input 4 {35} accepted", "Update Model::Input 5 {35} accepted",
+    "Update Model::Input 6 {35} accepted", "Update Model::Input 7 {35} accepted", "Update Model::Output 0 {29} accepted",
+    "Update Model::Output 1 {29} accepted", "Update Model::Output 2 {29} accepted", "Update Model::Output 3 {29} accepted",
+    "Update Model::Output 4 {29} accepted", "Update Model::Output 5 {29} accepted", "Update Model::Output 6 {29} accepted",
+    "Update Model::Output 7 {29} accepted", "Update Model::Output 9 {29} accepted", "Create Model::Screen 0 {} accepted",
+    "Update Model::Screen 0 {13,16} accepted", "Update Model::Screen 0 {46} accepted",
+    "Update Model::Screen 0 {13,16} accepted", "Update Model::Screen 0 {13,16} accepted",
+    "Update Model::Screen 0 {13,16} accepted", "Update Model::Screen 0 {50} accepted",
+    "Update Model::Screen 0 {17} accepted", "Batch Model::Layer 1 {11,12,9} accepted",
+    "Update Model::Screen 0 {17} accepted", "Batch Model::Layer 2 {11,12,9} accepted",
+    "Update Model::Screen 0 {18} accepted", "Batch Model::Layer 3 {11,12,9} accepted",
+    "Update Model::Screen 0 {30} accepted", "Update Model::Screen 0 {33} accepted",
+    "Update Model::Screen 0 {29} accepted", "Create Model::Screen 1 {} accepted",
+    "Update Model::Screen 1 {13,16} accepted", "Update Model::Screen 1 {46} accepted",
+    "Update Model::Screen 1 {13,16} accepted", "Update Model::Screen 1 {50} accepted",
+    "Update Model::Screen 1 {17} accepted", "Batch Model::Layer 1 {11,12,9} accepted"};
+
+// The multiviewer's windows, copied last.
+const QStringList kProjectWindows = {
+    "Update Model::MVR 0 {11} accepted",     "Create Model::MVRItem 0 {12} accepted",
+    "Update Model::MVRItem 0 {16} accepted", "Create Model::MVRItem 1 {12} accepted",
+    "Update Model::MVRItem 1 {16} accepted", "Create Model::MVRItem 2 {14} accepted",
+    "Update Model::MVRItem 2 {16} accepted", "Create Model::MVRItem 3 {13} accepted",
+    "Update Model::MVRItem 3 {16} accepted", "Update Model::MVR 2 {11} accepted"};
+
+// Where the apply's own records lie among a step's changes: from the project file mode's
+// last start to its end (all of them when there is no such span).
+QPair<int, int> applySpan(const QStringList& records)
+{
+    const int on = records.lastIndexOf("SpecialMode on accepted");
+    for (int i = on + 1; on >= 0 && i < records.size(); ++i)
+        if (records.at(i).startsWith("SpecialMode off"))
+            return {on, i - on + 1};
+    return {0, int(records.size())};
+}
+
+QStringList applyRecords(const QStringList& records)
+{
+    const QPair<int, int> span = applySpan(records);
+    return records.mid(span.first, span.second);
+}
+
+// Changes among the apply's own records that repeat the one before them for the same
+// objects.
+std::string applyRepeats(const PageRun& run, const char* step)
+{
+    const QJsonArray records = emu::changes(emu::actionNamed(run.actions, step).records);
+    const QPair<int, int> span = applySpan(changes(run, step));
+    QJsonArray own;
+    for (int i = span.first; i < span.first + span.second && i < records.size(); ++i)
+        own.append(records.at(i));
+    return emu::repeats(own).join(" | ").toStdString();
+}
+
+// What the device's stored document holds, as the driver reports the window's model.
+std::string documentShows(const QJsonObject& document)
+{
+    return QStringLiteral("screens=%1 aux=%2 bkgs=%3 logos=%4")
+        .arg(document.value("screens").toArray().size())
+        .arg(document.value("auxScreens").toArray().size())
+        .arg(document.value("bkgs").toArray().size())
+        .arg(document.value("logos").toArray().size())
+        .toStdString();
+}
+
+TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnesRefused)
+{
+    const QString steps = "import-good=import:Outside.korvopro;"
+                          "import-truncated=import:Truncated.korvopro;"
+                          "import-foreign=import:Foreign.korvopro;"
+                          "apply-truncated=applyOthers:Truncated.korvopro:No;"
+                          "apply-foreign=applyOthers:Foreign.korvopro:No;"
+                          "import-picture=import:OtherSize.korvopro;"
+                          "apply-picture=apply:OtherSize:No;"
+                          "backup=apply:Outside:Yes;"
+                          "edit=edit:Outside:Renamed:Edited comment;"
+                          "delete=delete:OtherSize";
+    const PageRun run = runSteps("files", {}, steps);
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line.startsWith("disabled=")
+                     || line == "deviceNotReady")
+            << all(run.report);
+    const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
+    const std::string held = kHeld;
+    const std::string question = kQuestion;
+    const auto invalid = [&](const char* file) {
+        return " told=The content of the file [" + (run.outside + "/" + file).toStdString() + "] is invalid.";
+    };
+    const std::string one = "rows=Outside/from the other desk files=Outside.korvopro " + held;
+    const std::string two = "rows=OtherSize/picture too wide,Outside/from the other desk "
+                            "files=OtherSize.korvopro,Outside.korvopro " + held;
+
+    // Files only, or files refused before anything is sent: the device receives nothing.
+    // A damaged file is not copied into the folder, and the box names it.
+    const struct
+    {
+        const char* step;
+        std::string shown;
+    } fileSteps[] = {
+        {"import-good", one + " told=Import succeeded"},
+        {"import-truncated", one + invalid("Truncated.korvopro")},
+        {"import-foreign", one + invalid("Foreign.korvopro")},
+        {"apply-truncated", one + " told=The file does not exist or the file format is incorrect."},
+        {"apply-foreign", one + " told=The file does not exist or the file format is incorrect."},
+        {"import-picture", two + " told=Import succeeded"},
+    };
+    for (const auto& s : fileSteps) {
+        EXPECT_EQ(all(changes(run, s.step)), "") << s.step;
+        EXPECT_EQ(shown(s.step), s.shown) << s.step;
+    }
+
+    // A picture of another size than its material is refused with its message before the
+    // device is reset: the device only enters and leaves its project file mode.
+    EXPECT_EQ(all(changes(run, "apply-picture")), "SpecialMode on accepted | SpecialMode off accepted");
+    EXPECT_EQ(shown("apply-picture"), two + " told=" + question + ";Incorrect gallery file.");
+
+    // Apply with a backup: the export reads the device in its project file mode and writes
+    // the backup; then the import resets the device and sends the project, each record
+    // once and in order, and the mode ends once. (What follows the mode's end is the
+    // window's own work on the device it read back.)
+    const QStringList backup = changes(run, "backup");
+    EXPECT_EQ(all(backup.mid(0, 2)), "SpecialMode on accepted | SpecialMode off accepted") << all(backup);
+    EXPECT_EQ(all(applyRecords(backup)),
+              all(QStringList{"SpecialMode on accepted", "Update Model::Device 0 {10} accepted"} + kProjectScreens
+                  + QStringList{"Create Model::AuxScreen 0 {9} accepted", "Update Model::AuxScreen 0 {4,5} accepted",
+                                "Create Model::AuxLayer 512 {0} accepted", "Create Model::AuxLayer 256 {0} accepted",
+                                "Update Model::AuxScreen 0 {11} accepted", "Update Model::Layer 1 {57} accepted",
+                                "Update Model::Layer 2 {57} accepted", "Update Model::Layer 3 {57} accepted",
+                                "Update Model::Layer 1 {57} accepted", "Update Model::Materail 0 {6} accepted",
+                                "Update Model::Materail 0 {6} accepted", "Update Model::Preset 1 {11} accepted",
+                                "Update Model::Preset 2 {11} accepted"}
+                  + kProjectWindows + QStringList{"SpecialMode off accepted"}));
+    EXPECT_EQ(backup.filter("SpecialMode").size(), 4) << all(backup);
+    EXPECT_EQ(backup.filter("Remove").size(), 1) << "the project's own output replaces the reset's; " << all(backup);
+    EXPECT_EQ(applyRepeats(run, "backup"), "");
+    // The backup is the newest row, its comment its date; the device shows the project.
+    EXPECT_EQ(shown("backup").rfind("rows=Project1/20", 0), 0u) << shown("backup");
+    EXPECT_NE(shown("backup").find(",OtherSize/picture too wide,Outside/from the other desk "
+                                   "files=OtherSize.korvopro,Outside.korvopro,Project1.korvopro " + held
+                                   + " told=" + question),
+              std::string::npos)
+        << shown("backup");
+    EXPECT_EQ(documentShows(run.document), held) << "what the device stored last";
+    // Edit and Delete change files only: the renamed file carries the new name and
+    // comment and still passes its checks; the deleted one is gone from folder and table.
+    EXPECT_EQ(emu::reportedAt(run.report, "edit-dialog"), "name=Outside comment=from the other desk");
+    EXPECT_EQ(all(changes(run, "edit")), "");
+    // (Rewriting the comment makes the file the newest: a scan may list it first.)
+    EXPECT_NE(shown("edit").find("Renamed/Edited comment"), std::string::npos) << shown("edit");
+    EXPECT_EQ(shown("edit").find("Outside/"), std::string::npos) << shown("edit");
+    EXPECT_NE(shown("edit").find(" files=OtherSize.korvopro,Project1.korvopro,Renamed.korvopro " + held + " told="),
+              std::string::npos)
+        << shown("edit");
+    EXPECT_EQ(all(changes(run, "delete")), "");
+    EXPECT_NE(shown("delete").find("Renamed/Edited comment"), std::string::npos) << shown("delete");
+    EXPECT_NE(shown("delete").find("Project1/20"), std::string::npos) << shown("delete");
+    EXPECT_NE(shown("delete").find(" files=Project1.korvopro,Renamed.korvopro " + held
+                                   + " told=Confirm to delete the selected project file?"),
+              std::string::npos)
+        << shown("delete");
+    EXPECT_EQ(shown("delete").find("OtherSize"), std::string::npos) << shown("delete");
+    // What the folder holds at the end: the backup, a sound project of the device with its
+    // pictures, and the renamed file with its new name and comment, its checksum intact.
+    ASSERT_EQ(run.files.size(), 2) << all(run.files);
+    EXPECT_TRUE(run.files.at(0).startsWith("Project1.korvopro Project1/20")) << all(run.files);
+    EXPECT_TRUE(run.files.at(0).endsWith(" valid=1 bkg=1")) << all(run.files);
+    EXPECT_EQ(run.files.at(1).toStdString(), "Renamed.korvopro Renamed/Edited comment valid=1 bkg=1");
+
+    for (const char* picture : {"import-good.png", "filedialog.png", "edit-dialog.png", "backup.png", "delete.png"})
+        EXPECT_FALSE(QImage(run.out + "/" + picture).isNull()) << picture;
+}
+
+// An apply that the device refuses part way, and one during which it stops answering: the
+// reset and the project up to that record reach the device once each, the multiviewer's
+// windows are still copied, the project file mode ends once, and the user is told that
+// the import failed and that nothing sent is rolled back.
+TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
+{
+
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        QStringList after; // what the apply sends from the record the device does not take
+        const char* told;  // the boxes after the import's failure
+        const char* shows; // what the window shows of the device afterwards
+    } cases[] = {
+        // Refused: the apply goes on with the multiviewer's windows; the window reads the
+        // device back and shows what it holds.
+        {"refused", {"--refuse", "Create:Model::AuxScreen"},
+         QStringList{"Create Model::AuxScreen 0 {9} refused"} + kProjectWindows
+             + QStringList{"SpecialMode off accepted"},
+         "", "screens=2 aux=0 bkgs=1 logos=1"},
+        // Unanswered: the windows' copy stops at its first record; the read-back fails and
+        // says so.
+        {"mute", {"--mute-at", "Create:Model::AuxScreen"},
+         QStringList{"Create Model::AuxScreen 0 {9} unanswered", "Update Model::MVR 0 {11} unanswered",
+                     "Create Model::MVRItem 0 {12} unanswered", "SpecialMode off unanswered"},
+         ";The device has not been synchronized, please click Sync device data first",
+         // The window's model is left as it was: the device could not be read.
+         "screens=2 aux=1 bkgs=1 logos=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageRun run = runSteps(c.name, c.options, "import=import:Outside.korvopro;apply=apply:Outside:No");
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
+        for (const QString& line : run.report)
+            EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
+                << all(run.report);
+        EXPECT_EQ(all(changes(run, "import")), "");
+        const QStringList applied = changes(run, "apply");
+        EXPECT_EQ(all(applyRecords(applied)),
+                  all(QStringList{"SpecialMode on accepted", "Update Model::Device 0 {10} accepted"} + kProjectScreens
+                      + c.after));
+        EXPECT_EQ(applyRepeats(run, "apply"), "");
+        // Nothing of the project is sent again after the mode's end (what follows is the
+        // window's own work on the device it reads back), and the window shows what the
+        // device holds.
+        const QStringList own = applyRecords(applied);
+        const QStringList rest = applied.mid(applySpan(applied).first + own.size());
+        for (const QString& record : rest)
+            EXPECT_FALSE(own.contains(record)) << record.toStdString();
+        const std::string shown = emu::reportedAt(run.report, "apply");
+        EXPECT_NE(shown.find(" told=" + std::string(kQuestion) + ";Project file import failed" + c.told),
+                  std::string::npos)
+            << shown;
+        EXPECT_TRUE(run.report.contains("Nothing already sent to the device is rolled back: it was restored to its "
+                                        "factory state before the import and now holds only part of the project."))
+            << all(run.report);
+        EXPECT_NE(shown.find("files=Outside.korvopro " + documentShows(run.document) + " told="), std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(c.shows), std::string::npos) << shown;
+        EXPECT_FALSE(QImage(run.out + "/apply.png").isNull());
+    }
+}
+
+} // namespace
