@@ -338,6 +338,15 @@ void DeviceCommands::setHeldState(const HeldState& state)
     m_powers = state.powers;
     m_hasSelfTest = state.hasSelfTest;
     m_selfTest = state.selfTest;
+    if (state.hasRefuse) {
+        m_options.refuse.clear();
+        for (const std::string& text : state.refuse) {
+            RefuseRule rule;
+            std::string error;
+            if (parseRefuseRule(text, rule, error))
+                m_options.refuse.push_back(rule);
+        }
+    }
 }
 
 Answer DeviceCommands::answerFor(const CommandRecord& record, std::string& picture) const
@@ -564,6 +573,11 @@ std::string DeviceCommands::stateJson(int position) const
     for (std::size_t i = 0; i < m_cards.size(); ++i)
         out += (i ? "," : "") + std::string("{\"slot\":") + std::to_string(m_cards[i].position) + ",\"card\":\""
                + hex(m_cards[i].modelId, 4) + "\"}";
+    out += "],\"refuse\":[";
+    for (std::size_t i = 0; i < m_options.refuse.size(); ++i) {
+        const RefuseRule& rule = m_options.refuse[i];
+        out += (i ? "," : "") + jsonString(kindName(rule.kind) + (rule.cls.empty() ? "" : ":" + rule.cls));
+    }
     out += "],\"stores\":" + std::to_string(m_generation);
     out += ",\"document\":" + (m_document.empty() ? std::string("null") : m_document);
     out += ",\"commands\":[";
