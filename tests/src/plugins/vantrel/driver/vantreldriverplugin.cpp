@@ -4,7 +4,12 @@
 // (screens, layers, inputs, take, the layer editing and program keys, the preset keys),
 // reporting the model and the device's record count after each and writing pictures on
 // the way; then it opens the pop-up with Ctrl+Q as a user presses it, reports and writes
-// that picture too, and closes the window.
+// that picture too, and closes the window. TIVEN_VANTREL_STEPS picks another step list:
+// "refusals" (the keypad's layer, screen, take and preset keys on a device told through its
+// --state-in file, TIVEN_VANTREL_STATE_IN, to refuse each in turn, then the same keys once
+// it accepts again) or "mute" (keys on a device that stopped giving verdicts), each key
+// followed by what the device received, what the user was told, the keys' lamps, the
+// model and the strip.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -22,9 +27,19 @@
 #include <vantrel/consolepanel.h>
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
+#include <korvowidgets/textticker.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScrollArea>
+#include <QStatusBar>
+
+#include <csignal>
 
 class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
@@ -74,6 +89,17 @@ private:
                 keys = pad->keyButtonCount();
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
+        const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
+        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute")) {
+            m_window = window;
+            watchStatusBar(window);
+            if (steps == QLatin1String("refusals"))
+                refusalSteps(device);
+            else
+                muteSteps(device);
+            finish(window);
+            return;
+        }
         if (qEnvironmentVariableIsSet("TIVEN_VANTREL_REFUSED_SCREEN")) {
             refusedScreen(window, device);
             finish(window);
@@ -407,6 +433,233 @@ private:
         press(122);
         reportRecords(QStringLiteral("save"));
     }
+
+
+    // ---- Keys on a device that refuses, or stops answering -----------------------------
+
+    // Every message the status bar shows, kept until the step that reports it.
+    void watchStatusBar(QWidget* window)
+    {
+        if (QStatusBar* bar = window->findChild<QStatusBar*>())
+            QObject::connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    m_told << text;
+            });
+    }
+
+    // The key clicked where it is drawn, scrolled into view first as a user scrolls the
+    // page to it; "noKey=<code>" when the keypad does not show it enabled.
+    bool pressKey(Vantrel::Internal::keypad* pad, int key)
+    {
+        QWidget* button = pad ? pad->buttonOfKey(key) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            report(QStringLiteral("noKey=%1").arg(key));
+            return false;
+        }
+        for (QWidget* w = button; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(button);
+                break;
+            }
+        tiventest::clickAt(button);
+        return true;
+    }
+
+    // A band's row clicked where the row itself is drawn (not on one of its keys), as a
+    // user selects the band whose tiles the strip shows.
+    bool chooseBand(Vantrel::Internal::keypad* pad, const char* frameName)
+    {
+        auto* frame = pad->findChild<QFrame*>(QLatin1String(frameName));
+        if (!frame || !frame->isVisible())
+            return false;
+        for (int y = 2; y < frame->height(); y += 4)
+            for (int x = 2; x < frame->width(); x += 4)
+                if (!frame->childAt(x, y)) {
+                    tiventest::clickAt(frame, QPoint(x, y));
+                    return true;
+                }
+        return false;
+    }
+
+    // The picture a key's look names ("icon_green", "bg_bigkey_lightred"), "plain" when its
+    // look is the style sheet's.
+    static QString lampOf(Vantrel::Internal::keypad* pad, int key)
+    {
+        QWidget* button = pad->buttonOfKey(key);
+        const QString sheet = button ? button->styleSheet() : QString();
+        const int at = sheet.indexOf(QLatin1String("darkstyle/"));
+        return at < 0 ? QStringLiteral("plain") : sheet.mid(at + 10).section(QLatin1Char('.'), 0, 0);
+    }
+
+    // Has the emulated device refuse `rules` from now on ("Update:Model::Layer"; none: it
+    // accepts everything again) through its --state-in file, and waits until its state file
+    // shows them in effect; "notRefusing=<rules>" when it did not.
+    void deviceRefuses(const QStringList& rules)
+    {
+        const QString path = qEnvironmentVariable("TIVEN_VANTREL_STATE_IN");
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        const QString stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+        const QJsonArray wanted = QJsonArray::fromStringList(rules);
+        QFile file(path);
+        if (pid > 0 && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(QJsonDocument(QJsonObject{{QStringLiteral("refuse"), wanted}}).toJson());
+            file.close();
+            ::kill(pid_t(pid), SIGUSR2);
+        }
+        const bool inEffect = tiventest::waitUntil([&] {
+            const QJsonObject device = tiventest::emulator::deviceAt(tiventest::emulator::snapshot(pid, stateFile),
+                                                                     QStringLiteral("127.0.0.2"));
+            const QJsonObject position = device.value(QStringLiteral("positions")).toArray().first().toObject();
+            return position.value(QStringLiteral("refuse")).toArray() == wanted;
+        });
+        if (!inEffect)
+            report(QStringLiteral("notRefusing=%1").arg(rules.join(QLatin1Char(','))));
+    }
+
+    // Every screen idle and no take the device has not confirmed yet.
+    static bool settled(const std::shared_ptr<Model::Device>& device)
+    {
+        for (const auto& s : device->getScreens())
+            if (s->getState() != 0)
+                return false;
+        return !device->isTaking();
+    }
+
+    // After a key: the records it sent, then "<step>: told=<status bar messages>;<boxes>",
+    // "<step>: lamps=<key>:<picture>,...", "<step>: model=<screens>/<active> pvw=<layers>
+    // pgm=<n> presets=<number>@<page>:<key>:<colour>,..." and "<step>: strip=<tiles>".
+    void reportKeys(const QString& step, Vantrel::Internal::keypad* pad, const std::shared_ptr<Model::Device>& device,
+                    const QList<int>& keys)
+    {
+        if (!tiventest::waitUntil([&device] { return settled(device); }, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        QCoreApplication::sendPostedEvents();
+        reportRecords(step);
+        const QString boxes = boxesSinceLast();
+        report(QStringLiteral("%1: told=%2;%3").arg(step, m_told.join(QLatin1Char('/')), boxes));
+        m_told.clear();
+        QStringList lamps;
+        for (int key : keys)
+            lamps << QStringLiteral("%1:%2").arg(key).arg(lampOf(pad, key));
+        report(QStringLiteral("%1: lamps=%2").arg(step, lamps.join(QLatin1Char(','))));
+        auto* hub = Model::object_brige::instance();
+        const auto active = hub->activeScreen();
+        QStringList screens;
+        for (const auto& screen : device->getScreens())
+            screens << screen->getName();
+        QStringList layers;
+        for (const auto& layer : active ? active->getPVWLayers() : std::vector<std::shared_ptr<Model::Layer>>())
+            layers << QStringLiteral("%1:%2").arg(layer->getName()).arg(layer->getLayerSource().second);
+        QStringList presets;
+        for (const auto& preset : device->getPresets()) {
+            QStringList pairs;
+            for (const auto& pair : preset->getECKeyPageList())
+                pairs << QStringLiteral("%1:%2").arg(pair.first).arg(pair.second);
+            presets << QStringLiteral("%1@%2:%3").arg(preset->getKeyNo()).arg(pairs.join(QLatin1Char('+')))
+                           .arg(int(preset->getLedColor()));
+        }
+        report(QStringLiteral("%1: model=%2/%3 pvw=%4 pgm=%5 presets=%6")
+                   .arg(step, screens.join(QLatin1Char(',')), active ? active->getName() : QStringLiteral("none"),
+                        layers.join(QLatin1Char(',')))
+                   .arg(active ? int(active->getPGMLayers().size()) : -1)
+                   .arg(presets.join(QLatin1Char(','))));
+        QStringList tiles;
+        for (QWidget* tile : pad->tiles())
+            if (auto* b = qobject_cast<QAbstractButton*>(tile))
+                tiles << b->text();
+        report(QStringLiteral("%1: strip=%2").arg(step, tiles.join(QLatin1Char(','))));
+    }
+
+    // The page text the preset band shows over its blank key.
+    static QString presetPage(Vantrel::Internal::keypad* pad)
+    {
+        auto* label = pad->oledLabel(Vantrel::Internal::keypad::oledSlotOfKey(87));
+        return label ? label->tickerText() : QStringLiteral("none");
+    }
+
+    // The keys whose lamps the steps look at: LAYER 03, SCREEN 03, TAKE, PRESET 01 and 02.
+    const QList<int> m_watched{22, 27, 99, 40, 39};
+
+    // The layer, screen, take and preset keys on a device that refuses each in turn; the
+    // strip shows the layer band. Then the device accepts again and the same keys work.
+    void refusalSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
+        if (!pad || !device)
+            return;
+        if (!chooseBand(pad, "frame_18"))
+            report(QStringLiteral("noLayerBand"));
+        reportKeys(QStringLiteral("before"), pad, device, m_watched);
+        savePicture(m_window, QStringLiteral("before.png"));
+        const struct
+        {
+            const char* step;
+            const char* refuse;
+            int key;
+        } steps[] = {
+            {"layer", "Update:Model::Layer", 22},
+            {"screen", "Create:Model::Screen", 27},
+            {"take", "Batch:Model::Screen", 99},
+            {"preset", "Update:Model::Preset", 40},
+            // A later refresh of the preset keys: PRESET 02 loads another preset.
+            {"preset-next", "Update:Model::Preset", 39},
+        };
+        for (const auto& s : steps) {
+            deviceRefuses({QLatin1String(s.refuse)});
+            reportRecords(QStringLiteral("%1-refusing").arg(QLatin1String(s.step)));
+            pressKey(pad, s.key);
+            reportKeys(QLatin1String(s.step), pad, device, m_watched);
+            savePicture(m_window, QLatin1String(s.step) + QStringLiteral(".png"));
+        }
+        // The next preset page and back: the preset keys are recoloured for each page.
+        pressKey(pad, 88);
+        report(QStringLiteral("preset-page: %1").arg(presetPage(pad)));
+        reportRecords(QStringLiteral("preset-page"));
+        pressKey(pad, 87);
+        report(QStringLiteral("preset-pages: %1").arg(presetPage(pad)));
+        reportKeys(QStringLiteral("preset-pages"), pad, device, m_watched);
+
+        // The device accepts again: each key does what it is for.
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        for (const auto& [step, key] : {std::pair<const char*, int>{"layer-again", 22}, {"screen-again", 27},
+                                        {"take-again", 99}, {"preset-again", 40}}) {
+            // The new screen is active after SCREEN 03: the take is the first screen's again.
+            if (key == 99)
+                pressKey(pad, 25);
+            pressKey(pad, key);
+            reportKeys(QLatin1String(step), pad, device, m_watched);
+        }
+        savePicture(m_window, QStringLiteral("again.png"));
+    }
+
+    // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
+    // followed by whether the window still counts the device synchronised and what modal
+    // window is left up.
+    void muteSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
+        if (!pad || !device)
+            return;
+        if (!chooseBand(pad, "frame_18"))
+            report(QStringLiteral("noLayerBand"));
+        reportKeys(QStringLiteral("before"), pad, device, m_watched);
+        for (const auto& [step, key] : {std::pair<const char*, int>{"layer", 22}, {"take", 99}, {"preset", 40}}) {
+            pressKey(pad, key);
+            if (!tiventest::waitUntil([&device] { return settled(device); }, 20000))
+                report(QStringLiteral("unsettled=%1").arg(QLatin1String(step)));
+            QWidget* modal = QApplication::activeModalWidget();
+            report(QStringLiteral("%1: sync=%2 modal=%3")
+                       .arg(QLatin1String(step))
+                       .arg(int(device->isSyncDataSuccess()))
+                       .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-")));
+            reportKeys(QLatin1String(step), pad, device, m_watched);
+            savePicture(m_window, QLatin1String(step) + QStringLiteral(".png"));
+        }
+    }
+
+    QWidget* m_window = nullptr;
+    QStringList m_told; // status bar messages since the last step's report
 
     bool m_popupLooked = false;
 };
