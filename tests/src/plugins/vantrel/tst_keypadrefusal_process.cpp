@@ -5,18 +5,22 @@
 //   record once, the user is told, and the keys' lamps, the model and the layer strip show
 //   what the device holds; once it accepts again the same keys do what they are for;
 // - a device that goes mute once the window made it ready: LAYER 03, TAKE and PRESET 01
-//   each send their record once, end within the device's time-out and tell the user.
+//   each send their record once, end within the device's time-out and tell the user;
+// - the console settings panel in the pop-up against a console unit that records what it
+//   is handed: lamps, backlight, clock and a port's address, the device receiving nothing.
 // Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/vantrel/refusals/ and .../mute/.
+// <build>/test-output/vantrel/refusals/, .../mute/ and .../panel/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -274,4 +278,79 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
         expectShown(run, step + QStringLiteral(": ") + kStrip);
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(step)).isNull()) << s.step;
     }
+}
+
+// The console settings panel in the pop-up, driven as a user does, against a console unit
+// that records what it is handed: the lamps, the backlight, the clock and an address of
+// the first port reach it once each, in order, the settings file keeps them, the status
+// view and the main window's clock follow, and the device receives nothing.
+TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
+{
+    const KeypadRun run = runKeypad("panel", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("popupNot")) << all(run.report);
+
+    // Settings: gooseneck, front and LOGO lamp on, gooseneck and front brightness, LCD
+    // brightness, clock form, the address, mask and gateway applied by hand.
+    const QString logoOff = QStringLiteral("echo  2  0 > /sys/devices/platform/key_led.0/lamp_led_on_off");
+    const QString backlight = QStringLiteral("echo  252 > /sys/devices/platform/backlight1/backlight/backlight1/brightness|"
+                                             "echo  252 >  /sys/devices/platform/backlight/backlight/backlight/brightness");
+    const QString address = QStringLiteral("192.168.10.30,255.255.255.0,192.168.10.1");
+    const struct
+    {
+        const char* step;
+        QString unit;
+        QString settings;
+        QString view;
+        const char* told;
+    } steps[] = {
+        // Loading stored the lamps on, the LCD level and the 24-hour clock.
+        {"shown", "", "true,true,true,,,10,0,,,", "gooseneck:true,logo:true,eth1:192.168.10.20", ""},
+        {"logo", logoOff, "true,true,false,,,10,0,,,", "gooseneck:true,logo:false,eth1:192.168.10.20", ""},
+        {"lcd", backlight, "true,true,false,,,15,0,,,", "gooseneck:true,logo:false,eth1:192.168.10.20", ""},
+        {"gooseneck", "", "false,true,false,,,15,0,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        // A brightness set while its lamp is off is kept for when it is on again.
+        {"gooseneck-level", "", "false,true,false,5,,15,0,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        {"twelve", "", "false,true,false,5,,15,1,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        {"eth1", "", "false,true,false,5,,15,1,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        // The port's address: manual style, link down, the address, link up.
+        {"address",
+         "setEthMode(eth0,0)|ip link set eth0 down|setCurrentDeviceIp(eth0," + address + ")|ip link set eth0 up",
+         "false,true,false,5,,15,1," + address, "gooseneck:false,logo:false,eth1:192.168.10.30", ""},
+        // A gateway outside the address's network: refused with a box, nothing handed over.
+        {"gateway", "", "false,true,false,5,,15,1," + address, "gooseneck:false,logo:false,eth1:192.168.10.30",
+         "Fail to set network information."},
+    };
+    for (const auto& s : steps)
+        expectShown(run, QStringLiteral("%1: unit=%2 settings=%3 view=%4 told=%5")
+                             .arg(QLatin1String(s.step), s.unit, s.settings, s.view, QLatin1String(s.told)));
+    expectShown(run, QStringLiteral("eth1-fields=192.168.10.20/255.255.255.0/192.168.10.1"));
+
+    // Apply in the 12-hour form: the time in 24 hours and today's date, then the box; the
+    // main window's clock turns to the 12-hour form only then.
+    expectShown(run, QStringLiteral("clock-before=24-hour"));
+    expectShown(run, QStringLiteral("clock=12-hour"));
+    const QStringList time = run.report.filter(QRegularExpression(QStringLiteral("^time: ")));
+    ASSERT_EQ(time.size(), 1) << all(run.report);
+    const QRegularExpressionMatch sent = QRegularExpression(
+        QStringLiteral(R"(^time: unit=setTime\((\d{1,2}):(\d{1,2}):(\d{1,2})\)\|setDate\((\d{4}-\d{2}-\d{2})\) )"
+                       R"(settings=false,true,false,5,,15,1,,, view=.* told=The time setting was successful\.$)"))
+                                                .match(time.first());
+    ASSERT_TRUE(sent.hasMatch()) << time.first().toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_LE((now.time().hour() - sent.captured(1).toInt() + 24) % 24, 1) << time.first().toStdString();
+    EXPECT_TRUE(sent.captured(4) == now.date().toString(Qt::ISODate)
+                || sent.captured(4) == now.date().addDays(-1).toString(Qt::ISODate))
+        << time.first().toStdString();
+
+    // The panel reaches the console unit only: after the window made the device ready, the
+    // device receives nothing.
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
+    for (const emu::Action& action : run.actions.mid(1))
+        EXPECT_TRUE(emu::changes(action.records).isEmpty()) << action.name.toStdString() << ": "
+                                                             << all(emu::describeAll(emu::changes(action.records)));
+    EXPECT_FALSE(QImage(run.out + "/panel.png").isNull());
 }

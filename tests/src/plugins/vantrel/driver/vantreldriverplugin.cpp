@@ -9,7 +9,9 @@
 // --state-in file, TIVEN_VANTREL_STATE_IN, to refuse each in turn, then the same keys once
 // it accepts again) or "mute" (keys on a device that stopped giving verdicts), each key
 // followed by what the device received, what the user was told, the keys' lamps, the
-// model and the strip.
+// model and the strip; or "panel" (the console settings panel in the pop-up: lamps,
+// backlight, clock and a port's address, handed to a recording console unit), each step
+// followed by what the unit was handed, the panel's settings file and the status view.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -27,12 +29,21 @@
 #include <vantrel/consolepanel.h>
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
+
+#include <consoleunit.h>
+#include <korvowidgets/switchcontrol.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <zelkwidgets/iplineedit.h>
 #include <korvowidgets/textticker.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +51,72 @@
 #include <QStatusBar>
 
 #include <csignal>
+
+// The console unit as the settings panel meets it: every command line and call it is
+// handed, in order (the ports' link and ping checks of the panel's supervision, which
+// run on their own clock, apart); the ports' addresses from a table, every check up.
+class RecordingUnit : public Vantrel::Internal::ConsoleUnit
+{
+public:
+    int getCurrentDeviceIp(const QString& port, QString& ip, QString& mask, QString& gateway, int& status) override
+    {
+        QMutexLocker lock(&m_lock);
+        const QStringList entry = m_ports.value(port);
+        if (entry.size() == 3) {
+            ip = entry[0];
+            mask = entry[1];
+            gateway = entry[2];
+            status = 1;
+        }
+        return 0;
+    }
+    int setCurrentDeviceIp(const QString& port, const QString& ip, const QString& mask, const char* gateway) override
+    {
+        const QString g = gateway ? QString::fromLatin1(gateway) : QStringLiteral("null");
+        QMutexLocker lock(&m_lock);
+        m_calls << QStringLiteral("setCurrentDeviceIp(%1,%2,%3,%4)").arg(port, ip, mask, g);
+        m_ports[port] = QStringList{ip, mask, g};
+        return 0;
+    }
+    int setEthMode(const QString& port, int mode) override
+    {
+        return log(QStringLiteral("setEthMode(%1,%2)").arg(port).arg(mode));
+    }
+    int getNetStatus(const QString&) override { return 1; }
+    int setBrightness(const QString& command) override
+    {
+        // The supervision's link commands come on its own clock; the rest is the user's.
+        if (command.startsWith(QLatin1String("cat ")))
+            return 0;
+        return log(command);
+    }
+    int setTime(const QString& time) override { return log(QStringLiteral("setTime(%1)").arg(time)); }
+    int setDate(const QString& date) override { return log(QStringLiteral("setDate(%1)").arg(date)); }
+    int restartConsel() override { return log(QStringLiteral("restartConsel()")); }
+
+    // The calls since the last take, joined by "|".
+    QString take()
+    {
+        QMutexLocker lock(&m_lock);
+        const QString calls = m_calls.join(QLatin1Char('|'));
+        m_calls.clear();
+        return calls;
+    }
+
+private:
+    int log(const QString& call)
+    {
+        QMutexLocker lock(&m_lock);
+        m_calls << call;
+        return 0;
+    }
+
+    QMutex m_lock;
+    QStringList m_calls;
+    QMap<QString, QStringList> m_ports{
+        {QStringLiteral("eth0"), {QStringLiteral("192.168.10.20"), QStringLiteral("255.255.255.0"), QStringLiteral("192.168.10.1")}},
+        {QStringLiteral("eth2"), {QStringLiteral("192.168.20.20"), QStringLiteral("255.255.255.0"), QStringLiteral("192.168.20.1")}}};
+};
 
 class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
@@ -97,6 +174,11 @@ private:
                 refusalSteps(device);
             else
                 muteSteps(device);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("panel")) {
+            panelSteps(window);
             finish(window);
             return;
         }
@@ -657,6 +739,154 @@ private:
             savePicture(m_window, QLatin1String(step) + QStringLiteral(".png"));
         }
     }
+
+
+    // ---- The console settings panel in the pop-up ------------------------------------
+
+    // Scrolled into view as a user scrolls to it, then clicked at its middle.
+    static void clickInView(QWidget* widget)
+    {
+        for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w))
+                area->ensureWidgetVisible(widget);
+        QCoreApplication::processEvents();
+        tiventest::clickAt(widget);
+    }
+
+    // One octet of an address field typed over, as a user: a click in it, its text
+    // selected away, the new number.
+    static void typeOctet(Zelk::Widgets::IPLineEdit* edit, int octet, const QString& text)
+    {
+        QLineEdit* field = edit ? edit->fields().value(octet) : nullptr;
+        if (!field)
+            return;
+        clickInView(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // The form of the main window's clock (the time over the date): "12-hour" when the
+    // time ends in AM or PM, else "24-hour".
+    static QString clockForm()
+    {
+        const auto* clock = Core::ICore::mainWindow()->findChild<QLabel*>(QStringLiteral("ClockLabel"));
+        const QString time = clock ? clock->text().section(QLatin1Char('\n'), 0, 0) : QString();
+        return time.endsWith(QLatin1String(" AM")) || time.endsWith(QLatin1String(" PM")) ? QStringLiteral("12-hour")
+                                                                                         : QStringLiteral("24-hour");
+    }
+
+    // "<step>: unit=<calls> settings=<file> view=<status view> told=<boxes>".
+    void reportPanel(const QString& step, QWidget* view)
+    {
+        QCoreApplication::processEvents();
+        reportRecords(step);
+        const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bexwood"), QStringLiteral("vantrel"));
+        QStringList settings;
+        for (const char* key : {"grooseneckStatus", "frontStatus", "logoStatus", "grooseneckValue", "frontValue",
+                                "screenValue", "timeDiaplay", "qzip", "qzmask", "qzgateway"})
+            settings << file.value(QLatin1String(key)).toString();
+        QStringList shown;
+        if (QWidget* lamp = view->findChild<QWidget*>(QStringLiteral("frame_6")))
+            shown << QStringLiteral("gooseneck:") + lamp->property("grooseneck").toString();
+        if (QWidget* logo = view->findChild<QWidget*>(QStringLiteral("label_logo")))
+            for (const QByteArray& name : logo->dynamicPropertyNames())
+                if (name.endsWith("logo"))
+                    shown << QStringLiteral("logo:") + logo->property(name).toString();
+        if (auto* eth1 = view->findChild<QLabel*>(QStringLiteral("label_5")))
+            shown << QStringLiteral("eth1:") + eth1->text();
+        report(QStringLiteral("%1: unit=%2 settings=%3 view=%4 told=%5")
+                   .arg(step, m_unit.take(), settings.join(QLatin1Char(',')), shown.join(QLatin1Char(',')),
+                        boxesSinceLast()));
+    }
+
+    // Ctrl+Q opens the pop-up; from its own event loop the panel's lamps, backlight, clock
+    // and a port's address are set as a user does.
+    void panelSteps(QWidget* window)
+    {
+        Vantrel::Internal::setConsoleUnit(&m_unit);
+        tiventest::callWhen(this, &popupReady, [this] { panelInPopup(); });
+        if (!tiventest::pressShortcut(window, "Korvo.PropertyPopup"))
+            report(QStringLiteral("noPopupKeys"));
+        if (!tiventest::waitUntil([this] { return m_popupLooked; }, 20000))
+            report(QStringLiteral("popupNotLooked"));
+        Vantrel::Internal::setConsoleUnit(nullptr);
+    }
+
+    void panelInPopup()
+    {
+        m_popupLooked = true;
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        Vantrel::Internal::ConsoleFloatWidget* panel = nullptr;
+        for (auto* p : popup->findChildren<Vantrel::Internal::ConsoleFloatWidget*>())
+            if (p->isVisible())
+                panel = p;
+        QWidget* view = nullptr;
+        for (auto* v : popup->findChildren<Vantrel::Internal::ConsoleDisplayWidget*>())
+            if (v->isVisible())
+                view = v;
+        if (!panel || !view) {
+            report(QStringLiteral("noPanel"));
+            popup->close();
+            return;
+        }
+        const auto child = [panel](const char* name) { return panel->findChild<QWidget*>(QLatin1String(name)); };
+        const auto slider = [panel](const char* name) {
+            return panel->findChild<Korvo::Widgets::ZelkSliderLineEditWidget*>(QLatin1String(name));
+        };
+        const auto address = [panel](const char* name) {
+            return panel->findChild<Zelk::Widgets::IPLineEdit*>(QLatin1String(name));
+        };
+        // What loading the panel handed over is not the user's.
+        m_unit.take();
+        reportPanel(QStringLiteral("shown"), view);
+
+        clickInView(child("logo_switchControl"));
+        reportPanel(QStringLiteral("logo"), view);
+        if (auto* lcd = slider("widget_lcd")) {
+            clickInView(lcd->getSpinBox());
+            tiventest::typeInto(lcd, 15);
+        }
+        reportPanel(QStringLiteral("lcd"), view);
+        clickInView(child("grooseneck_switchControl"));
+        reportPanel(QStringLiteral("gooseneck"), view);
+        if (auto* gooseneck = slider("widget_groosen")) {
+            clickInView(gooseneck->getSpinBox());
+            tiventest::typeInto(gooseneck, 5);
+        }
+        reportPanel(QStringLiteral("gooseneck-level"), view);
+
+        // 12 hours, then Apply: the clock is set and the main window's clock follows.
+        clickInView(child("pushButton_12"));
+        report(QStringLiteral("clock-before=%1").arg(clockForm()));
+        reportPanel(QStringLiteral("twelve"), view);
+        clickInView(child("pushButton_time"));
+        // The result comes back from a pool thread and is told in a box.
+        if (!tiventest::waitUntil([this] {
+                QFile file(picturePath(QStringLiteral("report.txt")));
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains("box=The time setting");
+            }))
+            report(QStringLiteral("noTimeBox"));
+        report(QStringLiteral("clock=%1").arg(clockForm()));
+        reportPanel(QStringLiteral("time"), view);
+
+        // ETH1: its address shows; its last octet typed over and applied.
+        clickInView(child("pushButton_gigabit"));
+        if (auto* ip = address("lineEdit_IP"))
+            report(QStringLiteral("eth1-fields=%1/%2/%3")
+                       .arg(ip->text(), address("lineEdit_mask")->text(), address("lineEdit_gateWay")->text()));
+        reportPanel(QStringLiteral("eth1"), view);
+        typeOctet(address("lineEdit_IP"), 3, QStringLiteral("30"));
+        clickInView(child("pushButton_apply"));
+        reportPanel(QStringLiteral("address"), view);
+        // A gateway outside the address's network: refused before anything is set.
+        typeOctet(address("lineEdit_gateWay"), 2, QStringLiteral("99"));
+        clickInView(child("pushButton_apply"));
+        reportPanel(QStringLiteral("gateway"), view);
+        savePicture(popup, QStringLiteral("panel.png"));
+        popup->close();
+    }
+
+    RecordingUnit m_unit;
 
     QWidget* m_window = nullptr;
     QStringList m_told; // status bar messages since the last step's report
