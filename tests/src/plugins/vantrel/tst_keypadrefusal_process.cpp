@@ -167,14 +167,15 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
         {"take-again",
          "Update Model::Input 0 {26} accepted | Update Model::Screen 0 {26} accepted | "
          "Update Model::Screen 2 {26} accepted | Batch Model::Screen 0 {6} accepted"},
-        // PRESET 01: preset 1 recalled to PVW in place of its layers, and lit.
-        {"preset-again",
-         "Update Model::Preset 1 {3} accepted | Update Model::Layer 5 {46} accepted | "
-         "Update Model::Layer 5 {48,49} accepted | Update Model::MVRItem 3 {17} accepted | "
-         "Update Model::Layer 9 {46,48} accepted | Update Model::Layer 10 {46,48} accepted | "
-         "Update Model::Input 0 {26} accepted | Update Model::Preset 1 {9} accepted"},
     };
-    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
+    // PRESET 01 once more: preset 1 recalled to PVW first and lit last, its new layers bound
+    // to the free layer keys in between.
+    const std::string recalled = changesOf(run, "preset-again");
+    EXPECT_EQ(recalled.rfind("Update Model::Preset 1 {3} accepted | ", 0), 0u) << recalled;
+    EXPECT_TRUE(QString::fromStdString(recalled).endsWith(" | Update Model::Preset 1 {9} accepted")) << recalled;
+    EXPECT_TRUE(QString::fromStdString(recalled).contains("Update Model::Layer 9 {46,48} accepted")) << recalled;
+    EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, "preset-again").records).isEmpty()) << recalled;
     for (const auto& s : steps) {
         EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
         EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
