@@ -840,20 +840,25 @@ private:
         m_unit.take();
         reportPanel(QStringLiteral("shown"), view);
 
-        clickInView(child("logo_switchControl"));
-        reportPanel(QStringLiteral("logo"), view);
-        if (auto* lcd = slider("widget_lcd")) {
-            clickInView(lcd->getSpinBox());
-            tiventest::typeInto(lcd, 15);
+        // The lamps and the backlight: a switch clicked, or a level typed into a slider's box.
+        const struct
+        {
+            const char* step;
+            const char* control;
+            int level; // -1 for a switch
+        } lamps[] = {{"logo", "logo_switchControl", -1},
+                     {"lcd", "widget_lcd", 15},
+                     {"gooseneck", "grooseneck_switchControl", -1},
+                     {"gooseneck-level", "widget_groosen", 5}};
+        for (const auto& lamp : lamps) {
+            if (lamp.level < 0) {
+                clickInView(child(lamp.control));
+            } else if (auto* level = slider(lamp.control)) {
+                clickInView(level->getSpinBox());
+                tiventest::typeInto(level, lamp.level);
+            }
+            reportPanel(QLatin1String(lamp.step), view);
         }
-        reportPanel(QStringLiteral("lcd"), view);
-        clickInView(child("grooseneck_switchControl"));
-        reportPanel(QStringLiteral("gooseneck"), view);
-        if (auto* gooseneck = slider("widget_groosen")) {
-            clickInView(gooseneck->getSpinBox());
-            tiventest::typeInto(gooseneck, 5);
-        }
-        reportPanel(QStringLiteral("gooseneck-level"), view);
 
         // 12 hours, then Apply: the clock is set and the main window's clock follows.
         clickInView(child("pushButton_12"));
