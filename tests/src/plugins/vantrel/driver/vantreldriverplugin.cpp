@@ -662,16 +662,26 @@ private:
     // The keys whose lamps the steps look at: LAYER 03, SCREEN 03, TAKE, PRESET 01 and 02.
     const QList<int> m_watched{22, 27, 99, 40, 39};
 
+    // The shown keypad with its layer band chosen (the strip shows the layers), after the
+    // "before" report; null without a keypad or a device.
+    Vantrel::Internal::keypad* startKeySteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
+        if (!pad || !device)
+            return nullptr;
+        if (!chooseBand(pad, "frame_18"))
+            report(QStringLiteral("noLayerBand"));
+        reportKeys(QStringLiteral("before"), pad, device, m_watched);
+        return pad;
+    }
+
     // The layer, screen, take and preset keys on a device that refuses each in turn; the
     // strip shows the layer band. Then the device accepts again and the same keys work.
     void refusalSteps(const std::shared_ptr<Model::Device>& device)
     {
-        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
-        if (!pad || !device)
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
             return;
-        if (!chooseBand(pad, "frame_18"))
-            report(QStringLiteral("noLayerBand"));
-        reportKeys(QStringLiteral("before"), pad, device, m_watched);
         savePicture(m_window, QStringLiteral("before.png"));
         const struct
         {
@@ -720,12 +730,9 @@ private:
     // window is left up.
     void muteSteps(const std::shared_ptr<Model::Device>& device)
     {
-        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
-        if (!pad || !device)
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
             return;
-        if (!chooseBand(pad, "frame_18"))
-            report(QStringLiteral("noLayerBand"));
-        reportKeys(QStringLiteral("before"), pad, device, m_watched);
         for (const auto& [step, key] : {std::pair<const char*, int>{"layer", 22}, {"take", 99}, {"preset", 40}}) {
             pressKey(pad, key);
             if (!tiventest::waitUntil([&device] { return settled(device); }, 20000))
