@@ -659,8 +659,9 @@ private:
         return label ? label->tickerText() : QStringLiteral("none");
     }
 
-    // The keys whose lamps the steps look at: LAYER 03, SCREEN 03, TAKE, PRESET 01 and 02.
-    const QList<int> m_watched{22, 27, 99, 40, 39};
+    // The keys whose lamps the steps look at: LAYER 03, SCREEN 01 to 03, TAKE, PRESET 01
+    // and 02.
+    const QList<int> m_watched{22, 25, 26, 27, 99, 40, 39};
 
     // The shown keypad with its layer band chosen (the strip shows the layers), after the
     // "before" report; null without a keypad or a device.
@@ -710,11 +711,16 @@ private:
         pressKey(pad, 87);
         report(QStringLiteral("preset-pages: %1").arg(presetPage(pad)));
         reportKeys(QStringLiteral("preset-pages"), pad, device, m_watched);
+        // SCREEN 02 selects the second screen; the screens' lamps are refused.
+        deviceRefuses({QStringLiteral("Update:Model::Screen")});
+        reportRecords(QStringLiteral("screen-select-refusing"));
+        pressKey(pad, 26);
+        reportKeys(QStringLiteral("screen-select"), pad, device, m_watched);
 
         // The device accepts again: each key does what it is for.
         deviceRefuses({});
         reportRecords(QStringLiteral("accepting"));
-        for (const auto& [step, key] : {std::pair<const char*, int>{"layer-again", 22}, {"screen-again", 27},
+        for (const auto& [step, key] : {std::pair<const char*, int>{"screen-back", 25}, {"layer-again", 22}, {"screen-again", 27},
                                         {"take-again", 99}, {"preset-again", 40}}) {
             // The new screen is active after SCREEN 03: the take is the first screen's again.
             if (key == 99)
