@@ -744,7 +744,20 @@ TEST_F(Commands, aHeldRefusalListReplacesTheRefusalsInEffect)
         EXPECT_NE(m_state->commandStateJson(0).find(step.shown), std::string::npos) << step.shown;
     }
 
+    // A batch rule with a class refuses batches of that class's operations only.
     HeldState held;
+    ASSERT_TRUE(parseHeldState(R"({"refuse": ["Batch:Model::Screen"]})", held, error)) << error;
+    m_state->setHeldState(held);
+    for (const auto& [cls, wanted] : {std::pair<const char*, const char*>{"Model::Screen", "refused"},
+                                      {"Model::Layer", "accepted"}}) {
+        CommandRecord batch = layerUpdate(next++, cls);
+        batch.kind = static_cast<std::uint8_t>(RecordKind::Batch);
+        send(encodeRecord(batch));
+        EXPECT_EQ(verdictName(verdict(sequence, reason)), std::string(wanted)) << "a batch of " << cls;
+    }
+    send(encodeRecord(layerUpdate(next++, "Model::Screen")));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted) << "a screen update outside a batch";
+
     for (const char* bad : {R"({"refuse": ["Move"]})", R"({"refuse": [3]})", R"({"refuse": "Update"})"}) {
         EXPECT_FALSE(parseHeldState(bad, held, error)) << bad;
         EXPECT_FALSE(held.hasRefuse) << bad;

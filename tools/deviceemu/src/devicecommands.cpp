@@ -495,7 +495,9 @@ Verdict DeviceCommands::judge(const CommandRecord& record, std::string& reason, 
     for (const auto& rule : m_options.refuse) {
         bool hit = rule.kind == record.kind && rule.cls.empty();
         for (const auto& op : record.operations)
-            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls));
+            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls))
+                  // "Batch:Model::Screen": a batch of that class's operations.
+                  || (rule.kind == record.kind && rule.cls == op.cls);
         if (hit) {
             reason = "refused by the device: " + kindName(rule.kind) + (rule.cls.empty() ? "" : " " + rule.cls)
                      + " is switched off";
