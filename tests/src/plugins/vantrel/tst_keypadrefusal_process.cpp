@@ -280,10 +280,10 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
         const char* sent;
         const char* lamps;
     } steps[] = {
-        {"layer", "Update Model::Layer 4 {22,28,42} unanswered", "22:icon_white,27:icon_white,99:plain,40:icon_yellow,39:icon_yellow"},
-        {"take", "Batch Model::Screen 0 {6} unanswered", "22:icon_white,27:icon_white,99:icon_yellow,40:icon_yellow,39:icon_yellow"},
+        {"layer", "Update Model::Layer 4 {22,28,42} unanswered", "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:plain,40:icon_yellow,39:icon_yellow"},
+        {"take", "Batch Model::Screen 0 {6} unanswered", "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow,40:icon_yellow,39:icon_yellow"},
         {"preset", "Update Model::Preset 1 {3} unanswered | Update Model::Preset 1 {9} unanswered",
-         "22:icon_white,27:icon_white,99:icon_yellow,40:icon_green,39:icon_yellow"},
+         "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow,40:icon_green,39:icon_yellow"},
     };
     for (const auto& s : steps) {
         const QString step = QLatin1String(s.step);
