@@ -703,3 +703,63 @@ TEST(SlotCards, layoutsParseAndEveryShippedModelHasOne)
 }
 
 } // namespace
+
+// A state-in "refuse" list replaces the refusals in effect while the device runs: an empty
+// list accepts again, and the state file says which are in effect.
+TEST_F(Commands, aHeldRefusalListReplacesTheRefusalsInEffect)
+{
+    CommandOptions options;
+    RefuseRule rule;
+    std::string error;
+    ASSERT_TRUE(parseRefuseRule("Update:Model::Layer", rule, error));
+    options.refuse.push_back(rule);
+    make(options);
+    std::uint32_t sequence = 0;
+    std::string reason;
+    const struct
+    {
+        const char* held;
+        const char* layer;  // the verdict of a layer update then
+        const char* screen; // and of a screen update
+        const char* shown;  // the refusals the state file lists
+    } steps[] = {
+        {nullptr, "refused", "accepted", R"("refuse":["Update:Model::Layer"])"},
+        {R"({"refuse": ["Update:Model::Screen", "Batch"]})", "accepted", "refused",
+         R"("refuse":["Update:Model::Screen","Batch"])"},
+        {R"({"connectors": []})", "accepted", "refused", R"("refuse":["Update:Model::Screen","Batch"])"},
+        {R"({"refuse": []})", "accepted", "accepted", R"("refuse":[])"},
+    };
+    std::uint32_t next = 1;
+    for (const auto& step : steps) {
+        if (step.held) {
+            HeldState held;
+            ASSERT_TRUE(parseHeldState(step.held, held, error)) << error;
+            m_state->setHeldState(held);
+        }
+        for (const auto& [cls, wanted] : {std::pair<const char*, const char*>{"Model::Layer", step.layer},
+                                          {"Model::Screen", step.screen}}) {
+            send(encodeRecord(layerUpdate(next++, cls)));
+            EXPECT_EQ(verdictName(verdict(sequence, reason)), std::string(wanted)) << cls << " after " << (step.held ? step.held : "-");
+        }
+        EXPECT_NE(m_state->commandStateJson(0).find(step.shown), std::string::npos) << step.shown;
+    }
+
+    // A batch rule with a class refuses batches of that class's operations only.
+    HeldState held;
+    ASSERT_TRUE(parseHeldState(R"({"refuse": ["Batch:Model::Screen"]})", held, error)) << error;
+    m_state->setHeldState(held);
+    for (const auto& [cls, wanted] : {std::pair<const char*, const char*>{"Model::Screen", "refused"},
+                                      {"Model::Layer", "accepted"}}) {
+        CommandRecord batch = layerUpdate(next++, cls);
+        batch.kind = static_cast<std::uint8_t>(RecordKind::Batch);
+        send(encodeRecord(batch));
+        EXPECT_EQ(verdictName(verdict(sequence, reason)), std::string(wanted)) << "a batch of " << cls;
+    }
+    send(encodeRecord(layerUpdate(next++, "Model::Screen")));
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted) << "a screen update outside a batch";
+
+    for (const char* bad : {R"({"refuse": ["Move"]})", R"({"refuse": [3]})", R"({"refuse": "Update"})"}) {
+        EXPECT_FALSE(parseHeldState(bad, held, error)) << bad;
+        EXPECT_FALSE(held.hasRefuse) << bad;
+    }
+}

@@ -197,7 +197,9 @@ static bool matchesRule(const std::vector<RefuseRule>& rules, const CommandRecor
     for (const auto& rule : rules) {
         bool hit = rule.kind == record.kind && rule.cls.empty();
         for (const auto& op : record.operations)
-            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls));
+            hit = hit || (rule.kind == op.kind && (rule.cls.empty() || rule.cls == op.cls))
+                  // "Batch:Model::Screen": a batch of that class's operations.
+                  || (rule.kind == record.kind && rule.cls == op.cls);
         if (hit)
             return true;
     }
@@ -354,6 +356,15 @@ void DeviceCommands::setHeldState(const HeldState& state)
     m_powers = state.powers;
     m_hasSelfTest = state.hasSelfTest;
     m_selfTest = state.selfTest;
+    if (state.hasRefuse) {
+        m_options.refuse.clear();
+        for (const std::string& text : state.refuse) {
+            RefuseRule rule;
+            std::string error;
+            if (parseRefuseRule(text, rule, error))
+                m_options.refuse.push_back(rule);
+        }
+    }
 }
 
 Answer DeviceCommands::answerFor(const CommandRecord& record, std::string& picture) const
@@ -577,6 +588,11 @@ std::string DeviceCommands::stateJson(int position) const
     for (std::size_t i = 0; i < m_cards.size(); ++i)
         out += (i ? "," : "") + std::string("{\"slot\":") + std::to_string(m_cards[i].position) + ",\"card\":\""
                + hex(m_cards[i].modelId, 4) + "\"}";
+    out += "],\"refuse\":[";
+    for (std::size_t i = 0; i < m_options.refuse.size(); ++i) {
+        const RefuseRule& rule = m_options.refuse[i];
+        out += (i ? "," : "") + jsonString(kindName(rule.kind) + (rule.cls.empty() ? "" : ":" + rule.cls));
+    }
     out += "],\"stores\":" + std::to_string(m_generation);
     out += ",\"document\":" + (m_document.empty() ? std::string("null") : m_document);
     out += ",\"commands\":[";

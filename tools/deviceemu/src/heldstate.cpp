@@ -264,7 +264,7 @@ bool parseHeldState(const std::string& json, HeldState& state, std::string& erro
     if (!JsonReader(json, kMaxStateDepth).document(root, error))
         return false;
     Members f(root, "the state", error);
-    f.only({"connectors", "genlock", "powers", "selfTest"});
+    f.only({"connectors", "genlock", "powers", "selfTest", "refuse"});
     if (const auto* connectors = f.list("connectors"))
         for (std::size_t i = 0; i < connectors->size() && error.empty(); ++i)
             readConnector((*connectors)[i], i, state, error);
@@ -275,6 +275,18 @@ bool parseHeldState(const std::string& json, HeldState& state, std::string& erro
             readPower((*powers)[i], i, state, error);
     if (const Json* selfTest = f.get("selfTest", Json::Object, false))
         readSelfTest(*selfTest, state, error);
+    if (const auto* refuse = f.list("refuse")) {
+        state.hasRefuse = true;
+        for (std::size_t i = 0; i < refuse->size() && error.empty(); ++i) {
+            const Json& rule = (*refuse)[i];
+            RefuseRule parsed;
+            std::string why;
+            if (rule.kind != Json::String || rule.text.size() > 256 || !parseRefuseRule(rule.text, parsed, why))
+                error = "refuse[" + std::to_string(i) + "] is no refusal" + (why.empty() ? "" : ": " + why);
+            else
+                state.refuse.push_back(rule.text);
+        }
+    }
     if (!error.empty()) {
         state = HeldState();
         return false;

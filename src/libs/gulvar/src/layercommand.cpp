@@ -364,7 +364,12 @@ std::shared_ptr<Layer> LayerCommand::addLayer()
     }
     Tarvik::LayerControl layerControl(layer);
     layerControl.resetLayer();
-    layerControl.bindInput(input, {{Layer::ZOrder, any(before)}, {Layer::WindowRect, any(QRect(position, size))}});
+    if (!layerControl.bindInput(input, {{Layer::ZOrder, any(before)}, {Layer::WindowRect, any(QRect(position, size))}})) {
+        // The device holds no source or place for the layer: it does not go on PVW.
+        qDebug() << "unable to add layer, because device refused its source and place.";
+        control.removeLayer(layer);
+        return nullptr;
+    }
     disconnect(screen.get(), &Screen::signal_PVWBind, this, nullptr);
     const bool onPVW = control.addLayer2PVW(layer, true, true, false, 255);
     connect(screen.get(), &Screen::signal_PVWBind, this, &LayerCommand::slot_layerAdded, Qt::DirectConnection);

@@ -182,6 +182,28 @@ TEST_F(ConsoleKeys, RefusedPvwStepLeavesNoLayerBehind)
     });
 }
 
+// The device refuses the new layer's source and place: nothing more is sent for it (no PVW,
+// no border, no key binding or lamp), and the screen keeps only the layers it had.
+TEST_F(ConsoleKeys, RefusedSourceAndPlaceLeaveNoLayerBehind)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = useScreen2(rig);
+        const size_t all = screen->getLayers().size();
+        control::testing::Script script;
+        script.when(control::testing::Match().modelClass("Model::Layer").hasKey(Layer::SourceInput)).refuse("busy");
+        Rig::clearCalls();
+        Rig::click(20);
+        EXPECT_EQ(Rig::callsWith(Api::Update, "Layer", Layer::SourceInput).size(), 1u);
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Screen", Screen::PutOnPVW).empty());
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Layer", Layer::KeyPageAdd).empty());
+        EXPECT_TRUE(Rig::callsWith(Api::BatchUpdate, "Layer", -1).empty());
+        EXPECT_EQ(screen->getLayers().size(), all);
+        EXPECT_EQ(screen->getPVWLayers().size(), 1u);
+        EXPECT_TRUE(selected(screen).empty() || selected(screen).front() == screen->getPVWLayers().front());
+    });
+}
+
 TEST_F(ConsoleKeys, LayerLeavingPvwReleasesEachOfItsKeys)
 {
     inFreshProcess([] {

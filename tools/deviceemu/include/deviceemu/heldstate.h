@@ -47,6 +47,10 @@ struct HeldState
     std::map<std::uint8_t, RecordValue> powers;
     bool hasSelfTest = false;
     RecordValue selfTest;
+    // "refuse": the refusals ("Update:Model::Layer", as --refuse takes them) that replace
+    // those in effect; an empty list accepts everything again.
+    bool hasRefuse = false;
+    std::vector<std::string> refuse;
 };
 
 // The reference under which a device's own fields are held (the device of a position is

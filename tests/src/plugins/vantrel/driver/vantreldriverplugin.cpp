@@ -4,7 +4,14 @@
 // (screens, layers, inputs, take, the layer editing and program keys, the preset keys),
 // reporting the model and the device's record count after each and writing pictures on
 // the way; then it opens the pop-up with Ctrl+Q as a user presses it, reports and writes
-// that picture too, and closes the window.
+// that picture too, and closes the window. TIVEN_VANTREL_STEPS picks another step list:
+// "refusals" (the keypad's layer, screen, take and preset keys on a device told through its
+// --state-in file, TIVEN_VANTREL_STATE_IN, to refuse each in turn, then the same keys once
+// it accepts again) or "mute" (keys on a device that stopped giving verdicts), each key
+// followed by what the device received, what the user was told, the keys' lamps, the
+// model and the strip; or "panel" (the console settings panel in the pop-up: lamps,
+// backlight, clock and a port's address, handed to a recording console unit), each step
+// followed by what the unit was handed, the panel's settings file and the status view.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -23,8 +30,93 @@
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
 
+#include <consoleunit.h>
+#include <korvowidgets/switchcontrol.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+#include <zelkwidgets/iplineedit.h>
+#include <korvowidgets/textticker.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QSettings>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScrollArea>
+#include <QStatusBar>
+
+#include <csignal>
+
+// The console unit as the settings panel meets it: every command line and call it is
+// handed, in order (the ports' link and ping checks of the panel's supervision, which
+// run on their own clock, apart); the ports' addresses from a table, every check up.
+class RecordingUnit : public Vantrel::Internal::ConsoleUnit
+{
+public:
+    int getCurrentDeviceIp(const QString& port, QString& ip, QString& mask, QString& gateway, int& status) override
+    {
+        QMutexLocker lock(&m_lock);
+        const QStringList entry = m_ports.value(port);
+        if (entry.size() == 3) {
+            ip = entry[0];
+            mask = entry[1];
+            gateway = entry[2];
+            status = 1;
+        }
+        return 0;
+    }
+    int setCurrentDeviceIp(const QString& port, const QString& ip, const QString& mask, const char* gateway) override
+    {
+        const QString g = gateway ? QString::fromLatin1(gateway) : QStringLiteral("null");
+        QMutexLocker lock(&m_lock);
+        m_calls << QStringLiteral("setCurrentDeviceIp(%1,%2,%3,%4)").arg(port, ip, mask, g);
+        m_ports[port] = QStringList{ip, mask, g};
+        return 0;
+    }
+    int setEthMode(const QString& port, int mode) override
+    {
+        return log(QStringLiteral("setEthMode(%1,%2)").arg(port).arg(mode));
+    }
+    int getNetStatus(const QString&) override { return 1; }
+    int setBrightness(const QString& command) override
+    {
+        // The supervision's link commands come on its own clock; the rest is the user's.
+        if (command.startsWith(QLatin1String("cat ")))
+            return 0;
+        return log(command);
+    }
+    int setTime(const QString& time) override { return log(QStringLiteral("setTime(%1)").arg(time)); }
+    int setDate(const QString& date) override { return log(QStringLiteral("setDate(%1)").arg(date)); }
+    int restartConsel() override { return log(QStringLiteral("restartConsel()")); }
+
+    // The calls since the last take, joined by "|".
+    QString take()
+    {
+        QMutexLocker lock(&m_lock);
+        const QString calls = m_calls.join(QLatin1Char('|'));
+        m_calls.clear();
+        return calls;
+    }
+
+private:
+    int log(const QString& call)
+    {
+        QMutexLocker lock(&m_lock);
+        m_calls << call;
+        return 0;
+    }
+
+    QMutex m_lock;
+    QStringList m_calls;
+    QMap<QString, QStringList> m_ports{
+        {QStringLiteral("eth0"), {QStringLiteral("192.168.10.20"), QStringLiteral("255.255.255.0"), QStringLiteral("192.168.10.1")}},
+        {QStringLiteral("eth2"), {QStringLiteral("192.168.20.20"), QStringLiteral("255.255.255.0"), QStringLiteral("192.168.20.1")}}};
+};
 
 class VantrelDriverPlugin : public tiventest::DriverPlugin
 {
@@ -74,6 +166,22 @@ private:
                 keys = pad->keyButtonCount();
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
+        const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
+        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute")) {
+            m_window = window;
+            watchStatusBar(window);
+            if (steps == QLatin1String("refusals"))
+                refusalSteps(device);
+            else
+                muteSteps(device);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("panel")) {
+            panelSteps(window);
+            finish(window);
+            return;
+        }
         if (qEnvironmentVariableIsSet("TIVEN_VANTREL_REFUSED_SCREEN")) {
             refusedScreen(window, device);
             finish(window);
@@ -407,6 +515,399 @@ private:
         press(122);
         reportRecords(QStringLiteral("save"));
     }
+
+
+    // ---- Keys on a device that refuses, or stops answering -----------------------------
+
+    // Every message the status bar shows, kept until the step that reports it.
+    void watchStatusBar(QWidget* window)
+    {
+        if (QStatusBar* bar = window->findChild<QStatusBar*>())
+            QObject::connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    m_told << text;
+            });
+    }
+
+    // The key clicked where it is drawn, scrolled into view first as a user scrolls the
+    // page to it; "noKey=<code>" when the keypad does not show it enabled.
+    bool pressKey(Vantrel::Internal::keypad* pad, int key)
+    {
+        QWidget* button = pad ? pad->buttonOfKey(key) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            report(QStringLiteral("noKey=%1").arg(key));
+            return false;
+        }
+        for (QWidget* w = button; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(button);
+                break;
+            }
+        tiventest::clickAt(button);
+        return true;
+    }
+
+    // A band's row clicked where the row itself is drawn (not on one of its keys), as a
+    // user selects the band whose tiles the strip shows.
+    bool chooseBand(Vantrel::Internal::keypad* pad, const char* frameName)
+    {
+        auto* frame = pad->findChild<QFrame*>(QLatin1String(frameName));
+        if (!frame || !frame->isVisible())
+            return false;
+        for (int y = 2; y < frame->height(); y += 4)
+            for (int x = 2; x < frame->width(); x += 4)
+                if (!frame->childAt(x, y)) {
+                    tiventest::clickAt(frame, QPoint(x, y));
+                    return true;
+                }
+        return false;
+    }
+
+    // The picture a key's look names ("icon_green", "bg_bigkey_lightred"), "plain" when its
+    // look is the style sheet's.
+    static QString lampOf(Vantrel::Internal::keypad* pad, int key)
+    {
+        QWidget* button = pad->buttonOfKey(key);
+        const QString sheet = button ? button->styleSheet() : QString();
+        const int at = sheet.indexOf(QLatin1String("darkstyle/"));
+        return at < 0 ? QStringLiteral("plain") : sheet.mid(at + 10).section(QLatin1Char('.'), 0, 0);
+    }
+
+    // Has the emulated device refuse `rules` from now on ("Update:Model::Layer"; none: it
+    // accepts everything again) through its --state-in file, and waits until its state file
+    // shows them in effect; "notRefusing=<rules>" when it did not.
+    void deviceRefuses(const QStringList& rules)
+    {
+        const QString path = qEnvironmentVariable("TIVEN_VANTREL_STATE_IN");
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        const QString stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+        const QJsonArray wanted = QJsonArray::fromStringList(rules);
+        QFile file(path);
+        if (pid > 0 && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(QJsonDocument(QJsonObject{{QStringLiteral("refuse"), wanted}}).toJson());
+            file.close();
+            ::kill(pid_t(pid), SIGUSR2);
+        }
+        const bool inEffect = tiventest::waitUntil([&] {
+            const QJsonObject device = tiventest::emulator::deviceAt(tiventest::emulator::snapshot(pid, stateFile),
+                                                                     QStringLiteral("127.0.0.2"));
+            const QJsonObject position = device.value(QStringLiteral("positions")).toArray().first().toObject();
+            return position.value(QStringLiteral("refuse")).toArray() == wanted;
+        });
+        if (!inEffect)
+            report(QStringLiteral("notRefusing=%1").arg(rules.join(QLatin1Char(','))));
+    }
+
+    // Every screen idle and no take the device has not confirmed yet.
+    static bool settled(const std::shared_ptr<Model::Device>& device)
+    {
+        for (const auto& s : device->getScreens())
+            if (s->getState() != 0)
+                return false;
+        return !device->isTaking();
+    }
+
+    // After a key: the records it sent, then "<step>: told=<status bar messages>;<boxes>",
+    // "<step>: lamps=<key>:<picture>,...", "<step>: model=<screens>/<active> pvw=<layers>
+    // pgm=<n> presets=<number>@<page>:<key>:<colour>,..." and "<step>: strip=<tiles>".
+    void reportKeys(const QString& step, Vantrel::Internal::keypad* pad, const std::shared_ptr<Model::Device>& device,
+                    const QList<int>& keys)
+    {
+        if (!tiventest::waitUntil([&device] { return settled(device); }, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        QCoreApplication::sendPostedEvents();
+        reportRecords(step);
+        const QString boxes = boxesSinceLast();
+        report(QStringLiteral("%1: told=%2;%3").arg(step, m_told.join(QLatin1Char('/')), boxes));
+        m_told.clear();
+        QStringList lamps;
+        for (int key : keys)
+            lamps << QStringLiteral("%1:%2").arg(key).arg(lampOf(pad, key));
+        report(QStringLiteral("%1: lamps=%2").arg(step, lamps.join(QLatin1Char(','))));
+        auto* hub = Model::object_brige::instance();
+        const auto active = hub->activeScreen();
+        QStringList screens;
+        for (const auto& screen : device->getScreens())
+            screens << screen->getName();
+        QStringList layers;
+        for (const auto& layer : active ? active->getPVWLayers() : std::vector<std::shared_ptr<Model::Layer>>())
+            layers << QStringLiteral("%1:%2").arg(layer->getName()).arg(layer->getLayerSource().second);
+        QStringList presets;
+        for (const auto& preset : device->getPresets()) {
+            QStringList pairs;
+            for (const auto& pair : preset->getECKeyPageList())
+                pairs << QStringLiteral("%1:%2").arg(pair.first).arg(pair.second);
+            presets << QStringLiteral("%1@%2:%3").arg(preset->getKeyNo()).arg(pairs.join(QLatin1Char('+')))
+                           .arg(int(preset->getLedColor()));
+        }
+        report(QStringLiteral("%1: model=%2/%3 pvw=%4 pgm=%5 presets=%6")
+                   .arg(step, screens.join(QLatin1Char(',')), active ? active->getName() : QStringLiteral("none"),
+                        layers.join(QLatin1Char(',')))
+                   .arg(active ? int(active->getPGMLayers().size()) : -1)
+                   .arg(presets.join(QLatin1Char(','))));
+        QStringList tiles;
+        for (QWidget* tile : pad->tiles())
+            if (auto* b = qobject_cast<QAbstractButton*>(tile))
+                tiles << b->text();
+        report(QStringLiteral("%1: strip=%2").arg(step, tiles.join(QLatin1Char(','))));
+    }
+
+    // The page text the preset band shows over its blank key.
+    static QString presetPage(Vantrel::Internal::keypad* pad)
+    {
+        auto* label = pad->oledLabel(Vantrel::Internal::keypad::oledSlotOfKey(87));
+        return label ? label->tickerText() : QStringLiteral("none");
+    }
+
+    // The keys whose lamps the steps look at: LAYER 03, SCREEN 01 to 03, TAKE, PRESET 01
+    // and 02.
+    const QList<int> m_watched{22, 25, 26, 27, 99, 40, 39};
+
+    // The shown keypad with its layer band chosen (the strip shows the layers), after the
+    // "before" report; null without a keypad or a device.
+    Vantrel::Internal::keypad* startKeySteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
+        if (!pad || !device)
+            return nullptr;
+        if (!chooseBand(pad, "frame_18"))
+            report(QStringLiteral("noLayerBand"));
+        reportKeys(QStringLiteral("before"), pad, device, m_watched);
+        return pad;
+    }
+
+    // The layer, screen, take and preset keys on a device that refuses each in turn; the
+    // strip shows the layer band. Then the device accepts again and the same keys work.
+    void refusalSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        savePicture(m_window, QStringLiteral("before.png"));
+        const struct
+        {
+            const char* step;
+            const char* refuse;
+            int key;
+        } steps[] = {
+            {"layer", "Update:Model::Layer", 22},
+            {"screen", "Create:Model::Screen", 27},
+            {"take", "Batch:Model::Screen", 99},
+            {"preset", "Update:Model::Preset", 40},
+            // A later refresh of the preset keys: PRESET 02 loads another preset.
+            {"preset-next", "Update:Model::Preset", 39},
+        };
+        for (const auto& s : steps) {
+            deviceRefuses({QLatin1String(s.refuse)});
+            reportRecords(QStringLiteral("%1-refusing").arg(QLatin1String(s.step)));
+            pressKey(pad, s.key);
+            reportKeys(QLatin1String(s.step), pad, device, m_watched);
+            savePicture(m_window, QLatin1String(s.step) + QStringLiteral(".png"));
+        }
+        // The next preset page and back: the preset keys are recoloured for each page.
+        pressKey(pad, 88);
+        report(QStringLiteral("preset-page: %1").arg(presetPage(pad)));
+        reportRecords(QStringLiteral("preset-page"));
+        pressKey(pad, 87);
+        report(QStringLiteral("preset-pages: %1").arg(presetPage(pad)));
+        reportKeys(QStringLiteral("preset-pages"), pad, device, m_watched);
+        // SCREEN 02 selects the second screen; the screens' lamps are refused.
+        deviceRefuses({QStringLiteral("Update:Model::Screen")});
+        reportRecords(QStringLiteral("screen-select-refusing"));
+        pressKey(pad, 26);
+        reportKeys(QStringLiteral("screen-select"), pad, device, m_watched);
+
+        // The device accepts again: each key does what it is for.
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        for (const auto& [step, key] : {std::pair<const char*, int>{"screen-back", 25}, {"layer-again", 22}, {"screen-again", 27},
+                                        {"take-again", 99}, {"preset-again", 40}}) {
+            // The new screen is active after SCREEN 03: the take is the first screen's again.
+            if (key == 99)
+                pressKey(pad, 25);
+            pressKey(pad, key);
+            reportKeys(QLatin1String(step), pad, device, m_watched);
+        }
+        savePicture(m_window, QStringLiteral("again.png"));
+    }
+
+    // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
+    // followed by whether the window still counts the device synchronised and what modal
+    // window is left up.
+    void muteSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        for (const auto& [step, key] : {std::pair<const char*, int>{"layer", 22}, {"take", 99}, {"preset", 40}}) {
+            pressKey(pad, key);
+            if (!tiventest::waitUntil([&device] { return settled(device); }, 20000))
+                report(QStringLiteral("unsettled=%1").arg(QLatin1String(step)));
+            QWidget* modal = QApplication::activeModalWidget();
+            report(QStringLiteral("%1: sync=%2 modal=%3")
+                       .arg(QLatin1String(step))
+                       .arg(int(device->isSyncDataSuccess()))
+                       .arg(modal ? QLatin1String(modal->metaObject()->className()) : QStringLiteral("-")));
+            reportKeys(QLatin1String(step), pad, device, m_watched);
+            savePicture(m_window, QLatin1String(step) + QStringLiteral(".png"));
+        }
+    }
+
+
+    // ---- The console settings panel in the pop-up ------------------------------------
+
+    // Scrolled into view as a user scrolls to it, then clicked at its middle.
+    static void clickInView(QWidget* widget)
+    {
+        for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w))
+                area->ensureWidgetVisible(widget);
+        QCoreApplication::processEvents();
+        tiventest::clickAt(widget);
+    }
+
+    // One octet of an address field typed over, as a user: a click in it, its text
+    // selected away, the new number.
+    static void typeOctet(Zelk::Widgets::IPLineEdit* edit, int octet, const QString& text)
+    {
+        QLineEdit* field = edit ? edit->fields().value(octet) : nullptr;
+        if (!field)
+            return;
+        clickInView(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // The form of the main window's clock (the time over the date): "12-hour" when the
+    // time ends in AM or PM, else "24-hour".
+    static QString clockForm()
+    {
+        const auto* clock = Core::ICore::mainWindow()->findChild<QLabel*>(QStringLiteral("ClockLabel"));
+        const QString time = clock ? clock->text().section(QLatin1Char('\n'), 0, 0) : QString();
+        return time.endsWith(QLatin1String(" AM")) || time.endsWith(QLatin1String(" PM")) ? QStringLiteral("12-hour")
+                                                                                         : QStringLiteral("24-hour");
+    }
+
+    // "<step>: unit=<calls> settings=<file> view=<status view> told=<boxes>".
+    void reportPanel(const QString& step, QWidget* view)
+    {
+        QCoreApplication::processEvents();
+        reportRecords(step);
+        const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bexwood"), QStringLiteral("vantrel"));
+        QStringList settings;
+        for (const char* key : {"grooseneckStatus", "frontStatus", "logoStatus", "grooseneckValue", "frontValue",
+                                "screenValue", "timeDiaplay", "qzip", "qzmask", "qzgateway"})
+            settings << file.value(QLatin1String(key)).toString();
+        QStringList shown;
+        if (QWidget* lamp = view->findChild<QWidget*>(QStringLiteral("frame_6")))
+            shown << QStringLiteral("gooseneck:") + lamp->property("grooseneck").toString();
+        if (QWidget* logo = view->findChild<QWidget*>(QStringLiteral("label_logo")))
+            for (const QByteArray& name : logo->dynamicPropertyNames())
+                if (name.endsWith("logo"))
+                    shown << QStringLiteral("logo:") + logo->property(name).toString();
+        if (auto* eth1 = view->findChild<QLabel*>(QStringLiteral("label_5")))
+            shown << QStringLiteral("eth1:") + eth1->text();
+        report(QStringLiteral("%1: unit=%2 settings=%3 view=%4 told=%5")
+                   .arg(step, m_unit.take(), settings.join(QLatin1Char(',')), shown.join(QLatin1Char(',')),
+                        boxesSinceLast()));
+    }
+
+    // Ctrl+Q opens the pop-up; from its own event loop the panel's lamps, backlight, clock
+    // and a port's address are set as a user does.
+    void panelSteps(QWidget* window)
+    {
+        Vantrel::Internal::setConsoleUnit(&m_unit);
+        tiventest::callWhen(this, &popupReady, [this] { panelInPopup(); });
+        if (!tiventest::pressShortcut(window, "Korvo.PropertyPopup"))
+            report(QStringLiteral("noPopupKeys"));
+        if (!tiventest::waitUntil([this] { return m_popupLooked; }, 20000))
+            report(QStringLiteral("popupNotLooked"));
+        Vantrel::Internal::setConsoleUnit(nullptr);
+    }
+
+    void panelInPopup()
+    {
+        m_popupLooked = true;
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        Vantrel::Internal::ConsoleFloatWidget* panel = nullptr;
+        for (auto* p : popup->findChildren<Vantrel::Internal::ConsoleFloatWidget*>())
+            if (p->isVisible())
+                panel = p;
+        QWidget* view = nullptr;
+        for (auto* v : popup->findChildren<Vantrel::Internal::ConsoleDisplayWidget*>())
+            if (v->isVisible())
+                view = v;
+        if (!panel || !view) {
+            report(QStringLiteral("noPanel"));
+            popup->close();
+            return;
+        }
+        const auto child = [panel](const char* name) { return panel->findChild<QWidget*>(QLatin1String(name)); };
+        const auto slider = [panel](const char* name) {
+            return panel->findChild<Korvo::Widgets::ZelkSliderLineEditWidget*>(QLatin1String(name));
+        };
+        const auto address = [panel](const char* name) {
+            return panel->findChild<Zelk::Widgets::IPLineEdit*>(QLatin1String(name));
+        };
+        // What loading the panel handed over is not the user's.
+        m_unit.take();
+        reportPanel(QStringLiteral("shown"), view);
+
+        // The lamps and the backlight: a switch clicked, or a level typed into a slider's box.
+        const struct
+        {
+            const char* step;
+            const char* control;
+            int level; // -1 for a switch
+        } lamps[] = {{"logo", "logo_switchControl", -1},
+                     {"lcd", "widget_lcd", 15},
+                     {"gooseneck", "grooseneck_switchControl", -1},
+                     {"gooseneck-level", "widget_groosen", 5}};
+        for (const auto& lamp : lamps) {
+            if (lamp.level < 0) {
+                clickInView(child(lamp.control));
+            } else if (auto* level = slider(lamp.control)) {
+                clickInView(level->getSpinBox());
+                tiventest::typeInto(level, lamp.level);
+            }
+            reportPanel(QLatin1String(lamp.step), view);
+        }
+
+        // 12 hours, then Apply: the clock is set and the main window's clock follows.
+        clickInView(child("pushButton_12"));
+        report(QStringLiteral("clock-before=%1").arg(clockForm()));
+        reportPanel(QStringLiteral("twelve"), view);
+        clickInView(child("pushButton_time"));
+        // The result comes back from a pool thread and is told in a box.
+        if (!tiventest::waitUntil([this] {
+                QFile file(picturePath(QStringLiteral("report.txt")));
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains("box=The time setting");
+            }))
+            report(QStringLiteral("noTimeBox"));
+        report(QStringLiteral("clock=%1").arg(clockForm()));
+        reportPanel(QStringLiteral("time"), view);
+
+        // ETH1: its address shows; its last octet typed over and applied.
+        clickInView(child("pushButton_gigabit"));
+        if (auto* ip = address("lineEdit_IP"))
+            report(QStringLiteral("eth1-fields=%1/%2/%3")
+                       .arg(ip->text(), address("lineEdit_mask")->text(), address("lineEdit_gateWay")->text()));
+        reportPanel(QStringLiteral("eth1"), view);
+        typeOctet(address("lineEdit_IP"), 3, QStringLiteral("30"));
+        clickInView(child("pushButton_apply"));
+        reportPanel(QStringLiteral("address"), view);
+        // A gateway outside the address's network: refused before anything is set.
+        typeOctet(address("lineEdit_gateWay"), 2, QStringLiteral("99"));
+        clickInView(child("pushButton_apply"));
+        reportPanel(QStringLiteral("gateway"), view);
+        savePicture(popup, QStringLiteral("panel.png"));
+        popup->close();
+    }
+
+    RecordingUnit m_unit;
+
+    QWidget* m_window = nullptr;
+    QStringList m_told; // status bar messages since the last step's report
 
     bool m_popupLooked = false;
 };

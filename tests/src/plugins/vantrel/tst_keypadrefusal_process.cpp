@@ -1,0 +1,378 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
+// holding the demo device, on Settings -> Console (the window driver's other step lists):
+// - a device told to refuse, in turn, layer updates, screen creation, screen batches,
+//   preset updates and screen updates: LAYER 03, SCREEN 03, TAKE, PRESET 01, PRESET 02 and
+//   SCREEN 02 send their records, the user is told, and the keys' lamps, the model and the
+//   layer strip show what the device holds; once it accepts again the keys do what they
+//   are for;
+// - a device that goes mute once the window made it ready: LAYER 03, TAKE and PRESET 01
+//   each send their records once, leave no box up and tell the user;
+// - the console settings panel in the pop-up against a console unit that records what it
+//   is handed: lamps, backlight, clock and a port's address, the device receiving nothing.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/vantrel/refusals/, .../mute/ and .../panel/.
+#include "emulateddemoinstall.h"
+#include "testoutput.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonDocument>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+struct KeypadRun
+{
+    QString skip;
+    QStringList report;
+    QList<emu::Action> actions;
+    QString out;
+    std::string err;
+};
+
+// One run of the window with the driver's step list `steps` on a device started with
+// `options`; the device's --state-in file is one the driver may rewrite.
+KeypadRun runKeypad(const char* steps, QStringList options)
+{
+    KeypadRun run;
+    QTemporaryDir held;
+    QFile stateIn(held.filePath(QStringLiteral("state-in.json")));
+    if (!stateIn.open(QIODevice::WriteOnly) || stateIn.write("{}") != 2) {
+        run.skip = QStringLiteral("cannot write the device's state-in file");
+        return run;
+    }
+    stateIn.close();
+    options << QStringLiteral("--state-in") << stateIn.fileName();
+    tiventest::EmulatedDemoInstall demo(options);
+    run.skip = demo.skip;
+    if (!run.skip.isEmpty())
+        return run;
+    EXPECT_TRUE(demo.isReady());
+    if (!demo.isReady())
+        return run;
+    run.out = tiventest::testOutputSubfolder("vantrel", steps);
+    QDir(run.out).removeRecursively();
+    QDir().mkpath(run.out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_VANTREL_DRIVE", run.out);
+    env.insert("TIVEN_VANTREL_STEPS", steps);
+    env.insert("TIVEN_VANTREL_STATE_IN", stateIn.fileName());
+    const tiventest::TivenRun window = demo.install.run(QStringLiteral(DRIVER_FOLDER), run.out, env);
+    run.report = window.report;
+    run.err = window.err.right(3000).toStdString();
+    run.actions = demo.actions(window.report);
+    demo.stopEmulator();
+    return run;
+}
+
+// The changes of a step, each as "<kind> <class> <key> {<keys>} <verdict>".
+std::string changesOf(const KeypadRun& run, const char* step)
+{
+    QStringList lines;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, QLatin1String(step)).records))
+        lines << emu::describe(v.toObject()) + QLatin1Char(' ') + v.toObject().value("verdict").toString();
+    return all(lines);
+}
+
+// The value under `key` of the step's first change that holds it, as compact JSON.
+std::string valueOf(const KeypadRun& run, const char* step, const char* key)
+{
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, QLatin1String(step)).records)) {
+        const QJsonValue value = emu::keysOf(v.toObject()).value(QLatin1String(key));
+        if (!value.isUndefined()) {
+            const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+            return text.mid(1, text.size() - 2).toStdString();
+        }
+    }
+    return "missing";
+}
+
+void expectShown(const KeypadRun& run, const QString& line)
+{
+    EXPECT_TRUE(run.report.contains(line)) << line.toStdString() << "\n" << all(run.report);
+}
+
+// What the device and the window hold before the keys: the demo device's two screens, the
+// first active with its two PVW layers (the strip's tiles) and one PGM layer, presets 1
+// and 2 bound to PRESET 01 and 02 and yellow.
+const QString kHeld = QStringLiteral("model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=1 "
+                                     "presets=1@0:40:3,2@0:39:3");
+const QString kStrip = QStringLiteral("strip=Layer 1,layer 2");
+
+} // namespace
+
+TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
+{
+    const KeypadRun run = runKeypad("refusals", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
+
+    // Each key's records once, in order, and nothing else; switching the device's
+    // refusals sends nothing.
+    const struct
+    {
+        const char* step;
+        const char* sent;
+    } steps[] = {
+        {"before", ""},
+        {"layer-refusing", ""},
+        // LAYER 03, free: the new layer's source and place, refused; nothing follows it.
+        {"layer", "Update Model::Layer 4 {22,28,42} refused"},
+        {"screen-refusing", ""},
+        {"screen", "Create Model::Screen 2 {} refused"},
+        {"take-refusing", ""},
+        {"take", "Batch Model::Screen 0 {6} refused"},
+        {"preset-refusing", ""},
+        // PRESET 01 recalls preset 1 and lights it; both refused.
+        {"preset", "Update Model::Preset 1 {3} refused | Update Model::Preset 1 {9} refused"},
+        {"preset-next-refusing", ""},
+        // PRESET 02: preset 2 (a PGM preset) recalled and lit, refused; preset 1's lamp
+        // is the yellow the device holds, so it is not sent.
+        {"preset-next", "Update Model::Preset 2 {4} refused | Update Model::Preset 2 {9} refused"},
+        // The next preset page holds no preset; back on the first, the page is recoloured
+        // with preset 2 selected, and the lamp the device does not hold is asked for again.
+        {"preset-page", ""},
+        {"preset-pages", "Update Model::Preset 2 {9} refused"},
+        {"screen-select-refusing", ""},
+        // SCREEN 02: the second screen's layer bound to the free layer key, and the two
+        // screens' lamps asked for by each of the key's three recolours (the active screen,
+        // the selection cleared, the selection made), refused each time.
+        {"screen-select",
+         "Update Model::Layer 1 {46,48} accepted | Update Model::Screen 0 {26} refused | "
+         "Update Model::Screen 1 {26} refused | Update Model::Screen 0 {26} refused | "
+         "Update Model::Screen 1 {26} refused | Update Model::Screen 0 {26} refused | "
+         "Update Model::Screen 1 {26} refused"},
+        {"accepting", ""},
+        // SCREEN 01: the model already holds the lamps the device holds; nothing to send.
+        {"screen-back", ""},
+        // Accepted again: LAYER 03 makes the layer, binds it to the key and selects it.
+        {"layer-again",
+         "Update Model::Layer 5 {22,28,42} accepted | Update Model::Screen 0 {17} accepted | "
+         "Batch Model::Layer 5 {11,12,9} accepted | Update Model::Layer 5 {46} accepted | "
+         "Update Model::Layer 5 {48} accepted | Update Model::MVRItem 3 {17} accepted | "
+         "Update Model::Layer 5 {48} accepted | Update Model::Input 0 {26} accepted"},
+        // SCREEN 03 makes a screen on a free output, bound to the key and active.
+        {"screen-again",
+         "Create Model::Screen 2 {} accepted | Update Model::Screen 2 {24} accepted | "
+         "Update Model::Screen 2 {13,16} accepted | Update Model::Screen 2 {46} accepted | "
+         "Update Model::Screen 2 {12,45,46,47} accepted | Update Model::Screen 2 {3} accepted | "
+         "Update Model::Screen 2 {26} accepted | Update Model::Input 0 {26} accepted | "
+         "Update Model::Screen 0 {26} accepted | Update Model::Screen 2 {26} accepted"},
+        // SCREEN 01, then TAKE: the first screen's take.
+        {"take-again",
+         "Update Model::Input 0 {26} accepted | Update Model::Screen 0 {26} accepted | "
+         "Update Model::Screen 2 {26} accepted | Batch Model::Screen 0 {6} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
+    // PRESET 01 once more: preset 1 recalled to PVW first and lit last, its new layers bound
+    // to the free layer keys in between.
+    const std::string recalled = changesOf(run, "preset-again");
+    EXPECT_EQ(recalled.rfind("Update Model::Preset 1 {3} accepted | ", 0), 0u) << recalled;
+    EXPECT_TRUE(QString::fromStdString(recalled).endsWith(" | Update Model::Preset 1 {9} accepted")) << recalled;
+    EXPECT_TRUE(QString::fromStdString(recalled).contains("Update Model::Layer 9 {46,48} accepted")) << recalled;
+    EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, "preset-again").records).isEmpty()) << recalled;
+    for (const auto& s : steps) {
+        EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
+        if (qstrcmp(s.step, "screen-select") != 0)
+            EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
+    }
+    EXPECT_EQ(valueOf(run, "layer", "42"), R"({"object":{"class":"Model::Input","key":0}})");
+    EXPECT_EQ(valueOf(run, "layer-again", "46"), R"({"fields":[0,22],"type":"pair"})");
+    EXPECT_EQ(valueOf(run, "screen-again", "24"), R"({"fields":[0,27],"type":"pair"})");
+    EXPECT_EQ(valueOf(run, "preset", "9"), "2");
+    EXPECT_EQ(valueOf(run, "preset-pages", "9"), "2");
+    EXPECT_EQ(valueOf(run, "preset-again", "9"), "2");
+
+    // Each refusal is told on the status bar; the keys, the model and the layer strip show
+    // what the device holds: no new layer, no third screen, PGM as it was, both presets
+    // yellow on the device. The replica lights the pressed preset key as the current one.
+    const QString unlit = QStringLiteral("lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow");
+    const struct
+    {
+        const char* step;
+        const char* told;
+        QString lamps;
+    } shown[] = {
+        {"layer", "Change on the device, failure reason: Refused 9000;",
+         QStringLiteral("lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:plain,40:icon_yellow,39:icon_yellow")},
+        {"screen", "Create on the device, failure reason: Refused 9000;",
+         QStringLiteral("lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:plain,40:icon_yellow,39:icon_yellow")},
+        {"take", "Changes on the device, failure reason: Refused 9000;", unlit + ",40:icon_yellow,39:icon_yellow"},
+        {"preset", "General screen content loaded successfully./Change on the device, failure reason: Refused 9000;",
+         unlit + ",40:icon_green,39:icon_yellow"},
+        {"preset-next",
+         "General screen content loaded successfully.aux screen content loaded successfully./Change on the device, "
+         "failure reason: Refused 9000;",
+         unlit + ",40:icon_yellow,39:icon_green"},
+        {"preset-pages", ";", unlit + ",40:icon_yellow,39:icon_green"},
+    };
+    // The refused lamps are not told (the screen keys log them); the keys keep the first
+    // screen lit as the device does, while the second is the active one and the strip
+    // shows its layer.
+    expectShown(run, QStringLiteral("screen-select: told=;"));
+    expectShown(run, QStringLiteral("screen-select: ") + unlit + QStringLiteral(",40:icon_yellow,39:icon_green"));
+    expectShown(run, QStringLiteral("screen-select: model=Screen 1,Screen 2/Screen 2 pvw=Layer 1:2 pgm=0 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("screen-select: strip=Layer 1"));
+    for (const auto& s : shown) {
+        const QString step = QLatin1String(s.step);
+        expectShown(run, step + QStringLiteral(": told=") + QLatin1String(s.told));
+        expectShown(run, step + QStringLiteral(": ") + s.lamps);
+        expectShown(run, step + QStringLiteral(": ") + kHeld);
+        expectShown(run, step + QStringLiteral(": ") + kStrip);
+    }
+    expectShown(run, QStringLiteral("preset-page: Page 2"));
+    expectShown(run, QStringLiteral("preset-pages: Page 1"));
+
+    // Once the device accepts, the keys do what they are for and show it.
+    expectShown(run, QStringLiteral("layer-again: lamps=22:icon_green,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow,40:icon_yellow,39:icon_green"));
+    expectShown(run, QStringLiteral("layer-again: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1,layer 3:0 pgm=1 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("layer-again: strip=Layer 1,layer 2,layer 3"));
+    expectShown(run, QStringLiteral("screen-again: lamps=22:icon_white,25:icon_yellow,26:icon_yellow,27:icon_green,99:icon_yellow,40:icon_yellow,39:icon_green"));
+    expectShown(run, QStringLiteral("screen-again: model=Screen 1,Screen 2,Screen 3/Screen 3 pvw= pgm=0 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("take-again: told=Take finished;"));
+    expectShown(run, QStringLiteral("take-again: model=Screen 1,Screen 2,Screen 3/Screen 1 pvw=Layer 1:0,layer 2:1,layer 3:0 "
+                                    "pgm=3 presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("preset-again: lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_yellow,99:icon_yellow,40:icon_green,39:icon_yellow"));
+    expectShown(run, QStringLiteral("preset-again: model=Screen 1,Screen 2,Screen 3/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=3 "
+                                    "presets=1@0:40:2,2@0:39:3"));
+    for (const char* picture : {"before", "layer", "screen", "take", "preset", "preset-next", "again"})
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+}
+
+TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
+{
+    // The records the window sends while it reads the device and makes it ready: the
+    // device answers these and no later ones.
+    const int startup = 42;
+    const KeypadRun run = runKeypad("mute", {"--mute-after", QString::number(startup)});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
+    expectShown(run, QStringLiteral("records=ready 127.0.0.2:%1").arg(startup));
+
+    // Each key's record once, never judged, and nothing after it: PRESET 01 lights the key
+    // it recalled, as it does when the recall fails.
+    const struct
+    {
+        const char* step;
+        const char* sent;
+        const char* lamps;
+    } steps[] = {
+        {"layer", "Update Model::Layer 4 {22,28,42} unanswered", "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:plain,40:icon_yellow,39:icon_yellow"},
+        {"take", "Batch Model::Screen 0 {6} unanswered", "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow,40:icon_yellow,39:icon_yellow"},
+        {"preset", "Update Model::Preset 1 {3} unanswered | Update Model::Preset 1 {9} unanswered",
+         "22:icon_white,25:icon_green,26:icon_yellow,27:icon_white,99:icon_yellow,40:icon_green,39:icon_yellow"},
+    };
+    for (const auto& s : steps) {
+        const QString step = QLatin1String(s.step);
+        EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
+        // No box is left up and the window no longer counts the device synchronised.
+        expectShown(run, step + QStringLiteral(": sync=0 modal=-"));
+        // The user is told on the status bar.
+        EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(), [&step](const QString& line) {
+            return line.startsWith(step + QStringLiteral(": told=")) && line.contains("Device response timed out");
+        })) << s.step << "\n" << all(run.report);
+        // The page shows what the device last confirmed.
+        expectShown(run, step + QStringLiteral(": lamps=") + QLatin1String(s.lamps));
+        expectShown(run, step + QStringLiteral(": ") + kHeld);
+        expectShown(run, step + QStringLiteral(": ") + kStrip);
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(step)).isNull()) << s.step;
+    }
+}
+
+// The console settings panel in the pop-up, driven as a user does, against a console unit
+// that records what it is handed: the lamps, the backlight, the clock and an address of
+// the first port reach it once each, in order, the settings file keeps them, the status
+// view and the main window's clock follow, and the device receives nothing.
+TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
+{
+    const KeypadRun run = runKeypad("panel", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("popupNot")) << all(run.report);
+
+    // Settings: gooseneck, front and LOGO lamp on, gooseneck and front brightness, LCD
+    // brightness, clock form, the address, mask and gateway applied by hand.
+    const QString logoOff = QStringLiteral("echo  2  0 > /sys/devices/platform/key_led.0/lamp_led_on_off");
+    const QString backlight = QStringLiteral("echo  252 > /sys/devices/platform/backlight1/backlight/backlight1/brightness|"
+                                             "echo  252 >  /sys/devices/platform/backlight/backlight/backlight/brightness");
+    const QString address = QStringLiteral("192.168.10.30,255.255.255.0,192.168.10.1");
+    const struct
+    {
+        const char* step;
+        QString unit;
+        QString settings;
+        QString view;
+        const char* told;
+    } steps[] = {
+        // Loading stored the lamps on, the LCD level and the 24-hour clock.
+        {"shown", "", "true,true,true,,,10,0,,,", "gooseneck:true,logo:true,eth1:192.168.10.20", ""},
+        {"logo", logoOff, "true,true,false,,,10,0,,,", "gooseneck:true,logo:false,eth1:192.168.10.20", ""},
+        {"lcd", backlight, "true,true,false,,,15,0,,,", "gooseneck:true,logo:false,eth1:192.168.10.20", ""},
+        {"gooseneck", "", "false,true,false,,,15,0,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        // A brightness set while its lamp is off is kept for when it is on again.
+        {"gooseneck-level", "", "false,true,false,5,,15,0,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        {"twelve", "", "false,true,false,5,,15,1,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        {"eth1", "", "false,true,false,5,,15,1,,,", "gooseneck:false,logo:false,eth1:192.168.10.20", ""},
+        // The port's address: manual style, link down, the address, link up.
+        {"address",
+         "setEthMode(eth0,0)|ip link set eth0 down|setCurrentDeviceIp(eth0," + address + ")|ip link set eth0 up",
+         "false,true,false,5,,15,1," + address, "gooseneck:false,logo:false,eth1:192.168.10.30", ""},
+        // A gateway outside the address's network: refused with a box, nothing handed over.
+        {"gateway", "", "false,true,false,5,,15,1," + address, "gooseneck:false,logo:false,eth1:192.168.10.30",
+         "Fail to set network information."},
+    };
+    for (const auto& s : steps)
+        expectShown(run, QStringLiteral("%1: unit=%2 settings=%3 view=%4 told=%5")
+                             .arg(QLatin1String(s.step), s.unit, s.settings, s.view, QLatin1String(s.told)));
+    expectShown(run, QStringLiteral("eth1-fields=192.168.10.20/255.255.255.0/192.168.10.1"));
+
+    // Apply in the 12-hour form: the time in 24 hours and today's date, then the box; the
+    // main window's clock turns to the 12-hour form only then.
+    expectShown(run, QStringLiteral("clock-before=24-hour"));
+    expectShown(run, QStringLiteral("clock=12-hour"));
+    const QStringList time = run.report.filter(QRegularExpression(QStringLiteral("^time: ")));
+    ASSERT_EQ(time.size(), 1) << all(run.report);
+    const QRegularExpressionMatch sent = QRegularExpression(
+        QStringLiteral(R"(^time: unit=setTime\((\d{1,2}):(\d{1,2}):(\d{1,2})\)\|setDate\((\d{4}-\d{2}-\d{2})\) )"
+                       R"(settings=false,true,false,5,,15,1,,, view=.* told=The time setting was successful\.$)"))
+                                                .match(time.first());
+    ASSERT_TRUE(sent.hasMatch()) << time.first().toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_LE((now.time().hour() - sent.captured(1).toInt() + 24) % 24, 1) << time.first().toStdString();
+    EXPECT_TRUE(sent.captured(4) == now.date().toString(Qt::ISODate)
+                || sent.captured(4) == now.date().addDays(-1).toString(Qt::ISODate))
+        << time.first().toStdString();
+
+    // The panel reaches the console unit only: after the window made the device ready, the
+    // device receives nothing.
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
+    for (const emu::Action& action : run.actions.mid(1))
+        EXPECT_TRUE(emu::changes(action.records).isEmpty()) << action.name.toStdString() << ": "
+                                                             << all(emu::describeAll(emu::changes(action.records)));
+    EXPECT_FALSE(QImage(run.out + "/panel.png").isNull());
+}
