@@ -236,10 +236,6 @@ void MediaServerList::requestProgramList(const std::shared_ptr<MediaServer>& ser
 {
     if (!server)
         return;
-    // The list that answers decides which programs stay: once it is complete, what it did
-    // not hold is dropped, whether the server changed its list while it was silent, while
-    // it was online (Sync) or after an offline notice.
-    server->markMediaProgramsStale();
     server->resetProgramListCounter();
     QByteArray bytes;
     DwMediaServerEncoder::instance()->getMediaServerProgramListRequest(bytes);

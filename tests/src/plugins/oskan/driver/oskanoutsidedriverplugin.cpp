@@ -124,7 +124,7 @@ private:
     {
         Internal::OskanCenterWidget* p = page();
         Korvo::Widgets::TextTicker* label = p ? p->presetKeys()->keyLabel(key) : nullptr;
-        return label ? label->text() : QStringLiteral("?");
+        return label ? label->tickerText() : QStringLiteral("?");
     }
 
     int onlineItems() const { return items().count(QStringLiteral(":on")); }
@@ -198,7 +198,7 @@ private:
         m_scenario = qEnvironmentVariable("OSKAN_OUTSIDE_SCENARIO");
         if (!tiventest::openMode(Core::ICore::mainWindow(), "Custel", "Oskan"))
             report(QStringLiteral("noMediaEntry"));
-        if (!page())
+        if (!tiventest::waitUntil([&] { return page() && page()->isVisible(); }, 10000))
             report(QStringLiteral("noPage"));
         if (m_scenario == QLatin1String("stored"))
             stored();
@@ -272,8 +272,10 @@ private:
             report(QStringLiteral("notReady"));
         say(QStringLiteral("before"));
         QUdpSocket asServer, fromOtherPort, fromClientPort, fromHostOtherPort;
-        if (!asServer.bind(StrayAddress, 18960) || !fromOtherPort.bind(StrayAddress, 12345)
-            || !fromClientPort.bind(StrayAddress, 18961) || !fromHostOtherPort.bind(TivenAddress, 40000))
+        // Shared: the emulator's servers listen on these ports of every address.
+        const auto shared = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
+        if (!asServer.bind(StrayAddress, 18960, shared) || !fromOtherPort.bind(StrayAddress, 12345, shared)
+            || !fromClientPort.bind(StrayAddress, 18961, shared) || !fromHostOtherPort.bind(TivenAddress, 40000, shared))
             report(QStringLiteral("noStraySockets"));
         const QByteArray info = serverInfo(QStringLiteral("Stray"));
         QByteArray badStart = reply(Constants::eDwDiscovery, info);
@@ -332,7 +334,6 @@ private:
     // The window has started on the stored list; the servers appear afterwards.
     void stored()
     {
-        tiventest::waitUntil([&] { return page() && page()->isVisible(); }, 10000);
         QToolButton* empty = page() ? page()->emptyStateButton() : nullptr;
         report(QStringLiteral("empty=%1 text=%2")
                    .arg(empty && empty->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
