@@ -154,7 +154,7 @@ std::string reportOf(const TivenRun& run)
 }
 
 // The report's lines that say a step did not come to pass.
-const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "stillOnline",
+const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "notChosen", "stillOnline",
                            "notBack", "noSelect", "removeNotShown", "unlistNotShown", "noStraySockets",
                            "renameNotShown", "notFound", "disabled="};
 
@@ -197,9 +197,9 @@ TEST(PeripheralOutside, serverGoneAndBackFollowsOnThePageAndItsKeyWorksAgain)
     EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
 }
 
-// Disabled: the emulator's removal and update notices do not yet show in the window
-// (the tile stays); to be looked into before this runs.
-TEST(PeripheralOutside, DISABLED_boundProgramsDroppedByTheServerLeaveTheirKeysUnbound)
+// The user shows server 0; it removes program 3 with a notice, then drops program 2 from
+// its list, goes offline with a notice and is found again: its next list prunes program 2.
+TEST(PeripheralOutside, boundProgramsDroppedByTheServerLeaveTheirKeysUnbound)
 {
     RUN_INSIDE_NAMESPACE()
     Outside rig;
@@ -207,10 +207,12 @@ TEST(PeripheralOutside, DISABLED_boundProgramsDroppedByTheServerLeaveTheirKeysUn
     rig.storeBindings({{2u, 40u}, {3u, 39u}, {4u, 38u}});
     const TivenRun run = rig.run(QStringLiteral("removed"));
     expectNoFailure(run);
-    EXPECT_TRUE(lineOf(run, "before:").contains(FourTiles + "key40=Program 2 key39=Program 3")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39=Program 3"))
+        << reportOf(run);
     EXPECT_TRUE(lineOf(run, "removed:").contains("tiles=Program 1|Program 2|Program 4 key40=Program 2 key39= "))
         << reportOf(run);
-    EXPECT_TRUE(lineOf(run, "unlisted:").contains("tiles=Program 1|Program 4 key40= key39= ")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "unlisted:").contains("active=18960 " + BothOnline + "tiles=Program 1|Program 4 key40= key39= "))
+        << reportOf(run);
 
     // Keys 39 and 40 sent nothing; key 38 still selects program 4, once.
     EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 4}}));
@@ -228,9 +230,8 @@ TEST(PeripheralOutside, DISABLED_boundProgramsDroppedByTheServerLeaveTheirKeysUn
         EXPECT_EQ(p->isBindKeyPad({0u, 40u}) || p->isBindKeyPad({0u, 39u}), false) << p->progId();
 }
 
-// Disabled: it waits for a rename notice of the real server, which does not yet show in
-// the window (see above).
-TEST(PeripheralOutside, DISABLED_datagramsFromOutsideShowNothingAndLeaveTheRealServersRight)
+// The user shows server 0; stray datagrams follow, then a rename notice of the server.
+TEST(PeripheralOutside, datagramsFromOutsideShowNothingAndLeaveTheRealServersRight)
 {
     RUN_INSIDE_NAMESPACE()
     Outside rig;
@@ -238,8 +239,9 @@ TEST(PeripheralOutside, DISABLED_datagramsFromOutsideShowNothingAndLeaveTheRealS
     rig.storeBindings({{2u, 40u}});
     const TivenRun run = rig.run(QStringLiteral("stray"));
     expectNoFailure(run);
-    EXPECT_TRUE(lineOf(run, "before:").contains(BothOnline + FourTiles + "key40=Program 2")) << reportOf(run);
-    EXPECT_TRUE(lineOf(run, "after:").contains(BothOnline + "tiles=Renamed|Program 2|Program 3|Program 4 key40=Program 2"))
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2"))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "after:").contains("active=18960 " + BothOnline + "tiles=Renamed|Program 2|Program 3|Program 4 key40=Program 2"))
         << reportOf(run);
     EXPECT_TRUE(lineOf(run, "after:").endsWith("registry=2")) << reportOf(run);
     EXPECT_TRUE(lineOf(run, "strays=").startsWith("strays=20")) << reportOf(run);

@@ -2,10 +2,11 @@
 // Settings > Peripheral and plays the OSKAN_OUTSIDE_SCENARIO against the media-server
 // emulator program it runs itself (OSKAN_OUTSIDE_EMULATOR, state file
 // OSKAN_OUTSIDE_STATE): "leave" (server 0 goes silent and comes back), "removed" (the
-// server drops bound programs, by notice and from its list), "stray" (datagrams from
-// outside) and "stored" (the window starts on a damaged stored list, the servers come
-// later). It reports what the page shows ("<step>: items=... tiles=... key40=..."), draws
-// the window at each step and clicks preset keys, Refresh and Sync where they are drawn.
+// server drops bound programs, by notice and from the list it sends after an offline
+// notice), "stray" (datagrams from outside) and "stored" (the window starts on a damaged
+// stored list, the servers come later). It reports what the page shows ("<step>:
+// active=... items=... tiles=... key40=..."), draws the window at each step and clicks
+// server items, preset keys and Refresh where they are drawn.
 #include <driverplugin.h>
 
 #include <oskan/dwprotocol.h>
@@ -28,6 +29,8 @@
 #include <QToolButton>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +123,34 @@ private:
         return out;
     }
 
+    // The port of the server whose tiles the page shows; 0 when none is active.
+    int activePort() const
+    {
+        const auto active = MediaServerList::instance()->activeMediaServer().lock();
+        return active ? active->softPort() : 0;
+    }
+
+    // The tiles show what the active server holds, in its order, each tile its program's
+    // name: no rebuild is still to come.
+    bool tilesSettled() const
+    {
+        const auto active = MediaServerList::instance()->activeMediaServer().lock();
+        Internal::OskanCenterWidget* p = page();
+        if (!active || !p)
+            return false;
+        auto programs = active->mediaProgramList();
+        std::stable_sort(programs.begin(), programs.end(),
+                         [](const auto& a, const auto& b) { return a->progIndex() < b->progIndex(); });
+        const QList<MediaProgramItem*> shown = p->programList()->visibleTiles();
+        if (shown.size() != programs.size())
+            return false;
+        for (int i = 0; i < shown.size(); ++i)
+            if (shown.at(i)->programId() != int(programs.at(i)->progId())
+                || shown.at(i)->labelText() != programs.at(i)->progName())
+                return false;
+        return true;
+    }
+
     QString keyText(unsigned key) const
     {
         Internal::OskanCenterWidget* p = page();
@@ -132,8 +163,10 @@ private:
     void say(const QString& step)
     {
         QApplication::processEvents();
-        report(QStringLiteral("%1: items=%2 tiles=%3 key40=%4 key39=%5 registry=%6")
-                   .arg(step, items(), tiles().join(QLatin1Char('|')), keyText(40), keyText(39))
+        report(QStringLiteral("%1: active=%2 items=%3 tiles=%4 key40=%5 key39=%6 registry=%7")
+                   .arg(step)
+                   .arg(activePort())
+                   .arg(items(), tiles().join(QLatin1Char('|')), keyText(40), keyText(39))
                    .arg(MediaServerList::instance()->mediaServerCount()));
         if (QWidget* window = Core::ICore::mainWindow())
             savePicture(window, QStringLiteral("outside-%1-%2.png").arg(m_scenario, step));
@@ -149,23 +182,36 @@ private:
         return m_emulator.waitForStarted(5000) && emulatorSays(QStringLiteral("18959"));
     }
 
-    bool emulatorSays(const QString& text, int ms = 5000)
+    // Waits for an output line of the emulator that holds `text`; the lines up to it are
+    // taken.
+    bool emulatorSays(const QString& text, int ms = 5000) { return emulatorLine(text, ms) != nullptr; }
+
+    // The first line not yet taken that holds `text` ("" when none came in time).
+    const QString* emulatorLine(const QString& text, int ms = 5000)
     {
-        return tiventest::waitUntil(
+        const bool found = tiventest::waitUntil(
             [&] {
                 m_seen += QString::fromUtf8(m_emulator.readAllStandardOutput());
-                if (!m_seen.contains(text))
-                    return false;
-                m_seen = m_seen.mid(m_seen.indexOf(text) + text.size());
-                return true;
+                for (int end = m_seen.indexOf(QLatin1Char('\n')); end >= 0; end = m_seen.indexOf(QLatin1Char('\n'))) {
+                    m_line = m_seen.left(end);
+                    m_seen.remove(0, end + 1);
+                    if (m_line.contains(text))
+                        return true;
+                }
+                return false;
             },
             ms);
+        return found ? &m_line : nullptr;
     }
 
+    // A command line for the emulator, and its answer: "sent <command>" or "not sent
+    // <command>".
     bool tell(const QString& line)
     {
         m_emulator.write((line + QLatin1Char('\n')).toUtf8());
-        const bool sent = emulatorSays(QStringLiteral("sent ") + line.section(QLatin1Char(' '), 0, 0));
+        const QString command = line.section(QLatin1Char(' '), 0, 0);
+        const QString* answer = emulatorLine(QStringLiteral("sent ") + command);
+        const bool sent = answer && *answer == QStringLiteral("sent ") + command;
         if (!sent)
             report(QStringLiteral("emulatorRefused=%1").arg(line));
         return sent;
@@ -188,9 +234,23 @@ private:
                     report(QStringLiteral("clicked=%1").arg(QLatin1String(name)));
     }
 
+    // Both servers online and the tiles of the active one settled, `tileCount` of them.
     bool serversReady(int tileCount = 4, int ms = 20000)
     {
-        return tiventest::waitUntil([&] { return onlineItems() == 2 && tiles().size() == tileCount; }, ms);
+        return tiventest::waitUntil(
+            [&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == tileCount; }, ms);
+    }
+
+    // The user picks the server on `port` in the strip, and its tiles show.
+    bool choose(int port)
+    {
+        Internal::OskanCenterWidget* p = page();
+        if (!p)
+            return false;
+        for (DwMediaServerListWidgetItem* item : p->serverList()->visibleItems())
+            if (item->serverPort() == port && !item->isChecked() && clickDrawn(item))
+                report(QStringLiteral("clicked=server%1").arg(port));
+        return tiventest::waitUntil([&] { return activePort() == port && tilesSettled(); }, 10000);
     }
 
     void drive()
@@ -235,21 +295,27 @@ private:
             report(QStringLiteral("noSelect"));
     }
 
-    // The server removes program 3 (key 39) with a notice, then lists itself without
-    // program 2 (key 40) when the user asks with Sync; key 38 (program 4) still works.
+    // The server removes program 3 (key 39) with a notice; then it drops program 2 (key
+    // 40) from its list, goes offline with a notice and is found again by Refresh: its
+    // new list no longer holds program 2. Key 38 (program 4) still works.
     void removed()
     {
         if (!serversReady())
             report(QStringLiteral("notReady"));
+        if (!choose(18960))
+            report(QStringLiteral("notChosen"));
         say(QStringLiteral("before"));
         tell(QStringLiteral("remove 0 3"));
-        if (!tiventest::waitUntil([&] { return tiles().size() == 3; }, 10000))
+        if (!tiventest::waitUntil([&] { return tilesSettled() && tiles().size() == 3; }, 10000))
             report(QStringLiteral("removeNotShown"));
         say(QStringLiteral("removed"));
         clickKey(39);
         tell(QStringLiteral("unlist 0 2"));
-        clickNamed("pBtn_refreshlist");
-        if (!tiventest::waitUntil([&] { return tiles().size() == 2; }, 10000))
+        tell(QStringLiteral("offline 0"));
+        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 10000))
+            report(QStringLiteral("stillOnline"));
+        clickNamed("pBtn_refresh");
+        if (!tiventest::waitUntil([&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == 2; }, 20000))
             report(QStringLiteral("unlistNotShown"));
         say(QStringLiteral("unlisted"));
         clickKey(40);
@@ -270,6 +336,8 @@ private:
     {
         if (!serversReady())
             report(QStringLiteral("notReady"));
+        if (!choose(18960))
+            report(QStringLiteral("notChosen"));
         say(QStringLiteral("before"));
         QUdpSocket asServer, fromOtherPort, fromClientPort, fromHostOtherPort;
         // Shared: the emulator's servers listen on these ports of every address.
@@ -323,7 +391,7 @@ private:
         report(QStringLiteral("strays=%1").arg(m_strays));
         // The decoder takes datagrams in order: once this rename shows, all came through.
         tell(QStringLiteral("update 0 1 Renamed"));
-        if (!tiventest::waitUntil([&] { return tiles().contains(QStringLiteral("Renamed")); }, 30000))
+        if (!tiventest::waitUntil([&] { return tilesSettled() && tiles().contains(QStringLiteral("Renamed")); }, 30000))
             report(QStringLiteral("renameNotShown"));
         say(QStringLiteral("after"));
         clickKey(40);
@@ -364,6 +432,7 @@ private:
     QString m_scenario;
     QProcess m_emulator;
     QString m_seen;
+    QString m_line;
     int m_strays = 0;
 };
 
