@@ -285,7 +285,7 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
                                                : QStringLiteral("empty=shown text=No external device, please connect the device")))
             << reportOf(run);
         EXPECT_TRUE(lineOf(run, "start:").contains(QString::fromLatin1(c.startItems) + " ")) << reportOf(run);
-        EXPECT_TRUE(lineOf(run, "found:").contains(BothOnline + FourTiles)) << reportOf(run);
+        EXPECT_TRUE(lineOf(run, "found:").contains("active=18960 " + BothOnline + FourTiles)) << reportOf(run);
 
         QFile aside(file + ".invalid");
         EXPECT_EQ(aside.exists(), c.keptAside);

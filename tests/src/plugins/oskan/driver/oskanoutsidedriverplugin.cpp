@@ -312,10 +312,12 @@ private:
         clickKey(39);
         tell(QStringLiteral("unlist 0 2"));
         tell(QStringLiteral("offline 0"));
-        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 10000))
+        // The prober's own discovery may find it again before the page is looked at.
+        const auto pruned = [&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == 2; };
+        if (!tiventest::waitUntil([&] { return onlineItems() == 1 || pruned(); }, 10000))
             report(QStringLiteral("stillOnline"));
         clickNamed("pBtn_refresh");
-        if (!tiventest::waitUntil([&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == 2; }, 20000))
+        if (!tiventest::waitUntil(pruned, 20000))
             report(QStringLiteral("unlistNotShown"));
         say(QStringLiteral("unlisted"));
         clickKey(40);
@@ -414,6 +416,9 @@ private:
         clickNamed("pBtn_refresh");
         if (!serversReady())
             report(QStringLiteral("notFound"));
+        // The page shows the server found last; the user looks at the first one's programs.
+        if (!choose(18960) || tiles().size() != 4)
+            report(QStringLiteral("notChosen"));
         say(QStringLiteral("found"));
     }
 
