@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "testoutput.h"
 #include "testtimeout.h"
@@ -88,12 +89,14 @@ struct Outside
 
     QString listFile() const { return Oskan::MediadataStorage::instance()->getMediaServerJsonPath() + "/mediaSeverInfo.json"; }
 
-    // The stored list a user would have: server 0 of the emulator with its four programs,
-    // program id bound to key for each pair.
+    // The stored list a user would have: server 0 of the emulator as it was seen before,
+    // with its four programs, program id bound to key for each pair. (A stored item keeps
+    // its name until the page refreshes it, which an online change of another server's
+    // active item does not do: the stored name is the one the server sends.)
     void storeBindings(const QList<std::pair<unsigned, unsigned>>& bindings) const
     {
         auto server = std::make_shared<Oskan::MediaServer>(QStringLiteral("emu"), QStringLiteral("10.9.0.1"),
-                                                           QStringLiteral("Media server"), QStringLiteral("1.0"), 18960);
+                                                           QStringLiteral("MediaPlayer"), QStringLiteral("1.0"), 18960);
         MediaServerList::instance()->addMediaServer(server);
         for (unsigned id = 1; id <= 4; ++id)
             server->addMediaProgram(
@@ -285,7 +288,14 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
                                                : QStringLiteral("empty=shown text=No external device, please connect the device")))
             << reportOf(run);
         EXPECT_TRUE(lineOf(run, "start:").contains(QString::fromLatin1(c.startItems) + " ")) << reportOf(run);
-        EXPECT_TRUE(lineOf(run, "found:").contains("active=18960 " + BothOnline + FourTiles)) << reportOf(run);
+        // Both found, in the order their replies came, and the first server's tiles shown.
+        const QString found = lineOf(run, "found:");
+        EXPECT_TRUE(found.startsWith("found: active=18960 items=")) << reportOf(run);
+        EXPECT_TRUE(found.contains(QRegularExpression(
+            "items=MediaPlayer@10\\.9\\.0\\.1:189(59|60):on,MediaPlayer@10\\.9\\.0\\.1:189(59|60):on "
+            "tiles=Program 1\\|Program 2\\|Program 3\\|Program 4 ")))
+            << reportOf(run);
+        EXPECT_TRUE(found.contains("18960:on") && found.contains("18959:on")) << reportOf(run);
 
         QFile aside(file + ".invalid");
         EXPECT_EQ(aside.exists(), c.keptAside);
