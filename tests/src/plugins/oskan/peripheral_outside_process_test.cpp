@@ -158,7 +158,7 @@ std::string reportOf(const TivenRun& run)
 
 // The report's lines that say a step did not come to pass.
 const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "notChosen", "stillOnline",
-                           "notBack", "noSelect", "removeNotShown", "unlistNotShown", "noStraySockets",
+                           "notBack", "noSelect", "modalOpen", "removeNotShown", "unlistNotShown", "noStraySockets",
                            "renameNotShown", "notFound", "disabled="};
 
 void expectNoFailure(const TivenRun& run)

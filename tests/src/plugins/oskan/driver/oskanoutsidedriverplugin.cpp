@@ -217,8 +217,24 @@ private:
         return sent;
     }
 
+    // What stood in the way of a key's select: a modal window, the key's label.
+    void reportNoSelect()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        report(QStringLiteral("noSelect modal=%1 popup=%2 key38=%3 key40=%4")
+                   .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('/') + modal->windowTitle()
+                              : QString(),
+                        popup ? QString::fromLatin1(popup->metaObject()->className()) : QString(), keyText(38),
+                        keyText(40)));
+    }
+
+    // A key clicked once the window takes clicks again: a key can open a waiting box
+    // while the device answers, and the console ignores keys while one is open.
     void clickKey(unsigned key)
     {
+        if (!tiventest::waitUntil([] { return !QApplication::activeModalWidget(); }, 15000))
+            report(QStringLiteral("modalOpen"));
         Internal::OskanCenterWidget* p = page();
         if (Korvo::Widgets::QzDropButton* button = p ? p->presetKeys()->keyButton(key) : nullptr) {
             tiventest::clickNow(button);
@@ -292,7 +308,7 @@ private:
         say(QStringLiteral("back"));
         clickKey(40);
         if (!emulatorSays(QStringLiteral("select 130 program 2")))
-            report(QStringLiteral("noSelect"));
+            reportNoSelect();
     }
 
     // The server removes program 3 (key 39) with a notice; then it drops program 2 (key
@@ -323,7 +339,7 @@ private:
         clickKey(40);
         clickKey(38);
         if (!emulatorSays(QStringLiteral("select 130 program 4")))
-            report(QStringLiteral("noSelect"));
+            reportNoSelect();
     }
 
     void send(QUdpSocket& socket, const QByteArray& bytes)
@@ -398,7 +414,7 @@ private:
         say(QStringLiteral("after"));
         clickKey(40);
         if (!emulatorSays(QStringLiteral("select 130 program 2")))
-            report(QStringLiteral("noSelect"));
+            reportNoSelect();
     }
 
     // The window has started on the stored list; the servers appear afterwards.
