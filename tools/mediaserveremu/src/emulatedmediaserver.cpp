@@ -31,6 +31,13 @@ bool EmulatedMediaServer::start(const ServerConfig& config)
         m_lastAddress.clear();
         m_lastPort = 0;
     }
+    m_port = 0;
+    return openSocket();
+}
+
+bool EmulatedMediaServer::openSocket()
+{
+    const ServerConfig config = this->config();
     m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_fd < 0) {
         m_error = std::string("socket: ") + std::strerror(errno);
@@ -41,7 +48,7 @@ bool EmulatedMediaServer::start(const ServerConfig& config)
     ::setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(config.port);
+    address.sin_port = htons(m_port ? m_port : config.port);
     if (::inet_pton(AF_INET, config.address.c_str(), &address.sin_addr) != 1) {
         m_error = "bad address " + config.address;
         ::close(m_fd);
@@ -49,7 +56,8 @@ bool EmulatedMediaServer::start(const ServerConfig& config)
         return false;
     }
     if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        m_error = "bind " + config.address + ":" + std::to_string(config.port) + ": " + std::strerror(errno);
+        m_error = "bind " + config.address + ":" + std::to_string(ntohs(address.sin_port)) + ": " +
+                  std::strerror(errno);
         ::close(m_fd);
         m_fd = -1;
         return false;
@@ -60,6 +68,20 @@ bool EmulatedMediaServer::start(const ServerConfig& config)
     m_stop = false;
     m_thread = std::thread([this] { loop(); });
     return true;
+}
+
+void EmulatedMediaServer::leave()
+{
+    const std::uint16_t port = m_port;
+    stop();
+    m_port = port;
+}
+
+bool EmulatedMediaServer::comeBack()
+{
+    if (m_fd >= 0)
+        return true;
+    return openSocket();
 }
 
 void EmulatedMediaServer::stop()

@@ -2,17 +2,28 @@
 //
 // It prints one line per server when started, then one line per select, take and cut it
 // receives. Lines on standard input send notices: "online I", "offline I", "add I ID NAME",
-// "update I ID NAME", "remove I ID", "clear I" (I counts servers from 0), and "quit".
+// "update I ID NAME", "remove I ID", "clear I" (I counts servers from 0), and "quit";
+// "leave I" and "return I" take a server away and bring it back on its port, "unlist I ID"
+// drops a program from its next list without a notice, "raw I HEX" sends bytes as they
+// are. With --state-file every request that reached a server is written there as JSON.
 
 #include "mediaserveremu/mediaserveremulator.h"
 
 #include <oskan/dwprotocol.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <atomic>
 #include <chrono>
@@ -43,7 +54,35 @@ void usage()
                  "  --reorder          send program lists in reverse order\n"
                  "  --repeat           send every reply twice\n"
                  "  --drop N           drop the first N replies of each server\n"
-                 "  --truncate N       cut every reply to N bytes\n";
+                 "  --truncate N       cut every reply to N bytes\n"
+                 "  --state-file PATH  write every request received, per server, to PATH (JSON)\n";
+}
+
+// {"servers": [{"index", "port", "away", "requests": [{"tag", "value", "hasValue", "size",
+// "from"}, ...]}, ...]}: what reached each server, oldest first.
+void writeState(MediaServerEmu::MediaServerEmulator& emulator, const std::string& path)
+{
+    if (path.empty())
+        return;
+    QJsonArray servers;
+    for (std::size_t i = 0; i < emulator.size(); ++i) {
+        auto& server = emulator.server(i);
+        QJsonArray requests;
+        for (const auto& r : server.requests())
+            requests.append(QJsonObject{{"tag", int(r.tag)},
+                                        {"value", double(r.value)},
+                                        {"hasValue", r.hasValue},
+                                        {"size", int(r.size)},
+                                        {"from", QString::fromStdString(r.fromAddress + ":" +
+                                                                        std::to_string(r.fromPort))}});
+        servers.append(QJsonObject{{"index", int(i)}, {"port", int(server.port())}, {"away", server.isAway()},
+                                   {"requests", requests}});
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(QJsonObject{{"servers", servers}}).toJson());
+        file.commit();
+    }
 }
 
 const char* tagName(std::uint16_t tag)
@@ -65,6 +104,7 @@ int main(int argc, char** argv)
     std::size_t programs = 4;
     bool online = false, reorder = false, repeat = false;
     int drop = 0, truncate = 0;
+    std::string stateFile;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         auto value = [&]() -> std::string {
@@ -99,6 +139,8 @@ int main(int argc, char** argv)
                 drop = std::stoi(value());
             else if (option == "--truncate")
                 truncate = std::stoi(value());
+            else if (option == "--state-file")
+                stateFile = value();
             else if (option == "--help" || option == "-h") {
                 usage();
                 return 0;
@@ -127,10 +169,11 @@ int main(int argc, char** argv)
         server.repeatReplies(repeat);
         server.dropReplies(drop);
         server.truncateReplies(truncate);
-        server.setRequestObserver([i](const MediaServerEmu::Request& r) {
+        server.setRequestObserver([i, &emulator, &stateFile](const MediaServerEmu::Request& r) {
+            std::lock_guard<std::mutex> lock(g_out);
+            writeState(emulator, stateFile);
             if (r.tag < Oskan::Constants::eDwProgramSelect || r.tag > Oskan::Constants::eDwProgramCut)
                 return;
-            std::lock_guard<std::mutex> lock(g_out);
             std::cout << "server " << i << " " << tagName(r.tag) << " " << r.tag << " program " << r.value << " from "
                       << r.fromAddress << ":" << r.fromPort << std::endl;
         });
@@ -179,6 +222,25 @@ int main(int argc, char** argv)
                 ok = server.programRemoved(program.id);
             } else if (command == "clear")
                 ok = server.programsCleared();
+            else if (command == "leave") {
+                server.leave();
+                ok = true;
+            } else if (command == "return")
+                ok = server.comeBack();
+            else if (command == "unlist") {
+                in >> program.id;
+                auto programs = server.config().programs;
+                const auto before = programs.size();
+                programs.erase(std::remove_if(programs.begin(), programs.end(),
+                                              [&](const MediaServerEmu::Program& p) { return p.id == program.id; }),
+                               programs.end());
+                server.setPrograms(programs);
+                ok = programs.size() != before;
+            } else if (command == "raw") {
+                std::string hex;
+                in >> hex;
+                ok = server.sendRaw(QByteArray::fromHex(QByteArray::fromStdString(hex)));
+            }
             std::lock_guard<std::mutex> lock(g_out);
             std::cout << (ok ? "sent " : "not sent ") << command << std::endl;
         }
@@ -186,6 +248,10 @@ int main(int argc, char** argv)
     reader.detach();
     while (!g_stop && !quit)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard<std::mutex> lock(g_out);
+        writeState(emulator, stateFile);
+    }
     emulator.stop();
     return 0;
 }

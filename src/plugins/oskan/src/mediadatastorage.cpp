@@ -129,15 +129,17 @@ bool MediadataStorage::loadMediaInfoFromDevice()
         bytes.truncate(zero);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    const bool readable = error.error == QJsonParseError::NoError && document.isObject()
+                          && document.object().value(QStringLiteral("serverList")).isArray();
+    if (!readable) {
         // Keep what the user had: the registry stays, the file goes aside, so the next
-        // save does not overwrite the only copy.
+        // save does not overwrite the only copy (a list of another layout included).
         const QString aside = path + QStringLiteral(".invalid");
         QMutexLocker fileLock(&m_fileMutex);
         QFile::remove(aside);
         QFile::rename(path, aside);
-        qWarning() << "MediadataStorage: the server list is no JSON object (" << error.errorString()
-                   << "), kept as" << aside;
+        qWarning() << "MediadataStorage: the server list is no JSON object with a \"serverList\" array ("
+                   << error.errorString() << "), kept as" << aside;
         return false;
     }
     MediaServerList::instance()->fromJson(document.object());

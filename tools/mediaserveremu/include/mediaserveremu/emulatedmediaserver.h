@@ -59,6 +59,11 @@ public:
 
     bool start(const ServerConfig& config);
     void stop();
+    // The server goes away (its socket closes, nothing reaches it) and comes back on the
+    // same address and port with its programs and its record of requests kept.
+    void leave();
+    bool comeBack();
+    bool isAway() const { return m_fd < 0; }
     std::uint16_t port() const { return m_port; }
     std::string error() const { return m_error; }
     ServerConfig config() const;
@@ -92,6 +97,7 @@ public:
     void answerDiscoveryWithOnline(bool on) { m_online = on; } // tag 1 instead of 128
 
 private:
+    bool openSocket();
     void loop();
     void handle(const QByteArray& bytes, const std::string& address, std::uint16_t port);
     bool sendTo(const QByteArray& bytes, const std::string& address, std::uint16_t port);

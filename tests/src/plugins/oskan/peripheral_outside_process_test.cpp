@@ -1,0 +1,312 @@
+// The real Tiven of the build with the peripheral page open, in a user and network
+// namespace of its own with a veth pair (skipped where none may be made), against the
+// media-server emulator program: a server that goes away and comes back, a server that
+// drops bound programs, datagrams from outside, and a damaged stored list at start. What
+// the servers received is read from the emulator's state file.
+#include <oskan/mediadatastorage.h>
+#include <oskan/mediaserverlist.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "testoutput.h"
+#include "testtimeout.h"
+#include "tiveninstall.h"
+
+namespace {
+
+using Oskan::MediaServerList;
+using tiventest::TivenRun;
+
+const char* const InnerFlag = "OSKAN_OUTSIDE_NETNS_INNER";
+using Command = std::pair<int, quint32>;
+using Commands = std::vector<Command>;
+
+// Re-runs the current test inside "unshare -rn" with a veth pair on 10.9.0.1/24 and a
+// second address 10.9.0.2 for senders from outside; empty when no such namespace may be
+// made, else the inner run's output.
+QString runInsideNamespace(int* exitCode)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                      QString::fromLatin1(info->name()));
+    const QString script = QStringLiteral(
+        "ip link add v0 type veth peer name v1 && ip link set lo up && "
+        "ip addr add 10.9.0.1/24 brd + dev v0 && ip addr add 10.9.0.2/24 dev v0 && "
+        "ip link set v0 up && ip link set v1 up || exit 77; exec \"$0\" --gtest_filter=\"$1\"");
+    QProcess inner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(InnerFlag), QStringLiteral("1"));
+    inner.setProcessEnvironment(environment);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start(QStringLiteral("unshare"), {QStringLiteral("-rn"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                            QCoreApplication::applicationFilePath(), filter});
+    if (!inner.waitForStarted(5000))
+        return QString();
+    inner.waitForFinished(tiventest::scaledMs(230000));
+    const QString output = QString::fromUtf8(inner.readAll());
+    *exitCode = inner.exitCode();
+    return output.contains(QStringLiteral("[ RUN      ]")) ? output : QString();
+}
+
+// The inner run's verdict, outside the namespace; empty when the test was skipped.
+void expectInnerPassed(const QString& output, int exitCode)
+{
+    EXPECT_EQ(exitCode, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// Outside the namespace the test runs itself inside one and takes its verdict.
+#define RUN_INSIDE_NAMESPACE()                                                                   \
+    if (qEnvironmentVariableIsEmpty(InnerFlag)) {                                               \
+        int exitCode = -1;                                                                      \
+        const QString output = runInsideNamespace(&exitCode);                                   \
+        if (output.isEmpty())                                                                   \
+            GTEST_SKIP() << "no network namespace with a veth pair may be made here";           \
+        expectInnerPassed(output, exitCode);                                                    \
+        return;                                                                                 \
+    }
+
+struct Outside
+{
+    tiventest::TivenInstall home;
+    QString resources;
+    QString state;
+
+    Outside()
+    {
+        resources = home.path(QStringLiteral("settings")) + QStringLiteral("/Bexwood/Tiven");
+        state = home.path(QStringLiteral("tmp")) + QStringLiteral("/mediaservers.json");
+        Oskan::MediadataStorage::instance()->setUserResourcePath(resources);
+    }
+
+    QString listFile() const { return Oskan::MediadataStorage::instance()->getMediaServerJsonPath() + "/mediaSeverInfo.json"; }
+
+    // The stored list a user would have: server 0 of the emulator as it was seen before,
+    // with its four programs, program id bound to key for each pair. (A stored item keeps
+    // its name until the page refreshes it, which an online change of another server's
+    // active item does not do: the stored name is the one the server sends.)
+    void storeBindings(const QList<std::pair<unsigned, unsigned>>& bindings) const
+    {
+        auto server = std::make_shared<Oskan::MediaServer>(QStringLiteral("emu"), QStringLiteral("10.9.0.1"),
+                                                           QStringLiteral("MediaPlayer"), QStringLiteral("1.0"), 18960);
+        MediaServerList::instance()->addMediaServer(server);
+        for (unsigned id = 1; id <= 4; ++id)
+            server->addMediaProgram(
+                std::make_shared<Oskan::MediaProgram>(QStringLiteral("Program %1").arg(id), int(id), int(id - 1), id % 2));
+        for (const auto& b : bindings)
+            server->findMediaProgram(int(b.first)).lock()->setECKeyPageNo({0u, b.second});
+        Oskan::MediadataStorage::instance()->saveMediaInfoToDevice();
+        MediaServerList::instance()->clearMediaServer();
+    }
+
+    TivenRun run(const QString& scenario) const
+    {
+        QProcessEnvironment env = home.environment();
+        // One folder per scenario: the report of each run is its own.
+        const QString out = tiventest::testOutputFolder(QStringLiteral("oskan")) + QStringLiteral("/outside-") + scenario;
+        env.insert(QStringLiteral("OSKAN_OUTSIDE"), out);
+        env.insert(QStringLiteral("OSKAN_OUTSIDE_SCENARIO"), scenario);
+        env.insert(QStringLiteral("OSKAN_OUTSIDE_EMULATOR"), QStringLiteral(MEDIASERVEREMULATOR_PATH));
+        env.insert(QStringLiteral("OSKAN_OUTSIDE_STATE"), state);
+        QFile::remove(state);
+        return home.run(QStringLiteral(OSKANOUTSIDEDRIVER_FOLDER), out, env);
+    }
+
+    // Every request that reached server `index`, oldest first: (tag, value).
+    Commands received(int index) const
+    {
+        QFile file(state);
+        Commands out;
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        const QJsonArray servers = QJsonDocument::fromJson(file.readAll()).object().value("servers").toArray();
+        for (const QJsonValue& r : servers.at(index).toObject().value("requests").toArray())
+            out.emplace_back(r.toObject().value("tag").toInt(), quint32(r.toObject().value("value").toDouble()));
+        return out;
+    }
+
+    static Commands commandsOf(const Commands& requests)
+    {
+        Commands out;
+        for (const Command& c : requests)
+            if (c.first >= 130)
+                out.push_back(c);
+        return out;
+    }
+};
+
+QString lineOf(const TivenRun& run, const QString& start)
+{
+    for (const QString& line : run.report)
+        if (line.startsWith(start))
+            return line;
+    return QString();
+}
+
+std::string reportOf(const TivenRun& run)
+{
+    return (run.report.join('\n') + "\n--- stderr ---\n" + run.err.right(3000)).toStdString();
+}
+
+// The report's lines that say a step did not come to pass.
+const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "notChosen", "stillOnline",
+                           "notBack", "noSelect", "modalOpen", "removeNotShown", "unlistNotShown", "noStraySockets",
+                           "renameNotShown", "notFound", "disabled="};
+
+void expectNoFailure(const TivenRun& run)
+{
+    ASSERT_TRUE(run.report.contains(QStringLiteral("done"))) << reportOf(run);
+    for (const QString& line : run.report)
+        for (const QString& failure : Failures)
+            EXPECT_FALSE(line.startsWith(failure)) << reportOf(run);
+}
+
+const QString BothOnline = QStringLiteral("items=MediaPlayer@10.9.0.1:18960:on,MediaPlayer@10.9.0.1:18959:on ");
+const QString FourTiles = QStringLiteral("tiles=Program 1|Program 2|Program 3|Program 4 ");
+
+} // namespace
+
+TEST(PeripheralOutside, serverGoneAndBackFollowsOnThePageAndItsKeyWorksAgain)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    rig.storeBindings({{2u, 40u}});
+    const TivenRun run = rig.run(QStringLiteral("leave"));
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains(BothOnline + FourTiles + "key40=Program 2")) << reportOf(run);
+    // Gone: listed still, offline, its programs and binding kept.
+    EXPECT_TRUE(lineOf(run, "gone:").contains("items=MediaPlayer@10.9.0.1:18960:off,MediaPlayer@10.9.0.1:18959:on " + FourTiles +
+                                              "key40=Program 2")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "back:").contains(BothOnline + FourTiles + "key40=Program 2")) << reportOf(run);
+
+    // The click while it was gone reached nothing; after its return one select, after the
+    // list it was asked for again.
+    const Commands first = rig.received(0);
+    EXPECT_EQ(Outside::commandsOf(first), (Commands{{130, 2}})) << "server 0 got other commands";
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), Command(130, 2));
+    EXPECT_GE(std::count(first.begin(), first.end(), Command(129, 0)), 2) << "no new list request after the return";
+    for (const Command& c : first)
+        EXPECT_TRUE(c.first == 128 || c.first == 129 || c == Command(130, 2)) << c.first;
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+}
+
+// The user shows server 0; it removes program 3 with a notice, then drops program 2 from
+// its list, goes offline with a notice and is found again: its next list prunes program 2.
+TEST(PeripheralOutside, boundProgramsDroppedByTheServerLeaveTheirKeysUnbound)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    rig.storeBindings({{2u, 40u}, {3u, 39u}, {4u, 38u}});
+    const TivenRun run = rig.run(QStringLiteral("removed"));
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39=Program 3"))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "removed:").contains("tiles=Program 1|Program 2|Program 4 key40=Program 2 key39= "))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "unlisted:").contains("active=18960 " + BothOnline + "tiles=Program 1|Program 4 key40= key39= "))
+        << reportOf(run);
+
+    // Keys 39 and 40 sent nothing; key 38 still selects program 4, once.
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 4}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+
+    // The list written at the end holds neither program nor their bindings.
+    ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
+    const auto server = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960);
+    ASSERT_TRUE(server);
+    EXPECT_FALSE(server->containsMediaProgram(2));
+    EXPECT_FALSE(server->containsMediaProgram(3));
+    ASSERT_TRUE(server->containsMediaProgram(4));
+    EXPECT_TRUE(server->findMediaProgram(4).lock()->isBindKeyPad({0u, 38u}));
+    for (const auto& p : server->mediaProgramList())
+        EXPECT_EQ(p->isBindKeyPad({0u, 40u}) || p->isBindKeyPad({0u, 39u}), false) << p->progId();
+}
+
+// The user shows server 0; stray datagrams follow, then a rename notice of the server.
+TEST(PeripheralOutside, datagramsFromOutsideShowNothingAndLeaveTheRealServersRight)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    rig.storeBindings({{2u, 40u}});
+    const TivenRun run = rig.run(QStringLiteral("stray"));
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2"))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "after:").contains("active=18960 " + BothOnline + "tiles=Renamed|Program 2|Program 3|Program 4 key40=Program 2"))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "after:").endsWith("registry=2")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "strays=").startsWith("strays=20")) << reportOf(run);
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+}
+
+TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAndIsRebuilt)
+{
+    RUN_INSIDE_NAMESPACE()
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* startItems; // what the page lists at start
+        bool keptAside;         // the file is kept as "mediaSeverInfo.json.invalid"
+    };
+    const QByteArray older = R"({"serverList":[{"ipAddress":"10.9.0.1","softPort":18960,"softName":"Old",
+        "programList":[{"progId":2,"progName":"Old 2","ECCommandItem":{}}]}]})";
+    const Case cases[] = {
+        {"cut short", R"({"serverList":[{"ipAddress":"10.9.0.1","softPort":18960,"softName":"Med)", "items=", true},
+        {"no JSON", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe garbage", 20), "items=", true},
+        {"another layout", R"({"version":3,"servers":[{"address":"10.9.0.1","port":18960}]})", "items=", true},
+        {"numbers for texts", older, "items=Old@10.9.0.1:18960:off", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outside rig;
+        ASSERT_TRUE(rig.home.isReady());
+        const QString file = rig.listFile();
+        QFile::remove(file + ".invalid");
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        const TivenRun run = rig.run(QStringLiteral("stored"));
+        expectNoFailure(run);
+        const bool listed = QString::fromLatin1(c.startItems) != QLatin1String("items=");
+        EXPECT_TRUE(run.report.contains(listed ? QStringLiteral("empty=hidden text=No external device, please connect the device")
+                                               : QStringLiteral("empty=shown text=No external device, please connect the device")))
+            << reportOf(run);
+        EXPECT_TRUE(lineOf(run, "start:").contains(QString::fromLatin1(c.startItems) + " ")) << reportOf(run);
+        // Both found, in the order their replies came, and the first server's tiles shown.
+        const QString found = lineOf(run, "found:");
+        EXPECT_TRUE(found.startsWith("found: active=18960 items=")) << reportOf(run);
+        EXPECT_TRUE(found.contains(QRegularExpression(
+            "items=MediaPlayer@10\\.9\\.0\\.1:189(59|60):on,MediaPlayer@10\\.9\\.0\\.1:189(59|60):on "
+            "tiles=Program 1\\|Program 2\\|Program 3\\|Program 4 ")))
+            << reportOf(run);
+        EXPECT_TRUE(found.contains("18960:on") && found.contains("18959:on")) << reportOf(run);
+
+        QFile aside(file + ".invalid");
+        EXPECT_EQ(aside.exists(), c.keptAside);
+        if (c.keptAside && aside.open(QIODevice::ReadOnly))
+            EXPECT_EQ(aside.readAll(), c.bytes) << "the damaged list is kept as it was";
+        // What the window wrote at the end is the rebuilt list.
+        ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 2);
+        const auto server = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960);
+        ASSERT_TRUE(server);
+        EXPECT_EQ(server->mediaProgramList().size(), 4);
+        MediaServerList::instance()->clearMediaServer();
+    }
+}
