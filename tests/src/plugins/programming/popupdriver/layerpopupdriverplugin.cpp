@@ -3,7 +3,10 @@
 // the device the server reports, opens Configuration -> Programming, clicks "Layer 1" on
 // the PVW canvas, presses Ctrl+Q, reports what the pop-up shows, writes each of its four
 // pages, renames the layer and flips it on the general page, drags the layer on the
-// canvas and closes the window.
+// canvas and closes the window. With TIVEN_LAYERPOPUP_STEPS=pages it instead edits the
+// colour, layout and general pages (each control once, as a user clicks, types and drags)
+// and reports after each step what the page shows once looked at again, what the status
+// bar and the boxes told, and the records the device holds.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -13,10 +16,14 @@
 #include <coreplugin/propertypopupplaceholder.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <model/layer.h>
+#include <model/rgball.h>
 #include <model/screen.h>
 
 #include <QApplication>
@@ -29,6 +36,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 class LayerPopupDriverPlugin : public tiventest::DriverPlugin
@@ -37,7 +46,7 @@ class LayerPopupDriverPlugin : public tiventest::DriverPlugin
     Q_PLUGIN_METADATA(IID "Bexwood.KorvoPlugin" FILE "layerpopupdriver.json")
 public:
     LayerPopupDriverPlugin()
-        : DriverPlugin(tiventest::answering("TIVEN_LAYERPOPUP_DRIVE", tiventest::BoxLine::Title, {},
+        : DriverPlugin(tiventest::answering("TIVEN_LAYERPOPUP_DRIVE", tiventest::BoxLine::TitleAndText, {},
                                             &Model::testing::installDemoCatalogues)
                            .whenDeviceListed(40000))
     {
@@ -47,6 +56,12 @@ private:
     void drive(QWidget* window) override
     {
         auto* hub = Model::object_brige::instance();
+        m_pages = qEnvironmentVariable("TIVEN_LAYERPOPUP_STEPS") == QLatin1String("pages");
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    report(QStringLiteral("box=status:%1").arg(text));
+            });
         const auto device = reportActiveDevice();
         if (!tiventest::openMode(window, "Configuration", "Programming"))
             report(QStringLiteral("noProgrammingPage"));
@@ -59,7 +74,10 @@ private:
             for (const auto& l : screen->getPVWLayers())
                 if (l && l->getName() == QLatin1String("Layer 1") && !layer)
                     layer = l;
+        m_layer = layer;
         report(QStringLiteral("layer=%1").arg(layer ? layer->getName() : QStringLiteral("none")));
+        if (layer)
+            report(QStringLiteral("key=%1").arg(layer->getKeyNo()));
         reportRecords(QStringLiteral("page"));
         if (layer && !clickLayerOnCanvas(window, layer))
             report(QStringLiteral("layerNotOnCanvas"));
@@ -74,7 +92,7 @@ private:
                            [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }))
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
-        if (layer) {
+        if (layer && !m_pages) {
             const QPointF before = layer->getOrgPoint();
             if (!dragLayerOnCanvas(window, layer, QPoint(48, 24)))
                 report(QStringLiteral("layerNotDragged"));
@@ -204,8 +222,14 @@ private:
             report(QStringLiteral("page=%1").arg(QLatin1String(names[i])));
         }
         reportRecords(QStringLiteral("popup"));
-        editOnGeneralPage(tabs);
-        cropOnInputPage(tabs);
+        if (m_pages) {
+            editColorPage(tabs);
+            editLayoutPage(tabs);
+            editMaskAndBorder(tabs);
+        } else {
+            editOnGeneralPage(tabs);
+            cropOnInputPage(tabs);
+        }
         popup->close();
     }
 
@@ -280,6 +304,249 @@ private:
         report(QStringLiteral("flip=%1").arg(horizontal ? int(horizontal->isChecked()) : -1));
         reportRecords(QStringLiteral("flipped"));
     }
+    // The shown page of class `className`.
+    static QWidget* shownPage(const char* className)
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (qstrcmp(w->metaObject()->className(), className) == 0 && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    template <class T>
+    static QList<T*> direct(QWidget* parent)
+    {
+        return parent ? parent->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly) : QList<T*>();
+    }
+
+    // The page's controls as the user sees them after looking at another tab and back.
+    QWidget* revisit(QTabBar* tabs, int index, const char* className)
+    {
+        showTab(tabs, index == 3 ? 2 : 3);
+        showTab(tabs, index);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return shownPage(className);
+    }
+
+    // A drag of the slider's handle by `dx` pixels, in steps with the button held.
+    static void dragHandle(QSlider* slider, int dx)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = slider->invertedAppearance();
+        option.subControls = QStyle::SC_SliderHandle;
+        const QPoint from = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 5; ++i) {
+            const QPoint at = from + QPoint(dx * i / 5, 0);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
+        QCoreApplication::processEvents();
+    }
+
+    static void clickBox(QAbstractButton* box) { tiventest::clickAt(box, tiventest::indicatorOf(box)); }
+
+    static QString rgb(const s_RGBAll& v) { return QStringLiteral("%1/%2/%3/%4").arg(v.r()).arg(v.g()).arg(v.b()).arg(v.all()); }
+    static QString rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+    // The colour page: contrast typed, brightness's plus, hue typed, saturation's minus,
+    // mono and reverse ticked, then the brightness "Reset" and the Hue/Saturation "Reset".
+    void editColorPage(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementColor";
+        struct Controls
+        {
+            Korvo::Widgets::SupplememtColorWidget *contrast = nullptr, *brightness = nullptr;
+            Korvo::Widgets::ZelkSliderLineEditWidget *hue = nullptr, *saturation = nullptr;
+            QCheckBox *mono = nullptr, *reverse = nullptr;
+            QPushButton* reset = nullptr;
+        };
+        // The page's controls in the order it builds them; none when it is not shown.
+        const auto controls = [](QWidget* page) {
+            if (!page)
+                return Controls{};
+            const auto levels = direct<Korvo::Widgets::SupplememtColorWidget>(page);
+            const auto sliders = direct<Korvo::Widgets::ZelkSliderLineEditWidget>(page);
+            const auto boxes = direct<QCheckBox>(page);
+            const auto buttons = direct<QPushButton>(page);
+            if (levels.size() != 2 || sliders.size() != 2 || boxes.size() != 2 || buttons.size() != 1)
+                return Controls{};
+            return Controls{levels[0], levels[1], sliders[0], sliders[1], boxes[0], boxes[1], buttons[0]};
+        };
+        const auto look = [&](const QString& step) {
+            const Controls c = controls(revisit(tabs, 2, kClass));
+            if (!c.contrast) {
+                reportShown(step, QStringLiteral("noColorPage"));
+                return;
+            }
+            reportShown(step, QStringLiteral("shown=%1,%2,%3,%4,%5,%6 model=%7,%8,%9,%10,%11,%12")
+                                  .arg(c.contrast->allSlider()->getCurValue())
+                                  .arg(c.brightness->allSlider()->getCurValue())
+                                  .arg(c.hue->getCurValue())
+                                  .arg(c.saturation->getCurValue())
+                                  .arg(int(c.mono->isChecked()))
+                                  .arg(int(c.reverse->isChecked()))
+                                  .arg(rgb(m_layer->getColorContrastRgb()), rgb(m_layer->getColorBrightnessRgb()))
+                                  .arg(m_layer->getColorHue())
+                                  .arg(m_layer->getColorSaturation())
+                                  .arg(int(m_layer->getMonoEnabled()))
+                                  .arg(int(m_layer->getReverseEnabled())));
+        };
+        const std::vector<std::pair<const char*, std::function<void(const Controls&)>>> steps = {
+            {"contrast", [](const Controls& c) { tiventest::typeInto(c.contrast->allSlider(), 70); }},
+            {"brightness", [](const Controls& c) { tiventest::clickAt(c.brightness->allSlider()->plusButton()); }},
+            {"hue", [](const Controls& c) { tiventest::typeInto(c.hue, -30); }},
+            {"saturation", [](const Controls& c) { tiventest::clickAt(c.saturation->minusButton()); }},
+            {"mono", [](const Controls& c) { clickBox(c.mono); }},
+            {"reverse", [](const Controls& c) { clickBox(c.reverse); }},
+            {"brightnessReset", [](const Controls& c) { tiventest::clickAt(c.brightness->button()); }},
+            {"hueReset", [](const Controls& c) { tiventest::clickAt(c.reset); }},
+        };
+        showTab(tabs, 2);
+        look(QStringLiteral("colorStart"));
+        for (const auto& step : steps) {
+            if (const Controls c = controls(shownPage(kClass)); c.contrast)
+                step.second(c);
+            look(QLatin1String(step.first));
+        }
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-color.png"));
+    }
+
+    // The layout page: X and width typed, the "16:9" button, a custom ratio typed, the
+    // lock, a width typed while locked, the lock off, Reset.
+    void editLayoutPage(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementLayout";
+        using Korvo::Widgets::SupplememtInterceptWidget;
+        using Korvo::Widgets::ZelkSliderLineEditWidget;
+        const auto look = [&](const QString& step) {
+            QWidget* page = revisit(tabs, 1, kClass);
+            auto* editor = page ? page->findChild<SupplememtInterceptWidget*>(QStringLiteral("interceptwidget")) : nullptr;
+            auto* custom = page ? page->findChild<ZelkSliderLineEditWidget*>(QStringLiteral("customslider")) : nullptr;
+            if (!editor || !custom) {
+                reportShown(step, QStringLiteral("noLayoutPage"));
+                return;
+            }
+            QStringList flat;
+            for (QPushButton* b : page->findChildren<QPushButton*>())
+                if (b->isFlat())
+                    flat << b->text();
+            reportShown(step, QStringLiteral("shown=%1,%2 %3x%4 ratio=%5 flat=%6 locked=%7 model=%8 type=%9 lock=%10")
+                                  .arg(editor->xSlider()->getCurValue())
+                                  .arg(editor->ySlider()->getCurValue())
+                                  .arg(editor->widthSlider()->getCurValue())
+                                  .arg(editor->heightSlider()->getCurValue())
+                                  .arg(custom->getCurValue())
+                                  .arg(flat.join('+'))
+                                  .arg(int(editor->isLocked()))
+                                  .arg(rect(m_layer->getWindowRect()))
+                                  .arg(int(m_layer->getAspectRatio()))
+                                  .arg(int(m_layer->getLock())));
+        };
+        const auto editor = [](QWidget* p) { return p->findChild<SupplememtInterceptWidget*>(QStringLiteral("interceptwidget")); };
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"x", [&](QWidget* p) { tiventest::typeInto(editor(p)->xSlider(), 100); }},
+            {"width", [&](QWidget* p) { tiventest::typeInto(editor(p)->widthSlider(), 1000); }},
+            {"ratio16:9", [&](QWidget* p) { clickDrawn(p->findChild<QPushButton*>(QStringLiteral("pushButton_5"))); }},
+            {"custom", [&](QWidget* p) { tiventest::typeInto(p->findChild<ZelkSliderLineEditWidget*>(QStringLiteral("customslider")), 2); }},
+            {"lock", [&](QWidget* p) { tiventest::clickAt(editor(p)->lockButton()); }},
+            {"lockedWidth", [&](QWidget* p) { tiventest::typeInto(editor(p)->widthSlider(), 801); }},
+            {"unlock", [&](QWidget* p) { tiventest::clickAt(editor(p)->lockButton()); }},
+            {"reset", [&](QWidget* p) {
+                 for (QPushButton* b : editor(p)->findChildren<QPushButton*>())
+                     if (b->isVisible())
+                         clickDrawn(b);
+             }},
+        };
+        showTab(tabs, 1);
+        look(QStringLiteral("layoutStart"));
+        for (const auto& step : steps) {
+            if (QWidget* page = shownPage(kClass))
+                if (editor(page))
+                    step.second(page);
+            look(QLatin1String(step.first));
+        }
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-layout.png"));
+    }
+
+    // The general page: the mask switched on, its left band dragged, Reset, the mask off
+    // by its text button; then the soft border on, its width's plus, its red typed, and
+    // the border off.
+    void editMaskAndBorder(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementGeneral";
+        using Korvo::Widgets::ZelkSliderLineEditWidget;
+        const auto mask = [](QWidget* p) { return p->findChild<QWidget*>(QStringLiteral("LayerMaskWidget")); };
+        const auto borderEditor = [](QWidget* p, const QString& title) -> ZelkSliderLineEditWidget* {
+            for (auto* e : p->findChildren<ZelkSliderLineEditWidget*>())
+                if (e->getTitle() == title && !qobject_cast<Korvo::Widgets::SupplememtColorWidget*>(e->parentWidget()))
+                    return e;
+            return nullptr;
+        };
+        const auto button = [](QWidget* p, const QString& textOrTip) -> QPushButton* {
+            for (QPushButton* b : p->findChildren<QPushButton*>())
+                if ((b->text() == textOrTip || b->toolTip() == textOrTip) && b->isVisible())
+                    return b;
+            return nullptr;
+        };
+        const auto look = [&](const QString& step) {
+            QWidget* page = revisit(tabs, 0, kClass);
+            QWidget* m = page ? mask(page) : nullptr;
+            ZelkSliderLineEditWidget* width = page ? borderEditor(page, QStringLiteral("Width")) : nullptr;
+            auto* color = page ? page->findChild<Korvo::Widgets::SupplememtColorWidget*>() : nullptr;
+            QPushButton* soft = page ? button(page, QStringLiteral("Soft")) : nullptr;
+            if (!m || !width || !color || !soft) {
+                reportShown(step, QStringLiteral("noGeneralPage"));
+                return;
+            }
+            const QRect maskRect = m_layer->getMaskRect();
+            reportShown(step, QStringLiteral("shown=mask:%1 left:%2 soft:%3 width:%4 red:%5 model=mask:%6 %7,%8,%9,%10 border:%11 %12 red:%13")
+                                  .arg(int(m->findChild<QCheckBox*>(QStringLiteral("checkBox"))->isChecked()))
+                                  .arg(m->findChild<ZelkSliderLineEditWidget*>(QStringLiteral("left"))->getCurValue())
+                                  .arg(int(soft->isChecked()))
+                                  .arg(width->getCurValue())
+                                  .arg(color->redSlider()->getCurValue())
+                                  .arg(int(m_layer->getMaskEnable()))
+                                  .arg(maskRect.left()).arg(maskRect.top()).arg(maskRect.right()).arg(maskRect.bottom())
+                                  .arg(int(m_layer->getBorderType()))
+                                  .arg(m_layer->getBorderWidth())
+                                  .arg(m_layer->getBorderColor().red()));
+        };
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"maskOn", [&](QWidget* p) { clickBox(mask(p)->findChild<QCheckBox*>(QStringLiteral("checkBox"))); }},
+            {"maskLeft", [&](QWidget* p) {
+                 dragHandle(mask(p)->findChild<ZelkSliderLineEditWidget*>(QStringLiteral("left"))->getSlider(), 40);
+             }},
+            {"maskReset", [&](QWidget* p) { clickDrawn(mask(p)->findChild<QPushButton*>(QStringLiteral("reset"))); }},
+            {"maskOff", [&](QWidget* p) { clickDrawn(mask(p)->findChild<QPushButton*>(QStringLiteral("enable"))); }},
+            {"borderOn", [&](QWidget* p) { clickDrawn(button(p, QStringLiteral("Soft"))); }},
+            {"borderWidth", [&](QWidget* p) { tiventest::clickAt(borderEditor(p, QStringLiteral("Width"))->plusButton()); }},
+            {"borderColor", [&](QWidget* p) { tiventest::typeInto(p->findChild<Korvo::Widgets::SupplememtColorWidget*>()->redSlider(), 200); }},
+            {"borderOff", [&](QWidget* p) { clickDrawn(button(p, QStringLiteral("None"))); }},
+        };
+        showTab(tabs, 0);
+        look(QStringLiteral("generalStart"));
+        for (const auto& step : steps) {
+            if (QWidget* page = shownPage(kClass))
+                if (mask(page) && button(page, QStringLiteral("Soft")) && borderEditor(page, QStringLiteral("Width")))
+                    step.second(page);
+            look(QLatin1String(step.first));
+            if (QLatin1String(step.first) == QLatin1String("maskLeft") || QLatin1String(step.first) == QLatin1String("borderColor"))
+                savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-%1.png").arg(QLatin1String(step.first)));
+        }
+    }
+
+    bool m_pages = false;
+    std::shared_ptr<Model::Layer> m_layer;
 };
 
 #include "layerpopupdriverplugin.moc"

@@ -1,0 +1,199 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
+// holding the demo device; the layer pop-up driver's "pages" steps: in the pop-up of
+// "Layer 1", the colour page (each control once, both resets), the layout page (position
+// and size typed, a ratio button, a custom ratio, the lock, Reset) and the general page's
+// mask (on, a band dragged, Reset, off) and border (on, width, colour, off). Each step's
+// records are checked; on a device that refuses layer updates each edit goes once, is
+// refused, and the page shows what the device holds. Needs a network of its own (root).
+// Pictures go to <build>/test-output/programming/layerpages/<session>/.
+#include "emulateddemoinstall.h"
+#include "testoutput.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+struct Session
+{
+    QStringList report;
+    QList<emu::Action> actions;
+    QString out;
+    std::string err;
+    int exitCode = -1;
+
+    std::string text() const { return report.join('|').toStdString(); }
+
+    QString line(const QString& step) const
+    {
+        for (const QString& l : report)
+            if (l.startsWith(step + QStringLiteral(": ")))
+                return l;
+        return {};
+    }
+
+    // The step's records that change the device, as "<record>/<verdict>".
+    QStringList edits(const QString& step) const
+    {
+        QStringList out;
+        for (const QJsonValue& r : emu::changes(emu::actionNamed(actions, step).records))
+            out << emu::describe(r.toObject()) + "/" + r.toObject().value("verdict").toString();
+        return out;
+    }
+
+    QJsonObject keys(const QString& step, int index = 0) const
+    {
+        return emu::keysOf(emu::changes(emu::actionNamed(actions, step).records).at(index).toObject());
+    }
+
+    std::string describe(const QString& step) const
+    {
+        return step.toStdString() + ": " + edits(step).join(" | ").toStdString() + " [" + line(step).toStdString() + "]";
+    }
+};
+
+Session runSession(const QString& name, const QStringList& extra)
+{
+    Session session;
+    tiventest::EmulatedDemoInstall demo(extra);
+    if (!demo.skip.isEmpty() || !demo.isReady())
+        return session;
+    session.out = tiventest::testOutputSubfolder("programming", QStringLiteral("layerpages/") + name);
+    QDir(session.out).removeRecursively();
+    QDir().mkpath(session.out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_LAYERPOPUP_DRIVE", session.out);
+    env.insert("TIVEN_LAYERPOPUP_STEPS", "pages");
+    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
+    const tiventest::TivenRun run = demo.install.run(QStringLiteral(DRIVER_FOLDER), session.out, env);
+    session.actions = demo.actions(run.report);
+    demo.stopEmulator();
+    session.report = run.report;
+    session.err = run.err.right(3000).toStdString();
+    session.exitCode = run.exitCode;
+    return session;
+}
+
+// The shown values and the model's, as the step's line gives them.
+QString part(const QString& line, const char* name)
+{
+    const QRegularExpression re(QStringLiteral("\\b%1=(.*?)( [a-z]+=|$)").arg(QLatin1String(name)));
+    return re.match(line).captured(1);
+}
+
+struct Step
+{
+    const char* name;
+    const char* records; // "{keys}" of each record, " | " between them
+    const char* shown;   // what the page shows (and so the model holds) afterwards
+};
+
+// One session's steps: which records the device got (layer key 1), as the verdict says.
+void expectSteps(const Session& s, const std::vector<Step>& steps, const QString& verdict)
+{
+    for (const Step& step : steps) {
+        QStringList expected;
+        for (const QString& keys : QString::fromLatin1(step.records).split(" | ", Qt::SkipEmptyParts))
+            expected << (keys.startsWith('U') || keys.startsWith('B') ? keys : "Batch Model::Layer 1 " + keys) + "/" + verdict;
+        EXPECT_EQ(s.edits(step.name).join(" | "), expected.join(" | ")) << s.describe(step.name);
+        EXPECT_TRUE(s.line(step.name).contains(QStringLiteral("shown=%1 ").arg(QLatin1String(step.shown)))) << s.describe(step.name);
+    }
+}
+
+const char* kUpdate = "Update Model::Layer 1 {22,33,51}";
+
+TEST(LayerPagesWindow, eachControlSendsItsRecordOnce)
+{
+    const Session s = runSession("taken", {});
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    EXPECT_TRUE(s.report.contains("key=0")) << s.text();
+    for (const char* name : {"layerpages-color.png", "layerpages-layout.png", "layerpages-maskLeft.png", "layerpages-borderColor.png"})
+        EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    // Colour: contrast, brightness, hue, saturation, mono, reverse, then both resets; the
+    // level keeps the stored red, green and blue.
+    const std::vector<Step> steps = {
+        {"contrast", "{38}", "70,50,0,50,0,0"},
+        {"brightness", "{37}", "70,51,0,50,0,0"},
+        {"hue", "{34}", "70,51,-30,50,0,0"},
+        {"saturation", "{36}", "70,51,-30,49,0,0"},
+        {"mono", "{52}", "70,51,-30,49,1,0"},
+        {"reverse", "{53}", "70,51,-30,49,1,1"},
+        {"brightnessReset", "{37}", "70,50,-30,49,1,1"},
+        {"hueReset", "{34} | {36}", "70,50,0,50,1,1"},
+        // Layout: the position, the size (its new shape's type follows), 16:9, a custom
+        // ratio 2, the lock (model only), a locked width (height ⌈801 / 2⌉), Reset.
+        {"x", "Update Model::Layer 1 {22,33,51}", "100,0 1920x1080 ratio=177"},
+        {"width", "Update Model::Layer 1 {22,33,51} | {19}", "100,0 1000x1080 ratio=92"},
+        {"ratio16:9", "{19,22}", "100,0 1920x1080 ratio=177"},
+        {"custom", "{22,33,51} | {19}", "100,0 2160x1080 ratio=200"},
+        {"lock", "", "100,0 2160x1080 ratio=200"},
+        {"lockedWidth", "Update Model::Layer 1 {22,33,51}", "100,0 801x401 ratio=199"},
+        {"unlock", "", "100,0 801x401 ratio=199"},
+        {"reset", "{22,33,51}", "0,0 960x540 ratio=177"},
+        // Mask: on (with its widths), a band dragged, Reset, off by its label.
+        {"maskOn", "Update Model::Layer 1 {20,21}", "mask:1 left:0 soft:0 width:0 red:0"},
+        {"maskReset", "Update Model::Layer 1 {21}", "mask:1 left:0 soft:0 width:0 red:0"},
+        {"maskOff", "Update Model::Layer 1 {20}", "mask:0 left:0 soft:0 width:0 red:0"},
+        // Border: soft (with the stored sizes and colour), width's plus, red typed, none.
+        {"borderOn", "{10,11,12,9}", "mask:0 left:0 soft:1 width:0 red:0"},
+        {"borderWidth", "{11}", "mask:0 left:0 soft:1 width:1 red:0"},
+        {"borderColor", "{9}", "mask:0 left:0 soft:1 width:1 red:200"},
+        {"borderOff", "{10}", "mask:0 left:0 soft:0 width:1 red:200"},
+    };
+    expectSteps(s, steps, "accepted");
+    EXPECT_EQ(part(s.line("lockedWidth"), "locked"), "1") << s.text();
+    EXPECT_EQ(part(s.line("unlock"), "locked"), "0") << s.text();
+    EXPECT_EQ(part(s.line("reset"), "flat"), "16:9") << s.text();
+    // The dragged band goes as mask widths only, growing, the last one the shown width.
+    const QStringList drag = s.edits("maskLeft");
+    ASSERT_FALSE(drag.isEmpty());
+    EXPECT_EQ(drag.filter("Update Model::Layer 1 {21}/accepted").size(), drag.size()) << s.describe("maskLeft");
+    const QJsonArray last = s.keys("maskLeft", drag.size() - 1).value("21").toObject().value("rect").toArray();
+    const QString left = part(s.line("maskLeft"), "shown").section("left:", 1).section(' ', 0, 0);
+    EXPECT_GT(left.toInt(), 0) << s.describe("maskLeft");
+    ASSERT_EQ(last.size(), 4) << s.describe("maskLeft");
+    EXPECT_EQ(QString::number(last[0].toInt()), left) << s.describe("maskLeft");
+}
+
+TEST(LayerPagesWindow, refusedEditsLeaveThePagesShowingTheDevice)
+{
+    const Session s = runSession("refused", {"--refuse", "Update:Model::Layer"});
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    // Each edit goes once and is refused; looked at again, each page shows what the device
+    // holds (the values it started with); with the border left off, its editors stay
+    // disabled and send nothing.
+    const char* colour = "50,50,0,50,0,0";
+    const char* layout = "0,0 1920x1080 ratio=177";
+    const char* general = "mask:0 left:0 soft:0 width:0 red:0";
+    const std::vector<Step> steps = {
+        {"contrast", "{38}", colour}, {"brightness", "{37}", colour}, {"hue", "{34}", colour},
+        {"saturation", "{36}", colour}, {"mono", "{52}", colour}, {"reverse", "{53}", colour},
+        {"brightnessReset", "{37}", colour}, {"hueReset", "{34} | {36}", colour},
+        {"x", kUpdate, layout}, {"width", kUpdate, layout}, {"ratio16:9", "{19,22}", layout},
+        {"custom", "{22,33,51} | {22,33,51}", layout}, {"lock", "", layout}, {"lockedWidth", kUpdate, layout},
+        {"reset", "{22,33,51}", layout},
+        {"maskOn", "Update Model::Layer 1 {20,21}", general}, {"maskLeft", "", general}, {"maskReset", "", general},
+        {"borderOn", "{10,11,12,9}", general}, {"borderWidth", "", general}, {"borderColor", "", general},
+    };
+    expectSteps(s, steps, "refused");
+    // The user is told in the status bar at each refused edit, and only then.
+    for (const Step& step : steps) {
+        const QString told = part(s.line(step.name), "told");
+        EXPECT_EQ(told.contains("Refused"), *step.records != '\0') << s.describe(step.name);
+    }
+}
+
+} // namespace
