@@ -192,6 +192,23 @@ QStringList applyRecords(const QStringList& records)
     return records.mid(span.first, span.second);
 }
 
+// What the window sends by itself once the project file mode has ended (the console's key
+// bindings and lamps for the device it read back), with any record sent more than once.
+QStringList afterMode(const QStringList& records)
+{
+    const QPair<int, int> span = applySpan(records);
+    return records.mid(span.first + span.second);
+}
+
+std::string sentTwice(const QStringList& records)
+{
+    QStringList twice;
+    for (const QString& record : records)
+        if (records.count(record) > 1 && !twice.contains(record))
+            twice << record;
+    return all(twice);
+}
+
 // Changes among the apply's own records that repeat the one before them for the same
 // objects.
 std::string applyRepeats(const PageRun& run, const char* step)
@@ -289,6 +306,7 @@ TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnes
     EXPECT_EQ(backup.filter("SpecialMode").size(), 4) << all(backup);
     EXPECT_EQ(backup.filter("Remove").size(), 1) << "the project's own output replaces the reset's; " << all(backup);
     EXPECT_EQ(applyRepeats(run, "backup"), "");
+    EXPECT_EQ(sentTwice(afterMode(backup)), "") << all(afterMode(backup));
     // The backup is the newest row, its comment its date; the device shows the project.
     EXPECT_EQ(shown("backup").rfind("rows=Project1/20", 0), 0u) << shown("backup");
     EXPECT_NE(shown("backup").find(",OtherSize/picture too wide,Outside/from the other desk "
@@ -340,13 +358,14 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         QStringList after; // what the apply sends from the record the device does not take
         const char* told;  // the boxes after the import's failure
         const char* shows; // what the window shows of the device afterwards
+        bool answered;     // the device answers what the window sends after the mode's end
     } cases[] = {
         // Refused: the apply goes on with the multiviewer's windows; the window reads the
         // device back and shows what it holds.
         {"refused", {"--refuse", "Create:Model::AuxScreen"},
          QStringList{"Create Model::AuxScreen 0 {9} refused"} + kProjectWindows
              + QStringList{"SpecialMode off accepted"},
-         "", "screens=2 aux=0 bkgs=1 logos=1"},
+         "", "screens=2 aux=0 bkgs=1 logos=1", true},
         // Unanswered: the windows' copy stops at its first record; the read-back fails and
         // says so.
         {"mute", {"--mute-at", "Create:Model::AuxScreen"},
@@ -354,7 +373,7 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
                      "Create Model::MVRItem 0 {12} unanswered", "SpecialMode off unanswered"},
          ";The device has not been synchronized, please click Sync device data first",
          // The window's model is left as it was: the device could not be read.
-         "screens=2 aux=1 bkgs=1 logos=1"},
+         "screens=2 aux=1 bkgs=1 logos=1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,6 +398,9 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         const QStringList rest = applied.mid(applySpan(applied).first + own.size());
         for (const QString& record : rest)
             EXPECT_FALSE(own.contains(record)) << record.toStdString();
+        // A device that answers gets each of the window's own records once.
+        if (c.answered)
+            EXPECT_EQ(sentTwice(rest), "") << all(rest);
         const std::string shown = emu::reportedAt(run.report, "apply");
         EXPECT_NE(shown.find(" told=" + std::string(kQuestion) + ";Project file import failed" + c.told),
                   std::string::npos)
