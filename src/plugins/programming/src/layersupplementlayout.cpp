@@ -461,10 +461,10 @@ void LayerSupplementLayout::applyAspectRatioType(int id)
     disconnectModelSignals();
     Tarvik::LayerParameters map;
     map[Layer::AspectRatio] = type;
-    const bool ok = Tarvik::LayerControl::updateLayerData(map, changed, true);
+    // The type follows the shape the device was just given; it is the model's own, so
+    // the edit stays one record for the device.
+    Tarvik::LayerControl::updateLayerData(map, changed, false);
     connectModelSignals();
-    if (!ok)
-        reloadAfterRefusal();
 }
 
 bool LayerSupplementLayout::applyWindowRect(const QRectF& rect)

@@ -122,9 +122,8 @@ TEST_F(LayerPageLayout, aFreeEditIsSentPerLayerAndAModelChangeIsNotEchoed)
     EXPECT_EQ(s[0].keys, (std::vector<int>{22, 33, 51}));
     EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 1440, 1080));
     EXPECT_FALSE(s[0].value<bool>(33));
-    // 1440 x 1080 is 4:3, no button: the stored type becomes custom, sent to the device.
-    ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[1].keys, std::vector<int>{19});
+    // 1440 x 1080 is 4:3, no button: the stored type becomes custom, in the model only.
+    EXPECT_EQ(s.size(), 1u);
     EXPECT_EQ(pvw[0]->getAspectRatio(), Layer::RatioCustom);
 
     clearCalls();

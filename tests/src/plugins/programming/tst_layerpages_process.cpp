@@ -130,12 +130,12 @@ TEST(LayerPagesWindow, eachControlSendsItsRecordOnce)
         {"reverse", "{53}", "70,51,-30,49,1,1"},
         {"brightnessReset", "{37}", "70,50,-30,49,1,1"},
         {"hueReset", "{34} | {36}", "70,50,0,50,1,1"},
-        // Layout: the position, the size (its new shape's type follows), 16:9, a custom
+        // Layout: the position, the size (its new shape's type follows in the model only), 16:9, a custom
         // ratio 2, the lock (model only), a locked width (height ⌈801 / 2⌉), Reset.
         {"x", "Update Model::Layer 1 {22,33,51}", "100,0 1920x1080 ratio=177"},
-        {"width", "Update Model::Layer 1 {22,33,51} | {19}", "100,0 1000x1080 ratio=92"},
+        {"width", "Update Model::Layer 1 {22,33,51}", "100,0 1000x1080 ratio=92"},
         {"ratio16:9", "{19,22}", "100,0 1920x1080 ratio=177"},
-        {"custom", "{22,33,51} | {19}", "100,0 2160x1080 ratio=200"},
+        {"custom", "{22,33,51}", "100,0 2160x1080 ratio=200"},
         {"lock", "", "100,0 2160x1080 ratio=200"},
         {"lockedWidth", "Update Model::Layer 1 {22,33,51}", "100,0 801x401 ratio=199"},
         {"unlock", "", "100,0 801x401 ratio=199"},
