@@ -9,10 +9,8 @@
 //   are used up: put back, nothing sent, the user told.
 // Needs a network of its own (root). Pictures go to
 // <build>/test-output/programming/canvasrefusal/<session>/.
-#include "emulateddemoinstall.h"
-#include "testoutput.h"
+#include "stepsession.h"
 
-#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,26 +24,9 @@ namespace {
 namespace emu = tiventest::emulator;
 
 // One window session with the driver's step list `steps` on an emulator given `extra`.
-struct Session
+struct Session : tiventest::StepSession
 {
-    QStringList report;
-    QList<emu::Action> actions;
-    QString out;
-    std::string err;
-    int exitCode = -1;
-
-    std::string text() const { return report.join('|').toStdString(); }
-
-    QString line(const QString& step) const
-    {
-        for (const QString& l : report)
-            if (l.startsWith(step + QStringLiteral(": ")))
-                return l;
-        return {};
-    }
-
     QJsonArray all(const QString& step) const { return emu::actionNamed(actions, step).records; }
-    QJsonArray changes(const QString& step) const { return emu::changes(all(step)); }
 
     // The records of the step the device took.
     QJsonArray accepted(const QString& step) const
@@ -55,14 +36,6 @@ struct Session
             if (r.toObject().value("verdict").toString() == QLatin1String("accepted"))
                 out.append(r);
         return out;
-    }
-
-    std::string describe(const QString& step) const
-    {
-        QStringList records;
-        for (const QJsonValue& r : changes(step))
-            records << emu::describe(r.toObject()) + "/" + r.toObject().value("verdict").toString();
-        return step.toStdString() + ": " + records.join(" | ").toStdString() + " [" + line(step).toStdString() + "]";
     }
 
     // The report line's value of `name` ("x,y" or "x,y wxh").
@@ -81,24 +54,8 @@ struct Session
 
 Session runSession(const QString& steps, const QStringList& extra)
 {
-    Session session;
-    tiventest::EmulatedDemoInstall demo(extra);
-    if (!demo.skip.isEmpty() || !demo.isReady())
-        return session;
-    session.out = tiventest::testOutputSubfolder("programming", QStringLiteral("canvasrefusal/") + steps);
-    QDir(session.out).removeRecursively();
-    QDir().mkpath(session.out);
-    QProcessEnvironment env = demo.environment();
-    env.insert("TIVEN_CANVAS_DRIVE", session.out);
-    env.insert("TIVEN_CANVAS_STEPS", steps);
-    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
-    const tiventest::TivenRun run = demo.install.run(QStringLiteral(CANVASDRIVER_FOLDER), session.out, env);
-    session.actions = demo.actions(run.report);
-    demo.stopEmulator();
-    session.report = run.report;
-    session.err = run.err.right(3000).toStdString();
-    session.exitCode = run.exitCode;
-    return session;
+    return {tiventest::runStepSession(QStringLiteral("canvasrefusal/") + steps, QStringLiteral(CANVASDRIVER_FOLDER),
+                                      "TIVEN_CANVAS_DRIVE", "TIVEN_CANVAS_STEPS", steps, extra)};
 }
 
 // "x,y wxh" of a record's key-22 rectangle or "x,y" of a point, as the device got it, for

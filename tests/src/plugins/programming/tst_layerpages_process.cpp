@@ -6,10 +6,8 @@
 // records are checked; on a device that refuses layer updates each edit goes once, is
 // refused, and the page shows what the device holds. Needs a network of its own (root).
 // Pictures go to <build>/test-output/programming/layerpages/<session>/.
-#include "emulateddemoinstall.h"
-#include "testoutput.h"
+#include "stepsession.h"
 
-#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,64 +19,18 @@ namespace {
 
 namespace emu = tiventest::emulator;
 
-struct Session
+struct Session : tiventest::StepSession
 {
-    QStringList report;
-    QList<emu::Action> actions;
-    QString out;
-    std::string err;
-    int exitCode = -1;
-
-    std::string text() const { return report.join('|').toStdString(); }
-
-    QString line(const QString& step) const
-    {
-        for (const QString& l : report)
-            if (l.startsWith(step + QStringLiteral(": ")))
-                return l;
-        return {};
-    }
-
-    // The step's records that change the device, as "<record>/<verdict>".
-    QStringList edits(const QString& step) const
-    {
-        QStringList out;
-        for (const QJsonValue& r : emu::changes(emu::actionNamed(actions, step).records))
-            out << emu::describe(r.toObject()) + "/" + r.toObject().value("verdict").toString();
-        return out;
-    }
-
     QJsonObject keys(const QString& step, int index = 0) const
     {
-        return emu::keysOf(emu::changes(emu::actionNamed(actions, step).records).at(index).toObject());
-    }
-
-    std::string describe(const QString& step) const
-    {
-        return step.toStdString() + ": " + edits(step).join(" | ").toStdString() + " [" + line(step).toStdString() + "]";
+        return emu::keysOf(changes(step).at(index).toObject());
     }
 };
 
 Session runSession(const QString& name, const QStringList& extra)
 {
-    Session session;
-    tiventest::EmulatedDemoInstall demo(extra);
-    if (!demo.skip.isEmpty() || !demo.isReady())
-        return session;
-    session.out = tiventest::testOutputSubfolder("programming", QStringLiteral("layerpages/") + name);
-    QDir(session.out).removeRecursively();
-    QDir().mkpath(session.out);
-    QProcessEnvironment env = demo.environment();
-    env.insert("TIVEN_LAYERPOPUP_DRIVE", session.out);
-    env.insert("TIVEN_LAYERPOPUP_STEPS", "pages");
-    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("TIVEN_TEST_QPA_PLATFORM", QStringLiteral("offscreen")));
-    const tiventest::TivenRun run = demo.install.run(QStringLiteral(DRIVER_FOLDER), session.out, env);
-    session.actions = demo.actions(run.report);
-    demo.stopEmulator();
-    session.report = run.report;
-    session.err = run.err.right(3000).toStdString();
-    session.exitCode = run.exitCode;
-    return session;
+    return {tiventest::runStepSession(QStringLiteral("layerpages/") + name, QStringLiteral(DRIVER_FOLDER),
+                                      "TIVEN_LAYERPOPUP_DRIVE", "TIVEN_LAYERPOPUP_STEPS", QStringLiteral("pages"), extra)};
 }
 
 // The shown values and the model's, as the step's line gives them.
