@@ -229,9 +229,7 @@ bool EngineerDocLoad::extractDescription()
         m_nErrorCode = BadJson;
         return false;
     }
-    for (const QString& name : ZipPackageHandle::getFileList(m_strFilePath))
-        if (name.toUpper().endsWith(QLatin1String(".PNG")))
-            m_pictures << qMakePair(name, ZipPackageHandle::pictureSize(m_strFilePath, name));
+    m_pictures = ZipPackageHandle::pictureSizes(m_strFilePath);
     return true;
 }
 

@@ -498,17 +498,6 @@ QString ZipPackageHandle::extractEntryUnder(const QString& zipFile, const QStrin
     return extractFile(zipFile, entryName, destination);
 }
 
-namespace {
-
-// Opens the archive on the entry; false when either is missing or the entry is a link.
-bool openRegularEntry(QuaZip& archive, const QString& entryName, QuaZipFileInfo64& info)
-{
-    return archive.open(QuaZip::mdUnzip) && archive.setCurrentFile(entryName, QuaZip::csSensitive)
-           && archive.getCurrentFileInfo(&info) && !info.isSymbolicLink();
-}
-
-} // namespace
-
 QString ZipPackageHandle::extractFile(const QString& zipFile, const QString& entryName, const QString& destination)
 {
     useUtf8Locale();
@@ -517,8 +506,10 @@ QString ZipPackageHandle::extractFile(const QString& zipFile, const QString& ent
         return QString();
     }
     QuaZip archive(zipFile);
+    if (!archive.open(QuaZip::mdUnzip) || !archive.setCurrentFile(entryName, QuaZip::csSensitive))
+        return QString();
     QuaZipFileInfo64 info;
-    if (!openRegularEntry(archive, entryName, info))
+    if (!archive.getCurrentFileInfo(&info) || info.isSymbolicLink())
         return QString();
     const qint64 limit = sizeLimit(classifyEntry(entryName).kind);
     if (info.uncompressedSize > quint64(limit)) {
@@ -565,22 +556,30 @@ QStringList ZipPackageHandle::getFileList(const QString& zipFile)
     return JlCompress::getFileList(zipFile);
 }
 
-QSize ZipPackageHandle::pictureSize(const QString& zipFile, const QString& entryName)
+QList<QPair<QString, QSize>> ZipPackageHandle::pictureSizes(const QString& zipFile)
 {
     useUtf8Locale();
+    QList<QPair<QString, QSize>> out;
     QuaZip archive(zipFile);
-    QuaZipFileInfo64 info;
-    if (!openRegularEntry(archive, entryName, info))
-        return QSize();
-    QuaZipFile entry(&archive);
-    if (!entry.open(QIODevice::ReadOnly))
-        return QSize();
-    // A picture's header lies in its first bytes.
-    QByteArray head = entry.read(4096);
-    entry.close();
-    QBuffer buffer(&head);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    if (!archive.open(QuaZip::mdUnzip))
+        return out;
+    // One pass over the archive: each picture's header lies in its first bytes.
+    for (bool more = archive.goToFirstFile(); more; more = archive.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!archive.getCurrentFileInfo(&info) || !info.name.toUpper().endsWith(QLatin1String(".PNG")))
+            continue;
+        QSize size;
+        QuaZipFile entry(&archive);
+        if (!info.isSymbolicLink() && entry.open(QIODevice::ReadOnly)) {
+            QByteArray head = entry.read(4096);
+            entry.close();
+            QBuffer buffer(&head);
+            buffer.open(QIODevice::ReadOnly);
+            size = QImageReader(&buffer).size();
+        }
+        out << qMakePair(info.name, size);
+    }
+    return out;
 }
 
 } // namespace Internal

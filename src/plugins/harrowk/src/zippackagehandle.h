@@ -66,9 +66,10 @@ public:
     // on failure or when the entry is refused.
     static QString extractFile(const QString& zipFile, const QString& entryName, const QString& destination);
     static QStringList getFileList(const QString& zipFile);
-    // The size a picture entry's header declares, read from the entry's first bytes
-    // without unpacking it; an empty size when it cannot be read.
-    static QSize pictureSize(const QString& zipFile, const QString& entryName);
+    // Each picture entry (".png") with the size its header declares, read from the
+    // entry's first bytes in one pass without unpacking it; an empty size when it cannot
+    // be read.
+    static QList<QPair<QString, QSize>> pictureSizes(const QString& zipFile);
 
     // Extracts the entry to folder + "/" + name, refused unless that stays under folder.
     static QString extractEntryUnder(const QString& zipFile, const QString& entryName, const QString& folder);
