@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace RpcTest {
@@ -27,25 +28,24 @@ inline int listenOn(std::uint16_t port)
     return fd;
 }
 
-inline std::uint16_t boundPort(int fd)
-{
-    sockaddr_in address{};
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
-// count consecutive ports, all held until release().
+// count consecutive ports, all held until release(). The run is drawn below the kernel's
+// ephemeral range (32768 up): a port released for a server under test cannot be taken
+// meanwhile as the local port of another test's outgoing connection.
 class PortRun
 {
 public:
     explicit PortRun(int count)
     {
+        static std::mt19937 draw(std::random_device{}());
+        std::uniform_int_distribution<int> below(20000, 32000 - count);
         for (int attempt = 0; attempt < 200 && m_fds.empty(); ++attempt) {
-            const int first = listenOn(0);
-            const std::uint16_t base = boundPort(first);
+            const std::uint16_t base = static_cast<std::uint16_t>(below(draw));
+            const int first = listenOn(base);
+            if (first < 0) {
+                continue;
+            }
             std::vector<int> fds{first};
-            for (int i = 1; i < count && base + i <= 65535; ++i) {
+            for (int i = 1; i < count; ++i) {
                 const int fd = listenOn(static_cast<std::uint16_t>(base + i));
                 if (fd < 0) {
                     break;
