@@ -227,6 +227,22 @@ void AgeingTest::setStatus(const QString& text, const QString& style)
     m_status->setStyleSheet(style);
 }
 
+bool AgeingTest::stopIfDeviceLost()
+{
+    // A change the device gave no verdict on leaves it out of step with the model; every
+    // later record of the run would only wait out the device's time-out in turn.
+    if (m_deviceLost)
+        return true;
+    const auto device = activeDevice();
+    if (!m_running || !device || device->isSyncDataSuccess())
+        return false;
+    m_deviceLost = true;
+    warn(tr("The device does not answer, the ageing test is stopped."));
+    stopTest();
+    m_config->setEnabled(true);
+    return true;
+}
+
 bool AgeingTest::isRunning() const
 {
     return m_running;
@@ -282,6 +298,7 @@ void AgeingTest::slot_configData()
                  .arg(Model::slotLabel(device->getModelID(), mvrSlot, false)));
         return;
     }
+    m_deviceLost = false;
     setOutputsTestPattern(false);
     setStatus(tr("configurating..."), QStringLiteral("color:#cccccc;"));
     // A run must not start on a device that this configuration left half built.
@@ -438,9 +455,12 @@ void AgeingTest::setOutputsTestPattern(bool on)
     map[Model::Output::ParameterType(4)] = 4;
     map[Model::Output::ParameterType(5)] = 2;
     map[Model::Output::ParameterType(6)] = 2;
-    for (const Model::weak_ROutput& output : device->getOutputs())
+    for (const Model::weak_ROutput& output : device->getOutputs()) {
         if (Model::Output* out = output.data())
             Tarvik::OutputControl(out).updateGeneralData(map);
+        if (stopIfDeviceLost())
+            return;
+    }
 }
 
 bool AgeingTest::clearScreens()
@@ -771,6 +791,7 @@ void AgeingTest::slot_StartTakeCut()
     m_config->setEnabled(false);
     m_start->setEnabled(false);
     m_running = true;
+    m_deviceLost = false;
     startTake();
 }
 
@@ -806,8 +827,12 @@ void AgeingTest::slot_take()
         m_config->setEnabled(true);
         return;
     }
+    if (stopIfDeviceLost())
+        return;
     if (m_bPresetPlayed) {
         setOutputsTestPattern(false);
+        if (stopIfDeviceLost())
+            return;
         slot_resetInput();
         m_bPresetPlayed = false;
         return;
@@ -831,6 +856,8 @@ void AgeingTest::slot_take()
     ++m_nInputIndex;
     for (const auto& screen : screens) {
         takeToPGM(screen);
+        if (stopIfDeviceLost())
+            return;
         Tarvik::ScreenControl(screen).clearPVW(false);
         if (m_nInputIndex > inputs.size() - 1) {
             m_nInputIndex = 0;
@@ -843,7 +870,7 @@ void AgeingTest::slot_take()
             return;
         const int n = layersPerInput(input.data()->getConnectCapacity());
         for (int z = 0; z < n; ++z)
-            if (!addLayerToPVW(screen, createInputLayer(screen, input), z))
+            if (!addLayerToPVW(screen, createInputLayer(screen, input), z) || stopIfDeviceLost())
                 return;
     }
     showPGMInput();
@@ -870,6 +897,8 @@ void AgeingTest::slot_resetInput()
 void AgeingTest::slot_switchPreset()
 {
     m_preset1->hide();
+    if (stopIfDeviceLost())
+        return;
     bool again = true;
     if (m_nPresetStep > 2) {
         m_pPresetTimer->stop();
@@ -921,7 +950,7 @@ void AgeingTest::slot_presetHandle()
 void AgeingTest::playPreset(quint8 number)
 {
     const auto device = activeDevice();
-    if (!device)
+    if (!device || stopIfDeviceLost())
         return;
     const auto preset = device->findPreset(number);
     if (!preset) {
@@ -935,6 +964,8 @@ void AgeingTest::playPreset(quint8 number)
         map[Model::Preset::ParameterType(4)] = preset->getKeyNo();
     if (!control.updatePresetInfo(map))
         qDebug() << "load preset failed";
+    if (stopIfDeviceLost())
+        return;
     slot_PresetTake();
     waiting->hideWaitingDialog();
 }
@@ -948,6 +979,8 @@ void AgeingTest::slot_PresetTake()
     for (const auto& screen : device->getScreens()) {
         Tarvik::ScreenControl::take({screen}, screen->getSwitchEffect());
         Tarvik::ScreenControl(screen).syncPGM();
+        if (stopIfDeviceLost())
+            return;
     }
 }
 

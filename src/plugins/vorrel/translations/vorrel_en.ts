@@ -104,6 +104,10 @@
         <translation>There is no screen on the device, the ageing test is stopped.</translation>
     </message>
     <message>
+        <source>The device does not answer, the ageing test is stopped.</source>
+        <translation>The device does not answer, the ageing test is stopped.</translation>
+    </message>
+    <message>
         <source>taking, please wait.</source>
         <translation>taking, please wait.</translation>
     </message>

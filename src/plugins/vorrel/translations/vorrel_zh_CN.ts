@@ -104,6 +104,10 @@
         <translation>设备上没有屏幕，老化测试已停止。</translation>
     </message>
     <message>
+        <source>The device does not answer, the ageing test is stopped.</source>
+        <translation>设备没有应答，老化测试已停止。</translation>
+    </message>
+    <message>
         <source>taking, please wait.</source>
         <translation>正在切换，请稍候。</translation>
     </message>

@@ -74,6 +74,9 @@ public slots:
 private:
     void buildForm();
     void warn(const QString& text);
+    // Ends the run when the device stopped answering; whether it did (then the rest of the
+    // run's step sends nothing either).
+    bool stopIfDeviceLost();
     void setStatus(const QString& text, const QString& style);
 
     std::shared_ptr<Model::Layer> createInputLayer(const std::shared_ptr<Model::Screen>& screen,
@@ -127,6 +130,7 @@ private:
     int m_presetMs = 8000;
     // Between "Start" and the last preset step (or a stop).
     bool m_running = false;
+    bool m_deviceLost = false;
     // The take phase is over: the preset phase starts when the current tick has ended.
     bool m_presetsDue = false;
 };
