@@ -161,6 +161,47 @@ Run handoffRun()
     return run;
 }
 
+// The same wake-up after the woken thread has slept as long as the road's threads sleep
+// between two reads (idleUs, the road's median of the same round): the waker stays on
+// its processor for that time, then notes the time and wakes the partner, which notes
+// when it runs. On a machine whose idle processors are slow to wake (a virtual machine
+// whose processor is handed back to its host) this wake-up costs far more than the hot
+// one above, where both threads wake each other at once.
+Run idleHandoffRun(double idleUs)
+{
+    std::mutex mutex;
+    std::condition_variable cond;
+    int sent = 0;
+    int answered = 0;
+    Clock::time_point woken;
+    std::thread partner([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (int i = 1; i <= kReadsPerRound; ++i) {
+            cond.wait(lock, [&] { return sent >= i; });
+            woken = Clock::now();
+            answered = i;
+            cond.notify_all();
+        }
+    });
+    Run run;
+    const auto idle = std::chrono::duration<double, std::micro>(idleUs);
+    const auto begin = Clock::now();
+    for (int i = 1; i <= kReadsPerRound; ++i) {
+        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(idle);
+        while (Clock::now() < until) {
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        const auto start = Clock::now();
+        sent = i;
+        cond.notify_all();
+        cond.wait(lock, [&] { return answered >= i; });
+        run.latencies.push_back(std::chrono::duration<double, std::micro>(woken - start).count());
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    partner.join();
+    return run;
+}
+
 // The reply road alone: each client's thread hands the server core a data reply for its
 // client (the core's own exit of every reply) and waits until the client has it.
 Run replyRun(Road& road, int threads)
@@ -239,7 +280,7 @@ void BM_FullRoad(benchmark::State& state)
     const int threads = static_cast<int>(state.range(0));
     const auto devices = static_cast<std::size_t>(state.range(1));
     for (auto _ : state) {
-        Run echo, direct, road_, replies, serial, handoff;
+        Run echo, direct, road_, replies, serial, handoff, idleHandoff;
         Profiled roadTimes, replyTimes;
         for (int round = 0; round < rounds(); ++round) {
             echo.add(echoRun(road, threads));
@@ -249,8 +290,10 @@ void BM_FullRoad(benchmark::State& state)
                 replies.add(replyTimes([&] { return replyRun(road, threads); }));
             if (devices == 1)
                 serial.add(directRun(road, 1, 1));
-            if (threads == 1)
+            if (threads == 1) {
                 handoff.add(handoffRun());
+                idleHandoff.add(idleHandoffRun(road_.percentile(0.5)));
+            }
         }
         state.SetIterationTime(road_.seconds);
         state.counters["road_p50_us"] = road_.percentile(0.5);
@@ -276,6 +319,12 @@ void BM_FullRoad(benchmark::State& state)
             state.counters["server_work_us"] = road_.percentile(0.5) - floor;
             state.counters["server_work_over_echo"] =
                 echo.percentile(0.5) > 0 ? (road_.percentile(0.5) - floor) / echo.percentile(0.5) : 0;
+            // The same floor with the three wake-ups taken after the road's idle time.
+            const double idleFloor = echo.percentile(0.5) + direct.percentile(0.5) + 3 * idleHandoff.percentile(0.5);
+            state.counters["idle_handoff_p50_us"] = idleHandoff.percentile(0.5);
+            state.counters["idle_floor_p50_us"] = idleFloor;
+            state.counters["server_work_over_echo_idle_floor"] =
+                echo.percentile(0.5) > 0 ? (road_.percentile(0.5) - idleFloor) / echo.percentile(0.5) : 0;
         }
         if (g_oneClientRate.count(devices) != 0)
             state.counters["road_rate_vs_1_client"] = road_.rate() / g_oneClientRate[devices];
