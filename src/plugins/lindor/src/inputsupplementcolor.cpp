@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,8 +202,13 @@ void InputSupplementColor::send(const Tarvik::InputParameters& map, const char* 
         return;
     if (!Tarvik::InputControl(input.data()).updateColorData(map)) {
         qDebug().noquote() << handler << "modify model's color data failure ";
-        // The device kept its value: show it again.
-        refresh();
+        // The device kept its value: show it again once the editor's notification is over,
+        // or the editor puts the refused value back into its box and sends it again when
+        // the box loses the focus.
+        QTimer::singleShot(0, this, [this] {
+            if (!isLevave())
+                refresh();
+        });
     }
 }
 

@@ -793,7 +793,7 @@ private:
         if (!input)
             return QStringLiteral("none");
         const auto& c = input->getColorProperty();
-        return QStringLiteral("input=%1 page=%2/%3/%4/%5/%6 model=%7/%8/%9/%10/%11")
+        return QStringLiteral("input=%1 page=%2/%3/%4/%5/%6 box=%12 model=%7/%8/%9/%10/%11")
             .arg(selectedKey())
             .arg(page->contrastEditor()->getAllValue())
             .arg(page->brightnessEditor()->getAllValue())
@@ -804,7 +804,8 @@ private:
             .arg(c.getRgbBrightness().m4)
             .arg(qRound(c.getGamma() * 100))
             .arg(c.getTone())
-            .arg(c.getSaturation());
+            .arg(c.getSaturation())
+            .arg(page->gammaEditor()->getSpinBox()->text());
     }
 
     void drivePages(Lindor::Internal::InputSupplementWidget* host)
