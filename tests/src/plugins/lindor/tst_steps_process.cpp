@@ -12,10 +12,10 @@
 //   page shows what the device last confirmed.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/lindor/steps-<list>/.
-#include "emulateddemoinstall.h"
-#include "testoutput.h"
+#include "refusedsteps.h"
 
-#include <QDir>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,30 +33,34 @@ struct StepsRun
     QList<emu::Action> actions;
     QString out;
     std::string err;
+    QDateTime started;
 };
 
+// The driver's step list `steps` on a device started with `options`, its output in
+// <build>/test-output/lindor/steps-<folder>/.
 StepsRun runSteps(const char* steps, const QStringList& options, const char* folder)
 {
     StepsRun run;
-    tiventest::EmulatedDemoInstall demo(options);
-    run.skip = demo.skip;
+    run.started = QDateTime::currentDateTime().addSecs(-1);
+    const tiventest::RefusedStepsRun window =
+        tiventest::runRefusedSteps(options, "lindor", QStringLiteral("steps-%1").arg(QLatin1String(folder)).toUtf8().constData(),
+                                   QStringLiteral(LINDORDRIVER_FOLDER), "TIVEN_LINDOR_DRIVE", "TIVEN_LINDOR_STEPS", steps);
+    run.skip = window.skip;
     if (!run.skip.isEmpty())
         return run;
-    EXPECT_TRUE(demo.isReady());
-    if (!demo.isReady())
-        return run;
-    run.out = tiventest::testOutputSubfolder("lindor", QStringLiteral("steps-%1").arg(QLatin1String(folder)));
-    QDir(run.out).removeRecursively();
-    QDir().mkpath(run.out);
-    QProcessEnvironment env = demo.environment();
-    env.insert("TIVEN_LINDOR_DRIVE", run.out);
-    env.insert("TIVEN_LINDOR_STEPS", steps);
-    const tiventest::TivenRun window = demo.install.run(QStringLiteral(LINDORDRIVER_FOLDER), run.out, env);
-    run.report = window.report;
-    run.err = window.err.right(3000).toStdString();
-    run.actions = demo.actions(window.report);
-    demo.stopEmulator();
+    EXPECT_TRUE(window.ready);
+    run.report = window.window.report;
+    run.err = window.window.err.right(3000).toStdString();
+    run.actions = window.actions;
+    run.out = window.out;
     return run;
+}
+
+// A picture the run drew.
+bool drawn(const StepsRun& run, const char* name)
+{
+    const QString path = run.out + QStringLiteral("/%1.png").arg(QLatin1String(name));
+    return !QImage(path).isNull() && QFileInfo(path).lastModified() >= run.started;
 }
 
 std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
@@ -202,7 +206,7 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
     };
     expectSteps(run, steps);
     for (const char* picture : {"steps-colour", "steps-general"})
-        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+        EXPECT_TRUE(drawn(run, picture)) << picture;
 }
 
 TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
@@ -274,7 +278,7 @@ TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatIt
          "hdcp=0 model=0 modal=Core::PropertyPopupPlaceHolder status= told=Failed to set HDCP. Please try again."},
     };
     expectSteps(run, steps);
-    EXPECT_FALSE(QImage(run.out + "/mute-general.png").isNull());
+    EXPECT_TRUE(drawn(run, "mute-general"));
 }
 
 } // namespace

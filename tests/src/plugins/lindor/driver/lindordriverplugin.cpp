@@ -808,15 +808,24 @@ private:
             .arg(page->gammaEditor()->getSpinBox()->text());
     }
 
+    // The Color tab clicked; its page, or null with the line "noColour".
+    Lindor::Internal::InputSupplementColor* colourPage(Lindor::Internal::InputSupplementWidget* host) const
+    {
+        clickPage(host, 2);
+        auto* colour = qobject_cast<Lindor::Internal::InputSupplementColor*>(
+            host->page(Lindor::Internal::InputSupplementWidget::ColorPage));
+        if (colour && colour->isVisible())
+            return colour;
+        report(QStringLiteral("noColour"));
+        return nullptr;
+    }
+
     void drivePages(Lindor::Internal::InputSupplementWidget* host)
     {
         using Lindor::Internal::InputSupplementWidget;
-        clickPage(host, 2);
-        auto* colour = qobject_cast<Lindor::Internal::InputSupplementColor*>(host->page(InputSupplementWidget::ColorPage));
-        if (!colour || !colour->isVisible()) {
-            report(QStringLiteral("noColour"));
+        auto* colour = colourPage(host);
+        if (!colour)
             return;
-        }
         const auto shown = [colour] { return colourShown(colour); };
         step(QStringLiteral("colourShown"), shown());
         dragSlider(allOf(colour->contrastEditor()), 40);
@@ -939,12 +948,9 @@ private:
     void driveMute(Lindor::Internal::InputSupplementWidget* host)
     {
         using Lindor::Internal::InputSupplementWidget;
-        clickPage(host, 2);
-        auto* colour = qobject_cast<Lindor::Internal::InputSupplementColor*>(host->page(InputSupplementWidget::ColorPage));
-        if (!colour || !colour->isVisible()) {
-            report(QStringLiteral("noColour"));
+        auto* colour = colourPage(host);
+        if (!colour)
             return;
-        }
         const auto modal = [] {
             QWidget* w = QApplication::activeModalWidget();
             return QStringLiteral(" modal=%1").arg(w ? w->metaObject()->className() : "-");
