@@ -124,6 +124,20 @@ std::string crop(const std::string& text) { return "Update Model::Input 0 {13,14
 
 const char* const kMatting = R"("31":{"fields":[%1,115,1,0.2,20,-1,-1,0,255,0,0,0],"type":"MattingParamer"})";
 
+// The standard 1280 x 720 at 60 Hz timing.
+const char* const kTiming = R"({"5":{"fields":[148.5,1650,220,0,1280,0,110,40,0,750,20,0,720,0,5,5,0,60],"type":"s_DMTSchemaData"}})";
+
+// The connector reads of the wait after a timing: at least one, at most four, and nothing
+// else read.
+void expectConnectorReads(const StepsRun& run, const char* step)
+{
+    const QJsonArray records = emu::actionNamed(run.actions, QLatin1String(step)).records;
+    const int reads = emu::count(records, QStringLiteral("Query Model::Device 0 {15}"));
+    EXPECT_GE(reads, 1) << step;
+    EXPECT_LE(reads, 4) << step;
+    EXPECT_EQ(reads + emu::changes(records).size(), records.size()) << step;
+}
+
 std::string matting(int threshold) { return QString::fromLatin1(kMatting).arg(threshold).toStdString(); }
 
 TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
@@ -143,6 +157,10 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
         {"tileClicked", "", "input=1 bar=Input 1-2 flat=1 status= told="},
         {"tileAgain", "", "input=1 bar=Input 1-2 flat=1 status= told="},
         {"tileBack", "", "input=0 bar=Input 1-1 flat=0 status= told="},
+        // The bar's preset resolution: the timing once, and the bar shows it.
+        {"presetShown", "", "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
+        {"presetChosen", "Update Model::Input 0 {5} " + std::string(kTiming) + " accepted",
+         "input=0 bar=Input 1-1 flat=0 preset=1280x720@60Hz model=1280x720 status= told="},
         // A double click on the tile opens the pop-up on its input.
         {"opened", "", "input=0 status= told="},
         {"colourShown", "", colour(50, 50, 100, 0, 50, "1.00")},
@@ -205,6 +223,7 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
          "input=0 page=0/180/115 model=0/180/115 status= told="},
     };
     expectSteps(run, steps);
+    expectConnectorReads(run, "presetChosen");
     for (const char* picture : {"steps-colour", "steps-general"})
         EXPECT_TRUE(drawn(run, picture)) << picture;
 }
@@ -221,6 +240,10 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
     const std::string general = "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told=";
     const std::string mattingHeld = "input=0 page=0/180/115 model=0/180/115 status= told=";
     const std::vector<Step> steps{
+        // The refused preset resolution once; the bar keeps the timing the device holds.
+        {"presetShown", "", "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
+        {"presetChosen", "Update Model::Input 0 {5} " + std::string(kTiming) + " refused",
+         "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
         {"colourShown", "", held},
         {"contrastDragged", emu::changesWithVerdicts(run.actions, "contrastDragged"), held},
         {"contrastReset", rgb("22", 50, "refused"), held},
@@ -255,6 +278,7 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
         {"mattingOff", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
     };
     expectSteps(run, steps);
+    expectConnectorReads(run, "presetChosen");
 }
 
 TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatItConfirmed)

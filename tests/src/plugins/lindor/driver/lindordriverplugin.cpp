@@ -691,6 +691,30 @@ private:
         step(QStringLiteral("tileAgain"), bar());
         tiventest::clickAt(tiles.at(0));
         step(QStringLiteral("tileBack"), bar());
+        if (m_steps == QLatin1String("pages")) {
+            // The bar's preset resolution: its button, 1280x720 in its dialog, OK. The page
+            // sends the timing and waits for the connectors to report it.
+            const auto preset = [page, &bar] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return bar() + QStringLiteral(" preset=%1 model=%2x%3").arg(page->presetButton()->text()).arg(t.hActive).arg(t.vActive);
+            };
+            step(QStringLiteral("presetShown"), preset());
+            tiventest::clickAt(page->presetButton());
+            Korvo::Widgets::PresupposeDialolg* dialog = page->presetDialog();
+            QAbstractButton* choice =
+                dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1280x720")) : nullptr;
+            if (choice) {
+                tiventest::clickAt(choice);
+                tiventest::clickAt(dialog->okButton());
+            } else {
+                report(QStringLiteral("noPreset"));
+                if (dialog)
+                    dialog->close();
+            }
+            tiventest::waitUntil([page] { return !page->isWaiting(); });
+            step(QStringLiteral("presetChosen"), preset());
+        }
         auto* tile = tiles.at(0);
         const bool opened = lookWhileOpen(
             [] {
