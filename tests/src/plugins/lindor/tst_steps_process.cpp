@@ -127,6 +127,10 @@ const char* const kMatting = R"("31":{"fields":[%1,115,1,0.2,20,-1,-1,0,255,0,0,
 // The standard 1280 x 720 at 60 Hz timing.
 const char* const kTiming = R"({"5":{"fields":[148.5,1650,220,0,1280,0,110,40,0,750,20,0,720,0,5,5,0,60],"type":"s_DMTSchemaData"}})";
 
+// A custom 1024 x 768 at 60 Hz made from the input's timing.
+const char* const kCustom =
+    R"({"5":{"fields":[148.5,1344,160,0,1024,0,24,136,0,806,29,0,768,0,3,6,0,60],"type":"s_DMTSchemaData"}})";
+
 // The connector reads of the wait after a timing: at least one, at most four, and nothing
 // else read.
 void expectConnectorReads(const StepsRun& run, const char* step)
@@ -147,7 +151,7 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
     for (const QString& line : run.report)
-        EXPECT_FALSE(line.startsWith("no") || line.startsWith("timeout")) << all(run.report);
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("timeout")) << all(run.report) << run.err;
 
     const std::vector<int> contrast = dragged(run, "contrastDragged", "22", true, "accepted", 3);
     const std::vector<int> saturation = dragged(run, "saturationDragged", "20", false, "accepted");
@@ -186,6 +190,11 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
         // gives it to the input it was typed for, once; the page then shows the other input.
         {"saturationLeftForRow", input0("20", R"("20":75)", "accepted"), colour(50, 50, 100, 0, 50, "1.00", 1)},
         {"rowBack", "", colour(50, 50, 100, 0, 75, "1.00")},
+        // The EDID tab: a custom size typed, then applied once.
+        {"timingShown", "", "page=1280x720@60 model=1280x720@60 status= told="},
+        {"customTyped", "", "page=1024x768@60 model=1280x720@60 status= told="},
+        {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " accepted",
+         "page=1024x768@60 model=1024x768@60 status= told="},
         // The General tab: the crop's caption switches it on; typed sizes go out once each.
         {"generalShown", "", "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told="},
         {"cropCaption", input0("15", R"("15":true)", "accepted"),
@@ -221,9 +230,13 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
         {"thresholdReset", input0("31", matting(180).c_str(), "accepted"), "input=0 page=1/180/115 model=1/180/115 status= told="},
         {"mattingOff", input0("29,30,31", (R"("29":false,"30":0,)" + matting(180)).c_str(), "accepted"),
          "input=0 page=0/180/115 model=0/180/115 status= told="},
+        // A hue typed without Enter when the pop-up closes: the box losing the focus gives
+        // it to the input once.
+        {"closedHalfTyped", input0("18", R"("18":90)", "accepted"), colour(50, 50, 100, 90, 75, "1.00")},
     };
     expectSteps(run, steps);
     expectConnectorReads(run, "presetChosen");
+    expectConnectorReads(run, "customApplied");
     for (const char* picture : {"steps-colour", "steps-general"})
         EXPECT_TRUE(drawn(run, picture)) << picture;
 }
@@ -262,6 +275,10 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
          held},
         {"saturationLeftForRow", input0("20", R"("20":75)", "refused"), colour(50, 50, 100, 0, 50, "1.00", 1)},
         {"rowBack", "", held},
+        {"timingShown", "", "page=1920x1080@60 model=1920x1080@60 status= told="},
+        {"customTyped", "", "page=1024x768@60 model=1920x1080@60 status= told="},
+        {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " refused",
+         "page=1920x1080@60 model=1920x1080@60 status= told="},
         // Crop stays off: its editor stays disabled, so the typed sizes send nothing.
         {"generalShown", "", general},
         {"cropCaption", input0("15", R"("15":true)", "refused"), general},
@@ -270,15 +287,21 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
         // The caption again: crop on asked for again, refused.
         {"cropCaptionOff", input0("15", R"("15":true)", "refused"), general},
         {"hdcpCaption", input0("3", R"("3":true)", "refused"), general + "Failed to set HDCP. Please try again."},
-        {"nameLeftForRow", "", "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told="},
+        // The name left for another row: refused once, told once; the multiviewer's window
+        // keeps the name the device holds.
+        {"nameLeftForRow",
+         input0("0", R"("0":"Studio")", "refused") + R"( | Update Model::MVRItem 0 {1} {"1":"Input 1-1"} accepted)",
+         "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told=Fail to modify the input name."},
         {"nameRowBack", "", general},
         {"mattingShown", "", mattingHeld},
         {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
         {"thresholdTyped", "", mattingHeld},
         {"mattingOff", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
+        {"closedHalfTyped", input0("18", R"("18":90)", "refused"), held},
     };
     expectSteps(run, steps);
     expectConnectorReads(run, "presetChosen");
+    expectConnectorReads(run, "customApplied");
 }
 
 TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatItConfirmed)
@@ -288,7 +311,7 @@ TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatIt
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    EXPECT_TRUE(run.report.contains("records=tilesShown 127.0.0.2:42")) << all(run.report);
+    EXPECT_TRUE(run.report.contains("records=tilesShown 127.0.0.2:42")) << all(run.report) << run.err;
     const std::string held = "input=0 page=50/50/100/0/50 box=1.00 model=50/50/100/0/50";
     const std::vector<Step> steps{
         {"colourShown", "", held + " status= told="},

@@ -56,6 +56,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyleOptionSlider>
 #include <QTableWidget>
@@ -734,6 +735,8 @@ private:
             [tile] { QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center()); });
         if (!opened)
             report(QStringLiteral("noPopup"));
+        if (m_halfTyped)
+            step(QStringLiteral("closedHalfTyped"), colourShown(m_halfTyped));
         (void)window;
     }
 
@@ -784,6 +787,12 @@ private:
     // A click in the box, its text selected away, `text` typed and, with `enter`, Enter.
     static void typeText(QWidget* box, const QString& text, bool enter = true)
     {
+        // The user types into the window in front: focus changes reach the box from it.
+        QWidget* window = box->window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            tiventest::waitUntil([window] { return window->isActiveWindow(); }, 5000);
+        }
         tiventest::clickAt(box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
@@ -880,6 +889,32 @@ private:
         clickRow(host, 0);
         step(QStringLiteral("rowBack"), shown());
 
+        // The EDID tab: a custom 1024 x 768 at 60 Hz, typed and applied.
+        clickPage(host, 1);
+        auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+        if (Korvo::Widgets::EdidSupplement* timing = edid ? edid->resolutionEditor() : nullptr) {
+            const auto timingShown = [timing] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return QStringLiteral("page=%1x%2@%3 model=%4x%5@%6")
+                    .arg(timing->widthEditor()->getCurValue() * timing->widthStep())
+                    .arg(timing->heightEditor()->getCurValue())
+                    .arg(timing->refreshButton()->text())
+                    .arg(t.hActive)
+                    .arg(t.vActive)
+                    .arg(t.refreshRate);
+            };
+            step(QStringLiteral("timingShown"), timingShown());
+            typeText(timing->widthEditor()->getSpinBox(), QStringLiteral("1024"));
+            typeText(timing->heightEditor()->getSpinBox(), QStringLiteral("768"));
+            step(QStringLiteral("customTyped"), timingShown());
+            tiventest::clickAt(timing->applyButton());
+            tiventest::waitUntil([edid] { return !edid->isWaiting(); });
+            step(QStringLiteral("customApplied"), timingShown());
+        } else {
+            report(QStringLiteral("noTiming"));
+        }
+
         clickPage(host, 0);
         QWidget* general = host->page(InputSupplementWidget::GeneralPage);
         auto* crop = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
@@ -967,6 +1002,11 @@ private:
         step(QStringLiteral("thresholdReset"), mattingShown());
         tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
         step(QStringLiteral("mattingOff"), mattingShown());
+        // The Color tab again: a hue typed without Enter, and the pop-up closed.
+        if (auto* colourAgain = colourPage(host)) {
+            typeText(colourAgain->hueEditor()->getSpinBox(), QStringLiteral("90"), false);
+            m_halfTyped = colourAgain;
+        }
     }
 
     void driveMute(Lindor::Internal::InputSupplementWidget* host)
@@ -1013,6 +1053,7 @@ private:
     // TIVEN_LINDOR_STEPS: the step list of driveSteps().
     const QString m_steps = qEnvironmentVariable("TIVEN_LINDOR_STEPS");
     QStringList m_statuses; // status bar messages since the last step
+    QPointer<Lindor::Internal::InputSupplementColor> m_halfTyped; // a box left typed when the pop-up closed
     int m_step = 0;
     bool m_started = false;
     QDeadlineTimer m_nextClick{0};
