@@ -3,8 +3,9 @@
 // - a device that accepts: the tiles clicked and double-clicked, and in the pop-up each value
 //   of the Color, General and Matting tabs set as a user does (sliders dragged, boxes typed
 //   and stepped, reset buttons, captions, the aspect lock), an edit left without Enter for
-//   another input's row; each step sends its records once, in order, and nothing else, and
-//   the page shows what the device holds;
+//   another input's row, a custom timing typed and applied on the EDID tab, and a hue left
+//   typed without Enter when the pop-up closes; each step sends its records once, in order,
+//   and nothing else, and the page shows what the device holds;
 // - the same steps on a device that refuses input updates: each record once, refused, the
 //   page and the model showing what the device still holds, the user told where the page
 //   tells;
@@ -275,6 +276,7 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
          held},
         {"saturationLeftForRow", input0("20", R"("20":75)", "refused"), colour(50, 50, 100, 0, 50, "1.00", 1)},
         {"rowBack", "", held},
+        // The custom timing refused once; the page goes back to the timing the device holds.
         {"timingShown", "", "page=1920x1080@60 model=1920x1080@60 status= told="},
         {"customTyped", "", "page=1024x768@60 model=1920x1080@60 status= told="},
         {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " refused",
@@ -297,6 +299,8 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
         {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
         {"thresholdTyped", "", mattingHeld},
         {"mattingOff", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
+        // The hue left typed when the pop-up closes: refused once; the page shows the hue
+        // the device holds.
         {"closedHalfTyped", input0("18", R"("18":90)", "refused"), held},
     };
     expectSteps(run, steps);

@@ -653,16 +653,18 @@ private:
     }
 
     // --- TIVEN_LINDOR_STEPS --------------------------------------------------------------
-    // "pages": on the page a click on the second tile and one back on the first, and a
-    // double click on the first, which opens the pop-up. On its Color tab the contrast's
-    // slider dragged, its Reset, the brightness's plus and Reset, a gamma typed, the focus
-    // leaving it, the hue's minus and a typed hue, the saturation's slider dragged and the
-    // tab's Reset, then a saturation typed without Enter and another input's row clicked,
-    // and the first row again. On the General tab crop on by its caption, a typed width,
-    // the aspect lock and a typed width, crop off by its caption, HDCP by its caption, and
-    // a name typed without Enter before another row is clicked. On the Matting tab matting
-    // on, a typed threshold, its Reset and matting off. Each step reports "<step>: <what the
-    // page and the model show> told=<boxes> status=<status bar messages>".
+    // "pages": on the page a click on the second tile and one back on the first, 1280x720
+    // picked for the bar's preset resolution, and a double click on the first tile, which
+    // opens the pop-up. On its Color tab the contrast's slider dragged, its Reset, the
+    // brightness's plus and Reset, a gamma typed, the focus leaving it, the hue's minus and
+    // a typed hue, the saturation's slider dragged and the tab's Reset, then a saturation
+    // typed without Enter and another input's row clicked, and the first row again. On the
+    // EDID tab a custom width and height typed, and Apply. On the General tab crop on by its
+    // caption, a typed width, the aspect lock and a typed width, crop off by its caption,
+    // HDCP by its caption, and a name typed without Enter before another row is clicked. On
+    // the Matting tab matting on, a typed threshold, its Reset and matting off; then a hue
+    // typed without Enter on the Color tab, and the pop-up closed. Each step reports
+    // "<step>: <what the page and the model show> status=<status bar messages> told=<boxes>".
     // "mute" (the device stops answering input updates): the saturation's plus, HDCP by its
     // caption and the contrast's Reset.
     void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
