@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,8 +202,14 @@ void InputSupplementColor::send(const Tarvik::InputParameters& map, const char* 
         return;
     if (!Tarvik::InputControl(input.data()).updateColorData(map)) {
         qDebug().noquote() << handler << "modify model's color data failure ";
-        // The device kept its value: show it again.
+        // The device kept its value: show it again, and once more when the editor's
+        // notification is over, which puts the refused value back into its box (the box
+        // would send it again when it loses the focus).
         refresh();
+        QTimer::singleShot(0, this, [this] {
+            if (!isLevave())
+                refresh();
+        });
     }
 }
 

@@ -597,6 +597,10 @@ bool InputSupplementGeneral::writeCrop(const QRect& rect)
             continue;
         const QSize size = resolutionOf(input);
         const QRect fitted = fitCrop(rect, size);
+        // The input already holds that crop (the aspect lock can turn two widths into one
+        // crop): nothing to send.
+        if (input->getIntercept() == fitted)
+            continue;
         Tarvik::InputParameters map;
         map[Model::Input::Crop] = fitted;
         map[Model::Input::CropRatio] = Model::Input::calcInterceptRatio(fitted, size);

@@ -56,7 +56,14 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QPointer>
+#include <QStatusBar>
+#include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QToolButton>
+
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/touchgraphicsview.h>
 
 #include <csignal>
 #include <sys/types.h>
@@ -129,6 +136,12 @@ private:
             Lindor::Internal::LindorCenterWidget* page = plugin ? plugin->centerPage() : nullptr;
             if (!page || page->visibleTiles().isEmpty())
                 return;
+            if (!m_steps.isEmpty()) {
+                m_step = 3;
+                driveSteps(window, page);
+                finish(window);
+                return;
+            }
             const auto device = readyDevice();
             for (Lindor::Internal::InputItemPushButton* tile : page->visibleTiles()) {
                 const auto input = device ? device->findInput(tile->keyNo()) : Model::weak_RInput();
@@ -639,6 +652,398 @@ private:
         reportShown(QStringLiteral("generalLeft"), state());
     }
 
+    // --- TIVEN_LINDOR_STEPS --------------------------------------------------------------
+    // "pages": on the page a click on the second tile and one back on the first, 1280x720
+    // picked for the bar's preset resolution, and a double click on the first tile, which
+    // opens the pop-up. On its Color tab the contrast's slider dragged, its Reset, the
+    // brightness's plus and Reset, a gamma typed, the focus leaving it, the hue's minus and
+    // a typed hue, the saturation's slider dragged and the tab's Reset, then a saturation
+    // typed without Enter and another input's row clicked, and the first row again. On the
+    // EDID tab a custom width and height typed, and Apply. On the General tab crop on by its
+    // caption, a typed width, the aspect lock and a typed width, crop off by its caption,
+    // HDCP by its caption, and a name typed without Enter before another row is clicked. On
+    // the Matting tab matting on, a typed threshold, its Reset and matting off; then a hue
+    // typed without Enter on the Color tab, and the pop-up closed. Each step reports
+    // "<step>: <what the page and the model show> status=<status bar messages> told=<boxes>".
+    // "mute" (the device stops answering input updates): the saturation's plus, HDCP by its
+    // caption and the contrast's Reset.
+    void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
+    {
+        if (QStatusBar* bar = Core::ICore::statusBar())
+            connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    m_statuses << text;
+            });
+        boxesSinceLast();
+        const QList<Lindor::Internal::InputItemPushButton*> tiles = page->visibleTiles();
+        const auto bar = [page, &tiles] {
+            QStringList flat;
+            for (auto* tile : tiles)
+                if (tile->isFlat())
+                    flat << QString::number(tile->keyNo());
+            return QStringLiteral("input=%1 bar=%2 flat=%3").arg(selectedKey()).arg(page->nameEdit()->text(), flat.join(','));
+        };
+        if (tiles.size() < 2) {
+            report(QStringLiteral("noTiles"));
+            return;
+        }
+        step(QStringLiteral("tilesShown"), bar());
+        tiventest::clickAt(tiles.at(1));
+        step(QStringLiteral("tileClicked"), bar());
+        tiventest::clickAt(tiles.at(1));
+        step(QStringLiteral("tileAgain"), bar());
+        tiventest::clickAt(tiles.at(0));
+        step(QStringLiteral("tileBack"), bar());
+        if (m_steps == QLatin1String("pages")) {
+            // The bar's preset resolution: its button, 1280x720 in its dialog, OK. The page
+            // sends the timing and waits for the connectors to report it.
+            const auto preset = [page, &bar] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return bar() + QStringLiteral(" preset=%1 model=%2x%3").arg(page->presetButton()->text()).arg(t.hActive).arg(t.vActive);
+            };
+            step(QStringLiteral("presetShown"), preset());
+            tiventest::clickAt(page->presetButton());
+            Korvo::Widgets::PresupposeDialolg* dialog = page->presetDialog();
+            QAbstractButton* choice =
+                dialog ? tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1280x720")) : nullptr;
+            if (choice) {
+                tiventest::clickAt(choice);
+                tiventest::clickAt(dialog->okButton());
+            } else {
+                report(QStringLiteral("noPreset"));
+                if (dialog)
+                    dialog->close();
+            }
+            tiventest::waitUntil([page] { return !page->isWaiting(); });
+            step(QStringLiteral("presetChosen"), preset());
+        }
+        auto* tile = tiles.at(0);
+        const bool opened = lookWhileOpen(
+            [] {
+                Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                auto* host = popupHost();
+                return popup && popup->isVisible() && host && host->tabBar()->count() > 0;
+            },
+            [this] {
+                Core::PropertyPopupPlaceHolder* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                step(QStringLiteral("opened"), QStringLiteral("input=%1").arg(selectedKey()));
+                if (m_steps == QLatin1String("mute"))
+                    driveMute(popupHost());
+                else
+                    drivePages(popupHost());
+                popup->close();
+            },
+            [tile] { QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center()); });
+        if (!opened)
+            report(QStringLiteral("noPopup"));
+        if (m_halfTyped)
+            step(QStringLiteral("closedHalfTyped"), colourShown(m_halfTyped));
+        (void)window;
+    }
+
+    void step(const QString& name, const QString& what)
+    {
+        QCoreApplication::processEvents();
+        const QString status = m_statuses.join(QLatin1Char(';'));
+        m_statuses.clear();
+        reportShown(name, what + QStringLiteral(" status=") + status);
+        // reportShown puts told= last; the status goes before it.
+    }
+
+    static QString selectedKey()
+    {
+        const auto input = firstInput();
+        return input ? QString::number(input->getKeyNo()) : QStringLiteral("-");
+    }
+
+    // The slider's handle pressed, moved `dx` pixels in four moves and released, as the
+    // mouse drags it.
+    static void dragSlider(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int dx)
+    {
+        QSlider* slider = editor->getSlider();
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.subControls = QStyle::SC_All;
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        const QPoint from =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint at = from + QPoint(dx * i / 4, 0);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // A click in the box, its text selected away, `text` typed and, with `enter`, Enter.
+    static void typeText(QWidget* box, const QString& text, bool enter = true)
+    {
+        // The user types into the window in front: focus changes reach the box from it.
+        QWidget* window = box->window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            tiventest::waitUntil([window] { return window->isActiveWindow(); }, 5000);
+        }
+        tiventest::clickAt(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // A click on the pop-up table's row of the input with that key.
+    static void clickRow(Lindor::Internal::InputSupplementWidget* host, int key)
+    {
+        QTableWidget* table = host->table();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QTableWidgetItem* item = table->item(row, 0);
+            if (item && item->data(Qt::UserRole).toInt() == key) {
+                table->scrollToItem(item);
+                tiventest::clickAt(table->viewport(), table->visualItemRect(item).center());
+                return;
+            }
+        }
+    }
+
+    static Korvo::Widgets::ZelkSliderLineEditWidget* allOf(Korvo::Widgets::SupplememtColorWidget* editor)
+    {
+        return editor->allSlider();
+    }
+
+    static QString colourShown(Lindor::Internal::InputSupplementColor* page)
+    {
+        const auto input = firstInput();
+        if (!input)
+            return QStringLiteral("none");
+        const auto& c = input->getColorProperty();
+        return QStringLiteral("input=%1 page=%2/%3/%4/%5/%6 box=%12 model=%7/%8/%9/%10/%11")
+            .arg(selectedKey())
+            .arg(page->contrastEditor()->getAllValue())
+            .arg(page->brightnessEditor()->getAllValue())
+            .arg(page->gammaEditor()->getCurValue())
+            .arg(page->hueEditor()->getCurValue())
+            .arg(page->saturationEditor()->getCurValue())
+            .arg(c.getRgbContrast().m4)
+            .arg(c.getRgbBrightness().m4)
+            .arg(qRound(c.getGamma() * 100))
+            .arg(c.getTone())
+            .arg(c.getSaturation())
+            .arg(page->gammaEditor()->getSpinBox()->text());
+    }
+
+    // The Color tab clicked; its page, or null with the line "noColour".
+    Lindor::Internal::InputSupplementColor* colourPage(Lindor::Internal::InputSupplementWidget* host) const
+    {
+        clickPage(host, 2);
+        auto* colour = qobject_cast<Lindor::Internal::InputSupplementColor*>(
+            host->page(Lindor::Internal::InputSupplementWidget::ColorPage));
+        if (colour && colour->isVisible())
+            return colour;
+        report(QStringLiteral("noColour"));
+        return nullptr;
+    }
+
+    void drivePages(Lindor::Internal::InputSupplementWidget* host)
+    {
+        using Lindor::Internal::InputSupplementWidget;
+        auto* colour = colourPage(host);
+        if (!colour)
+            return;
+        const auto shown = [colour] { return colourShown(colour); };
+        step(QStringLiteral("colourShown"), shown());
+        dragSlider(allOf(colour->contrastEditor()), 40);
+        step(QStringLiteral("contrastDragged"), shown());
+        tiventest::clickAt(colour->contrastEditor()->button());
+        step(QStringLiteral("contrastReset"), shown());
+        tiventest::clickAt(allOf(colour->brightnessEditor())->plusButton());
+        step(QStringLiteral("brightnessPlus"), shown());
+        tiventest::clickAt(colour->brightnessEditor()->button());
+        step(QStringLiteral("brightnessReset"), shown());
+        typeText(colour->gammaEditor()->getSpinBox(), QStringLiteral("2.2"));
+        step(QStringLiteral("gammaTyped"), shown());
+        tiventest::clickAt(colour->hueEditor()->getSpinBox());
+        step(QStringLiteral("gammaLeft"), shown());
+        tiventest::clickAt(colour->hueEditor()->minusButton());
+        step(QStringLiteral("hueMinus"), shown());
+        typeText(colour->hueEditor()->getSpinBox(), QStringLiteral("-180"));
+        step(QStringLiteral("hueTyped"), shown());
+        dragSlider(colour->saturationEditor(), -40);
+        step(QStringLiteral("saturationDragged"), shown());
+        tiventest::clickAt(colour->resetButton());
+        step(QStringLiteral("colourReset"), shown());
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("steps-colour.png"));
+        // A value typed and left without Enter for another input's row, then the first row.
+        typeText(colour->saturationEditor()->getSpinBox(), QStringLiteral("75"), false);
+        clickRow(host, 1);
+        step(QStringLiteral("saturationLeftForRow"), shown());
+        clickRow(host, 0);
+        step(QStringLiteral("rowBack"), shown());
+
+        // The EDID tab: a custom 1024 x 768 at 60 Hz, typed and applied.
+        clickPage(host, 1);
+        auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+        if (Korvo::Widgets::EdidSupplement* timing = edid ? edid->resolutionEditor() : nullptr) {
+            const auto timingShown = [timing] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return QStringLiteral("page=%1x%2@%3 model=%4x%5@%6")
+                    .arg(timing->widthEditor()->getCurValue() * timing->widthStep())
+                    .arg(timing->heightEditor()->getCurValue())
+                    .arg(timing->refreshButton()->text())
+                    .arg(t.hActive)
+                    .arg(t.vActive)
+                    .arg(t.refreshRate);
+            };
+            step(QStringLiteral("timingShown"), timingShown());
+            typeText(timing->widthEditor()->getSpinBox(), QStringLiteral("1024"));
+            typeText(timing->heightEditor()->getSpinBox(), QStringLiteral("768"));
+            step(QStringLiteral("customTyped"), timingShown());
+            tiventest::clickAt(timing->applyButton());
+            tiventest::waitUntil([edid] { return !edid->isWaiting(); });
+            step(QStringLiteral("customApplied"), timingShown());
+        } else {
+            report(QStringLiteral("noTiming"));
+        }
+
+        clickPage(host, 0);
+        QWidget* general = host->page(InputSupplementWidget::GeneralPage);
+        auto* crop = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
+        auto* hdcp = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;
+        auto* cropCaption = general ? general->findChild<QPushButton*>(QStringLiteral("enabledButton")) : nullptr;
+        auto* hdcpCaption = general ? general->findChild<QPushButton*>(QStringLiteral("pushButton_hdcp")) : nullptr;
+        auto* name = general ? general->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+        auto* editor = general ? general->findChild<Korvo::Widgets::SupplememtInterceptWidget*>() : nullptr;
+        if (!crop || !hdcp || !cropCaption || !hdcpCaption || !name || !editor) {
+            report(QStringLiteral("noGeneral"));
+            return;
+        }
+        const auto generalShown = [&] {
+            const auto input = firstInput();
+            const QRect r = input ? input->getIntercept() : QRect();
+            return QStringLiteral("input=%1 crop=%2/%3 lock=%4 hdcp=%5 name=%6 model=%7/%8,%9,%10x%11/%12/%13")
+                .arg(selectedKey())
+                .arg(crop->isChecked())
+                .arg(tiventest::cropShown(editor))
+                .arg(editor->isLocked())
+                .arg(hdcp->isChecked())
+                .arg(name->text())
+                .arg(input && input->getInterceptEnable())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(input && input->getHDCPEncrypted())
+                .arg(input ? input->getName() : QString());
+        };
+        step(QStringLiteral("generalShown"), generalShown());
+        tiventest::clickAt(cropCaption);
+        step(QStringLiteral("cropCaption"), generalShown());
+        typeText(editor->widthSlider()->getSpinBox(), QStringLiteral("1000"));
+        step(QStringLiteral("cropWidth"), generalShown());
+        typeText(editor->heightSlider()->getSpinBox(), QStringLiteral("500"));
+        step(QStringLiteral("cropHeight"), generalShown());
+        tiventest::clickAt(editor->lockButton());
+        step(QStringLiteral("cropLock"), generalShown());
+        typeText(editor->widthSlider()->getSpinBox(), QStringLiteral("800"));
+        step(QStringLiteral("cropWidthLocked"), generalShown());
+        // Below the height's minimum the lock keeps the height at it: two widths there give
+        // the same crop.
+        typeText(editor->widthSlider()->getSpinBox(), QStringLiteral("100"));
+        step(QStringLiteral("cropWidthSmall"), generalShown());
+        typeText(editor->widthSlider()->getSpinBox(), QStringLiteral("110"));
+        step(QStringLiteral("cropWidthSmaller"), generalShown());
+        tiventest::clickAt(editor->lockButton());
+        tiventest::clickAt(cropCaption);
+        step(QStringLiteral("cropCaptionOff"), generalShown());
+        if (hdcp->isVisible())
+            tiventest::clickAt(hdcpCaption);
+        step(QStringLiteral("hdcpCaption"), generalShown());
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("steps-general.png"));
+        typeText(name, QStringLiteral("Studio"), false);
+        clickRow(host, 1);
+        step(QStringLiteral("nameLeftForRow"), generalShown());
+        clickRow(host, 0);
+        step(QStringLiteral("nameRowBack"), generalShown());
+
+        clickPage(host, 3);
+        auto* matting = qobject_cast<Lindor::Internal::InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
+        if (!matting || !matting->isVisible()) {
+            report(QStringLiteral("noMatting"));
+            return;
+        }
+        const auto mattingShown = [matting] {
+            const auto input = firstInput();
+            const auto param = input ? input->getMattingParam() : Model::MattingParamer();
+            return QStringLiteral("input=%1 page=%2/%3/%4 model=%5/%6/%7")
+                .arg(selectedKey())
+                .arg(matting->enableBox()->isChecked())
+                .arg(matting->thresholdEditor()->getCurValue())
+                .arg(matting->gainEditor()->getCurValue())
+                .arg(input && input->getEnableMatting())
+                .arg(param.brightnessThreshold)
+                .arg(param.brightnessGain);
+        };
+        step(QStringLiteral("mattingShown"), mattingShown());
+        tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
+        step(QStringLiteral("mattingOn"), mattingShown());
+        typeText(matting->thresholdEditor()->getSpinBox(), QStringLiteral("200"));
+        step(QStringLiteral("thresholdTyped"), mattingShown());
+        tiventest::clickAt(matting->brightnessReset());
+        step(QStringLiteral("thresholdReset"), mattingShown());
+        tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
+        step(QStringLiteral("mattingOff"), mattingShown());
+        // The Color tab again: a hue typed without Enter, and the pop-up closed.
+        if (auto* colourAgain = colourPage(host)) {
+            typeText(colourAgain->hueEditor()->getSpinBox(), QStringLiteral("90"), false);
+            m_halfTyped = colourAgain;
+        }
+    }
+
+    void driveMute(Lindor::Internal::InputSupplementWidget* host)
+    {
+        using Lindor::Internal::InputSupplementWidget;
+        auto* colour = colourPage(host);
+        if (!colour)
+            return;
+        const auto modal = [] {
+            QWidget* w = QApplication::activeModalWidget();
+            return QStringLiteral(" modal=%1").arg(w ? w->metaObject()->className() : "-");
+        };
+        step(QStringLiteral("colourShown"), colourShown(colour));
+        tiventest::clickAt(colour->saturationEditor()->plusButton());
+        step(QStringLiteral("saturationMuted"), colourShown(colour));
+        tiventest::clickAt(colour->contrastEditor()->button());
+        step(QStringLiteral("contrastResetMuted"), colourShown(colour));
+        clickPage(host, 0);
+        QWidget* general = host->page(InputSupplementWidget::GeneralPage);
+        auto* hdcp = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;
+        auto* hdcpCaption = general ? general->findChild<QPushButton*>(QStringLiteral("pushButton_hdcp")) : nullptr;
+        if (!hdcp || !hdcpCaption) {
+            report(QStringLiteral("noGeneral"));
+            return;
+        }
+        const auto shown = [&] {
+            const auto input = firstInput();
+            return QStringLiteral("hdcp=%1 model=%2").arg(hdcp->isChecked()).arg(input && input->getHDCPEncrypted()) + modal();
+        };
+        step(QStringLiteral("hdcpShown"), shown());
+        tiventest::clickAt(hdcpCaption);
+        step(QStringLiteral("hdcpMuted"), shown());
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("mute-general.png"));
+    }
+
     void finish(QWidget* window)
     {
         m_step = -1;
@@ -647,6 +1052,10 @@ private:
 
     QDeadlineTimer m_deadline;
     const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_LINDOR_REFUSAL");
+    // TIVEN_LINDOR_STEPS: the step list of driveSteps().
+    const QString m_steps = qEnvironmentVariable("TIVEN_LINDOR_STEPS");
+    QStringList m_statuses; // status bar messages since the last step
+    QPointer<Lindor::Internal::InputSupplementColor> m_halfTyped; // a box left typed when the pop-up closed
     int m_step = 0;
     bool m_started = false;
     QDeadlineTimer m_nextClick{0};

@@ -1,0 +1,335 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
+// holding the demo device, on Configuration > Input (the driver's step lists):
+// - a device that accepts: the tiles clicked and double-clicked, and in the pop-up each value
+//   of the Color, General and Matting tabs set as a user does (sliders dragged, boxes typed
+//   and stepped, reset buttons, captions, the aspect lock), an edit left without Enter for
+//   another input's row, a custom timing typed and applied on the EDID tab, and a hue left
+//   typed without Enter when the pop-up closes; each step sends its records once, in order,
+//   and nothing else, and the page shows what the device holds;
+// - the same steps on a device that refuses input updates: each record once, refused, the
+//   page and the model showing what the device still holds, the user told where the page
+//   tells;
+// - a device that stops answering input updates: each edit sends its record once and the
+//   page shows what the device last confirmed.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/lindor/steps-<list>/.
+#include "refusedsteps.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+struct StepsRun
+{
+    QString skip;
+    QStringList report;
+    QList<emu::Action> actions;
+    QString out;
+    std::string err;
+    QDateTime started;
+};
+
+// The driver's step list `steps` on a device started with `options`, its output in
+// <build>/test-output/lindor/steps-<folder>/.
+StepsRun runSteps(const char* steps, const QStringList& options, const char* folder)
+{
+    StepsRun run;
+    run.started = QDateTime::currentDateTime().addSecs(-1);
+    const tiventest::RefusedStepsRun window =
+        tiventest::runRefusedSteps(options, "lindor", QStringLiteral("steps-%1").arg(QLatin1String(folder)).toUtf8().constData(),
+                                   QStringLiteral(LINDORDRIVER_FOLDER), "TIVEN_LINDOR_DRIVE", "TIVEN_LINDOR_STEPS", steps);
+    run.skip = window.skip;
+    if (!run.skip.isEmpty())
+        return run;
+    EXPECT_TRUE(window.ready);
+    run.report = window.window.report;
+    run.err = window.window.err.right(3000).toStdString();
+    run.actions = window.actions;
+    run.out = window.out;
+    return run;
+}
+
+// A picture the run drew.
+bool drawn(const StepsRun& run, const char* name)
+{
+    const QString path = run.out + QStringLiteral("/%1.png").arg(QLatin1String(name));
+    return !QImage(path).isNull() && QFileInfo(path).lastModified() >= run.started;
+}
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+struct Step
+{
+    const char* name;
+    std::string sent;
+    std::string shown;
+};
+
+void expectSteps(const StepsRun& run, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        EXPECT_EQ(emu::changesWithVerdicts(run.actions, step.name), step.sent) << step.name;
+        EXPECT_EQ(emu::reportedAt(run.report, step.name), step.shown) << step.name;
+        EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(step.name)).records).isEmpty()) << step.name;
+    }
+}
+
+// A slider dragged: one update of `key` per value it passed, each value once, moving the
+// way it was dragged, all with `verdict`; the values sent, in order.
+std::vector<int> dragged(const StepsRun& run, const char* step, const char* key, bool up, const QString& verdict,
+                         int part = -1)
+{
+    std::vector<int> values;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, QLatin1String(step)).records)) {
+        const QJsonObject record = v.toObject();
+        EXPECT_EQ(emu::describe(record), QStringLiteral("Update Model::Input 0 {%1}").arg(QLatin1String(key))) << step;
+        EXPECT_EQ(record.value("verdict").toString(), verdict) << step;
+        const QJsonValue value = emu::keysOf(record).value(QLatin1String(key));
+        values.push_back(part < 0 ? value.toInt() : value.toObject().value("fields").toArray().at(part).toInt());
+    }
+    EXPECT_GE(values.size(), 2u) << step;
+    for (size_t i = 1; i < values.size(); ++i)
+        EXPECT_TRUE(up ? values[i] > values[i - 1] : values[i] < values[i - 1]) << step;
+    return values;
+}
+
+std::string input0(const char* key, const char* json, const char* verdict)
+{
+    return std::string("Update Model::Input 0 {") + key + "} {" + json + "} " + verdict;
+}
+
+std::string rgb(const char* key, int all, const char* verdict)
+{
+    return input0(key, (std::string("\"") + key + "\":{\"fields\":[50,50,50," + std::to_string(all) + "],\"type\":\"s_RGBAll\"}").c_str(),
+                  verdict);
+}
+
+// The colour page: contrast/brightness/gamma/hue/saturation on the page, the gamma's box,
+// and in the model.
+std::string colour(int c, int b, int g, int h, int s, const char* box, int input = 0)
+{
+    const std::string v = std::to_string(c) + "/" + std::to_string(b) + "/" + std::to_string(g) + "/" + std::to_string(h) + "/"
+                          + std::to_string(s);
+    return "input=" + std::to_string(input) + " page=" + v + " box=" + box + " model=" + v + " status= told=";
+}
+
+std::string crop(const std::string& text) { return "Update Model::Input 0 {13,14} " + text + " accepted"; }
+
+const char* const kMatting = R"("31":{"fields":[%1,115,1,0.2,20,-1,-1,0,255,0,0,0],"type":"MattingParamer"})";
+
+// The standard 1280 x 720 at 60 Hz timing.
+const char* const kTiming = R"({"5":{"fields":[148.5,1650,220,0,1280,0,110,40,0,750,20,0,720,0,5,5,0,60],"type":"s_DMTSchemaData"}})";
+
+// A custom 1024 x 768 at 60 Hz made from the input's timing.
+const char* const kCustom =
+    R"({"5":{"fields":[148.5,1344,160,0,1024,0,24,136,0,806,29,0,768,0,3,6,0,60],"type":"s_DMTSchemaData"}})";
+
+// The connector reads of the wait after a timing: at least one, at most four, and nothing
+// else read.
+void expectConnectorReads(const StepsRun& run, const char* step)
+{
+    const QJsonArray records = emu::actionNamed(run.actions, QLatin1String(step)).records;
+    const int reads = emu::count(records, QStringLiteral("Query Model::Device 0 {15}"));
+    EXPECT_GE(reads, 1) << step;
+    EXPECT_LE(reads, 4) << step;
+    EXPECT_EQ(reads + emu::changes(records).size(), records.size()) << step;
+}
+
+std::string matting(int threshold) { return QString::fromLatin1(kMatting).arg(threshold).toStdString(); }
+
+TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
+{
+    const StepsRun run = runSteps("pages", {}, "pages");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no") || line.startsWith("timeout")) << all(run.report) << run.err;
+
+    const std::vector<int> contrast = dragged(run, "contrastDragged", "22", true, "accepted", 3);
+    const std::vector<int> saturation = dragged(run, "saturationDragged", "20", false, "accepted");
+    ASSERT_FALSE(contrast.empty() || saturation.empty());
+    const std::vector<Step> steps{
+        // Tiles: a click selects the tile's input and marks its tile; nothing is sent.
+        {"tileClicked", "", "input=1 bar=Input 1-2 flat=1 status= told="},
+        {"tileAgain", "", "input=1 bar=Input 1-2 flat=1 status= told="},
+        {"tileBack", "", "input=0 bar=Input 1-1 flat=0 status= told="},
+        // The bar's preset resolution: the timing once, and the bar shows it.
+        {"presetShown", "", "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
+        {"presetChosen", "Update Model::Input 0 {5} " + std::string(kTiming) + " accepted",
+         "input=0 bar=Input 1-1 flat=0 preset=1280x720@60Hz model=1280x720 status= told="},
+        // A double click on the tile opens the pop-up on its input.
+        {"opened", "", "input=0 status= told="},
+        {"colourShown", "", colour(50, 50, 100, 0, 50, "1.00")},
+        {"contrastDragged", emu::changesWithVerdicts(run.actions, "contrastDragged"),
+         colour(contrast.back(), 50, 100, 0, 50, "1.00")},
+        // Each Reset: its one update.
+        {"contrastReset", rgb("22", 50, "accepted"), colour(50, 50, 100, 0, 50, "1.00")},
+        {"brightnessPlus", rgb("21", 51, "accepted"), colour(50, 51, 100, 0, 50, "1.00")},
+        {"brightnessReset", rgb("21", 50, "accepted"), colour(50, 50, 100, 0, 50, "1.00")},
+        // A typed gamma with Enter, once; the focus leaving its box sends nothing more.
+        {"gammaTyped", input0("19", R"("19":2.2)", "accepted"), colour(50, 50, 220, 0, 50, "2.20")},
+        {"gammaLeft", "", colour(50, 50, 220, 0, 50, "2.20")},
+        {"hueMinus", input0("18", R"("18":-1)", "accepted"), colour(50, 50, 220, -1, 50, "2.20")},
+        {"hueTyped", input0("18", R"("18":-180)", "accepted"), colour(50, 50, 220, -180, 50, "2.20")},
+        {"saturationDragged", emu::changesWithVerdicts(run.actions, "saturationDragged"),
+         colour(50, 50, 220, -180, saturation.back(), "2.20")},
+        // The tab's Reset: gamma, hue and saturation, in that order.
+        {"colourReset",
+         input0("19", R"("19":1)", "accepted") + " | " + input0("18", R"("18":0)", "accepted") + " | "
+             + input0("20", R"("20":50)", "accepted"),
+         colour(50, 50, 100, 0, 50, "1.00")},
+        // A saturation typed without Enter: the focus leaving it for another input's row
+        // gives it to the input it was typed for, once; the page then shows the other input.
+        {"saturationLeftForRow", input0("20", R"("20":75)", "accepted"), colour(50, 50, 100, 0, 50, "1.00", 1)},
+        {"rowBack", "", colour(50, 50, 100, 0, 75, "1.00")},
+        // The EDID tab: a custom size typed, then applied once.
+        {"timingShown", "", "page=1280x720@60 model=1280x720@60 status= told="},
+        {"customTyped", "", "page=1024x768@60 model=1280x720@60 status= told="},
+        {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " accepted",
+         "page=1024x768@60 model=1024x768@60 status= told="},
+        // The General tab: the crop's caption switches it on; typed sizes go out once each.
+        {"generalShown", "", "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told="},
+        {"cropCaption", input0("15", R"("15":true)", "accepted"),
+         "input=0 crop=1/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=1/0,0,0x0/0/Input 1-1 status= told="},
+        {"cropWidth", crop(R"({"13":{"rect":[0,0,1000,64]},"14":{"rect":[0,0,5208,593]}})"),
+         "input=0 crop=1/0,0,1000x64 lock=0 hdcp=0 name=Input 1-1 model=1/0,0,1000x64/0/Input 1-1 status= told="},
+        {"cropHeight", crop(R"({"13":{"rect":[0,0,1000,500]},"14":{"rect":[0,0,5208,4630]}})"),
+         "input=0 crop=1/0,0,1000x500 lock=0 hdcp=0 name=Input 1-1 model=1/0,0,1000x500/0/Input 1-1 status= told="},
+        // The aspect lock lives in the window; with it a width brings its height.
+        {"cropLock", "", "input=0 crop=1/0,0,1000x500 lock=1 hdcp=0 name=Input 1-1 model=1/0,0,1000x500/0/Input 1-1 status= told="},
+        {"cropWidthLocked", crop(R"({"13":{"rect":[0,0,800,400]},"14":{"rect":[0,0,4167,3704]}})"),
+         "input=0 crop=1/0,0,800x400 lock=1 hdcp=0 name=Input 1-1 model=1/0,0,800x400/0/Input 1-1 status= told="},
+        // At the height's minimum a smaller width gives the crop the input already holds:
+        // it is not sent again.
+        {"cropWidthSmall", crop(R"({"13":{"rect":[0,0,128,64]},"14":{"rect":[0,0,667,593]}})"),
+         "input=0 crop=1/0,0,128x64 lock=1 hdcp=0 name=Input 1-1 model=1/0,0,128x64/0/Input 1-1 status= told="},
+        {"cropWidthSmaller", "", "input=0 crop=1/0,0,128x64 lock=1 hdcp=0 name=Input 1-1 model=1/0,0,128x64/0/Input 1-1 status= told="},
+        {"cropCaptionOff", input0("15", R"("15":false)", "accepted"),
+         "input=0 crop=0/0,0,128x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,128x64/0/Input 1-1 status= told="},
+        {"hdcpCaption", input0("3", R"("3":true)", "accepted"),
+         "input=0 crop=0/0,0,128x64 lock=0 hdcp=1 name=Input 1-1 model=0/0,0,128x64/1/Input 1-1 status= told="},
+        // A name typed without Enter: the focus leaving it for another row renames the
+        // input it was typed for, and its multiviewer window, once.
+        {"nameLeftForRow",
+         input0("0", R"("0":"Studio")", "accepted") + R"( | Update Model::MVRItem 0 {1} {"1":"Studio"} accepted)",
+         "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told="},
+        {"nameRowBack", "", "input=0 crop=0/0,0,128x64 lock=0 hdcp=1 name=Studio model=0/0,0,128x64/1/Studio status= told="},
+        // The Matting tab.
+        {"mattingShown", "", "input=0 page=0/180/115 model=0/180/115 status= told="},
+        {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "accepted"),
+         "input=0 page=1/180/115 model=1/180/115 status= told="},
+        {"thresholdTyped", input0("31", matting(200).c_str(), "accepted"), "input=0 page=1/200/115 model=1/200/115 status= told="},
+        {"thresholdReset", input0("31", matting(180).c_str(), "accepted"), "input=0 page=1/180/115 model=1/180/115 status= told="},
+        {"mattingOff", input0("29,30,31", (R"("29":false,"30":0,)" + matting(180)).c_str(), "accepted"),
+         "input=0 page=0/180/115 model=0/180/115 status= told="},
+        // A hue typed without Enter when the pop-up closes: the box losing the focus gives
+        // it to the input once.
+        {"closedHalfTyped", input0("18", R"("18":90)", "accepted"), colour(50, 50, 100, 90, 75, "1.00")},
+    };
+    expectSteps(run, steps);
+    expectConnectorReads(run, "presetChosen");
+    expectConnectorReads(run, "customApplied");
+    for (const char* picture : {"steps-colour", "steps-general"})
+        EXPECT_TRUE(drawn(run, picture)) << picture;
+}
+
+TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
+{
+    const StepsRun run = runSteps("pages", {"--refuse", "Update:Model::Input"}, "refused");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    dragged(run, "contrastDragged", "22", true, "refused", 3);
+    dragged(run, "saturationDragged", "20", false, "refused");
+    const std::string held = colour(50, 50, 100, 0, 50, "1.00");
+    const std::string general = "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told=";
+    const std::string mattingHeld = "input=0 page=0/180/115 model=0/180/115 status= told=";
+    const std::vector<Step> steps{
+        // The refused preset resolution once; the bar keeps the timing the device holds.
+        {"presetShown", "", "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
+        {"presetChosen", "Update Model::Input 0 {5} " + std::string(kTiming) + " refused",
+         "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
+        {"colourShown", "", held},
+        {"contrastDragged", emu::changesWithVerdicts(run.actions, "contrastDragged"), held},
+        {"contrastReset", rgb("22", 50, "refused"), held},
+        {"brightnessPlus", rgb("21", 51, "refused"), held},
+        {"brightnessReset", rgb("21", 50, "refused"), held},
+        // The refused gamma once: its box shows the gamma the device holds, and losing the
+        // focus sends nothing again.
+        {"gammaTyped", input0("19", R"("19":2.2)", "refused"), held},
+        {"gammaLeft", "", held},
+        {"hueMinus", input0("18", R"("18":-1)", "refused"), held},
+        {"hueTyped", input0("18", R"("18":-180)", "refused"), held},
+        {"saturationDragged", emu::changesWithVerdicts(run.actions, "saturationDragged"), held},
+        {"colourReset",
+         input0("19", R"("19":1)", "refused") + " | " + input0("18", R"("18":0)", "refused") + " | "
+             + input0("20", R"("20":50)", "refused"),
+         held},
+        {"saturationLeftForRow", input0("20", R"("20":75)", "refused"), colour(50, 50, 100, 0, 50, "1.00", 1)},
+        {"rowBack", "", held},
+        // The custom timing refused once; the page goes back to the timing the device holds.
+        {"timingShown", "", "page=1920x1080@60 model=1920x1080@60 status= told="},
+        {"customTyped", "", "page=1024x768@60 model=1920x1080@60 status= told="},
+        {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " refused",
+         "page=1920x1080@60 model=1920x1080@60 status= told="},
+        // Crop stays off: its editor stays disabled, so the typed sizes send nothing.
+        {"generalShown", "", general},
+        {"cropCaption", input0("15", R"("15":true)", "refused"), general},
+        {"cropWidth", "", general},
+        {"cropWidthSmaller", "", general},
+        // The caption again: crop on asked for again, refused.
+        {"cropCaptionOff", input0("15", R"("15":true)", "refused"), general},
+        {"hdcpCaption", input0("3", R"("3":true)", "refused"), general + "Failed to set HDCP. Please try again."},
+        // The name left for another row: refused once, told once; the multiviewer's window
+        // keeps the name the device holds.
+        {"nameLeftForRow",
+         input0("0", R"("0":"Studio")", "refused") + R"( | Update Model::MVRItem 0 {1} {"1":"Input 1-1"} accepted)",
+         "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told=Fail to modify the input name."},
+        {"nameRowBack", "", general},
+        {"mattingShown", "", mattingHeld},
+        {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
+        {"thresholdTyped", "", mattingHeld},
+        {"mattingOff", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
+        // The hue left typed when the pop-up closes: refused once; the page shows the hue
+        // the device holds.
+        {"closedHalfTyped", input0("18", R"("18":90)", "refused"), held},
+    };
+    expectSteps(run, steps);
+    expectConnectorReads(run, "presetChosen");
+    expectConnectorReads(run, "customApplied");
+}
+
+TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatItConfirmed)
+{
+    // The window's start-up is answered in full (its records, as the take tests count them).
+    const StepsRun run = runSteps("mute", {"--mute-after", "42"}, "mute");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    EXPECT_TRUE(run.report.contains("records=tilesShown 127.0.0.2:42")) << all(run.report) << run.err;
+    const std::string held = "input=0 page=50/50/100/0/50 box=1.00 model=50/50/100/0/50";
+    const std::vector<Step> steps{
+        {"colourShown", "", held + " status= told="},
+        // The first unanswered edit: the status bar says the device did not answer.
+        {"saturationMuted", input0("20", R"("20":51)", "unanswered"),
+         held + " status=Change on the device,Device response timed out told="},
+        {"contrastResetMuted", rgb("22", 50, "unanswered"), held + " status= told="},
+        {"hdcpShown", "", "hdcp=0 model=0 modal=Core::PropertyPopupPlaceHolder status= told="},
+        // HDCP tells with its box, once.
+        {"hdcpMuted", input0("3", R"("3":true)", "unanswered"),
+         "hdcp=0 model=0 modal=Core::PropertyPopupPlaceHolder status= told=Failed to set HDCP. Please try again."},
+    };
+    expectSteps(run, steps);
+    EXPECT_TRUE(drawn(run, "mute-general"));
+}
+
+} // namespace
