@@ -1,0 +1,301 @@
+// The real Tiven of the build with the AUX plug-in, the real server and one emulated demo
+// device, on Configuration -> AUX, driven with the mouse and the keyboard as a user does
+// (the driver's step lists "sources", "refusedsources" and "mute"):
+// - a device that takes everything: tiles of the source lists clicked and double clicked,
+//   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
+//   the output area and onto an empty canvas, a window dragged and keyed, Cut twice in a
+//   row, the PGM canvas collapsed and opened, Clear answered No and Yes;
+// - a device that refuses the AUX page's creates, updates and takes, and one that stops
+//   answering: each step sends its record once, the page shows what the device holds and
+//   the user is told once.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/dovrin/sources/<steps>/.
+#include <emulateddemoinstall.h>
+#include <testoutput.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+std::string all(const QStringList& list)
+{
+    return list.join(" | ").toStdString();
+}
+
+struct SourcesRun
+{
+    QString skip;
+    tiventest::TivenRun window;
+    QList<emu::Action> actions;
+    QJsonObject document; // what the device holds at the end
+    QString out;
+};
+
+// One run of the window with the driver's step list `steps`, the emulator given `extra`.
+SourcesRun runSteps(const char* steps, const QStringList& extra)
+{
+    tiventest::EmulatedDemoInstall demo(extra);
+    SourcesRun run;
+    run.skip = demo.skip;
+    if (!run.skip.isEmpty())
+        return run;
+    EXPECT_TRUE(demo.isReady());
+    if (!demo.isReady())
+        return run;
+    run.out = tiventest::testOutputSubfolder("dovrin", QStringLiteral("sources/%1").arg(steps));
+    QFile::remove(run.out + "/report.txt");
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_DOVRIN_DRIVE", run.out);
+    env.insert("TIVEN_DOVRIN_STEPS", steps);
+    run.window = demo.install.run(QStringLiteral(DOVRINDRIVER_FOLDER), run.out, env);
+    run.actions = demo.actions(run.window.report);
+    run.document = emu::documentOf(
+        emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
+    demo.stopEmulator();
+    return run;
+}
+
+// The step's records that change the device, as "Update Model::AuxLayer 512 {6} accepted".
+std::string sent(const SourcesRun& run, const char* step)
+{
+    QStringList out;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, step).records))
+        out << emu::describe(v.toObject()) + QLatin1Char(' ') + v.toObject().value("verdict").toString();
+    return all(out);
+}
+
+// The device's AUX layers of its first AUX screen, as "<scene>:<source id>:<name>".
+QStringList auxLayers(const SourcesRun& run)
+{
+    QStringList out;
+    const QJsonObject aux = run.document.value("auxScreens").toArray().first().toObject();
+    for (const QJsonValue& layer : aux.value("layers").toArray())
+        out << QStringLiteral("%1:%2:%3")
+                   .arg(layer.toObject().value("scene").toInt())
+                   .arg(layer.toObject().value("sourceId").toInt())
+                   .arg(layer.toObject().value("name").toString());
+    return out;
+}
+
+// The first record of the step that changes the device.
+QJsonObject firstChange(const SourcesRun& run, const char* step)
+{
+    return emu::changes(emu::actionNamed(run.actions, step).records).first().toObject();
+}
+
+void expectShown(const SourcesRun& run, const QString& line)
+{
+    EXPECT_TRUE(run.window.report.contains(line)) << line.toStdString() << "\n" << all(run.window.report);
+}
+
+// The run ended and no step missed what it looked for.
+void expectDone(const SourcesRun& run)
+{
+    ASSERT_TRUE(run.window.report.contains("done")) << run.window.err.right(3000).toStdString();
+    EXPECT_EQ(run.window.exitCode, 0) << run.window.err.right(3000).toStdString();
+    for (const QString& line : run.window.report)
+        EXPECT_FALSE(line.startsWith("no") || line == "deviceNotReady" || line == "stillTaking")
+            << all(run.window.report);
+}
+
+// Where the panel drew its windows after `step` ("pvw=<rects> pgm=<rects>").
+std::string drawnAt(const SourcesRun& run, const QString& step)
+{
+    for (const QString& line : run.window.report)
+        if (line.startsWith(step + ": drawn "))
+            return line.mid(step.size() + 8).toStdString();
+    return "missing";
+}
+
+// The model's and the panel's lines of `step` with the step's name as "before", to compare
+// with the lines of an earlier step.
+QStringList shownAt(const SourcesRun& run, const QString& step)
+{
+    QStringList shown;
+    for (const QString& line : run.window.report)
+        if (line.startsWith(step + ": AUX Screen 1 ") || line.startsWith(step + ": views ")
+            || line.startsWith(step + ": drawn "))
+            shown << line.mid(step.size());
+    return shown;
+}
+
+} // namespace
+
+TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDeviceOnceEach)
+{
+    const SourcesRun run = runSteps("sources", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+    const std::string report = all(run.window.report);
+
+    // A click or a double click on a tile changes nothing: the page takes sources by drags.
+    for (const char* step : {"tile-click", "tile-dclick"}) {
+        EXPECT_EQ(sent(run, step), "") << step;
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "before"))) << step;
+    }
+
+    // Input 2-2's tile dragged onto PVW's window rebinds that window, then renames it.
+    expectShown(run, "input-drop: drop=accepted data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "input-drop"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "input-drop")).value("6"), "Model::Input", 5));
+    expectShown(run, "input-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
+    // The same input on the same window again: nothing to send.
+    expectShown(run, "input-again: drop=accepted data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "input-again"), "");
+    // Outside the output area no drop is taken.
+    expectShown(run, "outside: drop=refused data=application/tiven.input.keyno:4");
+    EXPECT_EQ(sent(run, "outside"), "");
+    EXPECT_EQ(all(shownAt(run, "outside")), all(shownAt(run, "input-drop")));
+
+    // Screen 1's entry of the "Output" tab offers its PGM; on PVW's window it rebinds the
+    // window to that PGM and names it after it.
+    expectShown(run, "screen-drop: drop=accepted data=application/tiven.pgm.keyno:0");
+    EXPECT_EQ(sent(run, "screen-drop"), "Update Model::AuxLayer 512 {8} accepted | Update Model::AuxLayer 512 {3} accepted");
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "screen-drop")).value("8"), "Model::Screen", 0));
+    expectShown(run, "screen-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
+
+    // The window closed, Input 2-1 on the empty PVW makes one new window over the whole
+    // AUX screen, drawn where the old one was.
+    EXPECT_EQ(sent(run, "aux-closed"), "Remove Model::AuxLayer 512 {} accepted");
+    expectShown(run, "pvw-close: views pgm=1 pvw=0 follow=0");
+    expectShown(run, "input-new: drop=accepted data=application/tiven.input.keyno:4");
+    EXPECT_EQ(sent(run, "input-new"), "Create Model::AuxLayer 512 {0} accepted");
+    expectShown(run, "input-new: AUX Screen 1 pgm=0:Screen 1-PGM pvw=4:Input 2-1 follow=0");
+    expectShown(run, "input-new: views pgm=1 pvw=1 follow=0");
+    EXPECT_EQ(drawnAt(run, "input-new"), drawnAt(run, "before"));
+
+    // A window does not move: dragged with the mouse or keyed, it stays where the device
+    // has it and nothing is sent (the keys scroll the canvas).
+    for (const char* step : {"window-drag", "window-keys"}) {
+        EXPECT_EQ(sent(run, step), "") << step;
+        expectShown(run, QStringLiteral("%1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=4:Input 2-1 follow=0").arg(step));
+        expectShown(run, QStringLiteral("%1: views pgm=1 pvw=1 follow=0").arg(step));
+    }
+    EXPECT_EQ(drawnAt(run, "window-drag"), drawnAt(run, "input-new"));
+
+    // The PGM canvas collapses and opens again; PVW stays open.
+    expectShown(run, "pgm-collapsed: pgm=0 pvw=1");
+    expectShown(run, "pgm-opened: pgm=1 pvw=1");
+    EXPECT_EQ(sent(run, "expand"), "");
+
+    // Clear asks first; No keeps every layer.
+    expectShown(run, "clear-no: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Device sync");
+    EXPECT_EQ(sent(run, "clear-no"), "");
+
+    // Cut twice in a row: one cut of the AUX screen alone (Screen 1 is not cut with it),
+    // which copies PVW to PGM; after the device confirmed it, Cut cuts again.
+    EXPECT_EQ(sent(run, "cut"), "Batch Model::Screen 0 {6} accepted");
+    const QJsonArray cutOps = firstChange(run, "cut").value("operations").toArray();
+    ASSERT_EQ(cutOps.size(), 1);
+    EXPECT_EQ(cutOps.first().toObject().value("objects").toArray().first().toObject().value("class").toString(),
+              "Model::AuxScreen");
+    expectShown(run, "cut: AUX Screen 1 pgm=4:Input 2-1 pvw=4:Input 2-1 follow=0");
+    expectShown(run, "cut: told=Take finished;box=;status=Take finished");
+    EXPECT_EQ(sent(run, "cut-again"), "Batch Model::Screen 0 {6} accepted");
+
+    // Clear answered Yes removes each layer once, PVW's then PGM's; the device holds none.
+    EXPECT_EQ(sent(run, "clear-yes"), "Remove Model::AuxLayer 512 {} accepted | Remove Model::AuxLayer 256 {} accepted");
+    expectShown(run, "clear-yes: views pgm=0 pvw=0 follow=0");
+    EXPECT_EQ(all(auxLayers(run)), "");
+
+    for (const char* name : {"before", "input-drop", "screen-drop", "input-new", "window-keys", "cut", "clear-yes"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    // No step sent a change twice.
+    for (const emu::Action& action : run.actions)
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString() << ": " << report;
+}
+
+TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHolds)
+{
+    const SourcesRun run = runSteps("refusedsources", {"--refuse", "Create:Model::AuxLayer", "--refuse",
+                                                        "Update:Model::AuxLayer", "--refuse", "Batch"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // Each step sent its one record; the device refused all but the removals.
+    const struct
+    {
+        const char* step;
+        const char* records;
+    } steps[] = {
+        {"screen-drop", "Update Model::AuxLayer 512 {8} refused"},
+        {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
+        {"input-new", "Create Model::AuxLayer 512 {0} refused"},
+        {"cut", "Batch Model::Screen 0 {6} refused"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 refused"},
+        {"clear", "Remove Model::AuxLayer 256 {} accepted"},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+
+    // The page shows what the device holds after each step, and says once what it refused
+    // (the same message stays on the status bar for All Cut).
+    for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut"})
+        expectShown(run, QStringLiteral("%1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=%2 follow=0")
+                             .arg(step, QLatin1String(qstrcmp(step, "screen-drop") == 0 ? "3:Input 1-4" : "")));
+    expectShown(run, "screen-drop: told=Change on the device, failure reason: Refused 9000;box=;status=Change on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "input-new: told=Create on the device, failure reason: Refused 9000;box=;status=Create on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "input-new: views pgm=1 pvw=0 follow=0");
+    expectShown(run, "cut: told=Changes on the device, failure reason: Refused 9000;box=;status=Changes on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "all-cut: told=;box=;status=Changes on the device, failure reason: Refused 9000");
+    EXPECT_EQ(all(shownAt(run, "screen-drop")), all(shownAt(run, "before")));
+    EXPECT_EQ(all(shownAt(run, "cut")), all(shownAt(run, "input-new")));
+    EXPECT_EQ(all(shownAt(run, "all-cut")), all(shownAt(run, "input-new")));
+    expectShown(run, "clear: views pgm=0 pvw=0 follow=0");
+    EXPECT_EQ(all(auxLayers(run)), "");
+    for (const char* name : {"screen-drop", "input-new", "cut", "all-cut", "clear"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
+{
+    const SourcesRun run = runSteps("mute", {"--mute-at", "Update:Model::AuxLayer"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // From the first AUX update on the device gives no verdicts: each step sent its one
+    // record, no retry followed it.
+    const struct
+    {
+        const char* step;
+        const char* records;
+    } steps[] = {
+        {"screen-drop", "Update Model::AuxLayer 512 {8} unanswered"},
+        {"aux-closed", "Remove Model::AuxLayer 512 {} unanswered"},
+        {"input-new", "Update Model::AuxLayer 512 {6} unanswered"},
+        {"cut", "Batch Model::Screen 0 {6} unanswered"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 unanswered"},
+        {"clear", "Remove Model::AuxLayer 512 {} unanswered | Remove Model::AuxLayer 256 {} unanswered"},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+
+    // The page keeps showing what the device last confirmed; each time-out is told once.
+    for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut", "clear"})
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "before"))) << step;
+    expectShown(run, "screen-drop: told=Change on the device,Device response timed out;box=;status=Change on the "
+                     "device,Device response timed out");
+    expectShown(run, "pvw-close: told=Removal on the device,Device response timed out;box=;status=Removal on the "
+                     "device,Device response timed out");
+    expectShown(run, "aux-closed=1>1");
+    expectShown(run, "cut: told=Changes on the device,Device response timed out;box=;status=Changes on the "
+                     "device,Device response timed out");
+    // Clear tells once that layers stayed, after both removals.
+    expectShown(run, "clear: told=Removal on the device,Device response timed out;box=Remind:Are you sure to delete "
+                     "all the layers in the screen?;Remind:Some AUX layers could not be removed!;status=Removal on "
+                     "the device,Device response timed out");
+    EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
+}
