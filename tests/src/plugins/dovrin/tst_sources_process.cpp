@@ -13,6 +13,11 @@
 #include <emulateddemoinstall.h>
 #include <testoutput.h>
 
+#include <model/auxscreen.h>
+#include <model/device.h>
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,8 +43,28 @@ struct SourcesRun
     QString out;
 };
 
-// One run of the window with the driver's step list `steps`, the emulator given `extra`.
-SourcesRun runSteps(const char* steps, const QStringList& extra)
+// The demo device with a second AUX screen that has no outputs yet, as the window's cache
+// and the device's store hold it; the emulator is started again on it.
+bool addSecondAuxScreen(tiventest::EmulatedDemoInstall& demo)
+{
+    Model::testing::installDemoCatalogues();
+    const auto device = Model::testing::makeDemoDevice();
+    const auto second = device->addAuxScreen(false, 255, QString());
+    if (!second)
+        return false;
+    second->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    const QByteArray json = QJsonDocument(device->serailize()).toJson(QJsonDocument::Compact);
+    demo.stopEmulator();
+    // The emulator keeps the device's store under its serial number.
+    QFile store(demo.install.path(QStringLiteral("emulator/devicee055000000000000.json")));
+    const bool stored = store.open(QIODevice::WriteOnly) && store.write(json) == json.size();
+    store.close();
+    return stored && demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.2"), json) && demo.startEmulator();
+}
+
+// One run of the window with the driver's step list `steps`, the emulator given `extra`;
+// `secondAux` gives the device a second AUX screen without outputs.
+SourcesRun runSteps(const char* steps, const QStringList& extra, bool secondAux = false)
 {
     tiventest::EmulatedDemoInstall demo(extra);
     SourcesRun run;
@@ -49,6 +74,10 @@ SourcesRun runSteps(const char* steps, const QStringList& extra)
     EXPECT_TRUE(demo.isReady());
     if (!demo.isReady())
         return run;
+    if (secondAux && !addSecondAuxScreen(demo)) {
+        ADD_FAILURE() << "no second AUX screen";
+        return run;
+    }
     run.out = tiventest::testOutputSubfolder("dovrin", QStringLiteral("sources/%1").arg(steps));
     QFile::remove(run.out + "/report.txt");
     QProcessEnvironment env = demo.environment();
@@ -298,4 +327,56 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
                      "all the layers in the screen?;Remind:Some AUX layers could not be removed!;status=Removal on "
                      "the device,Device response timed out");
     EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
+}
+
+TEST(DovrinSourcesWindow, theHeaderStripSwitchesTheShownAuxScreensAndEachStepGoesToThem)
+{
+    const SourcesRun run = runSteps("switch", {}, true);
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // AUX Screen 2's header: its panel alone, with the note that it has no outputs yet;
+    // an input dragged onto it is not taken, and Cut cuts that AUX screen alone.
+    expectShown(run, "before: selected=AUX Screen 1 active=AUX Screen 1 panels=-:1/1/0");
+    expectShown(run, "to-2: selected=AUX Screen 2 active=AUX Screen 2 panels=-:0/0/1");
+    EXPECT_EQ(sent(run, "to-2"), "");
+    expectShown(run, "drop-2: drop=refused data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "drop-2"), "");
+    EXPECT_EQ(sent(run, "cut-2"), "Batch Model::Screen 1 {6} accepted");
+    const QJsonArray cut2 = firstChange(run, "cut-2").value("operations").toArray();
+    ASSERT_EQ(cut2.size(), 1);
+    EXPECT_EQ(cut2.first().toObject().value("objects").toArray().first().toObject().value("class").toString(),
+              "Model::AuxScreen");
+    expectShown(run, "cut-2: AUX Screen 1 pgm=0:Screen 1-PGM pvw=3:Input 1-4 follow=0");
+
+    // Back on AUX Screen 1: its panel shows what the device holds, and a drop on its PVW
+    // window reaches that window.
+    expectShown(run, "to-1: selected=AUX Screen 1 active=AUX Screen 1 panels=-:1/1/0");
+    EXPECT_EQ(sent(run, "to-1"), "");
+    EXPECT_EQ(sent(run, "drop-1"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "drop-1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
+
+    // MultiSelect and AUX Screen 2 added: both panels side by side, named; the active AUX
+    // screen stays. All Take takes Screen 1 and the AUX screen with outputs in one batch;
+    // Cut then cuts both AUX screens in one batch.
+    expectShown(run, "both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
+                     "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
+    const auto targets = [&run](const char* step) {
+        QStringList out;
+        for (const QJsonValue& op : firstChange(run, step).value("operations").toArray())
+            for (const QJsonValue& object : op.toObject().value("objects").toArray())
+                out << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
+                           .arg(object.toObject().value("key").toInt());
+        return all(out);
+    };
+    EXPECT_EQ(sent(run, "all-take"), "Batch Model::Screen 0 {6} x2 accepted");
+    EXPECT_EQ(targets("all-take"), "Model::Screen 0 | Model::AuxScreen 0");
+    expectShown(run, "all-take: AUX Screen 1 pgm=5:Input 2-2 pvw=5:Input 2-2 follow=0");
+    EXPECT_EQ(sent(run, "cut-both"), "Batch Model::Screen 0 {6} x2 accepted");
+    EXPECT_EQ(targets("cut-both"), "Model::AuxScreen 0 | Model::AuxScreen 1");
+    expectShown(run, "cut-both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
+                     "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
+    for (const char* name : {"to-2", "to-1", "both", "cut-both"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
 }

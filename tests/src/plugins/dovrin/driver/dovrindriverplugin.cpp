@@ -9,7 +9,8 @@
 // clicked, double clicked and dragged onto the canvases at their drawn positions, the
 // windows dragged and keyed, Cut twice, All Cut and Clear (see sourceSteps); "refusedsources"
 // and "mute" run the device-reaching part of them on a device that refuses or stops
-// answering (see deviceSteps).
+// answering (see deviceSteps); "switch" the AUX screens switched with the header strip
+// (see switchSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -21,6 +22,8 @@
 #include <korvowidgets/inputdetaillistwidgetitem.h>
 #include <korvowidgets/inputlistwidget.h>
 #include <korvowidgets/screendetaillistwidgetitem.h>
+#include <korvowidgets/screenheaderitem.h>
+#include <korvowidgets/screenheaderlistwidget.h>
 #include <korvowidgets/screenlistwidget.h>
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
@@ -93,6 +96,11 @@ private:
         }
         if (steps == QLatin1String("sources")) {
             sourceSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("switch")) {
+            switchSteps(window);
             finish(window);
             return;
         }
@@ -610,6 +618,110 @@ private:
         afterStep(window, QStringLiteral("all-cut"));
         clickButton<QPushButton>(window, "buttonClear");
         afterStep(window, QStringLiteral("clear"));
+    }
+
+    // The header of the strip for the AUX screen named `name`; null when none shows.
+    static QAbstractButton* headerOf(QWidget* window, const QString& name)
+    {
+        auto* strip = window->findChild<Korvo::Widgets::ScreenHeaderListWidget*>(QStringLiteral("frameScreens"));
+        for (QAbstractButton* b : strip ? strip->getContentButtons() : QList<QAbstractButton*>())
+            if (auto* header = qobject_cast<Korvo::Widgets::ScreenHeaderItem*>(b)) {
+                const auto screen = header->screen().lock();
+                if (screen && screen->getName() == name && header->isVisible())
+                    return header;
+            }
+        return nullptr;
+    }
+
+    // "<step>: selected=<AUX screens the hub selected> active=<the active one>
+    // panels=<name>:<PVW windows>/<PGM windows>/<incomplete note shown>,...", left to right.
+    void reportPanels(QWidget* window, const QString& step)
+    {
+        auto* hub = Model::object_brige::instance();
+        QStringList selected;
+        for (const auto& aux : hub->selectedAuxScreen())
+            if (aux)
+                selected << aux->getName();
+        selected.sort();
+        QList<QWidget*> panels;
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+            if (panel->isVisible())
+                panels << panel;
+        std::sort(panels.begin(), panels.end(),
+                  [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        QStringList shown;
+        for (QWidget* panel : panels) {
+            auto* caption = panel->findChild<QLabel*>(QStringLiteral("labelCaption2"));
+            auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
+            QString text = name && name->isVisible() && !name->text().isEmpty() ? name->text() : QString();
+            if (text.isEmpty() && caption && caption->isVisible())
+                text = caption->text();
+            auto* pvw = panel->findChild<QGraphicsView*>(QStringLiteral("PVM"));
+            auto* pgm = panel->findChild<QGraphicsView*>(QStringLiteral("PGM"));
+            bool incomplete = false;
+            // The note over a view is its one label.
+            for (QLabel* label : pvw ? pvw->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : QList<QLabel*>())
+                incomplete = incomplete || (label->isVisible() && !label->text().isEmpty());
+            shown << QStringLiteral("%1:%2/%3/%4")
+                         .arg(text.isEmpty() ? QStringLiteral("-") : text)
+                         .arg(windowItems(pvw))
+                         .arg(windowItems(pgm))
+                         .arg(int(incomplete));
+        }
+        const auto active = hub->activeAuxScreen();
+        report(QStringLiteral("%1: selected=%2 active=%3 panels=%4")
+                   .arg(step, selected.join(QLatin1Char(',')), active ? active->getName() : QStringLiteral("-"),
+                        shown.join(QLatin1Char(','))));
+    }
+
+    // The header's toggle clicked where drawn, then what the page shows.
+    void clickHeader(QWidget* window, const QString& name, const QString& step)
+    {
+        if (QAbstractButton* header = headerOf(window, name))
+            clickDrawn(header);
+        else
+            report(QStringLiteral("noHeader=%1").arg(name));
+        tiventest::waitUntil([] { return false; }, 300);
+        reportPanels(window, step);
+        reportRecords(step);
+        savePicture(window, step + QStringLiteral(".png"));
+    }
+
+    // With a second AUX screen that has no outputs: its header clicked (its panel alone,
+    // with the note that it is not complete), Input 2-2 dropped on it, Cut; AUX Screen 1's
+    // header again and Input 2-2 dropped on its PVW window; MultiSelect ticked and AUX
+    // Screen 2 added (both panels, named), All Take, then Cut.
+    void switchSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        reportPanels(window, QStringLiteral("before"));
+        clickHeader(window, QStringLiteral("AUX Screen 2"), QStringLiteral("to-2"));
+        showTab(window, 0);
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("drop-2"), 5, pvw, pvw->viewport()->rect().center());
+        reportRecords(QStringLiteral("drop-2"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut-2"));
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
+        clickHeader(window, QStringLiteral("AUX Screen 1"), QStringLiteral("to-1"));
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("drop-1"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("drop-1"));
+        auto* strip = window->findChild<Korvo::Widgets::ScreenHeaderListWidget*>(QStringLiteral("frameScreens"));
+        if (strip && strip->multiSelectBox())
+            clickDrawn(strip->multiSelectBox()->button());
+        else
+            report(QStringLiteral("noMultiSelect"));
+        clickHeader(window, QStringLiteral("AUX Screen 2"), QStringLiteral("both"));
+        clickButton<QToolButton>(window, "buttonAllTake");
+        afterStep(window, QStringLiteral("all-take"));
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut-both"));
+        reportPanels(window, QStringLiteral("cut-both"));
     }
 
     QString m_dragged; // "<format>:<data>" of the last drag a list started
