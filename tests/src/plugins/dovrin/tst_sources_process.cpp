@@ -1,13 +1,17 @@
 // The real Tiven of the build with the AUX plug-in, the real server and one emulated demo
 // device, on Configuration -> AUX, driven with the mouse and the keyboard as a user does
-// (the driver's step lists "sources", "refusedsources" and "mute"):
+// (the driver's step lists "sources", "refusedsources", "mute", "switch" and "preset"):
 // - a device that takes everything: tiles of the source lists clicked and double clicked,
 //   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
-//   the output area and onto an empty canvas, a window dragged and keyed, Cut twice in a
-//   row, the PGM canvas collapsed and opened, Clear answered No and Yes;
+//   the output area and onto an empty canvas, a window dragged and keyed, the PGM canvas
+//   collapsed and opened, Clear answered No and Yes, Cut twice in a row;
 // - a device that refuses the AUX page's creates, updates and takes, and one that stops
 //   answering: each step sends its record once, the page shows what the device holds and
-//   the user is told once.
+//   the user is told once;
+// - a second AUX screen without outputs: the header strip switches the panels, and drops,
+//   Cut and All Take go to the AUX screens shown;
+// - the Preset pop-up with Follow preset ticked: a preset saved with the AUX screen's PVW,
+//   then recalled after the PVW changed.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/dovrin/sources/<steps>/.
 #include <emulateddemoinstall.h>
@@ -378,5 +382,47 @@ TEST(DovrinSourcesWindow, theHeaderStripSwitchesTheShownAuxScreensAndEachStepGoe
     expectShown(run, "cut-both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
                      "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
     for (const char* name : {"to-2", "to-1", "both", "cut-both"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+TEST(DovrinSourcesWindow, thePresetPopupSavesAndRecallsWithTheAuxScreenThatFollowsPresets)
+{
+    const SourcesRun run = runSteps("preset", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+    for (const QString& line : run.window.report)
+        EXPECT_FALSE(line.startsWith("notOffered") || line.startsWith("notShown") || line.startsWith("notSelected")
+                     || line == "popupLeftOpen")
+            << all(run.window.report);
+
+    // Follow preset ticked: the AUX screen follows presets, once.
+    EXPECT_EQ(sent(run, "follow"), "Update Model::AuxScreen 0 {12} accepted");
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=1");
+
+    // PVW saved on key 3 from the pop-up: the new preset holds Screen 1 and the AUX screen
+    // with its PVW window, in its one create; the key shows it holds AUX screens.
+    const QStringList saved = emu::describeAll(emu::changes(emu::actionNamed(run.actions, "aux-saved").records));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.first(), "Create Model::Preset 3 {12,5,6}") << all(saved);
+    EXPECT_EQ(saved.filter("Create Model::Preset").size(), 1) << all(saved);
+    const QJsonArray auxElements = emu::keysOf(firstChange(run, "aux-saved")).value("12").toArray();
+    ASSERT_EQ(auxElements.size(), 1);
+    const QJsonArray auxFields = auxElements.first().toObject().value("fields").toArray();
+    EXPECT_EQ(auxFields.at(0).toInt(), 0);
+    ASSERT_EQ(auxFields.at(2).toArray().size(), 1);
+    EXPECT_TRUE(emu::names(auxFields.at(2).toArray().first(), "Model::AuxLayer", 512));
+    expectShown(run, "key3=Preset 3|PVW|AUX");
+    EXPECT_EQ(all(shownAt(run, "aux-saved")), all(shownAt(run, "follow")));
+
+    // The AUX PVW rebound to Input 2-2, then key 3 recalled: one recall of preset 3, and
+    // the AUX page shows the AUX PVW the preset holds again.
+    EXPECT_EQ(sent(run, "input-drop"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "input-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=1");
+    EXPECT_EQ(sent(run, "aux-recalled"), "Update Model::Preset 3 {3} accepted");
+    EXPECT_EQ(all(shownAt(run, "aux-recalled")), all(shownAt(run, "follow")));
+    for (const emu::Action& action : run.actions)
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
+    for (const char* name : {"follow", "aux-saved", "input-drop", "aux-recalled"})
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
 }

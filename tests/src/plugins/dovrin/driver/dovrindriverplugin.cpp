@@ -10,7 +10,8 @@
 // windows dragged and keyed, Cut twice, All Cut and Clear (see sourceSteps); "refusedsources"
 // and "mute" run the device-reaching part of them on a device that refuses or stops
 // answering (see deviceSteps); "switch" the AUX screens switched with the header strip
-// (see switchSteps).
+// (see switchSteps); "preset" the preset page of the Preset pop-up with Follow preset
+// ticked (see presetSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -31,6 +32,7 @@
 #include <model/auxscreen.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
+#include <mordane/presetwidgetitem.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -96,6 +98,11 @@ private:
         }
         if (steps == QLatin1String("sources")) {
             sourceSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("preset")) {
+            presetSteps(window);
             finish(window);
             return;
         }
@@ -722,6 +729,95 @@ private:
         clickButton<QToolButton>(window, "buttonCut");
         afterStep(window, QStringLiteral("cut-both"));
         reportPanels(window, QStringLiteral("cut-both"));
+    }
+
+    // Follow preset ticked; in the Preset pop-up PVW saved on the empty key 3 from its
+    // menu; Input 2-2 dragged onto the AUX PVW's window; in the pop-up again key 3
+    // recalled with a click; after each step what the AUX page shows.
+    void presetSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        afterStep(window, QStringLiteral("before"));
+        Korvo::Widgets::TouchCheckBox* follow = nullptr;
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                follow = box;
+        if (follow)
+            clickDrawn(follow->button());
+        else
+            report(QStringLiteral("noFollowBox"));
+        afterStep(window, QStringLiteral("follow"));
+        inPresetPopup(window, [this](Mordane::PresetMainWidget* grid) {
+            Mordane::PresetWidgetItem* empty = grid->getItemWidget(3);
+            if (!empty || !empty->isVisible() || empty->getHasPreset())
+                report(QStringLiteral("noEmptyKey3"));
+            else if (!tiventest::chooseFromContextMenu(empty, empty->rect().center(), QStringLiteral("Save PVW")))
+                report(QStringLiteral("notOffered=Save PVW"));
+            else if (!tiventest::waitUntil([empty] { return empty->getHasPreset(); }, 10000))
+                report(QStringLiteral("notShown=saved"));
+            reportKey(grid, 3);
+        });
+        afterStep(window, QStringLiteral("aux-saved"));
+        showTab(window, 0);
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("input-drop"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("input-drop"));
+        inPresetPopup(window, [this](Mordane::PresetMainWidget* grid) {
+            Mordane::PresetWidgetItem* key = grid->getItemWidget(3);
+            if (!key || !key->getHasPreset()) {
+                report(QStringLiteral("noKey3"));
+                return;
+            }
+            const QPoint middle = key->rect().center();
+            QWidget* target = key->childAt(middle) ? key->childAt(middle) : key;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(key, middle));
+            if (!tiventest::waitUntil([grid] { return grid->currentKey() == 3; }, 5000))
+                report(QStringLiteral("notSelected3"));
+        });
+        afterStep(window, QStringLiteral("aux-recalled"));
+    }
+
+    // The Preset button clicked; once the pop-up shows the preset grid with its presets,
+    // `steps` on the grid (the pop-up runs its own event loop: they run from a timer of
+    // it), then the pop-up closed.
+    void inPresetPopup(QWidget* window, const std::function<void(Mordane::PresetMainWidget*)>& steps)
+    {
+        bool looked = false;
+        const QPointer<QTimer> watch = tiventest::callWhen(
+            this,
+            [] {
+                QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+                return popup && popup->isVisible() && grid && grid->isVisible() && grid->getItemWidget(1)
+                       && grid->getItemWidget(1)->getHasPreset();
+            },
+            [&looked, &steps] {
+                looked = true;
+                steps(Mordane::PresetMainWidget::getPresetMainWindow());
+                if (QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance())
+                    popup->close();
+            });
+        if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
+            tiventest::userClick(preset);
+        if (!tiventest::waitUntil([&looked] { return looked; }, 30000)) {
+            report(QStringLiteral("noPresetPopup"));
+            if (watch)
+                watch->stop();
+        }
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!tiventest::waitUntil([popup] { return !popup || !popup->isVisible(); }, 5000))
+            report(QStringLiteral("popupLeftOpen"));
+    }
+
+    // "key<n>=<name>|<type mark>|<AUX when it holds AUX screens, else ->".
+    void reportKey(Mordane::PresetMainWidget* grid, int n)
+    {
+        if (Mordane::PresetWidgetItem* key = grid->getItemWidget(n))
+            report(QStringLiteral("key%1=%2|%3|%4")
+                       .arg(n)
+                       .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                            key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
     }
 
     QString m_dragged; // "<format>:<data>" of the last drag a list started
