@@ -4,7 +4,8 @@
 // - a device that takes everything: tiles of the source lists clicked and double clicked,
 //   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
 //   the output area and onto an empty canvas, a window dragged and keyed, the PGM canvas
-//   collapsed and opened, Clear answered No and Yes, Cut twice in a row;
+//   collapsed and opened, both canvases collapsed in turn, Clear answered No and Yes, Cut
+//   twice in a row;
 // - a device that refuses the AUX page's creates, updates and takes, and one that stops
 //   answering: each step sends its record once, the page shows what the device holds and
 //   the user is told once;
@@ -218,6 +219,15 @@ TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDev
     expectShown(run, "pgm-collapsed: pgm=0 pvw=1");
     expectShown(run, "pgm-opened: pgm=1 pvw=1");
     EXPECT_EQ(sent(run, "expand"), "");
+    // Collapsing the one view left open opens the other; both open again, a drop on PVW's
+    // window where it is drawn reaches that window.
+    expectShown(run, "pgm-off: pgm=0 pvw=1");
+    expectShown(run, "pvw-off: pgm=1 pvw=0");
+    expectShown(run, "pvw-on: pgm=1 pvw=1");
+    EXPECT_EQ(sent(run, "expand-both"), "");
+    EXPECT_EQ(drawnAt(run, "expand-both"), drawnAt(run, "expand"));
+    EXPECT_EQ(sent(run, "drop-expanded"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "drop-expanded: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
 
     // Clear asks first; No keeps every layer.
     expectShown(run, "clear-no: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Device sync");
@@ -230,7 +240,7 @@ TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDev
     ASSERT_EQ(cutOps.size(), 1);
     EXPECT_EQ(cutOps.first().toObject().value("objects").toArray().first().toObject().value("class").toString(),
               "Model::AuxScreen");
-    expectShown(run, "cut: AUX Screen 1 pgm=4:Input 2-1 pvw=4:Input 2-1 follow=0");
+    expectShown(run, "cut: AUX Screen 1 pgm=5:Input 2-2 pvw=5:Input 2-2 follow=0");
     expectShown(run, "cut: told=Take finished;box=;status=Take finished");
     EXPECT_EQ(sent(run, "cut-again"), "Batch Model::Screen 0 {6} accepted");
 

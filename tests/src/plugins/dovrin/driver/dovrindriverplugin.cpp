@@ -502,7 +502,8 @@ private:
     // nothing), Input 2-1 dropped outside the output area, Screen 1's PGM from the
     // "Output" tab onto PVW's window, PVW's window closed, Input 2-1 dropped on the empty
     // PVW, PVW's window dragged and keyed (windows do not move), the PGM canvas collapsed
-    // and opened, Clear answered No, Cut twice in a row and once more, Clear answered Yes.
+    // and opened, then PGM and PVW collapsed in turn and PVW opened, Input 2-2 onto PVW's
+    // window again, Clear answered No, Cut twice in a row and once more, Clear answered Yes.
     void sourceSteps(QWidget* window)
     {
         watchStatusBar(window);
@@ -551,6 +552,20 @@ private:
         if (clickButton<QToolButton>(window, "toolButton_pgmExpand"))
             report(QStringLiteral("pgm-opened: pgm=%1 pvw=%2").arg(int(pgm->isVisible())).arg(int(pvw->isVisible())));
         afterStep(window, QStringLiteral("expand"));
+        // PGM collapsed, then PVW, the one view left open: PGM opens again; PVW opened.
+        const auto views = [pgm, pvw] {
+            return QStringLiteral("pgm=%1 pvw=%2").arg(int(pgm->isVisible())).arg(int(pvw->isVisible()));
+        };
+        clickButton<QToolButton>(window, "toolButton_pgmExpand");
+        report(QStringLiteral("pgm-off: %1").arg(views()));
+        clickButton<QToolButton>(window, "toolButton_pvwExpand");
+        report(QStringLiteral("pvw-off: %1").arg(views()));
+        clickButton<QToolButton>(window, "toolButton_pvwExpand");
+        report(QStringLiteral("pvw-on: %1").arg(views()));
+        afterStep(window, QStringLiteral("expand-both"));
+        // A drop on PVW's window where it is drawn now.
+        dragInput(window, QStringLiteral("drop-expanded"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("drop-expanded"));
         clickButton<QPushButton>(window, "buttonClear");
         afterStep(window, QStringLiteral("clear-no"));
         cutTwice(window);
