@@ -258,8 +258,9 @@ TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDev
 
 TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHolds)
 {
-    const SourcesRun run = runSteps("refusedsources", {"--refuse", "Create:Model::AuxLayer", "--refuse",
-                                                        "Update:Model::AuxLayer", "--refuse", "Batch"});
+    const SourcesRun run =
+        runSteps("refusedsources", {"--refuse", "Create:Model::AuxLayer", "--refuse", "Update:Model::AuxLayer",
+                                    "--refuse", "Update:Model::AuxScreen", "--refuse", "Batch"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     expectDone(run);
@@ -270,6 +271,7 @@ TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHo
         const char* step;
         const char* records;
     } steps[] = {
+        {"follow", "Update Model::AuxScreen 0 {12} refused"},
         {"screen-drop", "Update Model::AuxLayer 512 {8} refused"},
         {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
         {"input-new", "Create Model::AuxLayer 512 {0} refused"},
@@ -281,18 +283,22 @@ TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHo
         EXPECT_EQ(sent(run, s.step), s.records) << s.step;
 
     // The page shows what the device holds after each step, and says once what it refused
-    // (the same message stays on the status bar for All Cut).
+    // (the same message stays on the status bar for the drop after Follow preset, and for
+    // All Cut after Cut).
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=0");
+    expectShown(run, "follow: told=Change on the device, failure reason: Refused 9000;box=;status=Change on the "
+                     "device, failure reason: Refused 9000");
     for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut"})
         expectShown(run, QStringLiteral("%1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=%2 follow=0")
                              .arg(step, QLatin1String(qstrcmp(step, "screen-drop") == 0 ? "3:Input 1-4" : "")));
-    expectShown(run, "screen-drop: told=Change on the device, failure reason: Refused 9000;box=;status=Change on the "
-                     "device, failure reason: Refused 9000");
+    expectShown(run, "screen-drop: told=;box=;status=Change on the device, failure reason: Refused 9000");
     expectShown(run, "input-new: told=Create on the device, failure reason: Refused 9000;box=;status=Create on the "
                      "device, failure reason: Refused 9000");
     expectShown(run, "input-new: views pgm=1 pvw=0 follow=0");
     expectShown(run, "cut: told=Changes on the device, failure reason: Refused 9000;box=;status=Changes on the "
                      "device, failure reason: Refused 9000");
     expectShown(run, "all-cut: told=;box=;status=Changes on the device, failure reason: Refused 9000");
+    EXPECT_EQ(all(shownAt(run, "follow")), all(shownAt(run, "before")));
     EXPECT_EQ(all(shownAt(run, "screen-drop")), all(shownAt(run, "before")));
     EXPECT_EQ(all(shownAt(run, "cut")), all(shownAt(run, "input-new")));
     EXPECT_EQ(all(shownAt(run, "all-cut")), all(shownAt(run, "input-new")));
@@ -310,12 +316,13 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
     expectDone(run);
 
     // From the first AUX update on the device gives no verdicts: each step sent its one
-    // record, no retry followed it.
+    // record, no retry followed it. Follow preset, before, was taken.
     const struct
     {
         const char* step;
         const char* records;
     } steps[] = {
+        {"follow", "Update Model::AuxScreen 0 {12} accepted"},
         {"screen-drop", "Update Model::AuxLayer 512 {8} unanswered"},
         {"aux-closed", "Remove Model::AuxLayer 512 {} unanswered"},
         {"input-new", "Update Model::AuxLayer 512 {6} unanswered"},
@@ -327,8 +334,9 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
         EXPECT_EQ(sent(run, s.step), s.records) << s.step;
 
     // The page keeps showing what the device last confirmed; each time-out is told once.
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=1");
     for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut", "clear"})
-        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "before"))) << step;
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "follow"))) << step;
     expectShown(run, "screen-drop: told=Change on the device,Device response timed out;box=;status=Change on the "
                      "device,Device response timed out");
     expectShown(run, "pvw-close: told=Removal on the device,Device response timed out;box=;status=Removal on the "
@@ -336,10 +344,9 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
     expectShown(run, "aux-closed=1>1");
     expectShown(run, "cut: told=Changes on the device,Device response timed out;box=;status=Changes on the "
                      "device,Device response timed out");
-    // Clear tells once that layers stayed, after both removals.
+    // Clear asks, then tells once that the removals timed out.
     expectShown(run, "clear: told=Removal on the device,Device response timed out;box=Remind:Are you sure to delete "
-                     "all the layers in the screen?;Remind:Some AUX layers could not be removed!;status=Removal on "
-                     "the device,Device response timed out");
+                     "all the layers in the screen?;status=Removal on the device,Device response timed out");
     EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
 }
 

@@ -611,10 +611,10 @@ private:
         afterStep(window, QStringLiteral("cut-again"));
     }
 
-    // On a device that refuses (or does not answer) what the AUX page sends: Screen 1's
-    // PGM dropped on PVW's window, PVW's window closed, Input 2-1 dropped on the PVW canvas,
-    // Cut, All Cut, Clear answered Yes. Each step is followed by what the page shows
-    // (afterStep).
+    // On a device that refuses (or does not answer) what the AUX page sends: Follow preset
+    // ticked, Screen 1's PGM dropped on PVW's window, PVW's window closed, Input 2-1
+    // dropped on the PVW canvas, Cut, All Cut, Clear answered Yes. Each step is followed
+    // by what the page shows and what the user was told (afterStep).
     void deviceSteps(QWidget* window)
     {
         watchStatusBar(window);
@@ -625,6 +625,10 @@ private:
             return;
         }
         afterStep(window, QStringLiteral("before"));
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                clickDrawn(box->button());
+        afterStep(window, QStringLiteral("follow"));
         showTab(window, 1);
         dragScreen(window, QStringLiteral("screen-drop"), 0, pvw, windowMiddle(pvw));
         afterStep(window, QStringLiteral("screen-drop"));
