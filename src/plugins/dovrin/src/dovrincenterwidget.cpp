@@ -774,16 +774,12 @@ void DovrinCenterWidget::slot_onButtonClear()
         return;
     auto* dialog = new Korvo::Widgets::WaitingDialog(Core::ICore::mainWindow());
     dialog->showWaitingDialog(tr("Please wait..."), Korvo::Widgets::WaitingDialog::InfoLevel);
-    bool failed = false;
+    // Layers the device kept stay on the canvases; the window tells of each failed removal.
     for (const auto& aux : device->getAuxScreens())
         for (const auto& layer : aux->getLayers())
-            failed = !Tarvik::AuxScreenControl(aux).removeLayer(layer) || failed;
+            Tarvik::AuxScreenControl(aux).removeLayer(layer);
     dialog->hideWaitingDialog();
     dialog->deleteLater();
-    // Layers the device kept stay on the canvases; the user is told.
-    if (failed)
-        Zelk::Widgets::FramelessMessageBox::warning(this, tr("Remind"), tr("Some AUX layers could not be removed!"),
-                                                    QMessageBox::Ok);
 }
 
 void DovrinCenterWidget::on_buttonPreset_clicked()

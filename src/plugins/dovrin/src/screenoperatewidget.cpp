@@ -2,7 +2,6 @@
 
 #include "auxgraphics.h"
 
-#include <coreplugin/icore.h>
 #include <fenwald/boundingrectitem.h>
 #include <korvoutils/icon.h>
 #include <korvowidgets/touchcheckbox.h>
@@ -655,10 +654,9 @@ void ScreenOperateWidget::slot_followPresetClicked(bool checked)
     Tarvik::AuxScreenParameters map;
     map[Model::AuxScreen::FollowPreset] = checked;
     if (!Tarvik::AuxScreenControl(aux).updateModelData(map, true)) {
-        // The device kept the old setting: show it again.
+        // The device kept the old setting: show it again. The window tells why.
         const QSignalBlocker blocker(m_follow);
         m_follow->setChecked(aux->getFollowedPreset());
-        Core::ICore::showErrorStatusBarMsg(tr("Follow preset setting failed!"), 3000);
     }
 }
 

@@ -62,10 +62,6 @@
         <source>Please wait...</source>
         <translation>Please wait...</translation>
     </message>
-    <message>
-        <source>Some AUX layers could not be removed!</source>
-        <translation>Some AUX layers could not be removed!</translation>
-    </message>
 </context>
 <context>
     <name>Dovrin::Internal::DovrinMode</name>
@@ -95,10 +91,6 @@
     <message>
         <source>The output card has been removed</source>
         <translation>The output card has been removed</translation>
-    </message>
-    <message>
-        <source>Follow preset setting failed!</source>
-        <translation>Follow preset setting failed!</translation>
     </message>
     <message>
         <source>PGM</source>

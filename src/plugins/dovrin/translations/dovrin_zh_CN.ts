@@ -62,10 +62,6 @@
         <source>Please wait...</source>
         <translation>请稍候...</translation>
     </message>
-    <message>
-        <source>Some AUX layers could not be removed!</source>
-        <translation>部分辅助屏图层无法删除！</translation>
-    </message>
 </context>
 <context>
     <name>Dovrin::Internal::DovrinMode</name>
@@ -95,10 +91,6 @@
     <message>
         <source>The output card has been removed</source>
         <translation>输出卡已被移除</translation>
-    </message>
-    <message>
-        <source>Follow preset setting failed!</source>
-        <translation>跟随预设设置失败！</translation>
     </message>
     <message>
         <source>PGM</source>

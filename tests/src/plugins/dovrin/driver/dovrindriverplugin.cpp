@@ -5,7 +5,13 @@
 // ticks Follow preset, clicks All Take, closes the AUX PVW's window with its close handle,
 // and closes. TIVEN_DOVRIN_STEPS=refused, for a device that refuses what these send:
 // the same steps without the pop-up, each followed by what the page and the model show
-// of the AUX screen (see reportAux).
+// of the AUX screen (see reportAux). TIVEN_DOVRIN_STEPS=sources: the source lists' tiles
+// clicked, double clicked and dragged onto the canvases at their drawn positions, the
+// windows dragged and keyed, Cut twice, All Cut and Clear (see sourceSteps); "refusedsources"
+// and "mute" run the device-reaching part of them on a device that refuses or stops
+// answering (see deviceSteps); "switch" the AUX screens switched with the header strip
+// (see switchSteps); "preset" the preset page of the Preset pop-up with Follow preset
+// ticked (see presetSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -14,12 +20,19 @@
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <fenwald/fenwald_global.h>
+#include <korvowidgets/inputdetaillistwidgetitem.h>
+#include <korvowidgets/inputlistwidget.h>
+#include <korvowidgets/screendetaillistwidgetitem.h>
+#include <korvowidgets/screenheaderitem.h>
+#include <korvowidgets/screenheaderlistwidget.h>
+#include <korvowidgets/screenlistwidget.h>
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/auxlayer.h>
 #include <model/auxscreen.h>
 #include <model/objectbrige.h>
 #include <mordane/presetmainwidget.h>
+#include <mordane/presetwidgetitem.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -27,6 +40,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -73,8 +90,29 @@ private:
                 report(QStringLiteral("panel=%1|views=%2").arg(name ? name->text() : QString()).arg(views(panel)));
             }
         savePicture(window, QStringLiteral("aux.png"));
-        if (qEnvironmentVariable("TIVEN_DOVRIN_STEPS") == QLatin1String("refused")) {
+        const QString steps = qEnvironmentVariable("TIVEN_DOVRIN_STEPS");
+        if (steps == QLatin1String("refused")) {
             refusedSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("sources")) {
+            sourceSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("preset")) {
+            presetSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("switch")) {
+            switchSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("refusedsources") || steps == QLatin1String("mute")) {
+            deviceSteps(window);
             finish(window);
             return;
         }
@@ -275,6 +313,534 @@ private:
         settle();
         reportAux(window, QStringLiteral("aux-closed"));
     }
+
+    // ---- the source lists, the windows and the bottom bar ----
+
+    // The shown view of the AUX panel named "PVM" (PVW) or "PGM"; null when none shows.
+    static QGraphicsView* shownView(QWidget* window, const char* name)
+    {
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+            if (panel->isVisible())
+                for (QGraphicsView* v : panel->findChildren<QGraphicsView*>(QLatin1String(name)))
+                    if (v->isVisible())
+                        return v;
+        return nullptr;
+    }
+
+    // The window items a view shows, in the scene's order.
+    static QList<QGraphicsItem*> windowsOf(QGraphicsView* view)
+    {
+        QList<QGraphicsItem*> found;
+        for (QGraphicsItem* item :
+             view && view->scene() ? view->scene()->items(Qt::AscendingOrder) : QList<QGraphicsItem*>())
+            if (item->type() == QGraphicsItem::UserType + 2 && item->isVisible())
+                found << item;
+        return found;
+    }
+
+    // Where the view draws its windows: "<x>,<y> <w>x<h>" in view pixels, "," between them.
+    static QString drawnWindows(QGraphicsView* view)
+    {
+        QStringList rects;
+        for (QGraphicsItem* item : windowsOf(view)) {
+            const QRect r = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            rects << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        return rects.join(QLatin1Char(','));
+    }
+
+    // The drawn middle of the view's first window; the view's middle when it shows none.
+    static QPoint windowMiddle(QGraphicsView* view)
+    {
+        const QList<QGraphicsItem*> windows = windowsOf(view);
+        return windows.isEmpty() ? view->viewport()->rect().center()
+                                 : view->mapFromScene(windows.first()->sceneBoundingRect().center());
+    }
+
+    // What the drag system gives the view under the pointer when a drag carrying `data`
+    // ends at `at`: enter and move, then the drop when the move was accepted, else the leave.
+    // "accepted", "ignored" (the drop refused) or "refused" (no drop allowed there).
+    static QString dropAt(QGraphicsView* view, const QMimeData* data, const QPoint& at)
+    {
+        QWidget* viewport = view->viewport();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted())
+            QApplication::sendEvent(viewport, &move);
+        if (!enter.isAccepted() || !move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(viewport, &leave);
+            return QStringLiteral("refused");
+        }
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QApplication::processEvents();
+        return drop.isAccepted() ? QStringLiteral("accepted") : QStringLiteral("ignored");
+    }
+
+    // The list's shown tile for a key number: an input's tile or a screen's entry.
+    template <class Tile, class List>
+    static Tile* tileOf(List* list, int keyNo, uchar (Tile::*key)() const)
+    {
+        for (QAbstractButton* button : list ? list->getContentButtons() : QList<QAbstractButton*>())
+            if (auto* tile = qobject_cast<Tile*>(button))
+                if ((tile->*key)() == keyNo && tile->isVisible() && !tile->visibleRegion().isEmpty())
+                    return tile;
+        return nullptr;
+    }
+
+    // A tile dragged as the mouse does it: pressed at its middle, moved off it until the
+    // list starts its drag, released; the drag ends over `view` at `at`. What the drop
+    // gave (see dropAt), or "none" when no drag started.
+    template <class List>
+    QString dragTile(List* list, QAbstractButton* tile, QGraphicsView* view, const QPoint& at)
+    {
+        if (!list || !tile || !view)
+            return QStringLiteral("noTile");
+        QString result = QStringLiteral("none");
+        list->dragRunner = [&](QMimeData* data, const QPixmap&) {
+            m_dragged = data->formats().value(0) + QLatin1Char(':') + QString::fromUtf8(data->data(data->formats().value(0)));
+            result = dropAt(view, data, at);
+        };
+        const QPoint middle = tile->rect().center();
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, middle);
+        const QPoint away(middle.x(), tile->height() + 8);
+        for (int i = 0; i < 4 && result == QLatin1String("none"); ++i) {
+            const QPoint p = away + QPoint(0, 4 * i);
+            QMouseEvent moved(QEvent::MouseMove, p, tile->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tile, &moved);
+        }
+        QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, away);
+        list->dragRunner = nullptr;
+        return result;
+    }
+
+    // The page's source lists and tab widget.
+    static Korvo::Widgets::InputListWidget* inputList(QWidget* window)
+    {
+        return window->findChild<Korvo::Widgets::InputListWidget*>(QStringLiteral("frameInput"));
+    }
+    static Korvo::Widgets::ScreenListWidget* screenList(QWidget* window)
+    {
+        return window->findChild<Korvo::Widgets::ScreenListWidget*>(QStringLiteral("frameScreen"));
+    }
+
+    // The tab "Input" (0) or "Output" (1) of the page's right column, clicked where drawn.
+    void showTab(QWidget* window, int index)
+    {
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        if (!tabs) {
+            report(QStringLiteral("noTabs"));
+            return;
+        }
+        tiventest::clickTab(tabs->tabBar(), index);
+        if (!tiventest::waitUntil([tabs, index] { return tabs->currentIndex() == index; }, 5000))
+            report(QStringLiteral("noTab=%1").arg(index));
+        QCoreApplication::processEvents();
+    }
+
+    // Input `keyNo`'s tile dragged onto the view at `at`, as "<step>: drop=<result>".
+    void dragInput(QWidget* window, const QString& step, int keyNo, QGraphicsView* view, const QPoint& at)
+    {
+        auto* list = inputList(window);
+        auto* tile = tileOf(list, keyNo, &Korvo::Widgets::InputDetailListWidgetItem::inputKeyNo);
+        m_dragged.clear();
+        report(QStringLiteral("%1: drop=%2 data=%3").arg(step, dragTile(list, tile, view, at), m_dragged));
+    }
+
+    // Screen `keyNo`'s entry of the "Output" tab dragged onto the view at `at`.
+    void dragScreen(QWidget* window, const QString& step, int keyNo, QGraphicsView* view, const QPoint& at)
+    {
+        auto* list = screenList(window);
+        auto* tile = tileOf(list, keyNo, &Korvo::Widgets::ScreenDetailListWidgetItem::screenKeyNo);
+        m_dragged.clear();
+        report(QStringLiteral("%1: drop=%2 data=%3").arg(step, dragTile(list, tile, view, at), m_dragged));
+    }
+
+    // Every message the status bar shows from now on, for told().
+    void watchStatusBar(QWidget* window)
+    {
+        if (auto* bar = window->findChild<QStatusBar*>())
+            connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+                if (!text.isEmpty())
+                    m_told << text;
+            });
+    }
+
+    // After a step: its records, then "<step>: <the AUX screen as the model and the
+    // panel show it>" (reportAux), "<step>: drawn pvw=<windows> pgm=<windows>",
+    // "<step>: told=<status bar messages>;box=<boxes>" since the last step and
+    // ";status=<the status bar's message now>", and its picture.
+    void afterStep(QWidget* window, const QString& step)
+    {
+        tiventest::waitUntil([] { return false; }, 300);
+        reportRecords(step);
+        reportAux(window, step);
+        report(QStringLiteral("%1: drawn pvw=%2 pgm=%3")
+                   .arg(step, drawnWindows(shownView(window, "PVM")), drawnWindows(shownView(window, "PGM"))));
+        auto* bar = window->findChild<QStatusBar*>();
+        report(QStringLiteral("%1: told=%2;box=%3;status=%4")
+                   .arg(step, m_told.join(QLatin1Char('/')), boxesSinceLast(),
+                        bar ? bar->currentMessage() : QStringLiteral("-")));
+        m_told.clear();
+    }
+
+    // A click at the middle of the named button under the window.
+    template <class Button>
+    bool clickButton(QWidget* window, const char* name)
+    {
+        for (Button* b : window->findChildren<Button*>(QLatin1String(name)))
+            if (b->isVisible())
+                return clickDrawn(b);
+        report(QStringLiteral("no=%1").arg(QLatin1String(name)));
+        return false;
+    }
+
+    // The AUX panel as a user meets it with the mouse: tiles clicked and double clicked
+    // (nothing happens), Input 2-2 dragged onto PVW's window twice (the second drag changes
+    // nothing), Input 2-1 dropped outside the output area, Screen 1's PGM from the
+    // "Output" tab onto PVW's window, PVW's window closed, Input 2-1 dropped on the empty
+    // PVW, PVW's window dragged and keyed (windows do not move), the PGM canvas collapsed
+    // and opened, then PGM and PVW collapsed in turn and PVW opened, Input 2-2 onto PVW's
+    // window again, Clear answered No, Cut twice in a row and once more, Clear answered Yes.
+    void sourceSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::No});
+        QGraphicsView* pvw = shownView(window, "PVM");
+        QGraphicsView* pgm = shownView(window, "PGM");
+        if (!pvw || !pgm) {
+            report(QStringLiteral("noAuxViews"));
+            return;
+        }
+        afterStep(window, QStringLiteral("before"));
+        showTab(window, 0);
+        auto* list = inputList(window);
+        QStringList tiles;
+        for (QAbstractButton* button : list ? list->getContentButtons() : QList<QAbstractButton*>())
+            if (auto* tile = qobject_cast<Korvo::Widgets::InputDetailListWidgetItem*>(button))
+                if (tile->isVisible() && !tile->visibleRegion().isEmpty())
+                    tiles << QString::number(tile->inputKeyNo());
+        report(QStringLiteral("tiles=%1").arg(tiles.join(QLatin1Char(','))));
+        if (auto* tile = tileOf(list, 5, &Korvo::Widgets::InputDetailListWidgetItem::inputKeyNo)) {
+            QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+            afterStep(window, QStringLiteral("tile-click"));
+            QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+            afterStep(window, QStringLiteral("tile-dclick"));
+        } else {
+            report(QStringLiteral("noTile=5"));
+        }
+        dragInput(window, QStringLiteral("input-drop"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("input-drop"));
+        dragInput(window, QStringLiteral("input-again"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("input-again"));
+        dragInput(window, QStringLiteral("outside"), 4, pvw, QPoint(3, 3));
+        afterStep(window, QStringLiteral("outside"));
+        showTab(window, 1);
+        dragScreen(window, QStringLiteral("screen-drop"), 0, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("screen-drop"));
+        closePvwWindow(window);
+        afterStep(window, QStringLiteral("pvw-close"));
+        showTab(window, 0);
+        dragInput(window, QStringLiteral("input-new"), 4, pvw, pvw->viewport()->rect().center());
+        afterStep(window, QStringLiteral("input-new"));
+        moveWindow(window, pvw);
+        // The PGM canvas collapsed and opened again with its expand button.
+        if (clickButton<QToolButton>(window, "toolButton_pgmExpand"))
+            report(QStringLiteral("pgm-collapsed: pgm=%1 pvw=%2").arg(int(pgm->isVisible())).arg(int(pvw->isVisible())));
+        if (clickButton<QToolButton>(window, "toolButton_pgmExpand"))
+            report(QStringLiteral("pgm-opened: pgm=%1 pvw=%2").arg(int(pgm->isVisible())).arg(int(pvw->isVisible())));
+        afterStep(window, QStringLiteral("expand"));
+        // PGM collapsed, then PVW, the one view left open: PGM opens again; PVW opened.
+        const auto views = [pgm, pvw] {
+            return QStringLiteral("pgm=%1 pvw=%2").arg(int(pgm->isVisible())).arg(int(pvw->isVisible()));
+        };
+        clickButton<QToolButton>(window, "toolButton_pgmExpand");
+        report(QStringLiteral("pgm-off: %1").arg(views()));
+        clickButton<QToolButton>(window, "toolButton_pvwExpand");
+        report(QStringLiteral("pvw-off: %1").arg(views()));
+        clickButton<QToolButton>(window, "toolButton_pvwExpand");
+        report(QStringLiteral("pvw-on: %1").arg(views()));
+        afterStep(window, QStringLiteral("expand-both"));
+        // A drop on PVW's window where it is drawn now.
+        dragInput(window, QStringLiteral("drop-expanded"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("drop-expanded"));
+        clickButton<QPushButton>(window, "buttonClear");
+        afterStep(window, QStringLiteral("clear-no"));
+        cutTwice(window);
+        answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::Yes});
+        clickButton<QPushButton>(window, "buttonClear");
+        afterStep(window, QStringLiteral("clear-yes"));
+    }
+
+    // PVW's window clicked, dragged 80 pixels right and down with the button held, then
+    // keyed with the arrows and Delete while selected.
+    void moveWindow(QWidget* window, QGraphicsView* pvw)
+    {
+        QWidget* viewport = pvw->viewport();
+        const QPoint from = windowMiddle(pvw);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint p = from + QPoint(20 * i, 20 * i);
+            QMouseEvent moved(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(viewport, &moved);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 80));
+        afterStep(window, QStringLiteral("window-drag"));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, windowMiddle(pvw));
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Delete})
+            QTest::keyClick(viewport, key);
+        QTest::keyClick(viewport, Qt::Key_Right, Qt::ShiftModifier);
+        afterStep(window, QStringLiteral("window-keys"));
+    }
+
+    // Cut pressed twice in a row, before the page ran its event loop again; once the
+    // device confirmed that cut, Cut once more.
+    void cutTwice(QWidget* window)
+    {
+        clickButton<QToolButton>(window, "buttonCut");
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut"));
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut-again"));
+    }
+
+    // On a device that refuses (or does not answer) what the AUX page sends: Follow preset
+    // ticked, Screen 1's PGM dropped on PVW's window, PVW's window closed, Input 2-1
+    // dropped on the PVW canvas, Cut, All Cut, Clear answered Yes. Each step is followed
+    // by what the page shows and what the user was told (afterStep).
+    void deviceSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::Yes});
+        QGraphicsView* pvw = shownView(window, "PVM");
+        if (!pvw) {
+            report(QStringLiteral("noAuxViews"));
+            return;
+        }
+        afterStep(window, QStringLiteral("before"));
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                clickDrawn(box->button());
+        afterStep(window, QStringLiteral("follow"));
+        showTab(window, 1);
+        dragScreen(window, QStringLiteral("screen-drop"), 0, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("screen-drop"));
+        m_closeWaitMs = 1000;
+        closePvwWindow(window);
+        afterStep(window, QStringLiteral("pvw-close"));
+        showTab(window, 0);
+        dragInput(window, QStringLiteral("input-new"), 4, pvw, pvw->viewport()->rect().center());
+        afterStep(window, QStringLiteral("input-new"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut"));
+        clickButton<QToolButton>(window, "buttonAllCut");
+        afterStep(window, QStringLiteral("all-cut"));
+        clickButton<QPushButton>(window, "buttonClear");
+        afterStep(window, QStringLiteral("clear"));
+    }
+
+    // The header of the strip for the AUX screen named `name`; null when none shows.
+    static QAbstractButton* headerOf(QWidget* window, const QString& name)
+    {
+        auto* strip = window->findChild<Korvo::Widgets::ScreenHeaderListWidget*>(QStringLiteral("frameScreens"));
+        for (QAbstractButton* b : strip ? strip->getContentButtons() : QList<QAbstractButton*>())
+            if (auto* header = qobject_cast<Korvo::Widgets::ScreenHeaderItem*>(b)) {
+                const auto screen = header->screen().lock();
+                if (screen && screen->getName() == name && header->isVisible())
+                    return header;
+            }
+        return nullptr;
+    }
+
+    // "<step>: selected=<AUX screens the hub selected> active=<the active one>
+    // panels=<name>:<PVW windows>/<PGM windows>/<incomplete note shown>,...", left to right.
+    void reportPanels(QWidget* window, const QString& step)
+    {
+        auto* hub = Model::object_brige::instance();
+        QStringList selected;
+        for (const auto& aux : hub->selectedAuxScreen())
+            if (aux)
+                selected << aux->getName();
+        selected.sort();
+        QList<QWidget*> panels;
+        for (QWidget* panel : window->findChildren<QFrame*>(QStringLiteral("ScreenOperateWidget")))
+            if (panel->isVisible())
+                panels << panel;
+        std::sort(panels.begin(), panels.end(),
+                  [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        QStringList shown;
+        for (QWidget* panel : panels) {
+            auto* caption = panel->findChild<QLabel*>(QStringLiteral("labelCaption2"));
+            auto* name = panel->findChild<QLabel*>(QStringLiteral("labelScreen"));
+            QString text = name && name->isVisible() && !name->text().isEmpty() ? name->text() : QString();
+            if (text.isEmpty() && caption && caption->isVisible())
+                text = caption->text();
+            auto* pvw = panel->findChild<QGraphicsView*>(QStringLiteral("PVM"));
+            auto* pgm = panel->findChild<QGraphicsView*>(QStringLiteral("PGM"));
+            bool incomplete = false;
+            // The note over a view is its one label.
+            for (QLabel* label : pvw ? pvw->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : QList<QLabel*>())
+                incomplete = incomplete || (label->isVisible() && !label->text().isEmpty());
+            shown << QStringLiteral("%1:%2/%3/%4")
+                         .arg(text.isEmpty() ? QStringLiteral("-") : text)
+                         .arg(windowItems(pvw))
+                         .arg(windowItems(pgm))
+                         .arg(int(incomplete));
+        }
+        const auto active = hub->activeAuxScreen();
+        report(QStringLiteral("%1: selected=%2 active=%3 panels=%4")
+                   .arg(step, selected.join(QLatin1Char(',')), active ? active->getName() : QStringLiteral("-"),
+                        shown.join(QLatin1Char(','))));
+    }
+
+    // The header's toggle clicked where drawn, then what the page shows.
+    void clickHeader(QWidget* window, const QString& name, const QString& step)
+    {
+        if (QAbstractButton* header = headerOf(window, name))
+            clickDrawn(header);
+        else
+            report(QStringLiteral("noHeader=%1").arg(name));
+        tiventest::waitUntil([] { return false; }, 300);
+        reportPanels(window, step);
+        reportRecords(step);
+        savePicture(window, step + QStringLiteral(".png"));
+    }
+
+    // With a second AUX screen that has no outputs: its header clicked (its panel alone,
+    // with the note that it is not complete), Input 2-2 dropped on it, Cut; AUX Screen 1's
+    // header again and Input 2-2 dropped on its PVW window; MultiSelect ticked and AUX
+    // Screen 2 added (both panels, named), All Take, then Cut.
+    void switchSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        reportPanels(window, QStringLiteral("before"));
+        clickHeader(window, QStringLiteral("AUX Screen 2"), QStringLiteral("to-2"));
+        showTab(window, 0);
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("drop-2"), 5, pvw, pvw->viewport()->rect().center());
+        reportRecords(QStringLiteral("drop-2"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut-2"));
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
+        clickHeader(window, QStringLiteral("AUX Screen 1"), QStringLiteral("to-1"));
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("drop-1"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("drop-1"));
+        auto* strip = window->findChild<Korvo::Widgets::ScreenHeaderListWidget*>(QStringLiteral("frameScreens"));
+        if (strip && strip->multiSelectBox())
+            clickDrawn(strip->multiSelectBox()->button());
+        else
+            report(QStringLiteral("noMultiSelect"));
+        clickHeader(window, QStringLiteral("AUX Screen 2"), QStringLiteral("both"));
+        clickButton<QToolButton>(window, "buttonAllTake");
+        afterStep(window, QStringLiteral("all-take"));
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
+        clickButton<QToolButton>(window, "buttonCut");
+        afterStep(window, QStringLiteral("cut-both"));
+        reportPanels(window, QStringLiteral("cut-both"));
+    }
+
+    // Follow preset ticked; in the Preset pop-up PVW saved on the empty key 3 from its
+    // menu; Input 2-2 dragged onto the AUX PVW's window; in the pop-up again key 3
+    // recalled with a click; after each step what the AUX page shows.
+    void presetSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        afterStep(window, QStringLiteral("before"));
+        Korvo::Widgets::TouchCheckBox* follow = nullptr;
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                follow = box;
+        if (follow)
+            clickDrawn(follow->button());
+        else
+            report(QStringLiteral("noFollowBox"));
+        afterStep(window, QStringLiteral("follow"));
+        inPresetPopup(window, [this](Mordane::PresetMainWidget* grid) {
+            Mordane::PresetWidgetItem* empty = grid->getItemWidget(3);
+            if (!empty || !empty->isVisible() || empty->getHasPreset())
+                report(QStringLiteral("noEmptyKey3"));
+            else if (!tiventest::chooseFromContextMenu(empty, empty->rect().center(), QStringLiteral("Save PVW")))
+                report(QStringLiteral("notOffered=Save PVW"));
+            else if (!tiventest::waitUntil([empty] { return empty->getHasPreset(); }, 10000))
+                report(QStringLiteral("notShown=saved"));
+            reportKey(grid, 3);
+        });
+        afterStep(window, QStringLiteral("aux-saved"));
+        showTab(window, 0);
+        if (QGraphicsView* pvw = shownView(window, "PVM"))
+            dragInput(window, QStringLiteral("input-drop"), 5, pvw, windowMiddle(pvw));
+        afterStep(window, QStringLiteral("input-drop"));
+        inPresetPopup(window, [this](Mordane::PresetMainWidget* grid) {
+            Mordane::PresetWidgetItem* key = grid->getItemWidget(3);
+            if (!key || !key->getHasPreset()) {
+                report(QStringLiteral("noKey3"));
+                return;
+            }
+            const QPoint middle = key->rect().center();
+            QWidget* target = key->childAt(middle) ? key->childAt(middle) : key;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(key, middle));
+            if (!tiventest::waitUntil([grid] { return grid->currentKey() == 3; }, 5000))
+                report(QStringLiteral("notSelected3"));
+        });
+        afterStep(window, QStringLiteral("aux-recalled"));
+    }
+
+    // The Preset button clicked; once the pop-up shows the preset grid with its presets,
+    // `steps` on the grid (the pop-up runs its own event loop: they run from a timer of
+    // it), then the pop-up closed.
+    void inPresetPopup(QWidget* window, const std::function<void(Mordane::PresetMainWidget*)>& steps)
+    {
+        bool looked = false;
+        const QPointer<QTimer> watch = tiventest::callWhen(
+            this,
+            [] {
+                QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                auto* grid = Mordane::PresetMainWidget::getPresetMainWindow();
+                return popup && popup->isVisible() && grid && grid->isVisible() && grid->getItemWidget(1)
+                       && grid->getItemWidget(1)->getHasPreset();
+            },
+            [&looked, &steps] {
+                looked = true;
+                steps(Mordane::PresetMainWidget::getPresetMainWindow());
+                if (QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance())
+                    popup->close();
+            });
+        if (auto* preset = window->findChild<QToolButton*>(QStringLiteral("buttonPreset")))
+            tiventest::userClick(preset);
+        if (!tiventest::waitUntil([&looked] { return looked; }, 30000)) {
+            report(QStringLiteral("noPresetPopup"));
+            if (watch)
+                watch->stop();
+        }
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        if (!tiventest::waitUntil([popup] { return !popup || !popup->isVisible(); }, 5000))
+            report(QStringLiteral("popupLeftOpen"));
+    }
+
+    // "key<n>=<name>|<type mark>|<AUX when it holds AUX screens, else ->".
+    void reportKey(Mordane::PresetMainWidget* grid, int n)
+    {
+        if (Mordane::PresetWidgetItem* key = grid->getItemWidget(n))
+            report(QStringLiteral("key%1=%2|%3|%4")
+                       .arg(n)
+                       .arg(key->nameLabel()->text(), key->typeMark()->text(),
+                            key->isAux() ? QStringLiteral("AUX") : QStringLiteral("-")));
+    }
+
+    QString m_dragged; // "<format>:<data>" of the last drag a list started
+    QStringList m_told; // the status bar's messages since the last step
 
     int m_closeWaitMs = 15000;
 };

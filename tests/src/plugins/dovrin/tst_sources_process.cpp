@@ -1,0 +1,445 @@
+// The real Tiven of the build with the AUX plug-in, the real server and one emulated demo
+// device, on Configuration -> AUX, driven with the mouse and the keyboard as a user does
+// (the driver's step lists "sources", "refusedsources", "mute", "switch" and "preset"):
+// - a device that takes everything: tiles of the source lists clicked and double clicked,
+//   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
+//   the output area and onto an empty canvas, a window dragged and keyed, the PGM canvas
+//   collapsed and opened, both canvases collapsed in turn, Clear answered No and Yes, Cut
+//   twice in a row;
+// - a device that refuses the AUX page's creates, updates and takes, and one that stops
+//   answering: each step sends its record once, the page shows what the device holds and
+//   the user is told once;
+// - a second AUX screen without outputs: the header strip switches the panels, and drops,
+//   Cut and All Take go to the AUX screens shown;
+// - the Preset pop-up with Follow preset ticked: a preset saved with the AUX screen's PVW,
+//   then recalled after the PVW changed.
+// Discovery needs a network of the test's own (root). Pictures go to
+// <build>/test-output/dovrin/sources/<steps>/.
+#include <emulateddemoinstall.h>
+#include <testoutput.h>
+
+#include <model/auxscreen.h>
+#include <model/device.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+std::string all(const QStringList& list)
+{
+    return list.join(" | ").toStdString();
+}
+
+struct SourcesRun
+{
+    QString skip;
+    tiventest::TivenRun window;
+    QList<emu::Action> actions;
+    QJsonObject document; // what the device holds at the end
+    QString out;
+};
+
+// The demo device with a second AUX screen that has no outputs yet, as the window's cache
+// and the device's store hold it; the emulator is started again on it.
+bool addSecondAuxScreen(tiventest::EmulatedDemoInstall& demo)
+{
+    Model::testing::installDemoCatalogues();
+    const auto device = Model::testing::makeDemoDevice();
+    const auto second = device->addAuxScreen(false, 255, QString());
+    if (!second)
+        return false;
+    second->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    const QByteArray json = QJsonDocument(device->serailize()).toJson(QJsonDocument::Compact);
+    demo.stopEmulator();
+    // The emulator keeps the device's store under its serial number.
+    QFile store(demo.install.path(QStringLiteral("emulator/devicee055000000000000.json")));
+    const bool stored = store.open(QIODevice::WriteOnly) && store.write(json) == json.size();
+    store.close();
+    return stored && demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.2"), json) && demo.startEmulator();
+}
+
+// One run of the window with the driver's step list `steps`, the emulator given `extra`;
+// `secondAux` gives the device a second AUX screen without outputs.
+SourcesRun runSteps(const char* steps, const QStringList& extra, bool secondAux = false)
+{
+    tiventest::EmulatedDemoInstall demo(extra);
+    SourcesRun run;
+    run.skip = demo.skip;
+    if (!run.skip.isEmpty())
+        return run;
+    EXPECT_TRUE(demo.isReady());
+    if (!demo.isReady())
+        return run;
+    if (secondAux && !addSecondAuxScreen(demo)) {
+        ADD_FAILURE() << "no second AUX screen";
+        return run;
+    }
+    run.out = tiventest::testOutputSubfolder("dovrin", QStringLiteral("sources/%1").arg(steps));
+    QFile::remove(run.out + "/report.txt");
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_DOVRIN_DRIVE", run.out);
+    env.insert("TIVEN_DOVRIN_STEPS", steps);
+    run.window = demo.install.run(QStringLiteral(DOVRINDRIVER_FOLDER), run.out, env);
+    run.actions = demo.actions(run.window.report);
+    run.document = emu::documentOf(
+        emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
+    demo.stopEmulator();
+    return run;
+}
+
+// The step's records that change the device, as "Update Model::AuxLayer 512 {6} accepted".
+std::string sent(const SourcesRun& run, const char* step)
+{
+    QStringList out;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, step).records))
+        out << emu::describe(v.toObject()) + QLatin1Char(' ') + v.toObject().value("verdict").toString();
+    return all(out);
+}
+
+// The device's AUX layers of its first AUX screen, as "<scene>:<source id>:<name>".
+QStringList auxLayers(const SourcesRun& run)
+{
+    QStringList out;
+    const QJsonObject aux = run.document.value("auxScreens").toArray().first().toObject();
+    for (const QJsonValue& layer : aux.value("layers").toArray())
+        out << QStringLiteral("%1:%2:%3")
+                   .arg(layer.toObject().value("scene").toInt())
+                   .arg(layer.toObject().value("sourceId").toInt())
+                   .arg(layer.toObject().value("name").toString());
+    return out;
+}
+
+// The first record of the step that changes the device.
+QJsonObject firstChange(const SourcesRun& run, const char* step)
+{
+    return emu::changes(emu::actionNamed(run.actions, step).records).first().toObject();
+}
+
+void expectShown(const SourcesRun& run, const QString& line)
+{
+    EXPECT_TRUE(run.window.report.contains(line)) << line.toStdString() << "\n" << all(run.window.report);
+}
+
+// The run ended and no step missed what it looked for.
+void expectDone(const SourcesRun& run)
+{
+    ASSERT_TRUE(run.window.report.contains("done")) << run.window.err.right(3000).toStdString();
+    EXPECT_EQ(run.window.exitCode, 0) << run.window.err.right(3000).toStdString();
+    for (const QString& line : run.window.report)
+        EXPECT_FALSE(line.startsWith("no") || line == "deviceNotReady" || line == "stillTaking")
+            << all(run.window.report);
+}
+
+// Where the panel drew its windows after `step` ("pvw=<rects> pgm=<rects>").
+std::string drawnAt(const SourcesRun& run, const QString& step)
+{
+    for (const QString& line : run.window.report)
+        if (line.startsWith(step + ": drawn "))
+            return line.mid(step.size() + 8).toStdString();
+    return "missing";
+}
+
+// The model's and the panel's lines of `step` with the step's name as "before", to compare
+// with the lines of an earlier step.
+QStringList shownAt(const SourcesRun& run, const QString& step)
+{
+    QStringList shown;
+    for (const QString& line : run.window.report)
+        if (line.startsWith(step + ": AUX Screen 1 ") || line.startsWith(step + ": views ")
+            || line.startsWith(step + ": drawn "))
+            shown << line.mid(step.size());
+    return shown;
+}
+
+} // namespace
+
+TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDeviceOnceEach)
+{
+    const SourcesRun run = runSteps("sources", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+    const std::string report = all(run.window.report);
+
+    // A click or a double click on a tile changes nothing: the page takes sources by drags.
+    for (const char* step : {"tile-click", "tile-dclick"}) {
+        EXPECT_EQ(sent(run, step), "") << step;
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "before"))) << step;
+    }
+
+    // Input 2-2's tile dragged onto PVW's window rebinds that window, then renames it.
+    expectShown(run, "input-drop: drop=accepted data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "input-drop"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "input-drop")).value("6"), "Model::Input", 5));
+    expectShown(run, "input-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
+    // The same input on the same window again: nothing to send.
+    expectShown(run, "input-again: drop=accepted data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "input-again"), "");
+    // Outside the output area no drop is taken.
+    expectShown(run, "outside: drop=refused data=application/tiven.input.keyno:4");
+    EXPECT_EQ(sent(run, "outside"), "");
+    EXPECT_EQ(all(shownAt(run, "outside")), all(shownAt(run, "input-drop")));
+
+    // Screen 1's entry of the "Output" tab offers its PGM; on PVW's window it rebinds the
+    // window to that PGM and names it after it.
+    expectShown(run, "screen-drop: drop=accepted data=application/tiven.pgm.keyno:0");
+    EXPECT_EQ(sent(run, "screen-drop"), "Update Model::AuxLayer 512 {8} accepted | Update Model::AuxLayer 512 {3} accepted");
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "screen-drop")).value("8"), "Model::Screen", 0));
+    expectShown(run, "screen-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
+
+    // The window closed, Input 2-1 on the empty PVW makes one new window over the whole
+    // AUX screen, drawn where the old one was.
+    EXPECT_EQ(sent(run, "aux-closed"), "Remove Model::AuxLayer 512 {} accepted");
+    expectShown(run, "pvw-close: views pgm=1 pvw=0 follow=0");
+    expectShown(run, "input-new: drop=accepted data=application/tiven.input.keyno:4");
+    EXPECT_EQ(sent(run, "input-new"), "Create Model::AuxLayer 512 {0} accepted");
+    expectShown(run, "input-new: AUX Screen 1 pgm=0:Screen 1-PGM pvw=4:Input 2-1 follow=0");
+    expectShown(run, "input-new: views pgm=1 pvw=1 follow=0");
+    EXPECT_EQ(drawnAt(run, "input-new"), drawnAt(run, "before"));
+
+    // A window does not move: dragged with the mouse or keyed, it stays where the device
+    // has it and nothing is sent (the keys scroll the canvas).
+    for (const char* step : {"window-drag", "window-keys"}) {
+        EXPECT_EQ(sent(run, step), "") << step;
+        expectShown(run, QStringLiteral("%1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=4:Input 2-1 follow=0").arg(step));
+        expectShown(run, QStringLiteral("%1: views pgm=1 pvw=1 follow=0").arg(step));
+    }
+    EXPECT_EQ(drawnAt(run, "window-drag"), drawnAt(run, "input-new"));
+
+    // The PGM canvas collapses and opens again; PVW stays open.
+    expectShown(run, "pgm-collapsed: pgm=0 pvw=1");
+    expectShown(run, "pgm-opened: pgm=1 pvw=1");
+    EXPECT_EQ(sent(run, "expand"), "");
+    // Collapsing the one view left open opens the other; both open again, a drop on PVW's
+    // window where it is drawn reaches that window.
+    expectShown(run, "pgm-off: pgm=0 pvw=1");
+    expectShown(run, "pvw-off: pgm=1 pvw=0");
+    expectShown(run, "pvw-on: pgm=1 pvw=1");
+    EXPECT_EQ(sent(run, "expand-both"), "");
+    EXPECT_EQ(drawnAt(run, "expand-both"), drawnAt(run, "expand"));
+    EXPECT_EQ(sent(run, "drop-expanded"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "drop-expanded: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
+
+    // Clear asks first; No keeps every layer.
+    expectShown(run, "clear-no: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Device sync");
+    EXPECT_EQ(sent(run, "clear-no"), "");
+
+    // Cut twice in a row: one cut of the AUX screen alone (Screen 1 is not cut with it),
+    // which copies PVW to PGM; after the device confirmed it, Cut cuts again.
+    EXPECT_EQ(sent(run, "cut"), "Batch Model::Screen 0 {6} accepted");
+    const QJsonArray cutOps = firstChange(run, "cut").value("operations").toArray();
+    ASSERT_EQ(cutOps.size(), 1);
+    EXPECT_EQ(cutOps.first().toObject().value("objects").toArray().first().toObject().value("class").toString(),
+              "Model::AuxScreen");
+    expectShown(run, "cut: AUX Screen 1 pgm=5:Input 2-2 pvw=5:Input 2-2 follow=0");
+    expectShown(run, "cut: told=Take finished;box=;status=Take finished");
+    EXPECT_EQ(sent(run, "cut-again"), "Batch Model::Screen 0 {6} accepted");
+
+    // Clear answered Yes removes each layer once, PVW's then PGM's; the device holds none.
+    EXPECT_EQ(sent(run, "clear-yes"), "Remove Model::AuxLayer 512 {} accepted | Remove Model::AuxLayer 256 {} accepted");
+    expectShown(run, "clear-yes: views pgm=0 pvw=0 follow=0");
+    EXPECT_EQ(all(auxLayers(run)), "");
+
+    for (const char* name : {"before", "input-drop", "screen-drop", "input-new", "window-keys", "cut", "clear-yes"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    // No step sent a change twice.
+    for (const emu::Action& action : run.actions)
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString() << ": " << report;
+}
+
+TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHolds)
+{
+    const SourcesRun run =
+        runSteps("refusedsources", {"--refuse", "Create:Model::AuxLayer", "--refuse", "Update:Model::AuxLayer",
+                                    "--refuse", "Update:Model::AuxScreen", "--refuse", "Batch"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // Each step sent its one record; the device refused all but the removals.
+    const struct
+    {
+        const char* step;
+        const char* records;
+    } steps[] = {
+        {"follow", "Update Model::AuxScreen 0 {12} refused"},
+        {"screen-drop", "Update Model::AuxLayer 512 {8} refused"},
+        {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
+        {"input-new", "Create Model::AuxLayer 512 {0} refused"},
+        {"cut", "Batch Model::Screen 0 {6} refused"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 refused"},
+        {"clear", "Remove Model::AuxLayer 256 {} accepted"},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+
+    // The page shows what the device holds after each step, and says once what it refused
+    // (the same message stays on the status bar for the drop after Follow preset, and for
+    // All Cut after Cut).
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=0");
+    expectShown(run, "follow: told=Change on the device, failure reason: Refused 9000;box=;status=Change on the "
+                     "device, failure reason: Refused 9000");
+    for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut"})
+        expectShown(run, QStringLiteral("%1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=%2 follow=0")
+                             .arg(step, QLatin1String(qstrcmp(step, "screen-drop") == 0 ? "3:Input 1-4" : "")));
+    expectShown(run, "screen-drop: told=;box=;status=Change on the device, failure reason: Refused 9000");
+    expectShown(run, "input-new: told=Create on the device, failure reason: Refused 9000;box=;status=Create on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "input-new: views pgm=1 pvw=0 follow=0");
+    expectShown(run, "cut: told=Changes on the device, failure reason: Refused 9000;box=;status=Changes on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "all-cut: told=;box=;status=Changes on the device, failure reason: Refused 9000");
+    EXPECT_EQ(all(shownAt(run, "follow")), all(shownAt(run, "before")));
+    EXPECT_EQ(all(shownAt(run, "screen-drop")), all(shownAt(run, "before")));
+    EXPECT_EQ(all(shownAt(run, "cut")), all(shownAt(run, "input-new")));
+    EXPECT_EQ(all(shownAt(run, "all-cut")), all(shownAt(run, "input-new")));
+    expectShown(run, "clear: views pgm=0 pvw=0 follow=0");
+    EXPECT_EQ(all(auxLayers(run)), "");
+    for (const char* name : {"screen-drop", "input-new", "cut", "all-cut", "clear"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
+{
+    const SourcesRun run = runSteps("mute", {"--mute-at", "Update:Model::AuxLayer"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // From the first AUX update on the device gives no verdicts: each step sent its one
+    // record, no retry followed it. Follow preset, before, was taken.
+    const struct
+    {
+        const char* step;
+        const char* records;
+    } steps[] = {
+        {"follow", "Update Model::AuxScreen 0 {12} accepted"},
+        {"screen-drop", "Update Model::AuxLayer 512 {8} unanswered"},
+        {"aux-closed", "Remove Model::AuxLayer 512 {} unanswered"},
+        {"input-new", "Update Model::AuxLayer 512 {6} unanswered"},
+        {"cut", "Batch Model::Screen 0 {6} unanswered"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 unanswered"},
+        {"clear", "Remove Model::AuxLayer 512 {} unanswered | Remove Model::AuxLayer 256 {} unanswered"},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+
+    // The page keeps showing what the device last confirmed; each time-out is told once.
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=1");
+    for (const char* step : {"screen-drop", "pvw-close", "input-new", "cut", "all-cut", "clear"})
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "follow"))) << step;
+    expectShown(run, "screen-drop: told=Change on the device,Device response timed out;box=;status=Change on the "
+                     "device,Device response timed out");
+    expectShown(run, "pvw-close: told=Removal on the device,Device response timed out;box=;status=Removal on the "
+                     "device,Device response timed out");
+    expectShown(run, "aux-closed=1>1");
+    expectShown(run, "cut: told=Changes on the device,Device response timed out;box=;status=Changes on the "
+                     "device,Device response timed out");
+    // Clear asks, then tells once that the removals timed out.
+    expectShown(run, "clear: told=Removal on the device,Device response timed out;box=Remind:Are you sure to delete "
+                     "all the layers in the screen?;status=Removal on the device,Device response timed out");
+    EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
+}
+
+TEST(DovrinSourcesWindow, theHeaderStripSwitchesTheShownAuxScreensAndEachStepGoesToThem)
+{
+    const SourcesRun run = runSteps("switch", {}, true);
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // AUX Screen 2's header: its panel alone, with the note that it has no outputs yet;
+    // an input dragged onto it is not taken, and Cut cuts that AUX screen alone.
+    expectShown(run, "before: selected=AUX Screen 1 active=AUX Screen 1 panels=-:1/1/0");
+    expectShown(run, "to-2: selected=AUX Screen 2 active=AUX Screen 2 panels=-:0/0/1");
+    EXPECT_EQ(sent(run, "to-2"), "");
+    expectShown(run, "drop-2: drop=refused data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "drop-2"), "");
+    EXPECT_EQ(sent(run, "cut-2"), "Batch Model::Screen 1 {6} accepted");
+    const QJsonArray cut2 = firstChange(run, "cut-2").value("operations").toArray();
+    ASSERT_EQ(cut2.size(), 1);
+    EXPECT_EQ(cut2.first().toObject().value("objects").toArray().first().toObject().value("class").toString(),
+              "Model::AuxScreen");
+    expectShown(run, "cut-2: AUX Screen 1 pgm=0:Screen 1-PGM pvw=3:Input 1-4 follow=0");
+
+    // Back on AUX Screen 1: its panel shows what the device holds, and a drop on its PVW
+    // window reaches that window.
+    expectShown(run, "to-1: selected=AUX Screen 1 active=AUX Screen 1 panels=-:1/1/0");
+    EXPECT_EQ(sent(run, "to-1"), "");
+    EXPECT_EQ(sent(run, "drop-1"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "drop-1: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
+
+    // MultiSelect and AUX Screen 2 added: both panels side by side, named; the active AUX
+    // screen stays. All Take takes Screen 1 and the AUX screen with outputs in one batch;
+    // Cut then cuts both AUX screens in one batch.
+    expectShown(run, "both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
+                     "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
+    const auto targets = [&run](const char* step) {
+        QStringList out;
+        for (const QJsonValue& op : firstChange(run, step).value("operations").toArray())
+            for (const QJsonValue& object : op.toObject().value("objects").toArray())
+                out << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
+                           .arg(object.toObject().value("key").toInt());
+        return all(out);
+    };
+    EXPECT_EQ(sent(run, "all-take"), "Batch Model::Screen 0 {6} x2 accepted");
+    EXPECT_EQ(targets("all-take"), "Model::Screen 0 | Model::AuxScreen 0");
+    expectShown(run, "all-take: AUX Screen 1 pgm=5:Input 2-2 pvw=5:Input 2-2 follow=0");
+    EXPECT_EQ(sent(run, "cut-both"), "Batch Model::Screen 0 {6} x2 accepted");
+    EXPECT_EQ(targets("cut-both"), "Model::AuxScreen 0 | Model::AuxScreen 1");
+    expectShown(run, "cut-both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
+                     "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
+    for (const char* name : {"to-2", "to-1", "both", "cut-both"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+TEST(DovrinSourcesWindow, thePresetPopupSavesAndRecallsWithTheAuxScreenThatFollowsPresets)
+{
+    const SourcesRun run = runSteps("preset", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+    for (const QString& line : run.window.report)
+        EXPECT_FALSE(line.startsWith("notOffered") || line.startsWith("notShown") || line.startsWith("notSelected")
+                     || line == "popupLeftOpen")
+            << all(run.window.report);
+
+    // Follow preset ticked: the AUX screen follows presets, once.
+    EXPECT_EQ(sent(run, "follow"), "Update Model::AuxScreen 0 {12} accepted");
+    expectShown(run, "follow: views pgm=1 pvw=1 follow=1");
+
+    // PVW saved on key 3 from the pop-up: the new preset holds Screen 1 and the AUX screen
+    // with its PVW window, in its one create; the key shows it holds AUX screens.
+    const QStringList saved = emu::describeAll(emu::changes(emu::actionNamed(run.actions, "aux-saved").records));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.first(), "Create Model::Preset 3 {12,5,6}") << all(saved);
+    EXPECT_EQ(saved.filter("Create Model::Preset").size(), 1) << all(saved);
+    const QJsonArray auxElements = emu::keysOf(firstChange(run, "aux-saved")).value("12").toArray();
+    ASSERT_EQ(auxElements.size(), 1);
+    const QJsonArray auxFields = auxElements.first().toObject().value("fields").toArray();
+    EXPECT_EQ(auxFields.at(0).toInt(), 0);
+    ASSERT_EQ(auxFields.at(2).toArray().size(), 1);
+    EXPECT_TRUE(emu::names(auxFields.at(2).toArray().first(), "Model::AuxLayer", 512));
+    expectShown(run, "key3=Preset 3|PVW|AUX");
+    EXPECT_EQ(all(shownAt(run, "aux-saved")), all(shownAt(run, "follow")));
+
+    // The AUX PVW rebound to Input 2-2, then key 3 recalled: one recall of preset 3, and
+    // the AUX page shows the AUX PVW the preset holds again.
+    EXPECT_EQ(sent(run, "input-drop"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
+    expectShown(run, "input-drop: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=1");
+    EXPECT_EQ(sent(run, "aux-recalled"), "Update Model::Preset 3 {3} accepted");
+    EXPECT_EQ(all(shownAt(run, "aux-recalled")), all(shownAt(run, "follow")));
+    for (const emu::Action& action : run.actions)
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
+    for (const char* name : {"follow", "aux-saved", "input-drop", "aux-recalled"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
