@@ -252,19 +252,33 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         }
     }
     const LinkResult sent = link.writeRegister(mailbox(channel), record);
-    if (!sent.success) {
+    const auto notReached = [&] {
         code = sent.errorCode();
-        // A write that went out but whose reply did not come may have reached the device.
-        *outcomeUnknown = sent.sent && code == ControlEnum::EC_Timeout;
         error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
         return false;
-    }
+    };
+    // A write that went out but whose reply did not come back whole (lost, damaged, late,
+    // or the link gone half-way through it) may still have reached the device: its
+    // verdict register tells, read as after any write. Without a verdict the outcome is
+    // not known.
+    const bool replyLost = !sent.success && sent.sent;
+    if (!sent.success && !replyLost)
+        return notReached();
     // The device judges a record before it answers its last frame; a verdict of another
     // record means none yet.
     const auto deadline = Clock::now() + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
     for (;;) {
         const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         const LinkResult read = link.readRegister(verdictRegister(channel), kVerdictSize, std::max(left, 100));
+        if (!read.success && replyLost) {
+            // A read that went out is asked again until the time-out; one the client did
+            // not take finds no link to the device any more.
+            *outcomeUnknown = true;
+            if (!read.sent || Clock::now() >= deadline)
+                return notReached();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kVerdictPollMs));
+            continue;
+        }
         if (!read.success) {
             code = read.errorCode();
             error = QStringLiteral("The device's verdict could not be read: %1").arg(read.errorText());
@@ -303,7 +317,12 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         if (m_cancelGeneration.load() != generation) {
             code = ControlEnum::EC_Cancelled;
             error = QStringLiteral("Operation cancelled");
+            *outcomeUnknown = replyLost;
             return false;
+        }
+        if (Clock::now() >= deadline && replyLost) {
+            *outcomeUnknown = true;
+            return notReached();
         }
         if (Clock::now() >= deadline) {
             code = ControlEnum::EC_Timeout;
