@@ -252,18 +252,23 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         }
     }
     const LinkResult sent = link.writeRegister(mailbox(channel), record);
-    const auto notReached = [&] {
+    if (!sent.success && !sent.sent) {
         code = sent.errorCode();
         error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
         return false;
-    };
+    }
     // A write that went out but whose reply did not come back whole (lost, damaged, late,
     // or the link gone half-way through it) may still have reached the device: its
     // verdict register tells, read as after any write. Without a verdict the outcome is
     // not known.
-    const bool replyLost = !sent.success && sent.sent;
-    if (!sent.success && !replyLost)
-        return notReached();
+    const bool replyLost = !sent.success;
+    const auto verdictLost = [&] {
+        *outcomeUnknown = true;
+        code = sent.errorCode();
+        error = QStringLiteral("The command went out, but neither its reply nor its verdict came back: %1")
+                    .arg(sent.errorText());
+        return false;
+    };
     // The device judges a record before it answers its last frame; a verdict of another
     // record means none yet.
     const auto deadline = Clock::now() + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
@@ -273,9 +278,8 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         if (!read.success && replyLost) {
             // A read that went out is asked again until the time-out; one the client did
             // not take finds no link to the device any more.
-            *outcomeUnknown = true;
             if (!read.sent || Clock::now() >= deadline)
-                return notReached();
+                return verdictLost();
             std::this_thread::sleep_for(std::chrono::milliseconds(kVerdictPollMs));
             continue;
         }
@@ -320,10 +324,8 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
             *outcomeUnknown = replyLost;
             return false;
         }
-        if (Clock::now() >= deadline && replyLost) {
-            *outcomeUnknown = true;
-            return notReached();
-        }
+        if (Clock::now() >= deadline && replyLost)
+            return verdictLost();
         if (Clock::now() >= deadline) {
             code = ControlEnum::EC_Timeout;
             *outcomeUnknown = true;
