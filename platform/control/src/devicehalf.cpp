@@ -251,13 +251,14 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
             return false;
         }
     }
+    const auto written = Clock::now();
     const LinkResult sent = link.writeRegister(mailbox(channel), record);
     if (!sent.success && !sent.sent) {
         code = sent.errorCode();
         error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
         return false;
     }
-    // A write that went out but whose reply did not come back whole (lost, damaged, late,
+    // A write that went out but whose reply did not come back whole (lost, damaged,
     // or the link gone half-way through it) may still have reached the device: its
     // verdict register tells, read as after any write. Without a verdict the outcome is
     // not known.
@@ -270,8 +271,11 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         return false;
     };
     // The device judges a record before it answers its last frame; a verdict of another
-    // record means none yet.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
+    // record means none yet. After a lost reply the verdict is awaited within the record's
+    // own time-out, counted from its write: a device that answers nothing is given up on
+    // after one time-out, not two.
+    const auto deadline =
+        (replyLost ? written : Clock::now()) + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
     for (;;) {
         const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         const LinkResult read = link.readRegister(verdictRegister(channel), kVerdictSize, std::max(left, 100));

@@ -165,10 +165,35 @@ TEST_P(TakeReplyFault, theTakeTheDeviceAcceptedShowsOnceAndTheNextOperationsReac
 INSTANTIATE_TEST_SUITE_P(Wire, TakeReplyFault,
                          ::testing::Values(TakeFault{"damaged", "--damage-at", "damage"},
                                            TakeFault{"cut", "--cut-at", "cut"},
-                                           TakeFault{"late", "--late-at", "late"},
                                            TakeFault{"twice", "--duplicate-at", "duplicate"},
                                            TakeFault{"stray", "--stray-at", "stray"}),
                          [](const ::testing::TestParamInfo<TakeFault>& info) { return std::string(info.param.name); });
+
+// The reply to the Take's record comes after the record's time-out (and the device answers
+// in order, so the verdict read waits behind it): the window gives up at the time-out, as
+// for a device that answers nothing, says so once and marks the device not synchronised;
+// the page keeps what the device last confirmed, and the next operations reach it once.
+TEST(DeviceFaultWindow, aReplyLaterThanTheTimeOutIsATimeOutAndTheNextOperationsReachItOnce)
+{
+    FaultRun run("--late-at", "Batch:Model::Screen", "late");
+    if (!run.demo.skip.isEmpty())
+        GTEST_SKIP() << run.demo.skip.toStdString();
+    ASSERT_TRUE(run.demo.isReady());
+    expectDriven(run);
+    const QStringList& report = run.report();
+
+    expectOnce(run, "take", QStringLiteral("Batch Model::Screen 0 {6}"), "accepted", "late");
+    EXPECT_EQ(all(emu::repeats(run.afterReady())), "");
+    expectShown(report, QStringLiteral("take: said=Changes on the device,Device response timed out told="));
+    expectShown(report, QStringLiteral("take: online=1 status=1 sync=0 modal=- waiting=0"));
+    expectShown(report, QStringLiteral("take: Screen 1 pgm=1/1 pvw=3/3 state=0"));
+    expectOnce(run, "drop-after", QStringLiteral("Update Model::Layer"), "accepted", "",
+               QStringLiteral("{22,28,33,42,51}"));
+    expectOnce(run, "take-after", QStringLiteral("Batch Model::Screen 0 {6}"), "accepted");
+    expectShown(report, QStringLiteral("take-after: said=Take finished told="));
+    expectShown(report, QStringLiteral("take-after: Screen 1 pgm=4/4 pvw=4/4 state=0"));
+    EXPECT_EQ(run.serverStarts, 1) << "the server ended and was started again";
+}
 
 // The device closes the link half-way through the reply to the Take's record and takes a
 // new one at once. The verdict cannot be read before the server has found the device
