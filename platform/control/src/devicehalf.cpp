@@ -251,20 +251,42 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
             return false;
         }
     }
+    const auto written = Clock::now();
     const LinkResult sent = link.writeRegister(mailbox(channel), record);
-    if (!sent.success) {
+    if (!sent.success && !sent.sent) {
         code = sent.errorCode();
-        // A write that went out but whose reply did not come may have reached the device.
-        *outcomeUnknown = sent.sent && code == ControlEnum::EC_Timeout;
         error = QStringLiteral("The command did not reach the device: %1").arg(sent.errorText());
         return false;
     }
+    // A write that went out but whose reply did not come back whole (lost, damaged,
+    // or the link gone half-way through it) may still have reached the device: its
+    // verdict register tells, read as after any write. Without a verdict the outcome is
+    // not known.
+    const bool replyLost = !sent.success;
+    const auto verdictLost = [&] {
+        *outcomeUnknown = true;
+        code = sent.errorCode();
+        error = QStringLiteral("The command went out, but neither its reply nor its verdict came back: %1")
+                    .arg(sent.errorText());
+        return false;
+    };
     // The device judges a record before it answers its last frame; a verdict of another
-    // record means none yet.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
+    // record means none yet. After a lost reply the verdict is awaited within the record's
+    // own time-out, counted from its write: a device that answers nothing is given up on
+    // after one time-out, not two.
+    const auto deadline =
+        (replyLost ? written : Clock::now()) + std::chrono::milliseconds(DeviceLink::kPackageTimeoutMs);
     for (;;) {
         const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         const LinkResult read = link.readRegister(verdictRegister(channel), kVerdictSize, std::max(left, 100));
+        if (!read.success && replyLost) {
+            // A read that went out is asked again until the time-out; one the client did
+            // not take finds no link to the device any more.
+            if (!read.sent || Clock::now() >= deadline)
+                return verdictLost();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kVerdictPollMs));
+            continue;
+        }
         if (!read.success) {
             code = read.errorCode();
             error = QStringLiteral("The device's verdict could not be read: %1").arg(read.errorText());
@@ -303,8 +325,11 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
         if (m_cancelGeneration.load() != generation) {
             code = ControlEnum::EC_Cancelled;
             error = QStringLiteral("Operation cancelled");
+            *outcomeUnknown = replyLost;
             return false;
         }
+        if (Clock::now() >= deadline && replyLost)
+            return verdictLost();
         if (Clock::now() >= deadline) {
             code = ControlEnum::EC_Timeout;
             *outcomeUnknown = true;

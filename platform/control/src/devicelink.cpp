@@ -145,7 +145,7 @@ ushort low(quint32 address)
 ControlEnum::enum_ErrorCode LinkResult::errorCode() const
 {
     if (!sent)
-        return ControlEnum::EC_ServerNotConnected;
+        return noLink ? ControlEnum::EC_DeviceNotFound : ControlEnum::EC_ServerNotConnected;
     if (!completed || commResult == int(BexEnum::CommResults::timeout)
         || packageResult == int(BexEnum::PackageResults::timeOut))
         return ControlEnum::EC_Timeout;
@@ -158,6 +158,8 @@ ControlEnum::enum_ErrorCode LinkResult::errorCode() const
 
 QString LinkResult::errorText() const
 {
+    if (!sent && noLink)
+        return QStringLiteral("the device server has no link to the device");
     if (!sent)
         return QStringLiteral("the device server did not take the request");
     if (!completed)
@@ -168,14 +170,22 @@ QString LinkResult::errorText() const
         .arg(message.isEmpty() ? QString() : QStringLiteral(": ") + message);
 }
 
+// A package the client refuses while it is connected to its server names a device it
+// knows no link to (gone since the caller found it), not a missing server.
+LinkResult DeviceLink::checked(LinkResult result) const
+{
+    result.noLink = !result.sent && m_client && m_client->isConnectedServer();
+    return result;
+}
+
 LinkResult DeviceLink::writeRegister(quint32 address, const QByteArray& bytes, int timeoutMs)
 {
     if (!m_client)
         return LinkResult();
     auto* package = new PackageRequestWriteData(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
                                                 QString(), false, bytes, bytes.size());
-    return transfer(package, [this](PackageRequestWriteData* p) { return m_client->SendRequestWriteData(p); },
-                    timeoutMs);
+    return checked(transfer(
+        package, [this](PackageRequestWriteData* p) { return m_client->SendRequestWriteData(p); }, timeoutMs));
 }
 
 LinkResult DeviceLink::readRegister(quint32 address, int length, int timeoutMs)
@@ -184,7 +194,8 @@ LinkResult DeviceLink::readRegister(quint32 address, int length, int timeoutMs)
         return LinkResult();
     auto* package = new PackageRequestReadData(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
                                                QString(), length);
-    return transfer(package, [this](PackageRequestReadData* p) { return m_client->SendRequestReadData(p); }, timeoutMs);
+    return checked(
+        transfer(package, [this](PackageRequestReadData* p) { return m_client->SendRequestReadData(p); }, timeoutMs));
 }
 
 LinkResult DeviceLink::writeFile(quint32 address, const QByteArray& bytes, int timeoutMs)
@@ -204,8 +215,8 @@ LinkResult DeviceLink::writeFile(quint32 address, const QByteArray& bytes, int t
     }
     auto* package = new PackageRequestWriteFile(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
                                                 QString(), false, path, 0);
-    LinkResult result =
-        transfer(package, [this](PackageRequestWriteFile* p) { return m_client->SendRequestWriteFile(p); }, timeoutMs);
+    LinkResult result = checked(
+        transfer(package, [this](PackageRequestWriteFile* p) { return m_client->SendRequestWriteFile(p); }, timeoutMs));
     // A package still on its way reads the file no more once the server has taken it.
     if (result.completed || !result.sent)
         QFile::remove(path);
@@ -219,8 +230,8 @@ LinkResult DeviceLink::readFile(quint32 address, int length, int timeoutMs)
     const QString path = temporaryPath();
     auto* package = new PackageRequestReadFile(m_deviceKey, 0, 0, 0, 0, 0, high(address), low(address), 0, timeoutMs,
                                                QString(), length, path);
-    LinkResult result =
-        transfer(package, [this](PackageRequestReadFile* p) { return m_client->SendRequestReadFile(p); }, timeoutMs);
+    LinkResult result = checked(
+        transfer(package, [this](PackageRequestReadFile* p) { return m_client->SendRequestReadFile(p); }, timeoutMs));
     if (result.completed && result.success) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))

@@ -19,6 +19,7 @@ namespace detail {
 struct LinkResult
 {
     bool sent = false;      // the client took the package
+    bool noLink = false;    // the client, connected to its server, knew no link to the device
     bool completed = false; // its completion arrived in time
     bool success = false;
     int commResult = 0;
@@ -46,6 +47,8 @@ public:
     LinkResult readFile(quint32 address, int length, int timeoutMs = kFileTimeoutMs);
 
 private:
+    LinkResult checked(LinkResult result) const;
+
     PemoServerMessageProxy* m_client;
     QString m_deviceKey;
 };

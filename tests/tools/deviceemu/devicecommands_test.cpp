@@ -7,6 +7,7 @@
 #include "deviceemu/devicecommands.h"
 #include "deviceemu/emuprotocol.h"
 #include "deviceemu/heldstate.h"
+#include "deviceemu/replyfaults.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,79 @@ TEST_F(Commands, aMutedDeviceTakesRecordsButWritesNoVerdict)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_FALSE(records[1].answered);
     EXPECT_NE(m_state->commandStateJson(0).find("\"verdict\":\"unanswered\""), std::string::npos);
+}
+
+// A fault on the wire strikes the reply to the first record its rule matches, once; what
+// goes out instead is what a test relies on: a damaged reply fails its checksum, a cut or
+// closed one is a part of it, a duplicate is the reply twice, a late one is the reply
+// after the server's time-out, and a stray is a whole reply under the next label (one the
+// server takes for the answer to its next request, not a damaged frame it drops).
+TEST_F(Commands, aReplyFaultStrikesTheFirstMatchingRecordOnceAndGoesOutAsItsOptionSays)
+{
+    CommandOptions options;
+    ReplyFaultRule rule;
+    std::string error;
+    ASSERT_EQ(replyFaultOfOption("--stray-at"), ReplyFault::Stray);
+    EXPECT_EQ(replyFaultOfOption("--refuse"), ReplyFault::None);
+    EXPECT_FALSE(parseReplyFaultRule(ReplyFault::Stray, "Move:Model::Layer", rule, error));
+    ASSERT_TRUE(parseReplyFaultRule(ReplyFault::Stray, "Update:Model::Layer", rule, error)) << error;
+    options.replyFaults.push_back(rule);
+    make(options);
+
+    // The reply to a register read, as the device sends it.
+    std::string request(20, '\0');
+    request[0] = static_cast<char>(0x55);
+    request[1] = static_cast<char>(0xAA);
+    request[3] = 7;
+    request[12] = static_cast<char>(kModelIdRegister);
+    request[16] = 2;
+    sealFrame(request);
+    RequestRecord asked;
+    const auto reply = m_state->answerRequest(request, ProtocolMode::ThirdOnly, asked);
+    ASSERT_TRUE(reply && frameChecksumFits(*reply));
+    EXPECT_EQ(asked.fault, ReplyFault::None);
+
+    send(encodeRecord(layerUpdate(1, "Model::Screen")));
+    EXPECT_EQ(m_state->takeReplyFault(0), ReplyFault::None);
+    send(encodeRecord(layerUpdate(2)));
+    EXPECT_EQ(m_state->takeReplyFault(0), ReplyFault::Stray);
+    EXPECT_EQ(m_state->takeReplyFault(0), ReplyFault::None);
+    send(encodeRecord(layerUpdate(3)));
+    EXPECT_EQ(m_state->takeReplyFault(0), ReplyFault::None) << "a rule strikes once";
+    const std::string state = m_state->commandStateJson(0);
+    const std::size_t marked = state.find("\"fault\":\"stray\"");
+    ASSERT_NE(marked, std::string::npos) << state;
+    EXPECT_EQ(state.find("\"fault\"", marked + 1), std::string::npos) << state;
+    EXPECT_LT(state.find("\"seq\":2"), marked);
+    EXPECT_GT(state.find("\"seq\":3"), marked);
+
+    const auto pieces = [&](ReplyFault fault) { return faultedReply(fault, *reply); };
+    const auto prefix = [&](const FaultedPiece& p) {
+        return !p.bytes.empty() && p.bytes.size() < reply->size() && reply->compare(0, p.bytes.size(), p.bytes) == 0;
+    };
+    ASSERT_EQ(pieces(ReplyFault::Damage).size(), 1u);
+    EXPECT_EQ(pieces(ReplyFault::Damage)[0].bytes.size(), reply->size());
+    EXPECT_FALSE(frameChecksumFits(pieces(ReplyFault::Damage)[0].bytes));
+    ASSERT_EQ(pieces(ReplyFault::Cut).size(), 1u);
+    EXPECT_TRUE(prefix(pieces(ReplyFault::Cut)[0]));
+    EXPECT_FALSE(pieces(ReplyFault::Cut)[0].closeAfter);
+    ASSERT_EQ(pieces(ReplyFault::Close).size(), 1u);
+    EXPECT_TRUE(prefix(pieces(ReplyFault::Close)[0]));
+    EXPECT_TRUE(pieces(ReplyFault::Close)[0].closeAfter);
+    ASSERT_EQ(pieces(ReplyFault::Duplicate).size(), 2u);
+    EXPECT_EQ(pieces(ReplyFault::Duplicate)[0].bytes, *reply);
+    EXPECT_EQ(pieces(ReplyFault::Duplicate)[1].bytes, *reply);
+    ASSERT_EQ(pieces(ReplyFault::Late).size(), 1u);
+    EXPECT_EQ(pieces(ReplyFault::Late)[0].bytes, *reply);
+    EXPECT_GT(pieces(ReplyFault::Late)[0].delayMs, 3000) << "after the server's time-out of a frame";
+    ASSERT_EQ(pieces(ReplyFault::Stray).size(), 1u);
+    const std::string both = pieces(ReplyFault::Stray)[0].bytes;
+    ASSERT_EQ(both.size(), 2 * reply->size());
+    EXPECT_EQ(both.substr(0, reply->size()), *reply);
+    const std::string stray = both.substr(reply->size());
+    EXPECT_TRUE(frameChecksumFits(stray));
+    EXPECT_EQ(static_cast<std::uint8_t>(stray[3]), 8);
+    EXPECT_EQ(stray.substr(4, reply->size() - 6), reply->substr(4, reply->size() - 6));
 }
 
 TEST_F(Commands, theStoredDocumentIsWhatTheDeviceShowsAndOutlivesTheRunInItsStore)

@@ -304,6 +304,8 @@ void DeviceCommands::process(int channel, const std::string& bytes, const Read& 
         received.verdict = Verdict::Malformed;
         received.reason = "malformed record: " + reason;
     }
+    if (received.verdict != Verdict::Malformed)
+        armReplyFault(record, received);
     if (!m_mutedByRecord && received.verdict != Verdict::Malformed)
         m_mutedByRecord = matchesRule(m_options.muteAt, record);
     // A muted device still takes records in, but says nothing about them.
@@ -605,6 +607,8 @@ std::string DeviceCommands::stateJson(int position) const
                             + ",\"reason\":" + jsonString(r.reason) + ",\"size\":" + std::to_string(r.size);
         if (!r.answer.empty())
             entry += ",\"answer\":" + r.answer;
+        if (r.fault != ReplyFault::None)
+            entry += ",\"fault\":" + jsonString(replyFaultName(r.fault));
         if (!r.json.empty()) {
             // The record's own fields after ours: "operations" with the keys and values.
             const std::size_t at = r.json.find(",\"operations\":");
@@ -614,6 +618,27 @@ std::string DeviceCommands::stateJson(int position) const
         out += (i ? "," : "") + entry + "}";
     }
     return out + "]}";
+}
+
+void DeviceCommands::armReplyFault(const CommandRecord& record, ReceivedRecord& received)
+{
+    m_faultSpent.resize(m_options.replyFaults.size(), false);
+    for (std::size_t i = 0; i < m_options.replyFaults.size(); ++i) {
+        const ReplyFaultRule& rule = m_options.replyFaults[i];
+        if (m_faultSpent[i] || !matchesRule({RefuseRule{rule.kind, rule.cls}}, record))
+            continue;
+        m_faultSpent[i] = true;
+        m_pendingFault = rule.fault;
+        received.fault = rule.fault;
+        return;
+    }
+}
+
+ReplyFault DeviceCommands::takeReplyFault()
+{
+    const ReplyFault fault = m_pendingFault;
+    m_pendingFault = ReplyFault::None;
+    return fault;
 }
 
 } // namespace DeviceEmu

@@ -1,4 +1,5 @@
 #include "deviceemu/emulateddevice.h"
+#include "deviceemu/replyfaults.h"
 
 #include <pthread.h>
 
@@ -408,6 +409,20 @@ void EmulatedDevice::run()
         link.lastDue = due;
     };
 
+    // A reply of a record's fault (see replyfaults.h) goes out as its pieces, behind
+    // what the link already has queued.
+    auto scheduleFaulted = [&](Link& link, const std::string& bytes, ReplyFault fault) {
+        const auto now = Clock::now();
+        for (FaultedPiece& piece : faultedReply(fault, bytes)) {
+            Outgoing out;
+            out.due = std::max(now + std::chrono::milliseconds(piece.delayMs), link.lastDue);
+            out.bytes = std::move(piece.bytes);
+            out.closeAfter = piece.closeAfter;
+            link.lastDue = out.due;
+            link.queue.push_back(std::move(out));
+        }
+    };
+
     auto closeLink = [&](std::size_t index) {
         ::close(d->links[index]->fd);
         d->links.erase(d->links.begin() + static_cast<std::ptrdiff_t>(index));
@@ -530,7 +545,9 @@ void EmulatedDevice::run()
                     RequestRecord record;
                     const auto reply = m_state->answerRequest(frame, m_config.protocol, record);
                     d->requests.push_back(record);
-                    if (reply)
+                    if (reply && record.fault != ReplyFault::None)
+                        scheduleFaulted(link, *reply, record.fault);
+                    else if (reply)
                         schedule(link, *reply, true);
                     restarting = record.answered && record.code == 1 && m_config.restartRegister
                         && record.registerAddress == *m_config.restartRegister;

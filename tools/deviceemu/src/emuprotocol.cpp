@@ -341,6 +341,7 @@ std::optional<std::string> DeviceState::answerRequest(const std::string& frame, 
         }
     }
     record.answered = true;
+    record.fault = takeReplyFault(position);
     return replyTo(frame, data);
 }
 

@@ -98,6 +98,11 @@ void usage()
                  "  --mute-after N       answer no command record after the first N\n"
                  "  --mute-at KIND[:CLASS] answer no command record from the first of that kind\n"
                  "                       (and model class) on, that one included\n"
+                 "  --damage-at KIND[:CLASS] the reply that completes the first such record carries\n"
+                 "                       a wrong checksum; --cut-at: only its first half goes out;\n"
+                 "                       --duplicate-at: it goes out twice; --late-at: 4500 ms late;\n"
+                 "                       --stray-at: a reply to a request never made follows it;\n"
+                 "                       --close-at: the link closes half-way through it\n"
                  "  --store DIR          keep each device's stored document in DIR across runs\n"
                  "  --state-file FILE    write what the devices keep as JSON to FILE at exit and\n"
                  "                       on SIGUSR1\n"
@@ -177,7 +182,16 @@ int main(int argc, char** argv)
                 config.commands.refuse.push_back(rule);
         } else if (option == "--mute-after")
             config.commands.muteAfter = std::stoi(value());
-        else if (option == "--store")
+        else if (const DeviceEmu::ReplyFault fault = DeviceEmu::replyFaultOfOption(option);
+                 fault != DeviceEmu::ReplyFault::None) {
+            DeviceEmu::ReplyFaultRule rule;
+            std::string error;
+            if (!DeviceEmu::parseReplyFaultRule(fault, value(), rule, error)) {
+                std::cerr << "deviceemulator: " << option << ": " << error << "\n";
+                return 2;
+            }
+            config.commands.replyFaults.push_back(rule);
+        } else if (option == "--store")
             config.commands.storeDir = value();
         else if (option == "--state-file")
             stateFile = value();

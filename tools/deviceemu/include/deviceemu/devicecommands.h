@@ -8,6 +8,7 @@
 
 #include "deviceemu/commandrecord.h"
 #include "deviceemu/heldstate.h"
+#include "deviceemu/replyfaults.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,8 @@ struct CommandOptions
     // From the first record that matches one of these rules on (that record included), no
     // verdict is written any more.
     std::vector<RefuseRule> muteAt;
+    // The reply that completes the first record matching each rule goes out faulted.
+    std::vector<ReplyFaultRule> replyFaults;
     // Where the stored document is kept across runs ("" keeps it in memory only).
     std::string storeDir;
     // Cards instead of the model's default layout.
@@ -79,6 +82,7 @@ struct ReceivedRecord
     std::size_t size = 0;
     std::string json;   // recordJson of the record, empty when malformed
     std::string answer; // answerJson of what the verdict brought back, empty for none
+    ReplyFault fault = ReplyFault::None; // what befell the reply that completed it
 };
 
 class DeviceCommands
@@ -105,6 +109,8 @@ public:
     std::uint32_t storeCount() const { return m_generation; }
     const std::vector<SlotCard>& cards() const { return m_cards; }
     std::uint16_t modelId() const { return m_modelId; }
+    // The fault for the reply to the frame just written (None when no record matched).
+    ReplyFault takeReplyFault();
     // This device's part of the state file.
     std::string stateJson(int position) const;
 
@@ -118,6 +124,7 @@ private:
     // The values of inputs, outputs and the device that accepted records set.
     void hold(const CommandRecord& record);
     void publishDocument(const Write& write);
+    void armReplyFault(const CommandRecord& record, ReceivedRecord& received);
     std::string storePath() const;
 
     std::uint16_t m_modelId;
@@ -128,6 +135,8 @@ private:
     std::vector<ReceivedRecord> m_records;
     std::size_t m_answered = 0;
     bool m_mutedByRecord = false;
+    std::vector<bool> m_faultSpent;
+    ReplyFault m_pendingFault = ReplyFault::None;
     std::string m_document;
     std::uint32_t m_generation = 0;
     std::map<ObjectRef, HeldFields> m_held;

@@ -92,6 +92,7 @@ struct RequestRecord
     std::uint32_t sequence = 0;     // extended frames only
     bool checksumOk = true;
     bool answered = false;
+    ReplyFault fault = ReplyFault::None; // how the reply goes out (see replyfaults.h)
 };
 
 // Register memory and identities of a device with its cascade, and per position what it
@@ -109,6 +110,8 @@ public:
     // The answer to one request frame, or nothing when the device stays silent
     // (a bad checksum, no device at the destination). record describes the request.
     std::optional<std::string> answerRequest(const std::string& frame, ProtocolMode mode, RequestRecord& record);
+    // The fault a record just completed at this position asks for its reply.
+    ReplyFault takeReplyFault(std::uint8_t position);
 
     // The device commands of a position: the records received, in arrival order, and
     // the stored document ("" when none).
