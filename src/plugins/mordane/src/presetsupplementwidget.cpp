@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -448,8 +449,26 @@ void PresetSupplementWidget::slot_updateScreenWidget(const std::vector<std::shar
     qDebug() << "Start updating the layer interface" << type;
     if (type & 5)
         m_pvw->refreshPreview();
-    if (type & 2)
+    // A preset recall makes its screens the selection: PGM is drawn again for them too,
+    // or it would go on showing screens that are no longer selected.
+    if ((type & 2) || !showsSelection(m_pgm))
         m_pgm->refreshPreview();
+}
+
+bool PresetSupplementWidget::showsSelection(const Internal::PresetPreviewBase* preview)
+{
+    auto* hub = Model::object_brige::instance();
+    if (!hub)
+        return true;
+    std::vector<const Model::Screen*> selected;
+    for (const auto& screen : hub->selectedScreen())
+        selected.push_back(screen.get());
+    std::vector<const Model::Screen*> shown;
+    for (const auto& screen : preview->screens())
+        shown.push_back(screen.get());
+    std::sort(selected.begin(), selected.end());
+    std::sort(shown.begin(), shown.end());
+    return selected == shown;
 }
 
 void PresetSupplementWidget::hideEvent(QHideEvent* event)
