@@ -147,6 +147,8 @@ void PresetSupplementWidget::createConnects()
         connect(hub, &Model::object_brige::signal_deviceChanged, this, &PresetSupplementWidget::slot_DeviceChange);
         connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this,
                 &PresetSupplementWidget::slot_updateScreenWidget);
+        connect(hub, &Model::object_brige::signal_selectedScreensChanged, this,
+                [this] { followSelection(); });
     }
     if (auto* qz = QzObject::instance())
         connect(qz, &QzObject::signal_qzSwapPGMChanged, this, &PresetSupplementWidget::slot_TakeModeChange);
@@ -449,10 +451,20 @@ void PresetSupplementWidget::slot_updateScreenWidget(const std::vector<std::shar
     qDebug() << "Start updating the layer interface" << type;
     if (type & 5)
         m_pvw->refreshPreview();
-    // A preset recall makes its screens the selection: PGM is drawn again for them too,
-    // or it would go on showing screens that are no longer selected.
-    if ((type & 2) || !showsSelection(m_pgm))
+    if (type & 2)
         m_pgm->refreshPreview();
+}
+
+void PresetSupplementWidget::followSelection()
+{
+    if (isLevave())
+        return;
+    // A preset recall makes its screens the selection: a preview that still shows the
+    // screens selected before is drawn again for the new ones.
+    for (Internal::PresetPreviewBase* preview :
+         {static_cast<Internal::PresetPreviewBase*>(m_pgm), static_cast<Internal::PresetPreviewBase*>(m_pvw)})
+        if (!showsSelection(preview))
+            preview->refreshPreview();
 }
 
 bool PresetSupplementWidget::showsSelection(const Internal::PresetPreviewBase* preview)

@@ -88,6 +88,7 @@ private:
     void setSwapChecked(bool checked);
     void syncAfterTake(const std::shared_ptr<Model::Device>& device,
                        const std::vector<std::shared_ptr<Model::Screen>>& list, bool cut);
+    void followSelection();
     // Whether the preview shows the screens that are selected now.
     static bool showsSelection(const Internal::PresetPreviewBase* preview);
 

@@ -713,19 +713,19 @@ private:
         QElapsedTimer clock;
         clock.start();
         clickPane(window, QStringLiteral("All Take"));
-        report(QStringLiteral("all-take: ms=%1").arg(clock.elapsed()));
+        report(QStringLiteral("all-take-time: ms=%1").arg(clock.elapsed()));
         settle();
         reportStep(window, page, QStringLiteral("all-take"), {});
         Mordane::PresetWidgetItem* key3 = page->getItemWidget(3);
         clock.restart();
         if (!tiventest::chooseFromContextMenu(key3, key3->rect().center(), QStringLiteral("Save PVW")))
             report(QStringLiteral("notOffered=saved"));
-        report(QStringLiteral("saved: ms=%1").arg(clock.elapsed()));
+        report(QStringLiteral("saved-time: ms=%1").arg(clock.elapsed()));
         settle();
         reportStep(window, page, QStringLiteral("saved"), {3});
         clock.restart();
         clickPage(page->clearAllButton());
-        report(QStringLiteral("cleared-all: ms=%1").arg(clock.elapsed()));
+        report(QStringLiteral("cleared-all-time: ms=%1").arg(clock.elapsed()));
         settle();
         reportStep(window, page, QStringLiteral("cleared-all"), {1, 2});
     }
