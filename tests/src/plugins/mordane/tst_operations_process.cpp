@@ -276,6 +276,15 @@ TEST(MordaneOperationsWindow, aDeviceThatStopsAnsweringGetsEachRecordOnce)
     const QStringList asBefore = {"PGM=2/1 PVW=2/3", "swap=0 take=1 cut=1", "taking=0"};
     const std::vector<Step> steps = {
         {"all-take", {"Batch Model::Screen 0 {6} x2 unanswered"}, asBefore, ""},
+        // Key 1 recalled, renamed and covered: the key keeps the preset's name and type.
+        // The cover's right press is held while the device goes unanswered: it is no
+        // finger held on the key (no function pop-up, and the key's lamp sent once).
+        {"recalled", {"Update Model::Preset 1 {3} unanswered"}, {"PGM=2/1 PVW=2/3", "key1=Preset 1|PVW|held"},
+         "Play preset [Preset 1] failed!"},
+        {"renamed", {"Update Model::Preset 1 {0} unanswered"}, {"PGM=2/1 PVW=2/3", "key1=Preset 1|PVW|held"},
+         "Edit preset [Preset 1] failed!"},
+        {"covered", {"Update Model::Preset 1 {12,5,6} unanswered"}, {"PGM=2/1 PVW=2/3", "key1=Preset 1|PVW|held"},
+         "Are you sure you want to cover the presets?;cover preset [1] failed!"},
         {"saved", {"Create Model::Preset 3 {12,5,6} unanswered"}, {"PGM=2/1 PVW=2/3", "current=-1 clear=0 clearall=1 key3=Preset 3||empty"},
          "Create preset failed!"},
         {"cleared-all",
@@ -284,7 +293,7 @@ TEST(MordaneOperationsWindow, aDeviceThatStopsAnsweringGetsEachRecordOnce)
          kClearAll},
     };
     expectSteps(run, steps);
-    for (const char* step : {"all-take", "saved", "cleared-all"}) {
+    for (const char* step : {"all-take", "recalled", "renamed", "covered", "saved", "cleared-all"}) {
         // Each ends within the device's time-out (3 s), with room for a loaded machine,
         // and the status bar says so.
         const QString took = QString::fromStdString(emu::reportedAt(run.window.report, (std::string(step) + "-time").c_str()));

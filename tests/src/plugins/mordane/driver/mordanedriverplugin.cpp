@@ -14,7 +14,8 @@
 // pane's Swap on and off, All Take twice in a row, All Cut, a double click on key 2,
 // Screen 2 left out of the selection on the screen page, and Clear All.
 // TIVEN_MORDANE_STEPS=pane-refused: All Take, All Cut, Swap, Clear All and Clear once
-// each. TIVEN_MORDANE_STEPS=mute: All Take, Save PVW on key 3 and Clear All, each timed.
+// each. TIVEN_MORDANE_STEPS=mute: All Take, key 1 recalled, renamed and covered with the
+// PGM, Save PVW on key 3 and Clear All, each timed.
 // After each step what the tab shows (reportStep) and its picture.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -704,8 +705,9 @@ private:
         reportStep(window, page, QStringLiteral("cleared"), {1, 2});
     }
 
-    // On a device that stops answering at the first take: All Take, Save PVW on empty
-    // key 3 from its menu, Clear All; each step timed ("<step>: ms=<until settled>").
+    // On a device that stops answering at the first take: All Take, a click on key 1,
+    // a new name from its pencil, Save PGM over it from its menu, Save PVW on empty key 3
+    // from its menu, Clear All; each step timed ("<step>: ms=<until settled>").
     void muteSteps(QWidget* window, Mordane::PresetMainWidget* page)
     {
         boxesSinceLast();
@@ -716,6 +718,24 @@ private:
         report(QStringLiteral("all-take-time: ms=%1").arg(clock.elapsed()));
         settle();
         reportStep(window, page, QStringLiteral("all-take"), {});
+        Mordane::PresetWidgetItem* key1 = page->getItemWidget(1);
+        clock.restart();
+        clickKey(key1);
+        report(QStringLiteral("recalled-time: ms=%1").arg(clock.elapsed()));
+        settle();
+        reportStep(window, page, QStringLiteral("recalled"), {1});
+        clock.restart();
+        if (!typeName(key1, QStringLiteral("Opening")))
+            report(QStringLiteral("notOffered=renamed"));
+        report(QStringLiteral("renamed-time: ms=%1").arg(clock.elapsed()));
+        settle();
+        reportStep(window, page, QStringLiteral("renamed"), {1});
+        clock.restart();
+        if (!tiventest::chooseFromContextMenu(key1, key1->rect().center(), QStringLiteral("Save PGM")))
+            report(QStringLiteral("notOffered=covered"));
+        report(QStringLiteral("covered-time: ms=%1").arg(clock.elapsed()));
+        settle();
+        reportStep(window, page, QStringLiteral("covered"), {1});
         Mordane::PresetWidgetItem* key3 = page->getItemWidget(3);
         clock.restart();
         if (!tiventest::chooseFromContextMenu(key3, key3->rect().center(), QStringLiteral("Save PVW")))
