@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -146,6 +147,8 @@ void PresetSupplementWidget::createConnects()
         connect(hub, &Model::object_brige::signal_deviceChanged, this, &PresetSupplementWidget::slot_DeviceChange);
         connect(hub, &Model::object_brige::signal_notifyUpdateLayer, this,
                 &PresetSupplementWidget::slot_updateScreenWidget);
+        connect(hub, &Model::object_brige::signal_selectedScreensChanged, this,
+                [this] { followSelection(); });
     }
     if (auto* qz = QzObject::instance())
         connect(qz, &QzObject::signal_qzSwapPGMChanged, this, &PresetSupplementWidget::slot_TakeModeChange);
@@ -450,6 +453,34 @@ void PresetSupplementWidget::slot_updateScreenWidget(const std::vector<std::shar
         m_pvw->refreshPreview();
     if (type & 2)
         m_pgm->refreshPreview();
+}
+
+void PresetSupplementWidget::followSelection()
+{
+    if (isLevave())
+        return;
+    // A preset recall makes its screens the selection: a preview that still shows the
+    // screens selected before is drawn again for the new ones.
+    for (Internal::PresetPreviewBase* preview :
+         {static_cast<Internal::PresetPreviewBase*>(m_pgm), static_cast<Internal::PresetPreviewBase*>(m_pvw)})
+        if (!showsSelection(preview))
+            preview->refreshPreview();
+}
+
+bool PresetSupplementWidget::showsSelection(const Internal::PresetPreviewBase* preview)
+{
+    auto* hub = Model::object_brige::instance();
+    if (!hub)
+        return true;
+    std::vector<const Model::Screen*> selected;
+    for (const auto& screen : hub->selectedScreen())
+        selected.push_back(screen.get());
+    std::vector<const Model::Screen*> shown;
+    for (const auto& screen : preview->screens())
+        shown.push_back(screen.get());
+    std::sort(selected.begin(), selected.end());
+    std::sort(shown.begin(), shown.end());
+    return selected == shown;
 }
 
 void PresetSupplementWidget::hideEvent(QHideEvent* event)

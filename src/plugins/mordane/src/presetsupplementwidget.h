@@ -30,6 +30,7 @@ class LayerVideoManager;
 namespace Mordane {
 
 namespace Internal {
+class PresetPreviewBase;
 class PresetPreviewPGM;
 class PresetPreviewPVW;
 } // namespace Internal
@@ -87,6 +88,9 @@ private:
     void setSwapChecked(bool checked);
     void syncAfterTake(const std::shared_ptr<Model::Device>& device,
                        const std::vector<std::shared_ptr<Model::Screen>>& list, bool cut);
+    void followSelection();
+    // Whether the preview shows the screens that are selected now.
+    static bool showsSelection(const Internal::PresetPreviewBase* preview);
 
     Model::LayerVideoManager* m_manager = nullptr;
     Internal::PresetPreviewPVW* m_pvw = nullptr;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTapAndHoldGesture>
 #include <QToolButton>
@@ -377,6 +378,10 @@ bool PresetWidgetItem::event(QEvent* e)
 
 void PresetWidgetItem::gestureEvent(QGestureEvent* e)
 {
+    // A mouse right-click held through its menu (a slow device answering what was chosen)
+    // is no touch tap-and-hold: it opens no function pop-up.
+    if (m_inContextMenu)
+        return;
     for (QGesture* gesture : e->activeGestures()) {
         if (gesture->gestureType() == Qt::TapAndHoldGesture) {
             emit sig_PresetFunctionItem(this);
@@ -440,6 +445,9 @@ void PresetWidgetItem::contextMenuEvent(QContextMenuEvent* e)
     setChecked(true);
     setFlat(true);
     setDefault(true);
+    // The right press that opened the menu is not released before it returns: Qt's
+    // tap-and-hold recogniser would take it for a finger held on the key.
+    const QScopedValueRollback<bool> inMenu(m_inContextMenu, true);
     emit sig_PresetSelectItem(m_index);
     prepareMenu();
     m_menu->exec(e->globalPos());

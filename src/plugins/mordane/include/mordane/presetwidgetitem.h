@@ -105,6 +105,8 @@ private:
     bool m_hasPreset = false;
     bool m_nameShown = true;
     bool m_aux = false;
+    // Set while the key's right-click menu and what was chosen from it run.
+    bool m_inContextMenu = false;
     int m_page = 0;
     int m_keyValue = 40;
 
