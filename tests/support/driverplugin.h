@@ -42,6 +42,7 @@
 #include <QDragEnterEvent>
 #include <QEvent>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,6 +57,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -94,6 +96,27 @@ inline void clickNow(QWidget* widget)
 {
     if (widget)
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// The visible canvases named `name` ("PGM" or "PVM") under `window`, left to right as drawn.
+inline QList<QGraphicsView*> visibleViews(QWidget* window, const char* name)
+{
+    QList<QGraphicsView*> out;
+    for (QGraphicsView* v : window->findChildren<QGraphicsView*>(QLatin1String(name)))
+        if (v->isVisible())
+            out << v;
+    std::sort(out.begin(), out.end(),
+              [](QGraphicsView* a, QGraphicsView* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+    return out;
+}
+
+// The layer items a canvas shows.
+inline int shownLayerItems(QGraphicsView* view)
+{
+    int n = 0;
+    for (QGraphicsItem* item : view->scene()->items())
+        n += item->type() == QGraphicsItem::UserType + 4 && item->isVisible();
+    return n;
 }
 
 // A click at `at` in the widget (its middle when `at` is null), delivered before this

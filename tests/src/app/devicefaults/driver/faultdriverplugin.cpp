@@ -187,24 +187,9 @@ private:
     }
 
     // The visible canvases of one side ("PGM" or "PVM"), left to right.
-    QList<QGraphicsView*> views(const char* name) const
-    {
-        QList<QGraphicsView*> out;
-        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>(QLatin1String(name)))
-            if (v->isVisible())
-                out << v;
-        std::sort(out.begin(), out.end(),
-                  [](QGraphicsView* a, QGraphicsView* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
-        return out;
-    }
+    QList<QGraphicsView*> views(const char* name) const { return tiventest::visibleViews(m_window, name); }
 
-    static int layerItems(QGraphicsView* view)
-    {
-        int n = 0;
-        for (QGraphicsItem* item : view->scene()->items())
-            n += item->type() == QGraphicsItem::UserType + 4 && item->isVisible();
-        return n;
-    }
+    static int layerItems(QGraphicsView* view) { return tiventest::shownLayerItems(view); }
 
     // An input tile's drag payload dropped on Screen 1's PVW canvas.
     void drop(const QString& input)
