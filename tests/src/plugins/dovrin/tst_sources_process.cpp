@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 namespace emu = tiventest::emulator;
@@ -103,6 +105,19 @@ std::string sent(const SourcesRun& run, const char* step)
     for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, step).records))
         out << emu::describe(v.toObject()) + QLatin1Char(' ') + v.toObject().value("verdict").toString();
     return all(out);
+}
+
+// Each step of the table sent exactly its records, described as sent() gives them.
+struct StepSent
+{
+    const char* step;
+    const char* records;
+};
+
+void expectSent(const SourcesRun& run, std::initializer_list<StepSent> steps)
+{
+    for (const StepSent& s : steps)
+        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
 }
 
 // The device's AUX layers of its first AUX screen, as "<scene>:<source id>:<name>".
@@ -266,11 +281,7 @@ TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHo
     expectDone(run);
 
     // Each step sent its one record; the device refused all but the removals.
-    const struct
-    {
-        const char* step;
-        const char* records;
-    } steps[] = {
+    expectSent(run, {
         {"follow", "Update Model::AuxScreen 0 {12} refused"},
         {"screen-drop", "Update Model::AuxLayer 512 {8} refused"},
         {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
@@ -278,9 +289,7 @@ TEST(DovrinSourcesWindow, refusedStepsEachSendOnceAndThePageShowsWhatTheDeviceHo
         {"cut", "Batch Model::Screen 0 {6} refused"},
         {"all-cut", "Batch Model::Screen 0 {6} x2 refused"},
         {"clear", "Remove Model::AuxLayer 256 {} accepted"},
-    };
-    for (const auto& s : steps)
-        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+    });
 
     // The page shows what the device holds after each step, and says once what it refused
     // (the same message stays on the status bar for the drop after Follow preset, and for
@@ -317,11 +326,7 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
 
     // From the first AUX update on the device gives no verdicts: each step sent its one
     // record, no retry followed it. Follow preset, before, was taken.
-    const struct
-    {
-        const char* step;
-        const char* records;
-    } steps[] = {
+    expectSent(run, {
         {"follow", "Update Model::AuxScreen 0 {12} accepted"},
         {"screen-drop", "Update Model::AuxLayer 512 {8} unanswered"},
         {"aux-closed", "Remove Model::AuxLayer 512 {} unanswered"},
@@ -329,9 +334,7 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
         {"cut", "Batch Model::Screen 0 {6} unanswered"},
         {"all-cut", "Batch Model::Screen 0 {6} x2 unanswered"},
         {"clear", "Remove Model::AuxLayer 512 {} unanswered | Remove Model::AuxLayer 256 {} unanswered"},
-    };
-    for (const auto& s : steps)
-        EXPECT_EQ(sent(run, s.step), s.records) << s.step;
+    });
 
     // The page keeps showing what the device last confirmed; each time-out is told once.
     expectShown(run, "follow: views pgm=1 pvw=1 follow=1");
