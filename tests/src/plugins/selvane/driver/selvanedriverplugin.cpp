@@ -7,9 +7,9 @@
 // space, sample rate, test mode and a pattern, a new name), its Timing tab (a custom size,
 // then one above the connector's bandwidth) and its Color tab (plus steps and the Resets),
 // and closes the window.
-// With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates) it makes the
-// edits of the refusal list instead and reports after each "<step>: <what the page, the
-// model and the tile show> told=<the boxes the step showed>".
+// With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates, or stops
+// answering them) it makes the edits of the refusal list instead and reports after each
+// "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
 #include "outputitempushbutton.h"
 #include "outputsupplementcolor.h"
 #include "outputsupplementedid.h"
