@@ -89,8 +89,8 @@ TEST(DestinationScreens, aDeviceThatTakesEveryRecord)
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.ready);
     const char* three = "cards=Screen 1:4,Screen 2:2,Screen 3:2 canvas=3 model=Screen 1,Screen 2,Screen 3 dialog=0 waiting=0";
+    EXPECT_EQ(emu::reportedAt(run.window.report, "shown"), std::string(kHeld) + " told=");
     expectSteps(run, {
-        {"shown", sentAt(run.actions, "shown"), kHeld, ""},
         {"close-no", {}, kHeld, kAuxQuestion},
         // The AUX screen's two layers, then the screen.
         {"close-yes",
