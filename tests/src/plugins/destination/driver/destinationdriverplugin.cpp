@@ -3,7 +3,9 @@
 // the device the server reports, opens Configuration -> Screen as a user clicks it, reports
 // what the page shows, writes its picture, opens and cancels the new-screen dialog, removes
 // the last two screens (the AUX screen, then Screen 2) with their cards' close buttons and
-// closes the window.
+// closes the window. With TIVEN_DESTINATION_SCREENS set as well it runs the screen steps
+// instead (see driveScreens): each card's close button, the add button and the new-screen
+// dialog, and the Clear button, their questions answered No and then Yes.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -14,6 +16,10 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <model/screen.h>
+#include <model/auxscreen.h>
+#include <korvowidgets/waitingdialog.h>
+#include <zelkwidgets/framelessdialog.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -72,6 +78,11 @@ private:
         report(QStringLiteral("cards=%1").arg(cards()));
         report(QStringLiteral("canvasItems=%1").arg(items()));
         savePicture(window, QStringLiteral("centre.png"));
+        if (!qEnvironmentVariableIsEmpty("TIVEN_DESTINATION_SCREENS")) {
+            driveScreens(window, device);
+            finish(window);
+            return;
+        }
         placeTwoOutputs(window, device);
         removeLastScreen(window, device, QStringLiteral("aux-removed"));
         removeLastScreen(window, device, QStringLiteral("screen-removed"));
@@ -170,6 +181,201 @@ private:
         savePicture(dialog, QStringLiteral("newscreen.png"));
         dialog->reject();
         reportRecords(QStringLiteral("newscreen-cancelled"));
+    }
+
+    // The screen steps, the same on every device: each reports the device's records and
+    // the line "<step>: cards=<titles> canvas=<screen items> model=<screens> dialog=<0|1>
+    // waiting=<shown waiting dialogs> told=<boxes>", and writes <step>.png.
+    void driveScreens(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        if (!device)
+            return;
+        boxesSinceLast();
+        screenStep(window, device, QStringLiteral("shown"), [] {});
+        // The AUX screen's card (the list's last): its question answered No, then Yes.
+        screenStep(window, device, QStringLiteral("close-no"), [&] {
+            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
+            clickLastClose(window);
+        });
+        screenStep(window, device, QStringLiteral("close-yes"), [&] {
+            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+            clickLastClose(window);
+        });
+        // The new-screen dialog with two outputs on two columns: Cancel, then OK. A dialog
+        // that stays open after OK is cancelled as its own step.
+        screenStep(window, device, QStringLiteral("newscreen-cancel"), [&] {
+            if (auto* dialog = dialogWithTwoOutputs(window, device))
+                tiventest::clickNow(dialog->cancelButton());
+        });
+        screenStep(window, device, QStringLiteral("newscreen-ok"), [&] {
+            if (auto* dialog = dialogWithTwoOutputs(window, device))
+                tiventest::clickNow(dialog->okButton());
+        });
+        if (auto* dialog = shownNewScreenDialog())
+            screenStep(window, device, QStringLiteral("newscreen-closed"),
+                       [dialog] { tiventest::clickNow(dialog->cancelButton()); });
+        // The Clear button: No, then Yes.
+        screenStep(window, device, QStringLiteral("clear-no"), [&] {
+            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
+            clickClear(window);
+        });
+        screenStep(window, device, QStringLiteral("clear-yes"), [&] {
+            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+            clickClear(window);
+        });
+    }
+
+    template <class Action>
+    void screenStep(QWidget* window, const std::shared_ptr<Model::Device>& device, const QString& step, Action action)
+    {
+        action();
+        // The page has followed the model once its list and canvas hold one entry per screen.
+        const auto settled = [&] {
+            const int screens = int(device->getScreens().size() + device->getAuxScreens().size());
+            return int(cardTitles(window).size()) == screens && canvasItems(window) == screens;
+        };
+        if (!tiventest::waitUntil(settled, 5000))
+            report(QStringLiteral("notSettled=%1").arg(step));
+        QCoreApplication::sendPostedEvents();
+        savePicture(window, step + QStringLiteral(".png"));
+        QStringList model;
+        for (const auto& screen : device->getScreens())
+            model << screen->getName();
+        for (const auto& screen : device->getAuxScreens())
+            model << screen->getName();
+        int waiting = 0;
+        for (auto* dialog : window->findChildren<Korvo::Widgets::WaitingDialog*>())
+            waiting += dialog->isVisible();
+        reportShown(step, QStringLiteral("cards=%1 canvas=%2 model=%3 dialog=%4 waiting=%5")
+                              .arg(cardTitles(window).join(QLatin1Char(',')))
+                              .arg(canvasItems(window))
+                              .arg(model.join(QLatin1Char(',')))
+                              .arg(shownNewScreenDialog() ? 1 : 0)
+                              .arg(waiting));
+    }
+
+    static Korvo::Widgets::NaviSliderFrame* shownScreenList(QWidget* window)
+    {
+        for (auto* list : window->findChildren<Korvo::Widgets::NaviSliderFrame*>(QStringLiteral("screenList")))
+            if (list->isVisible())
+                return list;
+        return nullptr;
+    }
+
+    // The list's cards in their order, each as "<title>:<its outputs line>".
+    static QStringList cardTitles(QWidget* window)
+    {
+        QStringList titles;
+        if (auto* list = shownScreenList(window))
+            for (QAbstractButton* card : list->getContentButtons()) {
+                QString title;
+                QString outputs;
+                for (QWidget* child : card->findChildren<QWidget*>()) {
+                    if (child->property("screenTitle").toBool())
+                        title = child->property("text").toString();
+                    else if (child->property("screenContent").toBool())
+                        outputs = child->property("text").toString(); // the last content line
+                }
+                titles << title + QLatin1Char(':') + outputs.section(QLatin1Char(' '), 0, 0);
+            }
+        return titles;
+    }
+
+    // The screens drawn on the page's canvas.
+    static int canvasItems(QWidget* window)
+    {
+        int n = 0;
+        for (auto* view : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
+            if (view->isVisible() && view->scene())
+                for (QGraphicsItem* item : view->scene()->items())
+                    n += item->parentItem() == nullptr && item->isVisible();
+        return n;
+    }
+
+    void clickLastClose(QWidget* window)
+    {
+        auto* list = shownScreenList(window);
+        if (!list || list->getContentButtons().isEmpty()) {
+            report(QStringLiteral("noScreenCard"));
+            return;
+        }
+        for (QToolButton* b : list->getContentButtons().last()->findChildren<QToolButton*>())
+            if (b->property("closeButton").toBool() && b->isVisible()) {
+                tiventest::clickNow(b);
+                return;
+            }
+        report(QStringLiteral("noCloseButton"));
+    }
+
+    void clickClear(QWidget* window)
+    {
+        for (auto* button : window->findChildren<QToolButton*>(QStringLiteral("buttonClear")))
+            if (button->isVisible()) {
+                clickDrawn(button);
+                return;
+            }
+        report(QStringLiteral("noClearButton"));
+    }
+
+    static Zelk::Widgets::FramelessDialog* shownNewScreenDialog()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->property("isAddScreenDialog").toBool())
+                return qobject_cast<Zelk::Widgets::FramelessDialog*>(top);
+        return nullptr;
+    }
+
+    // The add button, then two columns and the first two outputs the dialog takes on its
+    // two cells; null (and a "no..." line) when the dialog did not come up.
+    Zelk::Widgets::FramelessDialog* dialogWithTwoOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        auto* list = shownScreenList(window);
+        QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
+        if (!add) {
+            report(QStringLiteral("noAddButton"));
+            return nullptr;
+        }
+        tiventest::userClick(add);
+        Zelk::Widgets::FramelessDialog* dialog = nullptr;
+        tiventest::waitUntil([&dialog] { return (dialog = shownNewScreenDialog()) != nullptr; });
+        if (!dialog) {
+            report(QStringLiteral("noNewScreenDialog"));
+            return nullptr;
+        }
+        auto previewCells = [dialog] {
+            QList<QPointF> cells;
+            for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
+                if (view->acceptDrops() && view->scene())
+                    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+                        if (item->type() == QGraphicsItem::UserType + 7)
+                            cells << item->sceneBoundingRect().center();
+            return cells;
+        };
+        const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
+        if (editors.size() >= 2) {
+            const int before = previewCells().size();
+            tiventest::userClick(editors[1]->plusButton());
+            if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
+                report(QStringLiteral("notGrown"));
+        }
+        const QList<QPointF> cells = previewCells();
+        int placed = 0;
+        for (const auto& output : device->getOutputs()) {
+            if (placed >= 2 || placed >= cells.size() || !output.get())
+                break;
+            bool accepted = false;
+            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
+                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed]));
+            if (!accepted)
+                continue;
+            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
+                                      Q_ARG(QPointF, cells[placed]));
+            ++placed;
+        }
+        if (placed != 2)
+            report(QStringLiteral("notPlaced=%1").arg(placed));
+        QCoreApplication::sendPostedEvents();
+        return dialog;
     }
 };
 

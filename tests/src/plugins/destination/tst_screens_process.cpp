@@ -1,0 +1,190 @@
+// The screen page's adding, removing and clearing of screens in the real Tiven of the
+// build, offscreen, with one emulated demo device found through the real KorvoServer: a
+// device that takes every record, one that refuses creating and removing screens and AUX
+// screens, and one that stops answering at the first screen it is asked to create. The
+// driver clicks, as a user does, the AUX screen card's close button (its question answered
+// No, then Yes), the add button with two outputs placed in the new-screen dialog (Cancel,
+// then OK) and the Clear button (No, then Yes). For each step the device received each
+// record once, and the list, the canvas and the model show the screens the device holds;
+// a failure is told. Pictures go to <build>/test-output/destination/screens/<run>/.
+// Discovery needs a network of its own (root).
+#include <refusedsteps.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+// "Remove Model::AuxScreen 0 {} accepted": each record of the step with its verdict.
+QStringList sentAt(const QList<emu::Action>& actions, const char* step)
+{
+    QStringList out;
+    for (const QJsonValue& value : emu::actionNamed(actions, QLatin1String(step)).records) {
+        const QJsonObject record = value.toObject();
+        out << QStringLiteral("%1 %2").arg(emu::describe(record), record.value("verdict").toString());
+    }
+    return out;
+}
+
+struct Step
+{
+    const char* step;
+    QStringList sent;  // every record of the step, in order, with its verdict
+    const char* shown; // "cards=... canvas=N model=... dialog=D waiting=0"
+    const char* told;  // the boxes of the step, joined by ";"
+};
+
+void expectSteps(const tiventest::RefusedStepsRun& run, const std::vector<Step>& steps)
+{
+    ASSERT_TRUE(run.window.report.contains("done")) << run.window.err.right(3000).toStdString();
+    EXPECT_EQ(run.window.exitCode, 0) << run.window.err.right(3000).toStdString();
+    for (const QString& line : run.window.report)
+        EXPECT_FALSE(line.startsWith("not") || line.startsWith("no")) << all(run.window.report);
+    for (const Step& s : steps) {
+        const QJsonArray records = emu::actionNamed(run.actions, QLatin1String(s.step)).records;
+        EXPECT_EQ(all(sentAt(run.actions, s.step)), all(s.sent)) << s.step;
+        EXPECT_TRUE(emu::repeats(records).isEmpty()) << s.step << ": " << all(emu::describeAll(records));
+        EXPECT_EQ(emu::reportedAt(run.window.report, s.step), QStringLiteral("%1 told=%2").arg(s.shown, s.told).toStdString())
+            << s.step;
+        EXPECT_FALSE(QImage(run.out + "/" + s.step + ".png").isNull()) << s.step;
+    }
+}
+
+tiventest::RefusedStepsRun runScreens(const QStringList& emulatorOptions, const char* run)
+{
+    return tiventest::runRefusedSteps(emulatorOptions, "destination", (std::string("screens/") + run).c_str(),
+                                      QStringLiteral(DRIVER_FOLDER), "TIVEN_DESTINATION_DRIVE",
+                                      "TIVEN_DESTINATION_SCREENS", run);
+}
+
+// The names of the screens and AUX screens the device holds at the end.
+QStringList heldScreens(const QJsonObject& document)
+{
+    QStringList held;
+    for (const char* kind : {"screens", "auxScreens"})
+        for (const QJsonValue& screen : document.value(QLatin1String(kind)).toArray())
+            held << screen.toObject().value("name").toString();
+    return held;
+}
+
+} // namespace
+
+const char kAuxQuestion[] = "Screen is used in AUX Layer. Are you sure to delete it?";
+const char kClearQuestion[] = "Are you sure to delete all screens?";
+const char kHeld[] = "cards=Screen 1:4,Screen 2:2,AUX Screen 1:1 canvas=3 model=Screen 1,Screen 2,AUX Screen 1 dialog=0 waiting=0";
+const char kAuxGone[] = "cards=Screen 1:4,Screen 2:2 canvas=2 model=Screen 1,Screen 2 dialog=0 waiting=0";
+
+TEST(DestinationScreens, aDeviceThatTakesEveryRecord)
+{
+    const tiventest::RefusedStepsRun run = runScreens({}, "accept");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    const char* three = "cards=Screen 1:4,Screen 2:2,Screen 3:2 canvas=3 model=Screen 1,Screen 2,Screen 3 dialog=0 waiting=0";
+    EXPECT_EQ(emu::reportedAt(run.window.report, "shown"), std::string(kHeld) + " told=");
+    expectSteps(run, {
+        {"close-no", {}, kHeld, kAuxQuestion},
+        // The AUX screen's two layers, then the screen.
+        {"close-yes",
+         {"Remove Model::AuxLayer 512 {} accepted", "Remove Model::AuxLayer 256 {} accepted",
+          "Remove Model::AuxScreen 0 {} accepted"},
+         kAuxGone, kAuxQuestion},
+        {"newscreen-cancel", {}, kAuxGone, ""},
+        // The screen, its name and grid, its two outputs, its mosaic, canvas rectangle and
+        // binding.
+        {"newscreen-ok",
+         {"Create Model::Screen 2 {} accepted", "Update Model::Screen 2 {0,11} accepted",
+          "Update Model::Screen 2 {13,16} accepted", "Update Model::Screen 2 {46} accepted",
+          "Update Model::Output 7 {15} accepted", "Update Model::Screen 2 {13,16} accepted",
+          "Update Model::Screen 2 {12,45,46,47} accepted", "Update Model::Output 7 {28} accepted",
+          "Update Model::Screen 2 {3} accepted", "Update Model::Screen 2 {24,26} accepted",
+          "Update Model::Screen 0 {26} accepted"},
+         three, ""},
+        {"clear-no", {}, three, kClearQuestion},
+        // Each screen's content, then the screen and its console key; Screen 1's
+        // multiviewer windows go with it.
+        {"clear-yes",
+         {"Batch Model::Screen 0 {37} accepted", "Batch Model::Screen 0 {20} accepted",
+          "Batch Model::Screen 0 {34} accepted", "Batch Model::Screen 0 {19} x2 accepted",
+          "Remove Model::MVRItem 2 {} accepted", "Remove Model::MVRItem 3 {} accepted",
+          "Remove Model::Screen 0 {} accepted", "Update Model::Screen 0 {26} accepted",
+          "Update Model::Screen 0 {27} accepted", "Batch Model::Screen 1 {19} accepted",
+          "Remove Model::Screen 1 {} accepted", "Update Model::Screen 1 {26} accepted",
+          "Update Model::Screen 1 {27} accepted", "Remove Model::Screen 2 {} accepted",
+          "Update Model::Screen 2 {26} accepted", "Update Model::Screen 2 {27} accepted"},
+         "cards= canvas=0 model= dialog=0 waiting=0", kClearQuestion},
+    });
+    EXPECT_EQ(all(heldScreens(run.document)), "");
+}
+
+TEST(DestinationScreens, aDeviceThatRefusesScreens)
+{
+    const tiventest::RefusedStepsRun run = runScreens(
+        {"--refuse", "Create:Model::Screen", "--refuse", "Remove:Model::Screen", "--refuse", "Create:Model::AuxScreen",
+         "--refuse", "Remove:Model::AuxScreen"},
+        "refuse");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    // Every refused screen stays listed and drawn, the new one is not, and the user is
+    // told; the content the user agreed to clear is cleared.
+    const std::string kept = std::string(kClearQuestion) + ";Fail to remove screen. Screen 1, Screen 2, AUX Screen 1";
+    expectSteps(run, {
+        {"close-no", {}, kHeld, kAuxQuestion},
+        {"close-yes",
+         {"Remove Model::AuxLayer 512 {} accepted", "Remove Model::AuxLayer 256 {} accepted",
+          "Remove Model::AuxScreen 0 {} refused"},
+         kHeld, "Screen is used in AUX Layer. Are you sure to delete it?;Fail to remove screen."},
+        {"newscreen-cancel", {}, kHeld, ""},
+        // The dialog stays open with its outputs; Cancel then closes it.
+        {"newscreen-ok", {"Create Model::Screen 2 {} refused"},
+         "cards=Screen 1:4,Screen 2:2,AUX Screen 1:1 canvas=3 model=Screen 1,Screen 2,AUX Screen 1 dialog=1 waiting=0",
+         "Fail to add screen."},
+        {"newscreen-closed", {}, kHeld, ""},
+        {"clear-no", {}, kHeld, kClearQuestion},
+        {"clear-yes",
+         {"Batch Model::Screen 0 {37} accepted", "Batch Model::Screen 0 {20} accepted",
+          "Batch Model::Screen 0 {34} accepted", "Batch Model::Screen 0 {19} x2 accepted",
+          "Update Model::Layer 1 {48,49} accepted", "Update Model::Layer 2 {48,49} accepted",
+          "Remove Model::MVRItem 2 {} accepted", "Remove Model::MVRItem 3 {} accepted",
+          "Remove Model::Screen 0 {} refused", "Batch Model::Screen 1 {19} accepted",
+          "Remove Model::Screen 1 {} refused", "Remove Model::AuxScreen 0 {} refused",
+          "Update Model::Screen 0 {26} accepted"},
+         kHeld, kept.c_str()},
+    });
+    EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2 | AUX Screen 1");
+}
+
+TEST(DestinationScreens, aDeviceThatStopsAnsweringAtTheNewScreen)
+{
+    const tiventest::RefusedStepsRun run = runScreens({"--mute-at", "Create:Model::Screen"}, "mute");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    // The AUX screen goes as on any device; the new screen's record goes unanswered: the
+    // user is told, no screen is listed for it and nothing more is sent for it. Clear sends
+    // each screen's records once, unanswered, and keeps both listed.
+    expectSteps(run, {
+        {"close-yes",
+         {"Remove Model::AuxLayer 512 {} accepted", "Remove Model::AuxLayer 256 {} accepted",
+          "Remove Model::AuxScreen 0 {} accepted"},
+         kAuxGone, kAuxQuestion},
+        {"newscreen-ok", {"Create Model::Screen 2 {} unanswered"},
+         "cards=Screen 1:4,Screen 2:2 canvas=2 model=Screen 1,Screen 2 dialog=1 waiting=0", "Fail to add screen."},
+        {"newscreen-closed", {}, kAuxGone, ""},
+        {"clear-yes",
+         {"Batch Model::Screen 0 {37} unanswered", "Batch Model::Screen 0 {20} unanswered",
+          "Remove Model::Screen 0 {} unanswered", "Batch Model::Screen 1 {19} unanswered",
+          "Remove Model::Screen 1 {} unanswered", "Update Model::Screen 0 {26} unanswered"},
+         kAuxGone, "Are you sure to delete all screens?;Fail to remove screen. Screen 1, Screen 2"},
+    });
+    EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2");
+}
