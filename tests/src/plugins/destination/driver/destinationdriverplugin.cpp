@@ -141,41 +141,7 @@ private:
         report(QStringLiteral("dialog=%1").arg(dialog ? 1 : 0));
         if (!dialog)
             return;
-        auto previewCells = [dialog] {
-            QGraphicsView* view = nullptr;
-            for (QGraphicsView* candidate : dialog->findChildren<QGraphicsView*>())
-                if (candidate->acceptDrops())
-                    view = candidate;
-            QList<QPointF> cells;
-            if (view && view->scene())
-                for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
-                    if (item->type() == QGraphicsItem::UserType + 7)
-                        cells << item->sceneBoundingRect().center();
-            return cells;
-        };
-        // Two columns (rows come first), from the columns editor's plus button: the preview
-        // then holds more cells than before.
-        const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
-        if (editors.size() >= 2) {
-            const int before = previewCells().size();
-            tiventest::userClick(editors[1]->plusButton());
-            if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
-                report(QStringLiteral("previewNotGrown"));
-        }
-        const QList<QPointF> cells = previewCells();
-        int placed = 0;
-        for (const auto& output : device->getOutputs()) {
-            if (placed >= 2 || placed >= cells.size() || !output.get())
-                break;
-            bool accepted = false;
-            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
-                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed]));
-            if (!accepted)
-                continue;
-            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
-                                      Q_ARG(QPointF, cells[placed]));
-            ++placed;
-        }
+        const int placed = putTwoOutputsOnPreview(dialog, device, "previewNotGrown");
         report(QStringLiteral("placed=%1").arg(placed));
         QCoreApplication::sendPostedEvents();
         savePicture(dialog, QStringLiteral("newscreen.png"));
@@ -342,6 +308,18 @@ private:
             report(QStringLiteral("noNewScreenDialog"));
             return nullptr;
         }
+        const int placed = putTwoOutputsOnPreview(dialog, device, "notGrown");
+        if (placed != 2)
+            report(QStringLiteral("notPlaced=%1").arg(placed));
+        QCoreApplication::sendPostedEvents();
+        return dialog;
+    }
+    // Two columns on the new-screen dialog (rows come first), from the columns editor's
+    // plus button, then two of the device's outputs put on its preview's first cells as the
+    // preview's drop handling takes them; `notGrown` is reported when the preview did not
+    // grow. Returns the number of outputs placed.
+    int putTwoOutputsOnPreview(QWidget* dialog, const std::shared_ptr<Model::Device>& device, const char* notGrown)
+    {
         auto previewCells = [dialog] {
             QList<QPointF> cells;
             for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
@@ -356,7 +334,7 @@ private:
             const int before = previewCells().size();
             tiventest::userClick(editors[1]->plusButton());
             if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
-                report(QStringLiteral("notGrown"));
+                report(QLatin1String(notGrown));
         }
         const QList<QPointF> cells = previewCells();
         int placed = 0;
@@ -372,10 +350,7 @@ private:
                                       Q_ARG(QPointF, cells[placed]));
             ++placed;
         }
-        if (placed != 2)
-            report(QStringLiteral("notPlaced=%1").arg(placed));
-        QCoreApplication::sendPostedEvents();
-        return dialog;
+        return placed;
     }
 };
 
