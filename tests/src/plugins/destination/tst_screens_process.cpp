@@ -6,7 +6,9 @@
 // No, then Yes), the add button with two outputs placed in the new-screen dialog (Cancel,
 // then OK) and the Clear button (No, then Yes). For each step the device received each
 // record once, and the list, the canvas and the model show the screens the device holds;
-// a failure is told. Pictures go to <build>/test-output/destination/screens/<run>/.
+// a failure is told. Two more runs make an AUX screen in the dialog (the AUX kind chosen
+// with the mouse, the freed AUX output on its cell) on a device that takes it and on one
+// that refuses its name. Pictures go to <build>/test-output/destination/screens/<run>/.
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
