@@ -48,6 +48,8 @@ TEST(ConfigReaders, theShippedCataloguesLoad)
     EXPECT_EQ(demo->echoCols, 8);
     EXPECT_TRUE(demo->progressTextsAllowed);
     EXPECT_EQ(demo->auxOutputConnectors, (QList<QPair<quint8, quint8>>{qMakePair(quint8(1), quint8(4))}));
+    // The multiviewer card's AUX output is the model's fixed AUX place: one AUX screen.
+    EXPECT_EQ(demo->fixedSlotConnectors, (QList<QPair<quint8, quint8>>{qMakePair(quint8(1), quint8(4))}));
     EXPECT_TRUE(demo->selfTestSupported);
     const s_DeviceConfig* rig = DeviceConfigManager::instance()->findDeviceConfigByID(0x7502);
     ASSERT_TRUE(rig);

@@ -633,13 +633,16 @@ void CreateScreenWidget::accept()
     }
     m_originalFormats.clear();
     // The device holds the screen now: one still without a canvas rectangle is given its
-    // first one by the page that draws it.
-    if (screen->rect().isNull())
-        emit signal_screenCreated(screen);
-    else if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen))
-        Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, any(regular->rect())}}, true);
-    else if (auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen))
-        Tarvik::AuxScreenControl(aux).updateModelData({{Model::AuxScreen::Rect, any(aux->rect())}}, true);
+    // first one by the page that draws it. One the page placed while it was built (an AUX
+    // screen follows its mosaic) has its rectangle on the device already.
+    if (screen->rect() == m_rectAtCreation) {
+        if (screen->rect().isNull())
+            emit signal_screenCreated(screen);
+        else if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen))
+            Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, any(regular->rect())}}, true);
+        else if (auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen))
+            Tarvik::AuxScreenControl(aux).updateModelData({{Model::AuxScreen::Rect, any(aux->rect())}}, true);
+    }
     if (m_pScreenControl) {
         m_pScreenItemWidget = nullptr;
         m_pScreenControl->clear(false);
@@ -662,6 +665,7 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createScreen()
         warn(tr("Fail to add screen."));
         return nullptr;
     }
+    m_rectAtCreation = screen->rect();
     Tarvik::ScreenControl screenControl(screen);
     bool ok = screenControl.updateModelData(
         {{Model::Screen::Name, any(m_pNameEdit->text())}, {Model::Screen::Grid, any(qMakePair(rows(), columns()))}},
@@ -705,6 +709,7 @@ std::shared_ptr<Model::ScreenBase> CreateScreenWidget::createAuxScreen()
         warn(tr("Fail to add aux screen."));
         return nullptr;
     }
+    m_rectAtCreation = screen->rect();
     Tarvik::AuxScreenControl screenControl(screen);
     bool ok = screenControl.updateModelData({{Model::AuxScreen::Name, any(m_pNameEdit->text())}}, true);
     for (const auto& placed : m_placedOutputs)

@@ -12,6 +12,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -182,6 +183,9 @@ private:
     bool m_dropMarked = false;
     // Timing, sample rate and colour space of each dropped output before its first drop.
     std::vector<OutputFormat> m_originalFormats;
+    // The canvas rectangle the new screen had when the device made it; the page may place
+    // the screen (and send its rectangle) while the dialog builds it.
+    QRect m_rectAtCreation;
 };
 
 } // namespace Internal

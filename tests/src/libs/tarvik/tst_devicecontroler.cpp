@@ -572,6 +572,41 @@ TEST_F(ControlFixture, freeOutputSearchesFollowTheReferenceType)
     EXPECT_TRUE(c.findOutputsNoBusy(weak_ROutput()).isEmpty());
 }
 
+// AUX screens are carried by the configuration's fixed AUX place (when the device has
+// that slot) or by AUX outputs on the AUX connector kinds; the larger of the three counts
+// is the AUX grid's limit.
+TEST_F(ControlFixture, auxInterfacesComeFromTheFixedPlaceOrTheAuxConnectors)
+{
+    using Pairs = QList<QPair<quint8, quint8>>;
+    const s_DeviceConfig demo = *DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kDemoModelId);
+    const auto aux = device->findOutput(Model::testing::kDemoAuxOutputKey);
+    ASSERT_TRUE(aux && !aux->getConnectors().isEmpty());
+    const struct {
+        Pairs fixed;
+        ConnectorType connector;
+        int fixedCount, dvi, hdmi, largest;
+    } cases[] = {
+        {demo.fixedSlotConnectors, CT_HDMI14, 1, 0, 0, 1}, // the demo as it is described
+        {{}, CT_HDMI14, 0, 0, 0, 0},
+        {{qMakePair(quint8(1), quint8(7))}, CT_HDMI14, 0, 0, 0, 0}, // a slot the device lacks
+        {{}, CT_AuxHDMI, 0, 0, 1, 1},
+        {{qMakePair(quint8(1), quint8(4))}, CT_AuxDVI, 1, 1, 0, 1}, // the larger, not the sum
+    };
+    ASSERT_EQ(demo.fixedSlotConnectors, (Pairs{qMakePair(quint8(1), quint8(4))}));
+    for (const auto& k : cases) {
+        s_DeviceConfig cfg = demo;
+        cfg.fixedSlotConnectors = k.fixed;
+        DeviceConfigManager::instance()->registerDeviceConfig(cfg);
+        aux->getConnectors().first()->setType(k.connector);
+        DeviceControler c(device);
+        EXPECT_EQ(c.getOutputInterfaceCount(Output::AuxOutput, CT_None, true), k.fixedCount) << int(k.connector);
+        EXPECT_EQ(c.getOutputInterfaceCount(Output::AuxOutput, CT_AuxDVI, false), k.dvi) << int(k.connector);
+        EXPECT_EQ(c.getOutputInterfaceCount(Output::AuxOutput, CT_AuxHDMI, false), k.hdmi) << int(k.connector);
+        EXPECT_EQ(c.getMaxAuxOutputInterfaceCount(), k.largest) << int(k.connector);
+    }
+    DeviceConfigManager::instance()->registerDeviceConfig(demo);
+}
+
 TEST_F(ControlFixture, smallQueries)
 {
     DeviceControler c(device);

@@ -6,7 +6,9 @@
 // No, then Yes), the add button with two outputs placed in the new-screen dialog (Cancel,
 // then OK) and the Clear button (No, then Yes). For each step the device received each
 // record once, and the list, the canvas and the model show the screens the device holds;
-// a failure is told. Pictures go to <build>/test-output/destination/screens/<run>/.
+// a failure is told. Two more runs make an AUX screen in the dialog (the AUX kind chosen
+// with the mouse, the freed AUX output on its cell) on a device that takes it and on one
+// that refuses its name. Pictures go to <build>/test-output/destination/screens/<run>/.
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
@@ -185,6 +187,60 @@ TEST(DestinationScreens, aDeviceThatStopsAnsweringAtTheNewScreen)
           "Remove Model::Screen 0 {} unanswered", "Batch Model::Screen 1 {19} unanswered",
           "Remove Model::Screen 1 {} unanswered", "Update Model::Screen 0 {26} unanswered"},
          kAuxGone, "Are you sure to delete all screens?;Fail to remove screen. Screen 1, Screen 2"},
+    });
+    EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2");
+}
+
+// The AUX screen steps: the device's one AUX output carries one AUX screen, so the dialog
+// offers the AUX kind only once the held AUX screen is gone; then the user makes one.
+const char kAuxHeld[] = "newaux-held-kinds: regular=on aux=off placed=";
+const char kAuxOffered[] = "newaux-ok-kinds: regular=on aux=on placed=AUX 1";
+
+TEST(DestinationScreens, anAuxScreenMadeInTheDialogOnTheFreedAuxOutput)
+{
+    const tiventest::RefusedStepsRun run = runScreens({}, "aux-accept");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    EXPECT_TRUE(run.window.report.contains(kAuxHeld)) << all(run.window.report);
+    EXPECT_TRUE(run.window.report.contains(kAuxOffered)) << all(run.window.report);
+    expectSteps(run, {
+        {"newaux-held", {}, kHeld, ""},
+        {"close-yes",
+         {"Remove Model::AuxLayer 512 {} accepted", "Remove Model::AuxLayer 256 {} accepted",
+          "Remove Model::AuxScreen 0 {} accepted"},
+         kAuxGone, kAuxQuestion},
+        // The AUX screen once, its name, its one output with its origin, the output list,
+        // its mosaic, and its canvas rectangle once.
+        {"newaux-ok",
+         {"Create Model::AuxScreen 0 {9} accepted", "Update Model::AuxScreen 0 {1} accepted",
+          "Update Model::Output 9 {15} accepted", "Update Model::AuxScreen 0 {4,5} accepted",
+          "Update Model::AuxScreen 0 {3,8} accepted", "Update Model::AuxScreen 0 {2} accepted"},
+         "cards=Screen 1:4,Screen 2:2,AUX Screen 1:1 canvas=3 model=Screen 1,Screen 2,AUX Screen 1 dialog=0 waiting=0",
+         ""},
+    });
+    EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2 | AUX Screen 1");
+}
+
+TEST(DestinationScreens, anAuxScreenWhoseNameTheDeviceRefuses)
+{
+    const tiventest::RefusedStepsRun run = runScreens({"--refuse", "Update:Model::AuxScreen"}, "aux-refuse");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    EXPECT_TRUE(run.window.report.contains(kAuxOffered)) << all(run.window.report);
+    // The device took the AUX screen and refused its name: the half-made screen is taken
+    // off the device again, the user is told, and the dialog stays open until cancelled.
+    expectSteps(run, {
+        {"close-yes",
+         {"Remove Model::AuxLayer 512 {} accepted", "Remove Model::AuxLayer 256 {} accepted",
+          "Remove Model::AuxScreen 0 {} accepted"},
+         kAuxGone, kAuxQuestion},
+        {"newaux-ok",
+         {"Create Model::AuxScreen 0 {9} accepted", "Update Model::AuxScreen 0 {1} refused",
+          "Remove Model::AuxScreen 0 {} accepted"},
+         "cards=Screen 1:4,Screen 2:2 canvas=2 model=Screen 1,Screen 2 dialog=1 waiting=0", "Fail to add aux screen."},
+        {"newaux-closed", {}, kAuxGone, ""},
     });
     EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2");
 }

@@ -5,7 +5,8 @@
 // the last two screens (the AUX screen, then Screen 2) with their cards' close buttons and
 // closes the window. With TIVEN_DESTINATION_SCREENS set as well it runs the screen steps
 // instead (see driveScreens): each card's close button, the add button and the new-screen
-// dialog, and the Clear button, their questions answered No and then Yes.
+// dialog, and the Clear button, their questions answered No and then Yes; for a run whose
+// name starts with "aux" the AUX screen steps (see driveAuxScreens).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -22,7 +23,9 @@
 #include <zelkwidgets/framelessdialog.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QGraphicsItem>
@@ -158,6 +161,10 @@ private:
             return;
         boxesSinceLast();
         screenStep(window, device, QStringLiteral("shown"), [] {});
+        if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("aux"))) {
+            driveAuxScreens(window, device);
+            return;
+        }
         // The AUX screen's card (the list's last): its question answered No, then Yes.
         screenStep(window, device, QStringLiteral("close-no"), [&] {
             answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
@@ -189,6 +196,93 @@ private:
             answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
             clickClear(window);
         });
+    }
+
+    // The AUX screen steps: the new-screen dialog while the device holds its AUX screen
+    // (cancelled), the AUX screen's card closed (Yes), then the dialog again with the AUX
+    // kind chosen, every free AUX output on its cells, and OK; a dialog that stays open is
+    // cancelled as its own step. Each dialog step reports "<step>-kinds: regular=<on|off>
+    // aux=<on|off> placed=<outputs>" as the dialog offered them.
+    void driveAuxScreens(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        screenStep(window, device, QStringLiteral("newaux-held"), [&] {
+            if (auto* dialog = dialogWithAuxOutputs(window, device, QStringLiteral("newaux-held")))
+                tiventest::clickNow(dialog->cancelButton());
+        });
+        screenStep(window, device, QStringLiteral("close-yes"), [&] {
+            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+            clickLastClose(window);
+        });
+        screenStep(window, device, QStringLiteral("newaux-ok"), [&] {
+            if (auto* dialog = dialogWithAuxOutputs(window, device, QStringLiteral("newaux-ok")))
+                tiventest::clickNow(dialog->okButton());
+        });
+        if (auto* dialog = shownNewScreenDialog())
+            screenStep(window, device, QStringLiteral("newaux-closed"),
+                       [dialog] { tiventest::clickNow(dialog->cancelButton()); });
+    }
+
+    // The add button, then the AUX kind clicked where it is drawn (when the dialog offers
+    // it) and every AUX output the dialog takes put on its cells in the order of the
+    // device's outputs; null when the dialog did not come up.
+    Zelk::Widgets::FramelessDialog* dialogWithAuxOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device,
+                                                         const QString& step)
+    {
+        auto* list = shownScreenList(window);
+        QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
+        if (!add) {
+            report(QStringLiteral("noAddButton"));
+            return nullptr;
+        }
+        tiventest::userClick(add);
+        Zelk::Widgets::FramelessDialog* dialog = nullptr;
+        tiventest::waitUntil([&dialog] { return (dialog = shownNewScreenDialog()) != nullptr; });
+        QButtonGroup* kinds = dialog ? dialog->findChild<QButtonGroup*>() : nullptr;
+        if (!kinds || !kinds->button(0) || !kinds->button(1)) {
+            report(QStringLiteral("noNewScreenKinds"));
+            return dialog;
+        }
+        QAbstractButton* aux = kinds->button(1);
+        const auto state = [](QAbstractButton* b) { return QLatin1String(b->isVisible() && b->isEnabled() ? "on" : "off"); };
+        const QString offered = QStringLiteral("regular=%1 aux=%2").arg(state(kinds->button(0)), state(aux));
+        if (aux->isVisible() && aux->isEnabled())
+            tiventest::clickNow(aux);
+        QCoreApplication::sendPostedEvents();
+        QStringList placed;
+        if (aux->isChecked())
+            placed = putAuxOutputsOnPreview(dialog, device);
+        QCoreApplication::sendPostedEvents();
+        savePicture(dialog, step + QStringLiteral("-dialog.png"));
+        report(QStringLiteral("%1-kinds: %2 placed=%3").arg(step, offered, placed.join(QLatin1Char(','))));
+        return dialog;
+    }
+
+    // Every free AUX output of the device on the preview's cells, one per cell in the
+    // cells' order, as the preview's drop handling takes them; the names placed.
+    QStringList putAuxOutputsOnPreview(QWidget* dialog, const std::shared_ptr<Model::Device>& device)
+    {
+        QList<QPointF> cells;
+        for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
+            if (view->acceptDrops() && view->scene())
+                for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+                    if (item->type() == QGraphicsItem::UserType + 7)
+                        cells << item->sceneBoundingRect().center();
+        QStringList placed;
+        for (const auto& output : device->getOutputs()) {
+            if (placed.size() >= cells.size())
+                break;
+            if (!output.get() || output->getOutputType() != Model::Output::AuxOutput)
+                continue;
+            bool accepted = false;
+            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
+                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed.size()]));
+            if (!accepted)
+                continue;
+            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
+                                      Q_ARG(QPointF, cells[placed.size()]));
+            placed << output->getName();
+        }
+        return placed;
     }
 
     template <class Action>
