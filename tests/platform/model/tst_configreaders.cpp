@@ -51,6 +51,18 @@ TEST(ConfigReaders, theShippedCataloguesLoad)
     // The multiviewer card's AUX output is the model's fixed AUX place: one AUX screen.
     EXPECT_EQ(demo->fixedSlotConnectors, (QList<QPair<quint8, quint8>>{qMakePair(quint8(1), quint8(4))}));
     EXPECT_TRUE(demo->selfTestSupported);
+    // Every shipped model's AUX outputs and fixed AUX places are on the card that carries
+    // its AUX screens (a place on another card makes the multiviewer's outputs look used).
+    for (const quint16 model : {0x7502, 0x7506, 0x750A}) {
+        const s_DeviceConfig* config = DeviceConfigManager::instance()->findDeviceConfigByID(model);
+        ASSERT_TRUE(config) << model;
+        if (!config->auxScreenSupported)
+            continue;
+        EXPECT_FALSE(config->fixedSlotConnectors.isEmpty()) << model;
+        for (const auto& places : {config->auxOutputConnectors, config->fixedSlotConnectors})
+            for (const auto& place : places)
+                EXPECT_EQ(place.second, config->auxCardPos) << model << " connector " << int(place.first);
+    }
     const s_DeviceConfig* rig = DeviceConfigManager::instance()->findDeviceConfigByID(0x7502);
     ASSERT_TRUE(rig);
     EXPECT_EQ(rig->mvrDisabledConnector, qMakePair(quint8(3), quint8(2)));
