@@ -222,11 +222,9 @@ private:
                        [dialog] { tiventest::clickNow(dialog->cancelButton()); });
     }
 
-    // The add button, then the AUX kind clicked where it is drawn (when the dialog offers
-    // it) and every AUX output the dialog takes put on its cells in the order of the
-    // device's outputs; null when the dialog did not come up.
-    Zelk::Widgets::FramelessDialog* dialogWithAuxOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device,
-                                                         const QString& step)
+    // The screen list's add button clicked, and the new-screen dialog it opens; null (and
+    // a "no..." line) when there is no add button, or when the dialog did not come up.
+    Zelk::Widgets::FramelessDialog* openNewScreenDialog(QWidget* window)
     {
         auto* list = shownScreenList(window);
         QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
@@ -237,7 +235,21 @@ private:
         tiventest::userClick(add);
         Zelk::Widgets::FramelessDialog* dialog = nullptr;
         tiventest::waitUntil([&dialog] { return (dialog = shownNewScreenDialog()) != nullptr; });
-        QButtonGroup* kinds = dialog ? dialog->findChild<QButtonGroup*>() : nullptr;
+        if (!dialog)
+            report(QStringLiteral("noNewScreenDialog"));
+        return dialog;
+    }
+
+    // The add button, then the AUX kind clicked where it is drawn (when the dialog offers
+    // it) and every AUX output the dialog takes put on its cells in the order of the
+    // device's outputs; null when the dialog did not come up.
+    Zelk::Widgets::FramelessDialog* dialogWithAuxOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device,
+                                                         const QString& step)
+    {
+        Zelk::Widgets::FramelessDialog* dialog = openNewScreenDialog(window);
+        if (!dialog)
+            return nullptr;
+        QButtonGroup* kinds = dialog->findChild<QButtonGroup*>();
         if (!kinds || !kinds->button(0) || !kinds->button(1)) {
             report(QStringLiteral("noNewScreenKinds"));
             return dialog;
@@ -389,19 +401,9 @@ private:
     // two cells; null (and a "no..." line) when the dialog did not come up.
     Zelk::Widgets::FramelessDialog* dialogWithTwoOutputs(QWidget* window, const std::shared_ptr<Model::Device>& device)
     {
-        auto* list = shownScreenList(window);
-        QToolButton* add = list ? list->getPredefinedNaviButton(Korvo::Widgets::NaviSliderFrame::NaviAdd) : nullptr;
-        if (!add) {
-            report(QStringLiteral("noAddButton"));
+        Zelk::Widgets::FramelessDialog* dialog = openNewScreenDialog(window);
+        if (!dialog)
             return nullptr;
-        }
-        tiventest::userClick(add);
-        Zelk::Widgets::FramelessDialog* dialog = nullptr;
-        tiventest::waitUntil([&dialog] { return (dialog = shownNewScreenDialog()) != nullptr; });
-        if (!dialog) {
-            report(QStringLiteral("noNewScreenDialog"));
-            return nullptr;
-        }
         const int placed = putTwoOutputsOnPreview(dialog, device, "notGrown");
         if (placed != 2)
             report(QStringLiteral("notPlaced=%1").arg(placed));
