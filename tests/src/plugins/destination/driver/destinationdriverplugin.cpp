@@ -273,28 +273,41 @@ private:
     // cells' order, as the preview's drop handling takes them; the names placed.
     QStringList putAuxOutputsOnPreview(QWidget* dialog, const std::shared_ptr<Model::Device>& device)
     {
-        QList<QPointF> cells;
-        for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
-            if (view->acceptDrops() && view->scene())
-                for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
-                    if (item->type() == QGraphicsItem::UserType + 7)
-                        cells << item->sceneBoundingRect().center();
+        const QList<QPointF> cells = previewCells(dialog);
         QStringList placed;
         for (const auto& output : device->getOutputs()) {
             if (placed.size() >= cells.size())
                 break;
             if (!output.get() || output->getOutputType() != Model::Output::AuxOutput)
                 continue;
-            bool accepted = false;
-            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
-                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed.size()]));
-            if (!accepted)
-                continue;
-            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
-                                      Q_ARG(QPointF, cells[placed.size()]));
-            placed << output->getName();
+            if (dropOutputOnPreview(dialog, output->getName(), cells[placed.size()]))
+                placed << output->getName();
         }
         return placed;
+    }
+
+    // The centres of the new-screen dialog's preview cells, in the preview's order.
+    static QList<QPointF> previewCells(QWidget* dialog)
+    {
+        QList<QPointF> cells;
+        for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
+            if (view->acceptDrops() && view->scene())
+                for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
+                    if (item->type() == QGraphicsItem::UserType + 7)
+                        cells << item->sceneBoundingRect().center();
+        return cells;
+    }
+
+    // An output dragged over a preview cell and dropped there, as the preview's drop
+    // handling takes it; false when the preview refused it at the drag.
+    static bool dropOutputOnPreview(QWidget* dialog, const QString& output, QPointF cell)
+    {
+        bool accepted = false;
+        QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted), Q_ARG(QString, output),
+                                  Q_ARG(QPointF, cell));
+        if (accepted)
+            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output), Q_ARG(QPointF, cell));
+        return accepted;
     }
 
     template <class Action>
@@ -416,35 +429,20 @@ private:
     // grow. Returns the number of outputs placed.
     int putTwoOutputsOnPreview(QWidget* dialog, const std::shared_ptr<Model::Device>& device, const char* notGrown)
     {
-        auto previewCells = [dialog] {
-            QList<QPointF> cells;
-            for (QGraphicsView* view : dialog->findChildren<QGraphicsView*>())
-                if (view->acceptDrops() && view->scene())
-                    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder))
-                        if (item->type() == QGraphicsItem::UserType + 7)
-                            cells << item->sceneBoundingRect().center();
-            return cells;
-        };
         const auto editors = dialog->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>();
         if (editors.size() >= 2) {
-            const int before = previewCells().size();
+            const int before = previewCells(dialog).size();
             tiventest::userClick(editors[1]->plusButton());
-            if (!tiventest::waitUntil([&] { return previewCells().size() > before; }))
+            if (!tiventest::waitUntil([&] { return previewCells(dialog).size() > before; }))
                 report(QLatin1String(notGrown));
         }
-        const QList<QPointF> cells = previewCells();
+        const QList<QPointF> cells = previewCells(dialog);
         int placed = 0;
         for (const auto& output : device->getOutputs()) {
             if (placed >= 2 || placed >= cells.size() || !output.get())
                 break;
-            bool accepted = false;
-            QMetaObject::invokeMethod(dialog, "slot_outputDragMove", Q_RETURN_ARG(bool, accepted),
-                                      Q_ARG(QString, output->getName()), Q_ARG(QPointF, cells[placed]));
-            if (!accepted)
-                continue;
-            QMetaObject::invokeMethod(dialog, "slot_outputDropped", Q_ARG(QString, output->getName()),
-                                      Q_ARG(QPointF, cells[placed]));
-            ++placed;
+            if (dropOutputOnPreview(dialog, output->getName(), cells[placed]))
+                ++placed;
         }
         return placed;
     }
