@@ -166,14 +166,7 @@ private:
             return;
         }
         // The AUX screen's card (the list's last): its question answered No, then Yes.
-        screenStep(window, device, QStringLiteral("close-no"), [&] {
-            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
-            clickLastClose(window);
-        });
-        screenStep(window, device, QStringLiteral("close-yes"), [&] {
-            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
-            clickLastClose(window);
-        });
+        noThenYes(window, device, QStringLiteral("close"), [&] { clickLastClose(window); });
         // The new-screen dialog with two outputs on two columns: Cancel, then OK. A dialog
         // that stays open after OK is cancelled as its own step.
         screenStep(window, device, QStringLiteral("newscreen-cancel"), [&] {
@@ -188,14 +181,19 @@ private:
             screenStep(window, device, QStringLiteral("newscreen-closed"),
                        [dialog] { tiventest::clickNow(dialog->cancelButton()); });
         // The Clear button: No, then Yes.
-        screenStep(window, device, QStringLiteral("clear-no"), [&] {
-            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
-            clickClear(window);
-        });
-        screenStep(window, device, QStringLiteral("clear-yes"), [&] {
-            answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
-            clickClear(window);
-        });
+        noThenYes(window, device, QStringLiteral("clear"), [&] { clickClear(window); });
+    }
+
+    // Two steps "<name>-no" and "<name>-yes": the click, its question answered No, then
+    // the click again, answered Yes.
+    template <class Click>
+    void noThenYes(QWidget* window, const std::shared_ptr<Model::Device>& device, const QString& name, Click click)
+    {
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
+            screenStep(window, device, name + (answer == QMessageBox::No ? "-no" : "-yes"), [&] {
+                answerBoxes(tiventest::BoxLine::Text, {answer});
+                click();
+            });
     }
 
     // The AUX screen steps: the new-screen dialog while the device holds its AUX screen
