@@ -35,7 +35,7 @@
 // on a processor per read and worker_queued_us_per_read its time waiting for one (the
 // same per reply of the reply road alone). BENCH_ROAD_THREADS=1 prints these figures
 // for every thread of the process; BENCH_ROAD_ROUNDS sets the rounds (a longer run for
-// a profile).
+// a profile); BENCH_ROAD_PIN_WORKER=1 gives the reply worker a processor of its own.
 
 #include "roadfixture.h"
 #include "threadtimes.h"
@@ -48,7 +48,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <sched.h>
+#include <time.h>
+#include <unistd.h>
 
 using namespace RoadBench;
 
@@ -228,7 +233,9 @@ struct Profiled
     Run operator()(Body body)
     {
         const auto before = BenchSupport::ThreadTimes::now();
+        const double cpuBefore = processCpuMs();
         Run run = body();
+        processMs += processCpuMs() - cpuBefore;
         const auto after = BenchSupport::ThreadTimes::now();
         for (const auto& [name, spent] : BenchSupport::ThreadTimes::between(before, after)) {
             auto& total = threads[name];
@@ -250,6 +257,18 @@ struct Profiled
     {
         return run.latencies.empty() ? 0 : spentOf("reply-dispatch").waitMs * 1000.0 / static_cast<double>(run.latencies.size());
     }
+    // The whole process's processor time per read (the server's threads, the emulated
+    // devices and the bench's clients, those started for the run among them).
+    double processUsPerRead(const Run& run) const
+    {
+        return run.latencies.empty() ? 0 : processMs * 1000.0 / static_cast<double>(run.latencies.size());
+    }
+    static double processCpuMs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
     BenchSupport::ThreadTimes::Spent spentOf(const std::string& name) const
     {
         const auto found = threads.find(name);
@@ -268,11 +287,38 @@ struct Profiled
                              spent.runMs * 1000 / reads, spent.waitMs * 1000 / reads, spent.asleep());
     }
     std::map<std::string, BenchSupport::ThreadTimes::Spent> threads;
+    double processMs = 0;
 };
+
+// BENCH_ROAD_PIN_WORKER=1: the reply worker gets processor 0 to itself and every other
+// thread of the process the remaining ones (threads started later inherit the rest from
+// the thread that starts them), to tell the worker's own cost from the machine's load.
+void pinReplyWorker()
+{
+    static const bool pin = std::getenv("BENCH_ROAD_PIN_WORKER") != nullptr;
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    if (!pin || processors < 2)
+        return;
+    cpu_set_t own, rest;
+    CPU_ZERO(&own);
+    CPU_ZERO(&rest);
+    CPU_SET(0, &own);
+    for (long c = 1; c < processors; ++c)
+        CPU_SET(static_cast<int>(c), &rest);
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        const auto tid = static_cast<pid_t>(std::atol(task.path().filename().c_str()));
+        sched_setaffinity(tid, sizeof(cpu_set_t), name == "reply-dispatch" ? &own : &rest);
+    }
+}
 
 void BM_FullRoad(benchmark::State& state)
 {
     Road& road = theRoad();
+    pinReplyWorker();
     if (!road.ok) {
         state.SkipWithError("the server core, its devices or its clients did not come up");
         return;
@@ -307,6 +353,8 @@ void BM_FullRoad(benchmark::State& state)
         state.counters["worker_asleep"] = roadTimes.workerAsleep();
         state.counters["worker_us_per_read"] = roadTimes.workerUsPerRead(road_);
         state.counters["worker_queued_us_per_read"] = roadTimes.workerQueuedUsPerRead(road_);
+        state.counters["process_us_per_read"] = roadTimes.processUsPerRead(road_);
+        state.counters["processors_busy"] = road_.seconds > 0 ? roadTimes.processMs / 1000.0 / road_.seconds : 0;
         roadTimes.print("road", threads, devices, road_);
         if (threads == 1) {
             g_oneClientRate[devices] = road_.rate();
@@ -334,6 +382,9 @@ void BM_FullRoad(benchmark::State& state)
             state.counters["reply_worker_asleep"] = replyTimes.workerAsleep();
             state.counters["reply_worker_us_per_reply"] = replyTimes.workerUsPerRead(replies);
             state.counters["reply_worker_queued_us_per_reply"] = replyTimes.workerQueuedUsPerRead(replies);
+            // Processors the road at this cost per read would keep busy at 0.9 of the
+            // worker's own rate.
+            state.counters["processors_at_0.9_worker"] = roadTimes.processUsPerRead(road_) * 0.9 * replies.rate() / 1e6;
             replyTimes.print("reply worker alone", threads, devices, replies);
         }
         if (devices == 1) {
