@@ -6,6 +6,11 @@
 #include <deviceemu/emulateddevice.h>
 #include <pemodeviceaccess/lancontroller.h>
 
+#include <QBuffer>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace TransferTest;
@@ -200,6 +205,54 @@ void replyTimeOutAndCancelTogether(EmulatorTransfer& t)
     }
 }
 
+std::shared_ptr<ProtolDataImageRequest> pictureRequest(std::uint64_t label, const std::string& path, std::uint8_t rw,
+                                                      std::uint32_t address)
+{
+    auto request = std::make_shared<ProtolDataImageRequest>();
+    request->packagekey_ = "clientA";
+    request->proxyLabelNo = label;
+    request->m_strDeviceKey = kDevice;
+    request->m_strFilePath = path;
+    request->m_timeout = 3000;
+    request->m_strProtocolTag = "3rd-proto";
+    request->m_nPackageRWType = rw;
+    request->m_bIsRequestLocalDevice = true;
+    request->m_nImageFormat = QImage::Format_RGB888;
+    request->m_request = frameData(rw, address, 0);
+    return request;
+}
+
+// A local picture write sends the picture's pixels in the asked format (rows without
+// padding); a local picture read saves the encoded picture the device sends to the file.
+void localPicturesGoBothWays(EmulatorTransfer& t)
+{
+    const std::string folder = t.m_environment->dataFolder;
+    std::filesystem::create_directories(folder);
+    QImage picture(5, 3, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x + 1, 60 * y + 2, 9 * x + y + 3));
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder + "/logo.png")));
+    ASSERT_EQ(t.distribute(pictureRequest(50, "logo.png", 1, 0x00300000)), 0);
+    EXPECT_EQ(tripleOf(t.finalOf(MSG_PROTOL_DATA_IMAGE_RESPONSE, 50)), (Triple{0, 1, 0}));
+    std::string pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), static_cast<std::size_t>(picture.width() * 3));
+    EXPECT_EQ(t.m_device->state().readMemory(0, 0x00300000, pixels.size() + 4), pixels + std::string(4, '\0'));
+
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    t.m_device->state().writeMemory(0, 0x00400000, encoded.toStdString());
+    // A local read takes its size from the file already at the path.
+    std::ofstream(folder + "/shot.png", std::ios::binary) << std::string(static_cast<std::size_t>(encoded.size()), 'x');
+    ASSERT_EQ(t.distribute(pictureRequest(51, "shot.png", 0, 0x00400000)), 0);
+    EXPECT_EQ(tripleOf(t.finalOf(MSG_PROTOL_DATA_IMAGE_RESPONSE, 51)), (Triple{0, 1, 0}));
+    const QImage saved(QString::fromStdString(folder + "/shot.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB888), picture);
+}
+
 const EmulatorCase kCases[] = {
     {"multiFrameWriteReportsProgress", multiFrameWriteReportsProgress},
     {"silentDeviceTimesOut", silentDeviceTimesOut},
@@ -209,6 +262,7 @@ const EmulatorCase kCases[] = {
     {"combinationBecomesFlaggedSubRequests", combinationBecomesFlaggedSubRequests},
     {"teardownAnswersEveryQueuedRequest", teardownAnswersEveryQueuedRequest},
     {"replyTimeOutAndCancelTogether", replyTimeOutAndCancelTogether},
+    {"localPicturesGoBothWays", localPicturesGoBothWays},
 };
 
 } // namespace
