@@ -326,6 +326,7 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     } refused[] = {
         {0x7506, otherCards, document, "other cards"},
         {0x7502, cards, document, "describes model"},
+        {0x7502, otherCards, document, "describes model"}, // the model is told before the cards
         {0x7506, cards, QByteArray("{\"screens\": 7}"), "screens"},
         {0x7506, cards, QByteArray("{\"scre"), "not a JSON object"},
         {0x7506, cards, QByteArray("[1, 2]"), "not a JSON object"},
