@@ -13,7 +13,9 @@
 #include <tamsuproxycomminterface/monitorserverstate.h>
 #include <tamsuproxycomminterface/thriftserverthread.h>
 
+#include <tamsuproxypackage/packagerequestcombination.h>
 #include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestwritefile.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
 #include <thrift/TApplicationException.h>
@@ -237,6 +239,60 @@ TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccess
     ASSERT_TRUE(waitFor([&] { return answers.count() == 2; }));
     EXPECT_TRUE(answers.at(0).at(1).toBool());
     EXPECT_FALSE(answers.at(1).at(1).toBool());
+
+    // A switch the local server did not take fails and drops the connection.
+    m_fake->failNext("sharing", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->enable_LocalServerHLHT(2000, false));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+}
+
+TEST_F(ServerRequests, aFileWriteCarriesTheFileFromItsOffsetAndOneFromPastTheEndIsNotSent)
+{
+    withDevice();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("upload.bin"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ABCDEFGH");
+    }
+    PackageRequestWriteFile fromTwo(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path, 2);
+    EXPECT_TRUE(m_client->SendRequestWriteFile(&fromTwo)) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("file"), 1);
+    EXPECT_EQ(fromTwo.data(), QByteArray("CDEFGH"));
+    m_client->clientHandler()->removePackage(&fromTwo);
+
+    for (const int offset : {9, -1}) {
+        PackageRequestWriteFile outside(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path,
+                                        offset);
+        EXPECT_FALSE(m_client->SendRequestWriteFile(&outside)) << offset;
+        EXPECT_FALSE(m_client->clientHandler()->isPending(&outside)) << offset;
+    }
+    EXPECT_EQ(m_fake->count("file"), 1);
+}
+
+TEST_F(ServerRequests, aCombinationWaitsForItsMembersAndOneTheServerDidNotTakeLeavesNoneWaiting)
+{
+    withDevice();
+    PackageRequestReadData first(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0, 0, 0, 100, QString(), 4);
+    PackageRequestReadData second(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0, 0, 0, 100, QString(), 4);
+    PackageRequestCombination combination(1000, QStringLiteral("dev1"));
+    combination.appendPackage(&first);
+    combination.appendPackage(&second);
+    EXPECT_TRUE(m_client->SendCombinationRequest(combination)) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("combination"), 1);
+    EXPECT_TRUE(m_client->clientHandler()->isPending(&first));
+    EXPECT_TRUE(m_client->clientHandler()->isPending(&second));
+    m_client->clientHandler()->removePackage(&first);
+    m_client->clientHandler()->removePackage(&second);
+
+    m_fake->failNext("combination", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->SendCombinationRequest(combination));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&first));
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&second));
+    EXPECT_FALSE(m_client->isConnectedServer());
 }
 
 TEST_F(ServerRequests, specialPackagesForAllPortsAndForOneDeviceCompleteFromTheirReply)
