@@ -238,28 +238,29 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         std::string shown;
     } shown[] = {
         {"ready", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
-                  "devices=127.0.0.2,127.0.0.3 told="},
+                  "devices=127.0.0.2,127.0.0.3 badge=- told="},
         {"refresh", "rows=127.0.0.2|1|1|1,127.0.0.3|1|1|1 told="},
         {"added", "strip=127.0.0.2,127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
-                  "devices=127.0.0.2,127.0.0.3 told="},
+                  "devices=127.0.0.2,127.0.0.3 badge=- told="},
         // The click on the other entry: that device is active, the overview and the panel
         // show it.
         {"switch", "strip=127.0.0.2*,127.0.0.3 active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
-                   "devices=127.0.0.2,127.0.0.3 told="},
+                   "devices=127.0.0.2,127.0.0.3 badge=- told="},
         // The neighbour's close button, after the question: gone from the model and the
-        // strip; the active device stays.
+        // strip; the active device stays, and the add button's badge counts the removed
+        // device, online and not added.
         {"remove", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
-                   "devices=127.0.0.2 told=Are you sure to remove the device?"},
+                   "devices=127.0.0.2 badge=1 told=Are you sure to remove the device?"},
         // Listed again, ticked and not added.
         {"relisted", "rows=127.0.0.2|1|1|1,127.0.0.3|1|0|1 told="},
         // The device defined on the form is a ticked row, offline, next to the unticked
         // one; OK adds it alone, active and drawn.
         {"form", "rows=127.0.0.2|1|1|1,127.0.0.3|0|0|1,192.168.0.20|1|0|0 told="},
         {"offline", "strip=127.0.0.2,192.168.0.20* active=192.168.0.20 overview=Studio/192.168.0.20 "
-                    "panel=192.168.0.20 devices=127.0.0.2,192.168.0.20 told="},
+                    "panel=192.168.0.20 devices=127.0.0.2,192.168.0.20 badge=1 told="},
         // Removing the active device leaves the other one active and drawn.
         {"removeActive", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
-                         "devices=127.0.0.2 told=Are you sure to remove the device?"},
+                         "devices=127.0.0.2 badge=1 told=Are you sure to remove the device?"},
     };
     for (const auto& step : shown)
         EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();

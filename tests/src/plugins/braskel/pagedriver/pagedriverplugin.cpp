@@ -29,6 +29,7 @@
 #include "onlinedeviceframe.h"
 #include "typeselectedwidget.h"
 
+#include <korvowidgets/numbertipwidget.h>
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -161,10 +162,14 @@ private:
             devices << device->getIPAddress();
         const auto active = Model::object_brige::instance()->activeDevice();
         const auto drawn = page()->panelScene()->getDevice().lock();
-        reportShown(step, QStringLiteral("strip=%1 active=%2 overview=%3/%4 panel=%5 devices=%6")
+        // The add button's badge: the devices online and not added, when it is shown.
+        const auto* badge = page()->findChild<Korvo::Widgets::NumberTipWidget*>();
+        const QString badgeText = badge && badge->isVisible() ? QString::number(badge->number()) : QStringLiteral("-");
+        reportShown(step, QStringLiteral("strip=%1 active=%2 overview=%3/%4 panel=%5 devices=%6 badge=%7")
                               .arg(strip.join(QLatin1Char(',')), active ? active->getIPAddress() : QStringLiteral("-"),
                                    page()->nameEdit()->text(), page()->ipValue()->text(),
-                                   drawn ? drawn->getIPAddress() : QStringLiteral("-"), devices.join(QLatin1Char(','))));
+                                   drawn ? drawn->getIPAddress() : QStringLiteral("-"), devices.join(QLatin1Char(',')),
+                                   badgeText));
         reportStatus(step);
     }
 
