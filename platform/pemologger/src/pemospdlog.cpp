@@ -173,6 +173,24 @@ std::tm localTime(std::time_t second)
     return local;
 }
 
+// printf into a text; a text over 1023 characters is made in a buffer of its size, and a
+// format printf cannot use is the text itself.
+std::string formattedText(const char* format, va_list args)
+{
+    char stackBuffer[1024];
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
+    va_end(copy);
+    if (needed < 0)
+        return format;
+    if (static_cast<std::size_t>(needed) < sizeof stackBuffer)
+        return std::string(stackBuffer, static_cast<std::size_t>(needed));
+    std::string text(static_cast<std::size_t>(needed), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
 long currentThreadId()
 {
     thread_local const long id = static_cast<long>(::syscall(SYS_gettid));
@@ -221,7 +239,8 @@ struct Record
     int level = 0;
     int line = 0;
     const char* site = nullptr; // the function text the caller passed (a static string)
-    std::string text;
+    std::string text; // with packed, the packed format and arguments until formatted
+    PemoSpdLog::PackedFormatter packed = nullptr;
     bool plain = false; // the logger's own line: no function, never counted
 };
 
@@ -330,7 +349,15 @@ private:
         if (m_spare.empty())
             return;
         const auto now = PemoLogRepeatFilter::Clock::now();
-        for (const Record& record : m_spare) {
+        for (Record& record : m_spare) {
+            if (record.packed) {
+                try {
+                    record.text = record.packed(record.text);
+                } catch (...) {
+                    record.text.clear();
+                }
+                record.packed = nullptr;
+            }
             if (record.plain) {
                 put(record.time, record.thread, record.level, record.text, nullptr, 0);
                 continue;
@@ -489,24 +516,16 @@ void PemoSpdLog::vwrite(int level, const char* function, int line, const char* f
 {
     if (!isWanted(level))
         return;
-    if (!format)
-        format = "";
-    char stackBuffer[1024];
-    va_list copy;
-    va_copy(copy, args);
-    const int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
-    va_end(copy);
-    if (needed < 0) {
-        writeLine(level, function, line, format);
-        return;
-    }
-    if (static_cast<std::size_t>(needed) < sizeof stackBuffer) {
-        writeLine(level, function, line, std::string(stackBuffer, static_cast<std::size_t>(needed)));
-        return;
-    }
-    std::vector<char> heapBuffer(static_cast<std::size_t>(needed) + 1);
-    std::vsnprintf(heapBuffer.data(), heapBuffer.size(), format, args);
-    writeLine(level, function, line, std::string(heapBuffer.data(), static_cast<std::size_t>(needed)));
+    writeLine(level, function, line, formattedText(format ? format : "", args));
+}
+
+std::string PemoLogPacking::formatted(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = formattedText(format, args);
+    va_end(args);
+    return text;
 }
 
 bool PemoSpdLog::isWanted(int level) const
@@ -601,7 +620,18 @@ struct WriterCache
 thread_local WriterCache t_writer;
 } // namespace
 
-void PemoSpdLog::writeLine(int level, const char* function, int line, std::string text)
+void PemoSpdLog::addPacked(int level, const char* function, int line, PackedFormatter format, std::string packed)
+{
+    if (!isWanted(level) || !format)
+        return;
+    try {
+        writeLine(level, function, line, std::move(packed), format);
+    } catch (...) {
+        // A line must never take the caller down.
+    }
+}
+
+void PemoSpdLog::writeLine(int level, const char* function, int line, std::string text, PackedFormatter packed)
 {
     std::shared_ptr<ObserverSlot> observer;
     if (d->observed.load(std::memory_order_acquire)) {
@@ -609,6 +639,11 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, std::strin
         observer = d->observer;
         if (observer)
             ++observer->calls;
+    }
+    // The observer is called with the text: a packed line is formatted here then.
+    if (packed && observer) {
+        text = packed(text);
+        packed = nullptr;
     }
     if (t_writer.owner != d || t_writer.generation != d->writerGeneration.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -625,6 +660,7 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, std::strin
             record.line = line;
             record.site = function ? function : "";
             record.text = observer ? text : std::move(text);
+            record.packed = packed;
             writer->append(std::move(record), level >= LOG_LEVEL_WARN);
         } catch (...) {
             // A failing file must never take the caller down.

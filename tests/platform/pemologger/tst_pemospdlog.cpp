@@ -341,6 +341,73 @@ TEST(PemoSpdLog, aFileLineReadsBackIntoItsParts)
     });
 }
 
+// A line's format and arguments are copied at the call and the writer formats them: the
+// file holds what printf makes of them, whatever the caller's texts and format became
+// after the call; a failure line is written at once, after every line queued before it.
+TEST(PemoSpdLog, aLineIsWhatPrintfMakesOfItsFormatAndArgumentsAtTheCall)
+{
+    TivenTest::inFreshProcess([] {
+        const FreshLogHome home("pemolog-packed");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        log.setRepeatWindow(std::chrono::milliseconds(0));
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        std::vector<std::string> expected;
+        const auto printed = [](const char* format, auto... args) {
+            std::vector<char> buffer(8192);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+            std::snprintf(buffer.data(), buffer.size(), format, args...);
+#pragma GCC diagnostic pop
+            return std::string(buffer.data());
+        };
+#define PEMO_LOG_AND_PRINTF(...) \
+    do { \
+        PEMO_LOG(1, __VA_ARGS__); \
+        expected.push_back(printed(__VA_ARGS__)); \
+    } while (false)
+        enum Kind { First, Seventh = 7 };
+        char port[16] = "COM3";
+        const char* const none = std::getenv("TIVEN_NO_SUCH_VARIABLE"); // null
+        const std::string big(3000, 'b');
+        PEMO_LOG_AND_PRINTF("ints %d %u %ld %lld %llu %zu", -42, 4000000000u, -7L, -(1LL << 40), ~0ULL, sizeof(port));
+        PEMO_LOG_AND_PRINTF("small %d %d %c %hd %hhu %d", true, Seventh, 'x', short(-3), static_cast<unsigned char>(250),
+                            First);
+        PEMO_LOG_AND_PRINTF("reals %.3f %g %e", 3.14159, 0.5f, -1e-9);
+        PEMO_LOG_AND_PRINTF("texts [%s] [%s] [%s] [%-6s|%6s] [%.2s]", port, "literal", none, "ab", "cd", "cut here");
+        PEMO_LOG_AND_PRINTF("widths %5d|%-5d|%*d|%05.1f", 42, 42, 7, 3, 2.25);
+        PEMO_LOG_AND_PRINTF("100%% %s", "done");
+        PEMO_LOG_AND_PRINTF("no arguments");
+        PEMO_LOG_AND_PRINTF("[%s] %d", big.c_str(), 1);
+#undef PEMO_LOG_AND_PRINTF
+        {
+            std::string text = "the text at the call";
+            std::string format = "format at the call %d";
+            PEMO_LOG(1, "%s", text.c_str());
+            PEMO_LOG(1, format.c_str(), 5);
+            text.assign("changed afterwards, and longer than it was");
+            format.assign("changed afterwards %d, and longer than it was");
+            port[0] = 'X';
+        }
+        expected.push_back("the text at the call");
+        expected.push_back("format at the call 5");
+        PEMO_LOG(3, "failed %d", 9);
+        expected.push_back("failed 9");
+
+        // In the file when the failure's call returns, in order.
+        std::istringstream in(readFile(path));
+        const std::regex layout(R"(\S+ \d+ [IE] (.*) //.+:\d+)");
+        std::vector<std::string> texts;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_match(line, match, layout))
+                texts.push_back(match[1]);
+        }
+        EXPECT_EQ(texts, expected);
+    });
+}
+
 // A new day starts with its date line. The process's time zone is set so that local
 // midnight comes about two seconds from now.
 TEST(PemoSpdLog, aNewDayStartsWithItsDateLine)

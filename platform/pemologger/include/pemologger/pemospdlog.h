@@ -9,8 +9,9 @@
 //   the source line; it never throws and does not block for long. Lines reach the log
 //   file only after initAppLogConfig() and only from the file level up (the setting
 //   "[LogCFG] Level"); a line that nothing would take is not even formatted. A caller
-//   only queues its line; the file gets it within about 100 ms, a failure line (level 3
-//   and up) before the call returns, together with every line queued before it.
+//   only queues its line (through PEMO_LOG: a copy of the format and the arguments,
+//   which the writer formats); the file gets it within about 100 ms, a failure line
+//   (level 3 and up) before the call returns, together with every line queued before it.
 // - The file reads "13:49:24.430 18048 I text //Class::method:217" (local time with
 //   milliseconds, thread id, level letter: T detail, I progress, W warning, E failure,
 //   F above; text, calling function and line); the date stands on a line of its own at the top of each file
@@ -31,9 +32,12 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 enum em_LOG_LEVEL {
     LOG_LEVEL_TRACE = 0,
@@ -52,16 +56,136 @@ enum em_LOG_LEVEL {
 
 // Call-site helpers: level, then the printf format and its arguments. The arguments are
 // worked out only for a line that is written: a line below the level costs no copy of a
-// port name or text built for it.
-#define PEMO_LOG(level, ...) PEMO_LOG_WANTED_(addLogtoPemoSpdLog, level, __VA_ARGS__)
-#define PEMO_LOG_HEX(level, ...) PEMO_LOG_WANTED_(add16StrLogtoList, level, __VA_ARGS__)
-#define PEMO_LOG_WANTED_(method, level, ...) \
+// port name or text built for it. PEMO_LOG copies the format and its arguments at the
+// call and leaves the formatting to the log's writer (see addLine); the format is checked
+// against the arguments at compile time as for printf.
+#define PEMO_LOG(level, ...) \
+    do { \
+        PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
+        const int pemoLevel_ = static_cast<int>(level); \
+        if (pemoLogger_.isWanted(pemoLevel_)) { \
+            if (false) \
+                pemoLogger_.addLogtoPemoSpdLog(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+            pemoLogger_.addLine(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+        } \
+    } while (false)
+#define PEMO_LOG_HEX(level, ...) \
     do { \
         PemoSpdLog& pemoLogger_ = PemoSpdLog::getLoger(); \
         const int pemoLevel_ = static_cast<int>(level); \
         if (pemoLogger_.isWanted(pemoLevel_)) \
-            pemoLogger_.method(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
+            pemoLogger_.add16StrLogtoList(pemoLevel_, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__); \
     } while (false)
+
+// A line's format and arguments packed into one string, as addLine keeps them until the
+// writer formats them: the format with its end, then each argument in order. A number
+// is kept as its bytes; a text (any pointer to char) as a mark byte (0 for a null
+// pointer) and, when not null, its characters with their end, since the caller's text
+// may be gone by the time the line is formatted. A text is copied up to its end, so it
+// must have one even where a precision ("%.4s") prints less of it.
+namespace PemoLogPacking {
+
+// An argument's type as "..." passes it (an array as a pointer to its elements).
+template <class T>
+using Bare = std::remove_cv_t<std::decay_t<const T&>>;
+
+template <class T>
+constexpr bool isText()
+{
+    using B = Bare<T>;
+    if constexpr (std::is_pointer_v<B>) {
+        using Pointee = std::remove_cv_t<std::remove_pointer_t<B>>;
+        return std::is_same_v<Pointee, char> || std::is_same_v<Pointee, signed char> || std::is_same_v<Pointee, unsigned char>;
+    }
+    return false;
+}
+
+// How an argument is kept: a text as const char*, anything else as itself.
+template <class T>
+using Stored = std::conditional_t<isText<T>(), const char*, Bare<T>>;
+
+template <class T>
+std::size_t sizeOf(T value)
+{
+    if constexpr (isText<T>()) {
+        return value ? 2 + std::strlen(reinterpret_cast<const char*>(value)) : 1;
+    } else {
+        static_assert(std::is_arithmetic_v<Bare<T>> || std::is_enum_v<Bare<T>>,
+                      "a log line takes numbers and texts (pointers to char) only");
+        return sizeof(Bare<T>);
+    }
+}
+
+template <class T>
+void put(char*& out, T value)
+{
+    if constexpr (isText<T>()) {
+        const char* text = reinterpret_cast<const char*>(value);
+        *out++ = text ? 1 : 0;
+        if (text) {
+            const std::size_t length = std::strlen(text) + 1;
+            std::memcpy(out, text, length);
+            out += length;
+        }
+    } else {
+        const Bare<T> copy = value;
+        std::memcpy(out, &copy, sizeof copy);
+        out += sizeof copy;
+    }
+}
+
+template <class T>
+T take(const char*& in)
+{
+    if constexpr (std::is_same_v<T, const char*>) {
+        if (*in++ == 0)
+            return nullptr;
+        const char* text = in;
+        in += std::strlen(text) + 1;
+        return text;
+    } else {
+        T value;
+        std::memcpy(&value, in, sizeof value);
+        in += sizeof value;
+        return value;
+    }
+}
+
+// printf of the kept format and arguments (a text over 1023 characters is made in a
+// buffer of its size).
+PEMOLOGGER_EXPORT std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+template <class... Kept>
+std::string unpack(const std::string& packed)
+{
+    const char* in = packed.c_str();
+    const char* format = in;
+    in += std::strlen(format) + 1;
+    // Braced initialisation takes the arguments in order.
+    const std::tuple<Kept...> values{take<Kept>(in)...};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return std::apply([format](const Kept&... value) { return formatted(format, value...); }, values);
+#pragma GCC diagnostic pop
+}
+
+template <class... Args>
+std::string pack(const char* format, const Args&... args)
+{
+    if (!format)
+        format = "";
+    const std::size_t formatLength = std::strlen(format) + 1;
+    std::string packed;
+    packed.resize(formatLength + (std::size_t(0) + ... + sizeOf<Bare<Args>>(args)));
+    char* out = packed.data();
+    std::memcpy(out, format, formatLength);
+    out += formatLength;
+    (put<Bare<Args>>(out, args), ...);
+    return packed;
+}
+
+} // namespace PemoLogPacking
 
 // function, as every caller passes it, is the calling function's __PRETTY_FUNCTION__: a
 // string that lives as long as the program (the writer keeps it, and the name it gives,
@@ -81,6 +205,18 @@ public:
         __attribute__((format(printf, 5, 6)));
     void addLogtoPemoSpdLog(int level, const char* function, int line, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
+
+    // As addLogtoPemoSpdLog, but only the format and the arguments are copied here (texts
+    // included); the log's writer formats the line, so a caller's line costs it no
+    // printf. With an observer the line is formatted at once, for the observer's call.
+    template <class... Args>
+    void addLine(int level, const char* function, int line, const char* format, const Args&... args)
+    {
+        addPacked(level, function, line, &PemoLogPacking::unpack<PemoLogPacking::Stored<Args>...>,
+                  PemoLogPacking::pack(format, args...));
+    }
+    using PackedFormatter = std::string (*)(const std::string& packed);
+    void addPacked(int level, const char* function, int line, PackedFormatter format, std::string packed);
 
     void add16StrLogtoList(em_LOG_LEVEL level, const char* function, int line, const std::string& bytes);
     void add16StrLogtoList(int level, const char* function, int line, const std::string& bytes);
@@ -139,7 +275,8 @@ private:
     ~PemoSpdLog();
 
     struct Private;
-    void writeLine(int level, const char* function, int line, std::string text);
+    // text is the line's text, or with packed its packed format and arguments.
+    void writeLine(int level, const char* function, int line, std::string text, PackedFormatter packed = nullptr);
     void vwrite(int level, const char* function, int line, const char* format, va_list args);
 
     Private* d;
