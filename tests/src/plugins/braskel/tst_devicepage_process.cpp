@@ -13,6 +13,9 @@
 //   added; a device defined on the offline form is added alone and then removed while
 //   active, which leaves the other device active. Only the switch reaches a device: the
 //   device made active lights its selected screen's key;
+// - two devices, the one not active removed: while the page shows, both go away and come
+//   back, the user doing nothing; the add button's badge counts the removed device while
+//   it is online and not while it is gone;
 // - a device of the shipped catalogue: its switchable card clicked on the panel, a
 //   capacity chosen in the selector over it, then the previous one: each switch sends the
 //   whole card once and remakes its inputs once; one the device refuses leaves the card
@@ -21,6 +24,7 @@
 // <build>/test-output/braskel/devicepage/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
+#include "windowreport.h"
 
 #include <demodevice.h>
 
@@ -294,6 +298,56 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
     for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
                                 "remove-active.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+// The removed device's count on the add button follows the server's device list on its
+// own: hidden once both devices are gone, 1 again once they are back.
+TEST(DevicePageWindow, theAddButtonsBadgeFollowsARemovedDeviceGoingAwayAndComingBack)
+{
+    tiventest::EmulatedDemoInstall demo({"--count", "2"});
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.3"),
+                                   QJsonDocument(Model::testing::makeDemoDevice()->serailize()).toJson());
+    const QString out = tiventest::testOutputSubfolder("braskel", QStringLiteral("devicepage/comeback"));
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_DEVICEPAGE_DRIVE", out);
+    env.insert("TIVEN_DEVICEPAGE_STEPS", "comeback");
+    QProcess tiven;
+    tiven.setProcessEnvironment(env);
+    tiven.start(demo.install.executable(), {"-settingspath", demo.install.path("settings"), "-pluginpath",
+                                            QStringLiteral(PAGEDRIVER_FOLDER)});
+    // The devices go away as a pulled cable does: no goodbye.
+    if (tiventest::waitForLine(tiven, out, "lost-wanted", 90000))
+        demo.stopEmulator();
+    if (tiventest::waitForLine(tiven, out, "back-wanted", 90000))
+        EXPECT_TRUE(demo.startEmulator());
+    const tiventest::TivenRun window = tiventest::TivenInstall::collect(tiven, tiventest::TivenInstall::runBoundMs(), out);
+    demo.stopEmulator();
+    ASSERT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
+                                                << window.err.right(3000).toStdString();
+    EXPECT_FALSE(window.report.contains("stillOnline") || window.report.contains("notBack"))
+        << window.report.join('|').toStdString();
+    const PageRun run{QString(), window.report, QJsonObject(), out};
+    const struct
+    {
+        const char* step;
+        std::string shown;
+    } shown[] = {
+        {"remove", "strip=127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 devices=127.0.0.3 "
+                   "badge=1 told=Are you sure to remove the device?"},
+        {"lost", "strip=127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 devices=127.0.0.3 "
+                 "badge=- told="},
+        {"back", "strip=127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 devices=127.0.0.3 "
+                 "badge=1 told="},
+    };
+    for (const auto& step : shown)
+        EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
+    for (const char* picture : {"lost.png", "back.png"})
+        EXPECT_FALSE(QImage(out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
 }
 
 TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)

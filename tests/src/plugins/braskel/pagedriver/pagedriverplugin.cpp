@@ -15,7 +15,10 @@
 //   panel, the capacity "2x 4K" clicked in the selector that opens over it; then again,
 //   back to "4x 1080p";
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
-//   a device that gives no verdicts any more.
+//   a device that gives no verdicts any more;
+// - "comeback" (two devices): the device not active removed through its close button;
+//   then both devices go away ("lost-wanted" asks the test for it) and come back
+//   ("back-wanted"), while the page shows, the user doing nothing.
 // After each step it reports the records each device holds (reportRecords), then
 // "<step>: <what the page and the model show> told=<boxes>", and the status bar's text;
 // pictures of the page and the pop-up go to the folder.
@@ -98,6 +101,8 @@ private:
             stripSteps();
         } else if (steps == QLatin1String("switch")) {
             switchSteps();
+        } else if (steps == QLatin1String("comeback")) {
+            comebackSteps();
         } else if (steps == QLatin1String("mute")) {
             overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this](DeviceSupplement* page) {
@@ -410,6 +415,39 @@ private:
         tiventest::waitUntil([] { return false; }, 300);
         reportStrip(QStringLiteral("removeActive"));
         savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // The device not active removed, then both devices gone and back again while the page
+    // shows: what the page shows once the window has seen each change (the add button's
+    // badge among it), or once it gave up waiting for the badge.
+    void comebackSteps()
+    {
+        const auto active = Model::object_brige::instance()->activeDevice();
+        const QString other = active && active->getIPAddress() == QLatin1String("127.0.0.2") ? "127.0.0.3" : "127.0.0.2";
+        if (DeviceDetailListWidgetItem* entry = entryOf(other))
+            clickDrawn(entry->closeButton());
+        tiventest::waitUntil([] { return Model::DeviceList::instance()->getDevices().size() == 1; });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportStrip(QStringLiteral("remove"));
+
+        const auto badgeShows = [this](int number) {
+            const auto* badge = page()->findChild<Korvo::Widgets::NumberTipWidget*>();
+            return badge && (number == 0 ? !badge->isVisible() : badge->isVisible() && badge->number() == number);
+        };
+        report(QStringLiteral("lost-wanted"));
+        if (!tiventest::waitUntil([active] { return active && !active->getDeviceOnlineFlag(); }, 40000))
+            report(QStringLiteral("stillOnline"));
+        tiventest::waitUntil([&badgeShows] { return badgeShows(0); }, 20000);
+        reportStrip(QStringLiteral("lost"));
+        savePicture(m_window, QStringLiteral("lost.png"));
+
+        report(QStringLiteral("back-wanted"));
+        if (!tiventest::waitUntil([active] { return active && active->getDeviceOnlineFlag() && active->getDeviceStatus() == 1; },
+                                  60000))
+            report(QStringLiteral("notBack"));
+        tiventest::waitUntil([&badgeShows] { return badgeShows(1); }, 20000);
+        reportStrip(QStringLiteral("back"));
+        savePicture(m_window, QStringLiteral("back.png"));
     }
 
     // "<step>: slot=<capacity mode>|<connector types> told=" for the card in `slotPos`.
