@@ -18,11 +18,15 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <chrono>
 #include <mutex>
 
 using Tamsu::Proxy::Server::currentThreadIdText;
 
 namespace {
+
+// How long a stop waits for the replies already handed over to reach their clients.
+constexpr auto kStopReplyTime = std::chrono::seconds(2);
 
 std::string serverName()
 {
@@ -136,7 +140,21 @@ void TCPConnectionClient::unInit()
     }
     m_clientPeers.clear();
     dialer.reset();
+    // The replies handed over before the stop (its own word to each client among them)
+    // go out before the connections close, within a bounded time.
+    PEMO_LOG(0, "TCPConnectionClient::unInit: waiting for the replies handed over");
+    const auto deadline = std::chrono::steady_clock::now() + kStopReplyTime;
+    std::shared_ptr<Tamsu::ReplyDispatcher> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_memberMutex);
+        pending = m_replyDispatcher;
+    }
+    if (pending && !pending->waitUntilDelivered(deadline))
+        PEMO_LOG(2, "TCPConnectionClient::unInit: replies still queued at the stop are dropped");
+    pending.reset();
     if (std::shared_ptr<TamsuProxyServerResponseHandler> handler = responseHandler()) {
+        if (!handler->waitUntilRepliesSent(deadline))
+            PEMO_LOG(2, "TCPConnectionClient::unInit: replies not sent by the stop are dropped");
         handler->uninitServerProxy();
     }
     std::shared_ptr<Tamsu::ReplyDispatcher> replyDispatcher;

@@ -48,6 +48,9 @@ struct ReplyDispatcher::State
     std::atomic<bool> m_bStop{false};
     std::list<std::shared_ptr<INTER_ST::InterProtocolBase>> m_msglist;
     std::shared_ptr<NOTIFY::Notify> m_notify;
+    bool m_delivering = false; // a batch is being handed to the observer
+    int m_deliveryWaiters = 0; // threads in waitUntilDelivered
+    std::condition_variable m_delivered;
 };
 
 ReplyDispatcher::ReplyDispatcher(std::shared_ptr<NOTIFY::Notify> notify) : m_state(std::make_shared<State>())
@@ -98,6 +101,17 @@ void ReplyDispatcher::pushPackage(std::shared_ptr<INTER_ST::InterProtocolBase> m
     m_state->m_condition.notify_all();
 }
 
+bool ReplyDispatcher::waitUntilDelivered(std::chrono::steady_clock::time_point deadline)
+{
+    const std::shared_ptr<State> state = m_state;
+    std::unique_lock<std::mutex> lock(state->m_mutex);
+    ++state->m_deliveryWaiters;
+    const bool delivered = state->m_delivered.wait_until(
+        lock, deadline, [&state] { return state->m_bStop || (state->m_msglist.empty() && !state->m_delivering); });
+    --state->m_deliveryWaiters;
+    return delivered && state->m_msglist.empty() && !state->m_delivering;
+}
+
 void ReplyDispatcher::runThread()
 {
     ZelkBreakpad::installThreadCrashStack();
@@ -108,12 +122,16 @@ void ReplyDispatcher::runThread()
         runBeforeWaitHook();
         {
             std::unique_lock<std::mutex> lock(state->m_mutex);
+            state->m_delivering = false;
+            if (state->m_deliveryWaiters > 0 && state->m_msglist.empty())
+                state->m_delivered.notify_all();
             // Waits on the queue itself, so a push between two batches is never missed;
             // without traffic it wakes every few seconds and goes back to waiting.
             state->m_condition.wait_for(lock, kIdleWake, [&state] { return state->m_bStop || !state->m_msglist.empty(); });
             if (state->m_bStop)
                 break;
             batch.swap(state->m_msglist);
+            state->m_delivering = !batch.empty();
         }
         for (auto& message : batch) {
             if (!state->m_notify)

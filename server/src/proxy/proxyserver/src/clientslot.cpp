@@ -108,6 +108,8 @@ bool ClientSlot::sendFromCaller(const std::function<bool()>& sendHalf, AnswerHal
             startLocked();
         } else {
             m_callUnderWay = false;
+            if (m_idleWaiters > 0 && m_tasks.empty())
+                m_idle.notify_all();
         }
         // A writer that waits without watching the socket learns of the change only when
         // woken; one that watches it is woken by the answer.
@@ -116,6 +118,18 @@ bool ClientSlot::sendFromCaller(const std::function<bool()>& sendHalf, AnswerHal
     if (wake)
         wakeWriter();
     return true;
+}
+
+bool ClientSlot::waitUntilIdle(std::chrono::steady_clock::time_point deadline)
+{
+    if (onWriterThread())
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_idleWaiters;
+    const bool idle =
+        m_idle.wait_until(lock, deadline, [this] { return m_stopping || (m_tasks.empty() && !m_callUnderWay); });
+    --m_idleWaiters;
+    return idle && m_tasks.empty() && !m_callUnderWay;
 }
 
 void ClientSlot::stop()
@@ -197,5 +211,7 @@ void ClientSlot::run()
             answer(arrived);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_callUnderWay = false;
+        if (m_idleWaiters > 0 && m_tasks.empty())
+            m_idle.notify_all();
     }
 }

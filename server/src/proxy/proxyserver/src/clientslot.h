@@ -52,6 +52,9 @@ public:
     // queued meanwhile. False, with nothing run, when the connection is busy or stopping
     // (the caller then posts the whole call).
     bool sendFromCaller(const std::function<bool()>& sendHalf, AnswerHalf answerHalf);
+    // Waits until every task queued so far has run and no call is under way (its answer
+    // read or given up), or until the deadline; true when the slot is idle.
+    bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
     // Stops the writer after the task it runs; queued tasks are dropped. From the
     // writer itself it only asks it to stop.
     void stop();
@@ -82,5 +85,7 @@ private:
     bool m_socketReadable = false; // the writer saw the socket readable and has not read it
     bool m_watchIdleSocket = true; // the writer watches the socket while nothing is owed
     bool m_writerBlind = false;    // the writer waits without watching the socket
+    int m_idleWaiters = 0;         // threads in waitUntilIdle
+    std::condition_variable m_idle;
     std::thread m_thread;
 };

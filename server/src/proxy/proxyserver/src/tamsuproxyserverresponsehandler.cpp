@@ -47,6 +47,20 @@ TamsuProxyServerResponseHandler::~TamsuProxyServerResponseHandler()
     m_eventHandler.reset();
 }
 
+bool TamsuProxyServerResponseHandler::waitUntilRepliesSent(std::chrono::steady_clock::time_point deadline)
+{
+    std::vector<SlotPtr> slots;
+    {
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        for (const auto& entry : m_ClientDec)
+            slots.push_back(entry.second);
+    }
+    bool sent = true;
+    for (const SlotPtr& slot : slots)
+        sent = slot->waitUntilIdle(deadline) && sent;
+    return sent;
+}
+
 TamsuProxyServerResponseHandler::SlotPtr TamsuProxyServerResponseHandler::slotOf(const std::string& clientKey)
 {
     std::lock_guard<std::mutex> lock(m_tableMutex);

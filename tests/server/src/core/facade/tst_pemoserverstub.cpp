@@ -8,10 +8,13 @@
 #include "rpctestsupport.h"
 
 #include <deviceemu/deviceemulator.h>
+#include <tamsumsgdispatcher/replydispatcher.h>
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 using namespace DiscoveryTest;
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -53,46 +56,100 @@ bool hasCall(const std::vector<RpcTest::Callback>& calls, const std::string& nam
     return false;
 }
 
+// Holds the reply worker once armed, on its next pass, until the stop says it waits for
+// the replies handed over (or a bound passes): a reply the stop pushes meanwhile is still
+// queued when the stop reaches the client connections.
+class WorkerHold
+{
+public:
+    WorkerHold() : m_log({"waiting for the replies handed over"})
+    {
+        Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([this] {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (!m_armed)
+                    return;
+                m_armed = false;
+                m_held = true;
+            }
+            m_changed.notify_all();
+            m_log.waitFor("waiting for the replies handed over");
+        });
+    }
+    ~WorkerHold() { Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({}); }
+
+    // Arms the hold; true once the worker is held (it comes by after its idle wait at most).
+    bool hold()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_armed = true;
+        return m_changed.wait_for(lock, tiventest::scaled(std::chrono::seconds(10)), [this] { return m_held; });
+    }
+
+private:
+    LogCounter m_log;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_armed = false;
+    bool m_held = false;
+};
+
+// The core with one client and one device found; then the stop, with the reply worker
+// held first when holdWorker is set.
+void runAndStop(bool holdWorker)
+{
+    DeviceEmu::DeviceConfig config;
+    config.tcpPort = 0;
+    config.discovery = false;
+    DeviceEmu::DeviceEmulator devices;
+    ASSERT_TRUE(devices.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << devices.error();
+    RpcTest::CallbackServer callback;
+    ASSERT_TRUE(loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
+                                           {"DeviceAutoReport", "AutoReportAccepter", "1"},
+                                           {"DeviceAutoReport", "DeviceAutoReportPort", std::to_string(freeUdpPort())}})));
+    const std::uint16_t listenPort = static_cast<std::uint16_t>(ServerCfg::instance().getListenPort());
+    const std::size_t threadsBefore = threadCount();
+    WorkerHold worker;
+
+    CoreRun core;
+    ASSERT_TRUE(core.start());
+    auto connection = connectTo(listenPort);
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(connection->client.send_Login_Request(login("ClientProxy_{f}", listenPort, callback.port())));
+    ASSERT_TRUE(callback.callbacks->waitUntil(1));
+
+    // A device found: the tray gets its row, the local client the changed list.
+    postLanPort(devices.device(0).portText());
+    const std::string port = lanPort(devices.device(0).portText());
+    const Map_UIDeviceInfo table = core.ui.waitForTable([&](const Map_UIDeviceInfo& t) {
+        return t.count(port) > 0 && t.at(port).m_nStatus == 2;
+    });
+    ASSERT_EQ(table.count(port), 1u);
+    EXPECT_EQ(table.at(port).m_cascadeList.size(), 1u);
+    ASSERT_TRUE(callback.callbacks->waitUntil(2));
+    EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_AutoReportAllDevices_Response"));
+    if (holdWorker)
+        ASSERT_TRUE(worker.hold());
+
+    // The stop is bounded, tells the client first, and leaves no thread of the core.
+    auto stopped = std::async(std::launch::async, [&] { core.stop(); });
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_ServerConnectStatus_Response", "m_serverStatus=0"));
+    connection->close();
+    EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
+}
+
+
 TEST(ServerFacade, runsTheCoreAndStopsItWithEveryClientTold)
 {
-    TivenTest::inFreshProcess([&] {
-        DeviceEmu::DeviceConfig config;
-        config.tcpPort = 0;
-        config.discovery = false;
-        DeviceEmu::DeviceEmulator devices;
-        ASSERT_TRUE(devices.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << devices.error();
-        RpcTest::CallbackServer callback;
-        ASSERT_TRUE(loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
-                                               {"DeviceAutoReport", "AutoReportAccepter", "1"},
-                                               {"DeviceAutoReport", "DeviceAutoReportPort", std::to_string(freeUdpPort())}})));
-        const std::uint16_t listenPort = static_cast<std::uint16_t>(ServerCfg::instance().getListenPort());
-        const std::size_t threadsBefore = threadCount();
+    TivenTest::inFreshProcess([] { runAndStop(false); });
+}
 
-        CoreRun core;
-        ASSERT_TRUE(core.start());
-        auto connection = connectTo(listenPort);
-        ASSERT_TRUE(connection);
-        ASSERT_TRUE(connection->client.send_Login_Request(login("ClientProxy_{f}", listenPort, callback.port())));
-        ASSERT_TRUE(callback.callbacks->waitUntil(1));
-
-        // A device found: the tray gets its row, the local client the changed list.
-        postLanPort(devices.device(0).portText());
-        const std::string port = lanPort(devices.device(0).portText());
-        const Map_UIDeviceInfo table = core.ui.waitForTable([&](const Map_UIDeviceInfo& t) {
-            return t.count(port) > 0 && t.at(port).m_nStatus == 2;
-        });
-        ASSERT_EQ(table.count(port), 1u);
-        EXPECT_EQ(table.at(port).m_cascadeList.size(), 1u);
-        ASSERT_TRUE(callback.callbacks->waitUntil(2));
-        EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_AutoReportAllDevices_Response"));
-
-        // The stop is bounded, tells the client first, and leaves no thread of the core.
-        auto stopped = std::async(std::launch::async, [&] { core.stop(); });
-        ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-        EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_ServerConnectStatus_Response", "m_serverStatus=0"));
-        connection->close();
-        EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
-    });
+// The stop's word to the client is still queued behind the reply worker when the stop
+// reaches the client connections: it goes out before they close.
+TEST(ServerFacade, theStopsWordStillQueuedReachesTheClientBeforeItsConnectionCloses)
+{
+    TivenTest::inFreshProcess([] { runAndStop(true); });
 }
 
 TEST(ServerFacade, aFailedStartStopsWhatItHadStarted)

@@ -83,6 +83,45 @@ private:
     std::vector<std::thread::id> m_threads;
 };
 
+// Counts what it is handed; the first message waits until the test opens the gate.
+class GatedObserver : public IObserver
+{
+public:
+    void update(Message) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_count == 0) {
+            m_entered = true;
+            m_changed.notify_all();
+            m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_open; });
+        }
+        ++m_count;
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_entered; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_count;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_open = false;
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 TEST(Notify, observersRunInAddOrderOnTheCallingThreadWithTheSameMessage)
@@ -407,4 +446,24 @@ TEST(ReplyDispatcher, destroyedFromItsOwnObserverStopsWithoutDeadlock)
     pushed.set_value();
     ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_TRUE(capture.waitFor("ReplyDispatcher thread exit..."));
+}
+
+// A stop's wait for the replies pushed so far: it ends once the observer has been handed
+// the one it is handling and the one queued behind it, and not before.
+TEST(ReplyDispatcher, waitUntilDeliveredEndsOnceEveryPushedReplyWasHandedOver)
+{
+    auto notify = std::make_shared<Notify>();
+    auto client = std::make_shared<GatedObserver>();
+    notify->add(client);
+    Tamsu::ReplyDispatcher dispatcher(notify);
+    EXPECT_TRUE(dispatcher.waitUntilDelivered(std::chrono::steady_clock::now())) << "nothing was pushed";
+    dispatcher.pushPackage(makeMessage(1));
+    ASSERT_TRUE(client->waitEntered());
+    EXPECT_FALSE(dispatcher.waitUntilDelivered(std::chrono::steady_clock::now() + std::chrono::milliseconds(100)))
+        << "the one being handled";
+    dispatcher.pushPackage(makeMessage(2));
+    EXPECT_FALSE(dispatcher.waitUntilDelivered(std::chrono::steady_clock::now() + std::chrono::milliseconds(100)));
+    client->open();
+    EXPECT_TRUE(dispatcher.waitUntilDelivered(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+    EXPECT_EQ(client->count(), 2u);
 }

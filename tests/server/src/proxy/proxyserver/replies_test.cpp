@@ -216,6 +216,27 @@ TEST(RpcReplies, aBlockingClientDoesNotHoldTheRepliesToOthers)
     EXPECT_EQ(log.count("send_ProtoData_Response TTransportException"), 0u) << "the slow call was not cut short";
 }
 
+// The stop's wait for the replies handed over: it ends once the client has answered a
+// call under way and the one queued behind it, and not before.
+TEST(RpcReplies, theHandlerTellsOnceEveryReplyHandedOverHasBeenSent)
+{
+    GatedServer slowServer;
+    const auto& gated = slowServer.callbacks;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", slowServer.port(), "slow"));
+    EXPECT_TRUE(handler.waitUntilRepliesSent(std::chrono::steady_clock::now())) << "nothing was handed over";
+
+    handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
+    ASSERT_TRUE(gated->waitEntered());
+    EXPECT_FALSE(handler.waitUntilRepliesSent(std::chrono::steady_clock::now() + std::chrono::milliseconds(100)))
+        << "the call under way";
+    handler.update(reply<INTER_ST::Handshake_Response>("slow", 2));
+    EXPECT_FALSE(handler.waitUntilRepliesSent(std::chrono::steady_clock::now() + std::chrono::milliseconds(100)));
+    gated->open();
+    EXPECT_TRUE(handler.waitUntilRepliesSent(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+    EXPECT_EQ(gated->calls().size(), 2u);
+}
+
 // A data reply whose answer does not come within the connection's receive time-out ends
 // as a timed-out receive (logged, the client stays); the client's later replies wait for
 // that and then go out, and other clients never wait for it.

@@ -3,6 +3,7 @@
 #include "notify.h"
 #include "tamsumsgdispatcher_global.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,10 @@ public:
     ReplyDispatcher& operator=(const ReplyDispatcher&) = delete;
 
     void pushPackage(std::shared_ptr<INTER_ST::InterProtocolBase> message);
+    // Waits until every message pushed so far has been handed to the observer, or until
+    // the deadline; true when none is left. A stop lets the replies already pushed go
+    // out before the connections close.
+    bool waitUntilDelivered(std::chrono::steady_clock::time_point deadline);
 
     // Test hook: called on the worker after it took a batch (delivered or not) and
     // before it waits on the queue again; empty for none.

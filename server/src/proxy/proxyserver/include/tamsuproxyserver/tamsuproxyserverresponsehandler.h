@@ -23,6 +23,7 @@
 
 #include <tamsumsgdispatcher/iobserver.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ public:
     // The connection limits of the next initServerProxy.
     void setConnectionLimits(RpcConnectionLimits limits);
     void uninitServerProxy();
+    // Waits until every reply handed over so far has been sent on its client's callback
+    // connection (and answered or given up), or until the deadline; true when all were.
+    bool waitUntilRepliesSent(std::chrono::steady_clock::time_point deadline);
 
     // Opens the callback connection to ip:port and keeps it under the client key; false
     // (logged) when the key is empty or the connection cannot be opened. The connection
