@@ -640,9 +640,14 @@ void PemoSpdLog::writeLine(int level, const char* function, int line, std::strin
         if (observer)
             ++observer->calls;
     }
-    // The observer is called with the text: a packed line is formatted here then.
+    // The observer is called with the text: a packed line is formatted here then (and a
+    // formatting that fails leaves the line empty, with the observer's call still owed).
     if (packed && observer) {
-        text = packed(text);
+        try {
+            text = packed(text);
+        } catch (...) {
+            text.clear();
+        }
         packed = nullptr;
     }
     if (t_writer.owner != d || t_writer.generation != d->writerGeneration.load(std::memory_order_acquire)) {

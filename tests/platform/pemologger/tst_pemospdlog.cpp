@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -405,6 +406,29 @@ TEST(PemoSpdLog, aLineIsWhatPrintfMakesOfItsFormatAndArgumentsAtTheCall)
                 texts.push_back(match[1]);
         }
         EXPECT_EQ(texts, expected);
+    });
+}
+
+// A packed line whose formatting fails is written empty and leaves the observer free to be
+// replaced (its call is not left counted as under way).
+TEST(PemoSpdLog, aPackedLineThatCannotBeFormattedLeavesTheObserverReplaceable)
+{
+    TivenTest::inFreshProcess([] {
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        std::vector<std::string> seen;
+        log.setLineObserver([&seen](int, const std::string&, int, const std::string& text) { seen.push_back(text); });
+        const auto failing = [](const std::string&) -> std::string { throw std::bad_alloc(); };
+        log.addPacked(1, __PRETTY_FUNCTION__, __LINE__, failing, std::string("x\0", 2));
+        EXPECT_EQ(seen, std::vector<std::string>{""});
+        auto replaced = std::make_shared<std::atomic<bool>>(false);
+        std::thread([&log, replaced] {
+            log.setLineObserver(nullptr);
+            *replaced = true;
+        }).detach();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!*replaced && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(*replaced) << "replacing the observer waits for a call that never ends";
     });
 }
 
