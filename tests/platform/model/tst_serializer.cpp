@@ -254,6 +254,7 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         const char* logged; // fragment of the refusal line
     };
     const auto at = [](const char* path) { return QString::fromLatin1(path).split(QLatin1Char('/')); };
+    const int auxLayers = demo[QStringLiteral("auxScreens")][0][QStringLiteral("layers")].toArray().count();
     const Row rows[] = {
         {"slot position above a byte", at("slots/0/pos"), 300, {}, "slots[0].pos: 300 is out of range"},
         {"negative slot position", at("slots/0/pos"), -1, {}, "slots[0].pos: -1 is out of range"},
@@ -276,6 +277,7 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         {"grid of negative rows", at("screens/0/grid"), QJsonArray{-1, 2}, {}, "is not a grid"},
         {"PVW layer that does not exist", at("screens/0/pvw/0"), 987654, {}, "no layer with unique number 987654"},
         {"AUX PVW index out of the list", at("auxScreens/0/pvw"), QJsonArray{12}, {}, "auxScreens[0].pvw[0]"},
+        {"AUX PGM index one past the list", at("auxScreens/0/pgm"), QJsonArray{auxLayers}, {}, "auxScreens[0].pgm[0]"},
         {"name too long", at("name"), longText, {}, "name: text of 5000 characters"},
         {"name as a number", at("inputs/0/name"), 12, {}, "inputs[0].name: expected a text"},
         {"colour that is no colour", at("screens/0/layers/0/defaultColor"), QStringLiteral("notacolour"), {}, "is not a colour"},
