@@ -96,6 +96,38 @@ TEST(TumblerTest, EndsDoNotDragAndSingleEntryPaintsNothing)
     EXPECT_EQ(single.getCurrentValue(), QString("only"));
 }
 
+// At either end of the list only the neighbour inside it is drawn: nothing above the first
+// entry, nothing below the last.
+TEST(TumblerTest, TheEndsOfTheListDrawNoNeighbourPastThem)
+{
+    widgettest::useShippedSheet();
+    Tumbler t;
+    t.resize(50, 150);
+    t.setListValue({"0", "1", "2"});
+    // Pixels unlike the background in rows [top, bottom) (the divider lines lie at a third and
+    // two thirds of the height).
+    const auto inkIn = [](const QImage& image, int top, int bottom) {
+        const QRgb background = image.pixel(1, image.height() / 2);
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixel(x, y) != background;
+        return ink;
+    };
+    struct Case
+    {
+        int index;
+        bool above, below;
+    } cases[] = {{0, false, true}, {1, true, true}, {2, true, false}};
+    for (const Case& c : cases) {
+        t.setCurrentIndex(c.index);
+        const QImage image = t.grab().toImage();
+        widgettest::savePng(&t, QStringLiteral("tumbler-entry-%1").arg(c.index));
+        EXPECT_EQ(inkIn(image, 0, 45) > 0, c.above) << c.index;
+        EXPECT_EQ(inkIn(image, 105, 150) > 0, c.below) << c.index;
+    }
+}
+
 TEST(TumblerTest, TimeOfDay)
 {
     TumblerTime time;
