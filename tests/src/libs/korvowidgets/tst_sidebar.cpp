@@ -310,6 +310,12 @@ TEST_F(SideBar, TabBarSharesItsWidthEvenly)
     bar.resize(321, 29);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(bar.tabSizeHint(i).width(), 100) << i;
+    // Two pixels more than three equal shares: the last tab takes them, so the tabs fill the bar.
+    bar.resize(323, 29);
+    EXPECT_EQ(bar.tabSizeHint(0).width(), 100);
+    EXPECT_EQ(bar.tabSizeHint(1).width(), 100);
+    EXPECT_EQ(bar.tabSizeHint(2).width(), 102);
+    bar.resize(321, 29);
     bar.setCurrentIndex(Id("Test.Tab.C"));
     EXPECT_EQ(bar.currentIndex(), 2);
     bar.setCurrentIndex(Id("Test.Tab.None"));
