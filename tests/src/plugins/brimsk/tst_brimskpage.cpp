@@ -168,6 +168,29 @@ TEST_F(BrimskPageTest, treeRowsFollowTheRecord)
     widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-tree.png"));
 }
 
+// A card's name comes with its row only when the catalogue lists the card's model for
+// that kind of slot (an output slot's card may be listed as an AUX card); otherwise the
+// row names the slot alone.
+TEST_F(BrimskPageTest, aCardRowNamesOnlyACardTheCatalogueLists)
+{
+    Model::s_DeviceConfig config = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(device->getModelID());
+    config.inputSubCards = {{0x102, true, "HDMI In"}};
+    config.outputSubCards = {{0x103, true, "HDMI Out"}};
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+    Model::ConnectorConfig::instance()->registerSubCard(Model::ConnectorConfig::AuxSubCards, {0x103, true});
+
+    auto widget = page();
+    s_DeviceDiagnostics record;
+    record.inputCard = {board(1, {reading(18, "A")})};
+    record.outputCard = {board(2, {reading(18, "B")})};
+    widget->setRecord(record);
+    widget->rebuildTree();
+    QTreeWidget* tree = widget->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "(In2)");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "HDMI Out(Out1)");
+}
+
 TEST_F(BrimskPageTest, listsSelfTestDevicesAndChoosesTheActiveOneByAddressAndSerial)
 {
     // A second device of the same model and text (the same address over another link),
@@ -438,6 +461,17 @@ TEST_F(BrimskPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
     EXPECT_FALSE(listed());
     delete plugin;
     plugin = nullptr;
+}
+
+// The settings section may be gone before the plug-in (at exit): a device change then
+// leaves the plug-in's mode as it was.
+TEST_F(BrimskPluginTest, aDeviceChangeWithoutTheSettingsSectionLeavesTheModeAlone)
+{
+    const auto* mode = plugin->mode();
+    delete custel;
+    custel = nullptr;
+    Model::object_brige::instance()->setActiveDevice(Model::testing::makeDemoDevice());
+    EXPECT_EQ(plugin->mode(), mode);
 }
 
 TEST_F(BrimskPageTest, theChineseCatalogueTranslatesThePage)
