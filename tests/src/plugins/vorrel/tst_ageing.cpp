@@ -211,14 +211,25 @@ TEST_F(AgeingTestPage, auxScreensWithoutScreensAreLeftEmpty)
 
 TEST_F(AgeingTestPage, aFailedStepLeavesStartDisabled)
 {
-    configure();
-    ASSERT_TRUE(button("StartTest")->isEnabled());
-    Script script;
-    script.when(Match().api(Api::Update).modelClass("Model::Input").hasKey(18)).refuse("no");
-    button("pushButton_config")->click();
-    EXPECT_EQ(status(), "configurate failed");
-    EXPECT_FALSE(button("StartTest")->isEnabled());
-    EXPECT_EQ(boxTexts(), QStringList{"reset input's color data failure"});
+    const struct
+    {
+        const char* modelClass;
+        int key;
+        const char* warning;
+    } cases[] = {{"Model::Input", 18, "reset input's color data failure"},
+                 {"Model::Output", 20, "reset output's color data failure"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modelClass);
+        configure();
+        ASSERT_TRUE(button("StartTest")->isEnabled());
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        Script script;
+        script.when(Match().api(Api::Update).modelClass(c.modelClass).hasKey(c.key)).refuse("no");
+        button("pushButton_config")->click();
+        EXPECT_EQ(status(), "configurate failed");
+        EXPECT_FALSE(button("StartTest")->isEnabled());
+        EXPECT_EQ(boxTexts(), QStringList{c.warning});
+    }
 }
 
 TEST_F(AgeingTestPage, aRunTakesEachInputThenPlaysPresetsOneTwo128One)
@@ -242,6 +253,44 @@ TEST_F(AgeingTestPage, aRunTakesEachInputThenPlaysPresetsOneTwo128One)
                                   "take", "preset 1", "take"}));
     EXPECT_EQ(page->presetStep(), 4);
     EXPECT_EQ(page->findChild<QPushButton*>("pushButton_input1")->text(), "preset1");
+}
+
+// A run stopped in its take phase (the page left) and configured again starts over: every
+// input is taken before the presets play.
+TEST_F(AgeingTestPage, aRunStartedAgainAfterAStopTakesEveryInputFirst)
+{
+    trimToThreeInputsAndOneScreen();
+    configure();
+    page->setIntervals(20, 30);
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return runOrder().contains("take"); }));
+    page->stopTest();
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    control::CallRecorder::instance()->clear();
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "preset 1", "take", "preset 2", "take", "pattern on", "preset 128",
+                                       "take", "preset 1", "take"}));
+}
+
+// A device that stopped answering while a preset step waited gets no record of that step:
+// the run ends and the status line says why.
+TEST_F(AgeingTestPage, aDeviceLostBeforeAPresetStepGetsNothingOfIt)
+{
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    page->setIntervals(60000, 60000);
+    button("StartTest")->click();
+    ASSERT_TRUE(page->isRunning());
+    // What the control layer marks when a change got no verdict from the device.
+    device->setSyncDataSuccess(false);
+    control::CallRecorder::instance()->clear();
+    page->slot_presetHandle();
+    EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
+    EXPECT_FALSE(page->isRunning());
+    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+    EXPECT_TRUE(button("pushButton_config")->isEnabled());
 }
 
 TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)

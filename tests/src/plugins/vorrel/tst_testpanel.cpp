@@ -186,6 +186,21 @@ TEST_F(TestPanelTest, aClickAgainstTheDirectionChangesNothingAClickAlongItJumps)
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens.front()->getPGMLayers().front().first->getLayerSource().second,
               device->findInput(1, 2).data()->getKeyNo());
+
+    // Along the output direction a click on an output card's connector tests that output
+    // with the first input.
+    for (int i = 0; i < 16 && !test->isOutputTest(); ++i)
+        test->on_pushButton_next_clicked();
+    ASSERT_TRUE(test->isOutputTest());
+    test->slot_connectSelected(3, 1);
+    EXPECT_EQ(connector(3, 1)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+    const auto outputScreens = device->getScreens();
+    ASSERT_EQ(outputScreens.size(), 1u);
+    EXPECT_TRUE(outputScreens.front()->containsOutput(device->findOutput(3, 1)));
+    ASSERT_EQ(outputScreens.front()->getPGMLayers().size(), 1u);
+    EXPECT_EQ(outputScreens.front()->getPGMLayers().front().first->getLayerSource().second,
+              device->getInputs().first().data()->getKeyNo());
 }
 
 // The status a connector shows in the panel picture (not in the model).
