@@ -63,4 +63,17 @@ TEST_F(HarrowkPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
     plugin = nullptr;
 }
 
+// The settings section may be gone before the plug-in (at exit): a device change then
+// leaves the plug-in's mode as it was.
+TEST_F(HarrowkPluginTest, aDeviceChangeWithoutTheSettingsSectionLeavesTheModeAlone)
+{
+    const auto* mode = plugin->mode();
+    delete custel;
+    custel = nullptr;
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EXPECT_EQ(plugin->mode(), mode);
+}
+
 } // namespace

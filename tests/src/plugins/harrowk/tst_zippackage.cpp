@@ -192,3 +192,21 @@ TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
 }
 
 } // namespace
+
+// An archive may hold up to kMaxEntries entries; one more and it is refused before any
+// entry is read.
+TEST(ZipEntryCount, anArchiveOfTheMostEntriesPassesOneMoreIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int count : {ZipPackageHandle::kMaxEntries, ZipPackageHandle::kMaxEntries + 1}) {
+        QList<ZipEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries << ZipEntry{QStringLiteral("Other/f%1.bin").arg(i), "x"};
+        const QString path = dir.filePath(QStringLiteral("n%1.korvopro").arg(count));
+        ASSERT_TRUE(writeZip(path, entries)) << count;
+        QString reason;
+        EXPECT_EQ(ZipPackageHandle::checkArchiveEntries(path, &reason), count == ZipPackageHandle::kMaxEntries)
+            << count << " " << reason.toStdString();
+    }
+}
