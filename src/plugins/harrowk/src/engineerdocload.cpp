@@ -719,15 +719,12 @@ void EngineerDocLoad::makeThumbs(const QString& staging)
         QImageReader reader(path);
         if (ZipPackageHandle::pictureSizeAllowed(reader.size()))
             image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        const qint64 area = qint64(image.width()) * qint64(image.height());
-        if (area > 65536 && area < 262144)
-            return image.scaled(image.width() / 10, image.height() / 10, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (area > 262144) {
-            const double r = double(image.width()) / double(image.height());
-            const float x = float(std::sqrt(262144.0 / r));
-            return image.scaled(int(r * x), int(x), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        }
-        return image;
+        // The thumbnail a picture the device takes gets: a thin picture keeps a side of
+        // one pixel instead of losing its thumbnail.
+        const QSize size = image.isNull() ? image.size() : Tarvik::DeviceControler::thumbnailSize(image.size());
+        if (size == image.size())
+            return image;
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     };
     for (const Model::weak_materail& material : m_pInputDevice->getBKGs())
         if (Model::Materail* m = material.data())

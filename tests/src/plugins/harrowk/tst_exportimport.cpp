@@ -13,6 +13,7 @@
 #include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 #include <model/devicelist.h>
+#include <model/materail.h>
 #include <model/objectbrige.h>
 #include <model/serailizer.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -423,6 +424,29 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
     EXPECT_EQ(ZipPackageHandle::maxUnpackedBytes(), 4ull << 30) << "a bound that is no number";
     system.remove("ProjectFile/MaxUnpackedBytes");
     Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+}
+
+// An imported picture's thumbnail is the one the device gives a picture of that size: a
+// tenth of each side in the middle sizes, about 512 by 512 pixels' worth above them, and
+// never less than one pixel a side.
+TEST_F(ProjectRunTest, anImportedPictureGetsTheThumbnailOfItsSize)
+{
+    const struct
+    {
+        QSize picture, thumb;
+    } cases[] = {
+        {{256, 256}, {256, 256}}, {{300, 300}, {30, 30}},   {{512, 512}, {512, 512}},
+        {{1024, 512}, {724, 362}}, {{16000, 8}, {1600, 1}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString size = QStringLiteral("%1x%2").arg(c.picture.width()).arg(c.picture.height());
+        const QString path = project(QStringLiteral("thumb%1.korvopro").arg(++n), {}, {{"BKG/BKG_0.png", png(c.picture)}});
+        ASSERT_EQ(importFile(path), 0) << size.toStdString();
+        ASSERT_EQ(m_device->getBKGs().size(), 1) << size.toStdString();
+        const QString key = m_device->getBKGs().front().data()->thumbKey();
+        EXPECT_EQ(QImage(Model::Materail::storeFolder() + "/" + key).size(), c.thumb) << size.toStdString();
+    }
 }
 
 TEST_F(ProjectRunTest, exportThenImportOntoAnOfflineCopySerialisesEqual)
