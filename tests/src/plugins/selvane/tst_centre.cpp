@@ -18,6 +18,7 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -235,6 +236,11 @@ TEST_F(SelvaneFixture, tileClicks)
     EXPECT_EQ(firstSelectedKey(), 6);
     settle();
     EXPECT_TRUE(tile->isFlat());
+    // A click on the tile already selected leaves the selection as it is, unannounced.
+    QSignalSpy announced(Model::object_brige::instance(), &Model::object_brige::signal_selectedOutputsChanged);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    EXPECT_EQ(firstSelectedKey(), 6);
+    EXPECT_EQ(announced.count(), 0);
     EXPECT_FALSE(centre()->findItem(1, 0)->isFlat());
 
     // An empty selection takes the clicked tile's output.

@@ -109,6 +109,23 @@ TEST_F(PopupFixture, listsOnlineOutputsInKeyOrder)
     EXPECT_FALSE(popup->page(2));
 }
 
+// While the pop-up shows, its list follows the device: each output that leaves takes its
+// row with it.
+TEST_F(PopupFixture, theListFollowsOutputsLeavingTheDevice)
+{
+    auto device = makeOutputDevice({3, 1});
+    activate(device);
+    OutputSupplementWidget* popup = openPopup();
+    ASSERT_EQ(popup->outputList()->rowCount(), 2);
+    ASSERT_TRUE(device->removeOutput(device->findOutput(uchar(3))));
+    settle();
+    ASSERT_EQ(popup->outputList()->rowCount(), 1);
+    EXPECT_EQ(popup->outputList()->item(0, 0)->text(), "Output 2");
+    ASSERT_TRUE(device->removeOutput(device->findOutput(uchar(1))));
+    settle();
+    EXPECT_EQ(popup->outputList()->rowCount(), 0);
+}
+
 TEST_F(PopupFixture, tabSwitchLeavesTheOldPageAndEntersTheNewOne)
 {
     OutputSupplementWidget* popup = openPopup();

@@ -115,6 +115,12 @@ TEST(PresetTiming, unusableTableEntriesAreRefused)
     }
     EXPECT_TRUE(applyDmtEntry(t, good));
     EXPECT_EQ(t.hActive, 1920u);
+    // No front porch at all is still a timing: the sync follows the active area at once.
+    Zelk::VESA::mode_table_t noFrontPorch = good;
+    noFrontPorch.hsyncbp = noFrontPorch.hblank;
+    ASSERT_TRUE(applyDmtEntry(t, noFrontPorch));
+    EXPECT_EQ(t.hFrontPorch, 0);
+    EXPECT_EQ(t.hActive, 1920u);
 }
 
 TEST(Bandwidth, sixtyFourBitsAndRangeChecks)

@@ -9,6 +9,7 @@
 #include "vpusupplement.h"
 
 #include <control/callrecorder.h>
+#include <control/testing/script.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <jastro/jastro.h>
 #include <jastro/slotitem.h>
@@ -249,6 +250,29 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         }
         control::CallRecorder::instance()->resetHandler();
     }
+}
+
+// A card that gives up its only resource keeps it when a screen it feeds cannot be
+// cleared (the device keeps the screen's frozen PGM): the run stops there and says why.
+TEST_F(VpuFixture, aScreenThatCannotBeClearedStopsTheRun)
+{
+    build({}, {1});
+    vpuDevice->getScreens().front()->setPGMFrozen(true);
+    control::testing::Script script;
+    script.when(control::testing::Match().api(control::Api::Update).modelClass("Model::Screen").hasKey(41))
+        .refuse("busy");
+    const std::vector<int> resources{0, 1, 2, 1, 1, 1};
+    QList<VpuColumn> columns;
+    for (int n = 1; n <= kCards; ++n)
+        columns.append({card(n), resources.at(size_t(n - 1))});
+    QStringList log;
+    RecordingOperations ops(&log);
+    VpuBinder binder(ops);
+    EXPECT_FALSE(binder.apply(vpuDevice, columns));
+    EXPECT_EQ(log.join(" | ").toStdString(), "clear Screen 1 | addAll");
+    EXPECT_EQ(binder.failure().toStdString(), "Clearing the screen Screen 1 failed.");
+    EXPECT_EQ(bindings().toStdString(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
+    EXPECT_EQ(outputsOf(1), 2);
 }
 
 namespace {
