@@ -357,6 +357,18 @@ TEST_F(PageTest, tileClicksSelectTheirInputAndTilesForgetTheInputTheyShowedBefor
 
 }
 
+// A shown page that was left without a device takes the next one that becomes active.
+TEST_F(PageTest, aPageWithoutADeviceTakesTheNextOne)
+{
+    auto device = makeDevice({{0}, {1}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    QCoreApplication::processEvents();
+    activate(device);
+    EXPECT_EQ(visibleKeys(page), QList<int>({0, 1}));
+}
+
 TEST_F(PageTest, refreshReadsEveryConnectorAndTheFirstActiveInputOnly)
 {
     auto device = makeDevice({{0, true, false}, {1, true, false}, {2}});

@@ -10,6 +10,7 @@
 
 #include <coreplugin/propertypopupplaceholder.h>
 
+#include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/thumbnailwidget.h>
@@ -97,6 +98,24 @@ TEST_F(PopupTest, hostListsOnlineInputsAndKeepsTheEdidTabAtIndexOne)
     EXPECT_TRUE(host->isEdidAreaPresent());
     EXPECT_EQ(host->tabBar()->tabData(1).toInt(), int(InputSupplementWidget::EdidPage));
     EXPECT_EQ(host->stack()->indexOf(host->stack()->widget(1)), 1);
+}
+
+// The pages can be worked only while an input of the list is selected: they follow the
+// selection off and on again.
+TEST_F(PopupTest, thePagesFollowTheSelection)
+{
+    auto device = makeDevice({{1}, {3}});
+    activate(device);
+    select({device->findInput(1)});
+    InputSupplementWidget* host = openPopup();
+    Core::PropertyPopupSubWidget* general = host->page(InputSupplementWidget::GeneralPage);
+    ASSERT_TRUE(general);
+    EXPECT_TRUE(general->isEnabled());
+    Model::object_brige::instance()->clearInputList(true);
+    EXPECT_FALSE(general->isEnabled());
+    select({device->findInput(3)});
+    EXPECT_TRUE(general->isEnabled());
+    EXPECT_EQ(host->table()->currentRow(), 1);
 }
 
 TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
@@ -243,6 +262,9 @@ TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
     auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
     ASSERT_TRUE(page);
     savePicture(host->contentHolder(), QStringLiteral("inprocess-edid.png"));
+    // The advanced timing editor starts folded away, its box unticked.
+    EXPECT_FALSE(page->advancedBox()->isChecked());
+    EXPECT_TRUE(page->advancedEditor()->isHidden());
 
     control::CallRecorder::instance()->clear();
     Zelk::Widgets::testing::clearRecordedBoxes();

@@ -83,6 +83,16 @@ TEST(InputTiming, unusableRatesAndSizesAreRefusedAndLeaveTheRecord)
     }
     s_DMTSchemaData r = stale();
     EXPECT_FALSE(calcDMTSchemaData(r, QSize(0, 1080), 60.0f));
+    // Narrower than the formula's character cell: the formula gives no active width.
+    Zelk::VESA::__mode mode;
+    Zelk::VESA::vert_refresh(4, 1080, 60.0f, 0, 1, 0, 0, mode);
+    Zelk::VESA::__pram cvt;
+    Zelk::VESA::getCvtTiming(&mode, &cvt);
+    ASSERT_EQ(cvt.hActive, 0u);
+    ASSERT_NE(cvt.vActive, 0u);
+    EXPECT_FALSE(calcDMTSchemaData(r, QSize(4, 1080), 60.0f));
+    EXPECT_EQ(r.hActive, 640u);
+    EXPECT_EQ(r.vTotal, 525u);
 
     // The refresh rule: a positive rate is stored; 0 takes the clock's rate; NaN, no clock
     // or zero sums are refused.
