@@ -189,6 +189,8 @@ TEST_F(BrimskPageTest, aCardRowNamesOnlyACardTheCatalogueLists)
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "(In2)");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "HDMI Out(Out1)");
+    widget->resize(900, 600);
+    widget->grab().save(tiventest::testOutputFile("brimsk", "brimsk-card-rows.png"));
 }
 
 TEST_F(BrimskPageTest, listsSelfTestDevicesAndChoosesTheActiveOneByAddressAndSerial)

@@ -113,6 +113,8 @@ TEST_F(PopupTest, thePagesFollowTheSelection)
     EXPECT_TRUE(general->isEnabled());
     Model::object_brige::instance()->clearInputList(true);
     EXPECT_FALSE(general->isEnabled());
+    QCoreApplication::processEvents();
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-nothing-selected.png"));
     select({device->findInput(3)});
     EXPECT_TRUE(general->isEnabled());
     EXPECT_EQ(host->table()->currentRow(), 1);

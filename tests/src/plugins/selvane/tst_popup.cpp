@@ -113,6 +113,7 @@ TEST_F(PopupFixture, listsOnlineOutputsInKeyOrder)
 // row with it.
 TEST_F(PopupFixture, theListFollowsOutputsLeavingTheDevice)
 {
+    applyStyle();
     auto device = makeOutputDevice({3, 1});
     activate(device);
     OutputSupplementWidget* popup = openPopup();
@@ -121,6 +122,7 @@ TEST_F(PopupFixture, theListFollowsOutputsLeavingTheDevice)
     settle();
     ASSERT_EQ(popup->outputList()->rowCount(), 1);
     EXPECT_EQ(popup->outputList()->item(0, 0)->text(), "Output 2");
+    savePicture(m_frame, QStringLiteral("popup-list-one-left.png"));
     ASSERT_TRUE(device->removeOutput(device->findOutput(uchar(1))));
     settle();
     EXPECT_EQ(popup->outputList()->rowCount(), 0);
