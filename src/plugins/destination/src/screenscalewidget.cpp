@@ -17,7 +17,7 @@ ScreenScaleWidget::ScreenScaleWidget(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(0,0,0,102);}"));
+    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgba(0,0,0,102);}"));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     outer->addWidget(frame);

@@ -15,6 +15,9 @@
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -235,4 +238,74 @@ TEST_F(DestinationFixture, aTilesLocationMarkShowsThePanelMadeAnewForAnotherDevi
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(page->localWidget(), nullptr);
     EXPECT_TRUE(page->localWidget()->isVisible());
+}
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The canvas rectangles the device was sent for the screen.
+std::vector<QRect> canvasRectsSent(const Model::ScreenBase* screen)
+{
+    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::Rect)
+                                                                                : int(Model::Screen::CanvasRect);
+    std::vector<QRect> rects;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (call.object.address == screen && call.hasKey(key))
+            rects.push_back(call.valueOf(key)->value.cast<QRect>());
+    return rects;
+}
+
+} // namespace
+
+// A screen dragged by its caption on the canvas names its new place to the device once, when
+// the button is released; a click that does not move it sends nothing.
+TEST_F(DestinationFixture, aScreenDraggedOnTheCanvasSendsItsNewPlaceOnceOnRelease)
+{
+    window()->show();
+    enterScreenMode();
+    settle();
+    auto* page = centre();
+    // The screen drawn on top where the first screen's caption is (the demo's screens share
+    // their place on the canvas).
+    QGraphicsView* view = page->graphicsView();
+    Fenwald::ScreenLayoutWidget* first = page->findScreenLayoutWidget(m_device->getScreens().front());
+    ASSERT_TRUE(first);
+    const QPoint caption = view->mapFromScene(first->sceneBoundingRect().topLeft() + QPointF(30, 8));
+    std::shared_ptr<Model::ScreenBase> screen;
+    Fenwald::ScreenLayoutWidget* item = nullptr;
+    for (const auto& candidate : m_device->getAllScreens())
+        if (page->findScreenLayoutWidget(candidate) == view->itemAt(caption)) {
+            screen = candidate;
+            item = page->findScreenLayoutWidget(candidate);
+        }
+    ASSERT_TRUE(screen);
+    QWidget* viewport = view->viewport();
+    const QRect before = screen->rect();
+
+    control::CallRecorder::instance()->clear();
+    sendMouse(viewport, QEvent::MouseButtonPress, caption, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, caption, Qt::NoButton);
+    EXPECT_TRUE(canvasRectsSent(screen.get()).empty());
+    EXPECT_EQ(screen->rect(), before);
+
+    sendMouse(viewport, QEvent::MouseButtonPress, caption, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(viewport, QEvent::MouseMove, caption + QPoint(15, 10) * step, Qt::LeftButton);
+    EXPECT_TRUE(canvasRectsSent(screen.get()).empty()) << "nothing goes out while the screen is dragged";
+    sendMouse(viewport, QEvent::MouseButtonRelease, caption + QPoint(60, 40), Qt::NoButton);
+    settle();
+    const auto sent = canvasRectsSent(screen.get());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), screen->rect());
+    EXPECT_EQ(screen->rect().size(), before.size());
+    EXPECT_GT(screen->rect().left(), before.left());
+    EXPECT_GT(screen->rect().top(), before.top());
+    EXPECT_EQ(QPointF(screen->rect().topLeft()), item->pos());
+    savePicture(window(), QStringLiteral("centre-dragged.png"));
 }
