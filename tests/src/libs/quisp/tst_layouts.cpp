@@ -207,6 +207,17 @@ TEST_F(PanelTest, CaptionButtonMatrix)
             }
         }
         EXPECT_EQ(caption->visibleButtons(), c.visible);
+        // Only MVR, Edit and Sync carry an icon: the other buttons are as wide as their text
+        // needs, at least 76 pixels.
+        QFont font;
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        const QMap<int, QString> textOnly{{B::CancelButton, "Cancel"}, {B::SaveButton, "Save"}, {B::NextButton, "Next"}};
+        for (auto it = textOnly.cbegin(); it != textOnly.cend(); ++it)
+            if (c.visible & it.key())
+                EXPECT_EQ(caption->buttonRects().value(it.key()).width(),
+                          qMax(76, metrics.horizontalAdvance(it.value()) + 16))
+                    << it.value().toStdString();
     }
 }
 

@@ -27,6 +27,8 @@
 #include <shippedtheme.h>
 #include <testoutput.h>
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace Quisp;
@@ -77,6 +79,22 @@ TEST_F(PanelTest, ItemTypesFilterTheSlots)
     EXPECT_EQ(shown(8), (QList<int>{0, 1, 2, 3, 10}));
     EXPECT_EQ(shown(20), (QList<int>{4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(shown(8), (QList<int>{0, 1, 2, 3, 10}));
+}
+
+// A model the panel knows how to lay out but whose description was not loaded (none is
+// shipped for 0x750C) gets an empty panel, not a drawing from a missing description.
+TEST_F(PanelTest, AModelWithoutADescriptionDrawsAnEmptyPanel)
+{
+    auto device = std::make_shared<Model::Device>(0x750C);
+    device->addSlot(0, Model::Slot::InputCard, kPanelInputCard);
+    DevicePanelGraphicsScene scene(0, 0, 800, 400);
+    scene.redrawScene(device, 0x750C, 0x3E, QString());
+    EXPECT_TRUE(scene.panelBoundingRect().isEmpty());
+    for (auto* item : scene.subcardItems())
+        EXPECT_TRUE(item->boundingRect().isEmpty()) << item->slotIndex();
+    QImage picture(800, 400, QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    scene.render(&painter);
 }
 
 TEST_F(PanelTest, RebuildsReuseItemsAndHideAStaleCaption)
@@ -388,6 +406,11 @@ TEST_F(PanelTest, EditClickOnAVanishedDeviceOpensNoMenu)
     paneltest::release(panel.scene, QPointF(356, 66)); // slot 0's switch button
     EXPECT_FALSE(popped);
     EXPECT_TRUE(panel.scene.subcards().value(0) == kPanelInputCard);
+    // Out of the edit mode a click clears the selection of a device that is no longer there.
+    panel.scene.setEditable(false);
+    paneltest::release(panel.scene, QPointF(356, 66));
+    paneltest::release(panel.scene, QPointF(5, 5));
+    EXPECT_FALSE(popped);
 }
 
 TEST_F(DemoPanelTest, DemoDevicePicture)
