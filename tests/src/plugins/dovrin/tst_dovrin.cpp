@@ -16,6 +16,7 @@
 #include <control/callrecorder.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/boundingrectitem.h>
+#include <gulvar/qzobject.h>
 #include <kestrin/kestrinsectionmode.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
@@ -35,6 +36,7 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,8 +229,11 @@ TEST_F(DovrinFixture, panelFitsTheScreenIntoItsViews)
         EXPECT_NEAR(bound.width(), c.bound.width(), 0.01) << c.screen.width() << "x" << c.view.height();
         EXPECT_NEAR(bound.height(), c.bound.height(), 0.01) << c.screen.width() << "x" << c.view.height();
     }
-    aux()->setScreenMosaicRect(QRect(0, 0, 0, 0));
-    EXPECT_FALSE(panel.getScreenBoundSize(QSize(1000, 500)).isValid()) << "a screen without size is not fitted";
+    // A screen without width or without height is not fitted.
+    for (const QSize empty : {QSize(0, 0), QSize(0, 1080), QSize(1920, 0)}) {
+        aux()->setScreenMosaicRect(QRect(QPoint(0, 0), empty));
+        EXPECT_FALSE(panel.getScreenBoundSize(QSize(1000, 500)).isValid()) << empty.width() << "x" << empty.height();
+    }
 
     aux()->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
     panel.pgmView()->resize(1000, 500);
@@ -419,4 +424,42 @@ TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
     panel.slot_followPresetClicked(!before);
     EXPECT_EQ(aux()->getFollowedPreset(), before);
     EXPECT_EQ(panel.followPresetBox()->isChecked(), before);
+}
+
+TEST_F(DovrinFixture, theTakeButtonsTurnThePicturesBackOnAndDoNothingWithoutADevice)
+{
+    enterAux();
+    auto* hub = Model::object_brige::instance();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    settle();
+    QPointer<DovrinCenterWidget> page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    struct Button
+    {
+        const char* name;
+        void (DovrinCenterWidget::*click)();
+    };
+    const Button buttons[] = {{"cut", &DovrinCenterWidget::on_buttonCut_clicked},
+                              {"all cut", &DovrinCenterWidget::on_buttonAllCut_clicked},
+                              {"all take", &DovrinCenterWidget::on_buttonAllTake_clicked}};
+    // The window pictures pause while a take is sent and run again once it is.
+    for (const Button& b : buttons) {
+        m_device->endTake();
+        control::CallRecorder::instance()->clear();
+        (page->*b.click)();
+        EXPECT_GT(control::CallRecorder::instance()->size(), 0) << b.name;
+        EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable()) << b.name;
+    }
+
+    m_device->endTake();
+    hub->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    ASSERT_TRUE(page);
+    control::CallRecorder::instance()->clear();
+    for (const Button& b : buttons) {
+        (page->*b.click)();
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << b.name;
+        EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable()) << b.name;
+    }
 }
