@@ -93,6 +93,29 @@ TEST_F(MordaneFixture, storeWithoutUsableScreensIsRefused)
     EXPECT_EQ(boxTexts(), QStringList{"Please select preset location!"});
 }
 
+TEST_F(MordaneFixture, clearAsksAndOnlyYesRemovesTheKeysPreset)
+{
+    enterPresetMode();
+    ASSERT_TRUE(key(1)->getHasPreset());
+    page()->slot_ItemPresetSelect(1);
+    answer(answerNo);
+    clearCalls();
+    page()->slot_ButtonClear();
+    settle();
+    EXPECT_EQ(boxTexts(), QStringList{"Are you sure you want to clean up this preset?"});
+    EXPECT_TRUE(m_device->findPreset(1));
+    EXPECT_TRUE(key(1)->getHasPreset());
+    EXPECT_TRUE(calls(control::Api::Remove).empty());
+
+    answer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
+    clearCalls();
+    page()->slot_ButtonClear();
+    settle();
+    EXPECT_FALSE(m_device->findPreset(1));
+    EXPECT_FALSE(key(1)->getHasPreset());
+    EXPECT_EQ(calls(control::Api::Remove, "Model::Preset").size(), 1u);
+}
+
 TEST_F(MordaneFixture, clearAllStopsAtTheFirstRefusedRemoval)
 {
     for (int n = 3; n <= 5; ++n)
