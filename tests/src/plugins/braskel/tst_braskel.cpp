@@ -204,6 +204,11 @@ TEST_F(BraskelTest, candidateTableRolesFlagsAndHeaderState)
     EXPECT_EQ(model.data(model.index(0, 4), 259).toString(), "Online");
     EXPECT_FALSE(model.data(model.index(0, 1), Qt::DisplayRole).isValid());
     EXPECT_FALSE(model.data(model.index(1, 1), 259).isValid());
+    // Column titles across the top, left aligned; no titles down the side.
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Status");
+    EXPECT_FALSE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).isValid());
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
 
     struct Case
     {

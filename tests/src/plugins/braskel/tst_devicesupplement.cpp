@@ -321,6 +321,25 @@ TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
     EXPECT_LT(clock.elapsed(), tiventest::scaledMs(2000));
 }
 
+TEST_F(DeviceSupplementTest, aPowerPressDuringTheWaitSendsNoSecondOrder)
+{
+    m_page->restartWaitMs = 300;
+    bool pressed = false;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        for (const auto& record : records)
+            if (record.valueOf(Model::Device::ShutDownKey) && !pressed)
+                QTimer::singleShot(0, [&] {
+                    pressed = true;
+                    m_page->slot_restart(0);
+                });
+        return true;
+    });
+    m_page->slot_restart(0);
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_TRUE(pressed) << "the second press came during the wait";
+    EXPECT_EQ(sentKeys(), std::vector<std::vector<int>>{{Model::Device::ShutDownKey}});
+}
+
 TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)
 {
     m_device->setDeviceOnlineFlag(false);
