@@ -324,6 +324,13 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
         EXPECT_EQ(removes.size(), 1u);
         EXPECT_EQ(adds.size(), 1u);
         EXPECT_GE(refreshes.size(), 1);
+
+        // The input numbered 0 takes a key as any other.
+        Model::Input* zero = inputWithKey(0);
+        ASSERT_NE(zero, nullptr);
+        emit key->signal_swapKey(QStringLiteral("InputCommand,0"));
+        EXPECT_TRUE(zero->isBindKeyPad(pair));
+        EXPECT_FALSE(three->isBindKeyPad(pair));
     });
 }
 

@@ -20,6 +20,7 @@
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkwidgets/iplineedit.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -631,6 +632,29 @@ TEST_F(PanelTest, ScreenButtonsFollowTheCountAndRemovedOnesGo)
         EXPECT_EQ(b->property("screenFrame").toSize(), QSize(1920, 1080));
     }
     EXPECT_TRUE(panel.updateConsoleData());
+}
+
+TEST_F(PanelTest, PeripheralApplyAsksForAnOperationScreenOnlyWhileNoneIsMarked)
+{
+    ConsoleFloatWidget panel;
+    child<QComboBox>(panel, "screenNumberCombox")->setCurrentText("2");
+    auto* apply = child<QPushButton>(panel, "peripheralApply");
+    auto* current = child<QCheckBox>(panel, "currentPanelCheckBox");
+    const QStringList asked{"Please select qz operation screen."};
+    current->setChecked(false);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    apply->click();
+    EXPECT_EQ(boxTexts(), asked);
+    const auto screens = child<QFrame>(panel, "screenButtonFrame")->findChildren<QPushButton*>();
+    ASSERT_EQ(screens.size(), 2);
+    screens.back()->click();
+    current->setChecked(true);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    apply->click();
+    EXPECT_TRUE(boxTexts().isEmpty()) << "the ticked screen is the operation screen";
+    current->setChecked(false);
+    apply->click();
+    EXPECT_EQ(boxTexts(), asked);
 }
 
 TEST_F(PanelTest, RestartRestoresKeysWhenTheUnitDoesNotGoAway)
