@@ -29,7 +29,9 @@
 #include <zelkwidgets/iplineedit.h>
 
 #include <model/slot.h>
+#include <model/connector.h>
 #include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/subcardgraphicsitem.h>
 
 #include <QAction>
 #include <QApplication>
@@ -497,3 +499,31 @@ TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
 }
 
 } // namespace
+
+// A power or genlock change of the active device redraws its cards' connectors; one of
+// another device leaves the panel as it is.
+TEST_F(BraskelTest, thePanelRedrawsTheConnectorsWhenTheActiveDevicesPowerChanges)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    auto other = addDevice("Beta", "192.168.0.12", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Quisp::DevicePanelGraphicsScene* scene = page->panelScene();
+    std::shared_ptr<Model::Connector> connector;
+    Quisp::SubcardGraphicsItem* card = nullptr;
+    for (const auto& slot : device->getSlots())
+        if (slot && !slot->getConnectors().isEmpty() && (card = scene->findSubcardItem(slot->getPos()))) {
+            connector = slot->getConnectors().front();
+            break;
+        }
+    ASSERT_TRUE(connector && card);
+    const quint8 position = connector->getPosition();
+    const quint32 status = quint32(connector->getStatus()) ^ 4u;
+    connector->setStatus(int(status));
+    ASSERT_NE(card->cardConnectors().value(position).status, status) << "drawn before the change";
+    emit Model::DeviceList::instance()->signal_devicePowerStatusChanged(other);
+    EXPECT_NE(card->cardConnectors().value(position).status, status);
+    emit Model::DeviceList::instance()->signal_devicePowerStatusChanged(device);
+    EXPECT_EQ(card->cardConnectors().value(position).status, status);
+}
