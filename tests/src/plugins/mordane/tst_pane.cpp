@@ -14,6 +14,7 @@
 #include <model/auxscreen.h>
 #include <model/device.h>
 #include <model/layer.h>
+#include <model/layervideomanager.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
 #include <mordane/presetpreview.h>
@@ -217,6 +218,24 @@ TEST(MordanePreview, shapesAndNoDevice)
     EXPECT_EQ(PresetPreviewBase::shapePath(true, 3), ":/shape/moon.png");
     EXPECT_TRUE(PresetPreviewBase::shapePath(false, 3).isNull());
     EXPECT_TRUE(PresetPreviewBase::shapePath(true, 9).isNull());
+}
+
+// The preview's input frames are read only while the pane is shown.
+TEST_F(MordanePane, aLeftPaneReadsNoInputFrames)
+{
+    Model::LayerVideoManager* manager = pane()->layerVideoManager();
+    ASSERT_TRUE(manager);
+    Model::sLayerVideoConfig config;
+    config.sourceType = 1;
+    config.inputKeyNo = 0;
+    manager->setLayerVideoConfig(7, config);
+    QPixmap pixmap;
+    ASSERT_FALSE(pane()->isLeft());
+    EXPECT_TRUE(pane()->readInputVideoFrame(manager, m_device, 7, pixmap));
+    pane()->leaveWindow();
+    EXPECT_FALSE(pane()->readInputVideoFrame(manager, m_device, 7, pixmap));
+    pane()->enterWindow();
+    manager->removeLayerVideoConfig(7);
 }
 
 TEST_F(MordaneFixture, previewWithoutDeviceReturnsMinusOne)
