@@ -190,6 +190,22 @@ TEST(ReadPackages, readDataReplyTextNeedsExactByteCount)
     PackageRequestReadData shortData = readData(4, hex("01 02"));
     EXPECT_TRUE(shortData.makePackageReply().endsWith(QStringLiteral(",4,1/2")));
     EXPECT_FALSE(q.unPackageReply(shortData.makePackageReply()));
+
+    // Each byte is the number its item names, as QString reads it (blanks around it are
+    // allowed, a sign too); an item that is no number gives 0, never a value made of its
+    // characters.
+    const QString prefix = reply.left(reply.size() - QStringLiteral("0/127/255").size());
+    const struct
+    {
+        const char *items;
+        const char *bytes;
+    } items[] = {{"0/127/255", "00 7F FF"}, {" 12/+5/7 ", "0C 05 07"}, {"1x/-1/a", "00 00 00"},
+                 {"12345678901/9/3", "00 09 03"}};
+    for (const auto &c : items) {
+        PackageRequestReadData r;
+        ASSERT_TRUE(r.unPackageReply(prefix + QLatin1String(c.items))) << c.items;
+        EXPECT_EQ(r.data(), hex(c.bytes)) << c.items;
+    }
 }
 
 TEST(ReadPackages, fileImageAndMemoryTextRoundTrips)
