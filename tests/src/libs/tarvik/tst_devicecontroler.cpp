@@ -9,6 +9,7 @@
 
 #include <tarvik/devicecontroler.h>
 #include <tarvik/resourcechecks.h>
+#include <tarvik/screencontrol.h>
 
 #include <model/connector.h>
 #include <model/connectorconfig.h>
@@ -18,6 +19,7 @@
 #include <model/slotlabel.h>
 
 #include <QCoreApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -486,6 +488,17 @@ TEST_F(RigTest, aRefusedScreenOrAuxScreenLeavesTheListsAsTheyWere)
     EXPECT_FALSE(c.addAuxScreen(std::weak_ptr<AuxScreen>()));
     EXPECT_FALSE(c.addAuxScreen(true, 3, QStringLiteral("A")));
     EXPECT_TRUE(device->getAuxScreens().empty());
+    // A screen the device refused does not replace the active and selected one.
+    const auto kept = device->addScreen();
+    auto* hub = object_brige::instance();
+    hub->setActivedScreen(kept);
+    hub->clearScreenList(false);
+    hub->appendSelectedScreen(kept);
+    c.createScreen({device->findOutput(0)}, 1, 1);
+    EXPECT_EQ(device->getScreens().size(), 1u);
+    EXPECT_EQ(hub->activeScreen(), kept);
+    ASSERT_EQ(hub->selectedScreen().size(), 1u);
+    EXPECT_EQ(hub->selectedScreen().front(), kept);
 }
 
 TEST_F(RigTest, userKeysGetTheFirstFreeDefaultName)
@@ -643,6 +656,9 @@ TEST_F(RigTest, aClaimThatCannotBeCompletedClaimsNothing)
     // A connector the device does not have.
     EXPECT_FALSE(c.addInput({{5, 0}, {5, 9}}));
     EXPECT_FALSE(device->getSlot(5)->getConnector(0)->used());
+    // Without a device.
+    EXPECT_FALSE(DeviceControler(nullptr).addInput({{5, 0}}));
+    EXPECT_FALSE(DeviceControler(nullptr).addOutput({{5, 0}}));
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
@@ -664,6 +680,24 @@ TEST_F(RigTest, removingAnInputReleasesItsConnectorsAfterTheDeviceAccepted)
     EXPECT_TRUE(device->findInput(0).isNull());
     // The card's connector can carry a new input at once.
     EXPECT_TRUE(c.addInputForConnector(0, 0));
+}
+
+// The capture of the selected screens draws each complete screen at its place; a
+// screen still missing outputs leaves its area clear.
+TEST_F(ControlFixture, theCaptureLeavesIncompleteScreensOut)
+{
+    ASSERT_TRUE(Tarvik::ScreenControl(screen).checkScreenComplete());
+    screen->setRect(QRect(0, 0, 100, 50));
+    const auto incomplete = emptyScreen(1, 1);
+    incomplete->setRect(QRect(0, 200, 100, 50));
+    auto* hub = object_brige::instance();
+    hub->clearScreenList(false);
+    hub->appendSelectedScreen(screen);
+    hub->appendSelectedScreen(incomplete);
+    const QImage image = DeviceControler(device).generateScreenCapture(ScreenBase::TargetPVW).toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(qAlpha(image.pixel(10, 10)), 255) << "the complete screen is drawn";
+    EXPECT_EQ(qAlpha(image.pixel(10, 210)), 0) << "the incomplete one is not";
 }
 
 TEST_F(ControlFixture, removingMaterialsAndPresets)

@@ -664,6 +664,28 @@ TEST_F(RefreshTest, genlockGoesOffWhenTheSyncInputIsGone)
     }));
 }
 
+// Genlock stays as it is unless it runs on a sync input that is gone.
+TEST_F(RefreshTest, genlockOnTheReferenceOrSwitchedOffIsLeftAlone)
+{
+    const struct
+    {
+        bool enabled;
+        Device::GenLockEnum value;
+    } cases[] = {{true, Device::GenLock}, {false, Device::SyncInput}};
+    for (const auto& k : cases) {
+        device->setGenlockEnabled(k.enabled);
+        device->setGenLockValue(k.value);
+        device->setSyncInpurID(200);
+        clearCalls();
+        ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+        EXPECT_EQ(device->getGenlockEnabled(), k.enabled) << int(k.value);
+        const auto calls = allCalls();
+        EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const CallRecord& r) {
+            return r.modelClass == "Model::Device" && r.hasKey(Device::GenlockEnable);
+        })) << int(k.value);
+    }
+}
+
 TEST_F(RefreshTest, aMultiviewerThatCannotBeSwitchedOffIsClearedInTheModel)
 {
     // A multiviewer card of three connectors fails the check.
@@ -696,6 +718,16 @@ TEST_F(RefreshTest, readsQueryEachPowerSupplyAndConnector)
     script.when(Match().api(Api::Query)).refuse("offline");
     EXPECT_FALSE(c.readDeviceGenlockInfo());
     EXPECT_FALSE(c.readDeviceInterfaceInfo());
+    EXPECT_FALSE(c.updateBKGCapacity());
+    // A refused read stops the reads after it.
+    clearCalls();
+    EXPECT_FALSE(c.readDevicePowerInfo());
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Device")), 1);
+    const auto connectors = device->getSlot(0)->getConnectors();
+    ASSERT_GE(connectors.size(), 2);
+    clearCalls();
+    EXPECT_FALSE(c.readDeviceConnectorInfo({connectors.at(0), connectors.at(1)}));
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Device")), 1);
 }
 
 // ------------------------------------------------------------------ order, names, VPUs
@@ -740,6 +772,8 @@ TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
     ASSERT_TRUE(c.updateAuxInputName(device->findInput(3)));
     EXPECT_EQ(aux->getPVWLayers().front()->getName(), QStringLiteral("Camera"));
     EXPECT_TRUE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_FALSE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>()));
+    EXPECT_FALSE(c.updateMvrScreenAoi(std::weak_ptr<ScreenBase>()));
     EXPECT_TRUE(c.updateMvrInputName(device->findInput(0)));
     EXPECT_FALSE(c.updateMvrInputName(device->findInput(7)));
 }
