@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Model;
@@ -124,6 +126,27 @@ TEST_F(AuxScreenTest, gridPlacementSendsTheCellOrigin)
     EXPECT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls().front().batchId, calls().back().batchId);
     EXPECT_FALSE(aux->containsOutput(output));
+}
+
+TEST_F(AuxScreenTest, aRefusedStepFailsTheWholeAction)
+{
+    const auto output = device->findOutput(6);
+    {
+        Script script;
+        script.when(Match().modelClass(QStringLiteral("Model::Output")).hasKey(Output::OrgPoint)).refuse("busy");
+        EXPECT_FALSE(AuxScreenControl(aux).addOutput(output, 1, 2));
+    }
+    EXPECT_FALSE(aux->containsOutput(output));
+    EXPECT_EQ(countKey("Model::AuxScreen", AuxScreen::OutputAdded), 0);
+
+    // Clearing stops at the first layer the device keeps.
+    const auto layers = aux->getLayers();
+    ASSERT_GE(layers.size(), 2u);
+    Script script;
+    script.when(Match().api(Api::Remove)).times(1).refuse("busy");
+    EXPECT_FALSE(AuxScreenControl(aux).clearLayers());
+    const auto left = aux->getLayers();
+    EXPECT_NE(std::find(left.begin(), left.end(), layers.front()), left.end());
 }
 
 TEST_F(AuxScreenTest, colourAndTestPatternReachEveryOutput)

@@ -249,6 +249,29 @@ TEST_F(MVRTest, sizeLimitsOfWindows)
     EXPECT_EQ(MVRItemControl(input).getScreenMVRItemMaxRect(), QRectF(input->getWindowRect()));
 }
 
+// Nothing to do is done: true, and the device is not asked.
+TEST_F(MVRTest, emptyRequestsSucceedWithoutADeviceCall)
+{
+    object_brige::instance()->setActiveDevice(device);
+    MVRControl control(mvr);
+    ASSERT_TRUE(mvr->getSelectedLayer().empty());
+    EXPECT_TRUE(control.mvrScreenLayerSelect(screen, {}));
+    // A layer of a screen the multiviewer does not show.
+    const auto unshown = emptyScreen();
+    EXPECT_TRUE(control.mvrScreenLayerSelect(unshown, {pvwLayer(*unshown, 0)}));
+    EXPECT_TRUE(mvr->getSelectedLayer().empty());
+    EXPECT_TRUE(calls().empty());
+    ASSERT_TRUE(control.clear());
+    clearCalls();
+    EXPECT_TRUE(control.clear()) << "a multiviewer without windows";
+    EXPECT_TRUE(calls().empty());
+
+    MVRItemParameters map{{MVRItem::WindowRect, any(QRect(0, 0, 400, 300))}};
+    EXPECT_FALSE(MVRItemControl(nullptr).updateMvrItemData(map, true));
+    EXPECT_FALSE(MVRItemControl(std::make_shared<MVRItem>()).updateMvrItemData(map, true)) << "a window of no multiviewer";
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(MVRTest, windowUpdatesAndARefusedUpdateKeepTheLabel)
 {
     auto item = mvr->findMVRItem(0);
