@@ -176,6 +176,33 @@ TEST_F(PresetBinary, unbuildableRecordsAreRefusedAndNothingIsSent)
     EXPECT_FALSE(PresetControl::presetFullDetail2Binary(std::make_shared<Preset>(), out)) << "no device";
 }
 
+// Each count is one byte in the header: 255 screens or layers still fit, 256 do not.
+TEST_F(PresetBinary, countsUpToTheCountByteFit)
+{
+    const auto withAuxScreens = [this](int n) {
+        auto preset = makePreset(1, -1);
+        QList<PresetAuxScreenElement> elements;
+        for (int i = 0; i < n; ++i) {
+            PresetAuxScreenElement a;
+            a.m_keyNo = uchar(i);
+            a.m_outputCount = 1;
+            elements.append(a);
+        }
+        preset->initAuxParameter(elements);
+        return preset;
+    };
+    const auto full = makePreset(255, 255);
+    EXPECT_EQ(binaryOf(full, 1.3).at(4), char(255));
+    device->removePreset(full);
+    const auto auxScreens = withAuxScreens(255);
+    binaryOf(auxScreens, 1.3);
+    device->removePreset(auxScreens);
+
+    QByteArray out;
+    EXPECT_FALSE(PresetControl::presetFullDetail2Binary(makePreset(1, 256), out)) << "256 AUX layers";
+    EXPECT_FALSE(PresetControl::presetFullDetail2Binary(withAuxScreens(256), out)) << "256 AUX screens";
+}
+
 TEST_F(PresetBinary, presetsAreSentInOrderUntilOneFails)
 {
     const auto presets = device->getPresets();

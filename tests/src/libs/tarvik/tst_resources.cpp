@@ -380,6 +380,9 @@ TEST_F(Resources, auxChecksCompareTheSlotLoad)
     EXPECT_TRUE(trial(AuxLayer::ScreenPVWSource, weak_RInput(), {}, source));
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::ScreenPVWSource,
                                         uchar(source->getKeyNo())));
+    // A screen's PGM as the source, which needs the screen.
+    EXPECT_TRUE(trial(AuxLayer::ScreenPGMSource, weak_RInput(), {}, source));
+    EXPECT_FALSE(trial(AuxLayer::ScreenPGMSource, sl)) << "no source screen";
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,
                                         sl->getKeyNo()));
     EXPECT_FALSE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,
