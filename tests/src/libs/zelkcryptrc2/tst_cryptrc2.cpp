@@ -67,6 +67,25 @@ TEST(CryptRc2, cbcFromZeroVectorChainsRfcBlocks)
     EXPECT_EQ(buffer.left(16), QByteArray(16, '\0'));
 }
 
+// Every padding length from one byte to a whole block comes back off.
+TEST(CryptRc2, cbcBufferRoundTripsEachPaddingLength)
+{
+    CryptRc2 rc2;
+    for (int plain = 8; plain <= 16; ++plain) {
+        SCOPED_TRACE(plain);
+        const int padded = (plain / 8 + 1) * 8;
+        QByteArray buffer = pattern(plain) + QByteArray(padded - plain, '\0');
+        int length = plain;
+        ASSERT_TRUE(rc2.RC2_CBC_Encrypt(raw(buffer), length));
+        length = padded;
+        int pad = -1;
+        ASSERT_TRUE(rc2.RC2_CBC_Decrypt(raw(buffer), length, pad));
+        EXPECT_EQ(length, plain);
+        EXPECT_EQ(pad, padded - plain);
+        EXPECT_EQ(buffer.left(plain), pattern(plain));
+    }
+}
+
 TEST(CryptRc2, fileFormSizesAndRoundTrip)
 {
     struct Case { int plain; int cipher; };
