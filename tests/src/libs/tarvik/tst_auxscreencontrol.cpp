@@ -149,6 +149,20 @@ TEST_F(AuxScreenTest, aRefusedStepFailsTheWholeAction)
     EXPECT_NE(std::find(left.begin(), left.end(), layers.front()), left.end());
 }
 
+TEST_F(AuxScreenTest, fullDetailAndBatchUpdatesReachTheDevice)
+{
+    ASSERT_TRUE(AuxScreenControl(aux).updateScreenFullDatail());
+    EXPECT_EQ(countKey("Model::AuxScreen", AuxScreen::FullDetail), 1);
+
+    // An entry without a screen is passed over; the others are applied.
+    const AuxScreenParameters rename{{AuxScreen::Name, any(QStringLiteral("Side"))}};
+    ASSERT_TRUE(AuxScreenControl::updateModelData({{rename, nullptr}, {rename, aux}}));
+    EXPECT_EQ(aux->getName(), QStringLiteral("Side"));
+
+    EXPECT_FALSE(AuxScreenControl(nullptr).syncPGM());
+    EXPECT_FALSE(AuxScreenControl(std::make_shared<AuxScreen>()).syncPGM()) << "an AUX screen of no device";
+}
+
 TEST_F(AuxScreenTest, colourAndTestPatternReachEveryOutput)
 {
     ASSERT_TRUE(AuxScreenControl(aux).addOutput(device->findOutput(6)));
