@@ -709,7 +709,17 @@ TEST_F(ControlFixture, removingMaterialsAndPresets)
     EXPECT_FALSE(c.removeMaterail(logo));
     EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("Invalid Materail type: 2")), 1);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_FALSE(c.isMaterailCapacityFull(Materail::Type(2))) << "a kind without a store is never full";
 
+    {
+        Script refused;
+        refused.when(Match().api(Api::Remove)).refuse("busy");
+        EXPECT_FALSE(c.removeMaterail(device->findBKG(0)));
+        EXPECT_EQ(device->getBKGs().size(), 1u);
+        logo->setType(Materail::LOGO);
+        EXPECT_FALSE(c.removeMaterail(logo));
+        EXPECT_EQ(device->findLogo(0), logo);
+    }
     EXPECT_TRUE(c.removeMaterail(device->findBKG(0)));
     EXPECT_TRUE(device->getBKGs().empty());
 

@@ -774,6 +774,7 @@ TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
     EXPECT_TRUE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>(screen)));
     EXPECT_FALSE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>()));
     EXPECT_FALSE(c.updateMvrScreenAoi(std::weak_ptr<ScreenBase>()));
+    EXPECT_FALSE(c.mvrScreenLayerSelectChanged(nullptr));
     EXPECT_TRUE(c.updateMvrInputName(device->findInput(0)));
     EXPECT_FALSE(c.updateMvrInputName(device->findInput(7)));
 }
