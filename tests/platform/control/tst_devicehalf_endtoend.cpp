@@ -32,6 +32,8 @@
 #include <tarvik/modeldatacheck.h>
 #include <tarvik/screencontrol.h>
 
+#include <zelkvesa/dmtmanager.h>
+
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
 
@@ -448,11 +450,18 @@ TEST_F(DeviceRoad, queriesBringBackWhatTheDeviceHoldsAndFollowItsChanges)
     ASSERT_TRUE(Tarvik::InputControl(input.data())
                     .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Camera"))},
                                            {Model::Input::TestPatternKey, any(3u)}}));
+    // The input's timing, a standard one with its horizontal polarity turned.
+    Zelk::VESA::s_DMTSchemaData timing;
+    ASSERT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(1280, 720), 60.0f, timing));
+    timing.hPolarity = 1;
+    ASSERT_TRUE(Tarvik::InputControl(input.data()).updateFrameTimingData({{Model::Input::FrameTiming, any(timing)}}));
     input->setName(QStringLiteral("Stale"));
     input->setTestPattern(Model::IOProperty::kNoTestPattern);
+    input->setFrameTiming(Zelk::VESA::s_DMTSchemaData());
     ASSERT_TRUE(Tarvik::InputControl(input.data()).readGernalProperty({{Model::Input::FullDetail, any(input)}}));
     EXPECT_EQ(input->getName(), QStringLiteral("Camera"));
     EXPECT_EQ(input->getTestPattern(), 3u);
+    EXPECT_TRUE(input->getFrameTiming() == timing) << input->getFrameTiming().hTotal << "x" << input->getFrameTiming().vTotal;
     const Model::weak_ROutput output = device->getOutputs().front();
     ASSERT_TRUE(Tarvik::OutputControl(output.data()).updateGeneralData({{Model::Output::FeatherWidth, any(12)}}));
     output->setFeatherWidth(0);
