@@ -226,12 +226,12 @@ bool AuxScreenControl::removeLayer(std::weak_ptr<Model::AuxLayer> weakLayer)
         qCritical().noquote() << error;
         return false;
     }
-    bool offBus = false;
-    if (layer->getSceneType() == AuxLayer::PVWScene)
-        offBus = m_pScreenInfo->removeFromPVW(layer);
-    else if (layer->getSceneType() == AuxLayer::PGMScene)
-        offBus = m_pScreenInfo->removeFromPGM(layer);
-    return offBus && m_pScreenInfo->removeFromAllList(layer);
+    // The device has deleted the layer: it leaves the model from whatever bus holds it.
+    // A layer that a project file left on no bus is no exception, or it would stay drawn
+    // and block every later clear of the AUX screen.
+    m_pScreenInfo->removeFromPVW(layer);
+    m_pScreenInfo->removeFromPGM(layer);
+    return m_pScreenInfo->removeFromAllList(layer);
 }
 
 bool AuxScreenControl::removeAllLayer(std::vector<std::shared_ptr<Model::AuxLayer>> layers)

@@ -101,6 +101,28 @@ TEST_F(AuxScreenTest, refusedCreationLeavesNoTrace)
     EXPECT_TRUE(calls().empty());
 }
 
+TEST_F(AuxScreenTest, aLayerOnNoBusLeavesTheModelWithItsRemoval)
+{
+    // A project file may list a layer that neither bus names.
+    auto orphan = aux->addLayer();
+    orphan->setKeyNo(9);
+    orphan->setSceneType(AuxLayer::NoScene);
+    const auto bus = aux->getPVWLayers().size() + aux->getPGMLayers().size();
+    ASSERT_TRUE(AuxScreenControl(aux).removeLayer(orphan));
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls().front().api, Api::Remove);
+    const auto left = aux->getLayers();
+    EXPECT_EQ(std::find(left.begin(), left.end(), orphan), left.end());
+    EXPECT_EQ(aux->getPVWLayers().size() + aux->getPGMLayers().size(), bus);
+
+    // Nor does one keep a clear of the AUX screen from finishing.
+    aux->addLayer()->setSceneType(AuxLayer::NoScene);
+    ASSERT_TRUE(AuxScreenControl(aux).clearLayers());
+    EXPECT_TRUE(aux->getLayers().empty());
+    EXPECT_TRUE(aux->getPVWLayers().empty());
+    EXPECT_TRUE(aux->getPGMLayers().empty());
+}
+
 TEST_F(AuxScreenTest, gridPlacementSendsTheCellOrigin)
 {
     const auto output = device->findOutput(6);
