@@ -1,7 +1,9 @@
 // Benchmark plug-in for the start-up figures. With TIVEN_STARTUP_REPORT set to a folder it
 // only watches: it appends "window=<ms since the epoch>" to <folder>/report.txt when the
 // main window first paints, "ready=<ms>" when the active device is online and ready
-// (status 1) with its data read, and then closes the window.
+// (status 1) with its data read, and then closes the window. With TIVEN_STARTUP_EXIT_AT_PAINT
+// set as well it ends the process at the first paint, so a profile of the start holds
+// nothing after it.
 #include <coreplugin/icore.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+
+#include <unistd.h>
 
 class StartupDriverPlugin : public Zelk::ExtensionSystem::IPlugin
 {
@@ -44,6 +48,8 @@ protected:
         if (!m_painted && event->type() == QEvent::Paint && watched == Core::ICore::mainWindow()) {
             m_painted = true;
             report(QStringLiteral("window"));
+            if (qEnvironmentVariableIsSet("TIVEN_STARTUP_EXIT_AT_PAINT"))
+                ::_exit(0);
         }
         return false;
     }
