@@ -140,6 +140,7 @@ TEST_F(AuxScreenTest, gridPlacementSendsTheCellOrigin)
     clearCalls();
     const auto other = device->findOutput(7);
     ASSERT_TRUE(AuxScreenControl(aux).addOutput(other, QPoint(0, 1080), false));
+    EXPECT_TRUE(aux->containsOutput(other));
     EXPECT_EQ(countKey("Model::AuxScreen", AuxScreen::MosaicRect), 1) << "the point form always pushes";
     EXPECT_EQ(aux->getScreenMosaicRect(), QRect(0, 0, 5760, 2160));
 
