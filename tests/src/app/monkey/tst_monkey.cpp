@@ -3,7 +3,8 @@
 // scrolls and types at random over the window and whatever dialog it opens. Each seed must
 // end its steps with the window still answering: no crash, no hang. TIVEN_MONKEY_SEEDS
 // ("1,2,3") and TIVEN_MONKEY_STEPS choose other runs; the steps of a run are kept in
-// <build>/test-output/monkey/seed-<n>/steps.txt, with the picture it ended on (final.png).
+// <build>/test-output/monkey/<seed|pulled>-<n>/steps.txt, with the picture it ended on
+// (final.png).
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -12,6 +13,7 @@
 
 #include <model/device.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -30,7 +32,15 @@ struct MonkeyRun
     QString err;
 };
 
-MonkeyRun runMonkey(int seed, int steps, const QString &out)
+bool reportHas(const QString &out, const char *line)
+{
+    QFile file(out + "/report.txt");
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).split('\n').contains(line);
+}
+
+// pullMs > 0: once the steps have started, the device goes away (its process ends, as with
+// a pulled cable) and comes back every pullMs while the steps go on.
+MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
 {
     MonkeyRun run;
     tiventest::TivenInstall install;
@@ -42,8 +52,8 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out)
         return run;
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   Model::testing::demoEmulatorArguments(install.path("emulator")));
+    const QStringList emulatorArguments = Model::testing::demoEmulatorArguments(install.path("emulator"));
+    emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), emulatorArguments);
     if (!emulator.waitForStarted(10000))
         return run;
 
@@ -55,8 +65,29 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out)
     env.insert("TIVEN_MONKEY_STEPS", QString::number(steps));
     QProcess tiven;
     tiven.setProcessEnvironment(env);
+    // The window's file dialogs start in the install (and the plug-in cancels them).
+    tiven.setWorkingDirectory(install.path("home"));
     tiven.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", DRIVER_FOLDER});
-    run.finished = tiven.waitForFinished(tiventest::scaledMs(240000));
+    QDeadlineTimer deadline(tiventest::scaledMs(240000));
+    QDeadlineTimer nextPull(QDeadlineTimer::Forever);
+    while (!run.finished && !deadline.hasExpired()) {
+        run.finished = tiven.waitForFinished(100);
+        if (pullMs <= 0 || run.finished)
+            continue;
+        if (nextPull.isForever()) {
+            if (reportHas(out, "started"))
+                nextPull.setRemainingTime(pullMs);
+        } else if (nextPull.hasExpired()) {
+            if (emulator.state() == QProcess::Running) {
+                emulator.kill();
+                emulator.waitForFinished(5000);
+            } else {
+                emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), emulatorArguments);
+                emulator.waitForStarted(10000);
+            }
+            nextPull.setRemainingTime(pullMs);
+        }
+    }
     if (!run.finished) {
         tiven.kill();
         tiven.waitForFinished();
@@ -81,22 +112,26 @@ QString lastSteps(const QString &out, int count)
     return lines.mid(qMax(0, lines.size() - count)).join('\n');
 }
 
-TEST(Monkey, randomUseEndsWithTheWindowStillAnswering)
+QList<int> seedsOr(QList<int> seeds)
 {
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
-    QList<int> seeds{1, 2, 3};
     if (qEnvironmentVariableIsSet("TIVEN_MONKEY_SEEDS")) {
         seeds.clear();
         for (const QString &s : qEnvironmentVariable("TIVEN_MONKEY_SEEDS").split(',', Qt::SkipEmptyParts))
             seeds << s.toInt();
     }
-    const int steps =
-        qEnvironmentVariableIsSet("TIVEN_MONKEY_STEPS") ? qEnvironmentVariableIntValue("TIVEN_MONKEY_STEPS") : 300;
+    return seeds;
+}
+
+void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int steps, int pullMs)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    if (qEnvironmentVariableIsSet("TIVEN_MONKEY_STEPS"))
+        steps = qEnvironmentVariableIntValue("TIVEN_MONKEY_STEPS");
     for (int seed : seeds) {
-        const QString out = tiventest::testOutputFolder("monkey") + QStringLiteral("/seed-%1").arg(seed);
-        const MonkeyRun run = runMonkey(seed, steps, out);
+        const QString out = tiventest::testOutputFolder("monkey") + QStringLiteral("/%1-%2").arg(folder).arg(seed);
+        const MonkeyRun run = runMonkey(seed, steps, out, pullMs);
         const std::string context = "seed " + std::to_string(seed) + ", last steps:\n" +
                                     lastSteps(out, 25).toStdString() + "\nstandard error (end):\n" +
                                     run.err.right(3000).toStdString();
@@ -105,7 +140,23 @@ TEST(Monkey, randomUseEndsWithTheWindowStillAnswering)
         EXPECT_EQ(run.status, QProcess::NormalExit) << "crashed; " << context;
         EXPECT_TRUE(run.report.contains("done")) << context;
         EXPECT_EQ(run.exitCode, 0) << context;
+        if (pullMs > 0)
+            EXPECT_FALSE(run.report.contains("online changes=0")) << "the device never went away; " << context;
     }
+}
+
+TEST(Monkey, randomUseEndsWithTheWindowStillAnswering)
+{
+    expectRunsEndAnswering(seedsOr({1, 2, 3}), "seed", 300, 0);
+}
+
+// The same while the device goes away (its process ends) and comes back every six seconds
+// (TIVEN_MONKEY_PULL_MS), over steps enough for the window to see it go and come back.
+TEST(Monkey, randomUseWhileTheDeviceComesAndGoesEndsWithTheWindowStillAnswering)
+{
+    const int pullMs =
+        qEnvironmentVariableIsSet("TIVEN_MONKEY_PULL_MS") ? qEnvironmentVariableIntValue("TIVEN_MONKEY_PULL_MS") : 6000;
+    expectRunsEndAnswering(seedsOr({4}), "pulled", 1500, pullMs);
 }
 
 } // namespace

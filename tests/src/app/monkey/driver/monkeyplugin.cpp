@@ -4,10 +4,10 @@
 // pop-up, else the modal dialog, else the main window) and clicks, double-clicks,
 // right-clicks, drags over, scrolls or types into it at a random point, from the seed
 // TIVEN_MONKEY_SEED, for TIVEN_MONKEY_STEPS steps. Each step is written to
-// <folder>/steps.txt before it runs, so a crash names the last one. The main window's close
-// and exit buttons and the device's restart, shut-down and reset are left alone. At the end
-// it draws what the user sees to <folder>/final.png, writes "done" to <folder>/report.txt
-// and quits.
+// <folder>/steps.txt before it runs, so a crash names the last one. File dialogs are
+// cancelled (they browse the machine's own files); the main window's close and exit buttons
+// and the device's restart, shut-down and reset are left alone. At the end it draws what
+// the user sees to <folder>/final.png, writes "done" to <folder>/report.txt and quits.
 #include <driverplugin.h>
 
 #include <coreplugin/icore.h>
@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -100,11 +101,20 @@ private:
             m_clock.start();
             report(QStringLiteral("started"));
         }
+        // How often the device went away or came back while the steps ran, for the report.
+        if (const auto device = Model::object_brige::instance()->activeDevice()) {
+            const bool online = device->getDeviceOnlineFlag();
+            if (online != m_online) {
+                m_online = online;
+                ++m_onlineChanges;
+            }
+        }
         if (m_done >= m_steps) {
             m_finished = true;
             // What the user sees at the end: the dialog still open, else the main window.
             if (QWidget *shown = root())
                 shown->window()->grab().save(m_out + QLatin1String("/final.png"));
+            report(QStringLiteral("online changes=%1").arg(m_onlineChanges));
             report(QStringLiteral("done"));
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             return;
@@ -121,6 +131,15 @@ private:
         if (QWidget *modal = QApplication::activeModalWidget())
             return modal;
         return Core::ICore::mainWindow();
+    }
+
+    // A file dialog, or a menu or question it opened (its Delete asks first).
+    static bool isFileDialog(const QWidget *w)
+    {
+        for (; w; w = w->parentWidget())
+            if (w->inherits("QFileDialog") || QByteArray(w->metaObject()->className()).contains("FileDialog"))
+                return true;
+        return false;
     }
 
     bool excluded(QWidget *w) const
@@ -143,6 +162,18 @@ private:
         QWidget *top = root();
         if (!top || !top->isVisible())
             return;
+        // A file dialog browses the machine's own files, where a random Delete or Save would
+        // remove or overwrite them: the user cancels it.
+        if (isFileDialog(top)) {
+            ++m_done;
+            m_log.write(
+                QStringLiteral("%1 %2ms cancel %3\n").arg(m_done).arg(m_clock.elapsed()).arg(describe(top)).toUtf8());
+            if (auto *dialog = qobject_cast<QDialog *>(top))
+                dialog->reject();
+            else
+                top->close();
+            return;
+        }
         QList<QWidget *> candidates;
         for (QWidget *w : top->findChildren<QWidget *>()) {
             if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0 && w->window() == top->window() &&
@@ -209,6 +240,8 @@ private:
     int m_done = 0;
     bool m_started = false;
     int m_depth = 0;
+    int m_onlineChanges = 0;
+    bool m_online = true;
     bool m_finished = false;
 };
 
