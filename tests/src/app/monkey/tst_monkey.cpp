@@ -68,7 +68,9 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
     // The window's file dialogs start in the install (and the plug-in cancels them).
     tiven.setWorkingDirectory(install.path("home"));
     tiven.start(install.executable(), {"-settingspath", install.path("settings"), "-pluginpath", DRIVER_FOLDER});
-    QDeadlineTimer deadline(tiventest::scaledMs(240000));
+    // While the device is away, each operation the steps start waits for the device's answer
+    // on the window's thread up to its time-out (3 s) until the server sees it gone.
+    QDeadlineTimer deadline(tiventest::scaledMs(pullMs > 0 ? 600000 : 240000));
     QDeadlineTimer nextPull(QDeadlineTimer::Forever);
     while (!run.finished && !deadline.hasExpired()) {
         run.finished = tiven.waitForFinished(100);
