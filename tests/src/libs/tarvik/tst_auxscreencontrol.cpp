@@ -149,6 +149,18 @@ TEST_F(AuxScreenTest, gridPlacementSendsTheCellOrigin)
     EXPECT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls().front().batchId, calls().back().batchId);
     EXPECT_FALSE(aux->containsOutput(output));
+
+    // An output that is gone is placed nowhere and sends nothing, not even the mosaic.
+    clearCalls();
+    EXPECT_FALSE(AuxScreenControl(aux).addOutput(Model::weak_ROutput(), QPoint(0, 0), false));
+    EXPECT_TRUE(calls().empty());
+
+    // A removed output leaves with its cut-out switched off.
+    ASSERT_TRUE(AuxScreenControl(aux).addOutput(other, 0, 0));
+    other->setInterceptEnable(true);
+    ASSERT_TRUE(AuxScreenControl(aux).removeOutput(other));
+    EXPECT_FALSE(other->getInterceptEnable());
+    EXPECT_FALSE(aux->containsOutput(other));
 }
 
 TEST_F(AuxScreenTest, aRefusedStepFailsTheWholeAction)
