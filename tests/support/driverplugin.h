@@ -33,6 +33,8 @@
 #include <zelkwidgets/framelessdialog.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include "slideclick.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -126,6 +128,14 @@ inline void clickAt(QWidget* widget, QPoint at = {})
     if (!widget)
         return;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// slideClickAt (slideclick.h), then the events it posted.
+inline void slideClickAndSettle(QWidget* widget)
+{
+    slideClickAt(widget);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }

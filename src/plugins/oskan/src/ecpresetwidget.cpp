@@ -11,6 +11,7 @@
 #include <gulvar/commandmanager.h>
 #include <gulvar/mixpresetcommand.h>
 #include <gulvar/presetcommand.h>
+#include <korvowidgets/pressgesture.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
 #include <korvowidgets/theming.h>
@@ -97,8 +98,8 @@ public:
     void slotECPageLedChanged(unsigned key, bool release) { setPageKeyState(key, release ? 4 : 2); }
     void slotECPageOledTextChanged(unsigned key, const QString& text) { setKeyText(key, text); }
     void slotECUpdateKeyPanel(const QString& commandName);
-    void slotECButtonPressed();
-    void slotECButtonReleased();
+    void slotECButtonPressed(Korvo::Widgets::QzDropButton* button);
+    void slotECButtonReleased(Korvo::Widgets::QzDropButton* button);
     void slotMediaProgramActived(std::weak_ptr<MediaServer> server);
     void slotMediaProgramRemoved(std::weak_ptr<MediaServer> server, std::shared_ptr<MediaProgram> program);
     void slot_UnbindAllServer();
@@ -317,8 +318,8 @@ void ECPresetWidgetPrivate::initKeyButtons()
             button->setProperty("ECButtonKey", keys[std::size_t(index - 1)]);
             button->installEventFilter(q);
         }
-        connect(button, &QAbstractButton::pressed, this, &ECPresetWidgetPrivate::slotECButtonPressed);
-        connect(button, &QAbstractButton::released, this, &ECPresetWidgetPrivate::slotECButtonReleased);
+        Korvo::Widgets::connectPressGesture(
+            button, this, [this, button] { slotECButtonPressed(button); }, [this, button] { slotECButtonReleased(button); });
     }
     for (auto* label : q->findChildren<Korvo::Widgets::TextTicker*>()) {
         const int index = label->property("presetIndex").toInt();
@@ -446,12 +447,9 @@ void ECPresetWidgetPrivate::slotECUpdateKeyPanel(const QString& commandName)
     refreshKeyTexts();
 }
 
-void ECPresetWidgetPrivate::slotECButtonPressed()
+void ECPresetWidgetPrivate::slotECButtonPressed(Korvo::Widgets::QzDropButton* button)
 {
     qDebug() << "slotECButtonPressedslotECButtonPressed";
-    auto* button = qobject_cast<Korvo::Widgets::QzDropButton*>(sender());
-    if (!button)
-        return;
     const unsigned key = button->property("ECButtonKey").toUInt();
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     console->setIsVirtualConsoleMode(true);
@@ -465,12 +463,9 @@ void ECPresetWidgetPrivate::slotECButtonPressed()
     }
 }
 
-void ECPresetWidgetPrivate::slotECButtonReleased()
+void ECPresetWidgetPrivate::slotECButtonReleased(Korvo::Widgets::QzDropButton* button)
 {
     qDebug() << "slotECButtonReleasedslotECButtonReleased";
-    auto* button = qobject_cast<Korvo::Widgets::QzDropButton*>(sender());
-    if (!button)
-        return;
     const unsigned key = button->property("ECButtonKey").toUInt();
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     console->setJumpInterfaceEnable(false);

@@ -12,6 +12,7 @@
 #include <gulvar/presetcommand.h>
 #include <gulvar/qzobject.h>
 #include <korvoutils/flickrframe.h>
+#include <korvowidgets/pressgesture.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
 #include <korvowidgets/theming.h>
@@ -409,8 +410,9 @@ void keypad::connectKeyButtons()
     connect(ui->nextToolButton, &QToolButton::clicked, ui->frame_3, &Korvo::Utils::FlickrFrame::scrollNext);
     for (const auto& entry : m_keyButtons) {
         Korvo::Widgets::QzDropButton* button = entry.second;
-        connect(button, &QToolButton::pressed, this, [this, button] { slot_buttonPressed(button); });
-        connect(button, &QToolButton::released, this, [this, button] { slot_buttonReleased(button); });
+        // One key press and one release per use of the key, however the mouse slides.
+        Korvo::Widgets::connectPressGesture(
+            button, this, [this, button] { slot_buttonPressed(button); }, [this, button] { slot_buttonReleased(button); });
         const unsigned key = unsigned(entry.first);
         connect(button, &Korvo::Widgets::QzDropButton::signal_swapKey, this,
                 [this, key](const QString& text) { bindDroppedItem(key, text); });

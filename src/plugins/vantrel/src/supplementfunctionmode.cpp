@@ -4,6 +4,7 @@
 
 #include <gulvar/commandmanager.h>
 #include <gulvar/qzobject.h>
+#include <korvowidgets/pressgesture.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>
@@ -260,8 +261,8 @@ void SupplementFunctionMode::initConnections()
 {
     for (const auto& entry : m_keyButtons) {
         QToolButton* button = entry.second;
-        connect(button, &QToolButton::pressed, this, [this, button] { slot_buttonPressed(button); });
-        connect(button, &QToolButton::released, this, [this, button] { slot_buttonReleased(button); });
+        Korvo::Widgets::connectPressGesture(
+            button, this, [this, button] { slot_buttonPressed(button); }, [this, button] { slot_buttonReleased(button); });
     }
     connect(Gulvar::CommandManager::instance(), &Gulvar::CommandManager::singal_keyPressed, this,
             &SupplementFunctionMode::slot_ECKeyClicked, Qt::QueuedConnection);

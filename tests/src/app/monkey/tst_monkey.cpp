@@ -5,6 +5,7 @@
 // ("1,2,3") and TIVEN_MONKEY_STEPS choose other runs; the steps of a run are kept in
 // <build>/test-output/monkey/<seed|pulled>-<n>/steps.txt, with the picture it ended on
 // (final.png).
+#include "emulatorstate.h"
 #include "privatenetwork.h"
 #include "testoutput.h"
 #include "tiveninstall.h"
@@ -16,7 +17,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,7 @@ struct MonkeyRun
     int exitCode = -1;
     QStringList report;
     QString err;
+    QJsonArray records; // what the device received, when it kept running
 };
 
 bool reportHas(const QString &out, const char *line)
@@ -50,16 +55,20 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
     const auto demo = Model::testing::makeDemoDevice();
     if (!install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()))
         return run;
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList emulatorArguments = Model::testing::demoEmulatorArguments(install.path("emulator"));
+    const QStringList emulatorArguments = Model::testing::demoEmulatorArguments(install.path("emulator"))
+                                          << "--state-file" << out + "/devices.json";
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), emulatorArguments);
     if (!emulator.waitForStarted(10000))
         return run;
 
-    QDir(out).removeRecursively();
-    QDir().mkpath(out);
     QProcessEnvironment env = install.environment();
+    const QString stateFile = out + "/devices.json";
+    if (pullMs <= 0)
+        tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
     env.insert("TIVEN_MONKEY", out);
     env.insert("TIVEN_MONKEY_SEED", QString::number(seed));
     env.insert("TIVEN_MONKEY_STEPS", QString::number(steps));
@@ -100,8 +109,12 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
     QFile report(out + "/report.txt");
     if (report.open(QIODevice::ReadOnly))
         run.report = QString::fromUtf8(report.readAll()).split('\n', Qt::SkipEmptyParts);
-    emulator.kill();
-    emulator.waitForFinished(5000);
+    emulator.terminate();
+    if (!emulator.waitForFinished(10000))
+        emulator.kill();
+    else if (pullMs <= 0)
+        run.records = tiventest::emulator::commandsOf(
+            tiventest::emulator::deviceAt(tiventest::emulator::readState(stateFile), "127.0.0.2"));
     return run;
 }
 
@@ -112,6 +125,91 @@ QString lastSteps(const QString &out, int count)
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     return lines.mid(qMax(0, lines.size() - count)).join('\n');
+}
+
+// What no use of the window may send the device, over all it received in a run: a record
+// the device did not accept (no refusal is switched on: a malformed one or an unknown
+// class), an object changed or removed again after its removal or created while it exists,
+// and a change of a layer of a removed screen. The one change a removed screen, preset or
+// layer still gets is the console's: its key lamp off and its key binding released. A take,
+// a cut or the end of a T-bar (a screen's keys 6 or 9) makes the screen's PGM from its PVW
+// on the device and in the window alike, so the layers of that screen may come back then.
+QStringList objectFaults(const QJsonArray &records)
+{
+    static const QHash<QString, QSet<QString>> lampKeys{{"Model::Screen", {"26", "27"}},
+                                                        {"Model::AuxScreen", {"26", "27"}},
+                                                        {"Model::Preset", {"9", "10"}},
+                                                        {"Model::Layer", {"48", "49"}}};
+    QStringList faults;
+    QSet<QString> live, removed;
+    QSet<int> removedScreens;
+    for (const QJsonValue &value : records) {
+        const QJsonObject record = value.toObject();
+        const QString seq = QString::number(record.value("seq").toDouble(), 'f', 0);
+        if (record.value("verdict").toString() != "accepted") {
+            faults << seq + " not accepted: " + tiventest::emulator::describe(record) + " " +
+                          record.value("reason").toString();
+            continue;
+        }
+        for (const QJsonValue &op : record.value("operations").toArray()) {
+            const QString kind = op.toObject().value("kind").toString();
+            const QStringList keys = op.toObject().value("keys").toObject().keys();
+            for (const QJsonValue &o : op.toObject().value("objects").toArray()) {
+                const QJsonObject object = o.toObject();
+                if (!object.contains("key"))
+                    continue;
+                const QString cls = object.value("class").toString();
+                const int key = object.value("key").toInt();
+                const QString id = QStringLiteral("%1 %2/%3").arg(cls).arg(key).arg(object.value("owner").toInt(-1));
+                if (kind == "Create") {
+                    if (live.contains(id))
+                        faults << seq + " created while it exists: " + id;
+                    live.insert(id);
+                    removed.remove(id);
+                    if (cls == "Model::Screen")
+                        removedScreens.remove(key);
+                } else if (kind == "Remove") {
+                    if (removed.contains(id))
+                        faults << seq + " removed twice: " + id;
+                    removed.insert(id);
+                    live.remove(id);
+                    if (cls == "Model::Screen")
+                        removedScreens.insert(key);
+                } else {
+                    const QSet<QString> changed(keys.begin(), keys.end());
+                    if ((cls == "Model::Screen" || cls == "Model::AuxScreen") &&
+                        (changed.contains("6") || changed.contains("9"))) {
+                        const QString layers = cls == "Model::Screen" ? "Model::Layer " : "Model::AuxLayer ";
+                        const QString owner = QStringLiteral("/%1").arg(key);
+                        for (auto it = removed.begin(); it != removed.end();) {
+                            if (it->startsWith(layers) && it->endsWith(owner))
+                                it = removed.erase(it);
+                            else
+                                ++it;
+                        }
+                    }
+                    if (removed.contains(id) && !lampKeys.value(cls).contains(changed))
+                        faults << seq + " " + kind + " after its removal: " + id + " {" + keys.join(',') + "}";
+                    else if (cls == "Model::Layer" && removedScreens.contains(object.value("owner").toInt(-1)))
+                        faults << seq + " " + kind + " of a layer of a removed screen: " + id;
+                    if (!removed.contains(id))
+                        live.insert(id);
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// The steps that changed one object twice the same way (the same entries, values included):
+// "step <n>: <record>", from the record counts the plug-in reports before each step.
+QStringList repeatedChanges(const MonkeyRun &run)
+{
+    QStringList out;
+    for (const auto &action : tiventest::emulator::actionsOf(run.report, run.records, "127.0.0.2"))
+        for (const QString &repeat : tiventest::emulator::repeats(action.records))
+            out << QStringLiteral("step %1: %2").arg(action.name, repeat);
+    return out;
 }
 
 QList<int> seedsOr(QList<int> seeds)
@@ -142,8 +240,13 @@ void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int ste
         EXPECT_EQ(run.status, QProcess::NormalExit) << "crashed; " << context;
         EXPECT_TRUE(run.report.contains("done")) << context;
         EXPECT_EQ(run.exitCode, 0) << context;
-        if (pullMs > 0)
+        if (pullMs > 0) {
             EXPECT_FALSE(run.report.contains("online changes=0")) << "the device never went away; " << context;
+            continue;
+        }
+        EXPECT_FALSE(run.records.isEmpty()) << context;
+        EXPECT_EQ(objectFaults(run.records).join('\n').toStdString(), "") << context;
+        EXPECT_EQ(repeatedChanges(run).join('\n').toStdString(), "") << context;
     }
 }
 

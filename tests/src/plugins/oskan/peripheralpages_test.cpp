@@ -3,6 +3,7 @@
 // settings page (empty state, server list), with pictures of the page.
 #include "peripheralrig.h"
 #include <shippedtheme.h>
+#include <slideclick.h>
 
 #include <oskan/dwmediaserverencoder.h>
 
@@ -292,8 +293,13 @@ TEST_F(PeripheralPagesTest, ADropThenAClickSelectsTheProgramOnce)
         ASSERT_TRUE(dropOn(page, 65, "7"));
         a.drain();
         // The commands of each click, up to a take queued behind them on the same sender.
-        const auto clickKey = [&](unsigned key) {
-            page.keyButton(key)->click();
+        // With `slide`, pressed with the mouse, which slides off the key and back first.
+        const auto clickKey = [&](unsigned key, bool slide = false) {
+            QAbstractButton* button = page.keyButton(key);
+            if (slide)
+                tiventest::slideClickAt(button);
+            else
+                button->click();
             QCoreApplication::processEvents();
             QByteArray take;
             Oskan::DwMediaServerEncoder::instance()->getMediaProgramCmdRequest(take, Oskan::Constants::eDwProgramTake, 8);
@@ -311,6 +317,7 @@ TEST_F(PeripheralPagesTest, ADropThenAClickSelectsTheProgramOnce)
         const QList<std::pair<quint16, quint32>> once{{130, 7}};
         EXPECT_EQ(clickKey(65), once) << "the first click";
         EXPECT_EQ(clickKey(65), once) << "a click on the key of the active program";
+        EXPECT_EQ(clickKey(65, true), once) << "a press whose mouse slides off the key and back";
         EXPECT_EQ(server->activeMediaProgram().lock(), program(server, 7));
         Oskan::DwMediaServerSender::instance()->stop();
     });

@@ -9,6 +9,7 @@
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
 
+#include <slideclick.h>
 #include <testoutput.h>
 
 #include <coreplugin/propertypopupplaceholder.h>
@@ -69,6 +70,13 @@ TEST_F(PopupTest, FunctionKeysSendPressAndReleaseCodes)
         EXPECT_EQ(seen[1], std::make_pair('r', unsigned('5')));
         EXPECT_EQ(jumps.size(), 0) << "the page never makes the application jump";
         EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
+
+        // Pressed with the mouse, which slides off the key and back before it is let go:
+        // one press and one release, the release when the mouse is let go.
+        seen.clear();
+        page.show();
+        tiventest::slideClickAt(five);
+        EXPECT_EQ(seen, (std::vector<std::pair<char, unsigned>>{{'p', unsigned('5')}, {'r', unsigned('5')}}));
     });
 }
 

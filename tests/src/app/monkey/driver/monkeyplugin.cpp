@@ -8,6 +8,11 @@
 // cancelled (they browse the machine's own files); the main window's close and exit buttons
 // and the device's restart, shut-down and reset are left alone. At the end it draws what
 // the user sees to <folder>/final.png, writes "done" to <folder>/report.txt and quits.
+// With the emulator named (TIVEN_EMULATOR_PID, TIVEN_EMULATOR_STATE_FILE) it reports before
+// each step "records=<step before> <ip>:<count>", what the device had received by then, so
+// the test can cut the device's records into the steps that sent them.
+#include "emulatorstate.h"
+
 #include <driverplugin.h>
 
 #include <coreplugin/icore.h>
@@ -58,6 +63,8 @@ public:
         m_random.seed(quint32(qEnvironmentVariableIntValue("TIVEN_MONKEY_SEED")));
         m_steps =
             qEnvironmentVariableIsSet("TIVEN_MONKEY_STEPS") ? qEnvironmentVariableIntValue("TIVEN_MONKEY_STEPS") : 500;
+        m_recordsPid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        m_stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
         return true;
     }
 
@@ -111,6 +118,7 @@ private:
         }
         if (m_done >= m_steps) {
             m_finished = true;
+            reportRecords();
             // What the user sees at the end: the dialog still open, else the main window.
             if (QWidget *shown = root())
                 shown->window()->grab().save(m_out + QLatin1String("/final.png"));
@@ -122,6 +130,22 @@ private:
         ++m_depth;
         step();
         --m_depth;
+    }
+
+    // The device's record count before the next step (or the end): the records since the
+    // last count belong to step m_done. Posted work is not run here, so that no other step
+    // starts inside this one; what a step left queued counts for the next.
+    void reportRecords()
+    {
+        namespace emu = tiventest::emulator;
+        if (m_recordsPid <= 0 || !m_started)
+            return;
+        QStringList counts;
+        for (const QJsonValue &device : emu::snapshot(m_recordsPid, m_stateFile).value(QStringLiteral("devices")).toArray()) {
+            const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
+            counts << QStringLiteral("%1:%2").arg(ip).arg(emu::commandsOf(device.toObject()).size());
+        }
+        report(QStringLiteral("records=%1 %2").arg(m_done).arg(counts.join(QLatin1Char(' '))));
     }
 
     QWidget *root() const
@@ -165,6 +189,7 @@ private:
         // A file dialog browses the machine's own files, where a random Delete or Save would
         // remove or overwrite them: the user cancels it.
         if (isFileDialog(top)) {
+            reportRecords();
             ++m_done;
             m_log.write(
                 QStringLiteral("%1 %2ms cancel %3\n").arg(m_done).arg(m_clock.elapsed()).arg(describe(top)).toUtf8());
@@ -191,6 +216,7 @@ private:
                              : kind < 84 ? QStringLiteral("drag")
                              : kind < 90 ? QStringLiteral("wheel")
                                          : QStringLiteral("key");
+        reportRecords();
         ++m_done;
         m_log.write(QStringLiteral("%1 %2ms %3 %4 %5,%6\n")
                         .arg(m_done)
@@ -237,6 +263,8 @@ private:
     QElapsedTimer m_clock;
     QRandomGenerator m_random;
     int m_steps = 500;
+    qint64 m_recordsPid = 0;
+    QString m_stateFile;
     int m_done = 0;
     bool m_started = false;
     int m_depth = 0;

@@ -241,7 +241,8 @@ private:
         if (!pad || !device)
             return;
         auto* hub = Model::object_brige::instance();
-        const auto press = [this, pad](int key) {
+        // A click on the key; with `slide`, the held mouse slides off the key and back first.
+        const auto press = [this, pad](int key, bool slide = false) {
             QWidget* button = pad->buttonOfKey(key);
             if (!button || !button->isVisible() || !button->isEnabled())
                 report(QStringLiteral("noKey=%1").arg(key));
@@ -251,7 +252,10 @@ private:
                     area->ensureWidgetVisible(button);
                     break;
                 }
-            tiventest::clickAt(button);
+            if (slide)
+                tiventest::slideClickAndSettle(button);
+            else
+                tiventest::clickAt(button);
             return button != nullptr;
         };
         const auto screenOf = [](const std::shared_ptr<Model::Screen>& screen) {
@@ -296,9 +300,10 @@ private:
         report(QStringLiteral("layerKey=%1").arg(layersOf(screen)));
         reportRecords(QStringLiteral("layer-new"));
 
-        // The third input key: the selected layer takes that input.
+        // The third input key, by a hand that slides off the key and back before letting go:
+        // the selected layer takes that input, once.
         const auto layer = selected();
-        press(43);
+        press(43, true);
         tiventest::waitUntil([&] { return layer && layer->getLayerSource().second == 2; });
         report(QStringLiteral("inputKey=%1").arg(layersOf(screen)));
         reportRecords(QStringLiteral("input"));
