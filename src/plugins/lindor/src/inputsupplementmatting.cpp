@@ -751,11 +751,18 @@ void InputSupplementMatting::updateMattingEnable(bool enable)
 void InputSupplementMatting::slot_MattingTypeChange(int iid)
 {
     qDebug().noquote() << "Change matting type!" << iid;
-    if (isPickMode())
+    const bool picking = isPickMode();
+    if (picking)
         slot_CancelButton();
     switchMattingType(iid);
     const Model::weak_RInput input = firstSelectedInput();
     if (!input)
+        return;
+    // Leaving the pick sent the colour cutout as it was: the colour cutout clicked again has
+    // nothing more to send.
+    if (picking && iid == int(Model::MattingParamer::Colour) && input->getEnableMatting() &&
+        input->getMattingParam().type == Model::MattingParamer::Colour && input->getColorMattingEnable() &&
+        !input->getLightMattingEnable())
         return;
     const HeldMatting held(*input.data());
     input->setColorMattingEnable(iid == 1);

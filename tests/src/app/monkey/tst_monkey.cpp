@@ -127,6 +127,31 @@ QString lastSteps(const QString &out, int count)
     return lines.mid(qMax(0, lines.size() - count)).join('\n');
 }
 
+// The console's own keys of each model class: its key bindings (added, removed) and key
+// lamps. The console layer sends them again after each read of the device and at each
+// recolour of its keys, not once per operator action.
+const QHash<QString, QSet<QString>> &consoleKeys()
+{
+    static const QHash<QString, QSet<QString>> keys{{"Model::Screen", {"24", "26", "27"}},
+                                                    {"Model::AuxScreen", {"24", "26", "27"}},
+                                                    {"Model::Input", {"24", "26"}},
+                                                    {"Model::Preset", {"7", "8", "9", "10"}},
+                                                    {"Model::Layer", {"46", "48", "49"}}};
+    return keys;
+}
+
+// Whether the record only sets console keys.
+bool onlyConsoleKeys(const QJsonObject &record)
+{
+    for (const QJsonValue &op : record.value("operations").toArray()) {
+        const QString cls = op.toObject().value("objects").toArray().first().toObject().value("class").toString();
+        const QStringList keys = op.toObject().value("keys").toObject().keys();
+        if (keys.isEmpty() || !consoleKeys().value(cls).contains(QSet<QString>(keys.begin(), keys.end())))
+            return false;
+    }
+    return true;
+}
+
 // What no use of the window may send the device, over all it received in a run: a record
 // the device did not accept (no refusal is switched on: a malformed one or an unknown
 // class), an object changed or removed again after its removal or created while it exists,
@@ -136,10 +161,6 @@ QString lastSteps(const QString &out, int count)
 // on the device and in the window alike, so the layers of that screen may come back then.
 QStringList objectFaults(const QJsonArray &records)
 {
-    static const QHash<QString, QSet<QString>> lampKeys{{"Model::Screen", {"26", "27"}},
-                                                        {"Model::AuxScreen", {"26", "27"}},
-                                                        {"Model::Preset", {"9", "10"}},
-                                                        {"Model::Layer", {"48", "49"}}};
     QStringList faults;
     QSet<QString> live, removed;
     QSet<int> removedScreens;
@@ -188,7 +209,7 @@ QStringList objectFaults(const QJsonArray &records)
                                 ++it;
                         }
                     }
-                    if (removed.contains(id) && !lampKeys.value(cls).contains(changed))
+                    if (removed.contains(id) && !consoleKeys().value(cls).contains(changed))
                         faults << seq + " " + kind + " after its removal: " + id + " {" + keys.join(',') + "}";
                     else if (cls == "Model::Layer" && removedScreens.contains(object.value("owner").toInt(-1)))
                         faults << seq + " " + kind + " of a layer of a removed screen: " + id;
@@ -201,14 +222,20 @@ QStringList objectFaults(const QJsonArray &records)
     return faults;
 }
 
-// The steps that changed one object twice the same way (the same entries, values included):
-// "step <n>: <record>", from the record counts the plug-in reports before each step.
+// The steps that changed one object twice the same way (the same entries, values included),
+// console keys left out: "step <n>: <record>", from the record counts the plug-in reports
+// before each step.
 QStringList repeatedChanges(const MonkeyRun &run)
 {
     QStringList out;
-    for (const auto &action : tiventest::emulator::actionsOf(run.report, run.records, "127.0.0.2"))
-        for (const QString &repeat : tiventest::emulator::repeats(action.records))
+    for (const auto &action : tiventest::emulator::actionsOf(run.report, run.records, "127.0.0.2")) {
+        QJsonArray changes;
+        for (const QJsonValue &record : action.records)
+            if (!onlyConsoleKeys(record.toObject()))
+                changes.append(record);
+        for (const QString &repeat : tiventest::emulator::repeats(changes))
             out << QStringLiteral("step %1: %2").arg(action.name, repeat);
+    }
     return out;
 }
 

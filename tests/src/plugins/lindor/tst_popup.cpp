@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -355,6 +356,30 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0], QPoint(page->xBox()->value(), page->yBox()->value()));
     EXPECT_FALSE(page->isPickMode());
+
+    // The colour cutout clicked while picking: the pick is cancelled, which sends the colour
+    // cutout as it was, and the same cutout does not go out a second time.
+    page->pickupButton()->click();
+    ASSERT_TRUE(page->isPickMode());
+    control::CallRecorder::instance()->clear();
+    page->colorRadio()->click();
+    EXPECT_FALSE(page->isPickMode());
+    EXPECT_EQ(sent<Model::MattingParamer>(Model::Input::MattingParam).size(), 1u);
+    EXPECT_EQ(second->getMattingParam().type, Model::MattingParamer::Colour);
+    EXPECT_TRUE(second->getColorMattingEnable());
+    // Not picking, the colour cutout clicked again goes out again, as every click of a type.
+    control::CallRecorder::instance()->clear();
+    page->colorRadio()->click();
+    EXPECT_EQ(sent<Model::MattingParamer>(Model::Input::MattingParam).size(), 1u);
+    // The brightness cutout clicked while picking: the cancel's colour, then the brightness.
+    page->pickupButton()->click();
+    ASSERT_TRUE(page->isPickMode());
+    control::CallRecorder::instance()->clear();
+    page->brightnessRadio()->click();
+    const auto types = sent<Model::MattingParamer::EnMattingType>(Model::Input::MattingTypeKey);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0], Model::MattingParamer::Colour);
+    EXPECT_EQ(types[1], Model::MattingParamer::Brightness);
 }
 
 TEST_F(PopupTest, generalPageCropWidthStepsByTheConnectorType)
