@@ -551,8 +551,17 @@ void DeviceHalf::storeLoop()
         const bool stored = storeDocument(ip, document);
         lock.lock();
         m_storing = false;
-        if (!stored && m_lastStored.value(ip) == QByteArray::number(fingerprint(document)))
-            m_lastStored.remove(ip);
+        if (!stored) {
+            if (m_lastStored.value(ip) == QByteArray::number(fingerprint(document)))
+                m_lastStored.remove(ip);
+            // The device keeps the document it had (it may have been away a moment, as while
+            // the server reconnects): the model is taken again at the next gathering, which
+            // the next change or the flush before the next read of the device starts, so that
+            // a read does not bring back what the model already changed. A newer document
+            // already waiting goes instead.
+            if (!m_pendingDocuments.count(ip))
+                m_changed.emplace(ip, std::shared_ptr<Model::Device>());
+        }
         m_storeWake.notify_all();
     }
 }
@@ -562,16 +571,18 @@ bool DeviceHalf::storeDocument(const QString& ip, const QByteArray& document)
     ControlStruct::ST_DeviceBaseInfo target;
     ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
     QString reason;
-    if (!findTarget(ip, target, reason, code))
-        return false;
+    bool ok = findTarget(ip, target, reason, code);
     PemoServerMessageProxy* client = ServerHalf::instance().proxy();
     // One store thread: the staging area holds one document at a time.
-    const LinkResult staged = DeviceLink(client, target.m_strDeviceString).writeFile(kStagingArea, document);
-    bool ok = staged.success;
-    if (!ok) {
-        code = staged.errorCode();
-        reason = staged.errorText();
-    } else {
+    if (ok) {
+        const LinkResult staged = DeviceLink(client, target.m_strDeviceString).writeFile(kStagingArea, document);
+        ok = staged.success;
+        if (!ok) {
+            code = staged.errorCode();
+            reason = staged.errorText();
+        }
+    }
+    if (ok) {
         CommandOperation op;
         op.kind = CommandKind::Store;
         op.modelClass = QStringLiteral("Model::Device");

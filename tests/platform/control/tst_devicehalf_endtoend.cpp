@@ -237,6 +237,45 @@ TEST_F(DeviceRoad, anEmptyBatchSendsNothingAndADeviceGoneBeforeItsStoreIsNotStor
     EXPECT_EQ(again->getInputs().size(), 8);
 }
 
+// A store the device missed (it was away a moment) is made again before the next read of
+// the device: the read finds the change, not the document the device kept.
+TEST_F(DeviceRoad, aStoreTheDeviceMissedIsMadeAgainBeforeTheNextRead)
+{
+    QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const QStringList options{QStringLiteral("--store"), kept.path()};
+    startEmulator(options);
+    startServer();
+    auto device = addDevice();
+    ASSERT_TRUE(device);
+    stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    bool storeFailed = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply,
+        [&](ControlStruct::ST_OperationRes result) {
+            storeFailed |= result.m_nOperType == 1009 && result.m_nResType == ControlEnum::ORT_Failed;
+        });
+
+    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Kept"))}}));
+    // The device goes before the change's store reaches it, and comes back.
+    m_road.emulator.kill();
+    m_road.emulator.waitForFinished(5000);
+    const bool failed = waitUntil([&] { return storeFailed; }, 20000);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(failed) << "the store did not fail";
+    startEmulator(options);
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(waitUntil([&] {
+        OperationMiddleAdapter::instance()->requestDeviceList();
+        return ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record);
+    }, 20000));
+
+    ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Kept"));
+    EXPECT_GE(state().value(QStringLiteral("stores")).toInt(), 1) << "the store was made again";
+}
+
 // A model that stands in for the device (a project being applied) is what the device
 // holds once a change went through it, and a read at once finds the change.
 TEST_F(DeviceRoad, aChangeMadeOnAModelStandingInForTheDeviceIsWhatAReadAtOnceFinds)
