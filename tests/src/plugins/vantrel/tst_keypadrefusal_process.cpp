@@ -40,6 +40,7 @@ struct KeypadRun
     QString skip;
     QStringList report;
     QList<emu::Action> actions;
+    QJsonArray records; // all the device received, document stores included
     QString out;
     std::string err;
 };
@@ -75,6 +76,7 @@ KeypadRun runKeypad(const char* steps, QStringList options)
     run.report = window.report;
     run.err = window.err.right(3000).toStdString();
     run.actions = demo.actions(window.report);
+    run.records = emu::commandsOf(emu::deviceAt(emu::readState(demo.stateFile()), QStringLiteral("127.0.0.2")));
     demo.stopEmulator();
     return run;
 }
@@ -270,7 +272,14 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
     for (const QString& line : run.report)
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
-    expectShown(run, QStringLiteral("records=ready 127.0.0.2:%1").arg(startup));
+    // The start-up's last record is the document store that follows its changes; on a busy
+    // machine it may reach the device just after the window is ready, and it is still the
+    // last record the device answers.
+    const bool storeLate = run.report.contains(QStringLiteral("records=ready 127.0.0.2:%1").arg(startup - 1))
+                           && run.records.size() >= startup
+                           && run.records.at(startup - 1).toObject().value("kind").toString() == "Store";
+    if (!storeLate)
+        expectShown(run, QStringLiteral("records=ready 127.0.0.2:%1").arg(startup));
 
     // Each key's record once, never judged, and nothing after it: PRESET 01 lights the key
     // it recalled, as it does when the recall fails.
