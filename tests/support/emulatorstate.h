@@ -190,6 +190,17 @@ inline int count(const QJsonArray& records, const QString& prefix)
     return n;
 }
 
+// "records=<action> <ip>:<count> ...": the number of records each device of the state holds.
+inline QString countsLine(const QString& action, const QJsonObject& state)
+{
+    QStringList counts;
+    for (const QJsonValue& device : state.value(QStringLiteral("devices")).toArray()) {
+        const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
+        counts << QStringLiteral("%1:%2").arg(ip).arg(commandsOf(device.toObject()).size());
+    }
+    return QStringLiteral("records=%1 %2").arg(action, counts.join(QLatin1Char(' ')));
+}
+
 // What a driver inside the window reports once an action is done: "records=<action>
 // <ip>:<count> ...", the number of records each device holds by then, for actionsOf().
 // TIVEN_EMULATOR_PID and TIVEN_EMULATOR_STATE_FILE name the emulator and its state file;
@@ -202,12 +213,7 @@ inline QString recordsLine(const QString& action)
         return {};
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QStringList counts;
-    for (const QJsonValue& device : snapshot(pid, path).value(QStringLiteral("devices")).toArray()) {
-        const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
-        counts << QStringLiteral("%1:%2").arg(ip).arg(commandsOf(device.toObject()).size());
-    }
-    return QStringLiteral("records=%1 %2").arg(action, counts.join(QLatin1Char(' ')));
+    return countsLine(action, snapshot(pid, path));
 }
 
 // The environment that makes a driver report recordsLine() after its actions.

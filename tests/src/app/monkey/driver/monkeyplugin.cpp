@@ -140,12 +140,7 @@ private:
         namespace emu = tiventest::emulator;
         if (m_recordsPid <= 0 || !m_started)
             return;
-        QStringList counts;
-        for (const QJsonValue &device : emu::snapshot(m_recordsPid, m_stateFile).value(QStringLiteral("devices")).toArray()) {
-            const QString ip = device.toObject().value(QStringLiteral("link")).toString().section(QLatin1Char(':'), 0, 0);
-            counts << QStringLiteral("%1:%2").arg(ip).arg(emu::commandsOf(device.toObject()).size());
-        }
-        report(QStringLiteral("records=%1 %2").arg(m_done).arg(counts.join(QLatin1Char(' '))));
+        report(emu::countsLine(QString::number(m_done), emu::snapshot(m_recordsPid, m_stateFile)));
     }
 
     QWidget *root() const
