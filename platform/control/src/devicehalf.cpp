@@ -484,6 +484,7 @@ void DeviceHalf::documentChanged(const QString& ip, const std::weak_ptr<Model::D
     std::shared_ptr<Model::Device> replaced; // let go of outside the lock
     {
         std::lock_guard<std::mutex> lock(m_storeMutex);
+        ++m_changeCounts[ip];
         // The last change names the model that holds what the device holds.
         auto& held = m_changed[ip];
         replaced = std::move(held);
@@ -498,6 +499,12 @@ void DeviceHalf::documentChanged(const QString& ip, const std::weak_ptr<Model::D
         start();
     else
         QMetaObject::invokeMethod(app, start, Qt::QueuedConnection);
+}
+
+quint64 DeviceHalf::changeCount(const QString& ip)
+{
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    return m_changeCounts.value(ip);
 }
 
 void DeviceHalf::collectChanged()

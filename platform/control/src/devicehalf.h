@@ -56,6 +56,8 @@ public:
     // the model device the change was made on when it is not the device list's own (a
     // project being applied stands in for the device): its document is the one stored.
     void documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through = {});
+    // How many changes of the device's document the model has made so far.
+    quint64 changeCount(const QString& ip);
     // A device read from the device, which the model's own device takes over: changes made
     // on it are not its own document's (see documentChanged).
     static void markReadCopy(Model::Device& device);
@@ -90,6 +92,7 @@ private:
     // Changed devices, with the model device that stands in for one (held until taken).
     std::map<QString, std::shared_ptr<Model::Device>> m_changed;
     bool m_collectPending = false;
+    QHash<QString, quint64> m_changeCounts;
     std::map<QString, QByteArray> m_pendingDocuments;
     QHash<QString, QByteArray> m_lastStored; // checksums of the documents each device holds
     bool m_storing = false;

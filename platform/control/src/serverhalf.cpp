@@ -358,7 +358,11 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
     }
     onGui([this, ip] { beginRead(ip); });
     // The device holds every change made before the read: what waits to be stored goes first.
-    onGui([] { DeviceHalf::instance().flushStores(); });
+    ReadMark mark;
+    onGui([&] {
+        DeviceHalf::instance().flushStores();
+        mark = markRead(ip);
+    });
     const DeviceRead read = readDevice(proxy(), record, [this, ip](int step) { onGui([this, ip, step] { stepRead(ip, step); }); });
     if (read.code != ControlEnum::EC_Success) {
         qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
@@ -366,7 +370,7 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
         return read.code;
     }
     ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
-    onGui([&] { code = finishRead(record, read); });
+    onGui([&] { code = finishRead(record, read, &mark); });
     return code;
 }
 
@@ -385,6 +389,7 @@ void ServerHalf::readInBackground(const QString& ip)
         m_reading.insert(ip);
     }
     beginRead(ip);
+    const ReadMark mark = markRead(ip);
     PemoServerMessageProxy* client = proxy();
     // The adapter may be gone (shutdown) when the result arrives.
     QPointer<OperationAdapter> adapter = OperationAdapter::instance();
@@ -392,17 +397,17 @@ void ServerHalf::readInBackground(const QString& ip)
         std::lock_guard<std::mutex> lock(m_readsMutex);
         ++m_backgroundReads;
     }
-    std::thread([this, client, record, adapter] {
+    std::thread([this, client, record, adapter, mark] {
         pthread_setname_np(pthread_self(), "device-read");
         const QString ip = record.m_strIPAddress;
         const DeviceRead read = readDevice(client, record, [this, ip](int step) {
             QMetaObject::invokeMethod(middle(), [this, ip, step] { stepRead(ip, step); }, Qt::QueuedConnection);
         });
-        QMetaObject::invokeMethod(middle(), [this, record, read, adapter] {
+        QMetaObject::invokeMethod(middle(), [this, record, read, adapter, mark] {
             const QString ip = record.m_strIPAddress;
             ControlEnum::enum_ErrorCode code = read.code;
             if (code == ControlEnum::EC_Success) {
-                code = finishRead(record, read);
+                code = finishRead(record, read, &mark);
             } else {
                 qCWarning(lcControlServer).noquote() << "[control] device" << ip << "could not be read:" << read.error;
                 failRead(ip);
@@ -463,11 +468,41 @@ void ServerHalf::failRead(const QString& ip)
         device->setSyncDataSuccess(false);
 }
 
-ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read)
+ServerHalf::ReadMark ServerHalf::markRead(const QString& ip)
+{
+    ReadMark mark;
+    mark.changes = DeviceHalf::instance().changeCount(ip);
+    QMutexLocker lock(&m_mutex);
+    mark.merges = m_merges.value(ip);
+    return mark;
+}
+
+ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read,
+                                                   const ReadMark* mark)
 {
     const QString ip = record.m_strIPAddress;
     auto* list = Model::DeviceList::instance();
     const auto known = list->findDevice(ip);
+    if (known && mark) {
+        const ReadMark now = markRead(ip);
+        if (now.changes != mark->changes || now.merges != mark->merges) {
+            // The device's document was read before the model changed the device (the
+            // device holds those changes) or before a newer read was merged: merged, it
+            // would take back what the model already holds. The model's device stays (the
+            // change's own store gives the device its document).
+            qCInfo(lcControlServer).noquote() << "[control] the read of" << ip
+                                              << "is older than the model's device, which is kept";
+            DeviceInfoStore::instance().setCurrent(record);
+            known->setDeviceOnlineFlag(true);
+            writeCache(*known);
+            known->setSyncDataSuccess(true);
+            if (known->getDeviceStatus() != 1) {
+                showSteps(*known, kReadSteps);
+                known->setDeviceStatus(1);
+            }
+            return ControlEnum::EC_Success;
+        }
+    }
     std::shared_ptr<Model::Device> fresh = read.device;
     // A device that holds no document yet (it never met this desktop's device half) keeps
     // what the model holds of it when that names its cards, and is given it to keep.
@@ -502,6 +537,10 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
 
     // No lock of the layer is held: the merge asks the layer whether the device is online.
     emit ControlNotify::instance()->signal_refreshDeviceInfo(fresh);
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_merges[ip];
+    }
     if (!list->findDevice(ip)) {
         list->append(fresh);
         fresh->setDeviceOnlineFlag(true);

@@ -10,6 +10,7 @@
 
 #include <tamsuproxyinterface/equipmentinfo.h>
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -93,14 +94,27 @@ private:
     void rebuild();
     void listRebuilt(int operation);
 
+    // Where the model's device stood when a read began: the changes sent to the device and
+    // the reads merged into the model since the start.
+    struct ReadMark
+    {
+        quint64 changes = 0;
+        quint64 merges = 0;
+    };
+    ReadMark markRead(const QString& ip);
+
     // GUI thread.
     void beginRead(const QString& ip);
     void stepRead(const QString& ip, int step);
-    ControlEnum::enum_ErrorCode finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read);
+    // A read that began before a change of the model's device, or before another read was
+    // merged, brought a document older than the model's: the model's device is kept then.
+    ControlEnum::enum_ErrorCode finishRead(const ControlStruct::ST_DeviceBaseInfo& record, const DeviceRead& read,
+                                           const ReadMark* mark = nullptr);
     void failRead(const QString& ip);
 
     QMutex m_mutex;
     QSet<QString> m_reading;
+    QHash<QString, quint64> m_merges; // reads merged into the model, by address
     std::mutex m_readsMutex;
     std::condition_variable m_readsEnded;
     int m_backgroundReads = 0;

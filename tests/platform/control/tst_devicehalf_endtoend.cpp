@@ -37,6 +37,7 @@
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 using namespace testhelpers;
 using Model::Layer;
@@ -274,6 +276,55 @@ TEST_F(DeviceRoad, aStoreTheDeviceMissedIsMadeAgainBeforeTheNextRead)
     ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Kept"));
     EXPECT_GE(state().value(QStringLiteral("stores")).toInt(), 1) << "the store was made again";
+}
+
+// A device that comes back is read in the background; a change the model makes while that
+// read runs is not taken back when the read, older than the change, reaches the model.
+TEST_F(DeviceRoad, aChangeMadeWhileADeviceThatCameBackIsReadStaysInTheModelAndOnTheDevice)
+{
+    QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const QStringList options{QStringLiteral("--store"), kept.path()};
+    startEmulator(options);
+    startServer();
+    auto device = addDevice();
+    ASSERT_TRUE(device);
+    stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    const QString before = device->getInputs().front()->getName();
+
+    m_road.emulator.kill();
+    m_road.emulator.waitForFinished(5000);
+    ASSERT_TRUE(waitUntil([&] {
+        OperationMiddleAdapter::instance()->requestDeviceList();
+        return !device->getDeviceOnlineFlag() && OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty();
+    }, 20000));
+    int syncs = 0;
+    const QMetaObject::Connection watch = QObject::connect(
+        OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply,
+        [&](ControlStruct::ST_OperationRes result) { syncs += result.m_nOperType == ControlEnum::OT_DeviceSync; });
+    startEmulator(options);
+    // The server lists the device again; no event of this thread runs until the change is
+    // made, so the read that the list starts hands its result over only after it.
+    QDeadlineTimer listed(20000);
+    while (OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty() && !listed.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(listed.hasExpired()) << "the device was not listed again";
+    ASSERT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
+    ASSERT_TRUE(device->getDeviceOnlineFlag());
+    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Changed meanwhile"))}}));
+    ASSERT_NE(before, QStringLiteral("Changed meanwhile"));
+
+    const bool read = waitUntil([&] { return syncs > 0 && device->getDeviceStatus() == 1; }, 20000);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(read) << "the background read did not end";
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    // The device keeps the model's document: a read now finds the change.
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
 }
 
 // A model that stands in for the device (a project being applied) is what the device

@@ -106,6 +106,12 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
     run.status = tiven.exitStatus();
     run.exitCode = tiven.exitCode();
     run.err = QString::fromUtf8(tiven.readAllStandardError());
+    // The window's own messages, kept beside the steps for a failure's reader.
+    QFile err(out + "/stderr.txt");
+    if (err.open(QIODevice::WriteOnly))
+        err.write(run.err.toUtf8());
+    QFile::remove(out + "/Tiven.log");
+    QFile::copy(install.path("data/Bexwood/Tiven/log/Tiven.log"), out + "/Tiven.log");
     QFile report(out + "/report.txt");
     if (report.open(QIODevice::ReadOnly))
         run.report = QString::fromUtf8(report.readAll()).split('\n', Qt::SkipEmptyParts);
