@@ -320,20 +320,24 @@ bool ServerHalf::requestDeviceList()
 void ServerHalf::rebuild()
 {
     DeviceInfoStore::instance().setDevices(deviceMapFromEquipmentTable(equipmentTable()));
-    QStringList cameOnline;
+    // Where each device that comes online stood before its flag changed: the window may
+    // read and change it as soon as it is online, before the read below begins.
+    QList<QPair<QString, ReadMark>> cameOnline;
     for (const std::shared_ptr<Model::Device>& device : Model::DeviceList::instance()->getDevices()) {
         ControlStruct::ST_DeviceBaseInfo record;
         const bool online = findRecord(device->getIPAddress(), QString(), record);
         if (online && !device->getDeviceOnlineFlag())
-            cameOnline << device->getIPAddress();
+            cameOnline.append({device->getIPAddress(), markRead(device->getIPAddress())});
         device->setDeviceOnlineFlag(online);
     }
     // A device of the model that comes online is read from the device.
-    for (const QString& ip : cameOnline) {
+    for (const auto& came : cameOnline) {
+        const QString ip = came.first;
+        const ReadMark since = came.second;
         if (onGuiThread())
-            readInBackground(ip);
+            readInBackground(ip, &since);
         else
-            QMetaObject::invokeMethod(middle(), [this, ip] { readInBackground(ip); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(middle(), [this, ip, since] { readInBackground(ip, &since); }, Qt::QueuedConnection);
     }
 }
 
@@ -374,7 +378,7 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
     return code;
 }
 
-void ServerHalf::readInBackground(const QString& ip)
+void ServerHalf::readInBackground(const QString& ip, const ReadMark* since)
 {
     // At shutdown a read would outlive the adapters and the client it uses.
     if (m_closing)
@@ -389,7 +393,7 @@ void ServerHalf::readInBackground(const QString& ip)
         m_reading.insert(ip);
     }
     beginRead(ip);
-    const ReadMark mark = markRead(ip);
+    const ReadMark mark = since ? *since : markRead(ip);
     PemoServerMessageProxy* client = proxy();
     // The adapter may be gone (shutdown) when the result arrives.
     QPointer<OperationAdapter> adapter = OperationAdapter::instance();

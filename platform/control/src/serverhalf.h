@@ -69,9 +69,19 @@ public:
     // on the GUI thread; 0 when it then stands in the device list.
     ControlEnum::enum_ErrorCode updateOnlineDevice(const QString& ip, const QString& idString);
     ControlEnum::enum_ErrorCode updateOnlineDeviceGeneral();
+    // Where the model's device stood when a read began: the changes sent to the device and
+    // the reads merged into the model by then.
+    struct ReadMark
+    {
+        quint64 changes = 0;
+        quint64 merges = 0;
+    };
+    ReadMark markRead(const QString& ip);
+
     // The device of the model at that address is read on a thread of its own; progress
     // and the result reach the model on the GUI thread. Nothing when it is being read.
-    void readInBackground(const QString& ip);
+    // since: where the model's device stood when the read was decided (default: now).
+    void readInBackground(const QString& ip, const ReadMark* since = nullptr);
     // At shutdown: waits (bounded) for the background reads and hands the model what they
     // brought now, while the model and the adapters are still there (GUI thread).
     // No new reads start from then on (a device that comes online while the server is
@@ -93,15 +103,6 @@ private:
     // The map from the client's table, then the online flags of the model's devices.
     void rebuild();
     void listRebuilt(int operation);
-
-    // Where the model's device stood when a read began: the changes sent to the device and
-    // the reads merged into the model since the start.
-    struct ReadMark
-    {
-        quint64 changes = 0;
-        quint64 merges = 0;
-    };
-    ReadMark markRead(const QString& ip);
 
     // GUI thread.
     void beginRead(const QString& ip);

@@ -278,53 +278,111 @@ TEST_F(DeviceRoad, aStoreTheDeviceMissedIsMadeAgainBeforeTheNextRead)
     EXPECT_GE(state().value(QStringLiteral("stores")).toInt(), 1) << "the store was made again";
 }
 
-// A device that comes back is read in the background; a change the model makes while that
-// read runs is not taken back when the read, older than the change, reaches the model.
-TEST_F(DeviceRoad, aChangeMadeWhileADeviceThatCameBackIsReadStaysInTheModelAndOnTheDevice)
+// A device that comes back is read in the background. A change the model makes before that
+// read reaches it is not taken back by the read, which is older than the change: made while
+// the read runs, or made (with a read on request, as the window does) the moment the device
+// is online, before the read begins.
+class DeviceBack : public DeviceRoad
 {
-    QTemporaryDir kept;
-    ASSERT_TRUE(kept.isValid());
-    const QStringList options{QStringLiteral("--store"), kept.path()};
-    startEmulator(options);
-    startServer();
-    auto device = addDevice();
+protected:
+    // The device with a document kept across restarts, read and ready.
+    std::shared_ptr<Model::Device> readyDevice()
+    {
+        EXPECT_TRUE(m_kept.isValid());
+        startEmulator(m_options);
+        startServer();
+        auto device = addDevice();
+        if (device)
+            stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+        return device;
+    }
+    // The device goes (the model has it offline) and comes back; returns once the server
+    // lists it again, with no event of this thread run since the restart: the list's read
+    // starts only at the next refresh of the list.
+    bool goAndComeBack(const std::shared_ptr<Model::Device>& device)
+    {
+        m_road.emulator.kill();
+        m_road.emulator.waitForFinished(5000);
+        if (!waitUntil([&] {
+                OperationMiddleAdapter::instance()->requestDeviceList();
+                return !device->getDeviceOnlineFlag()
+                       && OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty();
+            }, 20000))
+            return false;
+        startEmulator(m_options);
+        QDeadlineTimer listed(20000);
+        while (OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty() && !listed.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !listed.hasExpired();
+    }
+    static bool rename(const std::shared_ptr<Model::Device>& device, const QString& name)
+    {
+        return Tarvik::InputControl(device->getInputs().front().data())
+            .updateGernalProperty({{Model::Input::Name, any(name)}});
+    }
+    static bool readOnRequest()
+    {
+        ControlStruct::ST_DeviceBaseInfo record;
+        return ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record)
+               && OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}) == ControlEnum::EC_Success;
+    }
+    // Refreshes the list, with `whenOnline` run as the device's online flag rises and
+    // `afterwards` once the refresh returned; then waits until the list's read has ended.
+    void refreshAndWait(const std::shared_ptr<Model::Device>& device, const std::function<void()>& whenOnline,
+                        const std::function<void()>& afterwards)
+    {
+        int syncs = 0;
+        QObject context;
+        QObject::connect(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply, &context,
+                         [&](ControlStruct::ST_OperationRes result) {
+                             syncs += result.m_nOperType == ControlEnum::OT_DeviceSync;
+                         });
+        QObject::connect(device.get(), &Model::Device::signal_onlineChanged, &context, [&](bool online) {
+            if (online && whenOnline)
+                whenOnline();
+        });
+        const int before = syncs;
+        ASSERT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
+        ASSERT_TRUE(device->getDeviceOnlineFlag());
+        if (afterwards)
+            afterwards();
+        // The read on request reports its own sync at once; the list's read follows it.
+        const int expected = before + (whenOnline ? 2 : 1);
+        EXPECT_TRUE(waitUntil([&] { return syncs >= expected && device->getDeviceStatus() == 1; }, 20000))
+            << "the list's read did not end";
+    }
+
+    QTemporaryDir m_kept;
+    const QStringList m_options{QStringLiteral("--store"), m_kept.path()};
+};
+
+TEST_F(DeviceBack, aChangeMadeWhileTheReadRunsStaysInTheModelAndOnTheDevice)
+{
+    const auto device = readyDevice();
     ASSERT_TRUE(device);
-    stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
-    const QString before = device->getInputs().front()->getName();
-
-    m_road.emulator.kill();
-    m_road.emulator.waitForFinished(5000);
-    ASSERT_TRUE(waitUntil([&] {
-        OperationMiddleAdapter::instance()->requestDeviceList();
-        return !device->getDeviceOnlineFlag() && OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty();
-    }, 20000));
-    int syncs = 0;
-    const QMetaObject::Connection watch = QObject::connect(
-        OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply,
-        [&](ControlStruct::ST_OperationRes result) { syncs += result.m_nOperType == ControlEnum::OT_DeviceSync; });
-    startEmulator(options);
-    // The server lists the device again; no event of this thread runs until the change is
-    // made, so the read that the list starts hands its result over only after it.
-    QDeadlineTimer listed(20000);
-    while (OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty() && !listed.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_FALSE(listed.hasExpired()) << "the device was not listed again";
-    ASSERT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
-    ASSERT_TRUE(device->getDeviceOnlineFlag());
-    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
-                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Changed meanwhile"))}}));
-    ASSERT_NE(before, QStringLiteral("Changed meanwhile"));
-
-    const bool read = waitUntil([&] { return syncs > 0 && device->getDeviceStatus() == 1; }, 20000);
-    QObject::disconnect(watch);
-    ASSERT_TRUE(read) << "the background read did not end";
+    ASSERT_TRUE(goAndComeBack(device));
+    bool renamed = false;
+    refreshAndWait(device, {}, [&] { renamed = rename(device, QStringLiteral("Changed meanwhile")); });
+    ASSERT_TRUE(renamed);
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
     EXPECT_TRUE(device->isSyncDataSuccess());
     // The device keeps the model's document: a read now finds the change.
-    ControlStruct::ST_DeviceBaseInfo record;
-    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
-    ASSERT_EQ(OperationAdapter::instance()->updateOnlineDevice(kDeviceIp, record.m_strSN, {}), ControlEnum::EC_Success);
+    ASSERT_TRUE(readOnRequest());
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
+}
+
+TEST_F(DeviceBack, aChangeMadeAsTheDeviceComesOnlineStaysInTheModelAndOnTheDevice)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(goAndComeBack(device));
+    bool readAndRenamed = false;
+    refreshAndWait(device, [&] { readAndRenamed = readOnRequest() && rename(device, QStringLiteral("Changed at once")); },
+                   {});
+    ASSERT_TRUE(readAndRenamed);
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
+    ASSERT_TRUE(readOnRequest());
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
 }
 
 // A model that stands in for the device (a project being applied) is what the device
