@@ -501,6 +501,12 @@ void DeviceHalf::documentChanged(const QString& ip, const std::weak_ptr<Model::D
         QMetaObject::invokeMethod(app, start, Qt::QueuedConnection);
 }
 
+bool DeviceHalf::hasUnstoredChanges(const QString& ip)
+{
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    return m_changed.count(ip) || m_pendingDocuments.count(ip) || (m_storing && m_storingIp == ip);
+}
+
 quint64 DeviceHalf::changeCount(const QString& ip)
 {
     std::lock_guard<std::mutex> lock(m_storeMutex);
@@ -554,6 +560,7 @@ void DeviceHalf::storeLoop()
         const QByteArray document = m_pendingDocuments.begin()->second;
         m_pendingDocuments.erase(m_pendingDocuments.begin());
         m_storing = true;
+        m_storingIp = ip;
         lock.unlock();
         const bool stored = storeDocument(ip, document);
         lock.lock();

@@ -56,6 +56,9 @@ public:
     // the model device the change was made on when it is not the device list's own (a
     // project being applied stands in for the device): its document is the one stored.
     void documentChanged(const QString& ip, const std::weak_ptr<Model::Device>& through = {});
+    // True while a change of the device's document has not reached the device yet (to be
+    // gathered, waiting, being stored, or missed by the device and to be made again).
+    bool hasUnstoredChanges(const QString& ip);
     // How many changes of the device's document the model has made so far.
     quint64 changeCount(const QString& ip);
     // A device read from the device, which the model's own device takes over: changes made
@@ -96,6 +99,7 @@ private:
     std::map<QString, QByteArray> m_pendingDocuments;
     QHash<QString, QByteArray> m_lastStored; // checksums of the documents each device holds
     bool m_storing = false;
+    QString m_storingIp;
     bool m_stopStores = false;
     std::thread m_storeThread;
     std::atomic<int> m_stores{0};

@@ -393,7 +393,8 @@ void ServerHalf::readInBackground(const QString& ip, const ReadMark* since)
         m_reading.insert(ip);
     }
     beginRead(ip);
-    const ReadMark mark = since ? *since : markRead(ip);
+    ReadMark mark = since ? *since : markRead(ip);
+    mark.unasked = true;
     PemoServerMessageProxy* client = proxy();
     // The adapter may be gone (shutdown) when the result arrives.
     QPointer<OperationAdapter> adapter = OperationAdapter::instance();
@@ -489,13 +490,17 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
     const auto known = list->findDevice(ip);
     if (known && mark) {
         const ReadMark now = markRead(ip);
-        if (now.changes != mark->changes || now.merges != mark->merges) {
-            // The device's document was read before the model changed the device (the
-            // device holds those changes) or before a newer read was merged: merged, it
-            // would take back what the model already holds. The model's device stays (the
-            // change's own store gives the device its document).
+        const bool unstored = mark->unasked && DeviceHalf::instance().hasUnstoredChanges(ip);
+        if (unstored || now.changes != mark->changes || now.merges != mark->merges) {
+            // The device's document is older than the model's device: the model changed
+            // the device (the device holds the changes) before its document was stored or
+            // after the read began, or a newer read was merged. Merged, the read would take
+            // back what the model already holds. The model's device stays, and its document
+            // goes to the device (a store the device missed is made now).
             qCInfo(lcControlServer).noquote() << "[control] the read of" << ip
                                               << "is older than the model's device, which is kept";
+            if (unstored)
+                DeviceHalf::instance().documentChanged(ip);
             DeviceInfoStore::instance().setCurrent(record);
             known->setDeviceOnlineFlag(true);
             writeCache(*known);

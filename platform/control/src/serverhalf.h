@@ -75,6 +75,9 @@ public:
     {
         quint64 changes = 0;
         quint64 merges = 0;
+        // A read nobody asked for (a device that came online): changes of the model that
+        // have not reached the device's document make the read older than the model.
+        bool unasked = false;
     };
     ReadMark markRead(const QString& ip);
 

@@ -299,10 +299,12 @@ protected:
     // The device goes (the model has it offline) and comes back; returns once the server
     // lists it again, with no event of this thread run since the restart: the list's read
     // starts only at the next refresh of the list.
-    bool goAndComeBack(const std::shared_ptr<Model::Device>& device)
+    bool goAndComeBack(const std::shared_ptr<Model::Device>& device, const std::function<bool()>& whileAway = {})
     {
         m_road.emulator.kill();
         m_road.emulator.waitForFinished(5000);
+        if (whileAway && !whileAway())
+            return false;
         if (!waitUntil([&] {
                 OperationMiddleAdapter::instance()->requestDeviceList();
                 return !device->getDeviceOnlineFlag()
@@ -383,6 +385,29 @@ TEST_F(DeviceBack, aChangeMadeAsTheDeviceComesOnlineStaysInTheModelAndOnTheDevic
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
     ASSERT_TRUE(readOnRequest());
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
+}
+
+// A change whose store the device missed (it went right after the change) is not taken back
+// by the read of the device when it comes back, and the device is given the model's document.
+TEST_F(DeviceBack, aChangeWhoseStoreTheDeviceMissedStaysInTheModelAndReachesTheDevice)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    bool storeFailed = false;
+    QObject context;
+    QObject::connect(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply, &context,
+                     [&](ControlStruct::ST_OperationRes result) {
+                         storeFailed |= result.m_nOperType == 1009 && result.m_nResType == ControlEnum::ORT_Failed;
+                     });
+    ASSERT_TRUE(rename(device, QStringLiteral("Missed")));
+    ASSERT_TRUE(goAndComeBack(device, [&] { return waitUntil([&] { return storeFailed; }, 20000); }))
+        << "the device did not miss the store, or did not come back";
+    refreshAndWait(device, {}, {});
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Missed"));
+    const auto holdsTheChange = [](const QJsonObject& s) {
+        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"Missed\"");
+    };
+    EXPECT_TRUE(holdsTheChange(stateWhen(holdsTheChange))) << "the device was not given the document";
 }
 
 // A model that stands in for the device (a project being applied) is what the device
