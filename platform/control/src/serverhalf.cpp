@@ -476,6 +476,8 @@ void ServerHalf::failRead(const QString& ip)
 ServerHalf::ReadMark ServerHalf::markRead(const QString& ip)
 {
     ReadMark mark;
+    const auto device = Model::DeviceList::instance()->findDevice(ip);
+    mark.synced = device && device->isSyncDataSuccess();
     mark.changes = DeviceHalf::instance().changeCount(ip);
     QMutexLocker lock(&m_mutex);
     mark.merges = m_merges.value(ip);
@@ -488,7 +490,7 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
     const QString ip = record.m_strIPAddress;
     auto* list = Model::DeviceList::instance();
     const auto known = list->findDevice(ip);
-    if (known && mark) {
+    if (known && mark && mark->synced) {
         const ReadMark now = markRead(ip);
         const bool unstored = mark->unasked && DeviceHalf::instance().hasUnstoredChanges(ip);
         if (unstored || now.changes != mark->changes || now.merges != mark->merges) {

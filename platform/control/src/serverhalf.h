@@ -78,6 +78,9 @@ public:
         // A read nobody asked for (a device that came online): changes of the model that
         // have not reached the device's document make the read older than the model.
         bool unasked = false;
+        // The model's device was synchronised with the device: only then is the model newer
+        // than a read for its changes (a device file's copy is not).
+        bool synced = false;
     };
     ReadMark markRead(const QString& ip);
 

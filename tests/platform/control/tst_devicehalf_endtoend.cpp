@@ -410,6 +410,39 @@ TEST_F(DeviceBack, aChangeWhoseStoreTheDeviceMissedStaysInTheModelAndReachesTheD
     EXPECT_TRUE(holdsTheChange(stateWhen(holdsTheChange))) << "the device was not given the document";
 }
 
+// A model the device file gave (not read from the device this run) is not newer than the
+// device: when the device comes online, its read is what the model takes, even when the
+// model changed the device meanwhile, and the device keeps its own document.
+TEST_F(DeviceBack, aDeviceFilesCopyTakesTheReadOfTheDeviceEvenWhenChangedMeanwhile)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(rename(device, QStringLiteral("On the device")));
+    const auto stored = [](const QJsonObject& s) {
+        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"On the device\"");
+    };
+    ASSERT_TRUE(stored(stateWhen(stored)));
+    // The window starts again from its device file, which holds an older copy.
+    auto older = std::make_shared<Model::Device>(0x7506);
+    ASSERT_TRUE(older->readDescription(device->serailize()));
+    older->setIPAddress(kDeviceIp);
+    older->getInputs().front()->setName(QStringLiteral("From the file"));
+    older->setSyncDataSuccess(false);
+    ASSERT_TRUE(goAndComeBack(device));
+    Model::DeviceList::instance()->clear();
+    Model::DeviceList::instance()->append(older);
+    ASSERT_FALSE(older->getDeviceOnlineFlag());
+
+    bool changed = false;
+    refreshAndWait(older, {}, [&] {
+        changed = Tarvik::InputControl(older->getInputs().at(1).data())
+                      .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Second"))}});
+    });
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(older->getInputs().front()->getName(), QStringLiteral("On the device"));
+    EXPECT_TRUE(stored(state())) << "the device's document was replaced by the file's copy";
+}
+
 // A model that stands in for the device (a project being applied) is what the device
 // holds once a change went through it, and a read at once finds the change.
 TEST_F(DeviceRoad, aChangeMadeOnAModelStandingInForTheDeviceIsWhatAReadAtOnceFinds)
