@@ -435,6 +435,7 @@ void MainWindow::initConfigOnce()
 void MainWindow::aboutToShutdown()
 {
     qDebug() << "[MainWindow] close ";
+    m_shuttingDown = true;
     Korvo::EchoVideo::PixmapReader::instance()->stopThread();
     OperationInterface::deleteInstance();
     OperationAdapter::deleteInstance();

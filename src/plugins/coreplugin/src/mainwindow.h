@@ -206,6 +206,8 @@ private:
     Korvo::Widgets::WaitingDialog* m_waitingDialog = nullptr;
     std::atomic<bool> m_syncing{false};
     std::atomic<bool> m_startingServer{false};
+    // From the start of the shutdown: no device is read any more.
+    bool m_shuttingDown = false;
     std::atomic<bool> m_controlInitialised{false};
     // initConfig waits for both: the plug-ins' delayed initialisation and its 50 ms.
     bool m_pluginsInitialised = false;

@@ -99,6 +99,10 @@ void MainWindow::slot_ReadCurrentDeviceData()
 
 void MainWindow::readActiveDevice(bool dataJustRead)
 {
+    // A device that comes online while the window closes (the server is asked to exit and
+    // waited for) is not read: the pages and the layer it would be read into are going.
+    if (m_shuttingDown)
+        return;
     if (g_reading.exchange(true))
         return;
     QMutexLocker lock(&g_readMutex);

@@ -511,6 +511,26 @@ TEST_F(CoreBehaviour, theFirstDeviceSyncLeavesTheActiveDeviceAloneUntilItIsOnlin
     Model::DeviceList::instance()->clear();
 }
 
+// A device that becomes ready while the window closes is not read: before the shutdown the
+// same change reads its interfaces, genlock and power.
+TEST_F(CoreBehaviour, aDeviceThatBecomesReadyWhileTheWindowClosesIsNotRead)
+{
+    m_window->initConfig();
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "open");
+        const auto device = activeOnlineDevice(true);
+        ASSERT_TRUE(device->isSyncDataSuccess());
+        if (closing)
+            m_window->aboutToShutdown();
+        control::CallRecorder::instance()->clear();
+        device->setDeviceStatus(0);
+        device->setDeviceStatus(1);
+        EXPECT_EQ(callsWithKey(Model::Device::GenlockQuery).empty(), closing);
+    }
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
 TEST_F(CoreBehaviour, anOperatorOtherThanTypeTwoPausesTheAutoSave)
 {
     m_window->initConfig();
