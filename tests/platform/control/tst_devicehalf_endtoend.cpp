@@ -8,6 +8,7 @@
 #include "testtimeout.h"
 
 #include <control/controlconfig.h>
+#include <control/controlnotify.h>
 #include <control/controldatamanage.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
@@ -385,6 +386,24 @@ TEST_F(DeviceBack, aChangeMadeAsTheDeviceComesOnlineStaysInTheModelAndOnTheDevic
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
     ASSERT_TRUE(readOnRequest());
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
+}
+
+// The window reads the device on request the moment it is online; the list's own read,
+// begun before and ending after, brings nothing newer and is not merged a second time.
+TEST_F(DeviceBack, aDeviceReadOnRequestAsItComesOnlineIsMergedOnce)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(goAndComeBack(device));
+    int merges = 0;
+    QObject context;
+    QObject::connect(ControlNotify::instance(), &ControlNotify::signal_refreshDeviceInfo, &context,
+                     [&](std::shared_ptr<Model::Device>) { ++merges; });
+    bool read = false;
+    refreshAndWait(device, [&] { read = readOnRequest(); }, {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(merges, 1);
+    EXPECT_TRUE(device->isSyncDataSuccess());
 }
 
 // A change whose store the device missed (it went right after the change) is not taken back
