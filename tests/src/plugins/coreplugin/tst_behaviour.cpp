@@ -511,20 +511,28 @@ TEST_F(CoreBehaviour, theFirstDeviceSyncLeavesTheActiveDeviceAloneUntilItIsOnlin
     Model::DeviceList::instance()->clear();
 }
 
-// A device that becomes ready while the window closes is not read: before the shutdown the
-// same change reads its interfaces, genlock and power.
+// The active device of the device file, listed by the server, becomes ready by its read:
+// while the window is open the window then reads its interfaces, genlock and power; once
+// the window closes, nothing.
 TEST_F(CoreBehaviour, aDeviceThatBecomesReadyWhileTheWindowClosesIsNotRead)
 {
     m_window->initConfig();
     for (bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing" : "open");
-        const auto device = activeOnlineDevice(true);
-        ASSERT_TRUE(device->isSyncDataSuccess());
+        Model::DeviceList::instance()->clear();
+        auto contents = std::make_shared<Model::Device>();
+        contents->setIPAddress(QStringLiteral("10.0.0.7"));
+        auto ofTheFile = std::make_shared<Model::Device>();
+        *ofTheFile = *contents;
+        const auto device = Model::DeviceList::instance()->append(ofTheFile);
+        Model::object_brige::instance()->setActiveDevice(device);
+        ASSERT_NE(device->getDeviceStatus(), 1);
+        const control::testing::ListedDevice listed(QStringLiteral("10.0.0.7"), QString());
         if (closing)
             m_window->aboutToShutdown();
         control::CallRecorder::instance()->clear();
-        device->setDeviceStatus(0);
-        device->setDeviceStatus(1);
+        ASSERT_EQ(control::testing::readIntoList(contents), device);
+        ASSERT_EQ(device->getDeviceStatus(), 1);
         EXPECT_EQ(callsWithKey(Model::Device::GenlockQuery).empty(), closing);
     }
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
