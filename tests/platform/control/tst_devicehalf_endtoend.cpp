@@ -355,6 +355,16 @@ protected:
             << "the list's read did not end";
     }
 
+    // The first input's new name is the model's after the list's read, and the device keeps
+    // the model's document: a read on request then finds it too.
+    void expectKeptInTheModelAndOnTheDevice(const std::shared_ptr<Model::Device>& device, const QString& name)
+    {
+        EXPECT_EQ(device->getInputs().front()->getName(), name);
+        EXPECT_TRUE(device->isSyncDataSuccess());
+        ASSERT_TRUE(readOnRequest());
+        EXPECT_EQ(device->getInputs().front()->getName(), name);
+    }
+
     QTemporaryDir m_kept;
     const QStringList m_options{QStringLiteral("--store"), m_kept.path()};
 };
@@ -367,11 +377,7 @@ TEST_F(DeviceBack, aChangeMadeWhileTheReadRunsStaysInTheModelAndOnTheDevice)
     bool renamed = false;
     refreshAndWait(device, {}, [&] { renamed = rename(device, QStringLiteral("Changed meanwhile")); });
     ASSERT_TRUE(renamed);
-    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
-    EXPECT_TRUE(device->isSyncDataSuccess());
-    // The device keeps the model's document: a read now finds the change.
-    ASSERT_TRUE(readOnRequest());
-    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed meanwhile"));
+    expectKeptInTheModelAndOnTheDevice(device, QStringLiteral("Changed meanwhile"));
 }
 
 TEST_F(DeviceBack, aChangeMadeAsTheDeviceComesOnlineStaysInTheModelAndOnTheDevice)
@@ -383,9 +389,7 @@ TEST_F(DeviceBack, aChangeMadeAsTheDeviceComesOnlineStaysInTheModelAndOnTheDevic
     refreshAndWait(device, [&] { readAndRenamed = readOnRequest() && rename(device, QStringLiteral("Changed at once")); },
                    {});
     ASSERT_TRUE(readAndRenamed);
-    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
-    ASSERT_TRUE(readOnRequest());
-    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed at once"));
+    expectKeptInTheModelAndOnTheDevice(device, QStringLiteral("Changed at once"));
 }
 
 // The window reads the device on request the moment it is online; the list's own read,
