@@ -111,6 +111,16 @@ void showSteps(Model::Device& device, int done)
     emit device.signal_updateDeviceLoadStatus();
 }
 
+// A read reached the model: the device is synchronised, and ready once its last step shows.
+void readEnded(Model::Device& device)
+{
+    device.setSyncDataSuccess(true);
+    if (device.getDeviceStatus() != 1) {
+        showSteps(device, kReadSteps);
+        device.setDeviceStatus(1);
+    }
+}
+
 OperationMiddleAdapter* middle()
 {
     return OperationMiddleAdapter::instance();
@@ -506,11 +516,7 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
             DeviceInfoStore::instance().setCurrent(record);
             known->setDeviceOnlineFlag(true);
             writeCache(*known);
-            known->setSyncDataSuccess(true);
-            if (known->getDeviceStatus() != 1) {
-                showSteps(*known, kReadSteps);
-                known->setDeviceStatus(1);
-            }
+            readEnded(*known);
             return ControlEnum::EC_Success;
         }
     }
@@ -562,11 +568,7 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
         return ControlEnum::EC_DeviceNotFound;
     if (giveModelsCopy)
         DeviceHalf::instance().documentChanged(ip);
-    device->setSyncDataSuccess(true);
-    if (device->getDeviceStatus() != 1) {
-        showSteps(*device, kReadSteps);
-        device->setDeviceStatus(1);
-    }
+    readEnded(*device);
     return ControlEnum::EC_Success;
 }
 
