@@ -169,6 +169,7 @@ void ServerHalf::setProxy(PemoServerMessageProxy* proxy)
     DeviceHalf::instance().flushStores();
     waitForBackgroundReads();
     acceptReads();
+    m_serverEnded = false;
     PemoServerMessageProxy* old = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -258,14 +259,18 @@ bool ServerHalf::startServer(bool restart)
         error = startFailureCode(client->getErrorCode());
         qCWarning(lcControlServer) << "the device server did not start, code" << client->getErrorCode();
     }
-    if (ok)
+    if (ok) {
+        m_serverEnded = false;
         client->ConnectController();
+    }
     postReport(middle(), operation, ok ? ControlEnum::ORT_Success : ControlEnum::ORT_ServerUnconnected, error);
     return ok;
 }
 
 void ServerHalf::endServer(PemoServerMessageProxy* client)
 {
+    // The wait below runs the event loop: the server's last list could start reads.
+    m_serverEnded = true;
     client->exitPemoServer();
     // The client clears its flag once the server's connections are gone.
     QDeadlineTimer deadline(kExitWaitMs);
@@ -391,7 +396,7 @@ ControlEnum::enum_ErrorCode ServerHalf::updateOnlineDevice(const QString& ip, co
 void ServerHalf::readInBackground(const QString& ip, const ReadMark* since)
 {
     // At shutdown a read would outlive the adapters and the client it uses.
-    if (m_closing)
+    if (m_closing || m_serverEnded)
         return;
     ControlStruct::ST_DeviceBaseInfo record;
     if (!findRecord(ip, QString(), record))

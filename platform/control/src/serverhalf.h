@@ -91,7 +91,8 @@ public:
     // At shutdown: waits (bounded) for the background reads and hands the model what they
     // brought now, while the model and the adapters are still there (GUI thread).
     // No new reads start from then on (a device that comes online while the server is
-    // asked to exit), until the layer is made again or another client is set.
+    // asked to exit), until the layer is made again or another client is set; nor once
+    // the server was asked to exit, until it is started again.
     void finishBackgroundReads();
     void acceptReads() { m_closing = false; }
 
@@ -126,6 +127,9 @@ private:
     std::condition_variable m_readsEnded;
     int m_backgroundReads = 0;
     std::atomic<bool> m_closing{false};
+    // From the request that the server exit until it is started again or another client
+    // is set: a read then would use a client whose server is going.
+    std::atomic<bool> m_serverEnded{false};
     QPointer<PemoServerMessageProxy> m_proxy;
     bool m_useInstance = true;
     QString m_version;

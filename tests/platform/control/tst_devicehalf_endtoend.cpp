@@ -542,6 +542,26 @@ TEST_F(DeviceRoad, aDeviceOfTheDeviceFileComesOnlineAndBecomesReadyByItself)
     });
 }
 
+// The server closed and started again (the server menu): a device of the model that
+// comes online is read by itself again.
+TEST_F(DeviceRoad, afterTheServerIsClosedAndStartedAgainADeviceThatComesOnlineIsRead)
+{
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    ASSERT_TRUE(middle->closeServer());
+    ASSERT_TRUE(middle->startServer(false));
+    ASSERT_TRUE(waitUntil([] { return OperationMiddleAdapter::instance()->getDeviceInfoList().size() == 1; }, 20000));
+    const auto known = listKnownDevice();
+    ASSERT_TRUE(waitUntil([&] { return known->getDeviceStatus() == 1; }, 20000));
+    EXPECT_TRUE(known->isSyncDataSuccess());
+    EXPECT_EQ(known->getSlots().size(), 5);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
+}
+
 TEST_F(DeviceRoad, aRefusedLayerMoveIsFalseWithTheReasonAndTheModelKeepsThePlace)
 {
     startEmulator({QStringLiteral("--refuse"), QStringLiteral("Update:Model::Layer")});

@@ -9,6 +9,7 @@
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
 #include <control/operationadapter.h>
+#include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
 
 #include <model/devicelist.h>
@@ -17,6 +18,7 @@
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,54 @@ TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersi
     EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), record));
     EXPECT_EQ(record.m_strDeviceString, QStringLiteral("dev1"));
     EXPECT_TRUE(middle->requestDeviceList());
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// While the window closes, the server is asked to exit and the window waits for it with
+// the event loop running: a device the server lists then (here the stand-in's device,
+// which the model meets only now) is not read, even when something makes the layer again
+// in that wait; a read would use the client whose server is going.
+TEST_F(ServerHalf, aDeviceListedWhileTheServerIsAskedToExitIsNotRead)
+{
+    testhelpers::StandInServer standIn;
+    const std::string failed = standIn.start();
+    ASSERT_TRUE(failed.empty()) << failed;
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = standIn.port;
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    ControlConfig::instance()->setServerProxy(client.get());
+    ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
+    ASSERT_TRUE(middle->startServer(false));
+    ASSERT_TRUE(completed.wait(5000));
+    QCoreApplication::processEvents();
+
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("COM3"));
+    int loadSteps = 0;
+    QObject::connect(device.get(), &Model::Device::signal_updateDeviceLoadStatus, [&] { ++loadSteps; });
+    bool listedInTheWait = false;
+    // The stand-in does not leave on the exit request: the wait runs until its bound.
+    QTimer::singleShot(0, [&] {
+        OperationInterface::instance();
+        Model::DeviceList::instance()->append(device);
+        client->CallBackCompleteConnectAllController(client.get(), EventArgs(13));
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (device->getDeviceOnlineFlag())
+            listedInTheWait = true;
+    });
+    poll.start(20);
+    OperationInterface::deleteInstance();
+    EXPECT_TRUE(middle->closeServer());
+    poll.stop();
+    EXPECT_TRUE(listedInTheWait);
+    EXPECT_EQ(loadSteps, 0);
+    EXPECT_TRUE(device->getDeviceProcessDetail().isEmpty());
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
