@@ -74,6 +74,20 @@ protected:
         ModelFixture::TearDown();
     }
 
+    // The layer's client is one of the stand-in server, which the server path names.
+    static void useStandIn(testhelpers::StandInServer& standIn, std::shared_ptr<PemoServerMessageProxy>& client)
+    {
+        const std::string failed = standIn.start();
+        ASSERT_TRUE(failed.empty()) << failed;
+        ClientConnectInfo info;
+        info.m_strServerIp = "127.0.0.1";
+        info.m_nServerPort = standIn.port;
+        client = std::make_shared<PemoServerMessageProxy>(info);
+        client->initHandle();
+        ControlConfig::instance()->setServerProxy(client.get());
+        ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    }
+
     std::shared_ptr<PemoServerMessageProxy> m_client;
 };
 
@@ -197,15 +211,10 @@ TEST_F(ServerHalf, aStartWithoutExecutableReportsAMissingServerAndNothingIsConne
 TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersionAndDeviceList)
 {
     testhelpers::StandInServer standIn;
-    const std::string failed = standIn.start();
-    ASSERT_TRUE(failed.empty()) << failed;
-    ClientConnectInfo info;
-    info.m_strServerIp = "127.0.0.1";
-    info.m_nServerPort = standIn.port;
-    auto client = std::make_shared<PemoServerMessageProxy>(info);
-    client->initHandle();
-    ControlConfig::instance()->setServerProxy(client.get());
-    ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    std::shared_ptr<PemoServerMessageProxy> client;
+    useStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
     OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
     QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
     QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
@@ -244,15 +253,10 @@ TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersi
 TEST_F(ServerHalf, aDeviceListedWhileTheServerIsAskedToExitIsNotRead)
 {
     testhelpers::StandInServer standIn;
-    const std::string failed = standIn.start();
-    ASSERT_TRUE(failed.empty()) << failed;
-    ClientConnectInfo info;
-    info.m_strServerIp = "127.0.0.1";
-    info.m_nServerPort = standIn.port;
-    auto client = std::make_shared<PemoServerMessageProxy>(info);
-    client->initHandle();
-    ControlConfig::instance()->setServerProxy(client.get());
-    ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
+    std::shared_ptr<PemoServerMessageProxy> client;
+    useStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
     OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
     QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
     ASSERT_TRUE(middle->startServer(false));
