@@ -257,8 +257,9 @@ private:
             [&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == tileCount; }, ms);
     }
 
-    // The user picks the server on `port` in the strip, and its tiles show.
-    bool choose(int port)
+    // The user picks the server on `port` in the strip, and its tiles show (`tileCount`
+    // of them when given: a server just found may still bring its list).
+    bool choose(int port, int tileCount = -1)
     {
         Internal::OskanCenterWidget* p = page();
         if (!p)
@@ -266,7 +267,8 @@ private:
         for (DwMediaServerListWidgetItem* item : p->serverList()->visibleItems())
             if (item->serverPort() == port && !item->isChecked() && clickDrawn(item))
                 report(QStringLiteral("clicked=server%1").arg(port));
-        return tiventest::waitUntil([&] { return activePort() == port && tilesSettled(); }, 10000);
+        return tiventest::waitUntil(
+            [&] { return activePort() == port && tilesSettled() && (tileCount < 0 || tiles().size() == tileCount); }, 10000);
     }
 
     void drive()
@@ -433,7 +435,7 @@ private:
         if (!serversReady())
             report(QStringLiteral("notFound"));
         // The page shows the server found last; the user looks at the first one's programs.
-        if (!choose(18960) || tiles().size() != 4)
+        if (!choose(18960, 4))
             report(QStringLiteral("notChosen"));
         say(QStringLiteral("found"));
     }
