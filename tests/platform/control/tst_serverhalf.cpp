@@ -161,6 +161,41 @@ TEST_F(ServerHalf, theDeviceMapFollowsTheEquipmentTableAndTheOnlineFlagsFollowTh
     EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(QStringLiteral("127.0.0.3"), QString()));
 }
 
+// The layer follows the client in use: set again, it keeps its events; replaced, the old
+// client's events change nothing.
+TEST_F(ServerHalf, theEventsOfAClientReplacedByAnotherChangeNothing)
+{
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("127.0.0.2"));
+    Model::DeviceList::instance()->append(device);
+    QMap<QString, EquipmentInfo> table;
+    table.insert(QStringLiteral("dev-a"), lanDevice(QStringLiteral("dev-a"), QStringLiteral("127.0.0.2"), 0x7506, QStringLiteral("SN01")));
+    m_client->setEquipmentTable(table);
+    QSignalSpy completed(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_completeConnectAllController);
+
+    ControlConfig::instance()->setServerProxy(m_client.get());
+    m_client->CallBackCompleteConnectAllController(m_client.get(), EventArgs(13));
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = 1;
+    auto other = std::make_shared<PemoServerMessageProxy>(info);
+    other->initHandle();
+    ControlConfig::instance()->setServerProxy(other.get());
+    device->setDeviceOnlineFlag(false);
+    m_client->CallBackCompleteConnectAllController(m_client.get(), EventArgs(13));
+    // The other client's own event comes after the old one's: once it is handled, the old
+    // one was too.
+    other->CallBackCompleteConnectAllController(other.get(), EventArgs(13));
+    ASSERT_TRUE(completed.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(completed.count(), 2);
+    EXPECT_FALSE(device->getDeviceOnlineFlag());
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
 TEST_F(ServerHalf, lostConnectionsAndOldServersAreReported)
 {
     QSignalSpy reports(OperationMiddleAdapter::instance(), &OperationMiddleAdapter::signal_NotifyCompletedApply);
@@ -202,6 +237,8 @@ TEST_F(ServerHalf, aStartWithoutExecutableReportsAMissingServerAndNothingIsConne
     }
     EXPECT_FALSE(OperationMiddleAdapter::instance()->isConnectHW());
     EXPECT_FALSE(OperationMiddleAdapter::instance()->requestDeviceList());
+    // Nothing to close: the server menu's close says so.
+    EXPECT_FALSE(OperationMiddleAdapter::instance()->closeServer());
     int callbacks = 0;
     EXPECT_EQ(OperationAdapter::instance()->updateOnlineDeviceGeneral([&] { ++callbacks; }),
               ControlEnum::EC_ServerNotConnected);
