@@ -507,6 +507,12 @@ bool DeviceHalf::hasUnstoredChanges(const QString& ip)
     return m_changed.count(ip) || m_pendingDocuments.count(ip) || (m_storing && m_storingIp == ip);
 }
 
+void DeviceHalf::deviceRead(const QString& ip)
+{
+    std::lock_guard<std::mutex> lock(m_storeMutex);
+    m_lastStored.remove(ip);
+}
+
 quint64 DeviceHalf::changeCount(const QString& ip)
 {
     std::lock_guard<std::mutex> lock(m_storeMutex);

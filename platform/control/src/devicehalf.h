@@ -61,6 +61,10 @@ public:
     bool hasUnstoredChanges(const QString& ip);
     // How many changes of the device's document the model has made so far.
     quint64 changeCount(const QString& ip);
+    // The device was read and the model took its read: what the device holds is what it
+    // gave, not what was last stored to that address (another unit, or one reset, holds
+    // none), so the next gathering stores the model's document even when unchanged.
+    void deviceRead(const QString& ip);
     // A device read from the device, which the model's own device takes over: changes made
     // on it are not its own document's (see documentChanged).
     static void markReadCopy(Model::Device& device);

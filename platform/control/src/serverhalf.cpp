@@ -557,6 +557,7 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
     }
     DeviceInfoStore::instance().setCurrent(record);
 
+    DeviceHalf::instance().deviceRead(ip);
     // No lock of the layer is held: the merge asks the layer whether the device is online.
     emit ControlNotify::instance()->signal_refreshDeviceInfo(fresh);
     {

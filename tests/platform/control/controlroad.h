@@ -40,15 +40,19 @@ inline void loadShippedCatalogues()
 }
 
 // Until discovery has found them, the server's list is shorter; it reports changes on
-// its own, and each reconnect-all answers with the current list.
+// its own, and each reconnect-all answers with the current list. The layer's map counts
+// once this client lists them too (the map outlives a test's client in its process).
 inline bool waitForServerDevices(PemoServerMessageProxy& client, int count)
 {
+    const auto listed = [&] {
+        return client.equipmentTable().size() >= count && ControlDataManage::getDevicesCount() >= count;
+    };
     return testhelpers::waitUntil(
         [&] {
-            if (ControlDataManage::getDevicesCount() >= count)
+            if (listed())
                 return true;
             client.ConnectController();
-            return testhelpers::waitUntil([&] { return ControlDataManage::getDevicesCount() >= count; }, 3000);
+            return testhelpers::waitUntil(listed, 3000);
         },
         60000);
 }

@@ -300,7 +300,9 @@ protected:
     // The device goes (the model has it offline) and comes back; returns once the server
     // lists it again, with no event of this thread run since the restart: the list's read
     // starts only at the next refresh of the list.
-    bool goAndComeBack(const std::shared_ptr<Model::Device>& device, const std::function<bool()>& whileAway = {})
+    // comeBackWith: the emulator's options when it comes back (default: as it went).
+    bool goAndComeBack(const std::shared_ptr<Model::Device>& device, const std::function<bool()>& whileAway = {},
+                       const QStringList& comeBackWith = {})
     {
         m_road.emulator.kill();
         m_road.emulator.waitForFinished(5000);
@@ -312,7 +314,7 @@ protected:
                        && OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty();
             }, 20000))
             return false;
-        startEmulator(m_options);
+        startEmulator(comeBackWith.isEmpty() ? m_options : comeBackWith);
         QDeadlineTimer listed(20000);
         while (OperationMiddleAdapter::instance()->getDeviceInfoList().isEmpty() && !listed.hasExpired())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -431,6 +433,25 @@ TEST_F(DeviceBack, aChangeWhoseStoreTheDeviceMissedStaysInTheModelAndReachesTheD
         return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"Missed\"");
     };
     EXPECT_TRUE(holdsTheChange(stateWhen(holdsTheChange))) << "the device was not given the document";
+}
+
+// Another unit at the device's address, or the device reset, comes back holding no
+// document: the model keeps its device and gives it its document, although that document
+// is the one last stored to the address.
+TEST_F(DeviceBack, aDeviceThatComesBackWithoutItsDocumentIsGivenTheModelsDocument)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(rename(device, QStringLiteral("Kept by the model")));
+    const auto holdsIt = [](const QJsonObject& s) {
+        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"Kept by the model\"");
+    };
+    ASSERT_TRUE(holdsIt(stateWhen(holdsIt)));
+    QTemporaryDir empty;
+    ASSERT_TRUE(goAndComeBack(device, {}, {QStringLiteral("--store"), empty.path()}));
+    refreshAndWait(device, {}, {});
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Kept by the model"));
+    EXPECT_TRUE(holdsIt(stateWhen(holdsIt))) << "the device was not given the model's document";
 }
 
 // A model the device file gave (not read from the device this run) is not newer than the
