@@ -367,6 +367,15 @@ protected:
         EXPECT_EQ(device->getInputs().front()->getName(), name);
     }
 
+    // Whether the device's stored document holds that text (a name).
+    static std::function<bool(const QJsonObject&)> documentHolds(const char* text)
+    {
+        const QByteArray quoted = QByteArray("\"") + text + '"';
+        return [quoted](const QJsonObject& s) {
+            return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains(quoted);
+        };
+    }
+
     QTemporaryDir m_kept;
     const QStringList m_options{QStringLiteral("--store"), m_kept.path()};
 };
@@ -429,9 +438,7 @@ TEST_F(DeviceBack, aChangeWhoseStoreTheDeviceMissedStaysInTheModelAndReachesTheD
         << "the device did not miss the store, or did not come back";
     refreshAndWait(device, {}, {});
     EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Missed"));
-    const auto holdsTheChange = [](const QJsonObject& s) {
-        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"Missed\"");
-    };
+    const auto holdsTheChange = documentHolds("Missed");
     EXPECT_TRUE(holdsTheChange(stateWhen(holdsTheChange))) << "the device was not given the document";
 }
 
@@ -443,9 +450,7 @@ TEST_F(DeviceBack, aDeviceThatComesBackWithoutItsDocumentIsGivenTheModelsDocumen
     const auto device = readyDevice();
     ASSERT_TRUE(device);
     ASSERT_TRUE(rename(device, QStringLiteral("Kept by the model")));
-    const auto holdsIt = [](const QJsonObject& s) {
-        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"Kept by the model\"");
-    };
+    const auto holdsIt = documentHolds("Kept by the model");
     ASSERT_TRUE(holdsIt(stateWhen(holdsIt)));
     QTemporaryDir empty;
     ASSERT_TRUE(goAndComeBack(device, {}, {QStringLiteral("--store"), empty.path()}));
@@ -462,9 +467,7 @@ TEST_F(DeviceBack, aDeviceFilesCopyTakesTheReadOfTheDeviceEvenWhenChangedMeanwhi
     const auto device = readyDevice();
     ASSERT_TRUE(device);
     ASSERT_TRUE(rename(device, QStringLiteral("On the device")));
-    const auto stored = [](const QJsonObject& s) {
-        return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains("\"On the device\"");
-    };
+    const auto stored = documentHolds("On the device");
     ASSERT_TRUE(stored(stateWhen(stored)));
     // The window starts again from its device file, which holds an older copy.
     auto older = std::make_shared<Model::Device>(0x7506);
