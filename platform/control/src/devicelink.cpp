@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -79,9 +80,15 @@ void reap()
 
 QString temporaryPath()
 {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tiven-control-XXXXXX"));
-    static std::atomic<quint64> counter{0};
-    return dir.filePath(QStringLiteral("transfer-%1.bin").arg(++counter));
+    static std::mutex mutex;
+    static std::unique_ptr<QTemporaryDir> dir;
+    static quint64 counter = 0;
+    std::lock_guard<std::mutex> lock(mutex);
+    // A clean-up of the temporary folder may remove ours during a long run: a new one (of
+    // the owner only, like the first) takes its place.
+    if (!dir || !QFileInfo(dir->path()).isDir())
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tiven-control-XXXXXX"));
+    return dir->filePath(QStringLiteral("transfer-%1.bin").arg(++counter));
 }
 
 struct Waiter

@@ -39,6 +39,7 @@
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
@@ -84,6 +85,15 @@ protected:
     static int accepted(const QJsonObject& state, const QString& kind, const QString& cls)
     {
         return controltest::EmulatorRoad::accepted(state, kind, cls);
+    }
+
+    // Whether the device's stored document holds that text (a name).
+    static std::function<bool(const QJsonObject&)> documentHolds(const char* text)
+    {
+        const QByteArray quoted = QByteArray("\"") + text + '"';
+        return [quoted](const QJsonObject& s) {
+            return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains(quoted);
+        };
     }
 
     // One emulated device of model 7506 at kDeviceIp, found by the server of the build.
@@ -279,6 +289,26 @@ TEST_F(DeviceRoad, aStoreTheDeviceMissedIsMadeAgainBeforeTheNextRead)
     EXPECT_GE(state().value(QStringLiteral("stores")).toInt(), 1) << "the store was made again";
 }
 
+// A clean-up of the temporary folder during a long run removes the layer's transfer
+// folder: the next change's store still reaches the device.
+TEST_F(DeviceRoad, aStoreAfterACleanUpOfTheTemporaryFolderStillReachesTheDevice)
+{
+    startEmulator();
+    startServer();
+    const auto device = addDevice();
+    ASSERT_TRUE(device);
+    stateWhen([](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() >= 1; });
+    QDir temp(QDir::tempPath());
+    const QStringList folders = temp.entryList({QStringLiteral("tiven-control-*")}, QDir::Dirs);
+    ASSERT_FALSE(folders.isEmpty()) << "no transfer folder in " << temp.path().toStdString();
+    for (const QString& folder : folders)
+        ASSERT_TRUE(QDir(temp.filePath(folder)).removeRecursively());
+    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("After the clean-up"))}}));
+    const auto holdsIt = documentHolds("After the clean-up");
+    EXPECT_TRUE(holdsIt(stateWhen(holdsIt))) << "the store did not reach the device";
+}
+
 // A device that comes back is read in the background. A change the model makes before that
 // read reaches it is not taken back by the read, which is older than the change: made while
 // the read runs, or made (with a read on request, as the window does) the moment the device
@@ -365,15 +395,6 @@ protected:
         EXPECT_TRUE(device->isSyncDataSuccess());
         ASSERT_TRUE(readOnRequest());
         EXPECT_EQ(device->getInputs().front()->getName(), name);
-    }
-
-    // Whether the device's stored document holds that text (a name).
-    static std::function<bool(const QJsonObject&)> documentHolds(const char* text)
-    {
-        const QByteArray quoted = QByteArray("\"") + text + '"';
-        return [quoted](const QJsonObject& s) {
-            return QJsonDocument(s.value(QStringLiteral("document")).toObject()).toJson().contains(quoted);
-        };
     }
 
     QTemporaryDir m_kept;
