@@ -224,9 +224,17 @@ TEST_F(ControlOverServer, aServerBelowTheMinimumVersionIsReportedAsTooOld)
     QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
     QSignalSpy tooOld(middle, &OperationMiddleAdapter::signal_ServerVersionDisable);
     EXPECT_FALSE(middle->startServer(false));
-    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && !tooOld.isEmpty(); }, 5000));
-    const auto failed = reports.at(0).at(0).value<ControlStruct::ST_OperationRes>();
-    EXPECT_EQ(failed.m_nOperType, 2);
+    // The start's own report (one of an earlier client's list may still be queued).
+    ControlStruct::ST_OperationRes failed;
+    const auto started = [&] {
+        for (const auto& r : reports)
+            if (r.at(0).value<ControlStruct::ST_OperationRes>().m_nOperType == ControlEnum::OT_ConnectServer) {
+                failed = r.at(0).value<ControlStruct::ST_OperationRes>();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return started() && !tooOld.isEmpty(); }, 5000));
     EXPECT_EQ(failed.m_nResType, 3);
     EXPECT_EQ(failed.m_nErrorCode, 9007);
     EXPECT_EQ(tooOld.at(0).at(0).toString(), QStringLiteral("4.1.42.9"));
