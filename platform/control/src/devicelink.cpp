@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -85,9 +87,18 @@ QString temporaryPath()
     static quint64 counter = 0;
     std::lock_guard<std::mutex> lock(mutex);
     // A clean-up of the temporary folder may remove ours during a long run: a new one (of
-    // the owner only, like the first) takes its place.
-    if (!dir || !QFileInfo(dir->path()).isDir())
+    // the owner only, like the first) takes its place, also of anything else that took
+    // the name since.
+    const auto ours = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid());
+    };
+    if (!dir || !ours(dir->path())) {
+        // What stands at the old name now is not ours to remove.
+        if (dir)
+            dir->setAutoRemove(false);
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tiven-control-XXXXXX"));
+    }
     return dir->filePath(QStringLiteral("transfer-%1.bin").arg(++counter));
 }
 

@@ -41,6 +41,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +54,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 #include <iostream>
 #include <thread>
 
@@ -290,7 +292,8 @@ TEST_F(DeviceRoad, aStoreTheDeviceMissedIsMadeAgainBeforeTheNextRead)
 }
 
 // A clean-up of the temporary folder during a long run removes the layer's transfer
-// folder: the next change's store still reaches the device.
+// folder: the next change's store still reaches the device, through a folder of the
+// layer's own (not one another user made under the name since).
 TEST_F(DeviceRoad, aStoreAfterACleanUpOfTheTemporaryFolderStillReachesTheDevice)
 {
     startEmulator();
@@ -307,6 +310,25 @@ TEST_F(DeviceRoad, aStoreAfterACleanUpOfTheTemporaryFolderStillReachesTheDevice)
                     .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("After the clean-up"))}}));
     const auto holdsIt = documentHolds("After the clean-up");
     EXPECT_TRUE(holdsIt(stateWhen(holdsIt))) << "the store did not reach the device";
+
+    // Another user's folder takes the name of the new one: no transfer goes into it.
+    if (::geteuid() != 0)
+        return;
+    const QStringList made = temp.entryList({QStringLiteral("tiven-control-*")}, QDir::Dirs);
+    ASSERT_EQ(made.size(), 1);
+    const QString taken = temp.filePath(made.front());
+    ASSERT_TRUE(QDir(taken).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(taken));
+    ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+    QFileSystemWatcher watcher({taken});
+    int entered = 0;
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, [&] { ++entered; });
+    ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
+                    .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Not through theirs"))}}));
+    const auto holdsTheSecond = documentHolds("Not through theirs");
+    EXPECT_TRUE(holdsTheSecond(stateWhen(holdsTheSecond))) << "the store did not reach the device";
+    EXPECT_EQ(entered, 0) << "a transfer went through the other user's folder";
+    QDir(taken).removeRecursively();
 }
 
 // A device that comes back is read in the background. A change the model makes before that
