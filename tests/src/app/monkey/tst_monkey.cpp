@@ -16,6 +16,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,6 +113,14 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
         err.write(run.err.toUtf8());
     QFile::remove(out + "/Tiven.log");
     QFile::copy(install.path("data/Bexwood/Tiven/log/Tiven.log"), out + "/Tiven.log");
+    // A crash's dump (signal, registers, stack) too.
+    for (const QString& old : QDir(out).entryList({QStringLiteral("*.dmp")}, QDir::Files))
+        QFile::remove(out + '/' + old);
+    for (QDirIterator dumps(install.path("data"), {QStringLiteral("*.dmp")}, QDir::Files, QDirIterator::Subdirectories);
+         dumps.hasNext();) {
+        dumps.next();
+        QFile::copy(dumps.filePath(), out + '/' + dumps.fileName());
+    }
     QFile report(out + "/report.txt");
     if (report.open(QIODevice::ReadOnly))
         run.report = QString::fromUtf8(report.readAll()).split('\n', Qt::SkipEmptyParts);
