@@ -43,12 +43,12 @@ protected:
             break;
         case QEvent::Hide:
             m_mouseHeld = false;
-            end();
+            endLater();
             break;
         case QEvent::EnabledChange:
             if (!static_cast<QWidget*>(parent())->isEnabled()) {
                 m_mouseHeld = false;
-                end();
+                endLater();
             }
             break;
         default:
@@ -63,14 +63,34 @@ private:
         if (m_down)
             return; // the held mouse came back onto the button
         m_down = true;
+        ++m_use;
         if (m_context && m_onPress)
             m_onPress();
     }
 
     void released()
     {
-        if (!m_mouseHeld) // space key, or a click made in code
+        if (m_mouseHeld)
+            return;
+        // The space key, or a click made in code; or the button let go as it is disabled.
+        if (static_cast<QWidget*>(parent())->isEnabled())
             end();
+        else
+            endLater();
+    }
+
+    // A button hidden or disabled while down (its page leaving, mostly) ends its use once
+    // the hide is over: the release may switch the page itself, which must not happen
+    // inside the page switch that hides the button.
+    void endLater()
+    {
+        if (!m_down)
+            return;
+        const quint64 use = m_use;
+        QMetaObject::invokeMethod(this, [this, use] {
+            if (use == m_use)
+                end();
+        }, Qt::QueuedConnection);
     }
 
     void end()
@@ -87,6 +107,7 @@ private:
     std::function<void()> m_onRelease;
     bool m_mouseHeld = false;
     bool m_down = false;
+    quint64 m_use = 0; // the uses begun so far
 };
 
 } // namespace

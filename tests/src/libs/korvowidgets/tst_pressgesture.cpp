@@ -112,6 +112,10 @@ TEST(PressGesture, aButtonHiddenOrDisabledWhileDownIsReleasedOnceAndPressesAgain
             key.button.hide();
         else
             key.button.setEnabled(false);
+        // Not inside the hide (the page switch that hides a console key): the release's own
+        // page switch would run inside it.
+        EXPECT_EQ(key.calls, "P") << (hide ? "hidden" : "disabled");
+        QCoreApplication::processEvents();
         EXPECT_EQ(key.calls, "PR") << (hide ? "hidden" : "disabled");
         QTest::mouseRelease(&key.button, Qt::LeftButton, {}, on);
         EXPECT_EQ(key.calls, "PR") << (hide ? "hidden" : "disabled") << ": the late mouse release adds nothing";
@@ -121,6 +125,22 @@ TEST(PressGesture, aButtonHiddenOrDisabledWhileDownIsReleasedOnceAndPressesAgain
         QTest::mouseClick(&key.button, Qt::LeftButton, {}, on);
         EXPECT_EQ(key.calls, "PRPR") << (hide ? "hidden" : "disabled");
     }
+}
+
+// Shown and pressed again before the hidden key's release was made: that release comes
+// before the new press, and the new use is left alone.
+TEST(PressGesture, aKeyPressedAgainBeforeItsHiddenReleaseIsMadeIsReleasedOnceEachUse)
+{
+    Key key;
+    QTest::mousePress(&key.button, Qt::LeftButton, {}, on);
+    key.button.hide();
+    key.button.show();
+    QTest::mousePress(&key.button, Qt::LeftButton, {}, on);
+    EXPECT_EQ(key.calls, "PRP");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(key.calls, "PRP") << "the new use was ended by the old one's release";
+    QTest::mouseRelease(&key.button, Qt::LeftButton, {}, on);
+    EXPECT_EQ(key.calls, "PRPR");
 }
 
 TEST(PressGesture, aPressWhoseReleaseNeverReachedTheButtonIsReleasedBeforeTheNextPress)
