@@ -47,6 +47,9 @@ void DeviceControler::topScreenZorder(std::weak_ptr<Model::Screen> weakScreen)
 bool DeviceControler::renameAuxLayers(const std::vector<std::pair<std::shared_ptr<Model::AuxLayer>, QString>>& renames)
 {
     for (const auto& rename : renames) {
+        // A layer that already carries the name is not sent again.
+        if (rename.first->getName() == rename.second)
+            continue;
         AuxLayerParameters map;
         map[Model::AuxLayer::ParameterType(3)] = rename.second;
         if (!AuxLayerControl(rename.first).updateLayerData(map, true)) {
@@ -74,6 +77,10 @@ bool DeviceControler::updateAuxScreenName(std::weak_ptr<Model::ScreenBase> weakS
     const auto screen = weakScreen.lock();
     if (!screen || !m_pDevice)
         return false;
+    // AUX layers show a screen's buses only; an AUX screen's key number is one of its own
+    // kind and names the screen of the same number otherwise.
+    if (screen->getScreenType() != Model::ScreenBase::NormalScreen)
+        return true;
     std::vector<std::pair<std::shared_ptr<Model::AuxLayer>, QString>> renames;
     for (const auto& aux : m_pDevice->getAuxScreens())
         for (const auto& layer : aux->getLayers()) {
@@ -107,6 +114,9 @@ bool DeviceControler::updateMvrScreenName(std::weak_ptr<Model::ScreenBase> scree
         qWarning().noquote() << "device mvr1 and mvr2 is null";
     if (screen.expired() || !m_pDevice)
         return false;
+    // Multiviewer windows show a screen's buses only (see updateAuxScreenName).
+    if (screen.lock()->getScreenType() != Model::ScreenBase::NormalScreen)
+        return true;
     for (const auto& mvr : {m_pDevice->getMVR1(), m_pDevice->getMVR2()}) {
         MVRControl control(mvr);
         if (mvr && control.isExistenceScreen(screen))

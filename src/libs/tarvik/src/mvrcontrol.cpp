@@ -545,7 +545,11 @@ bool MVRControl::changeMvrUmd(Model::weak_RInput& input)
         if (item->getType() != MVRItem::InputWindow || !item->getInputSource() ||
             item->getInputSource()->getKeyNo() != input->getKeyNo())
             continue;
-        if (name != item->getUMD() && isMvrItemExist(name))
+        // A label that already reads the name (an unchanged name confirmed, a refused
+        // rename) is not sent again.
+        if (name == item->getUMD())
+            return true;
+        if (isMvrItemExist(name))
             return false;
         if (!isValidLabel(name))
             return false;
@@ -575,7 +579,9 @@ bool MVRControl::changeMvrUmd(std::weak_ptr<Model::ScreenBase> weakScreen)
             continue;
         // Labels carry their suffix, so the clash test looks for the suffixed label.
         const QString label = suffixed(name, item->getType());
-        if (label != item->getUMD() && isMvrItemExist(label))
+        if (label == item->getUMD())
+            continue;
+        if (isMvrItemExist(label))
             return false;
         if (!isValidLabel(name))
             return false;

@@ -767,6 +767,10 @@ TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
     EXPECT_EQ(pvwOfScreen->getName(), QStringLiteral("Stage-PVW"));
     EXPECT_EQ(aux->getPGMLayers().front()->getName(), QStringLiteral("Stage-PGM"));
     EXPECT_EQ(aux->getPVWLayers().front()->getName(), device->findInput(3)->getName()); // shows an input
+    // Names the layers already carry are not sent again.
+    clearCalls();
+    ASSERT_TRUE(c.updateAuxScreenName(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_TRUE(calls().empty());
 
     device->findInput(3)->setName(QStringLiteral("Camera"));
     ASSERT_TRUE(c.updateAuxInputName(device->findInput(3)));
@@ -777,6 +781,31 @@ TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
     EXPECT_FALSE(c.mvrScreenLayerSelectChanged(nullptr));
     EXPECT_TRUE(c.updateMvrInputName(device->findInput(0)));
     EXPECT_FALSE(c.updateMvrInputName(device->findInput(7)));
+}
+
+// An AUX screen shares key number 0 with Screen 1: renaming it leaves Screen 1's AUX layer
+// and multiviewer labels alone and sends nothing.
+TEST_F(ControlFixture, aRenamedAuxScreenRelabelsNothingOfTheScreenOfItsNumber)
+{
+    const auto aux = device->getAuxScreens().front();
+    ASSERT_EQ(aux->getKeyNo(), screen->getKeyNo());
+    const auto shown = aux->getPGMLayers().front(); // Screen 1's PGM
+    const QString layerName = shown->getName();
+    QStringList windows;
+    for (const auto& window : device->getMVR1()->getItems())
+        windows << window->getUMD();
+    aux->setName(QStringLiteral("Side"));
+    clearCalls();
+    DeviceControler c(device);
+    EXPECT_TRUE(c.updateAuxScreenName(std::weak_ptr<ScreenBase>(aux)));
+    EXPECT_TRUE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>(aux)));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(shown->getName(), layerName);
+    QStringList after;
+    for (const auto& window : device->getMVR1()->getItems())
+        after << window->getUMD();
+    EXPECT_EQ(after, windows);
+    EXPECT_TRUE(windows.contains(QStringLiteral("Screen 1-PGM"))) << windows.join(',').toStdString();
 }
 
 TEST_F(ControlFixture, vpuBindingIsDeviceFirst)

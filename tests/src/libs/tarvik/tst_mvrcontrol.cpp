@@ -187,6 +187,10 @@ TEST_F(MVRTest, labelsFollowRenamedSources)
     ASSERT_TRUE(control.changeMvrUmd(std::weak_ptr<ScreenBase>(screen)));
     EXPECT_EQ(windowOf(MVRItem::PGMWindow)->getUMD(), "Stage-PGM");
     EXPECT_EQ(windowOf(MVRItem::PVWWindow)->getUMD(), "Stage-PVW");
+    // Labels that already read the names are not sent again.
+    clearCalls();
+    EXPECT_TRUE(control.changeMvrUmd(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_TRUE(calls().empty());
 
     // Another window already carries the suffixed label.
     windowOf(MVRItem::InputWindow)->setUMD(QStringLiteral("Wall-PGM"));
@@ -201,6 +205,9 @@ TEST_F(MVRTest, labelsFollowRenamedSources)
     input->setName(QStringLiteral("Camera 2"));
     ASSERT_TRUE(control.changeMvrUmd(input));
     EXPECT_TRUE(mvr->findMVRItem(1)->getUMD() == "Camera 2");
+    clearCalls();
+    EXPECT_TRUE(control.changeMvrUmd(input));
+    EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(MVRControl::isValidLabel(QString::fromUtf8("舞台 1-a_b")));
     EXPECT_FALSE(MVRControl::isValidLabel(QStringLiteral("a.b")));
 }

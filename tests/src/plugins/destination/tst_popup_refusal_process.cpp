@@ -152,13 +152,9 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
     });
     ASSERT_TRUE(run.has("done")) << run.lines() << run.err.right(3000).toStdString();
     const char* held = "box=1 picker=1 current=1 levels=2000/1000/1000 screen=1/1/0/0";
-    // A refused rename is sent once; the multiviewer and AUX layer labels are brought up to
-    // the name the device holds.
-    const auto labels = [](const char* name) {
-        return QStringList{QStringLiteral(R"(Update Model::MVRItem 2 {1} {"1":"%1-PGM"} accepted)").arg(QLatin1String(name)),
-                           QStringLiteral(R"(Update Model::MVRItem 3 {1} {"1":"%1-PVW"} accepted)").arg(QLatin1String(name)),
-                           QStringLiteral(R"(Update Model::AuxLayer 256 {3} {"3":"%1-PGM"} accepted)").arg(QLatin1String(name))};
-    };
+    // A refused rename is sent once; the multiviewer and AUX layer labels already read the
+    // name the device holds and are not sent. An AUX screen's rename touches no label of the
+    // screen that has its number.
     expectSteps(run, {
         {"general-shown", {}, held, false},
         // Another picture, a grid level, the box off: the picker and the box stay on the
@@ -169,7 +165,7 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
          held, true},
         {"general-off", {R"(Update Model::Screen 0 {52,53,54,55} {"52":65535,"53":2,"54":4,"55":2} refused)"},
          held, true},
-        {"general-name", QStringList{R"(Update Model::Screen 0 {0} {"0":"Main"} refused)"} + labels("Screen 1"),
+        {"general-name", QStringList{R"(Update Model::Screen 0 {0} {"0":"Main"} refused)"},
          "name=Screen 1 list=Screen 1,Screen 2,AUX Screen 1 cards=Screen 1,Screen 2,AUX Screen 1 screen=Screen 1", true},
         {"color-gamma", {R"(Update Model::Screen 0 {57} {"57":2.2} refused)"}, "page=100/50 screen=1/50", true},
         {"color-brightness", {R"(Update Model::Screen 0 {59} {"59":{"fields":[50,50,50,60],"type":"s_RGBAll"}} refused)"},
@@ -185,7 +181,7 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
         // The AUX screen's row in the pop-up's list: its own keys, refused the same way.
         {"aux-general-on", {R"(Update Model::AuxScreen 0 {13} {"13":1} refused)"},
          "box=0 picker=0 current=1 levels=1000/1000/1000 screen=65535/0/0/0", true},
-        {"aux-general-name", QStringList{R"(Update Model::AuxScreen 0 {1} {"1":"Main"} refused)"} + labels("AUX Screen 1"),
+        {"aux-general-name", QStringList{R"(Update Model::AuxScreen 0 {1} {"1":"Main"} refused)"},
          "name=AUX Screen 1 list=Screen 1,Screen 2,AUX Screen 1 cards=Screen 1,Screen 2,AUX Screen 1 screen=AUX Screen 1",
          true},
         {"aux-color-gamma", {R"(Update Model::AuxScreen 0 {18} {"18":2.2} refused)"}, "page=100/50 screen=1/50", true},

@@ -51,9 +51,8 @@ TEST(LindorRefusal, inputEditsTheDeviceRefusesLeaveWhatItHolds)
     const char* general = "crop=0/0 hdcp=0 name=Input 1-1 model=0/0/Input 1-1 told=";
     const QString refusedName = QStringLiteral(R"(Update Model::Input 0 {0} {"0":"%1"} refused)");
     const std::string bar = refusedName.arg("Camera A").toStdString();
-    const std::string general_name = (refusedName.arg("Camera B")
-                                      + R"( | Update Model::MVRItem 0 {1} {"1":"Input 1-1"} accepted)"
-                                      + R"( | Update Model::MVRItem 0 {1} {"1":"Input 1-1"} accepted)").toStdString();
+    // The multiviewer's label already reads the name the input keeps: it is not sent.
+    const std::string general_name = refusedName.arg("Camera B").toStdString();
     const std::string namedBox = std::string(general) + "Fail to modify the input name.";
     const std::string barBox = std::string(held) + "Fail to modify the input name.";
     const std::string hdcpBox = std::string(general) + "Failed to set HDCP. Please try again.";

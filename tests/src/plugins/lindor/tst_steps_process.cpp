@@ -223,6 +223,8 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
          input0("0", R"("0":"Studio")", "accepted") + R"( | Update Model::MVRItem 0 {1} {"1":"Studio"} accepted)",
          "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told="},
         {"nameRowBack", "", "input=0 crop=0/0,0,128x64 lock=0 hdcp=1 name=Studio model=0/0,0,128x64/1/Studio status= told="},
+        // The name confirmed unchanged: neither the input nor its multiviewer label is sent.
+        {"nameConfirmedUnchanged", "", "input=0 crop=0/0,0,128x64 lock=0 hdcp=1 name=Studio model=0/0,0,128x64/1/Studio status= told="},
         // The Matting tab.
         {"mattingShown", "", "input=0 page=0/180/115 model=0/180/115 status= told="},
         {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "accepted"),
@@ -290,11 +292,12 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
         {"cropCaptionOff", input0("15", R"("15":true)", "refused"), general},
         {"hdcpCaption", input0("3", R"("3":true)", "refused"), general + "Failed to set HDCP. Please try again."},
         // The name left for another row: refused once, told once; the multiviewer's window
-        // keeps the name the device holds.
+        // keeps the label the device holds, not sent again.
         {"nameLeftForRow",
-         input0("0", R"("0":"Studio")", "refused") + R"( | Update Model::MVRItem 0 {1} {"1":"Input 1-1"} accepted)",
+         input0("0", R"("0":"Studio")", "refused"),
          "input=1 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-2 model=0/0,0,0x0/0/Input 1-2 status= told=Fail to modify the input name."},
         {"nameRowBack", "", general},
+        {"nameConfirmedUnchanged", "", general},
         {"mattingShown", "", mattingHeld},
         {"mattingOn", input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "refused"), mattingHeld},
         {"thresholdTyped", "", mattingHeld},

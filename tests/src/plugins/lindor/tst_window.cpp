@@ -259,15 +259,12 @@ TEST_F(LindorWindow, inputPageShowsTheDemoInputsAndThePopupShowsEachTab)
     // The name of another input typed on the General page: a box says it is taken and the
     // field shows the input's own name again; the input keeps its name on the device. The
     // field then loses the focus with the input's own name, which the page takes as that
-    // name confirmed: it sends no name and relabels the multiviewer's window with it, as
-    // the page's own-name confirmation does.
+    // name confirmed: it sends neither the name nor the multiviewer's label, which already
+    // reads it.
     EXPECT_TRUE(run.report.contains("box=The Input name [Input 1-2] already exists,please reset!")) << report;
     EXPECT_TRUE(run.report.contains("takenName=Camera A")) << report;
     const QJsonArray taken = emu::actionNamed(actions, "takenName").records;
-    EXPECT_EQ(emu::describeAll(taken), QStringList({"Update Model::MVRItem 0 {1}"}));
-    if (!taken.isEmpty()) {
-        EXPECT_EQ(emu::keysOf(taken.first().toObject()).value("1").toString(), QStringLiteral("Camera A"));
-    }
+    EXPECT_TRUE(taken.isEmpty()) << emu::describeAll(taken).join(" | ").toStdString();
     // Selecting an input and looking through its pop-up's pages change nothing on the device.
     for (const char* name : {"selected", "popup", "mattingShown"}) {
         const QJsonArray changes = emu::changes(emu::actionNamed(actions, name).records);

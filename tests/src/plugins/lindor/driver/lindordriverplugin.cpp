@@ -976,6 +976,8 @@ private:
         step(QStringLiteral("nameLeftForRow"), generalShown());
         clickRow(host, 0);
         step(QStringLiteral("nameRowBack"), generalShown());
+        typeText(name, name->text());
+        step(QStringLiteral("nameConfirmedUnchanged"), generalShown());
 
         clickPage(host, 3);
         auto* matting = qobject_cast<Lindor::Internal::InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
