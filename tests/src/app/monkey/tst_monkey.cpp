@@ -173,7 +173,10 @@ bool onlyConsoleKeys(const QJsonObject &record)
 // and a change of a layer of a removed screen. The one change a removed screen, preset or
 // layer still gets is the console's: its key lamp off and its key binding released. A take,
 // a cut or the end of a T-bar (a screen's keys 6 or 9) makes the screen's PGM from its PVW
-// on the device and in the window alike, so the layers of that screen may come back then.
+// on the device and in the window alike, so the layers of that screen may come back then;
+// a preset recalled (a preset's key 3 or 4) fills the buses from the preset's own copies in
+// both as well, so any layer or AUX layer may come back then (one the preset holds of a
+// screen removed since comes back broken, and the window's next check removes it again).
 QStringList objectFaults(const QJsonArray &records)
 {
     QStringList faults;
@@ -213,6 +216,14 @@ QStringList objectFaults(const QJsonArray &records)
                         removedScreens.insert(key);
                 } else {
                     const QSet<QString> changed(keys.begin(), keys.end());
+                    if (cls == "Model::Preset" && (changed.contains("3") || changed.contains("4"))) {
+                        for (auto it = removed.begin(); it != removed.end();) {
+                            if (it->startsWith("Model::Layer ") || it->startsWith("Model::AuxLayer "))
+                                it = removed.erase(it);
+                            else
+                                ++it;
+                        }
+                    }
                     if ((cls == "Model::Screen" || cls == "Model::AuxScreen") &&
                         (changed.contains("6") || changed.contains("9"))) {
                         const QString layers = cls == "Model::Screen" ? "Model::Layer " : "Model::AuxLayer ";
