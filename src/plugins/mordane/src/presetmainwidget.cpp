@@ -916,7 +916,10 @@ void PresetMainWidget::unpdateloadpreset()
     const auto device = hub ? hub->activeDevice() : nullptr;
     if (!device || m_curKey < 1)
         return;
-    const std::shared_ptr<Model::Preset> preset = getItemPreset(m_curKey);
+    const std::shared_ptr<Model::Preset> shown = getItemPreset(m_curKey);
+    // A key still showing a preset the device no longer has (removed while the page was
+    // away, before the page looked at the device again) recalls nothing.
+    const std::shared_ptr<Model::Preset> preset = shown ? device->findPreset(shown->getKeyNo()) : nullptr;
     if (!preset)
         return;
     Tarvik::PresetControl control(preset);

@@ -3,6 +3,7 @@
 #include "mordanefixture.h"
 
 #include <control/callrecorder.h>
+#include <coreplugin/modemanager.h>
 #include <gulvar/commandmanager.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,24 @@ TEST_F(MordaneFixture, clickLoadsTheKeysPresetOntoItsSide)
     page()->slot_ItemButtonClicked(9); // empty: only selected
     EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
     EXPECT_EQ(page()->currentKey(), 9);
+}
+
+// A preset removed while the page is away (the console's clear) is not recalled by a click
+// on its key made as the page comes back, before the page has looked at the device again.
+TEST_F(MordaneFixture, aPresetRemovedWhileThePageWasAwayIsNotRecalled)
+{
+    enterPresetMode();
+    ASSERT_TRUE(key(2)->getHasPreset());
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    ASSERT_TRUE(m_device->removePreset(m_device->findPreset(2)));
+    clearCalls();
+    Core::ModeManager::activateMode("Mordane");
+    QTest::mouseClick(key(2), Qt::LeftButton, Qt::NoModifier, key(2)->rect().center());
+    EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
+    settle();
+    EXPECT_FALSE(key(2)->getHasPreset());
+    EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
 }
 
 TEST_F(MordaneFixture, busyScreensBlockStoresAndLoads)
