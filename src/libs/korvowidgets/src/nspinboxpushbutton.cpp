@@ -1,4 +1,5 @@
 #include <korvowidgets/nspinboxpushbutton.h>
+#include <korvowidgets/pressgesture.h>
 
 #include "stripparts.h"
 
@@ -48,8 +49,9 @@ NSpinBoxPushbutton::NSpinBoxPushbutton(QWidget* parent) : QWidget(parent)
     row->addWidget(m_plus);
     layout->addLayout(row);
 
-    connect(m_plus, &QToolButton::pressed, this, &NSpinBoxPushbutton::slot_AddValue);
-    connect(m_minus, &QToolButton::pressed, this, &NSpinBoxPushbutton::slot_SubtractionValue);
+    // One step per press (see ZelkSliderLineEditWidget).
+    connectPressGesture(m_plus, this, [this] { slot_AddValue(); });
+    connectPressGesture(m_minus, this, [this] { slot_SubtractionValue(); });
     connect(m_spin, &QSpinBox::editingFinished, this, &NSpinBoxPushbutton::slot_SpinBoxEidtFinish);
     m_spin->installEventFilter(this);
 }

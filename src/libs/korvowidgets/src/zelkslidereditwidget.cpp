@@ -1,5 +1,6 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/pressgesture.h>
 
 #include "stripparts.h"
 
@@ -83,8 +84,10 @@ ZelkSliderLineEditWidget::ZelkSliderLineEditWidget(QWidget* parent) : QWidget(pa
     connect(m_slider, &QSlider::sliderReleased, this, &ZelkSliderLineEditWidget::slot_SliderReleased);
     connect(m_slider, &QSlider::sliderMoved, this, &ZelkSliderLineEditWidget::signal_sliderMoved);
     connect(m_slider, &QSlider::valueChanged, this, &ZelkSliderLineEditWidget::slot_pressSliderValueChanged);
-    connect(m_plus, &QToolButton::pressed, this, &ZelkSliderLineEditWidget::slot_AddValue);
-    connect(m_minus, &QToolButton::pressed, this, &ZelkSliderLineEditWidget::slot_Subtraction);
+    // One step per press: Qt presses a held button again each time the mouse slides back
+    // onto it, which would send the step (or the unchanged end value) once more.
+    connectPressGesture(m_plus, this, [this] { slot_AddValue(); });
+    connectPressGesture(m_minus, this, [this] { slot_Subtraction(); });
     connect(m_spin, &QDoubleSpinBox::editingFinished, this, &ZelkSliderLineEditWidget::slot_LineEidtValueFinsh);
     connect(m_moveTimer, &QTimer::timeout, this, &ZelkSliderLineEditWidget::slot_sliderChanged);
     m_spin->installEventFilter(this);

@@ -137,6 +137,14 @@ TEST(SmallControls, NumberTipAndSpinBoxPushbutton)
     EXPECT_EQ(changed.at(0).at(0).toInt(), 10);
     spin.setCurValue(4, true);
     EXPECT_EQ(changed.count(), 2);
+    QTest::mouseRelease(spin.plusButton(), Qt::LeftButton);
+
+    // Held while the mouse slides off the button and back: one step.
+    spin.show();
+    changed.clear();
+    widgettest::pressSlidingOffAndBack(spin.plusButton());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 5);
 }
 
 TEST(SmallControls, StepButtonsShowPictures)

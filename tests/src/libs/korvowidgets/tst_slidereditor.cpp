@@ -109,4 +109,20 @@ TEST(SliderEditor, EachStepTypedOrSetValueIsReportedOnce)
     }
 }
 
+// A step button held while the mouse slides off it and back steps once: Qt presses the
+// button again as the mouse comes back, and the editor would report the step again (at the
+// maximum, the unchanged value).
+TEST(SliderEditor, AStepButtonHeldWhileTheMouseSlidesOffAndBackStepsOnce)
+{
+    for (const int start : {50, 100}) {
+        ZelkSliderLineEditWidget control;
+        control.setRange(0, 100);
+        control.setCurValue(start);
+        control.show();
+        QSignalSpy changed(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+        widgettest::pressSlidingOffAndBack(control.plusButton());
+        EXPECT_EQ(ints(changed), QList<int>{qMin(start + 1, 100)}) << "from " << start;
+    }
+}
+
 } // namespace

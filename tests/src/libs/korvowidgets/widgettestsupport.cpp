@@ -10,6 +10,7 @@
 #include <korvores/korvores.h>
 #include <korvoutils/theme.h>
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -178,6 +180,17 @@ void WidgetFixture::SetUp()
 {
     ModelFixture::SetUp();
     installDarkTheme();
+}
+
+void pressSlidingOffAndBack(QAbstractButton* button)
+{
+    const QPoint on = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, on);
+    for (const QPoint& to : {QPoint(on.x() + 500, on.y()), on}) {
+        QMouseEvent move(QEvent::MouseMove, to, button->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+    }
+    QTest::mouseRelease(button, Qt::LeftButton, {}, on);
 }
 
 } // namespace widgettest

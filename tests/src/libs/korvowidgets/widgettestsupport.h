@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QWidget;
 
 namespace widgettest {
@@ -31,6 +32,10 @@ QString shootOnHost(QWidget* widget, const QString& name, QSize size = QSize(), 
 // two more: "overlap" (two texts or controls drawn over one another) and "hit" (a click at the middle
 // of a control reaches another widget). One line per finding.
 QStringList lookFindings(QWidget* root, const QString& name);
+
+// A press of the button at its middle held while the mouse slides off it and back, then let
+// go there.
+void pressSlidingOffAndBack(QAbstractButton* button);
 
 class WidgetFixture : public Model::testing::ModelFixture
 {
