@@ -250,10 +250,17 @@ PresetWidgetItem* PresetMainWidget::getItemWidget(int key) const
     return it == m_keys.end() ? nullptr : it->second;
 }
 
+// The key's preset as the active device holds it: a key may still show a preset removed
+// while the page was away, until the page looks at the device again, and no operation of
+// the page may reach the device with it.
 std::shared_ptr<Model::Preset> PresetMainWidget::getItemPreset(int key) const
 {
     const auto it = m_presets.find(key);
-    return it == m_presets.end() ? nullptr : it->second;
+    if (it == m_presets.end() || !it->second)
+        return nullptr;
+    auto* hub = Model::object_brige::instance();
+    const auto device = hub ? hub->activeDevice() : nullptr;
+    return device ? device->findPreset(it->second->getKeyNo()) : nullptr;
 }
 
 bool PresetMainWidget::findItemHasPreset(int key) const
@@ -916,10 +923,7 @@ void PresetMainWidget::unpdateloadpreset()
     const auto device = hub ? hub->activeDevice() : nullptr;
     if (!device || m_curKey < 1)
         return;
-    const std::shared_ptr<Model::Preset> shown = getItemPreset(m_curKey);
-    // A key still showing a preset the device no longer has (removed while the page was
-    // away, before the page looked at the device again) recalls nothing.
-    const std::shared_ptr<Model::Preset> preset = shown ? device->findPreset(shown->getKeyNo()) : nullptr;
+    const std::shared_ptr<Model::Preset> preset = getItemPreset(m_curKey);
     if (!preset)
         return;
     Tarvik::PresetControl control(preset);

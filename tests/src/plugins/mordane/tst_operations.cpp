@@ -172,8 +172,9 @@ TEST_F(MordaneFixture, clickLoadsTheKeysPresetOntoItsSide)
     EXPECT_EQ(page()->currentKey(), 9);
 }
 
-// A preset removed while the page is away (the console's clear) is not recalled by a click
-// on its key made as the page comes back, before the page has looked at the device again.
+// A preset removed while the page is away (the console's clear) is neither recalled by a
+// click on its key nor renamed as the page comes back, before it has looked at the device
+// again.
 TEST_F(MordaneFixture, aPresetRemovedWhileThePageWasAwayIsNotRecalled)
 {
     enterPresetMode();
@@ -184,6 +185,7 @@ TEST_F(MordaneFixture, aPresetRemovedWhileThePageWasAwayIsNotRecalled)
     clearCalls();
     Core::ModeManager::activateMode("Mordane");
     QTest::mouseClick(key(2), Qt::LeftButton, Qt::NoModifier, key(2)->rect().center());
+    page()->slot_EditPresetName(2, QStringLiteral("Renamed"));
     EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
     settle();
     EXPECT_FALSE(key(2)->getHasPreset());
