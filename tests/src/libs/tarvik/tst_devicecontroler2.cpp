@@ -777,6 +777,7 @@ TEST_F(ControlFixture, renamedScreensReachTheirAuxLayers)
     EXPECT_EQ(aux->getPVWLayers().front()->getName(), QStringLiteral("Camera"));
     EXPECT_TRUE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>(screen)));
     EXPECT_FALSE(c.updateMvrScreenName(std::weak_ptr<ScreenBase>()));
+    EXPECT_FALSE(c.updateAuxScreenName(std::weak_ptr<ScreenBase>()));
     EXPECT_FALSE(c.updateMvrScreenAoi(std::weak_ptr<ScreenBase>()));
     EXPECT_FALSE(c.mvrScreenLayerSelectChanged(nullptr));
     EXPECT_TRUE(c.updateMvrInputName(device->findInput(0)));

@@ -208,6 +208,12 @@ TEST_F(MVRTest, labelsFollowRenamedSources)
     clearCalls();
     EXPECT_TRUE(control.changeMvrUmd(input));
     EXPECT_TRUE(calls().empty());
+    // Another window already carries the input's new name.
+    windowOf(MVRItem::PVWWindow)->setUMD(QStringLiteral("Camera 3"));
+    input->setName(QStringLiteral("Camera 3"));
+    EXPECT_FALSE(control.changeMvrUmd(input));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(mvr->findMVRItem(1)->getUMD(), QStringLiteral("Camera 2"));
     EXPECT_TRUE(MVRControl::isValidLabel(QString::fromUtf8("舞台 1-a_b")));
     EXPECT_FALSE(MVRControl::isValidLabel(QStringLiteral("a.b")));
 }

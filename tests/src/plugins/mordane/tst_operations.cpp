@@ -186,7 +186,10 @@ TEST_F(MordaneFixture, aPresetRemovedWhileThePageWasAwayIsNotRecalled)
     Core::ModeManager::activateMode("Mordane");
     QTest::mouseClick(key(2), Qt::LeftButton, Qt::NoModifier, key(2)->rect().center());
     page()->slot_EditPresetName(2, QStringLiteral("Renamed"));
+    answer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
+    page()->slot_ButtonClear();
     EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
+    EXPECT_TRUE(calls(control::Api::Remove, "Model::Preset").empty());
     settle();
     EXPECT_FALSE(key(2)->getHasPreset());
     EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
