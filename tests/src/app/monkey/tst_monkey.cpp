@@ -45,8 +45,9 @@ bool reportHas(const QString &out, const char *line)
 }
 
 // pullMs > 0: once the steps have started, the device goes away (its process ends, as with
-// a pulled cable) and comes back every pullMs while the steps go on.
-MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
+// a pulled cable) and comes back every pullMs while the steps go on. The emulated device
+// gets these further options (faults of its own).
+MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs, const QStringList &faults)
 {
     MonkeyRun run;
     tiventest::TivenInstall install;
@@ -60,8 +61,9 @@ MonkeyRun runMonkey(int seed, int steps, const QString &out, int pullMs = 0)
     QDir().mkpath(out);
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList emulatorArguments = Model::testing::demoEmulatorArguments(install.path("emulator"))
+    QStringList emulatorArguments = Model::testing::demoEmulatorArguments(install.path("emulator"))
                                           << "--state-file" << out + "/devices.json";
+    emulatorArguments << faults;
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE), emulatorArguments);
     if (!emulator.waitForStarted(10000))
         return run;
@@ -177,7 +179,9 @@ bool onlyConsoleKeys(const QJsonObject &record)
 // a preset recalled (a preset's key 3 or 4) fills the buses from the preset's own copies in
 // both as well, so any layer or AUX layer may come back then (one the preset holds of a
 // screen removed since comes back broken, and the window's next check removes it again).
-QStringList objectFaults(const QJsonArray &records)
+// With refusals switched on, a record the device refused by them changed nothing there and
+// is passed over.
+QStringList objectFaults(const QJsonArray &records, bool refusals = false)
 {
     QStringList faults;
     QSet<QString> live, removed;
@@ -185,6 +189,9 @@ QStringList objectFaults(const QJsonArray &records)
     for (const QJsonValue &value : records) {
         const QJsonObject record = value.toObject();
         const QString seq = QString::number(record.value("seq").toDouble(), 'f', 0);
+        if (refusals && record.value("verdict").toString() == "refused" &&
+            record.value("reason").toString().startsWith("refused by the device: "))
+            continue;
         if (record.value("verdict").toString() != "accepted") {
             faults << seq + " not accepted: " + tiventest::emulator::describe(record) + " " +
                           record.value("reason").toString();
@@ -275,7 +282,30 @@ QList<int> seedsOr(QList<int> seeds)
     return seeds;
 }
 
-void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int steps, int pullMs)
+// Emulator options for a faulty device, chosen by the seed: two of the changes the window
+// sends most refused, and one reply going wrong (damaged, cut, sent twice, late, followed
+// by a stray one, or the link closing in it) at the first update or read of a class. The
+// faulty reply is that of a change the device made or of a read, so what the device holds
+// stays what its accepted records made it.
+QStringList faultsOf(int seed)
+{
+    static const QStringList rules{"Update:Model::Preset",   "Update:Model::Screen",        "Update:Model::Layer",
+                                   "Update:Model::Input",    "Update:Model::Output",        "Update:Model::AuxScreen",
+                                   "Create:Model::Preset",   "Remove:Model::Preset",        "Create:Model::Screen",
+                                   "Remove:Model::Screen",   "Create:Model::Layer",         "Remove:Model::Layer",
+                                   "Create:Model::AuxLayer", "Remove:Model::AuxLayer",      "Update:Model::MVRItem",
+                                   "Update:Model::Device",   "Create:Model::ECCommandItem", "Store"};
+    static const QStringList replies{"--damage-at", "--cut-at", "--duplicate-at", "--late-at", "--stray-at", "--close-at"};
+    static const QStringList replied{"Update:Model::Preset", "Update:Model::Screen", "Update:Model::Input",
+                                     "Query:Model::Device"};
+    const int first = seed % rules.size();
+    const int second = (first + 1 + (seed / rules.size()) % (rules.size() - 1)) % rules.size();
+    return {"--refuse", rules.at(first), "--refuse", rules.at(second), replies.at(seed % replies.size()),
+            replied.at((seed / replies.size()) % replied.size())};
+}
+
+void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int steps, int pullMs,
+                            bool faulty = false)
 {
     const QString skip = testhelpers::enterPrivateNetwork();
     if (!skip.isEmpty())
@@ -284,8 +314,10 @@ void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int ste
         steps = qEnvironmentVariableIntValue("TIVEN_MONKEY_STEPS");
     for (int seed : seeds) {
         const QString out = tiventest::testOutputFolder("monkey") + QStringLiteral("/%1-%2").arg(folder).arg(seed);
-        const MonkeyRun run = runMonkey(seed, steps, out, pullMs);
-        const std::string context = "seed " + std::to_string(seed) + ", last steps:\n" +
+        const QStringList faults = faulty ? faultsOf(seed) : QStringList();
+        const MonkeyRun run = runMonkey(seed, steps, out, pullMs, faults);
+        const QString device = faults.isEmpty() ? QString() : " (device " + faults.join(' ') + ")";
+        const std::string context = "seed " + std::to_string(seed) + device.toStdString() + ", last steps:\n" +
                                     lastSteps(out, 25).toStdString() + "\nstandard error (end):\n" +
                                     run.err.right(3000).toStdString();
         EXPECT_TRUE(run.report.contains("started")) << context;
@@ -298,8 +330,14 @@ void expectRunsEndAnswering(const QList<int> &seeds, const char *folder, int ste
             continue;
         }
         EXPECT_FALSE(run.records.isEmpty()) << context;
-        EXPECT_EQ(objectFaults(run.records).join('\n').toStdString(), "") << context;
-        EXPECT_EQ(repeatedChanges(run).join('\n').toStdString(), "") << context;
+        // A device that refuses stores keeps a document older than what it did: a later read
+        // of it (a reconnect) brings back into the window what the device has removed since.
+        if (!faults.contains("Store")) {
+            EXPECT_EQ(objectFaults(run.records, faulty).join('\n').toStdString(), "") << context;
+        }
+        if (!faulty) {
+            EXPECT_EQ(repeatedChanges(run).join('\n').toStdString(), "") << context;
+        }
     }
 }
 
@@ -315,6 +353,14 @@ TEST(Monkey, randomUseWhileTheDeviceComesAndGoesEndsWithTheWindowStillAnswering)
     const int pullMs =
         qEnvironmentVariableIsSet("TIVEN_MONKEY_PULL_MS") ? qEnvironmentVariableIntValue("TIVEN_MONKEY_PULL_MS") : 6000;
     expectRunsEndAnswering(seedsOr({4}), "pulled", 1500, pullMs);
+}
+
+// The same on a faulty device (faultsOf): the window answers each refusal and faulty reply
+// and goes on, and sends nothing else the device cannot take. A change that failed may be
+// tried again, so repeats are not looked for.
+TEST(Monkey, randomUseOnAFaultyDeviceEndsWithTheWindowStillAnswering)
+{
+    expectRunsEndAnswering(seedsOr({5}), "faulty", 300, 0, true);
 }
 
 } // namespace
