@@ -1,5 +1,7 @@
 #include <fenwald/layeritemwidget.h>
 
+#include "afterevent.h"
+
 #include <fenwald/circleitem.h>
 
 #include <model/layer.h>
@@ -413,7 +415,7 @@ void LayerItemWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void LayerItemWidget::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsObject::mouseDoubleClickEvent(event);
-    emit doubleClicked();
+    detail::reportAfterEvent(this, [this] { emit doubleClicked(); });
 }
 
 void LayerItemWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

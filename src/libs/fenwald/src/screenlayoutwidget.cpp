@@ -1,5 +1,7 @@
 #include <fenwald/screenlayoutwidget.h>
 
+#include "afterevent.h"
+
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/screenitemwidget.h>
 
@@ -279,7 +281,7 @@ void ScreenLayoutWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void ScreenLayoutWidget::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsObject::mouseDoubleClickEvent(event);
-    emit doubleClicked();
+    detail::reportAfterEvent(this, [this] { emit doubleClicked(); });
 }
 
 } // namespace Fenwald

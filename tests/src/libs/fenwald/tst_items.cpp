@@ -7,13 +7,16 @@
 #include <fenwald/imageitem.h>
 #include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
+#include <fenwald/screenlayoutwidget.h>
 
 #include <model/layer.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,77 @@ void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& scenePos
     QApplication::sendEvent(scene, &event);
 }
 
+// A double click as Qt delivers it; *delivering is set while the scene handles the double
+// click itself.
+void doubleClick(QGraphicsScene* scene, const QPointF& at, bool* delivering)
+{
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, at);
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, at);
+    *delivering = true;
+    sendMouse(scene, QEvent::GraphicsSceneMouseDoubleClick, at);
+    *delivering = false;
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, at);
+}
+
+// The page opens a pop-up on an item's double click, whose own event loop may see the
+// canvas rebuilt (a read of the device) and the item deleted: the double click is reported
+// once the scene has done with it, and not at all for an item taken off the canvas first.
+template <typename Item, typename Make, typename Rebuild>
+void expectDoubleClickReportedAfterItsEvent(QGraphicsScene* scene, Make make, const QPointF& at, Rebuild rebuild)
+{
+    QPointer<Item> item = make();
+    bool delivering = false;
+    int reports = 0;
+    QObject::connect(item.data(), &Item::doubleClicked, [&] {
+        ++reports;
+        EXPECT_FALSE(delivering) << "reported while the scene still handles the double click";
+        if (delivering)
+            return;
+        rebuild();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item.isNull(); }, 5000));
+    });
+    doubleClick(scene, at, &delivering);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports == 1; }, 5000));
+    EXPECT_TRUE(item.isNull());
+
+    QPointer<Item> gone = make();
+    int goneReports = 0;
+    QObject::connect(gone.data(), &Item::doubleClicked, [&] { ++goneReports; });
+    doubleClick(scene, at, &delivering);
+    rebuild();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(goneReports, 0);
+}
+
 } // namespace
+
+TEST(FenwaldItems, aDoubleClickIsReportedOnceTheSceneHasDoneWithIt)
+{
+    auto layerView = makeView(600, 400);
+    Panel<2> layers(layerView.get());
+    expectDoubleClickReportedAfterItsEvent<LayerItemWidget>(
+        layers.m_scene,
+        [&] {
+            LayerItemWidget* item = layers.addItem();
+            item->setPos(50, 50);
+            return item;
+        },
+        QPointF(100, 100), [&] { layers.removeAllItems(false); });
+
+    auto screenView = makeView(700, 500);
+    Panel<0> screens(screenView.get());
+    expectDoubleClickReportedAfterItsEvent<ScreenLayoutWidget>(
+        screens.m_scene,
+        [&] {
+            auto* item = static_cast<ScreenLayoutWidget*>(screens.addItem());
+            item->resizeByItem(QSizeF(192, 108), true);
+            item->setPos(40, 40);
+            return item;
+        },
+        QPointF(60, 50), [&] { screens.clear(); });
+}
 
 TEST(FenwaldLayerItem, stackingRulesReachTheHandles)
 {
