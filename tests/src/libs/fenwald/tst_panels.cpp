@@ -49,6 +49,7 @@ TEST(FenwaldPanel, recycledItemsAreReusedClearedAndNeverListed)
     b->setLayerInputSource("Input 1-1");
     b->setReadInputVideoFrameCallback([](uint, QImage&) { return true; });
     b->setPos(40, 30);
+    b->keepRatio(true, 16.0 / 9.0);
     QSignalSpy moving(b, &LayerItemWidget::moving);
 
     panel.removeItem(b, true);
@@ -75,6 +76,7 @@ TEST(FenwaldPanel, recycledItemsAreReusedClearedAndNeverListed)
     EXPECT_FALSE(again->signalsBlocked());
     EXPECT_EQ(again->zValue(), 0.0);
     EXPECT_EQ(again->size(), QSizeF(180, 120));
+    EXPECT_FALSE(again->keepsRatio()) << "the last layer's aspect ratio is not kept for the next";
     EXPECT_EQ(panel.recycledCount(), 0);
     EXPECT_EQ(moving.count(), 0) << "connections made before recycling are gone";
     again->setPos(1, 1);
