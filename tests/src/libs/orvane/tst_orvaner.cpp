@@ -50,6 +50,11 @@ TEST_F(PictureStore, storesOnceAndLoadsWhatItStored)
     EXPECT_EQ(Orvaner::instance()->load(key, QImage::Format_RGB32).toImage().format(), QImage::Format_RGB32);
     EXPECT_EQ(Orvaner::instance()->getPath(), QStringLiteral(".images"));
 
+    // A picture file is read by its content, whatever its name says.
+    const QString misnamed = homeFolder() + QStringLiteral("/red.jpg");
+    ASSERT_TRUE(source.save(misnamed, "PNG"));
+    EXPECT_EQ(Orvaner::instance()->store(misnamed), key);
+
     // A picture the model stored for a material loads through the store too.
     Model::Materail material;
     QImage image(8, 8, QImage::Format_RGB32);
@@ -173,6 +178,14 @@ TEST_F(PictureStore, byteChunksRoundTripRowByRow)
     EXPECT_EQ(rebuilt.pixel(0, 1), 0u);
     Orvaner::instance()->convertByteToImage(rebuilt, 4, 3, all.mid(16), 16);
     EXPECT_EQ(rebuilt, image);
+    // A chunk that starts inside a row fills that row from its own pixel on.
+    rebuilt.fill(0);
+    Orvaner::instance()->convertByteToImage(rebuilt, 4, 3, all.mid(8, 12), 8);
+    EXPECT_EQ(rebuilt.pixel(1, 0), 0u);
+    EXPECT_EQ(rebuilt.pixel(2, 0), image.pixel(2, 0));
+    EXPECT_EQ(rebuilt.pixel(3, 0), image.pixel(3, 0));
+    EXPECT_EQ(rebuilt.pixel(0, 1), image.pixel(0, 1));
+    EXPECT_EQ(rebuilt.pixel(1, 1), 0u);
     // A chunk running past the height stops at the last row; an unaligned one is ignored.
     QImage small(4, 1, QImage::Format_ARGB32);
     small.fill(0);
