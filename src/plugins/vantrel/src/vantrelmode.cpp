@@ -23,6 +23,15 @@ VantrelMode::VantrelMode(QObject* parent)
     retranslateUi();
 }
 
+VantrelMode::~VantrelMode()
+{
+    // The pop-up page leaves the object pool with the mode, before the plug-ins go.
+    if (m_supplementWidget) {
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_supplementWidget);
+        delete m_supplementWidget;
+    }
+}
+
 void VantrelMode::retranslateUi()
 {
     setDisplayName(tr("Console"));

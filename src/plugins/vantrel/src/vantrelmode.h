@@ -15,6 +15,7 @@ class VANTREL_EXPORT VantrelMode : public Custel::ICustelMode
     Q_OBJECT
 public:
     explicit VantrelMode(QObject* parent = nullptr);
+    ~VantrelMode() override;
 
     void retranslateUi() override;
     // The pop-up page, created on first use: the function-mode page beside the status view.

@@ -8,6 +8,7 @@
 #include "vantrelplugin.h"
 
 #include <coreplugin/modemanager.h>
+#include <coreplugin/propertypopupsubwidget.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/kestrinsectionmode.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -27,6 +28,7 @@
 #include <QFrame>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -231,6 +233,7 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
 {
     inFreshProcess([] {
         Rig rig;
+        Zelk::ExtensionSystem::PluginManager pool;
         Custel::CustelModeManager section;
         Vantrel::VantrelPlugin plugin;
         ASSERT_TRUE(plugin.initialize({}, nullptr));
@@ -241,9 +244,20 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
         ASSERT_NE(first, nullptr);
         plugin.switchPage("Vantrel");
         EXPECT_EQ(plugin.panel(), first);
+        // The pop-up's page, made on first use, is in the object pool until the shutdown.
+        QPointer<QObject> popupPage = plugin.mode()->propertyPopupSubWidget();
+        ASSERT_TRUE(popupPage);
+        EXPECT_TRUE(Zelk::ExtensionSystem::PluginManager::allObjects().contains(popupPage.data()));
+        QObject* const page = popupPage.data();
+        QList<QObject*> leaving;
+        QObject::connect(&pool, &Zelk::ExtensionSystem::PluginManager::aboutToRemoveObject,
+                         [&leaving](QObject* o) { leaving << o; });
         plugin.aboutToShutdown();
         EXPECT_EQ(plugin.panel(), nullptr);
         EXPECT_EQ(section.findMode("Vantrel"), nullptr);
+        EXPECT_TRUE(popupPage.isNull());
+        EXPECT_TRUE(leaving.contains(page)) << "the pool's listeners are told before it goes";
+        EXPECT_FALSE(Zelk::ExtensionSystem::PluginManager::allObjects().contains(page));
     });
 }
 
