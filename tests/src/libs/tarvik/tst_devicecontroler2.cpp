@@ -15,6 +15,7 @@
 #include <control/controlnotify.h>
 #include <control/controlunit.h>
 #include <control/operationadapter.h>
+#include <control/testing/deviceread.h>
 #include <control/testing/refreshemitter.h>
 #include <model/connector.h>
 #include <model/connectorconfig.h>
@@ -511,15 +512,20 @@ TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
 
 TEST_F(CopyTest, savingWaitsWithEventsRunningAndRefusesADeviceThatIsNotReady)
 {
-    DeviceControler c(device);
-    device->setDeviceStatus(0);
+    // A device no read has made ready yet.
+    ASSERT_EQ(device->getDeviceStatus(), 0);
     MessageCapture log;
-    EXPECT_FALSE(c.deviceSave());
+    EXPECT_FALSE(DeviceControler(device).deviceSave());
     EXPECT_EQ(log.count(QtDebugMsg, QStringLiteral("device status is not ready")), 1);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 
-    device->setDeviceStatus(1);
-    device->setDeviceOnlineFlag(true);
+    // Read through the layer, it is online and ready.
+    device = control::testing::readIntoList(device);
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->getDeviceStatus(), 1);
+    object_brige::instance()->setActiveDevice(device);
+    clearCalls();
+    DeviceControler c(device);
     int ticks = 0;
     bool nested = true;
     QTimer timer;
