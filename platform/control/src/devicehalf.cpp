@@ -263,11 +263,14 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
     // verdict register tells, read as after any write. Without a verdict the outcome is
     // not known.
     const bool replyLost = !sent.success;
-    const auto verdictLost = [&] {
+    // A verdict read the client no longer takes finds the device gone from the server's
+    // list: whatever the reply said (a server that dropped the device refuses the record
+    // as malformed), the device is not there.
+    const auto verdictLost = [&](const LinkResult& lastRead) {
         *outcomeUnknown = true;
-        code = sent.errorCode();
-        error = QStringLiteral("The command went out, but neither its reply nor its verdict came back: %1")
-                    .arg(sent.errorText());
+        code = lastRead.noLink ? ControlEnum::EC_DeviceNotFound : sent.errorCode();
+        error = QStringLiteral("The command went out, but neither its reply nor its verdict came back: %1%2")
+                    .arg(sent.errorText(), lastRead.noLink ? QStringLiteral("; ") + lastRead.errorText() : QString());
         return false;
     };
     // The device judges a record before it answers its last frame; a verdict of another
@@ -283,7 +286,7 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
             // A read that went out is asked again until the time-out; one the client did
             // not take finds no link to the device any more.
             if (!read.sent || Clock::now() >= deadline)
-                return verdictLost();
+                return verdictLost(read);
             std::this_thread::sleep_for(std::chrono::milliseconds(kVerdictPollMs));
             continue;
         }
@@ -329,7 +332,7 @@ bool DeviceHalf::exchange(const ControlStruct::ST_DeviceBaseInfo& device, int ch
             return false;
         }
         if (Clock::now() >= deadline && replyLost)
-            return verdictLost();
+            return verdictLost(read);
         if (Clock::now() >= deadline) {
             code = ControlEnum::EC_Timeout;
             *outcomeUnknown = true;

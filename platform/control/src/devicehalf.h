@@ -26,7 +26,7 @@
 namespace control {
 namespace detail {
 
-class DeviceHalf
+class CONTROL_EXPORT DeviceHalf
 {
 public:
     static constexpr int kStoreDelayMs = 100;

@@ -167,10 +167,18 @@ ControlEnum::enum_ErrorCode LinkResult::errorCode() const
     if (!completed || commResult == int(BexEnum::CommResults::timeout)
         || packageResult == int(BexEnum::PackageResults::timeOut))
         return ControlEnum::EC_Timeout;
+    // The device's link closed, the server took the device offline (its queued requests
+    // are cancelled by force), or the write to the link failed: the device is gone.
     if (packageResult == int(BexEnum::PackageResults::disConnect)
         || packageResult == int(BexEnum::PackageResults::invalidPort)
-        || packageResult == int(BexEnum::PackageResults::messageDisconnect))
+        || packageResult == int(BexEnum::PackageResults::messageDisconnect)
+        || packageResult == int(BexEnum::PackageResults::forceCancel)
+        || (packageResult == int(BexEnum::PackageResults::sendError)
+            && commResult == int(BexEnum::CommResults::portErr)))
         return ControlEnum::EC_DeviceNotFound;
+    if (packageResult == int(BexEnum::PackageResults::cancel)
+        || packageResult == int(BexEnum::PackageResults::cancelWait))
+        return ControlEnum::EC_Cancelled;
     return ControlEnum::EC_InvalidArgument;
 }
 

@@ -6,6 +6,7 @@
 // Packages are deleted a while after their completion, never by a caller that stopped
 // waiting: the client may still be completing them.
 
+#include <control/control_global.h>
 #include <control/controlenum.h>
 
 #include <QByteArray>
@@ -16,7 +17,7 @@ class PemoServerMessageProxy;
 namespace control {
 namespace detail {
 
-struct LinkResult
+struct CONTROL_EXPORT LinkResult
 {
     bool sent = false;      // the client took the package
     bool noLink = false;    // the client, connected to its server, knew no link to the device

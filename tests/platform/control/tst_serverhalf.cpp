@@ -1,7 +1,10 @@
 // The server half of the device-operation layer against a device-server client of the
 // test's own: the device map from the equipment table, online flags following the
-// table, the reports of the client's events, and failed starts.
+// table, the reports of the client's events, and failed starts; and the codes the layer
+// gives transfers that failed on the road.
 
+#include "devicehalf.h"
+#include "devicelink.h"
 #include "fakedeviceserver.h"
 
 #include <modelfixture.h>
@@ -22,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -323,6 +328,84 @@ TEST_F(ServerHalf, aDeviceListedWhileTheServerIsAskedToExitIsNotRead)
     EXPECT_TRUE(listedInTheWait);
     EXPECT_EQ(loadSteps, 0);
     EXPECT_TRUE(device->getDeviceProcessDetail().isEmpty());
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// The code of a transfer that failed names what failed: the server, the device's link,
+// the time, a cancel, or (left) the request itself.
+TEST(DeviceLinkResult, theCodeOfAFailedTransferNamesWhatFailed)
+{
+    using control::detail::LinkResult;
+    struct Case
+    {
+        const char* what;
+        bool sent, noLink, completed;
+        int commResult, packageResult;
+        ControlEnum::enum_ErrorCode code;
+    };
+    const Case cases[] = {
+        {"not taken, no server", false, false, false, 0, 0, ControlEnum::EC_ServerNotConnected},
+        {"not taken, no link to the device", false, true, false, 0, 0, ControlEnum::EC_DeviceNotFound},
+        {"no completion in time", true, false, false, 0, 0, ControlEnum::EC_Timeout},
+        {"the device's time-out", true, false, true, 5, 252, ControlEnum::EC_Timeout},
+        {"the link closed", true, false, true, 4, 5, ControlEnum::EC_DeviceNotFound},
+        {"the device taken offline", true, false, true, 4, 8, ControlEnum::EC_DeviceNotFound},
+        {"the write to the link failed", true, false, true, 4, 9, ControlEnum::EC_DeviceNotFound},
+        {"the link disconnected", true, false, true, 7, 246, ControlEnum::EC_DeviceNotFound},
+        {"the queue refused", true, false, true, 7, 9, ControlEnum::EC_InvalidArgument},
+        {"the fields refused", true, false, true, 7, 6, ControlEnum::EC_InvalidArgument},
+        {"the client's requests cancelled", true, false, true, 7, 252, ControlEnum::EC_Cancelled},
+        {"dropped with the server connection", true, false, true, 7, 253, ControlEnum::EC_Cancelled},
+    };
+    for (const Case& c : cases) {
+        LinkResult result;
+        result.sent = c.sent;
+        result.noLink = c.noLink;
+        result.completed = c.completed;
+        result.commResult = c.commResult;
+        result.packageResult = c.packageResult;
+        EXPECT_EQ(result.errorCode(), c.code) << c.what;
+    }
+}
+
+// The server drops a device whose link went while a command was on its way: it refuses the
+// command's record by its field check (the device has no port any more) and then lists no
+// device. The command may or may not have reached the device, and it failed because the
+// device is not found, not for an argument of its own.
+TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNotFound)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    useStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    std::atomic<int> requests{0};
+    standIn.fake->onData = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolData_Request& pack) {
+        standIn.fake->answerData(pack, 6, 7);
+        if (requests++ == 0)
+            standIn.fake->reportNoDevices();
+    };
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
+    ASSERT_TRUE(middle->startServer(false));
+    ASSERT_TRUE(completed.wait(5000) || completed.count() > 0);
+    QCoreApplication::processEvents();
+    ControlStruct::ST_DeviceBaseInfo device;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), device));
+
+    control::detail::CommandOperation change;
+    change.modelClass = QStringLiteral("Model::Screen");
+    change.objects.push_back({QStringLiteral("Model::Screen"), 0, control::kNoObjectKey});
+    change.entries.emplace_back(6, any(1));
+    QString error;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    bool outcomeUnknown = false;
+    EXPECT_FALSE(control::detail::DeviceHalf::instance().exchange(device, 0, control::detail::CommandKind::Update,
+                                                                  {change}, error, code, nullptr, &outcomeUnknown));
+    EXPECT_EQ(code, ControlEnum::EC_DeviceNotFound) << error.toStdString();
+    EXPECT_TRUE(outcomeUnknown);
+    EXPECT_TRUE(error.contains(QStringLiteral("no link to the device"))) << error.toStdString();
+    EXPECT_GE(requests.load(), 1);
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 

@@ -104,6 +104,30 @@ public:
         m_holdChanged.notify_all();
     }
 
+    // Answers a data request (unset: none is answered). Runs on the server's thread.
+    std::function<void(const ST_ProtolData_Request &)> onData;
+
+    // The reply to a data request with the result pair of the server's refusals.
+    void answerData(const ST_ProtolData_Request &pack, int packageResult, int commResult)
+    {
+        ST_ProtolData_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, 255);
+        reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
+        reply.m_rspHeader.m_packageResult = static_cast<std::int16_t>(packageResult);
+        reply.m_rspHeader.m_commResult = static_cast<std::int16_t>(commResult);
+        reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
+        reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
+        reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
+        callBack([&](ProxyForClientClient &c) { c.send_ProtoData_Response(reply); });
+    }
+    // The server's own report of its device list, with no device in it.
+    void reportNoDevices()
+    {
+        ST_AutoReportAllDevicesComplete_Response report;
+        report.m_rspHeader = header(0, 0);
+        callBack([&](ProxyForClientClient &c) { c.send_AutoReportAllDevices_Response(report); });
+    }
+
     // Makes the socket of a callback connection, held by the process the client takes
     // for the server (unset: a socket of the test's own).
     std::function<int()> makeSocket;
@@ -178,7 +202,13 @@ public:
         callBack([&](ProxyForClientClient &c) { c.send_Reconnect_AllDevicesComplete_Response(reply); });
         return true;
     }
-    bool send_ProtoData_Request(const ST_ProtolData_Request &) override { return enter("data"); }
+    bool send_ProtoData_Request(const ST_ProtolData_Request &pack) override
+    {
+        enter("data");
+        if (onData)
+            onData(pack);
+        return true;
+    }
     bool send_ProtoDataFile_Request(const ST_ProtolDataFile_Request &) override { return enter("file"); }
     bool send_SpecialProtoDataStarOrEnd_Request(const ST_ProtolDataStartOrEnd_Request &pack) override
     {
