@@ -33,7 +33,7 @@ struct CONTROL_EXPORT LinkResult
     QString errorText() const;
 };
 
-class DeviceLink
+class CONTROL_EXPORT DeviceLink
 {
 public:
     static constexpr int kPackageTimeoutMs = 3000;

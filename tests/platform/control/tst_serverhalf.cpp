@@ -93,6 +93,19 @@ protected:
         ControlConfig::instance()->setConfigureWindowsOrMacServer(standIn.path);
     }
 
+    // The same, with the server started through the layer and its device list in.
+    static void startStandIn(testhelpers::StandInServer& standIn, std::shared_ptr<PemoServerMessageProxy>& client)
+    {
+        useStandIn(standIn, client);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+        QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
+        ASSERT_TRUE(middle->startServer(false));
+        ASSERT_TRUE(completed.wait(5000) || completed.count() > 0);
+        QCoreApplication::processEvents();
+    }
+
     std::shared_ptr<PemoServerMessageProxy> m_client;
 };
 
@@ -376,7 +389,7 @@ TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNot
 {
     testhelpers::StandInServer standIn;
     std::shared_ptr<PemoServerMessageProxy> client;
-    useStandIn(standIn, client);
+    startStandIn(standIn, client);
     if (HasFatalFailure())
         return;
     std::atomic<int> requests{0};
@@ -385,11 +398,6 @@ TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNot
         if (requests++ == 0)
             standIn.fake->reportNoDevices();
     };
-    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
-    QSignalSpy completed(middle, &OperationMiddleAdapter::signal_completeConnectAllController);
-    ASSERT_TRUE(middle->startServer(false));
-    ASSERT_TRUE(completed.wait(5000) || completed.count() > 0);
-    QCoreApplication::processEvents();
     ControlStruct::ST_DeviceBaseInfo device;
     ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), device));
 
@@ -406,6 +414,31 @@ TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNot
     EXPECT_TRUE(outcomeUnknown);
     EXPECT_TRUE(error.contains(QStringLiteral("no link to the device"))) << error.toStdString();
     EXPECT_GE(requests.load(), 1);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// A file read the server ends as a success with fewer bytes than asked for is a failed
+// read, not a short answer taken whole.
+TEST_F(ServerHalf, aFileReadThatBringsFewerBytesThanAskedForFails)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    standIn.fake->onFile = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Request& pack) {
+        standIn.fake->answerFileRead(pack, std::string(10, 'x'));
+    };
+
+    control::detail::DeviceLink link(client.get(), QStringLiteral("dev1"));
+    const control::detail::LinkResult whole = link.readFile(0x100, 10);
+    EXPECT_TRUE(whole.success) << whole.errorText().toStdString();
+    EXPECT_EQ(whole.data, QByteArray(10, 'x'));
+    const control::detail::LinkResult shortRead = link.readFile(0x100, 16);
+    EXPECT_TRUE(shortRead.completed);
+    EXPECT_FALSE(shortRead.success);
+    EXPECT_TRUE(shortRead.message.contains(QStringLiteral("10 of 16"))) << shortRead.message.toStdString();
+    EXPECT_EQ(standIn.fake->count("file"), 2);
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 

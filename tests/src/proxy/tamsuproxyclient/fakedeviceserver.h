@@ -120,6 +120,24 @@ public:
         reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
         callBack([&](ProxyForClientClient &c) { c.send_ProtoData_Response(reply); });
     }
+    // Answers a file request (unset: none is answered). Runs on the server's thread.
+    std::function<void(const ST_ProtolDataFile_Request &)> onFile;
+
+    // The successful last reply of a file read, bringing bytes.
+    void answerFileRead(const ST_ProtolDataFile_Request &pack, const std::string &bytes)
+    {
+        ST_ProtolDataFile_Response reply;
+        reply.m_rspHeader = header(pack.m_requstHeader.m_label, 0);
+        reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
+        reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
+        reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
+        reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
+        reply.m_filePath = pack.m_strFilePath;
+        reply.m_tgcrd = pack.m_tgcrd;
+        reply.m_tgcrd.m_data = bytes;
+        reply.m_tgcrd.m_validDataLength = static_cast<std::int32_t>(bytes.size());
+        callBack([&](ProxyForClientClient &c) { c.send_ProtoDataFile_Response(reply); });
+    }
     // The server's own report of its device list, with no device in it.
     void reportNoDevices()
     {
@@ -209,7 +227,13 @@ public:
             onData(pack);
         return true;
     }
-    bool send_ProtoDataFile_Request(const ST_ProtolDataFile_Request &) override { return enter("file"); }
+    bool send_ProtoDataFile_Request(const ST_ProtolDataFile_Request &pack) override
+    {
+        enter("file");
+        if (onFile)
+            onFile(pack);
+        return true;
+    }
     bool send_SpecialProtoDataStarOrEnd_Request(const ST_ProtolDataStartOrEnd_Request &pack) override
     {
         enter("special");
