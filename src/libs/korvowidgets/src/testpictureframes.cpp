@@ -91,6 +91,7 @@ TestPictureFrames::TestPictureFrames(QWidget* parent) : QWidget(parent)
     m_group = new QButtonGroup(this);
     connect(m_group, &QButtonGroup::idClicked, this, qOverload<int>(&TestPictureFrames::slot_TestButton));
     connectEditors(true);
+    m_levels = levels();
     retranslateUi();
 }
 
@@ -213,6 +214,7 @@ void TestPictureFrames::setCurGridValue(int value)
     connectEditors(false);
     m_grid->setCurValue(value);
     connectEditors(true);
+    m_levels = levels();
 }
 
 void TestPictureFrames::setCurSpeedValue(int value)
@@ -220,6 +222,7 @@ void TestPictureFrames::setCurSpeedValue(int value)
     connectEditors(false);
     m_speed->setCurValue(value);
     connectEditors(true);
+    m_levels = levels();
 }
 
 void TestPictureFrames::setCurBrightnessValue(int value)
@@ -227,6 +230,7 @@ void TestPictureFrames::setCurBrightnessValue(int value)
     connectEditors(false);
     m_bright->setCurValue(value);
     connectEditors(true);
+    m_levels = levels();
 }
 
 void TestPictureFrames::slot_TestButton(int nId)
@@ -250,8 +254,19 @@ void TestPictureFrames::slot_TestButton(QAbstractButton* button)
     emit sig_TestButtonClicked(button);
 }
 
+std::array<int, 3> TestPictureFrames::levels() const
+{
+    return {m_grid->getCurValueBox(), m_speed->getCurValueBox(), m_bright->getCurValueBox()};
+}
+
 void TestPictureFrames::slot_CurValueChanged(int)
 {
+    // A drag passes many slider values within one whole step: only a change of the levels
+    // is a change of the pattern, reported once.
+    const std::array<int, 3> now = levels();
+    if (now == m_levels)
+        return;
+    m_levels = now;
     if (m_current)
         slot_TestButton(m_current);
 }

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -159,6 +162,79 @@ TEST(TestPatterns, FlagsShowEditorsAndClicksReport)
     picker.clearModel();
     picker.speedEditor()->getSlider()->setValue(3000);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+// A slider dragged passes many values within each whole step: the picker reports each
+// change of the levels once (a report is a change sent to the device), not every value on
+// the way, and a drag that stays within a step reports nothing.
+TEST(TestPatterns, aDraggedSliderReportsEachChangeOfTheLevelsOnce)
+{
+    TestPictureFrames picker;
+    picker.resize(600, 300);
+    picker.show();
+    picker.addTestModel(pattern(1, true, false, false));
+    picker.button(1)->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    qRegisterMetaType<QAbstractButton*>();
+    std::vector<int> sent;
+    QObject::connect(&picker, &TestPictureFrames::sig_TestButtonClicked,
+                     [&](QAbstractButton* b) { sent.push_back(TestPictureFrames::metaOf(b)->grid); });
+    QSlider* slider = picker.gridEditor()->getSlider();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const int width = slider->width();
+    ASSERT_GT(width, 50);
+    const auto drag = [&](int pixels) {
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        const int steps = std::abs(pixels);
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = handle + QPoint(pixels > 0 ? i : -i, 0);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(pixels, 0));
+    };
+    QSignalSpy values(slider, &QSlider::valueChanged);
+    // From level 5 leftwards over more than two whole steps of the 1-8 range.
+    drag(-(width * 2 / 7 + 4));
+    EXPECT_GT(values.count(), int(sent.size()) + 2) << "the drag passed values within the steps";
+    ASSERT_FALSE(sent.empty());
+    for (size_t i = 1; i < sent.size(); ++i)
+        EXPECT_NE(sent[i], sent[i - 1]) << "report " << i << " repeats the levels";
+    EXPECT_EQ(sent.back(), picker.gridEditor()->getCurValueBox());
+    EXPECT_LE(sent.back(), 3);
+}
+
+// A change is judged against the levels the editors show: those the page set (the device's
+// own) and those moved while no pattern was chosen count, not only the last report.
+TEST(TestPatterns, aChangeBackToTheLastReportedLevelsIsReportedAfterTheLevelsMovedMeanwhile)
+{
+    TestPictureFrames picker;
+    picker.addTestModel(pattern(1, true, false, false));
+    std::vector<int> sent;
+    qRegisterMetaType<QAbstractButton*>();
+    QObject::connect(&picker, &TestPictureFrames::sig_TestButtonClicked,
+                     [&](QAbstractButton* b) { sent.push_back(TestPictureFrames::metaOf(b)->grid); });
+    QSlider* slider = picker.gridEditor()->getSlider();
+    // Moved while no pattern is chosen, then a pattern chosen by the page.
+    slider->setValue(3000);
+    picker.setCurSelTestMode(1);
+    slider->setValue(5000);
+    EXPECT_EQ(sent, (std::vector<int>{5}));
+    // The page shows the device's level; the operator goes back to the one reported last.
+    picker.setCurGridValue(2000);
+    slider->setValue(5000);
+    EXPECT_EQ(sent, (std::vector<int>{5, 5}));
+    slider->setValue(5000);
+    EXPECT_EQ(sent.size(), 2u);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QObjectUserData>
 #include <QWidget>
 
+#include <array>
+
 class QAbstractButton;
 class QButtonGroup;
 class QFrame;
@@ -91,9 +93,14 @@ private:
     void markSelected(int id);
     void showEditorsFor(const TestMeta& meta);
     void connectEditors(bool on);
+    // The whole-step levels the three editors show (grid, speed, brightness).
+    std::array<int, 3> levels() const;
 
     QButtonGroup* m_group;
     QAbstractButton* m_current = nullptr;
+    // The levels the editors showed at their last change or setting: a slider dragged
+    // between whole steps moves without changing them.
+    std::array<int, 3> m_levels{};
     QFrame* m_area;
     QScrollArea* m_scroll;
     QFrame* m_container;
