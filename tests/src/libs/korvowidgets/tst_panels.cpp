@@ -1,3 +1,4 @@
+#include <sliderpart.h>
 #include "widgettestsupport.h"
 
 #include <korvowidgets/ndoublespinbox.h>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -180,31 +179,12 @@ TEST(TestPatterns, aDraggedSliderReportsEachChangeOfTheLevelsOnce)
     QObject::connect(&picker, &TestPictureFrames::sig_TestButtonClicked,
                      [&](QAbstractButton* b) { sent.push_back(TestPictureFrames::metaOf(b)->grid); });
     QSlider* slider = picker.gridEditor()->getSlider();
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QPoint handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
     const int width = slider->width();
     ASSERT_GT(width, 50);
-    const auto drag = [&](int pixels) {
-        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
-        const int steps = std::abs(pixels);
-        for (int i = 1; i <= steps; ++i) {
-            const QPoint at = handle + QPoint(pixels > 0 ? i : -i, 0);
-            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(slider, &move);
-        }
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(pixels, 0));
-    };
     QSignalSpy values(slider, &QSlider::valueChanged);
     // From level 5 leftwards over more than two whole steps of the 1-8 range.
-    drag(-(width * 2 / 7 + 4));
+    const int dx = -(width * 2 / 7 + 4);
+    tiventest::dragSliderHandle(slider, dx, -dx);
     EXPECT_GT(values.count(), int(sent.size()) + 2) << "the drag passed values within the steps";
     ASSERT_FALSE(sent.empty());
     for (size_t i = 1; i < sent.size(); ++i)

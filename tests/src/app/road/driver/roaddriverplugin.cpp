@@ -11,6 +11,7 @@
 // within its time reports "fail=<step> <why>". The console step writes "console=ready"
 // and waits for the take the test's console key brings. At the end it reports "done" and
 // closes the window with its close button, answering the close question.
+#include <sliderpart.h>
 #include "adddevicedialog.h"
 #include "braskelcenterwidget.h"
 #include "braskelplugin.h"
@@ -941,15 +942,7 @@ private:
             return wait(QStringLiteral("PGM shows %1 layers, the lever at %2").arg(layersOn(pgm)).arg(lever->slider()->value()));
         // The handle where the style draws it, pulled past the far end.
         QSlider* slider = lever->slider();
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const QRect handle = tiventest::sliderPart(slider);
         const bool toTop = slider->value() == slider->minimum();
         const QPoint from = slider->mapToGlobal(handle.center());
         const QPoint to = slider->mapToGlobal(QPoint(handle.center().x(), toTop ? -20 : slider->height() + 20));

@@ -11,6 +11,7 @@
 // With TIVEN_LINDOR_REFUSAL set as well (the device refuses input updates) it makes the
 // edits of the refusal list instead and reports after each "<step>: <what the page, the
 // model and the tile show> told=<the boxes the step showed>".
+#include <sliderpart.h>
 #include "inputitempushbutton.h"
 #include "inputsupplementcolor.h"
 #include "inputsupplementedit.h"
@@ -761,28 +762,8 @@ private:
     // mouse drags it.
     static void dragSlider(Korvo::Widgets::ZelkSliderLineEditWidget* editor, int dx)
     {
-        QSlider* slider = editor->getSlider();
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_All;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        const QPoint from =
-            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 4; ++i) {
-            const QPoint at = from + QPoint(dx * i / 4, 0);
-            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(slider, &move);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
-        for (int i = 0; i < 3; ++i)
+        tiventest::dragSliderHandle(editor->getSlider(), dx, 4);
+        for (int i = 0; i < 2; ++i)
             QCoreApplication::processEvents();
     }
 

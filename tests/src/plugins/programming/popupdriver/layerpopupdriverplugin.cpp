@@ -7,6 +7,8 @@
 // colour, layout and general pages (each control once, as a user clicks, types and drags)
 // and reports after each step what the page shows once looked at again, what the status
 // bar and the boxes told, and the records the device holds.
+#include <sliderpart.h>
+
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -331,27 +333,7 @@ private:
 
     // A drag of the slider's handle by `dx` pixels, in steps with the button held.
     static void dragHandle(QSlider* slider, int dx)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = slider->invertedAppearance();
-        option.subControls = QStyle::SC_SliderHandle;
-        const QPoint from = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 5; ++i) {
-            const QPoint at = from + QPoint(dx * i / 5, 0);
-            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(slider, &move);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
-        QCoreApplication::processEvents();
-    }
+    { tiventest::dragSliderHandle(slider, dx, 5); }
 
     static void clickBox(QAbstractButton* box) { tiventest::clickAt(box, tiventest::indicatorOf(box)); }
 

@@ -22,6 +22,8 @@
 // dragged back down; then half-way up, the pop-up closed and opened again, and to the
 // top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
 // verdicts half-way, timed). After each drag the lever's drawn state is reported too.
+#include <sliderpart.h>
+
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -460,17 +462,7 @@ private:
 
     // Where the slider draws its handle or its groove.
     static QRect sliderPart(QSlider* slider, QStyle::SubControl part)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = !slider->invertedAppearance();
-        return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
-    }
+    { return tiventest::sliderPart(slider, part); }
 
     // The T-bar pop-up's lever pressed at its handle, dragged from its end to the other
     // one in steps and released there, as a hand moves it.
