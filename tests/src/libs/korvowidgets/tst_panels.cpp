@@ -193,6 +193,32 @@ TEST(TestPatterns, aDraggedSliderReportsEachChangeOfTheLevelsOnce)
     EXPECT_LE(sent.back(), 3);
 }
 
+// A level the page sets is not reported, and the editor reports the operator's next change.
+TEST(TestPatterns, aLevelSetByThePageIsNotReportedAndTheNextChangeIs)
+{
+    TestPictureFrames picker;
+    picker.addTestModel(pattern(1, true, true, true));
+    picker.setCurSelTestMode(1);
+    qRegisterMetaType<QAbstractButton*>();
+    QSignalSpy reports(&picker, &TestPictureFrames::sig_TestButtonClicked);
+    const struct
+    {
+        const char* name;
+        void (TestPictureFrames::*set)(int);
+        ZelkSliderLineEditWidget* editor;
+    } editors[] = {{"grid", &TestPictureFrames::setCurGridValue, picker.gridEditor()},
+                   {"speed", &TestPictureFrames::setCurSpeedValue, picker.speedEditor()},
+                   {"brightness", &TestPictureFrames::setCurBrightnessValue, picker.brightnessEditor()}};
+    for (const auto& e : editors) {
+        reports.clear();
+        (picker.*e.set)(2000);
+        EXPECT_EQ(e.editor->getCurValueBox(), 2) << e.name;
+        EXPECT_EQ(reports.count(), 0) << e.name;
+        e.editor->getSlider()->setValue(4000);
+        EXPECT_EQ(reports.count(), 1) << e.name;
+    }
+}
+
 // A change is judged against the levels the editors show: those the page set (the device's
 // own) and those moved while no pattern was chosen count, not only the last report.
 TEST(TestPatterns, aChangeBackToTheLastReportedLevelsIsReportedAfterTheLevelsMovedMeanwhile)
