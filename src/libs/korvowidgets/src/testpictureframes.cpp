@@ -209,28 +209,28 @@ void TestPictureFrames::setCurSelTestMode(int id)
     showEditorsFor(*meta);
 }
 
-void TestPictureFrames::setCurGridValue(int value)
+// A level set from outside reports nothing; later changes are judged against it.
+void TestPictureFrames::setLevel(ZelkSliderLineEditWidget* editor, int value)
 {
     connectEditors(false);
-    m_grid->setCurValue(value);
+    editor->setCurValue(value);
     connectEditors(true);
     m_levels = levels();
+}
+
+void TestPictureFrames::setCurGridValue(int value)
+{
+    setLevel(m_grid, value);
 }
 
 void TestPictureFrames::setCurSpeedValue(int value)
 {
-    connectEditors(false);
-    m_speed->setCurValue(value);
-    connectEditors(true);
-    m_levels = levels();
+    setLevel(m_speed, value);
 }
 
 void TestPictureFrames::setCurBrightnessValue(int value)
 {
-    connectEditors(false);
-    m_bright->setCurValue(value);
-    connectEditors(true);
-    m_levels = levels();
+    setLevel(m_bright, value);
 }
 
 void TestPictureFrames::slot_TestButton(int nId)

@@ -93,6 +93,7 @@ private:
     void markSelected(int id);
     void showEditorsFor(const TestMeta& meta);
     void connectEditors(bool on);
+    void setLevel(ZelkSliderLineEditWidget* editor, int value);
     // The whole-step levels the three editors show (grid, speed, brightness).
     std::array<int, 3> levels() const;
 
