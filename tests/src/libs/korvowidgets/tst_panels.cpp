@@ -168,6 +168,7 @@ TEST(TestPatterns, FlagsShowEditorsAndClicksReport)
 // the way, and a drag that stays within a step reports nothing.
 TEST(TestPatterns, aDraggedSliderReportsEachChangeOfTheLevelsOnce)
 {
+    widgettest::useShippedSheet();
     TestPictureFrames picker;
     picker.resize(600, 300);
     picker.show();
@@ -191,6 +192,7 @@ TEST(TestPatterns, aDraggedSliderReportsEachChangeOfTheLevelsOnce)
         EXPECT_NE(sent[i], sent[i - 1]) << "report " << i << " repeats the levels";
     EXPECT_EQ(sent.back(), picker.gridEditor()->getCurValueBox());
     EXPECT_LE(sent.back(), 3);
+    widgettest::savePng(&picker, QStringLiteral("testpatterns-dragged"));
 }
 
 // A level the page sets is not reported, and the editor reports the operator's next change.
