@@ -31,6 +31,20 @@ QString q(const std::string &text)
 
 std::once_flag g_instanceOnce;
 
+// The client's threads log through Qt. Left to the exit handlers, they could log while
+// Qt's own statics are being destroyed, so the client goes with the application object;
+// should this library be unloaded first, it takes that routine back.
+struct PostRoutineGuard
+{
+    bool added = false;
+    ~PostRoutineGuard()
+    {
+        if (added)
+            qRemovePostRoutine(&InstanceServer::deleteInstance);
+    }
+};
+PostRoutineGuard g_postRoutine;
+
 } // namespace
 
 std::shared_ptr<PemoServerMessageProxy> InstanceServer::m_pInstance;
@@ -41,6 +55,8 @@ PemoServerMessageProxy *InstanceServer::getInstance()
         auto instance = std::make_shared<PemoServerMessageProxy>();
         instance->initHandle();
         m_pInstance = instance;
+        qAddPostRoutine(&InstanceServer::deleteInstance);
+        g_postRoutine.added = true;
     });
     return m_pInstance.get();
 }
