@@ -182,8 +182,9 @@ void Gulvar_impl_Simulator::write_handle(const boost::system::error_code& error,
         return;
     }
     qDebug() << bytes << "bytes writed.";
-    if (led && !m_queue.empty()) {
-        // The console needs a short pause after each LED command.
+    if (led) {
+        // The console needs a short pause after each LED command, also before a command
+        // sent while the pause runs (it waits in the queue until then).
         m_gapTimer.expires_after(std::chrono::milliseconds(1));
         m_gapTimer.async_wait([this](const boost::system::error_code& ec) {
             if (!ec)

@@ -3,6 +3,9 @@
 #include <freshprocess.h>
 #include <QElapsedTimer>
 
+#include <limits>
+#include <thread>
+
 using namespace gulvartest;
 using TivenTest::ConsoleDouble;
 using TivenTest::inFreshProcess;
@@ -123,6 +126,40 @@ TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
         // far more than the wire), no more than about one command per ms of it and the
         // last three leave.
         EXPECT_LT(lamp5.size() + lamp6.size() + label.size(), size_t(2 * burstMs + 10)) << burstMs << " ms";
+    });
+}
+
+// The pause after an LED command also holds for a command sent once the first one has
+// gone out and the queue is empty: the next command leaves 1 ms after the first at the
+// earliest, however soon it is sent.
+TEST(ConsoleLeds, ACommandSentJustAfterAnLedCommandWaitsForItsPause)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        sentUntilMarker(console);
+        auto* manager = Gulvar::CommandManager::instance();
+        const auto arrivedAfter = [&](size_t count) {
+            QElapsedTimer limit;
+            limit.start();
+            while (console.commands().size() <= count && limit.elapsed() < 5000)
+                std::this_thread::yield();
+            return console.commands().size() > count;
+        };
+        qint64 shortestNs = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 20; ++i) {
+            const size_t before = console.commands().size();
+            QElapsedTimer clock;
+            clock.start();
+            manager->ctrlLED(5, Model::Led_Red, false, false);
+            ASSERT_TRUE(arrivedAfter(before));
+            manager->turnoffLED(5, Model::Led_Red, false, false);
+            ASSERT_TRUE(arrivedAfter(before + 1));
+            shortestNs = std::min(shortestNs, clock.nsecsElapsed());
+        }
+        EXPECT_GE(shortestNs, 1000000) << "the second command left before the first one's pause ended";
     });
 }
 
