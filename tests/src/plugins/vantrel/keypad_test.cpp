@@ -250,7 +250,8 @@ TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
         EXPECT_TRUE(Zelk::ExtensionSystem::PluginManager::allObjects().contains(popupPage.data()));
         QObject* const page = popupPage.data();
         QList<QObject*> leaving;
-        QObject::connect(&pool, &Zelk::ExtensionSystem::PluginManager::aboutToRemoveObject,
+        QObject listening; // goes before the list: the mode managers' ends remove objects too
+        QObject::connect(&pool, &Zelk::ExtensionSystem::PluginManager::aboutToRemoveObject, &listening,
                          [&leaving](QObject* o) { leaving << o; });
         plugin.aboutToShutdown();
         EXPECT_EQ(plugin.panel(), nullptr);
