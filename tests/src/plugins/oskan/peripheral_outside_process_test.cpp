@@ -266,7 +266,7 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
         "programList":[{"progId":2,"progName":"Old 2","ECCommandItem":{}}]}]})";
     const Case cases[] = {
         {"cut short", R"({"serverList":[{"ipAddress":"10.9.0.1","softPort":18960,"softName":"Med)", "items=", true},
-        {"no JSON", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe garbage", 20), "items=", true},
+        {"no JSON", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe garbage", 18), "items=", true},
         {"another layout", R"({"version":3,"servers":[{"address":"10.9.0.1","port":18960}]})", "items=", true},
         {"numbers for texts", older, "items=Old@10.9.0.1:18960:off", false},
     };

@@ -177,6 +177,10 @@ private:
         grab(window, nullptr, m_out + QLatin1String("/mainwindow-settings.png"));
 
         Core::ModeManager::activateMode("Test800");
+        // A user presses Ctrl+Q once the start-up's waiting dialog has gone: while it is
+        // up, it takes the keys.
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, tiventest::scaledMs(60000)))
+            report(QStringLiteral("modalStillUp"));
         window->activateWindow();
         if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             report(QStringLiteral("windowInactive"));
