@@ -71,7 +71,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, registerReadsAreOneFrameWithTheClientsPacketCou
         std::uint32_t packetSum;
         std::uint32_t sequence;
         std::uint32_t frameSequence;
-    } cases[] = {{1, 0, 0}, {3, 2, 2}, {5, 0, 0}};
+    } cases[] = {{1, 0, 0}, {3, 2, 2}, {3, 4, 4}, {5, 0, 0}};
     for (const auto& c : cases) {
         ASSERT_EQ(split(makeRequest(0, 50, header(c.packetSum, c.sequence)), REQUEST_TYPE_READ_REGISTER),
                   PROTO_ANALYZE_OK);
@@ -211,8 +211,27 @@ TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyT
     ASSERT_EQ(analyser.analyze_DeviceData(REQUEST_TYPE_READ_FILE, reply, sent, offset), PROTO_ANALYZE_OK);
     EXPECT_EQ(offset, static_cast<int>(reply.size()));
     EXPECT_EQ(analyser.replyPackage()->data.size(), 30u);
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), pattern(12));
+    const auto contents = [&path] {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(contents(), pattern(12));
+
+    // The device repeating its last reply adds nothing to the finished file, even once the
+    // analyser is gone.
+    {
+        ProtoAnalyze3rd_Korvo again;
+        auto request = makeRequest(0, 30, header(1, 0));
+        std::list<ST_MSGToHardDriver> sentAgain;
+        ASSERT_EQ(again.analyze_ClientData(1024, REQUEST_TYPE_READ_FILE, &request, sentAgain, path.toStdString(), false,
+                                           0, true),
+                  PROTO_ANALYZE_OK);
+        const std::string answer = korvoReply(label(sentAgain.front()), 0, pattern(12, 5));
+        int at = 0;
+        ASSERT_EQ(again.analyze_DeviceData(REQUEST_TYPE_READ_FILE, answer, sentAgain.front(), at), PROTO_ANALYZE_OK);
+        again.analyze_DeviceData(REQUEST_TYPE_READ_FILE, answer, sentAgain.front(), at);
+    }
+    EXPECT_EQ(contents(), pattern(12, 5));
 }
 
 TEST_F(ProtoAnalyze3rdKorvoTest, pushedReportsAreParsedAcknowledgedAndCheckedFirst)

@@ -212,6 +212,10 @@ TEST(PackageByteUtilities, arrayCopyRefusesShortSourceAndGrowsTarget)
     EXPECT_EQ(target, hex("AA"));
     EXPECT_TRUE(PackageBase::ArrayCopy(hex("01 02 03"), 1, &target, 1, 2));
     EXPECT_EQ(target, hex("AA 02 03"));
+    // No target, or a place before its start, is refused.
+    EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02"), 0, nullptr, 0, 2));
+    EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02"), 0, &target, -1, 2));
+    EXPECT_EQ(target, hex("AA 02 03"));
 }
 
 TEST(PackageByteUtilities, reviseOkChecksDeviceFrameChecksum)
