@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace ictest;
@@ -245,9 +246,14 @@ TEST(InterconnectionLoopback, SingleDeviceReconnectTravelsFramedToTheCards)
     for (const Call& call : b.adapter.calls(5))
         EXPECT_EQ(call.result, call.key == "d1" ? 0 : -1) << call.key;
 
-    // The text form, used for peers of versions below 200.
+    // The text form, used for peers of versions below 200, is answered too.
+    const auto answered = [&b] {
+        const auto calls = b.adapter.calls(5);
+        return std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.key == "d1" && c.result == 0; });
+    };
+    const auto before = answered();
     b.facade->reconnectSingleDevice("d1", "127.0.0.2", 150);
-    EXPECT_TRUE(b.adapter.waitFor([](const Call& c) { return c.slot == 5 && c.key == "d1" && c.result == 0; }));
+    EXPECT_TRUE(eventually([&] { return answered() > before; }));
 }
 
 TEST(InterconnectionLoopback, TextArchivesOnTheWildcardAndCardSockets)

@@ -135,6 +135,20 @@ TEST(CascadeTimeOut, growsWithFailedFindsInARow)
     EXPECT_EQ(DeviceBaseInfoQuery::cascadeTimeOutFor(4, shortList), 1500u);
 }
 
+// A port's worker with a change still queued is not idle: the finder retires only idle
+// workers of vanished ports, and a queued change (the port back) must not be lost.
+TEST(PortWorker, aQueuedChangeKeepsItBusy)
+{
+    DeviceBaseInfoQuery query("127.0.0.9:5200");
+    EXPECT_TRUE(query.isIdle());
+    auto change = std::make_shared<DeviceChangeMsgData>();
+    change->m_strLinkPortDesc = "127.0.0.9:5200";
+    change->m_emLinkType = LINK_TYPE_LAN;
+    change->m_emDevPortChangeType = DEV_PORT_CHANGE_ADD;
+    query.pushBackDeviceChangeMsg(change);
+    EXPECT_FALSE(query.isIdle());
+}
+
 TEST(SerialProbe, frameAndModelIdOfTheReply)
 {
     const std::string probe = DeviceFactroy::comProbeFrame();
