@@ -39,6 +39,18 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     frozenScreen->setPGMFrozen(true);
     frozenScreen->setFrozen(false);
     frozenScreen->setPGMEditEnable(true);
+    // A preset's screen that holds a background and a logo.
+    const auto preset = original->findPreset(1);
+    auto elements = preset->getScreenElements();
+    elements.front().m_bkg = Strell::strong_refrence<Materail>(original->findBKG(0));
+    elements.front().m_bkgKey = 0;
+    elements.front().m_logo = Strell::strong_refrence<Materail>(original->findLogo(0));
+    elements.front().m_logoKey = 0;
+    preset->initPreset(elements);
+    // A 4K layer that shows no input.
+    const auto passive = original->findScreen(1)->getPVWLayers().front();
+    passive->setLayerSource(Layer::PassiveSource, 0);
+    passive->setCapacity(K4);
     auto copy = std::make_shared<Device>();
     copy->unserailize(original->serailize());
     EXPECT_EQ(bytesOf(*copy), bytesOf(*original));
@@ -59,7 +71,13 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     EXPECT_EQ(window->getName(), QStringLiteral("Screen 1-PGM"));
     const auto auxPgm = copy->findAuxScreen(0)->getPGMLayers().front();
     EXPECT_EQ(auxPgm->getSourceScreen(), screen);
-    EXPECT_EQ(copy->findPreset(1)->getScreenElements().front().m_layers.size(), 2u);
+    const PresetScreenElement presetScreen = copy->findPreset(1)->getScreenElements().front();
+    EXPECT_EQ(presetScreen.m_layers.size(), 2u);
+    EXPECT_EQ(presetScreen.m_bkg.data(), copy->findBKG(0).data());
+    EXPECT_EQ(presetScreen.m_logo.data(), copy->findLogo(0).data());
+    const auto copiedPassive = copy->findScreen(1)->getPVWLayers().front();
+    EXPECT_EQ(copiedPassive->getCapacity(), K4);
+    EXPECT_EQ(copiedPassive->getLayerSourceRefrence().data(), nullptr);
     EXPECT_EQ(copy->findInput(0).data()->getSlotConnectors().front().first, copy->getSlot(0));
 }
 
