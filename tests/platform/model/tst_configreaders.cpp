@@ -115,6 +115,24 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
     EXPECT_TRUE(error.contains("bad value \"wide\" of frame")) << error.toStdString();
     EXPECT_EQ(ConnectorConfig::instance()->connectorInfos().size(), before);
     EXPECT_FALSE(ConnectorConfig::instance()->readConfig(dir.filePath("missing.xml"), error));
+    EXPECT_TRUE(error.startsWith("cannot open ")) << error.toStdString();
+    // Another root element, a standard that is no size@rate, and a file cut short.
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } refused[] = {
+        {"<Connectors/>", "the root element is not ConnectorConfig"},
+        {"<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" standards=\"1920x1080@60 720p\"/>\n</ConnectorConfig>",
+         "of standards"},
+        {"<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" frame=\"1920x1080\"/>\n", "line "},
+    };
+    for (const auto& r : refused) {
+        write(dir.filePath("cfg.xml"), r.text);
+        EXPECT_FALSE(ConnectorConfig::instance()->readConfig(dir.filePath("cfg.xml"), error)) << r.text;
+        EXPECT_TRUE(error.contains(r.reason)) << r.text << ": " << error.toStdString();
+        EXPECT_EQ(ConnectorConfig::instance()->connectorInfos().size(), before) << r.text;
+    }
 
     // Timing lists name DMT entries only; layouts stay inside their grid.
     write(dir.filePath("dmt/x.json"), R"([{"id": 82, "width": 1920, "height": 1080, "rate": 50}])");

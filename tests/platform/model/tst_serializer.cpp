@@ -51,6 +51,11 @@ TEST_F(Serializer, roundTripIsByteEqualAndRebuildsReferences)
     const auto passive = original->findScreen(1)->getPVWLayers().front();
     passive->setLayerSource(Layer::PassiveSource, 0);
     passive->setCapacity(K4);
+    // A screen the device reports without a grid; a screen and an AUX screen of their own
+    // keys and names.
+    original->findScreen(1)->setGrid(0, 0);
+    ASSERT_TRUE(original->addScreen(true, 5, QStringLiteral("Stage")));
+    ASSERT_TRUE(original->addAuxScreen(true, 3, QStringLiteral("Stage AUX")));
     auto copy = std::make_shared<Device>();
     copy->unserailize(original->serailize());
     EXPECT_EQ(bytesOf(*copy), bytesOf(*original));

@@ -120,6 +120,11 @@ TEST_F(PresetBinary, fieldValues)
     auto element = preset->getScreenElements().front();
     element.m_bkg = device->getBKGs().front();
     element.m_bkgKey = 3;
+    Layer::LayerInputCrop crop;
+    crop.enabled = 1;
+    crop.crop = QRect(1, 2, 3, 4);
+    crop.ratio = QRect(5, 6, 7, 8);
+    element.m_layers.front()->setLayerSource(Layer::InputSource, 0, crop);
     preset->initPreset({element});
     const QByteArray out = binaryOf(preset, 1.3);
     const int screen = 38;
@@ -132,6 +137,10 @@ TEST_F(PresetBinary, fieldValues)
     EXPECT_EQ(out.mid(layer + b + 12, 8), bytes({2, 0, 11, 0, 3, 0, 22, 0})) << "mask left, right, top, bottom";
     EXPECT_EQ(out.at(layer + b + 47), 50) << "alpha 0.5";
     EXPECT_EQ(out.mid(layer + b + 48, 3), bytes({10, 20, 30}));
+    EXPECT_EQ(out.at(layer + b + 79), 1) << "crop on";
+    EXPECT_EQ(out.mid(layer + b + 80, 16), bytes({3, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0})) << "crop";
+    EXPECT_EQ(out.mid(layer + b + 96, 16), bytes({7, 0, 0, 0, 8, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0}))
+        << "crop ratio, from protocol 1.3";
     const int aux = layer + 146 + 4;
     EXPECT_EQ(out.mid(aux + 34, 3), bytes({1, 1, 1}));
     EXPECT_EQ(out.mid(aux + 56, 8), bytes({0x80, 0x07, 0, 0, 0x38, 0x04, 0, 0})) << "default crop 1920 x 1080";
@@ -170,6 +179,13 @@ TEST_F(PresetBinary, unbuildableRecordsAreRefusedAndNothingIsSent)
     EXPECT_EQ(out, "kept");
     EXPECT_FALSE(PresetControl::updatePresetFullDetail(preset));
     EXPECT_TRUE(calls().empty()) << "an empty binary is never sent";
+
+    auto auxPreset = makePreset(1, 1);
+    auto auxElement = auxPreset->getAuxScreenElement().front();
+    auxElement.m_layers.push_back(nullptr);
+    auxPreset->initAuxParameter({auxElement});
+    EXPECT_FALSE(PresetControl::presetFullDetail2Binary(auxPreset, out)) << "an AUX layer that cannot be built";
+    EXPECT_EQ(out, "kept");
 
     auto many = makePreset(256, -1);
     EXPECT_FALSE(PresetControl::presetFullDetail2Binary(many, out)) << "256 layers do not fit the count byte";
