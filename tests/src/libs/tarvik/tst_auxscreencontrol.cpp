@@ -173,6 +173,15 @@ TEST_F(AuxScreenTest, aRefusedStepFailsTheWholeAction)
     }
     EXPECT_FALSE(aux->containsOutput(output));
     EXPECT_EQ(countKey("Model::AuxScreen", AuxScreen::OutputAdded), 0);
+    // An output the device keeps stays on the screen.
+    {
+        Script script;
+        script.when(Match().modelClass(QStringLiteral("Model::AuxScreen")).hasKey(AuxScreen::OutputRemoved)).refuse("busy");
+        ASSERT_FALSE(aux->getOutputs().isEmpty());
+        const auto kept = aux->getOutputs().front();
+        EXPECT_FALSE(AuxScreenControl(aux).removeOutput(kept));
+        EXPECT_TRUE(aux->containsOutput(kept));
+    }
 
     // Clearing stops at the first layer the device keeps.
     const auto layers = aux->getLayers();

@@ -91,6 +91,9 @@ TEST_F(LayerControlTest, oneMapForSeveralLayersIsNormalisedPerLayer)
     using Batch = std::vector<std::pair<LayerParameters, std::shared_ptr<Layer>>>;
     EXPECT_FALSE(LayerControl::updateLayerData(Batch{{LayerParameters{{Layer::Shape, any(4)}}, layer}}, true));
     EXPECT_EQ(layer->getShape(), 0);
+    EXPECT_FALSE(LayerControl::updateLayerData({{Layer::Shape, any(5)}}, {layer, other}, true));
+    EXPECT_EQ(layer->getShape(), 0);
+    EXPECT_EQ(other->getShape(), 0);
 }
 
 TEST_F(LayerControlTest, bindingAnInputRestoresTheOldSourceWhenRefused)
@@ -178,7 +181,9 @@ TEST_F(LayerControlTest, resetAndCopyStayInTheModel)
 {
     layer->setWindowRect(QRect(30, 40, 100, 100));
     layer->setBackgroundEnable(true);
+    layer->setTakeFlag(true);
     LayerControl(layer).resetLayer();
+    EXPECT_FALSE(layer->takeFlag());
     EXPECT_EQ(layer->getWindowRect(), QRect(30, 40, 800, 600));
     EXPECT_EQ(layer->getZOrder(), -1);
     EXPECT_FALSE(layer->getBackgroundEnable());

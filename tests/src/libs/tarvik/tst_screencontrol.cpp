@@ -349,6 +349,8 @@ TEST_F(ScreenControlTest, nextSelectedLayerAndSelectionBatch)
     EXPECT_EQ(control.getNextSelectedLayer(a), b);
     EXPECT_EQ(control.getNextSelectedLayer(c), b);
     EXPECT_EQ(control.getNextSelectedLayer(std::make_shared<Layer>()), nullptr);
+    auto lone = emptyScreen();
+    EXPECT_EQ(ScreenControl(lone).getNextSelectedLayer(pvwLayer(*lone, 0)), nullptr) << "the only layer has none";
 
     ASSERT_TRUE(ScreenControl::selectLayers({a, screen->getPVWLayers().front(), b}));
     const auto sent = calls();
