@@ -464,4 +464,27 @@ TEST(RpcReplyConversions, linkTypesAndHeaders)
     INTER_ST::ProtolDataDoing_Response doing;
     const auto progress = Tamsu::Proxy::Server::toProtolDataDoingResponse(doing);
     EXPECT_FALSE(progress.__isset.m_tgcrd);
+
+    // A file read for a client of another server carries its bytes in the progress and
+    // final replies; a local read or a write does not.
+    const struct {
+        bool local;
+        std::uint8_t rwType;
+        bool carried;
+    } reads[] = {{false, 0, true}, {true, 0, false}, {false, 1, false}};
+    for (const auto& r : reads) {
+        INTER_ST::ProtolDataFileDoing_Response fileDoing;
+        fileDoing.m_bIsRequestLocalDevice = r.local;
+        fileDoing.m_nPackageRWType = r.rwType;
+        fileDoing.m_response.data = {'a', 'b', 'c'};
+        INTER_ST::ProtolDataFile_Response file;
+        file.m_bIsRequestLocalDevice = r.local;
+        file.m_nPackageRWType = r.rwType;
+        file.m_response.data = {'a', 'b', 'c'};
+        const auto doingReply = Tamsu::Proxy::Server::toProtolDataFileDoingResponse(fileDoing);
+        const auto fileReply = Tamsu::Proxy::Server::toProtolDataFileResponse(file);
+        EXPECT_EQ(doingReply.__isset.m_tgcrd, r.carried) << r.local << int(r.rwType);
+        EXPECT_EQ(doingReply.m_tgcrd.m_data, r.carried ? "abc" : "") << r.local << int(r.rwType);
+        EXPECT_EQ(fileReply.m_tgcrd.m_data, r.carried ? "abc" : "") << r.local << int(r.rwType);
+    }
 }
