@@ -245,6 +245,10 @@ TEST_F(MVRTest, multiviewerUpdates)
     screen->setScreenMosaicRect(QRect(0, 0, 1280, 720));
     ASSERT_TRUE(control.updateMvrScreenAoi(std::weak_ptr<ScreenBase>(screen)));
     EXPECT_EQ(pgm->getWindowRect(), QRect(0, 0, 1280, 720));
+    // A screen or a multiviewer that is gone.
+    EXPECT_FALSE(control.updateMvrScreenAoi(std::weak_ptr<ScreenBase>()));
+    EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).updateMvrScreenAoi(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).isMvrItemExist(QStringLiteral("Screen 1-PGM")));
 }
 
 TEST_F(MVRTest, sizeLimitsOfWindows)
