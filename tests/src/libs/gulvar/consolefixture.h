@@ -204,4 +204,10 @@ inline std::vector<QByteArray> sentUntilMarker(TivenTest::ConsoleDouble& console
     return std::vector<QByteArray>(begin, std::find(begin, all.end(), text));
 }
 
+// Whether the start-up's commands (417 with the test key map) reached the console.
+inline bool startupReached(TivenTest::ConsoleDouble& console)
+{
+    return TivenTest::waitUntil([&] { return console.commands().size() >= 417; }, 5000);
+}
+
 } // namespace gulvartest

@@ -118,7 +118,7 @@ TEST(ConsoleDispatch, PageKeys)
         QSignalSpy pageLeds(manager, &Gulvar::CommandManager::signal_pageLedChanged);
         QSignalSpy pageLabels(manager, &Gulvar::CommandManager::signal_pageOledTextChanged);
         QSignalSpy panels(manager, &Gulvar::CommandManager::signal_updateKeyPanel);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         const size_t start = sentUntilMarker(console).size() + 1;
 
         // Page-up on page 0: the LED lights and clears, nothing else happens.

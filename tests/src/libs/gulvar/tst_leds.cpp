@@ -19,7 +19,7 @@ TEST(ConsoleLeds, OnlyChangesReachTheConsole)
         ConsoleDouble console;
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         size_t mark = sentUntilMarker(console).size() + 1;
         const auto step = [&](const std::function<void()>& body) {
             body();
@@ -90,7 +90,7 @@ TEST(ConsoleLeds, ABurstKeepsOnlyTheLastCommandOfEachLampChannelAndLabel)
         ConsoleDouble console;
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         const size_t mark = sentUntilMarker(console).size() + 1;
         auto* manager = Gulvar::CommandManager::instance();
         const int burst = 20000;
@@ -138,7 +138,7 @@ TEST(ConsoleLeds, ACommandSentJustAfterAnLedCommandWaitsForItsPause)
         ConsoleDouble console;
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         sentUntilMarker(console);
         auto* manager = Gulvar::CommandManager::instance();
         const auto arrivedAfter = [&](size_t count) {

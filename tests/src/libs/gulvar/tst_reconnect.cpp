@@ -34,7 +34,7 @@ TEST(ConsoleReconnect, KeysAndTimersOutliveTheConsoleAndTheLampsAreRestated)
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
         auto* manager = Gulvar::CommandManager::instance();
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         LED::setLedRed(25, true, false);
         LED::setOLEDText(1, "Cam 1");
         sentUntilMarker(console);
@@ -61,9 +61,11 @@ TEST(ConsoleReconnect, KeysAndTimersOutliveTheConsoleAndTheLampsAreRestated)
         EXPECT_EQ(sent.front(), "oled|128|#");
         // Every channel is restated; a lit one's off command of the start-up sequence may
         // have given way to its on command while both waited to be written.
-        for (const QByteArray& command : startupCommands())
-            if (command != "led|25|0|0|0#" && command != "led|26|1|0|0#")
+        for (const QByteArray& command : startupCommands()) {
+            if (command != "led|25|0|0|0#" && command != "led|26|1|0|0#") {
                 EXPECT_TRUE(contains(sent, command)) << command.constData();
+            }
+        }
         EXPECT_TRUE(contains(sent, "led|25|0|1|1#")) << "lit channels come back with their blink flag";
         EXPECT_TRUE(contains(sent, "oled|58|Cam 1#"));
         EXPECT_TRUE(contains(sent, "oled|52|Page 1#")) << "page labels too";
@@ -82,7 +84,7 @@ TEST(ConsoleReconnect, AConnectionFromAnotherProcessLeavesTheLinkInPlace)
         ConsoleDouble console;
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
 
         int hold[2];
         ASSERT_EQ(::pipe(hold), 0);

@@ -19,7 +19,7 @@ TEST(ConsoleStartup, SendsTheStartupSequenceThenThePageLabels)
 
         const std::vector<QByteArray> expected = startupCommands();
         ASSERT_EQ(expected.size(), 415u);
-        ASSERT_TRUE(waitUntil([&] { return console.commands().size() >= 417; }, 5000));
+        ASSERT_TRUE(startupReached(console));
         bool framing = false;
         const std::vector<QByteArray> got = sentUntilMarker(console);
         ASSERT_EQ(got.size(), 417u);
