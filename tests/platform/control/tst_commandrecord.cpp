@@ -514,6 +514,17 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
     EXPECT_TRUE(connector->isActived());
     EXPECT_EQ(connector->getActualFrameRate(), QSize(1280, 720));
     EXPECT_EQ(connector->getActualRefreshRate(), 50.0f);
+    // The signal gone: the device reports no size, and the connector keeps none of the last.
+    ASSERT_TRUE(Emu::parseHeldState(
+        R"({"connectors": [{"slot": 1, "connector": 0, "signal": false, "size": [0, 0], "refresh": 0}]})", held,
+        heldError));
+    sent.objects.clear();
+    for (const auto& object : held.objects)
+        sent.objects.push_back({object.first, Emu::Fields(object.second.begin(), object.second.end())});
+    ASSERT_TRUE(applyAnswer(connectorCall, received(sent), error)) << error.toStdString();
+    EXPECT_FALSE(connector->isActived());
+    EXPECT_EQ(connector->getActualFrameRate(), QSize(0, 0));
+    EXPECT_EQ(connector->getActualRefreshRate(), 0.0f);
 
     // An input read: a value that does not fit its field refuses every value of the answer.
     const std::map<Model::Input::ParameterType, any> whole{{Model::Input::FullDetail, any(input.get())}};
