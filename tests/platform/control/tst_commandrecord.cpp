@@ -603,6 +603,35 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
         EXPECT_NE(output->getName(), QStringLiteral("Misfit")) << m.name;
     }
 
+    // An input's keying arrives field by field, each in its own place.
+    {
+        std::vector<Emu::RecordValue> items;
+        for (int i = 0; i < 11; ++i)
+            items.push_back(emuValue(Tag::Integer, 11 + i));
+        items[3] = emuValue(Tag::Real);
+        items[3].real = 0.5;
+        items[4] = emuValue(Tag::Real);
+        items[4].real = 30.25;
+        items.push_back(emuValue(Tag::Integer, Model::MattingParamer::Colour));
+        Emu::Answer keying;
+        keying.objects.push_back({{"Model::Input", 3, Emu::kNoKey},
+                                  {{Model::Input::MattingEnable, yes},
+                                   {Model::Input::MattingParam, recordOf("MattingParamer", items)}}});
+        ASSERT_TRUE(applyAnswer(inputCall, received(keying), error)) << error.toStdString();
+        EXPECT_TRUE(input->getEnableMatting());
+        const Model::MattingParamer m = input->getMattingParam();
+        EXPECT_EQ(std::vector<double>({double(m.brightnessThreshold), double(m.brightnessGain), double(m.reserved1),
+                                       m.backgroundThreshold, m.foregroundThreshold, double(m.pickX), double(m.pickY),
+                                       double(m.keyRed), double(m.keyGreen), double(m.keyBlue), double(m.reserved2)}),
+                  std::vector<double>({11, 12, 13, 0.5, 30.25, 16, 17, 18, 19, 20, 21}));
+        EXPECT_EQ(m.type, Model::MattingParamer::Colour);
+        // A keying kind the device does not have refuses the record.
+        items.back().integer = 2;
+        keying.objects[0].fields = {{Model::Input::MattingParam, recordOf("MattingParamer", items)}};
+        EXPECT_FALSE(applyAnswer(inputCall, received(keying), error));
+        EXPECT_EQ(input->getMattingParam(), m);
+    }
+
     // A self-test brings the readings it holds; one without any leaves no earlier result.
     const std::map<D::ParameterType, any> selfTest{{D::SelfCheck, any((unsigned char)0)}, {D::SelfCheckArgument, any(255)}};
     const auto testCall = record<D::ParameterType, D>(Api::Update, Interface::Operation, selfTest, device);
