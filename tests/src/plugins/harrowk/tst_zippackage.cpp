@@ -210,3 +210,17 @@ TEST(ZipEntryCount, anArchiveOfTheMostEntriesPassesOneMoreIsRefused)
             << count << " " << reason.toStdString();
     }
 }
+
+// Only the device's own document at the archive's top is taken out as JSON; a JSON file
+// inside a folder of the archive is passed over and writes nothing.
+TEST(ZipJsonExtraction, onlyTheTopLevelDocumentComesOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("p.korvopro");
+    ASSERT_TRUE(writeZip(path, {ZipEntry{"Notes/extra.json", "{}"}, ZipEntry{"192.168.0.10.json", "{}"},
+                                ZipEntry{"Preset/1.json", "{}"}}));
+    const QString out = dir.filePath("out");
+    EXPECT_EQ(ZipPackageHandle::extractJsonFile(path, out), QStringList({out + "/192.168.0.10.json"}));
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"192.168.0.10.json"}));
+}
