@@ -293,9 +293,12 @@ TEST_F(ProjectRunTest, importCheckCodes)
 
 TEST_F(ProjectRunTest, badGalleryKeysStopTheImport)
 {
+    const QJsonObject before = m_device->serailize();
+    const auto renamed = [](QJsonObject& o) { o["name"] = "Changed"; };
     for (const char* name : {"BKG/BKG_300.png", "BKG/BKG_x.png"}) {
-        const QString path = project("k.korvopro", {}, {{QString::fromLatin1(name), pngHeader(8, 8)}});
+        const QString path = project("k.korvopro", renamed, {{QString::fromLatin1(name), pngHeader(8, 8)}});
         EXPECT_EQ(importFile(path), EngineerDocLoad::BadGallery) << name;
+        EXPECT_EQ(m_device->serailize(), before) << name;
     }
 }
 
