@@ -278,6 +278,22 @@ TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
     EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason));
     EXPECT_FALSE(decodeVerdict(QByteArray(256, '\0'), verdict, sequence, reason));
     EXPECT_FALSE(decodeVerdict(refused.left(6), verdict, sequence, reason));
+    // Each byte of the head checked on its own.
+    const struct
+    {
+        int at;
+        char value;
+    } damaged[] = {{0, 'X'}, {1, 'X'}, {2, 0}, {2, 3}, {3, 4}};
+    for (const auto& d : damaged) {
+        broken = refused;
+        broken[d.at] = d.value;
+        EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason)) << "byte " << d.at << " = " << int(d.value);
+    }
+    // The device's own word that the record did not parse is a verdict like the others.
+    const QByteArray malformed = QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Malformed, 78, "cut"));
+    ASSERT_TRUE(decodeVerdict(malformed, verdict, sequence, reason));
+    EXPECT_EQ(verdict, DeviceVerdict::Malformed);
+    EXPECT_EQ(sequence, 78u);
 }
 
 TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)

@@ -340,6 +340,12 @@ TEST_F(ProjectRunTest, aFailureAtAnyOfflineStepLeavesModelAndFolderAsTheyWere)
     unchanged("the model cannot be written");
     EXPECT_EQ(importFile(path, kIP, {}, [](EngineerDocLoad& load) { load.cancel(); }), EngineerDocLoad::Cancelled);
     unchanged("cancelled before the device takes the project");
+    // The device leaves the list while the project waits for the GUI thread.
+    const auto device = m_device;
+    EXPECT_EQ(importFile(path, kIP, {}, [&](EngineerDocLoad&) { Model::DeviceList::instance()->remove(device); }),
+              EngineerDocLoad::DeviceMissing);
+    Model::DeviceList::instance()->append(device);
+    unchanged("the device gone before it takes the project");
     // Each folder move in turn fails (the device's own folders out, the staged ones in).
     int moves = 0;
     for (int failing = 1;; ++failing) {
