@@ -306,6 +306,12 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_EQ(page->xBox()->maximum(), 1919) << "the boxes stop at the last pixel";
     EXPECT_EQ(page->backgroundEditor()->minmun(), 0) << "the background threshold may go down to 0.00";
     savePicture(host->contentHolder(), QStringLiteral("inprocess-matting.png"));
+    // The top edge as well.
+    param.pickX = 7;
+    param.pickY = 0;
+    input->setMattingParam(param);
+    page->readInputParamer();
+    EXPECT_EQ(QPoint(page->xBox()->value(), page->yBox()->value()), QPoint(7, 0)) << "a top edge point is a real pick";
 
     control::CallRecorder::instance()->clear();
     page->brightnessReset()->click();
@@ -315,7 +321,9 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     EXPECT_EQ(params.back().brightnessGain, 115);
 
     control::CallRecorder::instance()->clear();
+    input->setColorMattingEnable(false);
     page->colorReset()->click();
+    EXPECT_TRUE(input->getColorMattingEnable()) << "the colour reset turns the colour cutout on";
     params = sent<Model::MattingParamer>(Model::Input::MattingParam);
     ASSERT_FALSE(params.empty());
     EXPECT_DOUBLE_EQ(params.back().backgroundThreshold, 0.20);
@@ -356,6 +364,12 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0], QPoint(page->xBox()->value(), page->yBox()->value()));
     EXPECT_FALSE(page->isPickMode());
+    // Apply after a pick turns the colour cutout on again, which the pick had turned off.
+    page->pickupButton()->click();
+    EXPECT_FALSE(second->getColorMattingEnable());
+    page->applyButton()->click();
+    EXPECT_FALSE(page->isPickMode());
+    EXPECT_TRUE(second->getColorMattingEnable());
 
     // The colour cutout clicked while picking: the pick is cancelled, which sends the colour
     // cutout as it was, and the same cutout does not go out a second time.
