@@ -410,6 +410,18 @@ TEST_F(ConsoleKeys, FreezeAndFadeToBlackShowWhatTheScreensHold)
         EXPECT_TRUE(layers()->ftbState());
         EXPECT_EQ(LED::getLedColor(94), Model::Led_Green);
         EXPECT_EQ(LED::getLedColor(117), Model::Led_White);
+        // With no screen active the key shows no fade to black; the screen back, it does.
+        Rig::hub()->setActivedScreen(first);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LED::getLedColor(94), Model::Led_Green);
+        Rig::hub()->setActivedScreen(std::weak_ptr<Screen>());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(layers()->ftbState());
+        EXPECT_NE(LED::getLedColor(94), Model::Led_Green);
+        Rig::hub()->setActivedScreen(first);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(layers()->ftbState());
+        EXPECT_EQ(LED::getLedColor(94), Model::Led_Green);
 
         // The device refuses the freeze: nothing new shows.
         QSignalSpy announced(QzObject::instance(), &QzObject::signal_qzfreezePGMEnableChanged);
