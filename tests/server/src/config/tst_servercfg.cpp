@@ -420,6 +420,9 @@ TEST_F(ServerCfgTest, valuesThatLoad)
         {"poll periods of exactly 3000 ms",
          {{"LinkDeviceModeCFG", "Poll_Port_InterVal", "3000|3000|3000"}},
          [](const ServerCfg& c) { EXPECT_EQ(c.getCOM_PortPoll_InterVal(), 3000u); }},
+        {"a remote wait of exactly 3000 ms",
+         {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "3000"}},
+         [](const ServerCfg& c) { EXPECT_EQ(c.waitRemoteServerBroadcastMaxTime(), 3000u); }},
         {"hexadecimal function cards",
          {{"FunctionCardCFG", "FunctionCardModelId", "5A|1B20| 0x7f|1FFFF"}},
          [](const ServerCfg& c) {

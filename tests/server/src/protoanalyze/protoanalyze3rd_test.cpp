@@ -329,6 +329,9 @@ TEST_F(ProtoAnalyze3rdTest, picturesTravelAsPixelRowsWithoutPaddingAndComeBackAs
     ASSERT_EQ(pixels.size(), 18);
     EXPECT_EQ(static_cast<unsigned char>(pixels[9]), 10);
     EXPECT_TRUE(analyser.getImageDataByte(dir.filePath("none.png").toStdString(), QImage::Format_RGB888).isEmpty());
+    // A format the client names that Qt does not have gives no bytes.
+    for (const int format : {-1, int(QImage::Format_Invalid), int(QImage::NImageFormats)})
+        EXPECT_TRUE(analyser.getImageDataByte(sourcePath.toStdString(), format).isEmpty()) << format;
 
     // A picture read: the device sends an encoded picture, saved at the path.
     const std::string encoded = readFile(sourcePath);
