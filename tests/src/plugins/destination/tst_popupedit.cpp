@@ -184,8 +184,19 @@ TEST_F(PopupEditFixture, quickLayoutFillsFreeCellsAndLeavesARefusedOutputUntouch
             }
         return true;
     });
+    const QList<Model::weak_ROutput> kept = screen(1)->getOutputs();
+    ASSERT_FALSE(kept.isEmpty());
     control::CallRecorder::instance()->clear();
     view()->slot_setGridLayout(2, 2);
+    // The outputs the screen already held are moved to their cells, not joined again.
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (call.object.className == QStringLiteral("Model::Screen") && call.hasKey(int(Model::Screen::OutputJoined)))
+            for (const auto& o : kept)
+                EXPECT_NE(call.valueOf(int(Model::Screen::OutputJoined))->value.cast<uchar>(), o->getKeyNo());
+    for (const auto& o : kept) {
+        ASSERT_FALSE(outputUpdates(o.get()).empty()) << o->getKeyNo();
+        EXPECT_TRUE(outputUpdates(o.get()).back().hasKey(int(Model::Output::OrgPoint))) << o->getKeyNo();
+    }
     EXPECT_TRUE(screen(1)->getOutputs().contains(output(6)));
     EXPECT_EQ(output(6)->getOrder(), qMakePair(1, 0));
     EXPECT_FALSE(screen(1)->getOutputs().contains(output(7)));
