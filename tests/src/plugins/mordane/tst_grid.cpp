@@ -19,6 +19,8 @@
 #include "presetsupplementwidget.h"
 #include <mordane/presetwidgetitem.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGestureEvent>
 #include <QJsonDocument>
@@ -165,9 +167,13 @@ TEST_F(MordaneFixture, consolePagesAndScrollButtons)
     ASSERT_GT(bar->maximum(), 400);
     EXPECT_FALSE(page()->scrollUpButton()->isEnabled());
     EXPECT_TRUE(page()->scrollDownButton()->isEnabled());
-    emit Model::object_brige::instance()->signal_KeyPresetPage(2);
-    const int expected = key(65)->mapTo(key(65)->parentWidget(), QPoint(0, 0)).y() - 15;
-    EXPECT_EQ(bar->sliderPosition(), std::min(expected, bar->maximum()));
+    // A console page shows its first key at the top; the first page scrolls back up.
+    for (const auto& [consolePage, first] : {std::pair<int, int>{2, 65}, {0, 1}}) {
+        emit Model::object_brige::instance()->signal_KeyPresetPage(consolePage);
+        const int expected = key(first)->mapTo(key(first)->parentWidget(), QPoint(0, 0)).y() - 15;
+        EXPECT_EQ(bar->sliderPosition(), std::clamp(expected, 0, bar->maximum())) << "page " << consolePage;
+    }
+    EXPECT_EQ(bar->sliderPosition(), 0);
     bar->setSliderPosition(150);
     page()->scrollUpButton()->click();
     EXPECT_EQ(bar->sliderPosition(), 0);
