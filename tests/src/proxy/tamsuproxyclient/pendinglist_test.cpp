@@ -300,6 +300,54 @@ TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
     m_handler->removePackage(package.get());
 }
 
+// A callback connection made while the server connection stood stays open after that
+// connection is gone, but every reply on it is answered false and completes nothing.
+TEST_F(PendingList, repliesAfterTheServerConnectionWentAreRefused)
+{
+    auto package = pendingRead();
+    const auto label = static_cast<int>(package->getSerialNum());
+    // The connection is taken in (and its address checked) at its first call.
+    ST_HandShake_Response handshake;
+    handshake.m_rspHeader = okHeader(1);
+    ASSERT_TRUE(m_server->send_HandShake_Response(handshake));
+    ServerConnectionManager::instance().releaseConnectionMap();
+    // Each reply names the pending package.
+    const auto forPackage = [&](auto reply) {
+        reply.m_rspHeader = okHeader(package->getSerialNum());
+        return reply;
+    };
+    const auto file = forPackage(ST_ProtolDataFile_Response());
+    const auto image = forPackage(ST_ProtolDataImage_Response());
+    const auto doing = forPackage(ST_ProtolDataDoing_Response());
+    const auto imageDoing = forPackage(ST_ProtolDataImageDoing_Response());
+    const auto combination = forPackage(ST_CombinationPackage_Response());
+    const auto address = forPackage(ST_ModifyDeviceIp_Response());
+    // The server's own connection key: what a server that may speak for it sends.
+    ST_UnRegister_Response logout;
+    logout.m_rspHeader = okHeader(1);
+    logout.m_strConnectionKey = kLocalKey;
+    ST_ServerConnectStatus_Response status;
+    status.m_connectionKey = kLocalKey;
+    status.m_serverStatus = false;
+    const std::vector<std::pair<const char *, std::function<bool()>>> replies = {
+        {"data", [&] { return m_server->send_ProtoData_Response(dataReply(package->getSerialNum(), "x")); }},
+        {"data progress", [&] { return m_server->send_ProtoDataDoing_Response(doing); }},
+        {"file", [&] { return m_server->send_ProtoDataFile_Response(file); }},
+        {"image", [&] { return m_server->send_ProtoDataImage_Response(image); }},
+        {"image progress", [&] { return m_server->send_ProtoDataImageDoing_Response(imageDoing); }},
+        {"combination", [&] { return m_server->send_CombinationPackage_Response(combination); }},
+        {"device address", [&] { return m_server->send_ModifyDeviceIp_Response(address); }},
+        {"logout", [&] { return m_server->send_Logout_Response(logout); }},
+        {"server status", [&] { return m_server->send_ServerConnectStatus_Response(status); }},
+    };
+    for (const auto &reply : replies)
+        EXPECT_FALSE(reply.second()) << reply.first << " for label " << label;
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(package.get()), 0);
+    EXPECT_EQ(m_observer.progress(package.get()), 0);
+    m_handler->removePackage(package.get());
+}
+
 TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne)
 {
     QTemporaryDir dir;

@@ -13,7 +13,9 @@
 #include <pemodeviceaccess/devicebase.h>
 #include <pemoserverdiscovery/checkdeviceconnection.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
+#include <pemoserverdiscovery/devicefindcore.h>
 #include <pemoserverdiscovery/devmapmgr.h>
+#include <pemoserverdiscovery/st_msgtoclient.h>
 #include <pemoserverdiscovery/transferaccess.h>
 #include <pemoserverenumerators/lanportenumerator.h>
 
@@ -183,7 +185,7 @@ protected:
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
                     "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
-                    "unKnown em_DevPortChange", "findDevRst:"}};
+                    "unKnown em_DevPortChange", "findDevRst:", "its query object is retired", "error msgType:"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -549,6 +551,30 @@ TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
         }
         EXPECT_EQ(log.count("exist already,onDealDeviceChange,ADDONE"), 0);
         EXPECT_EQ(DeviceFindCore::instance()->queryObjectCount(), objects);
+    });
+}
+
+// A retire that reaches the finder for a port it does not hold, or for a port whose
+// device is linked again, leaves the query objects as they are.
+TEST_F(DiscoveryOnLoopback, aRetireOfAnUnknownOrLinkedPortKeepsTheQueryObjects)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceFindCore* finder = DeviceFindCore::instance();
+        const std::size_t objects = finder->queryObjectCount();
+        ASSERT_GT(objects, 0u);
+
+        finder->retireQueryObject("10.20.30.40:5200@elsewhere");
+        finder->retireQueryObject(port(0));
+        // The response thread takes entries in order: a reply for an unknown port after
+        // the retires is logged once both were handled.
+        finder->insertDeviceInfoRspList(
+            std::make_shared<ST_MSGToClient>("10.20.30.41:5200@elsewhere", std::make_shared<INTER_ST::InterProtocolBase>()));
+        ASSERT_TRUE(log.waitFor("error msgType:", 1));
+        EXPECT_EQ(log.count("its query object is retired"), 0);
+        EXPECT_EQ(finder->queryObjectCount(), objects);
+        EXPECT_TRUE(DevMapMgr::instance()->hasDevice(port(0)));
     });
 }
 
