@@ -211,6 +211,40 @@ TEST_F(ConsoleKeys, LoadingPlaysTypeZeroToPvwAndTypeOneToPgm)
     });
 }
 
+// A preset chosen on the preset page without a console key is not played by the console,
+// in no mode and in the save mode; Clear on a key that holds no preset removes nothing.
+TEST_F(ConsoleKeys, APagePresetWithoutAKeyIsNotPlayedAndClearOnAFreeKeyRemovesNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        auto* korvo = mix()->builtIn();
+        const auto preset2 = rig.device->findPreset(2);
+        preset2->clearECKeyPageNo();
+        for (const bool saveMode : {false, true}) {
+            if (saveMode)
+                Rig::click(97);
+            ASSERT_EQ(korvo->currentMode(), saveMode ? Gulvar::PresetModeSave : Gulvar::PresetModeNone);
+            Rig::clearCalls();
+            emit Rig::hub()->signal_SelectPreset(preset2, false);
+            EXPECT_TRUE(Rig::callsWith(Api::Update, "Preset", -1).empty()) << "save mode " << saveMode;
+        }
+        Rig::click(97);
+        ASSERT_EQ(korvo->currentMode(), Gulvar::PresetModeNone);
+
+        Rig::click(103);
+        ASSERT_EQ(korvo->currentMode(), Gulvar::PresetModeClear);
+        Rig::clearCalls();
+        // Online, a removal shows the wait while the device answers.
+        rig.device->setDeviceOnlineFlag(true);
+        QSignalSpy waits(Rig::manager(), &Gulvar::CommandManager::signalShowWaitingDialog);
+        Rig::click(38);
+        EXPECT_EQ(waits.count(), 0) << "no wait for a removal that is not made";
+        EXPECT_TRUE(control::CallRecorder::instance()->calls(Api::Remove).empty());
+        EXPECT_EQ(rig.device->getPresets().size(), 2u);
+        EXPECT_EQ(korvo->currentMode(), Gulvar::PresetModeNone);
+    });
+}
+
 TEST_F(ConsoleKeys, ModeKeysToggleAndBlinkYellow)
 {
     inFreshProcess([] {
