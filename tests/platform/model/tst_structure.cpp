@@ -142,4 +142,31 @@ TEST_F(Structure, inputRemovalIsAnnouncedWhileTheInputLives)
     EXPECT_FALSE(device->removeInput(input));
 }
 
+// A background or logo is removed from its own list once, with its signals; one the list
+// does not hold (the other kind, one already removed, none) is refused without a signal.
+TEST_F(Structure, materialsAreRemovedFromTheirOwnListOnlyAndAnnouncedOnce)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const weak_materail bkg = device->addBKG(7);
+    const weak_materail logo = device->addLogo(7);
+    ASSERT_TRUE(bkg.data() && logo.data());
+    QSignalSpy changed(device.get(), &Device::signal_ModelChanged);
+    QSignalSpy bkgRemoved(device.get(), &Device::signal_BKGRemoved);
+    QSignalSpy logoRemoved(device.get(), &Device::signal_LogoRemoved);
+    EXPECT_FALSE(device->removeBKG(logo));
+    EXPECT_FALSE(device->removeLogo(bkg));
+    EXPECT_FALSE(device->removeBKG(weak_materail()));
+    EXPECT_FALSE(device->removeLogo(weak_materail()));
+    EXPECT_EQ(changed.count() + bkgRemoved.count() + logoRemoved.count(), 0);
+
+    const std::size_t bkgs = device->getBKGs().size();
+    EXPECT_TRUE(device->removeBKG(bkg));
+    EXPECT_EQ(device->getBKGs().size(), bkgs - 1);
+    EXPECT_TRUE(device->removeLogo(logo));
+    EXPECT_FALSE(device->removeLogo(logo));
+    EXPECT_EQ(bkgRemoved.count(), 1);
+    EXPECT_EQ(logoRemoved.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+}
+
 } // namespace
