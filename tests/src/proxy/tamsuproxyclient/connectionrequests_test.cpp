@@ -15,6 +15,7 @@
 
 #include <tamsuproxypackage/packagerequestcombination.h>
 #include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestwritedata.h>
 #include <tamsuproxypackage/packagerequestwritefile.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
@@ -221,6 +222,22 @@ TEST_F(ServerRequests, baudRateAndExclusiveGoToTheDevicesServerAndTheAnswerIsSuc
     EXPECT_FALSE(m_client->isConnectedServer());
     EXPECT_FALSE(m_client->changebaudRate(QStringLiteral("dev1"), 9600));
     EXPECT_EQ(m_fake->count("baud"), 1);
+}
+
+// A cancel goes to the server of its device; a cancel or a write for a device no server
+// holds is answered false and sends nothing.
+TEST_F(ServerRequests, aCancelGoesToTheDevicesServerAndACancelOrWriteForAnUnknownDeviceIsRefused)
+{
+    withDevice();
+    EXPECT_FALSE(m_client->CancelServerSend(QStringLiteral("unknown")));
+    EXPECT_EQ(m_fake->count("cancel"), 0);
+    PackageRequestWriteData write(QStringLiteral("unknown"), 1, 2, 3, 4, 0, 0, 0, 0, 100, QString(), false,
+                                  QByteArray("\x01\x02", 2), 2);
+    EXPECT_FALSE(m_client->SendRequestWriteData(&write));
+    EXPECT_EQ(m_fake->count("data"), 0);
+    EXPECT_TRUE(m_client->CancelServerSend(QStringLiteral("dev1")));
+    EXPECT_EQ(m_fake->count("cancel"), 1);
+    EXPECT_TRUE(m_client->isConnectedServer());
 }
 
 TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccessOnAcknowledgeZero)
