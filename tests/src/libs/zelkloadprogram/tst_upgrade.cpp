@@ -53,10 +53,34 @@ TEST(Upgrade, runsGroupsFilesAndDevicesInOrder)
     EXPECT_EQ(run.plainCopiesLeft(), 0);
 }
 
+// Devices of one first address keep the order they were given in.
+TEST(Upgrade, devicesOfOneAddressKeepTheirOrder)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(10));
+    File a{QStringLiteral("a.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData"), {}, 0x1000}}};
+    run.folder.writeDescriptor({a}, {}, {});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-a"), 5), device(QStringLiteral("dev-b"), 5),
+                                   device(QStringLiteral("dev-c"), 9), device(QStringLiteral("dev-d"), 5)});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(run.waitResult());
+    QStringList got;
+    for (const SentPackage &p : run.proxy.sent()) {
+        const QString line = summary(p);
+        if (line.startsWith(QLatin1String("write SendFileDataEnd_Tag")))
+            got << line;
+    }
+    // A program this short goes in its last chunk.
+    EXPECT_EQ(got, QStringList({"write SendFileDataEnd_Tag dev-c 9", "write SendFileDataEnd_Tag dev-a 5",
+                                "write SendFileDataEnd_Tag dev-b 5", "write SendFileDataEnd_Tag dev-d 5"}));
+}
+
 TEST(Upgrade, scannerPackageAddressesAllDevicesOnce)
 {
     UpgradeRun run;
-    run.proxy.addDevice(QStringLiteral("dev-1"), 1024); // ignored in scanner mode
+    // The devices' table lengths are ignored in scanner mode.
+    run.proxy.addDevice(QStringLiteral("dev-1"), 1024);
+    run.proxy.addDevice(QStringLiteral("dev-2"), 1024);
     run.folder.addProgram(QStringLiteral("s.bin"), patternBytes(600));
     run.folder.writeDescriptor({{QStringLiteral("s.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}}}, {},
                                {}, QStringLiteral("1A"), QStringLiteral("Scanner"));
