@@ -257,10 +257,32 @@ TEST_F(Timing, TotalsWithinTheBand)
     EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 16 + 44 + 88 + 1920);
 }
 
+// The vertical total is checked against the band with the horizontal total, and on this
+// connector (HDMI 1.4) it stays at most 4095; the horizontal total is left alone.
+TEST_F(Timing, VerticalTotalsWithinTheBandAndTheConnectorsBound)
+{
+    editor.slot_VTotalWideValueChange(1200);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 1200);
+    editor.slot_VTotalWideValueChange(1300);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 1200) << "171.6 M is over the band";
+    editor.slot_VTotalWideValueChange(1000);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4 + 5 + 4 + 1080);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 2200);
+    // At 10 Hz the band holds 4096 lines, the connector does not.
+    editor.setRefreshRate(10.f);
+    editor.slot_VTotalWideValueChange(4000);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4000);
+    editor.slot_VTotalWideValueChange(4096);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4000);
+    EXPECT_EQ(editor.hTotalEditor()->getCurValue(), 2200);
+}
+
 TEST_F(Timing, SyncCappedByTheTotal)
 {
     editor.slot_HSynchronousValueChange(300);
     EXPECT_EQ(editor.hSyncEditor()->getCurValue(), 176);
+    editor.slot_VSynchronousValueChange(300);
+    EXPECT_EQ(editor.vSyncEditor()->getCurValue(), 1125 - 1080 - 4 - 4) << "capped by the vertical total";
     editor.slot_HWideValueChange(1367);
     EXPECT_EQ(editor.hActiveEditor()->getCurValue(), 1366) << "active rounds down to the step";
 }
@@ -287,6 +309,11 @@ TEST(TimingFunctions, RefreshRateAndTotalRangeGuards)
     EXPECT_EQ(zero.refreshRate, 0.f) << "zero totals keep the given rate";
     calcRefreshRate(zero, 50.f);
     EXPECT_EQ(zero.refreshRate, 50.f);
+    // Lines without a horizontal timing give no rate either.
+    Zelk::VESA::s_DMTSchemaData linesOnly = zero;
+    linesOnly.vActive = 1080;
+    calcRefreshRate(linesOnly, 0.f);
+    EXPECT_EQ(linesOnly.refreshRate, 0.f);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 0.f, 1080), 0u);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 60.f, 1025), 2444u);
 }
