@@ -280,6 +280,8 @@ TEST_F(TimingEditors, DetailsVisibility)
 {
     DMTEditFrame frame;
     EXPECT_FALSE(frame.isTimingDetailsShow());
+    EXPECT_TRUE(frame.horizontalEditor()->isHidden()) << "a new frame starts with its details folded";
+    EXPECT_TRUE(frame.refreshEditor()->isHidden());
     QSignalSpy resized(&frame, &DMTEditFrame::signalContentResize);
     frame.showDetailDMTInfo(true);
     frame.showDetailDMTInfo(true);
@@ -374,6 +376,12 @@ TEST_F(TimingEditors, EdidFilesLoadAndWarn)
     QString err;
     ASSERT_TRUE(reader.readEDID(out, err));
     EXPECT_TRUE(reader.detailedTimingInfomation() == t);
+
+    // Back to the templates, the custom path is cleared and its chooser disabled.
+    frame.existingTemplateButton()->setChecked(true);
+    EXPECT_TRUE(frame.fileChooser()->lineEdit()->text().isEmpty());
+    EXPECT_FALSE(frame.fileChooser()->isEnabled());
+    EXPECT_TRUE(frame.existingTemplateList()->isEnabled());
 }
 
 TEST_F(TimingEditors, PresetPopupMarksFirstMatchInOrder)
