@@ -189,6 +189,8 @@ protected:
 
     static void savePicture(QWidget* widget, const QString& name)
     {
+        // Laid out as the user would see it once the changed texts are placed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         widget->grab().save(tiventest::testOutputFile(QStringLiteral("lindor"), name));
     }
 

@@ -190,6 +190,31 @@ TEST_F(PopupTest, colourPageIsDisabledWhenAnyFrozenProgramShowsTheInput)
     EXPECT_FALSE(page->isEnabled()) << "the second screen's frozen PGM shows the input";
 }
 
+// While a layer showing the input has a shape, the General page says so and its crop
+// cannot be switched.
+TEST_F(PopupTest, generalPageBlocksTheCropWhileALayerShowingTheInputHasAShape)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    auto screen = device->addScreen();
+    auto source = std::make_shared<Model::Layer>();
+    // The layer's crop of the input is what ties it to the input.
+    source->setLayerSource(Model::Layer::InputSource, 0, Model::Layer::LayerInputCrop());
+    auto layer = screen->addLayer(source);
+    screen->bind2PGM(layer, source);
+    layer->setShapeEnable(true);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->ui()->cropwidget->isTipVisible());
+    EXPECT_EQ(page->ui()->cropwidget->tip(), QStringLiteral("(Shape is turned on, cannot be adjusted temporarily)"));
+    EXPECT_FALSE(page->ui()->checkBox_crop->isEnabled());
+    EXPECT_FALSE(page->ui()->enabledButton->isEnabled());
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-general-shape.png"));
+}
+
 TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
 {
     auto device = makeDevice({{0}, {1, true, false}});
