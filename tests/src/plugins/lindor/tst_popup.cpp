@@ -215,6 +215,24 @@ TEST_F(PopupTest, generalPageBlocksTheCropWhileALayerShowingTheInputHasAShape)
     savePicture(host->contentHolder(), QStringLiteral("inprocess-general-shape.png"));
 }
 
+// A name whose editing ends after the device's read removed the input is dropped.
+TEST_F(PopupTest, generalPageDropsANameFinishedAfterTheInputWentAway)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    page->ui()->lineEdit->setText(QStringLiteral("Camera B"));
+    ASSERT_TRUE(device->removeInput(input));
+    ASSERT_FALSE(page->input());
+    control::CallRecorder::instance()->clear();
+    emit page->ui()->lineEdit->editingFinished();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
 TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
 {
     auto device = makeDevice({{0}, {1, true, false}});
