@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QFileDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -183,6 +184,31 @@ TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
     EXPECT_TRUE(QFileInfo::exists(page.defaultPath() + "Project1.korvopro"));
     EXPECT_TRUE(device->isAutoSyncDataEnabled());
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty()) << "code 0 shows no box";
+}
+
+// Applying another project asks for one project file; a cancelled choice applies nothing.
+TEST_F(ProjectPageTest, applyingAnotherProjectAsksForOneProjectFile)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    ASSERT_FALSE(page.deviceIP().isEmpty());
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"file(*.korvopro)"}));
+        dialog->reject();
+    });
+    page.slot_applyOtherProject();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(page.loadThread());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
 }
 
 // The box names the chosen device in full in its tool tip after every refill, as after a
