@@ -327,6 +327,11 @@ TEST_F(PeripheralPagesTest, ProgramTilesFollowTheIndexesAndAreReused)
 {
     inFreshProcess([] {
         Rig rig;
+        {
+            MediaProgramListWidget noServer;
+            noServer.setUnemptyOnly(false);
+            EXPECT_TRUE(noServer.visibleTiles().isEmpty()) << "no server, no program tiles";
+        }
         const auto five = addServer(freeUdpPort(),
                                     {{"Four", 10, 4, true}, {"One", 11, 1}, {"Three", 12, 3, true}, {"Zero", 13, 0},
                                      {"Two", 14, 2}});
