@@ -264,6 +264,8 @@ TEST_F(MVRTest, sizeLimitsOfWindows)
     screen->setScreenMosaicRect(QRect(0, 0, 1280, 720));
     EXPECT_EQ(MVRItemControl(pgm).getScreenMVRItemMaxRect(), QRectF(10, 10, 1280, 720));
     EXPECT_EQ(MVRItemControl(input).getScreenMVRItemMaxRect(), QRectF(input->getWindowRect()));
+    pgm->release(); // its screen is gone: nothing to bound it by
+    EXPECT_EQ(MVRItemControl(pgm).getScreenMVRItemMaxRect(), QRectF(10, 10, 1920, 1080));
 }
 
 // Nothing to do is done: true, and the device is not asked.
@@ -327,6 +329,8 @@ TEST_F(MVRTest, switchingSourceAndUndoingARefusal)
     EXPECT_TRUE(creates[0].hasKey(MVRItem::SourceScreenPGM));
     EXPECT_EQ(pvw->getUMD(), "Side-PGM");
     EXPECT_EQ(pvw->getSourceScreen(), screen2);
+    ASSERT_TRUE(MVRItemControl(pvw).switchSource(screen2, MVRItem::PVWWindow));
+    EXPECT_EQ(pvw->getUMD(), "Side-PVW");
 
     // A refused creation: the model gets the old source back and the device the old window.
     clearCalls();

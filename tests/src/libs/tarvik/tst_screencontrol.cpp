@@ -128,6 +128,12 @@ TEST_F(ScreenControlTest, refusedDeviceCallsLeaveTheModelUntouched)
          [&] { return fresh->getOutputs().isEmpty(); }},
         {"remove output", [&] { return ScreenControl(screen).removeOutput(screen->getOutputs().front()); },
          [&] { return screen->getOutputs().size() == 4; }},
+        {"remove outputs",
+         [&] {
+             const auto outputs = screen->getOutputs();
+             return ScreenControl(screen).removeOutputs({outputs[0], outputs[1]});
+         },
+         [&] { return screen->getOutputs().size() == 4; }},
         {"match PGM", [&] { return ScreenControl(screen).matchPGM(); },
          [&] { return screen->getPVWLayers().size() == pvwCount; }},
         {"move layer",
@@ -218,7 +224,8 @@ TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
         QPair<double, double> rate;
     };
     for (const Row& row : {Row{false, QSize(1000, 500), {1.0, 1.0}}, Row{true, QSize(3840, 2160), {1.0, 1.0}},
-                           Row{true, QSize(1920, 4320), {0.5, 2.0}}, Row{true, QSize(), {1.0, 1.0}}}) {
+                           Row{true, QSize(1920, 4320), {0.5, 2.0}}, Row{true, QSize(), {1.0, 1.0}},
+                           Row{true, QSize(0, 1080), {1.0, 1.0}}, Row{true, QSize(1920, 0), {1.0, 1.0}}}) {
         device->deviceConfig().freeOutputPlacement = row.freeLayout;
         screen->setPhysicalScreenSize(row.physical);
         EXPECT_EQ(control.getPhysicalMosaicSizeRate(), row.rate) << row.physical.width();
@@ -230,6 +237,19 @@ TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
     screen->setPhysicalScreenSize(QSize(1920, 1080));
     screen->setScreenMosaicRect(QRect());
     EXPECT_EQ(control.getPhysicalMosaicSizeRate(), qMakePair(1.0, 1.0));
+}
+
+TEST_F(ScreenControlTest, aControlWithoutAScreenRefusesAndMapsToNoArea)
+{
+    ScreenControl control(nullptr);
+    const auto outputs = screen->getOutputs();
+    clearCalls();
+    EXPECT_FALSE(control.removeOutputs({outputs[0]}));
+    EXPECT_FALSE(control.reorderOutputZorder(outputs[0]));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(screen->getOutputs().size(), outputs.size());
+    EXPECT_EQ(control.mosaicRect2ScreenInnerRect(QRectF(10, 10, 100, 100)), QRectF());
+    EXPECT_EQ(control.screenInnerRect2MosaicRect(QRectF(10, 10, 100, 100)), QRectF());
 }
 
 TEST_F(ScreenControlTest, outputsUnderALayerAndResourceChecks)

@@ -138,6 +138,10 @@ TEST_F(UMDLabelTest, placementOnThePicture)
     EXPECT_EQ(MVRItemControl::placeUMD(QRect(1700, 1000, 400, 200), QSize(400, 200), QSize(300, 32), picture),
               QPoint(1620, 880));
     EXPECT_EQ(MVRItemControl::placeUMD(QRect(-50, -50, 20, 20), QSize(20, 20), QSize(60, 32), picture), QPoint(0, 0));
+    // A label starting on the bottom edge falls back to the window's height from it; one
+    // line above the edge it is only kept on the picture.
+    EXPECT_EQ(MVRItemControl::placeUMD(QRect(100, 1000, 400, 200), QSize(400, 112), QSize(60, 32), picture).y(), 880);
+    EXPECT_EQ(MVRItemControl::placeUMD(QRect(100, 999, 400, 200), QSize(400, 112), QSize(60, 32), picture).y(), 1048);
 }
 
 TEST_F(UMDLabelTest, windowKeepsItsLabel)
@@ -157,7 +161,11 @@ TEST_F(UMDLabelTest, windowKeepsItsLabel)
     item->setUMD(QStringLiteral("Another label"));
     ASSERT_TRUE(control.updateUMDBinary(QSize(400, 300), QString()));
     EXPECT_NE(item->getBinary(), before) << "a null text draws the current label";
+    const QByteArray shown = item->getBinary();
+    const QRect shownRect = item->getUMDWindowRect();
     EXPECT_TRUE(control.updateUMDBinary(QSize(8, 8), QString()));
+    EXPECT_EQ(item->getBinary(), shown) << "a box too small for any label keeps the one shown";
+    EXPECT_EQ(item->getUMDWindowRect(), shownRect);
     EXPECT_FALSE(MVRItemControl(nullptr).updateUMDBinary(QSize(400, 300), QString()));
 }
 
