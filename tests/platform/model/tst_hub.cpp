@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Model;
@@ -50,6 +52,55 @@ TEST_F(Hub, selectionsIgnoreDuplicatesAndClearSilentlyOnRequest)
     EXPECT_TRUE(hub->selectedScreen().empty());
     EXPECT_FALSE(hub->activeScreen());
     EXPECT_TRUE(hub->selectedLayer(screen).empty());
+}
+
+// Each selection takes an object once, announces only what changed it, and gives it up
+// once.
+TEST_F(Hub, everySelectionAnnouncesOnlyWhatChangesIt)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    const auto aux = device->getAuxScreens();
+    ASSERT_FALSE(aux.empty());
+    const auto auxLayer = aux.front()->addLayer();
+    const auto input = device->findInput(0);
+    const auto output = device->getOutputs().front();
+    struct Row
+    {
+        const char* name;
+        std::function<void()> add;
+        std::function<void()> remove;
+        std::function<size_t()> count;
+        void (object_brige::*signal)();
+    };
+    const Row rows[] = {
+        {"AUX screen", [&] { hub->appendSelectedAuxScreen(aux.front()); },
+         [&] { hub->removeSelectedAuxScreen(aux.front()); }, [&] { return hub->selectedAuxScreen().size(); },
+         &object_brige::signal_selectedAuxScreensChanged},
+        {"AUX screens as a list", [&] { hub->appendSelectedAuxScreen(std::vector<std::shared_ptr<AuxScreen>>{aux.front()}); },
+         [&] { hub->removeSelectedAuxScreen(aux.front()); }, [&] { return hub->selectedAuxScreen().size(); },
+         &object_brige::signal_selectedAuxScreensChanged},
+        {"AUX layer", [&] { hub->appendSelectedAuxLayer(auxLayer, aux.front()); },
+         [&] { hub->removeSelectedAuxLayer(auxLayer, aux.front()); },
+         [&] { return hub->selectedAuxLayer(aux.front()).size(); }, &object_brige::signal_selectedAuxLayersChanged},
+        {"input", [&] { hub->appendSelectedInput(input); }, [&] { hub->removeSelectedInput(input); },
+         [&] { return hub->selectedInputs().size(); }, &object_brige::signal_selectedInputsChanged},
+        {"output", [&] { hub->appendSelectedOutput(output); }, [&] { hub->removeSelectedOutput(output); },
+         [&] { return hub->selectedOutputs().size(); }, &object_brige::signal_selectedOutputsChanged},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy announced(hub, row.signal);
+        row.add();
+        row.add();
+        EXPECT_EQ(row.count(), 1u);
+        EXPECT_EQ(announced.count(), 1);
+        row.remove();
+        EXPECT_EQ(row.count(), 0u);
+        EXPECT_EQ(announced.count(), 2);
+        row.remove();
+        EXPECT_EQ(announced.count(), 2);
+    }
 }
 
 TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
