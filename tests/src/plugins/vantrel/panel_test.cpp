@@ -1,6 +1,7 @@
 // The console unit's settings panel, its handle and the fader, against a recording,
 // scripted console unit and a temporary settings file.
 #include <commandrig.h>
+#include <demodevice.h>
 #include <shippedtheme.h>
 
 #include <vantrel/consoledisplaywidget.h>
@@ -31,6 +32,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -463,6 +465,56 @@ TEST_F(PanelTest, ManualApplyOnEth2ChecksFirstThenSetsTheAddress)
     child<QPushButton>(panel, "pushButton_apply")->click();
     EXPECT_EQ(ip.size(), 1);
     EXPECT_EQ(settings().value("qzip").toString(), QStringLiteral("10.1.0.9"));
+}
+
+// A new address on the subnet of the online device: the device server starts again, and
+// the page waits, supervision paused, for the device to leave and come back.
+TEST_F(PanelTest, ManualApplyOnTheDevicesSubnetWaitsForItToLeaveAndComeBack)
+{
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    const auto device = Model::testing::makeDemoDevice();
+    device->setIPAddress(QStringLiteral("10.0.0.50"));
+    device->setNetMask(QStringLiteral("255.255.255.0"));
+    device->setDeviceOnlineFlag(true);
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    bool syncDuringWait = true;
+    QTimer::singleShot(20, &panel, [&] {
+        syncDuringWait = device->getAutoSyncDataEnabled();
+        device->setDeviceOnlineFlag(false);
+        QTimer::singleShot(20, &panel, [&] { device->setDeviceOnlineFlag(true); });
+    });
+    setFields(panel, "10.0.0.9", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    EXPECT_EQ(unit.ports["eth0"].ip, QStringLiteral("10.0.0.9"));
+    EXPECT_FALSE(syncDuringWait) << "the device is not read while the server starts again";
+    EXPECT_TRUE(device->getDeviceOnlineFlag()) << "the wait ends once the device is back, not when it leaves";
+    EXPECT_TRUE(device->getAutoSyncDataEnabled());
+
+    // The wait over, supervision runs again.
+    QSignalSpy status(&panel, &ConsoleFloatWidget::statusChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&panel, "nethandleTimeout"));
+    EXPECT_EQ(status.size(), 2);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+}
+
+TEST_F(PanelTest, ManualApplyInTheSharedModeSetsThePortInUse)
+{
+    store("NetMode", 0);
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    panel.refreshNetStatus();
+    ASSERT_EQ(panel.currentPort(), QStringLiteral("eth0"));
+    unit.clear();
+    setFields(panel, "10.0.0.9", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_EQ(unit.callsMatching("setCurrentDeviceIp"), QStringList{"setCurrentDeviceIp(eth0,10.0.0.9,255.255.255.0,10.0.0.1)"});
 }
 
 TEST_F(PanelTest, ApplyWithoutAPortStops)
