@@ -338,6 +338,18 @@ TEST_F(JastroTest, PictureDuringADrag)
 }
 
 // The demo device: two output cards, both feeding screens with layers.
+TEST_F(JastroTest, AColumnShowsTheSlotAtItsPositionAndNoContentWithNoDevice)
+{
+    SlotItem first;
+    first.setSlotPos(0);
+    EXPECT_EQ(first.getItems().size(), 1) << "the first slot's one resource";
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    SlotItem item;
+    item.setSlotPos(4);
+    EXPECT_EQ(item.getSlotPos(), 4);
+    EXPECT_TRUE(item.getItems().isEmpty());
+}
+
 TEST_F(JastroTest, DemoDeviceColumns)
 {
     installDemoCatalogues();
