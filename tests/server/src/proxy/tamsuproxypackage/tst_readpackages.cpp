@@ -177,6 +177,13 @@ TEST(ReadPackages, readDataReplyTextNeedsExactByteCount)
     ASSERT_TRUE(q.unPackageReply(reply));
     EXPECT_EQ(q.data(), hex("00 7F FF"));
 
+    // Each count of digits, at its bounds.
+    const QByteArray bounds = hex("00 09 0A 63 64 C7 FF");
+    const QString boundsReply = readData(7, bounds).makePackageReply();
+    EXPECT_TRUE(boundsReply.endsWith(QStringLiteral(",7,0/9/10/99/100/199/255"))) << boundsReply.toStdString();
+    ASSERT_TRUE(q.unPackageReply(boundsReply));
+    EXPECT_EQ(q.data(), bounds);
+
     const QString cases[] = {reply + QStringLiteral("/1"), reply.left(reply.size() - 4)};
     for (const QString &text : cases)
         EXPECT_FALSE(PackageRequestReadData().unPackageReply(text)) << text.toStdString();
