@@ -309,6 +309,34 @@ TEST_F(RigMvrAuxTest, switchingOnSendsTimingDeletesOutputsAndBindsTheMultiviewer
     EXPECT_EQ(device->findOutputs(slot).size(), 4);
 }
 
+// A multiviewer card that is missing, offline or set to another capacity is refused
+// before anything is sent or deleted.
+TEST_F(RigTest, aMultiviewerCardThatIsNotReadyIsRefusedFirst)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(Model::Device&)> spoil;
+    };
+    const Row rows[] = {
+        {"missing", [](Model::Device& d) { d.removeSlot(d.getSlot(2)); }},
+        {"offline", [](Model::Device& d) { d.getSlot(2)->setOnline(Slot::Offline); }},
+        {"another capacity", [](Model::Device& d) { d.getSlot(2)->setSlotCapacityEnum(1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        device = Model::testing::makeRigDevice(mvrCardConnectors());
+        row.spoil(*device);
+        const int outputs = int(device->getOutputs().size());
+        control::CallRecorder::instance()->clear();
+        QString error;
+        EXPECT_FALSE(DeviceControler(device).enableMVR(true, error));
+        EXPECT_FALSE(device->getMVREnabled());
+        EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+        EXPECT_EQ(int(device->getOutputs().size()), outputs);
+    }
+}
+
 TEST_F(RigTest, aRefusedSwitchBringsTheOutputsBackAsTheyWere)
 {
     struct Row
