@@ -246,6 +246,7 @@ TEST_F(ScreenControlTest, aControlWithoutAScreenRefusesAndMapsToNoArea)
     clearCalls();
     EXPECT_FALSE(control.removeOutputs({outputs[0]}));
     EXPECT_FALSE(control.reorderOutputZorder(outputs[0]));
+    EXPECT_FALSE(control.syncPGM());
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(screen->getOutputs().size(), outputs.size());
     EXPECT_EQ(control.mosaicRect2ScreenInnerRect(QRectF(10, 10, 100, 100)), QRectF());
@@ -643,10 +644,21 @@ TEST_F(ScreenControlTest, singleLayerSharedByPvwAndPgmStaysOnBoth)
 TEST_F(ScreenControlTest, matchAndClearing)
 {
     ScreenControl control(screen);
+    // A PGM layer on a console key: its copy lights the key yellow; one on no key keeps
+    // its colour.
+    const auto onPgm = screen->getPGMLayers().front().first;
+    onPgm->setLedColor(Model::Led_Blue);
+    clearCalls();
     ASSERT_TRUE(control.matchPGM());
     ASSERT_EQ(screen->getPVWLayers().size(), 1u);
     EXPECT_NE(screen->getPVWLayers().front(), screen->getPGMLayers().front().first);
     EXPECT_EQ(screen->getPVWLogo(), screen->getPGMLogo());
+    EXPECT_EQ(calls().size(), 1u) << "the device copies PGM itself: one command";
+    EXPECT_NE(screen->getPVWLayers().front()->getLedColor(), Model::Led_Yellow);
+    onPgm->setECKeyPageNo(qMakePair(1u, 2u));
+    ASSERT_TRUE(control.matchPGM());
+    ASSERT_EQ(screen->getPVWLayers().size(), 1u);
+    EXPECT_EQ(screen->getPVWLayers().front()->getLedColor(), Model::Led_Yellow);
 
     auto frozen = pvwLayer(*screen, 9);
     frozen->setFrozenEnable(true);
