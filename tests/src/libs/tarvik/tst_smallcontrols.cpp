@@ -103,6 +103,24 @@ TEST_F(SmallControls, outputTimingAndBatchEdits)
     EXPECT_EQ(device->findOutput(1)->getFeatherWidth(), 12);
 }
 
+TEST_F(SmallControls, outputPropertiesChangeOnlyWhenTheDeviceTakesThem)
+{
+    Output* output = device->findOutput(0).data();
+    const auto before = output->getMixType();
+    const auto other = before == IOProperty::Mix2x1 ? IOProperty::Mix1x2 : IOProperty::Mix2x1;
+    {
+        Script script;
+        script.when(Match()).refuse(QStringLiteral("busy"));
+        EXPECT_FALSE(Tarvik::OutputControl(output).updateGernalProperty({{Output::MixTypeKey, any(other)}}));
+        EXPECT_EQ(output->getMixType(), before);
+    }
+    ASSERT_TRUE(Tarvik::OutputControl(output).updateGernalProperty({{Output::MixTypeKey, any(other)}}));
+    EXPECT_EQ(output->getMixType(), other);
+    // An output on no connector has no card and so no VPU.
+    Output loose;
+    EXPECT_FALSE(Tarvik::OutputControl(&loose).containsVPU());
+}
+
 TEST_F(SmallControls, outputDviSendsAllThreeOptions)
 {
     Output* output = device->findOutput(2).data();
