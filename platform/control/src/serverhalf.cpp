@@ -25,9 +25,9 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QThread>
 
+#include <cstdio>
 #include <pthread.h>
 #include <thread>
 
@@ -73,9 +73,19 @@ void writeCache(const Model::Device& device)
         return;
     const QString path = cacheFile(folder, device.getIPAddress());
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(device.serailize()).toJson()) < 0 || !file.commit())
+    // Written beside the cache and put in its place with one rename, so that no reader
+    // meets half a file. It is not forced to the disk: that waits for whatever else the
+    // system has to write and held up each device read; the next read writes it again.
+    const QByteArray bytes = QJsonDocument(device.serailize()).toJson();
+    QFile file(QStringLiteral("%1.%2.part").arg(path).arg(QCoreApplication::applicationPid()));
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError
+              && std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!written) {
+        file.remove();
         qCWarning(lcControlServer) << "could not write the online cache" << path;
+    }
 }
 
 bool findRecord(const QString& ip, const QString& sn, ControlStruct::ST_DeviceBaseInfo& out)

@@ -5,6 +5,7 @@
 // LAN discovery needs a network of the test's own (root).
 
 #include "controlroad.h"
+#include "forcedwrites.h"
 #include "privatenetwork.h"
 #include "serverinstall.h"
 #include "waituntil.h"
@@ -134,9 +135,13 @@ TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADevi
     EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice([&] { ++callbacks; }), ControlEnum::EC_Success);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Model::DeviceList::instance()->count(), 0);
+    const int forcedBefore = tiventest::forcedWrites().load();
     for (const char* ip : {"127.0.0.2", "127.0.0.3"})
         EXPECT_EQ(OperationAdapter::instance()->updateOnlineDevice(QString::fromLatin1(ip), QString(), {}),
                   ControlEnum::EC_Success);
+    // Nothing of a read is forced to the disk (its document's transfer, the online cache):
+    // that would wait for whatever else the system has to write.
+    EXPECT_EQ(tiventest::forcedWrites().load(), forcedBefore);
     const auto first = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.2"));
     const auto second = Model::DeviceList::instance()->findDevice(QStringLiteral("127.0.0.3"));
     ASSERT_TRUE(first && second);

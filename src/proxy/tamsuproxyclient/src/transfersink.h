@@ -2,17 +2,22 @@
 
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
 
+#include <QCoreApplication>
 #include <QDebug>
-#include <QSaveFile>
+#include <QFile>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 // A fresh file per read transfer: written to a temporary file beside the target and
-// put in the target's place only when the transfer ends well.
+// put in the target's place (one rename) only when the transfer ends well. The file is
+// not forced to the disk: the device still holds what was read, and a forced write
+// waits for everything else the system has to write, which held up each device read.
 struct TamsuProxyClientHandler::TransferSink
 {
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QFile> file;
     bool failed = false;
 
     bool write(const QString &path, const std::string &chunk)
@@ -20,9 +25,10 @@ struct TamsuProxyClientHandler::TransferSink
         if (failed)
             return false;
         if (!file) {
-            file = std::make_unique<QSaveFile>(path);
-            if (!file->open(QIODevice::WriteOnly)) {
+            file = std::make_unique<QFile>(temporaryBeside(path));
+            if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 qCritical().noquote() << " [TamsuProxyClientHandler] " << QStringLiteral("filepath:[%1] open failed ...").arg(path);
+                file.reset();
                 failed = true;
                 return false;
             }
@@ -39,11 +45,15 @@ struct TamsuProxyClientHandler::TransferSink
     {
         // A final answer that carries the whole content replaces what the progress
         // answers brought; otherwise it is the last chunk.
-        if (expected > 0 && static_cast<qint64>(lastChunk.size()) == expected && file) {
-            file->cancelWriting();
-            file.reset();
+        if (expected > 0 && static_cast<qint64>(lastChunk.size()) == expected && file)
+            discard();
+        if (!write(path, lastChunk) || !file->flush()) {
+            discard();
+            return false;
         }
-        if (!write(path, lastChunk) || !file->commit()) {
+        file->close();
+        if (file->error() != QFileDevice::NoError
+            || std::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
             discard();
             return false;
         }
@@ -52,9 +62,17 @@ struct TamsuProxyClientHandler::TransferSink
     }
     void discard()
     {
-        if (file)
-            file->cancelWriting();
+        if (file) {
+            file->close();
+            file->remove();
+        }
         file.reset();
     }
-};
 
+private:
+    static QString temporaryBeside(const QString &path)
+    {
+        static std::atomic<quint64> counter{0};
+        return QStringLiteral("%1.%2-%3.part").arg(path).arg(QCoreApplication::applicationPid()).arg(++counter);
+    }
+};

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <forcedwrites.h>
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -362,6 +365,7 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     read->setServerConnectionKey(QString::fromStdString(kLocalKey));
     m_observer.watch(read.get());
     m_handler->pushSendPackage(read.get());
+    const int forcedBefore = tiventest::forcedWrites().load();
     ST_ProtolDataFileDoing_Response chunk;
     chunk.m_rspHeader = okHeader(read->getSerialNum());
     chunk.m_process = 50;
@@ -378,6 +382,9 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("abcdef"));
     written.close();
+    // The device still holds what was read: the file is not forced to the disk, which
+    // would wait for whatever else the system has to write.
+    EXPECT_EQ(tiventest::forcedWrites().load(), forcedBefore);
 
     // A transfer cancelled half way leaves the file of the last good one.
     auto again = std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(),
@@ -393,6 +400,8 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     ASSERT_TRUE(waitFor([&] { return m_observer.completions(again.get()) == 1; }));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("abcdef"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("read.bin")})
+        << "the cancelled transfer's part is gone";
 }
 
 TEST_F(PendingList, aPackageWithoutAnyReplyCompletesWithATimeOutAfterItsDeadline)
