@@ -369,6 +369,23 @@ TEST_F(DeviceMap, onlyTheDeviceAtThePortNamesTheLink)
     EXPECT_EQ(device->getCascadeListSize(), 2u);
 }
 
+// What reaches the map for a port it does not hold (a link that closed meanwhile)
+// changes nothing and is answered false.
+TEST_F(DeviceMap, updatesOfAPortNotHeldChangeNothing)
+{
+    const auto device = link("a@s");
+    EXPECT_TRUE(map->updateDeviceName("a@s", "Wall"));
+    map->setLastResponseTime("a@s");
+    EXPECT_GT(device->getLastReplyTime(), 0u);
+    CascadeData entry = cascadeOf("K9", 0);
+    entry.linkPortDesc = "gone@s";
+    EXPECT_FALSE(map->updateDeviceName("gone@s", "Other"));
+    EXPECT_FALSE(map->updateDeviceCascadeInfo("gone@s", entry));
+    map->setLastResponseTime("gone@s");
+    EXPECT_EQ(map->getPortNameByDeviceKey("K9"), "");
+    EXPECT_EQ(map->getDeviceObjCount(), 1u);
+}
+
 TEST_F(DeviceMap, destroyingALinkKeepsTheKeyOnALivePort)
 {
     const auto a = link("a@s");
