@@ -24,6 +24,8 @@
 
 #include <korvoprocessutils/processutils.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -152,7 +154,9 @@ TEST_F(ControlOverServer, startServerFillsTheDeviceListAndOnlineFlagsFollowADevi
     ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("127.0.0.3"), QString(), record));
     EXPECT_EQ(second->getModelID(), record.m_nModelId);
     EXPECT_EQ(second->getSN(), record.m_strSN);
-    EXPECT_TRUE(QFileInfo::exists(m_install->path(QStringLiteral("DevicesOfOnline/127.0.0.3/127.0.0.3.json"))));
+    QFile cache(m_install->path(QStringLiteral("DevicesOfOnline/127.0.0.3/127.0.0.3.json")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QJsonDocument::fromJson(cache.readAll()).object().isEmpty()) << "the cache holds the device read";
 
     // The second device goes away: the server drops it and the flag follows.
     m_emulators[1]->kill();

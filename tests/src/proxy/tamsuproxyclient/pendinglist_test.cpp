@@ -28,6 +28,8 @@
 #include <thread>
 #include <future>
 #include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -402,6 +404,93 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     EXPECT_EQ(written.readAll(), QByteArray("abcdef"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("read.bin")})
         << "the cancelled transfer's part is gone";
+}
+
+// The file system refuses part of a read transfer (a full disk, here a limit on the
+// file size): the transfer fails, also when later writes succeed, and the target keeps
+// what it held.
+TEST_F(PendingList, aReadFileThatCannotBeWrittenFailsAndKeepsTheOldFile)
+{
+    struct Row
+    {
+        const char *name;
+        std::string progress;
+        std::string last;
+        bool liftBeforeTheLast; // the limit goes before the final answer
+    };
+    const Row rows[] = {
+        {"the bytes kept back fail at the end", "abc", "def", false},
+        {"the last chunk fails", "abc", std::string(40000, 'y'), false},
+        {"an earlier chunk fails, the last one succeeds", std::string(40000, 'x'), "def", true},
+    };
+    // The observer counts by address: every package lives to the end, so that none takes
+    // the address (and the count) of an earlier one.
+    std::vector<std::unique_ptr<PackageRequestReadFile>> packages;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("read.bin"));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        packages.push_back(std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000,
+                                                                    QString(), 0, target));
+        PackageRequestReadFile *read = packages.back().get();
+        read->setServerConnectionKey(QString::fromStdString(kLocalKey));
+        m_observer.watch(read);
+        m_handler->pushSendPackage(read);
+
+        struct rlimit before {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 4;
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto lift = [&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldSignal);
+        };
+        ST_ProtolDataFileDoing_Response chunk;
+        chunk.m_rspHeader = okHeader(read->getSerialNum());
+        chunk.m_process = 50;
+        chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
+        chunk.m_tgcrd.m_data = row.progress;
+        EXPECT_TRUE(m_server->send_ProtoDataFileDoing_Response(chunk));
+        if (row.liftBeforeTheLast) {
+            ASSERT_TRUE(m_handler->waitIdle(5000));
+            lift();
+        }
+        ST_ProtolDataFile_Response last;
+        last.m_rspHeader = okHeader(read->getSerialNum());
+        last.m_tgcrd.m_data = row.last;
+        EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
+        const bool completed = waitFor([&] { return m_observer.completions(read) == 1; });
+        lift();
+        ASSERT_TRUE(completed);
+        EXPECT_FALSE(read->isPackageSuccess());
+        EXPECT_EQ(read->getPackResult(), BexEnum::PackageResults::fileWriteFailure);
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("read.bin")});
+    }
+
+    // A target in a folder that is not there cannot be written at all.
+    QTemporaryDir dir;
+    packages.push_back(std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000,
+                                                                QString(), 0, dir.filePath(QStringLiteral("missing/read.bin"))));
+    PackageRequestReadFile *read = packages.back().get();
+    read->setServerConnectionKey(QString::fromStdString(kLocalKey));
+    m_observer.watch(read);
+    m_handler->pushSendPackage(read);
+    ST_ProtolDataFile_Response last;
+    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_tgcrd.m_data = "abc";
+    EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(read) == 1; }));
+    EXPECT_EQ(read->getPackResult(), BexEnum::PackageResults::fileWriteFailure);
 }
 
 TEST_F(PendingList, aPackageWithoutAnyReplyCompletesWithATimeOutAfterItsDeadline)
