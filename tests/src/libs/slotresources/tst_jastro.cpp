@@ -342,6 +342,7 @@ TEST_F(JastroTest, AColumnShowsTheSlotAtItsPositionAndNoContentWithNoDevice)
 {
     SlotItem first;
     first.setSlotPos(0);
+    EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(first.getItems().size(), 1) << "the first slot's one resource";
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
     SlotItem item;

@@ -108,11 +108,15 @@ TEST_F(SmallControls, outputPropertiesChangeOnlyWhenTheDeviceTakesThem)
     Output* output = device->findOutput(0).data();
     const auto before = output->getMixType();
     const auto other = before == IOProperty::Mix2x1 ? IOProperty::Mix1x2 : IOProperty::Mix2x1;
+    Output* second = device->findOutput(1).data();
+    const int tone = output->getColorProperty().getTone();
     {
         Script script;
         script.when(Match()).refuse(QStringLiteral("busy"));
         EXPECT_FALSE(Tarvik::OutputControl(output).updateGernalProperty({{Output::MixTypeKey, any(other)}}));
         EXPECT_EQ(output->getMixType(), before);
+        EXPECT_FALSE(Tarvik::OutputControl::updateColorData({output, second}, {{Output::Tone, any(tone + 5)}}));
+        EXPECT_EQ(output->getColorProperty().getTone(), tone);
     }
     ASSERT_TRUE(Tarvik::OutputControl(output).updateGernalProperty({{Output::MixTypeKey, any(other)}}));
     EXPECT_EQ(output->getMixType(), other);
