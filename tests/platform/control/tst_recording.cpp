@@ -3,6 +3,7 @@
 
 #include <modelfixture.h>
 
+#include <control/calldescription.h>
 #include <control/controlproxyinterface.h>
 #include <control/controlunit.h>
 #include <control/operationadapter.h>
@@ -103,6 +104,33 @@ TEST_F(Recording, everyObjectFormRecordsTheModelClassAndHeldTypes)
     }
     EXPECT_EQ(calls[1].enumType, QStringLiteral("Model::Layer::ParameterType"));
     EXPECT_EQ(calls[0].valueOf(10)->text, QStringLiteral("0.5"));
+}
+
+// What a test reads of a recorded value: its held type and its printed form.
+TEST_F(Recording, valuesRecordTheirHeldTypeAndPrintableText)
+{
+    struct Row
+    {
+        any value;
+        const char* typeName;
+        const char* text;
+    };
+    const Row rows[] = {
+        {any(), "<empty>", "<empty>"},
+        {any(true), "bool", "true"},
+        {any(-7), "int", "-7"},
+        {any(0.25f), "float", "0.25"},
+        {any(QString("x")), "QString", "\"x\""},
+        {any(QSize(3, 4)), "QSize", "3x4"},
+        {any(std::pair<double, double>(1, 2)), "std::pair<double, double>", "<std::pair<double, double>>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const control::ValueRecord r = control::detail::describeValue(3, row.value);
+        EXPECT_EQ(r.key, 3);
+        EXPECT_EQ(r.typeName, QLatin1String(row.typeName));
+        EXPECT_EQ(r.text, QLatin1String(row.text));
+    }
 }
 
 TEST_F(Recording, batchesRecordOnePairEachAndAcceptEmptyAndNullEntries)
