@@ -106,8 +106,9 @@ TEST_F(Recording, everyObjectFormRecordsTheModelClassAndHeldTypes)
     EXPECT_EQ(calls[0].valueOf(10)->text, QStringLiteral("0.5"));
 }
 
-// What a test reads of a recorded value: its held type and its printed form.
-TEST_F(Recording, valuesRecordTheirHeldTypeAndPrintableText)
+// What a test reads of a recorded value: its held type and its printed form; of a null
+// object, only its class.
+TEST_F(Recording, valuesRecordTheirHeldTypeAndTextAndANullObjectOnlyItsClass)
 {
     struct Row
     {
@@ -130,6 +131,12 @@ TEST_F(Recording, valuesRecordTheirHeldTypeAndPrintableText)
         EXPECT_EQ(r.key, 3);
         EXPECT_EQ(r.typeName, QLatin1String(row.typeName));
         EXPECT_EQ(r.text, QLatin1String(row.text));
+    }
+    for (const std::type_info* type : {&typeid(Device), &typeid(Screen), &typeid(Layer)}) {
+        const control::ObjectKey none = control::detail::objectKey(*type, nullptr);
+        EXPECT_EQ(none.className, control::detail::typeName(*type));
+        EXPECT_EQ(none.key, control::kNoObjectKey);
+        EXPECT_EQ(none.owner, control::kNoObjectKey);
     }
 }
 
