@@ -34,6 +34,8 @@ TEST(UpgradeFailure, stepFailuresEndTheRunWithFalse)
     const Case cases[] = {
         {"refused write send", {{QStringLiteral("SendSenderFileType"), "1"}, {QStringLiteral("SenderRestart")}},
          [](const SentPackage &) { return Outcome{Outcome::RefuseSend, {}}; }, 1, 0},
+        {"refused length send: the other three not sent", {{QStringLiteral("SendFileLength")}},
+         [](const SentPackage &) { return Outcome{Outcome::RefuseSend, {}}; }, 1, 0},
         {"failed write package", {{QStringLiteral("SendSenderFileType"), "1"}}, failTag("SendFileType_Tag"), 1, 1},
         {"handshake failing every try", {{QStringLiteral("SenderMCUHandshake"), "1", 0, 0, 100, 2}},
          failTag("SenderMCUHandshake_Tag"), 4, 1},
