@@ -170,6 +170,9 @@ TEST_F(OutputPageTest, aResolutionChangeResetsTheAreaAndAnEmptyOutputDividesByNo
     o->setIntercept(QRect(0, 0, 10, 10));
     EXPECT_EQ(page.scale(), 0.0);
     EXPECT_EQ(page.outputRectItem()->rect(), QRectF(160, 130, 0, 0));
+    // An area typed for it is kept inside the empty rectangle.
+    page.editor()->setCurRectValue(QRect(0, 0, 10, 10));
+    EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 130, 0, 0));
 }
 
 TEST_F(OutputPageTest, withoutASelectedOutputThePageIsDisabled)
