@@ -111,7 +111,8 @@ struct Waiter
 };
 
 // Sends the package and waits for its completion; the package is the client's from the
-// send on and retired after its completion (or deleted at once when the send fails).
+// send on and retired after its completion (or deleted at once when the send fails
+// before any completion).
 template<class Package, class Send>
 LinkResult transfer(Package* package, Send send, int timeoutMs)
 {
@@ -136,6 +137,12 @@ LinkResult transfer(Package* package, Send send, int timeoutMs)
     });
     LinkResult result;
     if (!send(package)) {
+        // The client may have completed the package before the send failed (its answer
+        // or a cancellation came first): then it is retired, deleted with the others, and
+        // its completion is the result. The client is done with it either way.
+        std::lock_guard<std::mutex> lock(waiter->mutex);
+        if (waiter->completed)
+            return waiter->result;
         delete package;
         return result;
     }

@@ -18,7 +18,11 @@
 #include <model/devicelist.h>
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
+#include <tamsuproxyclient/tamsuproxyclienthandler.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
+
+#include <tamsuproxypackage/bexenum.h>
+#include <tamsuproxypackage/packagebase.h>
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -27,6 +31,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+// QtCore's object hooks (exported by the library): index 3 is called as an object is made,
+// index 4 as it is destroyed.
+extern quintptr qtHookData[];
 
 namespace {
 
@@ -439,6 +451,90 @@ TEST_F(ServerHalf, aFileReadThatBringsFewerBytesThanAskedForFails)
     EXPECT_FALSE(shortRead.success);
     EXPECT_TRUE(shortRead.message.contains(QStringLiteral("10 of 16"))) << shortRead.message.toStdString();
     EXPECT_EQ(standIn.fake->count("file"), 2);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// The objects one thread makes while a test watches that are still alive.
+struct ObjectWatch
+{
+    static ObjectWatch*& current()
+    {
+        static ObjectWatch* watch = nullptr;
+        return watch;
+    }
+    ObjectWatch() : m_thread(std::this_thread::get_id())
+    {
+        current() = this;
+        m_previous[0] = qtHookData[3];
+        m_previous[1] = qtHookData[4];
+        qtHookData[3] = reinterpret_cast<quintptr>(&onMade);
+        qtHookData[4] = reinterpret_cast<quintptr>(&onDestroyed);
+    }
+    ~ObjectWatch()
+    {
+        qtHookData[3] = m_previous[0];
+        qtHookData[4] = m_previous[1];
+        current() = nullptr;
+    }
+    static void onMade(QObject* object)
+    {
+        ObjectWatch* w = current();
+        if (w && std::this_thread::get_id() == w->m_thread) {
+            std::lock_guard<std::mutex> lock(w->m_mutex);
+            w->m_made.insert(object);
+        }
+    }
+    static void onDestroyed(QObject* object)
+    {
+        if (ObjectWatch* w = current()) {
+            std::lock_guard<std::mutex> lock(w->m_mutex);
+            w->m_made.erase(object);
+        }
+    }
+    // Those still alive of a class.
+    template<class T>
+    int alive() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int n = 0;
+        for (QObject* object : m_made)
+            n += qobject_cast<T*>(object) != nullptr;
+        return n;
+    }
+
+    std::thread::id m_thread;
+    quintptr m_previous[2] = {};
+    mutable std::mutex m_mutex;
+    std::set<QObject*> m_made;
+};
+
+// A package the server answers and whose send then fails: the answer is the result, and
+// the package is left to be retired with the others (deleted now, it would be deleted a
+// second time when the retired packages are reaped).
+TEST_F(ServerHalf, aTransferAnsweredBeforeItsSendFailedGivesTheAnswerAndIsNotDeletedAtOnce)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    standIn.fake->onData = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolData_Request& pack) {
+        standIn.fake->answerData(pack, int(BexEnum::PackageResults::ok), int(BexEnum::CommResults::ok));
+        client->clientHandler()->waitIdle(5000);
+        throw std::runtime_error("the call broke after its answer");
+    };
+
+    control::detail::LinkResult result;
+    {
+        ObjectWatch watch;
+        control::detail::DeviceLink link(client.get(), QStringLiteral("dev1"));
+        result = link.writeRegister(0x10, QByteArray(4, '\x01'));
+        EXPECT_EQ(watch.alive<PackageBase>(), 1);
+    }
+    EXPECT_TRUE(result.sent);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.commResult, int(BexEnum::CommResults::ok));
+    EXPECT_EQ(standIn.fake->count("data"), 1);
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
