@@ -138,6 +138,17 @@ TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
         QWidget* ftb = pad.buttonOfKey(keypad::FTB);
         pad.setKeyColor(Model::Led_White, ftb);
         EXPECT_EQ(ftb->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/bg_bigkey_lightgreen.png\")"));
+        const std::pair<keypad::key_e, const char*> unlit[] = {{keypad::FREEZE_PGM, "bg_bigkey_lightred"},
+                                                              {keypad::FREEZE_PVW, "bg_bigkey_lightred"},
+                                                              {keypad::CUT, "icon_yellow"},
+                                                              {keypad::TAKE, "icon_yellow"},
+                                                              {keypad::MATCH_PGM, "bg_bigkey_lightgreen"}};
+        for (const auto& key : unlit) {
+            pad.setKeyColor(Model::Led_White, pad.buttonOfKey(key.first));
+            EXPECT_EQ(pad.buttonOfKey(key.first)->styleSheet(),
+                      QStringLiteral("border-image:url(\":/darkstyle/%1.png\")").arg(QLatin1String(key.second)))
+                << key.second;
+        }
         pad.setKeyColor(Model::QzLedColor(9), ftb);
         EXPECT_TRUE(ftb->styleSheet().contains(QLatin1String("lightgreen"))) << "out-of-range colours change nothing";
         pad.setPageKeyColor(Model::Led_Green, keypad::SCREEN_DW);
