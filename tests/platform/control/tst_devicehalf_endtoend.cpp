@@ -304,6 +304,14 @@ TEST_F(DeviceRoad, aStoreAfterACleanUpOfTheTemporaryFolderStillReachesTheDevice)
     QDir temp(QDir::tempPath());
     const QStringList folders = temp.entryList({QStringLiteral("tiven-control-*")}, QDir::Dirs);
     ASSERT_FALSE(folders.isEmpty()) << "no transfer folder in " << temp.path().toStdString();
+    // A store's transfer file goes once the device has answered it.
+    const auto transferFiles = [&temp] {
+        int n = 0;
+        for (const QString& folder : temp.entryList({QStringLiteral("tiven-control-*")}, QDir::Dirs))
+            n += QDir(temp.filePath(folder)).entryList({QStringLiteral("transfer-*.bin")}, QDir::Files).size();
+        return n;
+    };
+    EXPECT_TRUE(waitUntil([&] { return transferFiles() == 0; }, 5000)) << transferFiles() << " transfer files left";
     for (const QString& folder : folders)
         ASSERT_TRUE(QDir(temp.filePath(folder)).removeRecursively());
     ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
