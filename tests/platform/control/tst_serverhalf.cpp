@@ -391,6 +391,17 @@ TEST(DeviceLinkResult, theCodeOfAFailedTransferNamesWhatFailed)
         result.packageResult = c.packageResult;
         EXPECT_EQ(result.errorCode(), c.code) << c.what;
     }
+    LinkResult late;
+    late.sent = true;
+    EXPECT_EQ(late.errorText(), QStringLiteral("no answer from the device server in time"));
+
+    // Without a client nothing is sent.
+    control::detail::DeviceLink link(nullptr, QStringLiteral("dev1"));
+    for (const LinkResult& r : {link.writeRegister(0x10, QByteArray(2, '\0')), link.readRegister(0x10, 2),
+                                link.writeFile(0x10, QByteArray(2, '\0')), link.readFile(0x10, 2)}) {
+        EXPECT_FALSE(r.sent);
+        EXPECT_EQ(r.errorCode(), ControlEnum::EC_ServerNotConnected);
+    }
 }
 
 // The server drops a device whose link went while a command was on its way: it refuses the
