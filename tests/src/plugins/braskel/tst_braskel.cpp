@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <zelkactionmanager/actionmanager.h>
@@ -365,6 +366,36 @@ TEST_F(BraskelTest, aHandMadeDeviceBecomesATickedRowAndEntersTheModelOnConfirm)
     EXPECT_EQ(device->getName(), "Studio");
     EXPECT_EQ(Model::object_brige::instance()->activeDevice(), device);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A double click on a row adds its device, but not one on the row's tick.
+TEST_F(BraskelTest, aDoubleClickOnARowAddsItsDeviceButNotOneOnItsTick)
+{
+    AddDeviceDialog dialog;
+    dialog.onlineFrame()->initDevices();
+    dialog.switchPage(1);
+    dialog.offlineFrame()->nameEdit()->setText("Studio");
+    dialog.offlineFrame()->ipEdit()->setText("192.168.0.20");
+    dialog.accept();
+    ASSERT_EQ(dialog.currentPage(), 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* table = dialog.onlineFrame()->tableView();
+    const int row = dialog.onlineFrame()->tableModel()->rowCount() - 1;
+    ASSERT_GE(row, 0);
+    const auto doubleClick = [table](int column) {
+        const QModelIndex index = table->model()->index(table->model()->rowCount() - 1, column);
+        ASSERT_FALSE(table->visualRect(index).isEmpty());
+        const QPoint at = table->viewport()->mapTo(table->window(), table->visualRect(index).center());
+        QTest::mouseDClick(table->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(0);
+    EXPECT_FALSE(Model::DeviceList::instance()->findDevice("192.168.0.20"));
+    EXPECT_TRUE(dialog.isVisible());
+    doubleClick(1);
+    const auto device = Model::DeviceList::instance()->findDevice("192.168.0.20");
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->getName(), "Studio");
 }
 
 TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsNamed)

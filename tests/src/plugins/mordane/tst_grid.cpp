@@ -114,6 +114,10 @@ TEST_F(MordaneFixture, gridHoldsFourPagesAndFollowsTheDemoPresets)
     EXPECT_FALSE(key(1)->isAux());
     EXPECT_EQ(key(2)->typeMark()->text(), "PGM");
     EXPECT_TRUE(key(2)->isAux());
+    // The strip tells PVW (green) from PGM (red).
+    EXPECT_TRUE(key(1)->typeStrip()->styleSheet().contains("#128602")) << key(1)->typeStrip()->styleSheet().toStdString();
+    EXPECT_TRUE(key(2)->typeStrip()->styleSheet().contains("rgb(192, 36, 37)"))
+        << key(2)->typeStrip()->styleSheet().toStdString();
     EXPECT_FALSE(key(3)->getHasPreset());
     EXPECT_EQ(key(3)->nameLabel()->text(), "Preset 3");
     EXPECT_EQ(page()->shownPresetCount(), 2);
