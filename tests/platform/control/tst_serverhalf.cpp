@@ -31,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -465,17 +464,24 @@ TEST_F(ServerHalf, aFileReadThatBringsFewerBytesThanAskedForFails)
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
-// The objects one thread makes while a test watches that are still alive.
+// The objects one thread makes while a test watches that are still alive. QtCore calls the
+// hooks on every thread; only the watched one, which also ends the watch, looks at it.
 struct ObjectWatch
 {
+    static std::atomic<std::thread::id>& watched()
+    {
+        static std::atomic<std::thread::id> thread{};
+        return thread;
+    }
     static ObjectWatch*& current()
     {
         static ObjectWatch* watch = nullptr;
         return watch;
     }
-    ObjectWatch() : m_thread(std::this_thread::get_id())
+    ObjectWatch()
     {
         current() = this;
+        watched() = std::this_thread::get_id();
         m_previous[0] = qtHookData[3];
         m_previous[1] = qtHookData[4];
         qtHookData[3] = reinterpret_cast<quintptr>(&onMade);
@@ -485,37 +491,30 @@ struct ObjectWatch
     {
         qtHookData[3] = m_previous[0];
         qtHookData[4] = m_previous[1];
+        watched() = std::thread::id();
         current() = nullptr;
     }
     static void onMade(QObject* object)
     {
-        ObjectWatch* w = current();
-        if (w && std::this_thread::get_id() == w->m_thread) {
-            std::lock_guard<std::mutex> lock(w->m_mutex);
-            w->m_made.insert(object);
-        }
+        if (std::this_thread::get_id() == watched())
+            current()->m_made.insert(object);
     }
     static void onDestroyed(QObject* object)
     {
-        if (ObjectWatch* w = current()) {
-            std::lock_guard<std::mutex> lock(w->m_mutex);
-            w->m_made.erase(object);
-        }
+        if (std::this_thread::get_id() == watched())
+            current()->m_made.erase(object);
     }
     // Those still alive of a class.
     template<class T>
     int alive() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
         int n = 0;
         for (QObject* object : m_made)
             n += qobject_cast<T*>(object) != nullptr;
         return n;
     }
 
-    std::thread::id m_thread;
     quintptr m_previous[2] = {};
-    mutable std::mutex m_mutex;
     std::set<QObject*> m_made;
 };
 
