@@ -515,6 +515,12 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
     const QString ip = record.m_strIPAddress;
     auto* list = Model::DeviceList::instance();
     const auto known = list->findDevice(ip);
+    // A read the model did not ask for is of a device the model held when it came online:
+    // removed since, it stays removed.
+    if (!known && mark && mark->unasked) {
+        qCInfo(lcControlServer).noquote() << "[control] device" << ip << "left the model while it was read";
+        return ControlEnum::EC_DeviceNotFound;
+    }
     if (known && mark && mark->synced) {
         const ReadMark now = markRead(ip);
         const bool unstored = mark->unasked && DeviceHalf::instance().hasUnstoredChanges(ip);

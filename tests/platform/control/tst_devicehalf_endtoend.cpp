@@ -472,6 +472,29 @@ TEST_F(DeviceBack, aDeviceReadOnRequestAsItComesOnlineIsMergedOnce)
     EXPECT_TRUE(device->isSyncDataSuccess());
 }
 
+// The operator removes a device while the read of its coming back runs: the read's end
+// does not put it back into the list.
+TEST_F(DeviceBack, aDeviceRemovedWhileItsReadRunsStaysRemoved)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(goAndComeBack(device));
+    int syncs = 0;
+    QObject context;
+    QObject::connect(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply, &context,
+                     [&](ControlStruct::ST_OperationRes result) {
+                         syncs += result.m_nOperType == ControlEnum::OT_DeviceSync;
+                     });
+    auto* list = Model::DeviceList::instance();
+    ASSERT_TRUE(OperationMiddleAdapter::instance()->requestDeviceList());
+    ASSERT_TRUE(device->getDeviceOnlineFlag());
+    // The read's end waits for this thread's events: the removal comes first.
+    ASSERT_TRUE(list->remove(device));
+    ASSERT_TRUE(waitUntil([&] { return syncs >= 1; }, 20000)) << "the list's read did not end";
+    EXPECT_FALSE(list->findDevice(kDeviceIp));
+    EXPECT_EQ(list->count(), 0);
+}
+
 // A change whose store the device missed (it went right after the change) is not taken back
 // by the read of the device when it comes back, and the device is given the model's document.
 TEST_F(DeviceBack, aChangeWhoseStoreTheDeviceMissedStaysInTheModelAndReachesTheDevice)
