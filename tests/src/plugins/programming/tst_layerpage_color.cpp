@@ -137,6 +137,12 @@ TEST_F(LayerPageColor, capabilitiesDecideTheMonoAndReverseRows)
     settle();
     EXPECT_TRUE(p->monoReverseTitle()->isHidden());
     EXPECT_EQ(p->monoReverseTitle()->text(), QStringLiteral("monocolor/reversecolor"));
+
+    // With no active device (the last one removed) nothing describes the model: both rows.
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    settle();
+    EXPECT_FALSE(p->monoCheckBox()->isHidden());
+    EXPECT_FALSE(p->reverseCheckBox()->isHidden());
 }
 
 TEST_F(LayerPageColor, aPgmLayerOfAFrozenOrLockedScreenDisablesThePage)
