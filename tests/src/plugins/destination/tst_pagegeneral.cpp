@@ -120,6 +120,13 @@ TEST_P(GeneralPageTest, renamesSendTheNameKeyAndRefuseBlanksAndTakenNames)
     ASSERT_FALSE(updates().empty());
     EXPECT_EQ(valueOf<QString>(updates().front(), kind.name), QStringLiteral("Wall"));
     EXPECT_EQ(screen->getName(), QStringLiteral("Wall"));
+
+    // The page still follows the screen after its own rename, and after each change made
+    // elsewhere (an undo, a device read).
+    for (const QString& elsewhere : {QStringLiteral("Undone"), QStringLiteral("Read back")}) {
+        screen->setName(elsewhere);
+        EXPECT_EQ(edit->text(), elsewhere);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GeneralPageTest, ::testing::Values(kRegular, kAux),
