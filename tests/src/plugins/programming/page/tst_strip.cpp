@@ -199,6 +199,47 @@ TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
             EXPECT_NE(v.key, int(Model::Screen::SwitchEffect)) << "a frozen screen was switched";
 }
 
+// All Take takes every screen, with the fade as it takes more than one; All Cut cuts
+// every screen.
+TEST_F(StripTest, allTakeFadesEveryScreenAndAllCutCutsEveryScreen)
+{
+    enterPage();
+    using Effect = Model::ScreenswitchEffect;
+    const struct
+    {
+        const char* name;
+        QAbstractButton* button;
+        Effect::Type type;
+    } cases[] = {{"All Take", ui()->buttonAllTake, Effect::Fade}, {"All Cut", ui()->buttonAllCut, Effect::Cut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& s : m_device->getScreens()) {
+            const QSignalBlocker quiet(s.get());
+            s->setSwitchEffect(Effect(Effect::WipeLeft, 2.0));
+        }
+        control::CallRecorder::instance()->clear();
+        c.button->click();
+        int switches = 0;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (const auto* sent = call.valueOf(Model::Screen::SwitchEffect)) {
+                ++switches;
+                EXPECT_EQ(sent->value.cast<Effect>().getType(), c.type);
+            }
+        EXPECT_EQ(switches, 2);
+        QElapsedTimer wait;
+        wait.start();
+        const auto idle = [&] {
+            for (const auto& s : m_device->getScreens())
+                if (s->getState() != Model::Screen::Idle)
+                    return false;
+            return !m_device->isTaking();
+        };
+        while (!idle() && wait.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(idle()) << "the switch did not end";
+    }
+}
+
 TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
 {
     enterPage();
