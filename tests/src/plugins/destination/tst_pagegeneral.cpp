@@ -5,6 +5,7 @@
 
 #include "destinationsupplementgeneral.h"
 
+#include <control/testing/script.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/testpictureframes.h>
@@ -93,6 +94,27 @@ TEST_P(GeneralPageTest, aPictureSendsItsPatternWithTheLevelsLessOne)
     EXPECT_EQ(valueOf<int>(call, kind.speed), 0);
     EXPECT_EQ(valueOf<int>(call, kind.bright), 1);
     EXPECT_EQ(screen->getTestPattern(), 6u);
+}
+
+TEST_P(GeneralPageTest, aRefusedPictureLeavesThePickerOnThePatternTheDeviceHolds)
+{
+    const Kind kind = GetParam();
+    const auto screen = show(kind.aux);
+    screen->setTestPattern(4);
+    screen->setTestPatternGrid(3);
+    auto page = enter();
+    ASSERT_EQ(page->picker()->getCurrentAbstract(), page->picker()->button(4));
+    clearCalls();
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().api(control::Api::Update)).refuse(QStringLiteral("busy"));
+        page->picker()->button(6)->click();
+        settle();
+    }
+    ASSERT_EQ(updates().size(), 1u);
+    EXPECT_EQ(screen->getTestPattern(), 4u);
+    EXPECT_EQ(page->picker()->getCurrentAbstract(), page->picker()->button(4));
+    EXPECT_EQ(page->picker()->gridEditor()->getCurValueBox(), 4);
 }
 
 TEST_P(GeneralPageTest, renamesSendTheNameKeyAndRefuseBlanksAndTakenNames)
