@@ -241,6 +241,12 @@ TEST_F(ScreenWidgetTest, layerItemsCarryTheirLayerAndVideoRecord)
     layer->setShape(6);
     EXPECT_TRUE(w->findLayerItem(w->pvwPanel(), layer)->alpahMapFile().isEmpty());
 
+    // Each capacity shows its own letters on the item.
+    for (const auto& c : {std::make_pair(0, "SL"), std::make_pair(2, "4K"), std::make_pair(1, "DL")}) {
+        layer->setCapacity(Model::CapacityMode(c.first));
+        EXPECT_EQ(w->findLayerItem(w->pvwPanel(), layer)->layerCapacity(), QLatin1String(c.second));
+    }
+
     EXPECT_EQ(w->addLayer(w->pvwPanel(), layer), nullptr) << "a layer has one item";
     EXPECT_EQ(w->pvwPanel()->getItems().size(), 1);
 }
