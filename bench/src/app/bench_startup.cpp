@@ -20,7 +20,9 @@
 // - "rest_ms": everything else (the window, the start-up configuration, starting the
 //   server, linking and querying the device, and the desktop's reading of it), with
 //   "to_server_ms" (start to the server's first log line) and "found_to_ready_ms" (the
-//   device found to the device ready) as its two largest parts.
+//   device found to the device ready) as its two largest parts; "rest_max_ms" is the
+//   slowest start's rest, with the same two parts ("slowest_to_server_ms",
+//   "slowest_found_to_ready_ms").
 #include "privatenetwork.h"
 #include "tiveninstall.h"
 #include "waituntil.h"
@@ -246,7 +248,11 @@ void startToWindowAndDeviceReady(benchmark::State& state)
     state.counters["cascade_wait_ms"] = median(cascade);
     state.counters["startup_sleep_ms"] = median(sleeps);
     state.counters["rest_ms"] = median(rests);
-    state.counters["rest_max_ms"] = *std::max_element(rests.begin(), rests.end());
+    const auto slowest = std::size_t(std::max_element(rests.begin(), rests.end()) - rests.begin());
+    state.counters["rest_max_ms"] = rests[slowest];
+    // Where the slowest start's rest went: its two largest parts.
+    state.counters["slowest_to_server_ms"] = toServer[slowest];
+    state.counters["slowest_found_to_ready_ms"] = foundToReady[slowest];
     state.counters["to_server_ms"] = median(toServer);
     state.counters["found_to_ready_ms"] = median(foundToReady);
     state.counters["bare_ms"] = bare;
