@@ -327,11 +327,10 @@ int DeviceBaseInfoQuery::reConnectOnePort(const FindDeviceRequestData& request)
     }
     if (m_bIsFinding) {
         PEMO_LOG(1, "Device :%s is Finding......, this request will wait...", m_strLinkPortDesc.c_str());
-        // The request runs after the current find; one that a reconnect round waits for
-        // is not replaced by a later plain one.
-        if (!m_bFindWaiting || request.nRound != 0 || m_waitingFind.nRound == 0)
-            m_waitingFind = request;
-        m_bFindWaiting = true;
+        // The running find's report answers this request too (a reconnect round counts
+        // the port as searched): a second find would hold the port's queue, and every
+        // request of the clients behind it, for another cascade walk.
+        m_waitingFinds.push_back(request);
         return 0;
     }
     m_findDevRst = request;
@@ -638,11 +637,13 @@ void DeviceBaseInfoQuery::setFindBusy(bool busy)
 {
     m_bIsFinding = busy;
     PEMO_LOG(0, "set m_bIsFinding(bool) = [%d].", busy ? 1 : 0);
-    if (!busy && m_bFindWaiting) {
-        m_bFindWaiting = false;
-        FindDeviceRequestData waiting = m_waitingFind;
-        waiting.strLinkPortDesc = m_strLinkPortDesc;
-        pushItem(Item{makeDeviceChange(m_strLinkPortDesc, m_emLinkType.load(), DEV_PORT_CHANGE_FIND, waiting), nullptr});
+    if (!busy && !m_waitingFinds.empty()) {
+        std::vector<FindDeviceRequestData> waiting;
+        waiting.swap(m_waitingFinds);
+        for (FindDeviceRequestData& request : waiting) {
+            request.strLinkPortDesc = m_strLinkPortDesc;
+            DeviceFindCore::instance()->onNotifyClientDeviceData(request);
+        }
     }
 }
 

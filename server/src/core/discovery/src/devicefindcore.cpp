@@ -302,8 +302,9 @@ void DeviceFindCore::onNotifyClientDeviceData(const FindDeviceRequestData& reque
     FindDeviceRequestData roundRequest;
     {
         std::lock_guard<std::mutex> lock(m_allPortMutex);
-        // Only a find the round started counts: one that was already running when the
-        // round began reports what it saw before.
+        // Only a report of the round's own request counts (from the find it started, or
+        // from the find that was running and answers it): another report of a find
+        // already running when the round began does not.
         if (m_bAllPortReconnect && request.nRound == m_allPortRound &&
             m_allPortPending.erase(request.strLinkPortDesc) > 0) {
             // A port of the running round: the round answers for it, unless the find

@@ -469,10 +469,9 @@ TEST_F(DiscoveryOnLoopback, aNetworkDeviceIsNeverAFunctionCard)
     });
 }
 
-// A find asked for while one runs waits and runs once after it, and no more finds follow;
-// of two plain finds asked for meanwhile, the later one is the one that runs (its client
-// is answered).
-TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
+// A find asked for while one runs is answered by that find's report, and so is a reconnect
+// round that asks for the port meanwhile: no second find follows to hold the port's queue.
+TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindIsAnsweredByItsReport)
 {
     inFresh([&] {
         startAll(1, deviceConfig());
@@ -496,26 +495,21 @@ TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindRunsOnceAfterIt)
         const std::size_t sortsBefore = sorts();
         device.delayReplies(200);
         postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
-        const auto findFor = [&](const std::string& client) {
-            DeviceFindCore::instance()->onDealDeviceChange(makeLanDeviceChange(
-                port(0), DEV_PORT_CHANGE_FIND, "127.0.0.1", makeFindRequest(client, -1)));
-        };
-        findFor("earlierClient");
-        findFor("laterClient");
+        DeviceFindCore::instance()->onDealDeviceChange(
+            makeLanDeviceChange(port(0), DEV_PORT_CHANGE_FIND, "127.0.0.1", makeFindRequest("plainClient", -1)));
+        ASSERT_TRUE(log.waitFor("is Finding", 1));
+        ASSERT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("roundClient"), 1), 0);
         ASSERT_TRUE(log.waitFor("is Finding", 2));
-        ASSERT_TRUE(log.waitFor(kFound, finds + 2));
-        const std::vector<std::string> started = log.lines("findDevRst:");
-        ASSERT_FALSE(started.empty());
-        EXPECT_NE(started.back().find("clientKey: laterClient"), std::string::npos) << started.back();
+        ASSERT_TRUE(log.waitFor(answerTo("roundClient")));
+        EXPECT_EQ(log.count(kFound), finds + 1);
         device.delayReplies(0);
-        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
-        ASSERT_TRUE(log.waitFor(kFound, finds + 3));
-        // A heartbeat's round trip later, still three finds.
+        // A heartbeat's round trip later, still the one find.
         const std::size_t beats = heartbeats();
         postLanPort(device.portText(), DEV_PORT_CHANGE_HEARTBEAT);
         ASSERT_TRUE(eventually([&] { return heartbeats() > beats; }));
-        EXPECT_EQ(log.count(kFound), finds + 3);
-        EXPECT_EQ(sorts(), sortsBefore + 3);
+        EXPECT_EQ(log.count(kFound), finds + 1);
+        EXPECT_EQ(sorts(), sortsBefore + 1);
+        EXPECT_FALSE(DeviceFindCore::instance()->isAllPortReconnectRunning());
         EXPECT_EQ(log.count("unKnown em_DevPortChange"), 0) << "every change was one the finder knows";
     });
 }

@@ -132,9 +132,8 @@ private:
     bool m_bAwaitCascade = false;
     bool m_bUsable = true;
     FindDeviceRequestData m_findDevRst;
-    // A find asked for while another runs; started once that one has reported.
-    bool m_bFindWaiting = false;
-    FindDeviceRequestData m_waitingFind;
+    // Finds asked for while another runs: that one's report answers them as well.
+    std::vector<FindDeviceRequestData> m_waitingFinds;
     std::atomic<std::uint64_t> m_nFailedFindCount{0};
     std::atomic<std::uint64_t> m_nCascadeTimeOut{kDefaultCascadeTimeOut};
     std::vector<std::uint64_t> m_vecReconnectTimeOut;
