@@ -138,6 +138,30 @@ TEST_F(AdvancePageTest, anOriginEditSendsThePointAndTheMosaicEvenWhenRefused)
     EXPECT_TRUE(calls[1].hasKey(Model::Screen::MosaicRect));
 }
 
+// A fusion or origin the output gets from elsewhere (a read of the device, another page) is
+// shown without being sent back, and the operator's next edit of each still goes out.
+TEST_F(AdvancePageTest, aChangeFromElsewhereIsShownUnsentAndTheNextEditIsSent)
+{
+    auto page = enter(1);
+    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+    list[0].setWidth(12);
+    list[0].setEnable(true);
+    output(1)->setBorderFuse(list);
+    output(1)->setOrgPoint(QPoint(40, 8));
+    EXPECT_EQ(page->mixWidthEditor()->getCurValue(), 12);
+    EXPECT_TRUE(page->mixEnableBox()->isChecked());
+    EXPECT_EQ(page->locateWidthEditor()->getCurValue(), 40);
+    EXPECT_EQ(page->locateHeightEditor()->getCurValue(), 8);
+    EXPECT_TRUE(updates().empty());
+
+    page->mixWidthEditor()->setCurValue(20);
+    ASSERT_EQ(updatesWith(27).size(), 1u);
+    EXPECT_EQ(sentFusion(updatesWith(27).back())[0].getWidth(), 20);
+    page->locateWidthEditor()->setCurValue(60);
+    ASSERT_EQ(updatesWith(15).size(), 1u);
+    EXPECT_EQ(valueOf<QPoint>(updatesWith(15).back(), 15), QPoint(60, 8));
+}
+
 TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
 {
     auto page = enter();

@@ -293,9 +293,11 @@ TEST_F(EditTest, autoFillRefusesALayerOnNoOutputAndRestoreGivesTheDefaultSize)
     const auto layers = screen->getPVWLayers();
     Tarvik::LayerControl(layers[0]).updateLayerData({{Layer::WindowRect, QRect(-9000, -9000, 100, 100)}}, true);
     control::CallRecorder::instance()->clear();
+    statuses.clear();
     w->slot_itemAutoFillClicked(w->findLayerItem(w->pvwPanel(), layers[0]));
     EXPECT_TRUE(layerUpdates().empty());
     EXPECT_EQ(layers[0]->getWindowRect(), QRect(-9000, -9000, 100, 100));
+    EXPECT_TRUE(statuses.empty()) << "a layer with nothing to fill is no resource overflow";
 
     select({layers[1]});
     w->restorePVW();

@@ -173,6 +173,12 @@ TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
     page()->slot_yValueComit(50);
     EXPECT_EQ(layer->getWindowRect(), QRect(100, 50, 800, 600));
     EXPECT_EQ(ui()->heightWidget->getCurValue(), 600);
+    QRect sent;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (const control::ValueRecord* rect = call.valueOf(int(Model::Layer::WindowRect)))
+            if (call.modelClass == QLatin1String("Model::Layer"))
+                sent = rect->value.cast<QRect>();
+    EXPECT_EQ(sent, QRect(100, 50, 800, 600)) << "the committed values reach the device";
 }
 
 // A held slider reports every value; the layer follows it at the pace of one device update
