@@ -318,6 +318,64 @@ TEST_F(PanelEditingTest, outputCardKeepsItsVpusThroughASwitch)
     EXPECT_TRUE(boxTexts().isEmpty());
 }
 
+// A card given a model of another side gives its VPUs up once and says so with the slot's
+// number as the panel shows it; an output or AUX output model keeps them.
+TEST_F(PanelEditingTest, aCardThatStopsBeingAnOutputCardReleasesItsVpusOnce)
+{
+    Model::ConnectorConfig *catalogue = Model::ConnectorConfig::instance();
+    constexpr quint16 kAuxModel = 0x0B01;
+    constexpr quint16 kInputModel = 0x0B02;
+    catalogue->registerSubCard(Model::ConnectorConfig::AuxSubCards, {kAuxModel, true});
+    catalogue->registerSubCard(Model::ConnectorConfig::InputSubCards, {kInputModel, true});
+    auto slot = m_device->addSlot(kSwitchSlot, Model::Slot::OutputCard, kOutCard);
+    auto vpu = m_device->addSlot(kMvrSlot, Model::Slot::OutputCard, kOutCard);
+    ASSERT_TRUE(Tarvik::DeviceControler(m_device).setVPU(vpu, slot));
+    const auto unbinds = [] {
+        int n = 0;
+        for (const auto &call : control::CallRecorder::instance()->calls())
+            n += call.valueOf(int(Model::Device::UnbindVPU)) != nullptr;
+        return n;
+    };
+    control::CallRecorder::instance()->clear();
+
+    d->changeSubcard(kAuxModel, kSwitchSlot);
+    EXPECT_EQ(slot->getVPUs().size(), 1u);
+    EXPECT_EQ(unbinds(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+
+    d->changeSubcard(kInputModel, kSwitchSlot);
+    EXPECT_TRUE(slot->getVPUs().empty());
+    EXPECT_EQ(unbinds(), 1);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("The VPUs bound to the card in slot 1 have been released.")});
+}
+
+// An open multiviewer is switched on again by the panel only on a device that does not
+// switch it by hand.
+TEST_F(PanelEditingTest, theMultiviewerIsSwitchedOnAgainOnlyWhereItIsNotSwitchedByHand)
+{
+    auto mvr = m_device->addSlot(kMvrSlot, Model::Slot::OutputCard, kOutCard);
+    mvr->setOnline(Model::Slot::Normal);
+    for (int i = 0; i < 4; ++i)
+        mvr->addConnector()->setType(Model::ConnectorType(1));
+    const auto mvrOnSent = [] {
+        for (const auto &call : control::CallRecorder::instance()->calls())
+            if (const control::ValueRecord *value = call.valueOf(int(Model::Device::MVREnable)))
+                if (value->value.cast<bool>())
+                    return true;
+        return false;
+    };
+    Model::s_DeviceConfig config = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(kModel);
+    config.mvrOpenStatus = 1;
+    for (const bool manual : {true, false}) {
+        config.mvrManualSwitch = manual;
+        Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+        control::CallRecorder::instance()->clear();
+        d->resetMVRStatus();
+        EXPECT_EQ(mvrOnSent(), !manual) << "switched by hand: " << manual;
+    }
+    EXPECT_TRUE(m_device->getMVREnabled());
+}
+
 TEST_F(PanelEditingTest, ctrlNChecksTheDeviceBeforeTheNextStep)
 {
     m_device->setDeviceOnlineFlag(false);
