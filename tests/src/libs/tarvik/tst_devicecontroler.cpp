@@ -792,6 +792,38 @@ TEST_F(ControlFixture, removingTheActiveScreenClearsTheHub)
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
+// A removal the device refuses is reported failed and leaves the screen, or the AUX
+// screen, with its outputs where they were.
+TEST_F(ControlFixture, aScreenRemovalTheDeviceRefusesLeavesTheScreenAndItsOutputs)
+{
+    DeviceControler c(device);
+    const std::pair<std::shared_ptr<ScreenBase>, QString> cases[] = {
+        {device->findScreen(1), QStringLiteral("Model::Screen")},
+        {device->getAuxScreens().front(), QStringLiteral("Model::AuxScreen")}};
+    for (const auto& [screen, modelClass] : cases) {
+        ASSERT_TRUE(screen);
+        QList<QPair<int, int>> orders;
+        for (const auto& output : screen->getOutputs())
+            orders << output->getOrder();
+        ASSERT_FALSE(orders.isEmpty()) << modelClass.toStdString();
+        Script script;
+        script.when(Match().api(Api::Remove).modelClass(modelClass)).refuse("busy");
+        clearCalls();
+        EXPECT_FALSE(c.removeScreen(screen)) << modelClass.toStdString();
+        EXPECT_EQ(countCalls(Api::Remove, modelClass), 1);
+        bool kept = false;
+        for (const auto& held : device->getScreens())
+            kept = kept || held == screen;
+        for (const auto& held : device->getAuxScreens())
+            kept = kept || held == screen;
+        EXPECT_TRUE(kept) << modelClass.toStdString();
+        QList<QPair<int, int>> after;
+        for (const auto& output : screen->getOutputs())
+            after << output->getOrder();
+        EXPECT_EQ(after, orders) << modelClass.toStdString();
+    }
+}
+
 // ------------------------------------------------------------------ settings
 
 TEST_F(ControlFixture, deviceSettingsAreWrittenBackInTheirOrder)
