@@ -309,3 +309,21 @@ TEST_F(DestinationFixture, aScreenDraggedOnTheCanvasSendsItsNewPlaceOnceOnReleas
     EXPECT_EQ(QPointF(screen->rect().topLeft()), item->pos());
     savePicture(window(), QStringLiteral("centre-dragged.png"));
 }
+
+// Where outputs are placed freely, a screen's tile follows its mosaic (a tenth of its size),
+// and the device is sent that tile once; the AUX screen's tile likewise.
+TEST_F(DestinationFixture, aMosaicChangeSendsTheScreensNewTileOnce)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    enterScreenMode();
+    const std::shared_ptr<Model::ScreenBase> screens[] = {m_device->getScreens().front(),
+                                                          m_device->getAuxScreens().front()};
+    for (const auto& screen : screens) {
+        const QPoint at = screen->rect().topLeft();
+        control::CallRecorder::instance()->clear();
+        screen->setScreenMosaicRect(QRect(0, 0, 1925, 1089));
+        EXPECT_EQ(screen->rect(), QRect(at, QSize(192, 108))) << screen->getName().toStdString();
+        EXPECT_EQ(canvasRectsSent(screen.get()), std::vector<QRect>{QRect(at, QSize(192, 108))})
+            << screen->getName().toStdString();
+    }
+}
