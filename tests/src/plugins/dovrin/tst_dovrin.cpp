@@ -359,6 +359,15 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
     EXPECT_TRUE(page->shownPages()[0]->isHidden());
     EXPECT_FALSE(page->shownPages()[4]->isHidden());
     EXPECT_FALSE(page->rightArrow()->isEnabled());
+    // Back to the first four; a further step left stays there.
+    for (int step = 0; step < 2; ++step) {
+        page->slot_toolButton_arrow_left_clicked();
+        std::vector<bool> shown;
+        for (const auto& panel : page->shownPages())
+            shown.push_back(!panel->isHidden());
+        EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false})) << "step " << step;
+    }
+    page->slot_toolButton_arrow_right_clicked();
     // Narrow panels: the follow switch stays inside its header, and what does not fit
     // is elided with the whole text as the tool tip; the screen name is shown whole
     // (in the PVW header when the PGM header lacks room) or in a tool tip.
@@ -381,6 +390,27 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
             << name.toStdString();
     }
     m_window->grab().save(tiventest::testOutputFile("dovrin", "five.png"));
+}
+
+// Four AUX screens fit the page: no arrows.
+TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
+{
+    auto* hub = Model::object_brige::instance();
+    for (int i = 0; i < 3; ++i) {
+        auto extra = m_device->addAuxScreen();
+        extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
+        extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    }
+    enterAux();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    settle();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 4u);
+    for (const auto& panel : page->shownPages())
+        EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(page->leftArrowFrame()->isHidden());
 }
 
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
