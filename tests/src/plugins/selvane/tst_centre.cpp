@@ -74,6 +74,25 @@ TEST_F(SelvaneFixture, tilesFollowKeyOrderAndEnteringSelectsTheFirstTile)
     EXPECT_EQ(centre()->findItem(1, 2)->indexLabel()->text(), "3");
 }
 
+// The preset button names the output's timing when it is one of the connector's standards,
+// and calls any other "Custom" (here the standard's rate at another size).
+TEST_F(SelvaneFixture, thePresetButtonNamesAStandardTimingAndCallsOthersCustom)
+{
+    const auto device = makeOutputDevice({0, 1});
+    Model::Output* custom = device->findOutput(1).data();
+    Zelk::VESA::s_DMTSchemaData timing = custom->getFrameTiming();
+    timing.hActive = 1916;
+    custom->setFrameTiming(timing);
+    activate(device);
+    enterOutputMode();
+    select({0});
+    EXPECT_EQ(centre()->presetButton()->text(), "1920x1080@60Hz");
+    select({1});
+    EXPECT_EQ(centre()->presetButton()->text(), "Custom");
+    select({0});
+    EXPECT_EQ(centre()->presetButton()->text(), "1920x1080@60Hz");
+}
+
 TEST_F(SelvaneFixture, allOutputsOfflineShowTheEmptyState)
 {
     for (const auto& slot : m_device->getSlots())
