@@ -1063,6 +1063,7 @@ TEST_F(ControlFixture, needAddInputOutputCountsOnlyConnectorsTheAddWouldFill)
         {"as added", [](Device&) {}, false},
         {"multiviewer connector 0 free", [](Device& d) { d.getSlot(4)->getConnector(0)->unuse(); }, false},
         {"input connector free", [](Device& d) { d.getSlot(0)->getConnector(2)->unuse(); }, true},
+        {"output connector free", [](Device& d) { d.getSlot(2)->getConnector(1)->unuse(); }, true},
         {"AUX connector of the multiviewer card free", [](Device& d) { d.getSlot(4)->getConnector(1)->unuse(); },
          true},
         {"input connector free but disabled",
