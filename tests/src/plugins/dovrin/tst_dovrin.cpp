@@ -158,6 +158,22 @@ protected:
         settle();
     }
     std::shared_ptr<Model::AuxScreen> aux() const { return m_device->getAuxScreens().front(); }
+    // Gives the device `count` AUX screens in all, each on the AUX output, and shows them
+    // all selected on the AUX page.
+    Dovrin::Internal::DovrinCenterWidget* showAuxScreens(int count)
+    {
+        while (int(m_device->getAuxScreens().size()) < count) {
+            auto extra = m_device->addAuxScreen();
+            extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
+            extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+        }
+        enterAux();
+        auto* hub = Model::object_brige::instance();
+        hub->clearAuxScreenList();
+        hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+        settle();
+        return m_plugin->centralWidget();
+    }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
     QTemporaryDir m_dir;
@@ -334,17 +350,7 @@ TEST_F(DovrinFixture, hitTestWorksAwayFromTheOrigin)
 
 TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
 {
-    auto* hub = Model::object_brige::instance();
-    for (int i = 0; i < 4; ++i) {
-        auto extra = m_device->addAuxScreen();
-        extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
-        extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
-    }
-    enterAux();
-    hub->clearAuxScreenList();
-    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
-    settle();
-    auto* page = m_plugin->centralWidget();
+    auto* page = showAuxScreens(5);
     ASSERT_TRUE(page);
     ASSERT_EQ(page->shownPages().size(), 5u);
     int visible = 0;
@@ -395,17 +401,7 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
 // Four AUX screens fit the page: no arrows.
 TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
 {
-    auto* hub = Model::object_brige::instance();
-    for (int i = 0; i < 3; ++i) {
-        auto extra = m_device->addAuxScreen();
-        extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
-        extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
-    }
-    enterAux();
-    hub->clearAuxScreenList();
-    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
-    settle();
-    auto* page = m_plugin->centralWidget();
+    auto* page = showAuxScreens(4);
     ASSERT_TRUE(page);
     ASSERT_EQ(page->shownPages().size(), 4u);
     for (const auto& panel : page->shownPages())
