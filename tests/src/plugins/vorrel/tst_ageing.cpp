@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using control::Api;
 using control::testing::Match;
@@ -291,6 +292,25 @@ TEST_F(AgeingTestPage, aDeviceLostBeforeAPresetStepGetsNothingOfIt)
     EXPECT_FALSE(page->isRunning());
     EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
     EXPECT_TRUE(button("pushButton_config")->isEnabled());
+}
+
+// A take tick that finds no screen left ends the run and arms no further tick (which would
+// bring the warning back as a box once the run is over).
+TEST_F(AgeingTestPage, aTakeTickWithoutScreensStopsTheRunAndArmsNoFurtherTick)
+{
+    trimToThreeInputsAndOneScreen();
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    page->setIntervals(60000, 60000);
+    button("StartTest")->click();
+    ASSERT_TRUE(page->isRunning());
+    for (const auto& screen : device->getScreens())
+        device->removeScreen(screen);
+    page->slot_take();
+    EXPECT_FALSE(page->isRunning());
+    EXPECT_EQ(status(), "There is no screen on the device, the ageing test is stopped.");
+    for (const QTimer* timer : page->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
 }
 
 TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)
