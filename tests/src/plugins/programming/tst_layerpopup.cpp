@@ -65,6 +65,10 @@ TEST_F(LayerPopup, rowClickSelectsInTheHubAndFrozenPGMDisablesThePages)
     QSignalSpy spy(hub, &Model::object_brige::signal_selectedLayersChanged);
     h->slot_currentItemChanged(h->pvwTable()->item(1, 0));
     EXPECT_EQ(spy.count(), 0);
+    // The selection cleared elsewhere: the pages wait for a layer again.
+    hub->clearLayerList();
+    settle();
+    EXPECT_FALSE(general()->isEnabled());
 }
 
 TEST_F(LayerPopup, severalSelectedLayersEditTheFirstAndTheBusTabShowsTheLast)
