@@ -409,6 +409,25 @@ TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
     EXPECT_TRUE(page->leftArrowFrame()->isHidden());
 }
 
+// The canvas that takes the focus leaves the other canvas's layers unselected.
+TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
+{
+    auto* page = showAuxScreens(1);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->shownPages().empty());
+    const auto& panel = page->shownPages().front();
+    const auto screen = panel->getAuxScreen().lock();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->getPVWLayers().empty());
+    auto* hub = Model::object_brige::instance();
+    hub->appendSelectedAuxLayer(screen->getPVWLayers().front(), screen);
+    ASSERT_EQ(hub->selectedAuxLayer(screen).size(), 1u);
+    panel->slot_PVWfocusChanged(true);
+    EXPECT_EQ(hub->selectedAuxLayer(screen).size(), 1u) << "the layer's own canvas keeps it";
+    panel->slot_PGMfocusChanged(true);
+    EXPECT_TRUE(hub->selectedAuxLayer(screen).empty());
+}
+
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
 {
     auto second = m_device->addAuxScreen();
