@@ -74,6 +74,12 @@ TEST_F(DestinationFixture, demoDeviceShowsItsScreensAndAuxScreen)
         EXPECT_EQ(entry->property("Auxscreen").toBool(), isAux);
         EXPECT_EQ(entry->property("screen").toBool(), !isAux);
     }
+    // Outputs on a grid: each screen's tile has the screen's grid.
+    for (const auto& screen : m_device->getScreens()) {
+        Fenwald::ScreenLayoutWidget* tile = page->findScreenLayoutWidget(screen);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->getGrid(), screen->getGrid()) << screen->getName().toStdString();
+    }
     savePicture(window(), QStringLiteral("centre-fixture.png"));
 }
 
