@@ -93,6 +93,34 @@ TEST_F(LanDiscoveryTest, aDeviceWithAConnectedHostIsNeverReported)
     EXPECT_FALSE(lan->isContainPort("127.0.0.2:5200"));
 }
 
+// Datagrams on the discovery socket without a device's reply marker (here a request, from
+// another address) are no device, however often they come.
+TEST_F(LanDiscoveryTest, aDatagramWithoutTheReplyMarkerIsNoDevice)
+{
+    startDevices(1);
+    auto lan = broadcaster();
+    const int stranger = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(stranger, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7F000009);
+    ASSERT_EQ(::bind(stranger, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(lan->boundPort());
+    std::string bytes(64, '\0');
+    bytes.replace(0, 8, "rqTolvu:");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(::sendto(stranger, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+                  ssize_t(bytes.size()));
+    ASSERT_TRUE(lan->sendRequest());
+    ASSERT_TRUE(scope.sink->waitForCount("127.0.0.2" + kDesc, DEV_PORT_CHANGE_ADD, 1));
+    EXPECT_EQ(scope.sink->count("127.0.0.9" + kDesc, DEV_PORT_CHANGE_ADD), 0u);
+    EXPECT_FALSE(lan->isContainPort("127.0.0.9:5200"));
+    ::close(stranger);
+}
+
 TEST_F(LanDiscoveryTest, manyDevicesAreEachReportedOnce)
 {
     startDevices(4);
