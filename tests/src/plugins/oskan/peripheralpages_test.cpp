@@ -592,7 +592,13 @@ TEST_F(PeripheralPagesTest, TheSettingsPageShowsItsServersOrTheEmptyState)
         QCoreApplication::processEvents();
         page.grab().save(pictureFile(QStringLiteral("peripheral-servers-1260-scrolled.png")));
 
-        // Deleting asks first; "Yes" removes the server, the last one brings the empty state.
+        // Deleting asks first: "No" keeps the server and its bindings, "Yes" removes the server,
+        // the last one brings the empty state.
+        auto no = answerQuestions(0x10000);
+        page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"))->click();
+        QObject::disconnect(no);
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 2);
+        EXPECT_TRUE(program(first, 11)->isBindKeyPad()) << "a delete answered No keeps the bindings";
         auto yes = answerQuestions(0x4000);
         page.findChild<QPushButton*>(QStringLiteral("pushBtn_DeleteDevice"))->click();
         EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
