@@ -151,6 +151,9 @@ TEST_F(PanelTest, StripAndPowerRectanglesPerPanel)
     QObject::connect(&first, &DevicePanelGraphicsScene::showPowerTips,
                      [&tips](const QString&, const QRectF& r) { tips << r; });
     QGraphicsView view(&first);
+    // A press on the strip beside the supplies shows no tip; only the supply itself does.
+    paneltest::release(first, QPointF(p1.left() - 12, p1.center().y()));
+    EXPECT_TRUE(tips.isEmpty());
     paneltest::release(first, p1.center());
     ASSERT_EQ(tips.size(), 1);
     EXPECT_EQ(tips.first(), p1);

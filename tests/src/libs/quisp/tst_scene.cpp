@@ -447,4 +447,10 @@ TEST_F(PanelTest, ViewSizesTheSceneToItsViewport)
     QApplication::processEvents();
     EXPECT_EQ(panel.scene.sceneRect().width(), 768);
     EXPECT_LT(panel.scene.sceneRect().height(), 400);
+    // Unless asked to fit, the view draws the panel at its own size and scrolls.
+    EXPECT_TRUE(panel.view.transform().isIdentity());
+    EXPECT_TRUE(panel.view.horizontalScrollBar()->isVisible());
+    panel.view.setFitInViewEnable(true);
+    panel.view.resetSceneRect();
+    EXPECT_LT(panel.view.transform().m11(), 1.0) << "a view asked to fit shrinks the wide scene";
 }
