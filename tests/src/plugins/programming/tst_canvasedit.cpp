@@ -323,3 +323,38 @@ TEST_F(EditTest, alignIsOneBatchThatMovesAllOrNone)
     EXPECT_EQ(calls[0].batchId, calls[1].batchId) << "one device request";
     EXPECT_EQ(calls[0].api, control::Api::BatchUpdate);
 }
+
+TEST_F(EditTest, thePGMLogoFollowsItsPositionAndMovesWithTheLayersDraggedOnPGM)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    Fenwald::ImageItem* logo = w->findLogoItem(w->pgmPanel());
+    ASSERT_TRUE(logo);
+
+    // A new PGM logo position, as the device took it: the PGM picture goes there.
+    const QPointF before = logo->pos();
+    const QPoint target = screen->getPGMLogoPos() + QPoint(200, 100);
+    Tarvik::ScreenControl(screen).updateModelData({{Model::Screen::PGMLogoPos, target}}, true);
+    QApplication::processEvents();
+    const QPointF step = w->pgmTranslation().map2Panel(QPointF(200, 100));
+    EXPECT_NEAR(logo->pos().x(), before.x() + step.x(), 0.5);
+    EXPECT_NEAR(logo->pos().y(), before.y() + step.y(), 0.5);
+
+    // A PGM layer and the logo selected and dragged together, released on the layer:
+    // both positions reach the device.
+    const auto layer = screen->getPGMLayers().front().first;
+    LayerItemWidget* item = w->findLayerItem(w->pgmPanel(), layer);
+    ASSERT_TRUE(item);
+    item->setSelected(true);
+    logo->setSelected(true);
+    const QPointF drag = w->pgmTranslation().map2Panel(QPointF(400, 200));
+    item->setPos(item->pos() + drag);
+    logo->setPos(logo->pos() + drag);
+    control::CallRecorder::instance()->clear();
+    w->slot_PGMMouseReleased();
+    EXPECT_EQ(callsWith(Model::Screen::PGMLogoPos).size(), 1u);
+    EXPECT_NEAR(screen->getPGMLogoPos().x(), target.x() + 400, 1);
+    EXPECT_NEAR(screen->getPGMLogoPos().y(), target.y() + 200, 1);
+    EXPECT_EQ(callsWith(Layer::OrgPoint).size(), 1u);
+}
