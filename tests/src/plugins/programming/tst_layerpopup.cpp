@@ -127,6 +127,15 @@ TEST_F(LayerPopup, removalSlotEmptiesTheTableAndRenumbersTheRest)
     EXPECT_EQ(h->pgmTable()->rowCount(), 0);
 }
 
+TEST_F(LayerPopup, aScreenWithNothingOnPGMStillListsItsPVWLayers)
+{
+    m_screen->removeLayer(m_screen->getPGMLayers().front().first);
+    ASSERT_TRUE(m_screen->getPGMLayers().empty());
+    enterHost();
+    EXPECT_EQ(names(host()->pvwTable()), QStringList({"Layer 1", "layer 2"}));
+    EXPECT_EQ(host()->pgmTable()->rowCount(), 0);
+}
+
 TEST_F(LayerPopup, noSelectedInputNeverMeansInput255)
 {
     // A device that does have an input numbered 255.
