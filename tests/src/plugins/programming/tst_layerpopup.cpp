@@ -136,6 +136,31 @@ TEST_F(LayerPopup, aScreenWithNothingOnPGMStillListsItsPVWLayers)
     EXPECT_EQ(host()->pgmTable()->rowCount(), 0);
 }
 
+TEST_F(LayerPopup, layerChangesWithoutASelectionOrAnActiveScreenLeaveTheListsAlone)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    auto* hub = Model::object_brige::instance();
+    h->slot_currentItemChanged(h->pvwTable()->item(0, 0));
+    // The selection cleared on the canvas, then the clicked layer renamed.
+    hub->clearLayerList();
+    settle();
+    pvw()[0]->setName(QStringLiteral("Renamed"));
+    settle();
+    EXPECT_EQ(h->pvwTable()->item(0, 0)->text(), "Layer 1") << "only the selected layer's row follows";
+    EXPECT_FALSE(general()->isEnabled());
+
+    // The pop-up closed, no screen active any more, and a layer bound on the held screen.
+    h->contentHolder()->show();
+    h->show();
+    h->hide();
+    hub->setActivedScreen(std::weak_ptr<Model::Screen>());
+    m_screen->bind2PVW(m_screen->addLayer());
+    settle();
+    EXPECT_EQ(h->pvwTable()->rowCount(), 2) << "no screen to list";
+    EXPECT_FALSE(general()->isEnabled());
+}
+
 TEST_F(LayerPopup, noSelectedInputNeverMeansInput255)
 {
     // A device that does have an input numbered 255.
