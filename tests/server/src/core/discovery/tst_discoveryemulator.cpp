@@ -701,21 +701,29 @@ TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledge
         ASSERT_TRUE(stranger.sendAutoReport(16, "stranger"));
         ASSERT_TRUE(log.waitFor("auto report from unknown sender"));
 
-        // A corrupted report of the linked address is neither forwarded nor acknowledged.
+        // From the linked address: a corrupted report, and a whole report padded past the
+        // 4096-byte limit, are neither forwarded nor acknowledged.
         std::string corrupted = DeviceEmu::pushedReport(16, "bad");
         corrupted[37] ^= 0x5A;
+        std::string oversized = DeviceEmu::pushedReport(16, "too long");
+        oversized.resize(5000, '\0');
         const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in target{};
         target.sin_family = AF_INET;
         target.sin_port = htons(reportPort);
         target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::sendto(fd, corrupted.data(), corrupted.size(), 0, reinterpret_cast<sockaddr*>(&target), sizeof target),
-                  static_cast<ssize_t>(corrupted.size()));
+        for (const std::string& datagram : {corrupted, oversized})
+            ASSERT_EQ(::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&target),
+                               sizeof target),
+                      static_cast<ssize_t>(datagram.size()));
         ::close(fd);
 
         ASSERT_TRUE(devices.device(0).sendAutoReport(16, "payload"));
         ASSERT_TRUE(log.waitFor("type = 8002"));
         ASSERT_TRUE(devices.device(0).waitFor([&] { return !devices.device(0).reportAcks().empty(); }, kWait));
+        // Datagrams are taken in order, and a report is forwarded before it is acknowledged:
+        // by now only this report has gone to the clients.
+        EXPECT_EQ(log.count("type = 8002"), 1);
         ASSERT_TRUE(devices.device(0).sendAutoReport(24, "no ack wanted"));
         ASSERT_TRUE(log.waitFor("type = 8002", 2));
         EXPECT_EQ(log.count("type = 8002"), 2);
