@@ -302,3 +302,21 @@ TEST_F(PopupTest, WipeDropSetsOnlyOfferedEffects)
         }
     });
 }
+
+// The page lays its keys on its own dark ground, drawn in the shipped theme.
+TEST_F(PopupTest, ThePageDrawsItsDarkGround)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        const QImage shot = page.grab().toImage();
+        shot.save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("function-page.png")));
+        // The margin above the tabs is the page's own.
+        EXPECT_EQ(QColor(shot.pixel(4, 30)), QColor(30, 31, 35));
+        EXPECT_EQ(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), QColor(30, 31, 35));
+    });
+}
