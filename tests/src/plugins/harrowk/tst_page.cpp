@@ -762,3 +762,37 @@ TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRec
 }
 
 } // namespace
+
+namespace {
+
+// Cancelling the file choice of Import Project copies nothing, shows no waiting dialog and
+// reports nothing.
+TEST_F(ProjectPageTest, aCancelledImportChoiceDoesNothing)
+{
+    EngineerDocOperWidget page;
+    page.resize(1100, 600);
+    page.show();
+    waitForScan(page);
+    QPushButton* import = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->text() == "Import Project")
+            import = button;
+    ASSERT_TRUE(import && import->isVisible());
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(import, Qt::LeftButton, Qt::NoModifier, import->rect().center());
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(page.waitingDialog() && page.waitingDialog()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(page.table()->rowCount(), 0);
+    page.grab().save(tiventest::testOutputFile("harrowk", "import-cancelled.png"));
+}
+
+} // namespace
