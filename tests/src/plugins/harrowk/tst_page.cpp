@@ -795,4 +795,54 @@ TEST_F(ProjectPageTest, aCancelledImportChoiceDoesNothing)
     page.grab().save(tiventest::testOutputFile("harrowk", "import-cancelled.png"));
 }
 
+// An edit that cannot be carried out leaves the file under its old name, and the page
+// still follows its folder afterwards: a rename the folder refuses, and a project damaged
+// since it was listed (its comment cannot be rewritten).
+TEST_F(ProjectPageTest, aFailedEditKeepsTheFileAndThePageFollowsItsFolder)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    const QString one = addProject(folder, "one", 20);
+    const QString two = addProject(folder, "two", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    // "ONE" differs from the dialog's name only in case, so the dialog takes it; a folder
+    // of that name refuses the rename.
+    QDir().mkpath(folder + "ONE.korvopro/inside");
+    // Damaged after it was listed: the page keeps its record.
+    writeFile(two, "not an archive any more");
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    ASSERT_EQ(page.projectList().at(0).m_strFilePath, two);
+
+    const struct
+    {
+        int row;
+        const char* name;
+        QString path;
+    } cases[] = {{0, "renamed", two}, {1, "ONE", one}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->nameEdit()->setEditText(QLatin1String(c.name));
+            dialog->setComment("changed");
+            dialog->okButton()->click();
+        });
+        page.table()->cellWidget(c.row, 2)->findChild<QToolButton*>("Edit")->click();
+        EXPECT_TRUE(QFileInfo(c.path).isFile()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + "renamed.korvopro")) << c.name;
+        EXPECT_EQ(page.projectList().at(c.row).m_strFilePath, c.path) << c.name;
+    }
+
+    // Scans the edits started have ended; a project copied into the folder then is
+    // listed by itself.
+    waitForScan(page);
+    const QString three = addProject(folder, "three", 0);
+    EXPECT_TRUE(eventually([&] { return page.table()->rowCount() == 3; }, 10000));
+    const auto listed = page.projectList();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& info) { return info.m_strFilePath == three; }));
+}
+
 } // namespace
