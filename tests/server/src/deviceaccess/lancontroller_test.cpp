@@ -71,6 +71,8 @@ TEST(LanControllerDescriptor, addressAndPortComeFromThePortText)
         {":5200@x", false, "", 0},
         {"10.0.0.1:@x", false, "", 0},
         {"10.0.0.1:70000@x", false, "", 0},
+        {"10.0.0.1:65535@x", true, "10.0.0.1", 65535},
+        {"10.0.0.1:65536@x", false, "", 0},
     };
     for (const auto& c : cases) {
         std::string ip;
