@@ -353,6 +353,9 @@ TEST_F(TransferEngineTest, endOfAnotherRequestOfTheSameClientLeavesTheHeadQueued
 TEST_F(TransferEngineTest, specialModeEndsByItsHolderOrByItsTimeOut)
 {
     const std::shared_ptr<MsgSendThread> thread = manager()->findMsgSendThread(kPort);
+    // A port without a send thread takes no special mode.
+    EXPECT_EQ(manager()->setSpecialPackageFlag("10.9.9.9:5200@none", specialRequest("clientA", 69, kDevice, true, 3)),
+              MsgSendThreadManager::kNoSendThread);
     ASSERT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientA", 70, kDevice, true, 3, 100000)), 0);
     EXPECT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientB", 71, kDevice, false, 0)), 213);
     EXPECT_EQ(manager()->setSpecialPackageFlag(kPort, specialRequest("clientB", 72, kDevice, true, 4)), 213);

@@ -73,6 +73,7 @@ TEST_F(LinkThreadTest, serialAndUsbRequestsStayOnTheSendThread)
             EXPECT_EQ(writers[1], writers[0]) << "both on the port's one send thread";
         }
         EXPECT_TRUE(adapter()->destroyMsgSendThread(kPort));
+        EXPECT_FALSE(adapter()->destroyMsgSendThread(kPort)) << "the port's thread is already gone";
         m_table->removeDevice(kPort);
     }
 }
