@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Korvo::Widgets;
 using Zelk::VESA::s_DMTSchemaData;
@@ -68,6 +69,18 @@ struct Peek : QObject
         return (object->*(&Peek::receivers))(signal);
     }
 };
+
+// A value typed into a timing box as a user does: a click, the old text selected away,
+// the new one, Enter.
+void typeInto(SliderWithSpinWidget* editor, const QString& text)
+{
+    QSpinBox* box = editor->getSpinBox();
+    auto* line = box->findChild<QLineEdit*>();
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
 
 class TimingEditors : public widgettest::WidgetFixture
 {
@@ -199,6 +212,48 @@ TEST_F(TimingEditors, PolarityBackPorchRule)
     odd.syncPolarity = 2;
     p.setPolarityData(odd);
     EXPECT_TRUE(p.negativeButton()->isChecked());
+}
+
+// Each timing box takes what the user types, the back porch takes up the difference, and
+// a box confirmed again unchanged reports nothing (a frame showing a preset would turn it
+// into a custom timing).
+TEST_F(TimingEditors, PolarityBoxesTakeTypedValuesAndReportOnlyChanges)
+{
+    const s_FrameTiming loaded{2200, 0, 0, 1920, 0, 88, 44, 0};
+    struct Case
+    {
+        const char* box;
+        SliderWithSpinWidget* (PolarityWidget::*editor)() const;
+        int typed;
+        std::function<int(const s_FrameTiming&)> field;
+        quint32 total;
+        quint32 backPorch;
+    };
+    const Case cases[] = {
+        {"total", &PolarityWidget::totalEditor, 2300, [](const s_FrameTiming& t) { return int(t.total); }, 2300, 248},
+        {"front porch", &PolarityWidget::frontPorchEditor, 98, [](const s_FrameTiming& t) { return int(t.frontPorch); },
+         2200, 138},
+        {"active", &PolarityWidget::activeEditor, 1900, [](const s_FrameTiming& t) { return int(t.active); }, 2200, 168},
+        {"sync", &PolarityWidget::syncEditor, 40, [](const s_FrameTiming& t) { return int(t.syncWidth); }, 2200, 152},
+    };
+    for (const Case& c : cases) {
+        PolarityWidget p;
+        p.setPolarityData(loaded);
+        p.resize(640, 320);
+        p.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+        QSignalSpy changed(&p, &PolarityWidget::signal_polarityDataChanged);
+        SliderWithSpinWidget* editor = (p.*c.editor)();
+        typeInto(editor, QString::number(c.typed));
+        s_FrameTiming out{};
+        p.getPolarityData(out);
+        EXPECT_EQ(c.field(out), c.typed) << c.box;
+        EXPECT_EQ(out.total, c.total) << c.box;
+        EXPECT_EQ(out.backPorch, c.backPorch) << c.box;
+        EXPECT_EQ(changed.count(), 1) << c.box;
+        typeInto(editor, QString::number(c.typed));
+        EXPECT_EQ(changed.count(), 1) << c.box << " confirmed again unchanged";
+    }
 }
 
 TEST_F(TimingEditors, PolarityClampsNegativeBackPorchAndLargeTotals)
