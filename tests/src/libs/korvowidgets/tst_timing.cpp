@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +82,15 @@ void typeInto(SliderWithSpinWidget* editor, const QString& text)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The middle of a radio button's drawn indicator, where a user clicks it.
+void clickIndicator(QRadioButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect r = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 class TimingEditors : public widgettest::WidgetFixture
@@ -254,6 +265,23 @@ TEST_F(TimingEditors, PolarityBoxesTakeTypedValuesAndReportOnlyChanges)
         typeInto(editor, QString::number(c.typed));
         EXPECT_EQ(changed.count(), 1) << c.box << " confirmed again unchanged";
     }
+}
+
+// The polarity follows the radio button the user clicks.
+TEST_F(TimingEditors, PolarityFollowsTheClickedButton)
+{
+    PolarityWidget p;
+    p.setPolarityData({2200, 0, 0, 1920, 0, 88, 44, 0});
+    p.resize(640, 320);
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    s_FrameTiming out{};
+    clickIndicator(p.negativeButton());
+    p.getPolarityData(out);
+    EXPECT_EQ(out.syncPolarity, 1u);
+    clickIndicator(p.positiveButton());
+    p.getPolarityData(out);
+    EXPECT_EQ(out.syncPolarity, 0u);
 }
 
 TEST_F(TimingEditors, PolarityClampsNegativeBackPorchAndLargeTotals)
