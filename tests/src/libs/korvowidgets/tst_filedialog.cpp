@@ -365,6 +365,28 @@ TEST_F(FileDialogTest, ExistingFilesSelectionAndTyping)
     EXPECT_EQ(many.at(0).at(0).toStringList().size(), 2);
 }
 
+// A name typed in the way of a network path enables OK; when it leaves no file to open
+// (its one quoted name climbs out of the listed folder), OK does not end the dialog as if
+// a file had been chosen.
+TEST_F(FileDialogTest, OkWithATypedNameThatLeavesNothingToOpenKeepsTheDialogOpen)
+{
+    for (const auto mode : {QFileDialog::ExistingFile, QFileDialog::ExistingFiles}) {
+        auto d = dialog(mode, QFileDialog::AcceptOpen, "All (*)");
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+        auto* ok = d->findChild<QPushButton*>("btnOK");
+        QSignalSpy chosen(d.get(), &FileDialogEx::filesSelected);
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClicks(edit, "\\\"../../escape.txt\"");
+        ASSERT_TRUE(ok->isEnabled()) << mode;
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        EXPECT_EQ(chosen.count(), 0) << mode;
+        EXPECT_TRUE(d->isVisible()) << mode;
+        EXPECT_NE(d->result(), QDialog::Accepted) << mode;
+    }
+}
+
 TEST_F(FileDialogTest, MissingFileWarnsAndStaysOpen)
 {
     zt::setAutoAnswer([](const zt::BoxInfo&) { return QMessageBox::Ok; });
