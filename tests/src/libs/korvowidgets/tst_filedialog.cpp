@@ -350,6 +350,7 @@ TEST_F(FileDialogTest, ExistingFilesSelectionAndTyping)
     d->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
     selectRow(d.get(), diskA + "/report.txt");
+    EXPECT_EQ(edit->text(), QStringLiteral("report.txt")) << "one name goes in without quotes";
     selectRow(d.get(), diskA + "/notes.doc", true);
     EXPECT_TRUE(edit->text() == "\"report.txt\" \"notes.doc\"" || edit->text() == "\"notes.doc\" \"report.txt\"")
         << edit->text().toStdString();
