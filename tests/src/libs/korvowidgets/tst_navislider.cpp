@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -78,7 +79,10 @@ TEST_F(Strip, IdsStayUniqueAfterRemoval)
 {
     auto buttons = add(3);
     EXPECT_EQ(ids(), (std::vector<int>{0, 1, 2}));
+    QPointer<NaviSliderContentButton> removed = buttons.at(1);
     strip.removeItem(buttons.at(1));
+    EXPECT_TRUE(removed.isNull()) << "a removed button is deleted";
+    EXPECT_EQ(strip.hiddenButtonCount(), 0) << "not kept for reuse";
     strip.addContentButton(makeButton("new"));
     const std::vector<int> now = ids();
     EXPECT_EQ(std::set<int>(now.begin(), now.end()).size(), now.size());
