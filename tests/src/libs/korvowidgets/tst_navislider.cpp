@@ -161,6 +161,19 @@ TEST_F(Strip, CheckingScrollsHiddenButtonsIntoView)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+// Two buttons that do not fit are enough for the next arrow to step to the second.
+TEST_F(Strip, NextStepsWithTwoButtonsThatOverflow)
+{
+    strip.resize(220, 100);
+    auto buttons = add(2);
+    QScrollBar* bar = strip.alongScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_EQ(bar->value(), 0);
+    QToolButton* next = strip.nextButton();
+    QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, next->rect().center());
+    EXPECT_EQ(bar->value(), qMin(buttons.at(1)->x(), bar->maximum()));
+}
+
 TEST(StripSmall, NextAndPreviousNeedTwoButtons)
 {
     NaviSliderFrame strip;
