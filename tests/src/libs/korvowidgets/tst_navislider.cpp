@@ -174,6 +174,20 @@ TEST_F(Strip, NextStepsWithTwoButtonsThatOverflow)
     EXPECT_EQ(bar->value(), qMin(buttons.at(1)->x(), bar->maximum()));
 }
 
+// From the end of the strip the previous arrow takes the last button wholly out of view
+// and shows the one before it whole.
+TEST_F(Strip, PreviousFromTheEndHidesTheLastButtonWhole)
+{
+    auto buttons = add(8);
+    QScrollBar* bar = strip.alongScrollBar();
+    bar->setValue(bar->maximum());
+    QToolButton* prev = strip.prevButton();
+    QTest::mouseClick(prev, Qt::LeftButton, Qt::NoModifier, prev->rect().center());
+    const int viewEnd = bar->value() + strip.contentScrollArea()->viewport()->width(); // first pixel past the view
+    EXPECT_LE(viewEnd, buttons.at(7)->x());
+    EXPECT_GT(viewEnd, buttons.at(6)->geometry().right());
+}
+
 TEST(StripSmall, NextAndPreviousNeedTwoButtons)
 {
     NaviSliderFrame strip;
