@@ -104,6 +104,7 @@ TEST_F(TestPanelTest, entryAsksOnceClearsTheDeviceAndStartsTheInterfaceTest)
     ASSERT_EQ(pgm.size(), 1u);
     EXPECT_EQ(pgm.front().first->getWindowRect(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(pgm.front().first->getLayerSource().second, 0);
+    EXPECT_EQ(pgm.front().first->getKeyNo(), 0) << "the screen's first layer";
     panel->grab().save(tiventest::testOutputFile("vorrel", "vorrel-interface.png"));
 
     // Entering again while entered does not ask again.
