@@ -286,6 +286,26 @@ TEST_F(TestPanelTest, aDeviceWithNothingToTestEndsTheSearch)
     EXPECT_EQ(log.count(QtDebugMsg, "No connector of the device can be tested."), 2);
 }
 
+// A device that keeps its screens (it refuses their removal) keeps their outputs in use:
+// the input is shown on the first free output, and that output carries the mark.
+TEST_F(TestPanelTest, aDeviceThatKeepsItsScreensShowsTheInputOnTheFirstFreeOutput)
+{
+    Script script;
+    script.when(Match().api(Api::Remove).modelClass("Model::Screen")).refuse("in use");
+    panel->enterWindow();
+    // Screens 1 and 2 hold outputs 0 to 5: output 6 is slot 3's connector 2.
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+    EXPECT_EQ(connector(3, 2)->getStatus(), 8);
+    EXPECT_EQ(connector(2, 0)->getStatus(), 0);
+    std::shared_ptr<Model::Screen> shown;
+    for (const auto& screen : device->getScreens())
+        if (screen->containsOutput(device->findOutput(3, 2)))
+            shown = screen;
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->getPGMLayers().size(), 1u);
+    EXPECT_EQ(shown->getPGMLayers().front().first->getLayerSource().second, 0);
+}
+
 TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
 {
     makeMultiviewerSwitchable();
