@@ -306,6 +306,32 @@ TEST_F(TestPanelTest, aDeviceThatKeepsItsScreensShowsTheInputOnTheFirstFreeOutpu
     EXPECT_EQ(shown->getPGMLayers().front().first->getLayerSource().second, 0);
 }
 
+// The step onto a multiviewer connector shows the first input full-size in that
+// multiviewer alone, also on a model with a single multiviewer output.
+TEST_F(TestPanelTest, theMultiviewerStepShowsTheFirstInputFullSizeInThatMultiviewer)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "one multiviewer output" : "two multiviewer outputs");
+        if (single)
+            device->deviceConfig().mvrConnectors = {qMakePair(quint8(0), quint8(4))};
+        test->startTest();
+        // 8 inputs and 8 outputs, then MVR 1's connector.
+        for (int i = 0; i < 16; ++i)
+            test->on_pushButton_next_clicked();
+        EXPECT_EQ(connector(4, 0)->getStatus(), 2);
+        EXPECT_TRUE(test->isOutputTest());
+        EXPECT_TRUE(device->getScreens().empty());
+        const auto windows = device->getMVR1()->getItems();
+        ASSERT_EQ(windows.size(), 1);
+        ASSERT_TRUE(windows.front()->getInputSource());
+        EXPECT_EQ(windows.front()->getInputSource()->getKeyNo(), device->getInputs().first().data()->getKeyNo());
+        EXPECT_EQ(windows.front()->getWindowRect(), QRect(0, 0, 1920, 1080));
+        EXPECT_TRUE(device->getMVR2()->getItems().isEmpty());
+    }
+}
+
 TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
 {
     makeMultiviewerSwitchable();
