@@ -332,6 +332,24 @@ TEST_F(TestPanelTest, theMultiviewerStepShowsTheFirstInputFullSizeInThatMultivie
     }
 }
 
+// A device without inputs still has its outputs walked and marked; nothing is built.
+TEST_F(TestPanelTest, aDeviceWithoutInputsHasItsOutputsMarkedAndNothingBuilt)
+{
+    panel->enterWindow();
+    for (const auto& input : device->getInputs())
+        ASSERT_TRUE(device->removeInput(input));
+    InterfaceTest* test = panel->interfaceTest();
+    test->startTest();
+    EXPECT_EQ(connector(2, 0)->getStatus(), 2);
+    EXPECT_TRUE(test->isOutputTest());
+    EXPECT_TRUE(device->getScreens().empty());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(test, &enter);
+    EXPECT_EQ(connector(2, 1)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+    EXPECT_EQ(marked(8), 0);
+}
+
 TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
 {
     makeMultiviewerSwitchable();
