@@ -14,6 +14,9 @@
 #include "themeentry.h"
 #include "versiondialog.h"
 
+#include <shippedtheme.h>
+#include <testoutput.h>
+
 #include <configuration/configurationmodemanager.h>
 #include <custel/custelmodemanager.h>
 #include <kestrin/kestrinmodemanager.h>
@@ -42,6 +45,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -319,6 +323,54 @@ TEST_F(CoreFixture, tabBarInsertShiftsReArmsAndKeepsOneEmptyPageAndOneMask)
     body->removeCenterWidget("P2.Central");
     PluginManager::removeObject(&first);
     PluginManager::removeObject(&second);
+}
+
+// A tab clicked with the mouse makes its mode current and alone carries the selected
+// look (its hover icon and the light label); the tab it left goes back to its normal look.
+TEST_F(CoreFixture, aClickedTabBecomesCurrentAndAloneShowsTheSelectedLook)
+{
+    tiventest::useShippedTheme();
+    const auto filled = [](const QColor& colour) {
+        QPixmap pixmap(25, 25);
+        pixmap.fill(colour);
+        return QIcon(pixmap);
+    };
+    QList<QIcon> normal, hover;
+    for (const char* id : {"First", "Second"}) {
+        m_modes << new Mode(id, 300 - 100 * m_modes.size());
+        normal << filled(Qt::darkGray);
+        hover << filled(Qt::white);
+        m_modes.last()->icons() = {{Korvo::Widgets::TextBesideIcon::Normal, normal.last()},
+                                   {Korvo::Widgets::TextBesideIcon::Hover, hover.last()}};
+        PluginManager::addObject(m_modes.last());
+    }
+    FancyTabBar* tabs = m_window->body()->tabBar();
+    m_window->show();
+    QApplication::processEvents();
+    const auto selected = [&](int index) {
+        Korvo::Widgets::TextBesideIcon* button = tabs->tabButton(index);
+        const bool light = button->textLabel()->styleSheet().contains("#f5f5f5");
+        const qint64 icon = button->iconToolbutton()->icon().cacheKey();
+        EXPECT_EQ(icon, (light ? hover : normal)[index].cacheKey()) << index;
+        return light;
+    };
+    const auto click = [&](int index) {
+        QTest::mouseClick(tabs->tabButton(index), Qt::LeftButton, Qt::NoModifier, tabs->tabButton(index)->rect().center());
+    };
+
+    click(1);
+    EXPECT_EQ(ModeManager::currentMode(), Id("Second"));
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0));
+    click(0);
+    EXPECT_EQ(ModeManager::currentMode(), Id("First"));
+    EXPECT_TRUE(selected(0));
+    EXPECT_FALSE(selected(1));
+    m_window->grab().save(tiventest::testOutputFile("coreplugin", "coreplugin-selected-tab.png"));
+    // A mode made current by a plug-in, without the mouse, gets the look too.
+    ModeManager::activateMode("Second");
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0));
 }
 
 // While the active device loads, the mask over the current page shows the lowest step
