@@ -352,6 +352,37 @@ TEST_F(CoreBehaviour, deviceToolBarListsTheDevicesAndTheSaveButtonFollowsTheActi
     PluginManager::removeObject(&mode);
 }
 
+// A known device that changes (its name, its online state) shows on the device button
+// only when it is the active device.
+TEST_F(CoreBehaviour, theDeviceButtonFollowsChangesOfTheActiveDeviceOnly)
+{
+    FancyTabWidget* body = m_window->body();
+    Model::DeviceList* list = Model::DeviceList::instance();
+    list->clear();
+    QList<std::shared_ptr<Model::Device>> devices;
+    for (int i = 1; i <= 2; ++i) {
+        auto device = std::make_shared<Model::Device>();
+        device->setIPAddress(QStringLiteral("192.168.0.%1").arg(i));
+        device->setDeviceOnlineFlag(true);
+        devices << list->append(device);
+    }
+    Model::object_brige::instance()->setActiveDevice(devices[0]);
+    QToolButton* button = body->deviceMenuButton();
+    const QString shown = button->text();
+    ASSERT_EQ(shown, devices[0]->getDeviceInfo() + "      ");
+
+    devices[1]->setName(QStringLiteral("Other"));
+    devices[1]->setDeviceOnlineFlag(false);
+    EXPECT_EQ(button->text(), shown);
+    EXPECT_TRUE(button->property("isOnLineDeviceMenu").toBool());
+
+    devices[0]->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(button->text(), devices[0]->getDeviceInfo() + "      ");
+    devices[0]->setDeviceOnlineFlag(false);
+    EXPECT_FALSE(button->property("isOnLineDeviceMenu").toBool());
+    list->clear();
+}
+
 TEST_F(CoreBehaviour, closeQuestionAnsweredNoKeepsTheWindow)
 {
     m_answer = QMessageBox::No;
