@@ -64,6 +64,21 @@ bool eventually(const std::function<bool()>& condition, int ms = 30000)
     return condition();
 }
 
+// Cancels the next file dialog the page opens, after the check; sets asked when one opened.
+void cancelNextFileDialog(bool& asked, const std::function<void(QFileDialog*)>& check = {})
+{
+    asked = false;
+    QTimer::singleShot(0, [&asked, check] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        if (check)
+            check(dialog);
+        dialog->reject();
+    });
+}
+
 class ProjectPageTest : public Model::testing::ModelFixture
 {
 protected:
@@ -196,14 +211,9 @@ TEST_F(ProjectPageTest, applyingAnotherProjectAsksForOneProjectFile)
     page.initDevice();
     ASSERT_FALSE(page.deviceIP().isEmpty());
     bool asked = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        asked = true;
+    cancelNextFileDialog(asked, [](QFileDialog* dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->nameFilters(), QStringList({"file(*.korvopro)"}));
-        dialog->reject();
     });
     page.slot_applyOtherProject();
     EXPECT_TRUE(asked);
@@ -779,13 +789,7 @@ TEST_F(ProjectPageTest, aCancelledImportChoiceDoesNothing)
             import = button;
     ASSERT_TRUE(import && import->isVisible());
     bool asked = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        asked = true;
-        dialog->reject();
-    });
+    cancelNextFileDialog(asked);
     QTest::mouseClick(import, Qt::LeftButton, Qt::NoModifier, import->rect().center());
     EXPECT_TRUE(asked);
     EXPECT_FALSE(page.waitingDialog() && page.waitingDialog()->isVisible());
