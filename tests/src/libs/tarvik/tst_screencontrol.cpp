@@ -398,6 +398,8 @@ TEST_F(ScreenControlTest, zOrderMovesRenumberAndTellTheDeviceOnce)
         {"top", {0, 1, 2, 3}, {}, 1, Top, {0, 3, 1, 2}, 1},
         {"up at the top renumbers a gappy bus", {0, 2, 5}, {}, 2, Up, {0, 1, 2}, 1},
         {"up on a contiguous bus at the top sends nothing", {0, 1, 2}, {}, 2, Up, {0, 1, 2}, 0},
+        {"down swaps with the layer below", {0, 1, 2}, {}, 2, Down, {0, 2, 1}, 1},
+        {"down at the bottom of a gappy bus renumbers nothing", {0, 2, 5}, {}, 0, Down, {0, 2, 5}, 0},
         {"down stops above a background layer", {0, 1}, {true, false}, 1, Down, {0, 1}, 0},
         {"bottom stays above a background layer", {0, 1}, {true, false}, 1, Bottom, {0, 1}, 0},
         {"very bottom goes below it", {0, 1}, {true, false}, 1, VeryBottom, {1, 0}, 1},
@@ -441,6 +443,7 @@ TEST_F(ScreenControlTest, pgmMovesUseThePgmMessageAndBackgroundLayersFillTheMosa
     auto layer = screen->getPVWLayers().back();
     layer->setFullScreen(true);
     control.backgroundLayer(layer, true);
+    EXPECT_EQ(countKey(QStringLiteral("Model::Layer"), Layer::BackgroundEnable), 1) << "the device is told";
     EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 3840, 2160));
     EXPECT_EQ(layer->getZOrder(), 0);
     EXPECT_TRUE(layer->getBackgroundEnable());
