@@ -116,6 +116,26 @@ TEST_F(DestinationFixture, listCanvasAndConnectionsStayInStepAcrossAddRemoveLeav
     EXPECT_EQ(page->findScreenLayoutWidget(whileLeft)->pos(), QPointF(whileLeft->rect().topLeft()));
 }
 
+// A screen the device holds without a place takes, on entering, the size of the screen
+// drawn on top of the others (the last one the device lists), not that of any other.
+TEST_F(DestinationFixture, aScreenWithoutAPlaceTakesTheSizeOfTheScreenDrawnOnTop)
+{
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2u);
+    screens.front()->setRect(QRect(0, 0, 300, 150));
+    screens.back()->setRect(QRect(10, 10, 200, 100));
+    const auto unplaced = m_device->addScreen();
+    ASSERT_TRUE(unplaced->rect().isNull());
+
+    enterScreenMode();
+    const int n = int(m_device->getScreens().size());
+    EXPECT_EQ(unplaced->rect(), QRect(32 * n, 32 * n, 200, 100));
+    Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(unplaced);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getItemSize(), QSizeF(200, 100));
+    EXPECT_EQ(item->pos(), QPointF(32 * n, 32 * n));
+}
+
 TEST_F(DestinationFixture, aSecondEntryRecordsNoDeviceCall)
 {
     enterScreenMode();
