@@ -425,6 +425,29 @@ TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsN
     EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
 }
 
+// With no device the overview stays empty through a language change, and the details
+// button keeps the core's properties action with its Ctrl+Q tip.
+TEST_F(BraskelTest, aLanguageChangeWithoutADeviceKeepsTheOverviewEmptyAndTheDetailsTip)
+{
+    // The core's properties action, as the core registers it.
+    Zelk::ActionMgr::ActionManager actions;
+    QAction popup("Properties");
+    actions.registerAction(&popup, Zelk::Utils::Id("Korvo.PropertyPopup"), QString());
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(Model::object_brige::instance()->activeDevice());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window, &change);
+    EXPECT_TRUE(page->syncStatusValue()->text().isEmpty());
+    EXPECT_TRUE(page->ipValue()->text().isEmpty());
+    EXPECT_FALSE(page->nameEdit()->isEnabled());
+    auto* details = page->findChild<QToolButton*>(QStringLiteral("btnDetail"));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->defaultAction(), &popup);
+    EXPECT_EQ(details->text(), "Details");
+    EXPECT_EQ(details->toolTip(), "Properties<span style=\"color: gray; font - size: small\">Ctrl+Q</span>");
+}
+
 // A new active device keeps the screen selection only when it is its own (the model
 // keeps one active screen or one active AUX screen); otherwise its first screen is taken.
 TEST_F(BraskelTest, theScreenSelectionFollowsTheNewActiveDevice)
