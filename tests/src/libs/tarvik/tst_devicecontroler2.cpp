@@ -178,6 +178,17 @@ TEST_F(PresetTakeTest, takeScreensFollowTheSelectionAndTheStates)
         }
     }
     EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("current operation:taking  forbidden")), 1);
+
+    // A screen in the middle of a take, not a T-bar run, is left out alone: the AUX screens
+    // still switch, except one without outputs.
+    moving->setState(Screen::state(1));
+    auto bareAux = std::make_shared<AuxScreen>();
+    bareAux->setKeyNo(aux->getKeyNo() + 10);
+    hub->appendSelectedAuxScreen(bareAux);
+    const auto taken = DeviceControler::getTakeScreens(fade, false);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0], idle);
+    EXPECT_EQ(taken[1]->getKeyNo(), aux->getKeyNo());
     device->startTake();
     EXPECT_TRUE(DeviceControler::getTakeScreens(fade, true).empty());
     device->endTake();
