@@ -8,6 +8,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -115,6 +116,41 @@ TEST(CropPanel, EmitGateAndUnchangedEdit)
     QSignalSpy values(&panel, &SupplememtInterceptWidget::sig_ValueChanged);
     panel.setCurRectEditValue(panel.getCurRectValue());
     EXPECT_EQ(values.count(), 0);
+}
+
+// The enable box, clicked where it is drawn, switches the four editors; switching it off and on
+// again keeps a locked height disabled.
+TEST(CropPanel, TheEnableBoxSwitchesTheEditorsAndKeepsTheLock)
+{
+    SupplememtInterceptWidget panel;
+    panel.setLockButtonVisible(true);
+    panel.setWidgetEnabled(false);
+    panel.resize(420, 260);
+    panel.show();
+    QSignalSpy checked(&panel, &SupplememtInterceptWidget::sig_CheckBoxCheck);
+    QCheckBox* box = panel.getCheckBox();
+    const auto clickBox = [&] { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); };
+
+    clickBox();
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_EQ(checked.count(), 1);
+    EXPECT_TRUE(checked.last().at(0).toBool());
+    for (ZelkSliderLineEditWidget* s : {panel.xSlider(), panel.ySlider(), panel.widthSlider(), panel.heightSlider()})
+        EXPECT_TRUE(s->isEnabled()) << s->getTitle().toStdString();
+    EXPECT_TRUE(panel.lockButton()->isEnabled());
+
+    QTest::mouseClick(panel.lockButton(), Qt::LeftButton, {}, panel.lockButton()->rect().center());
+    ASSERT_TRUE(panel.isLocked());
+    clickBox();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(checked.last().at(0).toBool());
+    EXPECT_FALSE(panel.widthSlider()->isEnabled());
+    EXPECT_FALSE(panel.lockButton()->isEnabled());
+    clickBox();
+    EXPECT_TRUE(panel.widthSlider()->isEnabled());
+    EXPECT_FALSE(panel.heightSlider()->isEnabled()) << "still locked";
+    EXPECT_TRUE(panel.lockButton()->isChecked());
+    widgettest::savePng(&panel, "supplememtinterceptwidget-enabled-locked");
 }
 
 Model::IOProperty::s_TestPatternMeta pattern(quint32 id, bool grid, bool speed, bool bright)
