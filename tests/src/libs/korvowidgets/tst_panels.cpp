@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Korvo::Widgets;
 
 namespace {
@@ -151,6 +153,34 @@ TEST(CropPanel, TheEnableBoxSwitchesTheEditorsAndKeepsTheLock)
     EXPECT_FALSE(panel.heightSlider()->isEnabled()) << "still locked";
     EXPECT_TRUE(panel.lockButton()->isChecked());
     widgettest::savePng(&panel, "supplememtinterceptwidget-enabled-locked");
+}
+
+// A layer's lock (or a page's toggle with lock) shows on the button and on the height editor.
+TEST(CropPanel, AGivenLockShowsOnTheButtonAndTheHeight)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(SupplememtInterceptWidget&)> apply;
+        bool locked;
+        bool heightEditable;
+    } cases[] = {
+        {"locked layer", [](SupplememtInterceptWidget& p) { p.setLockStatusParamer(false); }, true, false},
+        {"free layer", [](SupplememtInterceptWidget& p) { p.setLockStatusParamer(true); }, false, true},
+        {"toggled on, locked", [](SupplememtInterceptWidget& p) { p.setToggledLock(true); }, true, false},
+        {"toggled off, unlocked", [](SupplememtInterceptWidget& p) { p.setToggledLock(false); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SupplememtInterceptWidget panel;
+        panel.setLockButtonVisible(true);
+        // Start from the opposite state, as a page switching layers does.
+        if (!c.locked)
+            panel.setLockStatusParamer(false);
+        c.apply(panel);
+        EXPECT_EQ(panel.isLocked(), c.locked) << c.name;
+        EXPECT_EQ(panel.lockButton()->isChecked(), c.locked) << c.name;
+        EXPECT_EQ(panel.heightSlider()->isEnabled(), c.heightEditable) << c.name;
+    }
 }
 
 Model::IOProperty::s_TestPatternMeta pattern(quint32 id, bool grid, bool speed, bool bright)
