@@ -183,6 +183,35 @@ TEST(CropPanel, AGivenLockShowsOnTheButtonAndTheHeight)
     }
 }
 
+// An edit value shows in the spin boxes only; an echo of the current rectangle leaves what the
+// user is typing alone.
+TEST(CropPanel, EditValuesShowInTheBoxesAndAnEchoKeepsTyping)
+{
+    SupplememtInterceptWidget panel;
+    panel.setWidthValueRange(0, 1920);
+    panel.setHeightValueRange(0, 1080);
+    panel.setXValueRange(0, 1920);
+    panel.setYValueRange(0, 1080);
+    panel.setCurRectValue(QRect(10, 20, 800, 600));
+    panel.show();
+    QSignalSpy values(&panel, &SupplememtInterceptWidget::sig_ValueChanged);
+
+    panel.setCurRectEditValue(QRect(30, 40, 640, 480));
+    EXPECT_EQ(panel.xSlider()->getCurValueBox(), 30);
+    EXPECT_EQ(panel.ySlider()->getCurValueBox(), 40);
+    EXPECT_EQ(panel.widthSlider()->getCurValueBox(), 640);
+    EXPECT_EQ(panel.heightSlider()->getCurValueBox(), 480);
+    EXPECT_EQ(panel.getCurRectValue(), QRect(10, 20, 800, 600)) << "the sliders stay";
+    EXPECT_EQ(values.count(), 0);
+
+    QDoubleSpinBox* xBox = panel.xSlider()->getSpinBox();
+    xBox->selectAll();
+    QTest::keyClicks(xBox, "777");
+    panel.setCurRectEditValue(panel.getCurRectValue());
+    EXPECT_EQ(xBox->cleanText(), QStringLiteral("777"));
+    EXPECT_EQ(values.count(), 0);
+}
+
 Model::IOProperty::s_TestPatternMeta pattern(quint32 id, bool grid, bool speed, bool bright)
 {
     Model::IOProperty::s_TestPatternMeta m;
