@@ -349,3 +349,51 @@ TEST(FenwaldItems, handleClicksAreReleasesNearThePress)
     EXPECT_EQ(released.count(), 2);
     EXPECT_EQ(handle->type(), 65544);
 }
+
+namespace {
+
+// Two fingers on the view spreading apart around `centre`, as a touch screen reports them.
+void pinchOut(QGraphicsView* view, const QPoint& centre)
+{
+    static QTouchDevice* device = QTest::createTouchDevice();
+    QWidget* viewport = view->viewport();
+    QTest::touchEvent(viewport, device)
+        .press(0, centre - QPoint(20, 0), viewport)
+        .press(1, centre + QPoint(20, 0), viewport);
+    for (int step = 1; step <= 4; ++step)
+        QTest::touchEvent(viewport, device)
+            .move(0, centre - QPoint(20 + 10 * step, 0), viewport)
+            .move(1, centre + QPoint(20 + 10 * step, 0), viewport);
+    QTest::touchEvent(viewport, device)
+        .release(0, centre - QPoint(60, 0), viewport)
+        .release(1, centre + QPoint(60, 0), viewport);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(FenwaldLayerItem, aPinchResizesAMovableItemOnceAndNeverABackground)
+{
+    auto view = makeView(600, 400);
+    view->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setPos(100, 100);
+    item->grabGesture(Qt::PinchGesture);
+    QSignalSpy resizing(item, &LayerItemWidget::resizing);
+    QSignalSpy finished(item, &LayerItemWidget::gestureResized);
+    const QPoint centre = view->mapFromScene(item->sceneBoundingRect().center());
+
+    pinchOut(view.get(), centre);
+    EXPECT_GT(item->size().width(), 180.0);
+    EXPECT_GE(resizing.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    fenwaldtest::saveScene(panel.m_scene, QRectF(0, 0, 600, 400), QSize(600, 400), "layeritem-pinched");
+
+    item->setBackground(true);
+    const QSizeF kept = item->size();
+    resizing.clear();
+    pinchOut(view.get(), view->mapFromScene(item->sceneBoundingRect().center()));
+    EXPECT_EQ(item->size(), kept);
+    EXPECT_EQ(resizing.count(), 0);
+}
