@@ -5,6 +5,9 @@
 #include "discoverytestsupport.h"
 
 #include <pemodeviceaccess/devicebase.h>
+#include <pemodeviceaccess/lancontroller.h>
+#include <pemodeviceaccess/normalcomcontroller.h>
+#include <pemodeviceaccess/usbcontroller.h>
 #include <pemoservercfg/realtimepemoserverinfo.h>
 #include <pemoservercore/inter_st_json.h>
 #include <pemoservercore/inter_st_requests.h>
@@ -170,6 +173,20 @@ TEST(SerialProbe, frameAndModelIdOfTheReply)
     ProtoFrame::sealFrame(empty);
     EXPECT_FALSE(DeviceFactroy::modelIdOfProbeReply(empty, modelId));
     EXPECT_FALSE(DeviceFactroy::modelIdOfProbeReply(reply.substr(0, 21), modelId));
+}
+
+// Each link type gets its own kind of link; none, and an unknown one, get no link.
+TEST(DeviceLinks, eachLinkTypeMakesItsOwnKindOfLink)
+{
+    DeviceFactroy* factory = DeviceFactroy::instance();
+    const auto lan = factory->createDeviceObj("127.0.0.9:1@x", LINK_TYPE_LAN);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LanController>(lan));
+    const auto usb = factory->createDeviceObj("USB-no-such-device@x", LINK_TYPE_USB);
+    EXPECT_TRUE(std::dynamic_pointer_cast<USBController>(usb));
+    const auto com = factory->createDeviceObj("/dev/no-such-serial-port@x", LINK_TYPE_COM);
+    EXPECT_TRUE(std::dynamic_pointer_cast<NormalComController>(com));
+    EXPECT_FALSE(factory->createDeviceObj("x", LINK_TYPE_NONE));
+    EXPECT_FALSE(factory->createDeviceObj("x", static_cast<emLinkType>(99)));
 }
 
 TEST(PortNames, enumerationPortIsTheTextBeforeTheFirstAt)
