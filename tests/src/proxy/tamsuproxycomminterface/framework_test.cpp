@@ -9,7 +9,9 @@
 #include <tamsuproxycomminterface/monitorserverstate.h>
 #include <tamsuproxycomminterface/thriftserverthread.h>
 
+#include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 #include <tamsuproxycomminterface/rpclimits.h>
 #include <tamsuproxycomminterface/rpcsocket.h>
 
@@ -138,6 +140,30 @@ TEST(RpcFramework, idleConnectionsStayButAStalledMessageIsCut)
     stalled.flush();
     uint8_t byte = 0;
     EXPECT_EQ(stalled.read(&byte, 1), 0u) << "the server closes the connection";
+    EXPECT_EQ(server.handler->pings.load(), 2);
+    server.thread.stop();
+}
+
+// A peer whose messages carry no version word (the binary protocol's old form) is
+// served as well.
+TEST(RpcFramework, messagesWithoutTheVersionWordAreServed)
+{
+    RpcTest::PortRun run(1);
+    run.release();
+    Server server;
+    server.thread.setPort(run.base());
+    server.thread.start();
+
+    auto socket = std::make_shared<apache::thrift::transport::TSocket>("127.0.0.1", run.base());
+    socket->setRecvTimeout(Tamsu::RpcLimits::kReceiveTimeoutMs);
+    auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket);
+    auto oldForm = std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(
+        std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport, 0, 0, false, false),
+        Tamsu::kMonitorServiceName);
+    transport->open();
+    EXPECT_NO_THROW(ProxyForServerClient(oldForm).ping());
+    transport->close();
+    pingAt(run.base());
     EXPECT_EQ(server.handler->pings.load(), 2);
     server.thread.stop();
 }
