@@ -89,6 +89,30 @@ ST_ProtoData_ThirdGenerationComm frame()
     return f;
 }
 
+// An endpoint on a port of its own that lets each address hold that many connections,
+// with no idle time-out.
+struct LimitedEndpoint
+{
+    explicit LimitedEndpoint(std::size_t perPeer)
+    {
+        auto notify = std::make_shared<Tamsu::NOTIFY::Notify>();
+        notify->add(core);
+        RpcConnectionLimits limits;
+        limits.idleTimeoutMs = 0;
+        limits.maxConnectionsPerPeer = perPeer;
+        handler.setConnectionLimits(limits);
+        run.release();
+        started = handler.initServerProxy(std::make_shared<Tamsu::RequestDispatcher>(notify), run.base());
+    }
+    ~LimitedEndpoint() { handler.uninitServerProxy(); }
+    std::uint16_t port() { return run.base(); }
+
+    std::shared_ptr<RecordingCore> core = std::make_shared<RecordingCore>();
+    TamsuProxyServerResponseHandler handler;
+    PortRun run{1};
+    bool started = false;
+};
+
 } // namespace
 
 TEST_F(RpcEndpoint, everyMethodArrivesAsItsRequest)
@@ -370,22 +394,14 @@ TEST_F(RpcEndpoint, closedConnectionBecomesUnregisterOfSourceFive)
 TEST(RpcEndpointLimits, aConnectionBeyondTheAddresssLimitIsShutAndItsEndIsNoLostClient)
 {
     LogCapture log;
-    auto core = std::make_shared<RecordingCore>();
-    auto notify = std::make_shared<Tamsu::NOTIFY::Notify>();
-    notify->add(core);
-    TamsuProxyServerResponseHandler handler;
-    RpcConnectionLimits limits;
-    limits.idleTimeoutMs = 0;
-    limits.maxConnectionsPerPeer = 1;
-    handler.setConnectionLimits(limits);
-    PortRun run(1);
-    run.release();
-    ASSERT_TRUE(handler.initServerProxy(std::make_shared<Tamsu::RequestDispatcher>(notify), run.base()));
+    LimitedEndpoint endpoint(1);
+    ASSERT_TRUE(endpoint.started);
+    auto& core = endpoint.core;
     {
-        ServerConnection first(run.base());
+        ServerConnection first(endpoint.port());
         first.client.ping();
         {
-            ServerConnection second(run.base());
+            ServerConnection second(endpoint.port());
             EXPECT_THROW(second.client.ping(), apache::thrift::transport::TTransportException);
         }
         EXPECT_TRUE(log.waitFor(" server proxy : connection from 127.0.0.1 refused, it already holds 1 connections ."));
@@ -397,14 +413,37 @@ TEST(RpcEndpointLimits, aConnectionBeyondTheAddresssLimitIsShutAndItsEndIsNoLost
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->msgSourceType_, 5);
     {
-        ServerConnection again(run.base());
+        ServerConnection again(endpoint.port());
         again.client.ping();
     }
     ASSERT_TRUE(core->waitForMessage(1));
     EXPECT_TRUE(log.waitFor(" server proxy: client was deleted !!!", 2));
     EXPECT_EQ(core->count(), 2u);
     EXPECT_EQ(log.count(" refused, it already holds "), 1u);
-    handler.uninitServerProxy();
+}
+
+// A closed connection gives back only its own place: with two per address, one closed
+// of two lets one more in, not two.
+TEST(RpcEndpointLimits, aClosedConnectionFreesOnePlaceOfItsAddress)
+{
+    LogCapture log;
+    LimitedEndpoint endpoint(2);
+    ASSERT_TRUE(endpoint.started);
+    auto& core = endpoint.core;
+    {
+        ServerConnection first(endpoint.port());
+        first.client.ping();
+        {
+            ServerConnection second(endpoint.port());
+            second.client.ping();
+        }
+        ASSERT_TRUE(core->waitForMessage(0)) << "the second connection's end was not seen";
+        ServerConnection third(endpoint.port());
+        EXPECT_NO_THROW(third.client.ping());
+        ServerConnection fourth(endpoint.port());
+        EXPECT_THROW(fourth.client.ping(), apache::thrift::transport::TTransportException);
+        EXPECT_TRUE(log.waitFor(" server proxy : connection from 127.0.0.1 refused, it already holds 2 connections ."));
+    }
 }
 
 TEST_F(RpcEndpoint, theLibrarysReportsGoToTheLogNotToTheConsole)
