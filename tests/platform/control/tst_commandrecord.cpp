@@ -308,6 +308,9 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     for (const QByteArray& bad : {QByteArray("KS"), QByteArray("KX\x01\x00", 4), QByteArray("KS\x01\x41", 4),
                                   QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12)})
         EXPECT_FALSE(parseSlotLayout(bad, cards, error)) << bad.toHex().toStdString();
+    // A layout of exactly its cards' length is whole; an empty slot names no card.
+    ASSERT_TRUE(parseSlotLayout(QByteArray("KS\x01\x02\x00\x01\x01\x10\x01\x00\x02\x10", 12), cards, error));
+    EXPECT_EQ(cards, (QMap<quint8, quint16>{{0, 0x1001}}));
     ASSERT_TRUE(parseSlotLayout(QByteArray::fromStdString(Emu::slotLayoutBytes(Emu::defaultCards(0x7506))), cards, error));
 
     const auto fromCards = deviceFromCards(0x7506, cards);
@@ -384,6 +387,10 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     EXPECT_EQ(info.length, 16u);
     EXPECT_EQ(info.stores, 5u);
     EXPECT_FALSE(parseDocumentInfo(QByteArray("KD\x01\x00\x00\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00", 16), info, error));
+    // Another mark, another version, or a short record is no document information.
+    for (const char* head : {"XD\x01", "KX\x01", "KD\x02"})
+        EXPECT_FALSE(parseDocumentInfo(QByteArray(head, 3) + QByteArray(13, '\0'), info, error)) << head;
+    EXPECT_FALSE(parseDocumentInfo(QByteArray("KD\x01", 3) + QByteArray(12, '\0'), info, error));
 }
 
 Emu::RecordValue emuValue(Emu::ValueTag tag, std::int64_t integer = 0)
