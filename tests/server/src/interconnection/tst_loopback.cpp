@@ -346,3 +346,21 @@ TEST(InterconnectionLoopback, LifeCycle)
     EXPECT_EQ(offlines(got), (std::set<std::string>{"127.0.0.2", "127.0.0.3", "127.0.0.4"}));
     EXPECT_FALSE(s.knows("peer9")); // the stop empties the registry
 }
+
+TEST(InterconnectionLoopback, ASharingPortHeldByAnotherProgramFailsTheStart)
+{
+    // Another program holds the port without address reuse: the wildcard receiver
+    // cannot bind, and the start says so.
+    boost::asio::io_context io;
+    boost::asio::ip::udp::socket holder(io, boost::asio::ip::udp::endpoint(boost::asio::ip::udp::v4(), 0));
+    const std::uint16_t port = holder.local_endpoint().port();
+    LogCapture log;
+    TestServer s("srvS", {"127.0.0.2"}, port);
+    EXPECT_FALSE(s.facade->init());
+    EXPECT_FALSE(s.facade->isEnabled());
+    EXPECT_TRUE(log.contains("create socket failed", 3));
+
+    // Once the port is free the same server starts.
+    holder.close();
+    EXPECT_TRUE(s.facade->init());
+}
