@@ -364,3 +364,44 @@ TEST(InterconnectionLoopback, ASharingPortHeldByAnotherProgramFailsTheStart)
     holder.close();
     EXPECT_TRUE(s.facade->init());
 }
+
+TEST(InterconnectionLoopback, ATextReconnectRequestWithThisServersKeyGetsNoAnswer)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
+    ASSERT_TRUE(a.start());
+    RawPeer peer("127.0.0.9", port);
+    const auto request = [](const std::string& key, const std::string& deviceKey) {
+        PemoDeviceData data;
+        data.m_serverInfo = serverRecord(key, {"127.0.0.9"}, "");
+        data.m_remoteServerCmdType = server_singlePortReconnectRequest;
+        data.m_udpDataInfo.deviceKey = deviceKey;
+        std::string text;
+        UdpProtoAnalyze().serialize_DeviceListData(data, text);
+        return text;
+    };
+    // On each socket a request naming this server comes first, then a stranger's: the
+    // datagrams of one socket are handled in order.
+    peer.send(request("srvA", "ownWildcard"));
+    peer.send(request("peer9", "lastWildcard"));
+    peer.send(request("srvA", "ownCard"), "127.0.0.2");
+    peer.send(request("peer9", "lastCard"), "127.0.0.2");
+
+    std::set<std::string> answered;
+    const auto collect = [&answered](const auto& got) {
+        for (const auto& datagram : got) {
+            PemoDeviceData answer;
+            if (datagram.second.rfind("22 serialization::archive", 0) == 0
+                && UdpProtoAnalyze().unserialize_DeviceListData(datagram.second, answer) == 0
+                && answer.m_remoteServerCmdType == server_singlePortReconnectResponse)
+                answered.insert(answer.m_udpDataInfo.deviceKey);
+        }
+        return answered.count("lastWildcard") && answered.count("lastCard");
+    };
+    peer.receiveUntil([&](const auto& got) {
+        answered.clear();
+        return collect(got);
+    });
+    EXPECT_EQ(answered, (std::set<std::string>{"lastWildcard", "lastCard"}));
+}
