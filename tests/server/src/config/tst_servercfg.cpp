@@ -232,6 +232,7 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
         {"no BoradCastInterval", {{kShare, "BoradCastInterval", std::nullopt}}, "cfg file int item has error!"},
         {"device port 0", {{"DeviceCommunicationPort", "ConnectToDevicePort", "0"}}, "cfg file int item has error!"},
         {"no Copyright", {{"GeneralCFG", "Copyright", std::nullopt}}, "cfg file string item has error!"},
+        {"empty company name", {{"GeneralCFG", "CompanyName", ""}}, "cfg file string item has error!"},
         {"no link modes", {{"LinkDeviceModeCFG", "SupportLinkMode", ""}}, "cfg file string item has error!"},
         {"three retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3"}}, "cfg file string item has error!"},
         {"five retry waits", {{"LinkDeviceModeCFG", "ReconnnectDeviceTimeOut", "1|2|3|4|5"}}, "cfg file string item has error!"},
@@ -440,6 +441,10 @@ TEST_F(ServerCfgTest, valuesThatLoad)
              EXPECT_FALSE(c.isConnectDeviceOfRemotePemoServer());
              EXPECT_FALSE(c.isCheckRemoteServerConnection());
          }},
+        {"broadcast type 0 is a value, not a missing one",
+         {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "IsBoradCastDeviceList", "1"},
+          {kShare, "nBoradCastLocalServerInfoType", "0"}},
+         [](const ServerCfg& c) { EXPECT_EQ(c.getBoradCastLocalServerInfoType(), 0u); }},
         {"sharing on",
          {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "IsBoradCastDeviceList", "true"},
           {kShare, "IsCheckRemoteServerConnection", "1"}, {kShare, "BroadCastLocalServerInfoPort", "75535"}},
