@@ -91,6 +91,36 @@ TEST(ClientManager, specialModeAndExclusiveAreBothChecked)
     EXPECT_TRUE(capture.contains(", clientkey-devicekey:[B-d1] ,curClient:A,deviceKey:d1,bIsFound:1,bIsEnable2:0"));
 }
 
+TEST(ClientManager, specialModeStartChecksTheHoldersOfThatDeviceOnly)
+{
+    ClientManager registry;
+    ASSERT_EQ(registry.addClientKey_ExclusiveDevice("X", "dx"), 0);
+    struct Case
+    {
+        const char* client;
+        const char* device;
+        std::uint64_t id;
+        int result;
+        const char* holderText;
+    };
+    const Case cases[] = {
+        {"A", "d1", 7, ClientManager::kSpecialStarted, ""}, // another device's exclusive holder does not count
+        {"A", "d1", 8, ClientManager::kSpecialRenewed, ""},
+        {"B", "d1", 9, ClientManager::kSpecialHeld, "8"},   // the renewed id
+        {"B", "dx", 9, ClientManager::kSpecialHeld, ""},    // held exclusively by X
+        {"A", "d2", 9, ClientManager::kSpecialOtherDevice, "8"},
+        {"X", "dx", 3, ClientManager::kSpecialStarted, ""}, // its own exclusive device
+        {"B", "d2", 4, ClientManager::kSpecialStarted, ""},
+    };
+    for (const Case& c : cases) {
+        std::string holder;
+        EXPECT_EQ(registry.startSpecialMode(c.client, c.device, c.id, false, holder), c.result) << c.client << " " << c.device;
+        EXPECT_EQ(holder, c.holderText) << c.client << " " << c.device;
+    }
+    // The refusals changed nothing: A still holds d1 under id 8, B holds d2.
+    expectSends(registry, {{"A", "d1", false, true, ""}, {"C", "d1", false, false, "8"}, {"C", "d2", false, false, "4"}});
+}
+
 TEST(ClientManager, registeredClientsAndAutoReportReceivers)
 {
     ClientManager registry;
