@@ -195,6 +195,11 @@ TEST_F(LanDiscoveryTest, aFailedBroadcastKeepsTheCardsDevices)
     EXPECT_TRUE(enumerator.broadcasters().front()->isContainPort("127.0.0.2:5200"));
     EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_REMOVE), 0u);
     EXPECT_EQ(scope.sink->count(desc, DEV_PORT_CHANGE_ADD), 1u);
+
+    // That request went out on a new socket: a device that starts now is found.
+    startDevices(1, 3);
+    EXPECT_FALSE(enumerator.findChangeLanPortList());
+    EXPECT_TRUE(scope.sink->waitForCount("127.0.0.3" + kDesc, DEV_PORT_CHANGE_ADD, 1));
     enumerator.unInit();
 }
 
