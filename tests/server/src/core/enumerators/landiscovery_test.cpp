@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
+
 using namespace EnumTest;
 
 namespace {
@@ -234,6 +236,24 @@ TEST(LanPortEnumeratorBroadcaster, aTakenPortMovesTheSocketUpButRequestsKeepTheP
     lan.unInit();
     ::close(listener);
     ::close(blocker);
+}
+
+// A request that failed on a socket that is still open (a card whose link went down)
+// keeps that socket and its receive thread, and returns at once.
+TEST(LanPortEnumeratorBroadcaster, reopeningAnOpenSocketKeepsIt)
+{
+    SinkScope scope;
+    LanPortEnumeratorBroadcaster lan(kLoopbackCard, loopbackSettings(0));
+    ASSERT_TRUE(lan.init());
+    const std::uint16_t port = lan.boundPort();
+    auto reopened = std::async(std::launch::async, [&lan] { return lan.reopenSocket(); });
+    const bool returned = reopened.wait_for(kWait) == std::future_status::ready;
+    if (!returned)
+        lan.unInit(); // ends the receive thread that the reopen waits for
+    ASSERT_TRUE(returned) << "the reopen waited for the receive thread of the open socket";
+    EXPECT_TRUE(reopened.get());
+    EXPECT_EQ(lan.boundPort(), port);
+    lan.unInit();
 }
 
 TEST(LanPortEnumeratorBroadcaster, replyMarkerAndAddressRules)
