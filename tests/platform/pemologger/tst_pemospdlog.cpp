@@ -209,6 +209,7 @@ TEST(PemoSpdLog, qualifiedNameLeavesOutResultTypeAndParameters)
         {"TCPConnectionClient::TCPConnectionClient()", "TCPConnectionClient::TCPConnectionClient"},
         {"TCPConnectionClient::~TCPConnectionClient()", "TCPConnectionClient::~TCPConnectionClient"},
         {"bool A::operator()(int) const", "A::operator()"},
+        {"void Mixer::stage2operator()", "Mixer::stage2operator"},
         {"bool A::operator<(const A&) const", "A::operator<"},
         {"A& A::operator<<=(int)", "A::operator<<="},
         {"A::operator bool() const", "A::operator bool"},
