@@ -204,6 +204,19 @@ TEST_F(PluginLoading, disabledPluginsAndTheirDependentsAreNotLoaded)
     }
 }
 
+// Each plug-in of the chain comes before the one it needs by name: switching off the
+// end switches off every plug-in that needs it, however far up the chain.
+TEST_F(PluginLoading, switchingOffTheEndOfAChainSwitchesOffEveryPluginThatNeedsIt)
+{
+    QString error;
+    ASSERT_TRUE(readCase("chain", {"-noload", "third"}, &error)) << error.toStdString();
+    for (const char *name : {"first", "second", "third"})
+        EXPECT_FALSE(findPlugin(name)->isEffectivelyEnabled()) << name;
+    PluginManager::loadPlugins();
+    EXPECT_TRUE(namesFor("initialize").isEmpty()) << namesFor("initialize").join(' ').toStdString();
+    EXPECT_FALSE(PluginManager::hasError());
+}
+
 TEST_F(PluginLoading, shutdownWaitsBoundedForAsynchronousPluginsAndReportsLeftovers)
 {
     ASSERT_TRUE(readCase("shutdown"));
