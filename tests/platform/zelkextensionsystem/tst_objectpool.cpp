@@ -7,6 +7,7 @@
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -207,6 +208,9 @@ TEST(ObjectPoolManager, theLastConstructedManagerServesAndCallsWithoutOneAreHarm
     EXPECT_FALSE(PluginManager::hasError());
     QString error;
     EXPECT_FALSE(PluginManager::parseOptions({"prog"}, {}, nullptr, &error));
+    QSettings settings;
+    PluginManager::setSettings(&settings);
+    EXPECT_EQ(PluginManager::settings(), nullptr);
 
     {
         PluginManager first;
