@@ -112,6 +112,8 @@ TEST(PluginMetaData, malformedMetadataGivesAnErrorNeverACrash)
          "Value \"latest\" for key \"Version\" has invalid format"},
         {R"({"Name": "x", "Version": "1.0", "Dependencies": [{"Name": "core", "Type": "sometimes"}]})",
          "Value \"sometimes\" for key \"Type\" has invalid format"},
+        {R"({"Name": "x", "Version": "1.0", "Dependencies": [{"Name": "core", "Type": 1}]})",
+         "Value for key \"Type\" is not a string"},
         {R"({"Name": "x", "Version": "1.0", "Arguments": [{"Parameter": "file"}]})",
          "Arguments: \"Name\" is missing or not a string"},
         {R"({"Name": "x", "Version": "1.0", "Arguments": [{"Name": "-a", "Description": false}]})",
