@@ -3,6 +3,8 @@
 #include <pemoserverprotoanalyze/protoanalyze3rd_korvo.h>
 #include <pemoserverprotoanalyze/protoframe.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,47 @@ TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyT
         again.analyze_DeviceData(REQUEST_TYPE_READ_FILE, answer, sentAgain.front(), at);
     }
     EXPECT_EQ(contents(), pattern(12, 5));
+}
+
+// The device sends a picture as an image file; it is saved in the format the client asked
+// for, or as it came when the client asked for none (format 0).
+TEST_F(ProtoAnalyze3rdKorvoTest, aReadPictureIsSavedInTheAskedFormatOrAsItCame)
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(1, 1, qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const std::string sentFile(png.constData(), static_cast<std::size_t>(png.size()));
+
+    QTemporaryDir dir;
+    struct Case
+    {
+        int format;
+        bool grey;
+    } cases[] = {{0, false}, {QImage::Format_Grayscale8, true}};
+    for (const auto& c : cases) {
+        const std::string path = dir.filePath(QString("picture-%1.png").arg(c.format)).toStdString();
+        auto request = makeRequest(0, 18 + sentFile.size(), header(1, 0));
+        frames.clear();
+        ASSERT_EQ(analyser.analyze_ClientData(1024, REQUEST_TYPE_READ_IMAGE, &request, frames, path, false, c.format,
+                                              true),
+                  PROTO_ANALYZE_OK)
+            << c.format;
+        ASSERT_EQ(frames.size(), 1u);
+        int offset = 0;
+        ASSERT_EQ(analyser.analyze_DeviceData(REQUEST_TYPE_READ_IMAGE, korvoReply(label(frames.front()), 0, sentFile),
+                                              frames.front(), offset),
+                  PROTO_ANALYZE_OK)
+            << c.format;
+        QImage saved;
+        ASSERT_TRUE(saved.load(QString::fromStdString(path))) << c.format;
+        EXPECT_EQ(saved.isGrayscale(), c.grey) << c.format;
+        if (!c.grey) {
+            EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture) << c.format;
+        }
+    }
 }
 
 TEST_F(ProtoAnalyze3rdKorvoTest, pushedReportsAreParsedAcknowledgedAndCheckedFirst)
