@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -430,6 +432,28 @@ TEST(PemoSpdLog, aPackedLineThatCannotBeFormattedLeavesTheObserverReplaceable)
         while (!*replaced && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(*replaced) << "replacing the observer waits for a call that never ends";
+    });
+}
+
+// An observer that logs from inside its own call may replace itself from that nested
+// call: the replacement waits for calls on other threads only, not for those it is in.
+TEST(PemoSpdLog, anObserverMayReplaceItselfFromALineItLogsItself)
+{
+    TivenTest::inFreshProcess([] {
+        auto replaced = std::make_shared<std::promise<void>>();
+        std::future<void> done = replaced->get_future();
+        std::thread([replaced] {
+            PemoSpdLog::getLoger().setLineObserver([](int, const std::string&, int, const std::string& text) {
+                if (text == "outer")
+                    PEMO_LOG(1, "inner");
+                else if (text == "inner")
+                    PemoSpdLog::getLoger().setLineObserver(nullptr);
+            });
+            PEMO_LOG(1, "outer");
+            replaced->set_value();
+        }).detach();
+        EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "replacing the observer waits for the call it is made from";
     });
 }
 
