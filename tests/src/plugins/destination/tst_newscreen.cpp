@@ -658,3 +658,27 @@ TEST_F(NewScreenFixture, theCreationShowsItsWaitingDialogOnlyWhileTheDeviceRepor
             EXPECT_FALSE(waiting->isVisible()) << "hidden when the confirm ends";
     }
 }
+
+TEST_F(NewScreenFixture, anAuxOutputThatAnAuxScreenHoldsIsRefusedOnANewAuxGrid)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_device->deviceConfig().auxScreenSupported = true;
+    for (int i = 0; i < 2; ++i) {
+        m_outputs[i]->setOutputType(Model::Output::AuxOutput);
+        m_outputs[i]->getConnectors().first()->setType(Model::ConnectorType(23));
+    }
+    auto held = m_device->addAuxScreen();
+    held->addOutput(m_device->findOutput(m_outputs[0]->getName()));
+    m_dialog->setScreenType(1);
+    m_dialog->setGrid(1, 2);
+    ASSERT_EQ(m_dialog->columns(), 2);
+    const QPointF cell = m_dialog->cellCentre(0, 0);
+    EXPECT_FALSE(m_dialog->slot_outputDragMove(m_outputs[0]->getName(), cell));
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), cell);
+    EXPECT_TRUE(m_dialog->placedOutputs().empty());
+    // A free AUX output of the same connector is taken.
+    EXPECT_TRUE(m_dialog->slot_outputDragMove(m_outputs[1]->getName(), cell));
+    m_dialog->slot_outputDropped(m_outputs[1]->getName(), cell);
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 1u);
+    EXPECT_EQ(m_dialog->placedOutputs().front().output.get(), m_outputs[1]);
+}
