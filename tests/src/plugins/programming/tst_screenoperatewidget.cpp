@@ -422,6 +422,42 @@ TEST_F(ScreenWidgetTest, adjacentSelectedLayersMoveTogether)
     EXPECT_TRUE(w->pvwPanel()->adsorptionEnabled());
 }
 
+// A bus without a selected layer is not renumbered, even when its z orders have gaps.
+TEST_F(ScreenWidgetTest, movingPVWLayersLeavesTheOrderOfTheOtherBusAlone)
+{
+    auto s = singleOutputScreen();
+    std::vector<std::shared_ptr<Layer>> pvw;
+    for (int i = 0; i < 4; ++i) {
+        auto layer = s->addLayer();
+        layer->setKeyNo(uchar(i));
+        layer->setWindowRect(QRect(100 * i, 50 * i, 800, 450));
+        if (i < 2) {
+            layer->setZOrder(i);
+            layer->setSceneType(Layer::PVWScene);
+            s->bind2PVW(layer);
+            pvw.push_back(layer);
+        } else {
+            layer->setZOrder(4 * i);
+            layer->setSceneType(Layer::PGMScene);
+            s->bind2PGM(layer);
+        }
+    }
+    ASSERT_EQ(s->getPGMLayers().size(), 2u);
+    ScreenOperateWidget* w = show(s);
+    Model::object_brige::instance()->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{pvw[0]}, s);
+    QApplication::processEvents();
+    control::CallRecorder::instance()->clear();
+    w->slot_ZUp();
+    EXPECT_EQ(pvw[0]->getZOrder(), 1);
+    EXPECT_EQ(pvw[1]->getZOrder(), 0);
+    EXPECT_EQ(s->getPGMLayers()[0].first->getZOrder(), 8);
+    EXPECT_EQ(s->getPGMLayers()[1].first->getZOrder(), 12);
+    int pgmUpdates = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        pgmUpdates += call.hasKey(Model::Screen::PGMZOrder);
+    EXPECT_EQ(pgmUpdates, 0);
+}
+
 TEST_F(ScreenWidgetTest, selectAllTakesTheFocusedBus)
 {
     auto s = device->findScreen(0);
