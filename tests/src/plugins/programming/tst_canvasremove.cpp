@@ -152,3 +152,19 @@ TEST_F(RemoveTest, resourceLabelsFollowTheBusAfterARemoval)
     EXPECT_TRUE(w->form()->label_ResourceOutPVW->isHidden());
     EXPECT_EQ(changed.count(), 3);
 }
+
+TEST_F(RemoveTest, answeringNoToTheRemovalKeepsTheSelectedLayersAndSendsNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.size(), 2u);
+    select({pvw[0], pvw[1]});
+    answer = QMessageBox::No;
+    w->slot_removeClick();
+    EXPECT_EQ(boxTexts(), QStringList{ScreenOperateWidget::tr("Are you sure to remove the selected layer?")});
+    EXPECT_TRUE(inModel(pvw[0]));
+    EXPECT_TRUE(inModel(pvw[1]));
+    EXPECT_EQ(screen->getPVWLayers().size(), 2u);
+    EXPECT_EQ(w->pvwPanel()->getItems().size(), 2);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
