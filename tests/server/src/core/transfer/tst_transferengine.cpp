@@ -436,3 +436,43 @@ TEST_F(TransferEngineTest, aTimerOrThreadThatCannotStartFailsTheRequestAndFreesT
     ASSERT_TRUE(answered);
     EXPECT_EQ(tripleOf(answered), (Triple{0, 1, 0}));
 }
+
+// Only a data request may step the register address from frame to frame; the frames of
+// an address change all go to the register the request names.
+TEST_F(TransferEngineTest, onlyADataRequestStepsTheRegisterAddressOfItsFrames)
+{
+    auto modify = std::make_shared<ModifyDeviceIp_Request>();
+    modify->packagekey_ = "clientA";
+    modify->proxyLabelNo = 36;
+    modify->m_strDeviceKey = kDevice;
+    modify->m_strNewIpAddr = "127.0.0.78";
+    modify->m_strProtocolTag = "3rd-proto";
+    modify->m_nPackageRWType = 1;
+    modify->m_timeout = 3000;
+    modify->m_request = frameData(1, 0x00300000, 20);
+    const struct {
+        Message request;
+        MSGType finalType;
+        std::uint64_t label;
+        std::uint32_t secondAddress;
+    } cases[] = {
+        {dataRequest("clientA", 35, kDevice, 1, 20, 3000), MSG_PROTOL_DATA_RESPONSE, 35, 0x00100010},
+        {modify, MSG_MODIFY_DEVICE_IP_RESPONSE, 36, 0x00300000},
+    };
+    DeviceEmu::DeviceState device(std::vector<DeviceEmu::CascadeIdentity>(1));
+    std::size_t writes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(distribute(c.request), 0);
+        for (int frame = 0; frame < 2; ++frame) { // 20 bytes at 16 a frame
+            ASSERT_TRUE(m_link->waitForWrites(writes + 1));
+            m_link->answer(writes++);
+        }
+        ASSERT_TRUE(m_replies.waitForCount(c.finalType, c.label, 1));
+        EXPECT_EQ(tripleOf(m_replies.of(c.finalType, c.label).front()), (Triple{0, 1, 0}));
+        DeviceEmu::RequestRecord record;
+        ASSERT_TRUE(device.answerRequest(m_link->written().at(writes - 1), DeviceEmu::ProtocolMode::ThirdOnly, record));
+        EXPECT_EQ(record.registerAddress, c.secondAddress);
+    }
+    EXPECT_EQ(m_link->written().size(), 4u);
+}
