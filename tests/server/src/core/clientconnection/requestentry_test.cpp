@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -434,3 +437,81 @@ TEST_F(LimitedRequestEntry, onePeerAddressHoldsAtMostItsShare)
     EXPECT_NO_THROW(again->client->ping());
 }
 
+
+namespace {
+
+// A loopback port whose accept queue is full: a connect to it hangs until the port is
+// released (the next retry of the connect is then refused).
+class HangingPort
+{
+public:
+    HangingPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ok = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_listener, 0) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        port = ntohs(address.sin_port);
+        // The one connection the queue holds, never accepted.
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ok = ok && ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~HangingPort() { release(); }
+    void release()
+    {
+        for (int* fd : {&m_filler, &m_listener}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+    bool ok = false;
+    std::uint16_t port = 0;
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+};
+
+} // namespace
+
+// The callbacks are dialled one after another: while the first connection's callback of
+// a key is still to be dialled, a second connection's login with that key is refused
+// and the first one's login goes through.
+TEST_F(RequestEntry, aKeyStillBeingDialledForOneConnectionIsRefusedToAnother)
+{
+    HangingPort hanging;
+    ASSERT_TRUE(hanging.ok);
+    CallbackServer first;
+    CallbackServer second;
+    ServerConnection slow(port);
+    ServerConnection owner(port);
+    ServerConnection other(port);
+    // This dial holds the dialler until the port is released.
+    EXPECT_TRUE(slow.client.send_Login_Request(login("ClientProxy_{j}", hanging.port)));
+    EXPECT_TRUE(owner.client.send_Login_Request(login("ClientProxy_{k}", first.port(), 2)));
+    EXPECT_TRUE(other.client.send_Login_Request(login("ClientProxy_{k}", second.port(), 3)));
+    hanging.release();
+
+    const auto accepted = first.callbacks->waitFor(1);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].name, "send_Login_Response");
+    EXPECT_EQ(accepted[0].header.m_label, 2);
+    EXPECT_EQ(accepted[0].header.m_ackResult, 0);
+    const auto refused = second.callbacks->waitFor(1);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].name, "send_Login_Response");
+    EXPECT_EQ(refused[0].header.m_label, 3);
+    EXPECT_EQ(refused[0].header.m_ackResult, 255);
+    EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{j}"));
+
+    // The key is the first connection's.
+    owner.client.send_ProtoData_Request(data("ClientProxy_{k}", 4));
+    const auto calls = first.callbacks->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].header.m_label, 4);
+    EXPECT_EQ(second.callbacks->count(), 1u);
+}
