@@ -6,6 +6,7 @@
 
 #include <pemoservertransfer/devicetransfercontroller.h>
 #include <pemoservertransfer/msgsendthread.h>
+#include <tamsumsgdispatcher/afterrequestpass.h>
 #include <tamsumsgdispatcher/requestdispatcher.h>
 
 #include <atomic>
@@ -475,4 +476,26 @@ TEST_F(TransferEngineTest, onlyADataRequestStepsTheRegisterAddressOfItsFrames)
         EXPECT_EQ(record.registerAddress, c.secondAddress);
     }
     EXPECT_EQ(m_link->written().size(), 4u);
+}
+
+// The device's reply to the request in service comes on the link's read thread while the
+// next request's pass is still open: that thread hands the next one over, and the port
+// goes on serving, also when the send thread is to write the one after a bad end.
+TEST_F(TransferEngineTest, aReplyDuringTheNextRequestsPassLeavesThePortServing)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 110, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    {
+        Tamsu::AfterRequestPass::Scope pass;
+        ASSERT_EQ(distribute(dataRequest("clientA", 111, kDevice, 0, 4, 50)), 0); // never answered
+        std::thread readThread([&] { m_link->answer(0); });
+        readThread.join();
+        EXPECT_EQ(m_link->written().size(), 2u);
+    }
+    EXPECT_EQ(tripleOf(finalOf(110)), (Triple{0, 1, 0}));
+    EXPECT_EQ(tripleOf(finalOf(111)), (Triple{252, 5, 255}));
+    ASSERT_EQ(distribute(dataRequest("clientA", 112, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(3));
+    m_link->answer(2);
+    EXPECT_EQ(tripleOf(finalOf(112)), (Triple{0, 1, 0}));
 }
