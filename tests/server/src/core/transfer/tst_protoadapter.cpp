@@ -50,6 +50,8 @@ TEST_F(ProtoAdapterTest, refusalsAreAnsweredOnceWithTheRequestsOwnReply)
         {"file for unknown device", [] { return fileRequest("clientA", 4, "nobody", "f.bin", true, 8, 1000); }, 8,
          MSG_PROTOL_DATA_FILE_RESPONSE, {5, 4, 255},
          [](const Message& m) { EXPECT_EQ(static_cast<const ProtolDataFile_Response&>(*m).m_strDeviceKey, ""); }},
+        {"file without a path", [] { return fileRequest("clientA", 11, kDevice, "", false, 8, 1000); }, 8,
+         MSG_PROTOL_DATA_FILE_RESPONSE, {6, 7, 255}, nullptr},
         {"local file outside the data folder", [] { return fileRequest("clientA", 5, kDevice, "/etc/passwd", true, 8, 1000); },
          8, MSG_PROTOL_DATA_FILE_RESPONSE, {6, 7, 255}, nullptr},
         {"local file climbing out", [] { return fileRequest("clientA", 6, kDevice, "../../x.bin", true, 8, 1000); }, 8,
