@@ -292,3 +292,20 @@ TEST_F(ProtoAdapterTest, exclusiveHoldsBelongToTheClientThatTookThem)
     EXPECT_EQ(distribute(exclusiveRequest("clientA", 71, "nobody", true)), 8);
     EXPECT_EQ(tripleOf(m_replies.of(MSG_EXCLUSIVE_DEVICE_RESPONSE, 71).at(0)), (Triple{5, 4, 255}));
 }
+
+// A start that fails because the device's port has no link leaves the holds as they
+// were: a holder's renewal keeps its hold, a new holder is taken out again.
+TEST_F(ProtoAdapterTest, aStartOnAPortWithoutLinkLeavesTheHoldsAsTheyWere)
+{
+    std::string id;
+    ASSERT_EQ(distribute(specialRequest("clientA", 90, kDevice, true, 3)), 0);
+    m_table->removeDevice(kPort);
+    EXPECT_NE(distribute(specialRequest("clientA", 91, kDevice, true, 4)), 0);
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, 91).at(0)), (Triple{5, 4, 255}));
+    EXPECT_FALSE(ClientManager::instance().isCanSendToDevice("clientB", kDevice, id, false)) << "clientA still holds it";
+
+    ASSERT_EQ(distribute(specialRequest("clientA", 92, kDevice, false, 0)), 0);
+    EXPECT_NE(distribute(specialRequest("clientA", 93, kDevice, true, 5)), 0);
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, 93).at(0)), (Triple{5, 4, 255}));
+    EXPECT_TRUE(ClientManager::instance().isCanSendToDevice("clientB", kDevice, id, false));
+}
