@@ -735,6 +735,34 @@ TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledge
     });
 }
 
+// A holder that lets heartbeats through keeps a reconnect round off its device all the
+// same (a round's find is no heartbeat), while the heartbeat itself still reaches it.
+TEST_F(DiscoveryOnLoopback, aHolderThatLetsHeartbeatsThroughStillKeepsTheRoundOffItsDevice)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        ClientManager::instance().addClientKey_specialMode("holder", DevMapMgr::instance()->getDeviceKeyByPortName(port(0)), 5,
+                                                           true);
+        ASSERT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnectAll("clientB"), 1), 0);
+        ASSERT_TRUE(log.waitFor(answerTo("clientB")));
+        EXPECT_EQ(log.count("nIngoredCount=1"), 1);
+        EXPECT_EQ(log.count("was refused"), 0) << "no find was started on the held device";
+
+        DeviceEmu::EmulatedDevice& device = devices.device(0);
+        const auto heartbeats = [&] {
+            std::size_t count = 0;
+            for (const DeviceEmu::RequestRecord& request : device.requests())
+                count += request.code == 0 && request.length == 4 && request.answered ? 1 : 0;
+            return count;
+        };
+        const std::size_t beats = heartbeats();
+        postLanPort(device.portText(), DEV_PORT_CHANGE_HEARTBEAT);
+        EXPECT_TRUE(eventually([&] { return heartbeats() > beats; }));
+        ClientManager::instance().removeClientKey_SpecialMode("holder");
+    });
+}
+
 // LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
 // device on 127.0.0.2 upwards, and one enumerator cycle finds them all.
 TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
