@@ -763,6 +763,25 @@ TEST_F(DiscoveryOnLoopback, aHolderThatLetsHeartbeatsThroughStillKeepsTheRoundOf
     });
 }
 
+// A client's cancel drops its own waiting reconnect answer, and no other client's.
+TEST_F(DiscoveryOnLoopback, aCancelDropsOnlyTheCancellingClientsReconnectAnswer)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        // Slow replies keep the round running until the cancel.
+        devices.device(0).delayReplies(600);
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        ASSERT_EQ(adapter->distribute_ClientRequest(reconnectAll("leaver"), 1), 0);
+        ASSERT_EQ(adapter->distribute_ClientRequest(reconnectAll("stayer"), 1), 0);
+        EXPECT_EQ(adapter->waitingRequestCount(), 2u);
+        adapter->clearClientAllRequstMsg("leaver");
+        ASSERT_TRUE(log.waitFor(answerTo("stayer")));
+        EXPECT_EQ(log.count(answerTo("leaver")), 0);
+        EXPECT_TRUE(eventually([&] { return adapter->waitingRequestCount() == 0; }));
+    });
+}
+
 // LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
 // device on 127.0.0.2 upwards, and one enumerator cycle finds them all.
 TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
