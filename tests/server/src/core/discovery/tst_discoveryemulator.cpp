@@ -782,6 +782,32 @@ TEST_F(DiscoveryOnLoopback, aCancelDropsOnlyTheCancellingClientsReconnectAnswer)
     });
 }
 
+// A serial port whose link went is linked again, as a serial link, when a client asks
+// for that port to be reconnected.
+TEST_F(DiscoveryOnLoopback, aReconnectOfAGoneSerialPortLinksItAsASerialPortAgain)
+{
+    inFresh([&] {
+        ASSERT_TRUE(loadSettings(baseSettings({{"FunctionCardCFG", "FunctionCardModelId", ""}})));
+        ASSERT_TRUE(core.start());
+        PtyDevice serial(std::vector<DeviceEmu::CascadeIdentity>(1));
+        ASSERT_TRUE(serial.ok());
+        const int found = log.count(kFound);
+        DeviceFindCore::instance()->onDealDeviceChange(makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_ADD));
+        ASSERT_TRUE(log.waitFor(kFound, found + 1));
+        DeviceFindCore::instance()->onDealDeviceChange(makeDeviceChange(serial.port(), LINK_TYPE_COM, DEV_PORT_CHANGE_REMOVE));
+        ASSERT_TRUE(eventually([&] { return !DevMapMgr::instance()->hasDevice(serial.port()); }));
+
+        auto reconnect = std::make_shared<Single_ReconnectDevice_Request>();
+        reconnect->packagekey_ = "clientC";
+        reconnect->m_strDeviceKey = serial.port();
+        EXPECT_EQ(DeviceListAdapter::instance()->distribute_ClientRequest(reconnect, 1), DeviceListAdapter::kOk);
+        ASSERT_TRUE(log.waitFor(kFound, found + 2));
+        const std::shared_ptr<DeviceBase> link = DevMapMgr::instance()->findDeviceObj(serial.port());
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->getLinkType(), LINK_TYPE_COM);
+    });
+}
+
 // LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
 // device on 127.0.0.2 upwards, and one enumerator cycle finds them all.
 TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
