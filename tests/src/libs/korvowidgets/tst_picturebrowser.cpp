@@ -546,3 +546,17 @@ TEST_F(PictureBrowserTest, AMountThatLoopsBackIntoTheRootIsWalkedOnce)
         m_tmp.remove();
     });
 }
+
+// A process starts with no scan running, and a browser's first scan does not count as one:
+// the first opening is not refused.
+TEST_F(PictureBrowserTest, NoScanIsRunningWhenTheProcessStartsNorDuringTheFirstScan)
+{
+    TivenTest::inFreshProcess([this] {
+        EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
+        TestBrowser browser({home(), media()}, mnt(), 2500);
+        QSignalSpy finished(&browser, &FileBrowseWidget::signal_SCanFinished);
+        EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
+        ASSERT_TRUE(finished.wait(kWaitMs));
+        EXPECT_FALSE(FileBrowseWidget::m_bScanFlage);
+    });
+}
