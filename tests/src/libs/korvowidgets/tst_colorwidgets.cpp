@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Korvo::Widgets;
 
 namespace {
@@ -120,6 +122,36 @@ TEST_F(ColorWidgets, ColorWidgetSilentUntilInitialised)
     const int longest = w.getMaxLengthLabelText();
     w.setLabelMaxLength(longest - 5);
     EXPECT_EQ(w.redRow()->getLabel()->maximumWidth(), qMax(20, longest));
+}
+
+// Whichever call initialises a fresh ColorWidget (its ranges, the opacity range, or the
+// user's Reset) turns its reports on: the user's next slider step is reported once.
+TEST_F(ColorWidgets, ColorWidgetReportsAfterAnyInitialisation)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(ColorWidget&)> initialise;
+    } rows[] = {{"ranges", [](ColorWidget& w) { w.setRange(0, 255, 40); }},
+                {"opacity range", [](ColorWidget& w) { w.setOpacityRange(0, 100, 100); }},
+                {"reset", [](ColorWidget& w) { QTest::mouseClick(w.resetButton(), Qt::LeftButton); }}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ColorWidget w;
+        w.resize(420, 360);
+        row.initialise(w);
+        QSignalSpy changed(&w, &ColorWidget::signal_colorDataChanged);
+        QSlider* red = w.redRow()->getColorSlider();
+        const int before = red->value();
+        QTest::keyClick(red, Qt::Key_Up);
+        ASSERT_EQ(red->value(), before + 1);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).value<QColor>().red(), before + 1);
+        EXPECT_EQ(changed.at(0).at(1).toInt(), w.overallRow()->getSpinBoxValue());
+    }
+    ColorWidget shown;
+    shown.setRange(0, 255, 40);
+    widgettest::savePng(&shown, QStringLiteral("colorwidget-ranges"));
 }
 
 TEST_F(ColorWidgets, Gallery)
