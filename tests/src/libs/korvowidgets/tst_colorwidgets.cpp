@@ -154,6 +154,22 @@ TEST_F(ColorWidgets, ColorWidgetReportsAfterAnyInitialisation)
     widgettest::savePng(&shown, QStringLiteral("colorwidget-ranges"));
 }
 
+// New ranges that pull the shown values in are the caller's doing, not the user's: they
+// report nothing, and the user's next step is reported again.
+TEST_F(ColorWidgets, ColorWidgetRangesThatClampTheValuesReportNothing)
+{
+    ColorWidget w;
+    w.setColorData(QColor(200, 180, 160), 220);
+    QSignalSpy changed(&w, &ColorWidget::signal_colorDataChanged);
+    w.setRange(0, 100, 100);
+    EXPECT_EQ(w.redRow()->getColorSlider()->value(), 100);
+    w.setOpacityRange(0, 50, 50);
+    EXPECT_EQ(w.opacityRow()->getColorSlider()->value(), 50);
+    EXPECT_EQ(changed.count(), 0);
+    QTest::keyClick(w.greenRow()->getColorSlider(), Qt::Key_Down);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(ColorWidgets, Gallery)
 {
     QWidget host;
