@@ -103,6 +103,35 @@ TEST_F(Thumbnail, MattingPickUpOnlyInsideSelection)
     EXPECT_EQ(thumb->getPickUpPoint(), pick.at(0).at(0).toPoint());
 }
 
+// The mouse passing over the picture, no button held, shows what a press there would do.
+TEST_F(Thumbnail, HoverShowsTheCursorOfTheGripUnderTheMouse)
+{
+    exact.setThumbnailRect(QRect(480, 270, 960, 540));
+    widgettest::savePng(&exact, QStringLiteral("thumbnail-grips"));
+    const QRect s = exact.selection();
+    const struct
+    {
+        const char* where;
+        QPoint at;
+        bool matting;
+        Qt::CursorShape cursor;
+    } rows[] = {{"bottom-right corner", QPoint(s.right() - 1, s.bottom() - 1), false, Qt::SizeFDiagCursor},
+                {"right edge", QPoint(s.right() - 1, s.center().y()), false, Qt::SizeHorCursor},
+                {"top edge", QPoint(s.center().x(), s.top() + 2), false, Qt::SizeVerCursor},
+                {"inside", s.center() + QPoint(20, 20), false, Qt::SizeAllCursor},
+                {"outside", QPoint(s.left() - 20, s.top() - 20), false, Qt::ArrowCursor},
+                {"inside while picking", s.center() + QPoint(20, 20), true, Qt::CrossCursor}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        exact.setMattingEnalbe(row.matting);
+        exact.setDragEable(!row.matting);
+        exact.setCursor(Qt::BlankCursor);
+        QMouseEvent hover(QEvent::MouseMove, row.at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&exact, &hover);
+        EXPECT_EQ(exact.cursor().shape(), row.cursor);
+    }
+}
+
 TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
 {
     ThumbnailWidget thumb;
