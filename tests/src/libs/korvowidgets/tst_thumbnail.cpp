@@ -132,6 +132,38 @@ TEST_F(Thumbnail, HoverShowsTheCursorOfTheGripUnderTheMouse)
     }
 }
 
+// Each corner has two bars; a press on either end of a bar takes that corner, and the
+// frame line beside a bar that does not reach it is the selection's (a move).
+TEST_F(Thumbnail, CornerBarsReachExactlyTheirEnds)
+{
+    exact.setThumbnailRect(QRect(480, 270, 960, 540));
+    widgettest::savePng(&exact, QStringLiteral("thumbnail-corner-bars"));
+    const QRect s = exact.selection();
+    const int l = s.left(), u = s.top(), r = s.right(), b = s.bottom(), t = 3, L = 12;
+    const struct
+    {
+        QPoint at;
+        int state;
+    } rows[] = {
+        // top-left: vertical and horizontal bar
+        {{l + 1, u + 1}, DragTopLeft},          {{l + t + 1, u + L + 1}, DragTopLeft},
+        {{l + L + 1, u + t + 1}, DragTopLeft},  {{l, u + 1}, DragMove},
+        // top-right: horizontal and vertical bar
+        {{r - L - 1, u + 1}, DragTopRight},     {{r - 1, u + t + 1}, DragTopRight},
+        {{r - t - 1, u + 1}, DragTopRight},     {{r, u + L + 1}, DragTopRight},
+        {{r, u + L + 2}, DragMove},
+        // bottom-left: vertical and horizontal bar
+        {{l + 1, b - L - 1}, DragBottomLeft},   {{l + t + 1, b - 1}, DragBottomLeft},
+        {{l + 1, b - t - 1}, DragBottomLeft},   {{l + L + 1, b}, DragBottomLeft},
+        {{l, b - L - 1}, DragMove},             {{l, b - 1}, DragMove},
+        // bottom-right: horizontal and vertical bar
+        {{r - L, b - t}, DragBottomRight},      {{r, b}, DragBottomRight},
+        {{r - t, b - L}, DragBottomRight},      {{r - L - 1, b}, DragMove},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(exact.hitTest(row.at), row.state) << row.at.x() - l << "," << row.at.y() - u;
+}
+
 TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
 {
     ThumbnailWidget thumb;
