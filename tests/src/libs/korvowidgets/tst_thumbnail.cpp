@@ -164,6 +164,61 @@ TEST_F(Thumbnail, CornerBarsReachExactlyTheirEnds)
         EXPECT_EQ(exact.hitTest(row.at), row.state) << row.at.x() - l << "," << row.at.y() - u;
 }
 
+// Dragging a corner moves that corner only; the opposite sides stay. Dragging inside moves
+// the whole selection. Each release reports once.
+TEST_F(Thumbnail, DraggingACornerKeepsTheOppositeSides)
+{
+    enum Corner { BottomRight, TopLeft, TopRight, BottomLeft, Inside };
+    const struct
+    {
+        const char* grip;
+        Corner corner;
+        QPoint by;
+    } rows[] = {{"bottom-right", BottomRight, {-40, -20}},
+                {"top-left", TopLeft, {40, 20}},
+                {"top-right", TopRight, {-40, 20}},
+                {"bottom-left", BottomLeft, {40, -20}},
+                {"inside", Inside, {20, 10}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.grip);
+        exact.setThumbnailRect(QRect(400, 200, 800, 480));
+        exact.grab(); // lays the grips out
+        const QRect s = exact.selection();
+        const QPoint d = row.by;
+        QPoint press;
+        QRect expected;
+        switch (row.corner) {
+        case BottomRight:
+            press = QPoint(s.right() - 1, s.bottom() - 1);
+            expected = QRect(s.topLeft(), s.bottomRight() + d);
+            break;
+        case TopLeft:
+            press = QPoint(s.left() + 2, s.top() + 2);
+            expected = QRect(s.topLeft() + d, s.bottomRight());
+            break;
+        case TopRight:
+            press = QPoint(s.right() - 2, s.top() + 2);
+            expected = QRect(QPoint(s.left(), s.top() + d.y()), QPoint(s.right() + d.x(), s.bottom()));
+            break;
+        case BottomLeft:
+            press = QPoint(s.left() + 2, s.bottom() - 2);
+            expected = QRect(QPoint(s.left() + d.x(), s.top()), QPoint(s.right(), s.bottom() + d.y()));
+            break;
+        case Inside:
+            press = s.center() + QPoint(20, 20);
+            expected = s.translated(d);
+            break;
+        }
+        QSignalSpy rect(&exact, &ThumbnailWidget::signal_ThumbnailRect);
+        QTest::mousePress(&exact, Qt::LeftButton, {}, press);
+        QMouseEvent move(QEvent::MouseMove, press + d, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&exact, &move);
+        QTest::mouseRelease(&exact, Qt::LeftButton, {}, press + d);
+        EXPECT_EQ(exact.selection(), expected);
+        EXPECT_EQ(rect.count(), 1);
+    }
+}
+
 TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
 {
     ThumbnailWidget thumb;
