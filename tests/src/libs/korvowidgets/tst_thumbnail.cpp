@@ -219,6 +219,21 @@ TEST_F(Thumbnail, DraggingACornerKeepsTheOppositeSides)
     }
 }
 
+// With matting on, a pick-up point right of the selection is drawn one pixel inside its
+// right edge: the cross-hair's vertical line (3 pixels wide) ends at the edge.
+TEST_F(Thumbnail, PickUpPointRightOfTheSelectionIsDrawnInsideIt)
+{
+    exact.setThumbnailRect(QRect(400, 200, 800, 480));
+    exact.setMattingEnalbe(true);
+    exact.setPickUpPoint(QPoint(1800, 600));
+    const QImage drawn = exact.grab().toImage();
+    widgettest::savePng(&exact, QStringLiteral("thumbnail-pick-outside"));
+    const QRect s = exact.selection();
+    const int y = s.top() + 20;
+    EXPECT_EQ(QColor(drawn.pixel(s.right() - 2, y)), QColor(0, 255, 0));
+    EXPECT_NE(QColor(drawn.pixel(s.right() - 3, y)), QColor(0, 255, 0));
+}
+
 TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
 {
     ThumbnailWidget thumb;
