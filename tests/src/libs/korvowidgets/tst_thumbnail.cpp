@@ -244,4 +244,16 @@ TEST(ThumbnailBare, NoTotalSizeDividesByNothing)
     EXPECT_EQ(thumb.selection().size(), QSize(100, 100));
 }
 
+// A total size with one side zero leaves the scales as they were, as a zero size does.
+TEST(ThumbnailBare, AZeroSideOfTheTotalSizeKeepsTheScales)
+{
+    for (const QSize total : {QSize(0, 1080), QSize(1920, 0)}) {
+        ThumbnailWidget thumb;
+        thumb.resize(482, 272);
+        thumb.setThumbnailTolSize(total);
+        EXPECT_EQ(thumb.scaleX(), 1.0) << total.width() << "x" << total.height();
+        EXPECT_EQ(thumb.scaleY(), 1.0) << total.width() << "x" << total.height();
+    }
+}
+
 } // namespace
