@@ -359,6 +359,20 @@ TEST(CropDialog, SmallPictureAndMismatchedPair)
     EXPECT_EQ(mismatched.getCutRect(), QRect(0, 0, 800, 600)) << "limited to the picture's own size";
 }
 
+// Only a logo has a maximum size to tell: its dialog shows it under the warning; a
+// background's shows the warning alone.
+TEST(CropDialog, OnlyALogoShowsItsLimitsUnderTheWarning)
+{
+    MaterailCutDialog logo(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    auto* detail = logo.findChild<QLabel*>(QStringLiteral("detailedLabel"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->text(), QString("Maximum support resolution:512*512,current resolution:2000*1000."));
+    MaterailCutDialog bkg(quint64(2073600), picture(QSize(3840, 2160)), QSize(3840, 2160), Model::Materail::BKG);
+    EXPECT_EQ(bkg.findChild<QLabel*>(QStringLiteral("detailedLabel")), nullptr);
+    EXPECT_TRUE(bkg.getTip().isEmpty());
+    widgettest::savePng(&bkg, QStringLiteral("cropdialog-background"));
+}
+
 TEST(CropDialog, KeysLeaveItOpen)
 {
     MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
