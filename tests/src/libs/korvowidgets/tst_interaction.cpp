@@ -373,6 +373,35 @@ TEST(CropDialog, OnlyALogoShowsItsLimitsUnderTheWarning)
     widgettest::savePng(&bkg, QStringLiteral("cropdialog-background"));
 }
 
+// Dragging the crop frame shows the frame's rectangle in the four editors and leaves the
+// frame where the user put it.
+TEST(CropDialog, DraggingTheFrameShowsItsRectangleInTheEditors)
+{
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    MaterailCutWidget* page = dialog.cutPage();
+    CaptureItem* frame = page->captureItem();
+    QGraphicsScene* scene = frame->scene();
+    ASSERT_NE(scene, nullptr);
+    // The whole frame moved by (300, 100), then its bottom-right corner pulled in by (100, 50).
+    dragItem(*frame, *scene, QPointF(256, 256), QPointF(556, 356));
+    dragItem(*frame, *scene, QPointF(812, 612), QPointF(712, 562));
+    const QRect expected(300, 100, 412, 462);
+    EXPECT_EQ(frame->captureRect().toRect(), expected);
+    EXPECT_EQ(dialog.getCutRect(), expected);
+    EXPECT_EQ(page->xEditor()->getCurValue(), expected.x());
+    EXPECT_EQ(page->yEditor()->getCurValue(), expected.y());
+    EXPECT_EQ(page->widthEditor()->getCurValue(), expected.width());
+    EXPECT_EQ(page->heightEditor()->getCurValue(), expected.height());
+
+    // At the right end of the picture, the top-left corner pulled right: X and width change
+    // together, and the frame keeps its right edge.
+    dragItem(*frame, *scene, QPointF(300 + 206, 100 + 231), QPointF(2200, 100 + 231));
+    ASSERT_EQ(frame->captureRect().toRect(), QRect(1588, 100, 412, 462));
+    dragItem(*frame, *scene, QPointF(1588, 100), QPointF(1688, 150));
+    EXPECT_EQ(frame->captureRect().toRect(), QRect(1688, 150, 312, 412));
+    EXPECT_EQ(dialog.getCutRect(), QRect(1688, 150, 312, 412));
+}
+
 TEST(CropDialog, KeysLeaveItOpen)
 {
     MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
