@@ -97,6 +97,26 @@ TEST_F(PanelTest, AModelWithoutADescriptionDrawsAnEmptyPanel)
     scene.render(&painter);
 }
 
+// A click on the empty panel of such a model, in the normal and in the configure mode,
+// finds no slot: nothing is offered or selected.
+TEST_F(PanelTest, AClickOnThePanelOfAModelWithoutADescriptionFindsNothing)
+{
+    auto device = std::make_shared<Model::Device>(0x750C);
+    device->addSlot(0, Model::Slot::InputCard, kPanelInputCard);
+    DevicePanelGraphicsScene scene(0, 0, 800, 400);
+    DevicePanelGraphicsView view(&scene);
+    QSignalSpy offers(&scene, &DevicePanelGraphicsScene::switchSubCardMode);
+    for (const quint32 workMode : {0u, 0x10u}) {
+        scene.setPanelWorkMode(workMode);
+        scene.redrawScene(device, 0x750C, 0x3E, QString());
+        for (const QPointF at : {QPointF(60, 60), QPointF(400, 200)})
+            paneltest::release(scene, at);
+    }
+    EXPECT_EQ(offers.count(), 0);
+    EXPECT_FALSE(device->getSlot(0)->isSelected());
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-750c-clicked.png"));
+}
+
 TEST_F(PanelTest, RebuildsReuseItemsAndHideAStaleCaption)
 {
     RowPanel panel;
