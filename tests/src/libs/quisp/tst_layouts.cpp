@@ -249,6 +249,38 @@ TEST_F(PanelTest, CaptionButtonsNeverOverlap)
     EXPECT_EQ(mvrs.count(), 0);
 }
 
+// Edit puts the panel into editing; Save and Cancel both end it, each with its own report.
+TEST_F(PanelTest, CaptionEditSaveAndCancelSwitchThePanelsEditing)
+{
+    using B = CaptionButtonsGraphicsItem;
+    auto device = makePanelDevice(kRowPanelModel);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    CaptionButtonsGraphicsItem* caption = scene.captionItem();
+    ASSERT_TRUE(caption);
+    QSignalSpy saved(&scene, &DevicePanelGraphicsScene::subcardsChanged);
+    QSignalSpy cancelled(&scene, &DevicePanelGraphicsScene::cancelEditClicked);
+    const auto click = [&](int button) {
+        paneltest::paintItem(caption);
+        const QRectF r = caption->buttonRects().value(button);
+        ASSERT_FALSE(r.isNull()) << button;
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setScenePos(r.center());
+        scene.sendEvent(caption, &release);
+    };
+    click(B::EditButton);
+    EXPECT_TRUE(scene.panelItem()->isEditable());
+    click(B::SaveButton);
+    EXPECT_FALSE(scene.panelItem()->isEditable());
+    EXPECT_EQ(saved.count(), 1);
+    click(B::EditButton);
+    EXPECT_TRUE(scene.panelItem()->isEditable());
+    click(B::CancelButton);
+    EXPECT_FALSE(scene.panelItem()->isEditable());
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(saved.count(), 1);
+}
+
 // A supply with signal and status 1 gets the cue icon at its power icon's lower right;
 // status 2 only the green icon.
 TEST_F(PanelTest, PowerCueOnlyForStatusOne)
