@@ -281,6 +281,49 @@ TEST_F(PanelTest, CaptionEditSaveAndCancelSwitchThePanelsEditing)
     EXPECT_EQ(saved.count(), 1);
 }
 
+// Each caption button tells what it does when the mouse rests on it.
+TEST_F(PanelTest, CaptionButtonsTellWhatTheyDo)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const struct
+    {
+        bool online;
+        int workMode;
+        bool editing;
+        int button;
+        const char* tip;
+    } rows[] = {{true, 0, false, B::SyncButton, "Synchronize device data"},
+                {true, 0, false, B::MvrButton, "enable/disable MVR feature"},
+                {false, 0, false, B::EditButton, "Edit input/output card"},
+                {false, 0, true, B::CancelButton, "Cancel current operation"},
+                {false, 0, true, B::SaveButton, "Save current configuration"},
+                {false, 0x14, false, B::NextButton, "Select next interface"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tip);
+        auto device = makePanelDevice(kRowPanelModel);
+        device->setDeviceOnlineFlag(row.online);
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        scene.setPanelWorkMode(quint32(row.workMode));
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        CaptionButtonsGraphicsItem* caption = scene.captionItem();
+        ASSERT_TRUE(caption);
+        paneltest::paintItem(caption);
+        if (row.editing) {
+            QGraphicsSceneMouseEvent edit(QEvent::GraphicsSceneMouseRelease);
+            edit.setScenePos(caption->buttonRects().value(B::EditButton).center());
+            scene.sendEvent(caption, &edit);
+            paneltest::paintItem(caption);
+        }
+        const QRectF r = caption->buttonRects().value(row.button);
+        ASSERT_FALSE(r.isNull());
+        QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+        hover.setScenePos(r.center());
+        scene.sendEvent(caption, &hover);
+        EXPECT_EQ(caption->hoveredButton(), row.button);
+        EXPECT_EQ(caption->toolTip(), QLatin1String(row.tip));
+    }
+}
+
 // A supply with signal and status 1 gets the cue icon at its power icon's lower right;
 // status 2 only the green icon.
 TEST_F(PanelTest, PowerCueOnlyForStatusOne)
