@@ -706,6 +706,10 @@ TEST_F(RigTest, removingAnInputReleasesItsConnectorsAfterTheDeviceAccepted)
     EXPECT_TRUE(c.removeInput(input));
     EXPECT_FALSE(connector->used());
     EXPECT_TRUE(device->findInput(0).isNull());
+    // A page still holding the removed input gets false and the device is not asked again.
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(c.removeInput(input));
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 0);
     // The card's connector can carry a new input at once.
     EXPECT_TRUE(c.addInputForConnector(0, 0));
 }
