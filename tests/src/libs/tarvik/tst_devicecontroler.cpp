@@ -786,6 +786,18 @@ TEST_F(ControlFixture, removingTheActiveScreenClearsTheHub)
     EXPECT_FALSE(device->findScreen(1));
     EXPECT_EQ(device->findOutput(4)->getOrder(), qMakePair(-1, -1));
 
+    // The same for the active AUX screen.
+    const auto aux = device->getAuxScreens().front();
+    hub->appendSelectedAuxScreen(aux);
+    hub->setActivedAuxScreen(aux);
+    hub->appendSelectedOutput(device->findOutput(7));
+    EXPECT_TRUE(c.removeScreen(std::static_pointer_cast<ScreenBase>(aux)));
+    EXPECT_FALSE(hub->activeAuxScreen());
+    EXPECT_TRUE(hub->selectedAuxScreen().empty());
+    EXPECT_TRUE(hub->selectedOutputs().empty());
+    EXPECT_TRUE(device->getAuxScreens().empty());
+
+
     // A screen of another device is not touched.
     auto other = Model::testing::makeDemoDevice();
     const auto foreign = other->findScreen(0);
