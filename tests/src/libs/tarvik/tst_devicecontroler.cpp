@@ -797,7 +797,6 @@ TEST_F(ControlFixture, removingTheActiveScreenClearsTheHub)
     EXPECT_TRUE(hub->selectedOutputs().empty());
     EXPECT_TRUE(device->getAuxScreens().empty());
 
-
     // A screen of another device is not touched.
     auto other = Model::testing::makeDemoDevice();
     const auto foreign = other->findScreen(0);
@@ -1081,6 +1080,12 @@ TEST_F(ControlFixture, needAddInputOutputCountsOnlyConnectorsTheAddWouldFill)
         {"input connector free", [](Device& d) { d.getSlot(0)->getConnector(2)->unuse(); }, true},
         {"output connector free", [](Device& d) { d.getSlot(2)->getConnector(1)->unuse(); }, true},
         {"AUX connector of the multiviewer card free", [](Device& d) { d.getSlot(4)->getConnector(1)->unuse(); },
+         true},
+        {"connector of an AUX output card free",
+         [](Device& d) {
+             d.getSlot(3)->setType(Slot::AuxOutputCard);
+             d.getSlot(3)->getConnector(0)->unuse();
+         },
          true},
         {"input connector free but disabled",
          [](Device& d) {
