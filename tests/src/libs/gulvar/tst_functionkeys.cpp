@@ -1,4 +1,5 @@
 #include "commandrig.h"
+#include "consolefixture.h"
 
 #include <gulvar/functioncommand.h>
 #include <gulvar/inputcommand.h>
@@ -120,6 +121,34 @@ TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
         EXPECT_EQ(hidden.size(), 0) << "the running save's waiting dialog stays";
         EXPECT_EQ(status, QStringList{"Saving device data, please wait."});
         EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Device", Model::Device::SaveCommand).size(), 1u);
+    });
+}
+
+// The lamps the function keys keep lit are steady on the console, not blinking.
+TEST_F(ConsoleKeys, TheConsoleSeesTheSwapAndTbarLockLampsSteady)
+{
+    inFreshProcess([] {
+        TivenTest::ConsoleDouble console;
+        Rig rig(true, console.port());
+        ASSERT_TRUE(Rig::manager()->isConsoleConnected());
+        std::vector<QByteArray> sent;
+        const auto after = [&](const std::function<void()>& keys) {
+            const size_t from = console.commands().size();
+            keys();
+            sent = sentUntilMarker(console, from);
+        };
+        const auto has = [&](const char* command) {
+            return std::find(sent.begin(), sent.end(), QByteArray(command)) != sent.end();
+        };
+        // The green channel is 2; the last field is the blink flag.
+        after([] { Rig::click(128); });
+        ASSERT_TRUE(rig.device->isSwapPgmPvw());
+        EXPECT_TRUE(has("led|128|2|1|0#"));
+        EXPECT_FALSE(has("led|128|2|1|1#"));
+        after([] { Rig::hold(127, 2000); });
+        ASSERT_TRUE(Rig::manager()->getLockTbarStatus());
+        EXPECT_TRUE(has("led|127|2|1|0#"));
+        EXPECT_FALSE(has("led|127|2|1|1#")) << "the lock keeps the lamp the press lit";
     });
 }
 
