@@ -38,8 +38,10 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -456,6 +458,27 @@ TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
     const int sent = control::CallRecorder::instance()->size();
     page->on_buttonCut_clicked();
     EXPECT_EQ(control::CallRecorder::instance()->size(), sent) << "a second cut before the answer is refused";
+}
+
+// The window pictures pause while the cut is sent and run again once it is.
+TEST_F(DovrinFixture, aCutPausesTheWindowPicturesWhileItIsSent)
+{
+    enterAux();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    auto* cut = page->findChild<QToolButton*>(QStringLiteral("buttonCut"));
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(QTest::qWaitFor([cut] { return cut->isVisible() && cut->isEnabled(); }, 5000));
+    auto* qz = QzObject::instance();
+    ASSERT_TRUE(qz->getPixmapReaderEnable());
+    QSignalSpy reader(qz, &QzObject::signal_pixmapReaderEnableChanged);
+    control::CallRecorder::instance()->clear();
+    QTest::mouseClick(cut, Qt::LeftButton);
+    EXPECT_EQ(control::CallRecorder::instance()->calls(control::Api::BatchUpdate).size(), 1u);
+    ASSERT_EQ(reader.size(), 2);
+    EXPECT_FALSE(reader.at(0).at(0).toBool());
+    EXPECT_TRUE(reader.at(1).at(0).toBool());
+    m_window->grab().save(tiventest::testOutputFile("dovrin", "cut.png"));
 }
 
 TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
