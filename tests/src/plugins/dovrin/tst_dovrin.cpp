@@ -24,6 +24,7 @@
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <mordane/presetmainwidget.h>
+#include <tarvik/screencontrol.h>
 #include <testoutput.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <korvowidgets/touchcheckbox.h>
@@ -479,6 +480,30 @@ TEST_F(DovrinFixture, aCutPausesTheWindowPicturesWhileItIsSent)
     EXPECT_FALSE(reader.at(0).at(0).toBool());
     EXPECT_TRUE(reader.at(1).at(0).toBool());
     m_window->grab().save(tiventest::testOutputFile("dovrin", "cut.png"));
+}
+
+// A T-bar run another page holds mid-way keeps its screen, and the AUX screens with it,
+// out of the AUX page's "All Cut".
+TEST_F(DovrinFixture, allCutSendsNothingWhileTheSelectedScreensTbarRunIsHeld)
+{
+    enterAux();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    auto* allCut = page->findChild<QToolButton*>(QStringLiteral("buttonAllCut"));
+    ASSERT_TRUE(allCut);
+    const auto screen = m_device->findScreen(0);
+    auto* hub = Model::object_brige::instance();
+    hub->appendSelectedScreen(screen);
+    settle();
+    ASSERT_TRUE(QTest::qWaitFor([allCut] { return allCut->isVisible() && allCut->isEnabled(); }, 5000));
+    Tarvik::ScreenControl(screen).startTBar();
+    ASSERT_EQ(screen->getState(), Model::Screen::TBar);
+    control::CallRecorder::instance()->clear();
+    QTest::mouseClick(allCut, Qt::LeftButton);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_FALSE(m_device->isTaking());
+    EXPECT_EQ(screen->getState(), Model::Screen::TBar);
+    Tarvik::ScreenControl(screen).endTBar();
 }
 
 TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
