@@ -12,6 +12,7 @@
 #include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/device.h>
+#include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <model/slot.h>
@@ -286,6 +287,26 @@ TEST_F(SelvaneFixture, burstOfOutputChangesRebuildsOnce)
     settle();
     EXPECT_EQ(centre()->refreshCount(), before + 1);
     EXPECT_EQ(shownKeys(centre()), QList<int>({0, 1, 2, 3, Model::testing::kDemoAuxOutputKey}));
+}
+
+// The VPU button is there for a device whose model has VPUs, and goes with the device.
+TEST_F(SelvaneFixture, theVpuButtonFollowsTheActiveDevicesModel)
+{
+    const Model::s_DeviceConfig demo =
+        *Model::DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kDemoModelId);
+    Model::s_DeviceConfig withVpu = demo;
+    withVpu.vpuSupported = true;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(withVpu);
+    applyStyle();
+    window()->show();
+    enterOutputMode();
+    EXPECT_TRUE(centre()->vpuButton()->isVisibleTo(centre()));
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    EXPECT_TRUE(centre()->emptyButton()->isVisibleTo(centre()));
+    EXPECT_FALSE(centre()->vpuButton()->isVisibleTo(centre()));
+    savePicture(window(), QStringLiteral("centre-no-device.png"));
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(demo);
 }
 
 TEST_F(SelvaneFixture, centrePicture)
