@@ -301,6 +301,36 @@ TEST_F(KeypadTest, TheSelectedBandFillsTheStripWithItsObjects)
     });
 }
 
+// Each band fills the strip with its own objects only, whatever the active screen holds.
+TEST_F(KeypadTest, EachBandShowsOnlyItsOwnKind)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        keypad pad;
+        const struct
+        {
+            const char* band;
+            const char* entry;
+            int tiles;
+        } bands[] = {{"frame_24", "ScreenCommand", int(rig.device->getScreens().size())},
+                     {"frame_18", "LayerCommand", int(screen->getPVWLayers().size())},
+                     {"frame_20", "InputCommand", int(rig.device->getInputs().size())},
+                     {"frame_22", "MixPresetCommand", int(rig.device->getPresets().size())}};
+        for (const auto& b : bands) {
+            clickFrame(child(pad, b.band));
+            EXPECT_EQ(pad.tiles().size(), b.tiles) << b.entry;
+            for (QWidget* tile : pad.tiles())
+                EXPECT_EQ(tile->property("Entry").toString(), QLatin1String(b.entry));
+        }
+        clickFrame(child(pad, "frame_24"));
+        pad.resize(1770, 1082);
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad-screens.png")));
+    });
+}
+
 TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
 {
     inFreshProcess([] {
