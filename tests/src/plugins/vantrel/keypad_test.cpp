@@ -634,6 +634,17 @@ TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
         EXPECT_TRUE(screen->isBindKeyPad(
             gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand"))), keypad::SCREEN_03)));
         EXPECT_EQ(Rig::hub()->activeScreen(), screen);
+
+        // The screen numbered as a layer of it gives the key to the screen alone.
+        const auto first = screens.front();
+        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand"))), keypad::SCREEN_04);
+        Rig::clearCalls();
+        pad.bindCommandToKey(QStringLiteral("ScreenCommand"), keypad::SCREEN_04, first->getKeyNo());
+        EXPECT_TRUE(first->isBindKeyPad(pair));
+        EXPECT_EQ(Rig::hub()->activeScreen(), first);
+        EXPECT_TRUE(Rig::callsWith(Api::Update, QStringLiteral("Layer"), -1).empty());
+        for (const auto& layer : first->getLayers())
+            EXPECT_FALSE(layer->isBindKeyPad(pair)) << int(layer->getKeyNo());
     });
 }
 
