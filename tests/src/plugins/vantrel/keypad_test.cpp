@@ -23,6 +23,7 @@
 #include <gulvar/qzobject.h>
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/textticker.h>
+#include <tarvik/devicecontroler.h>
 
 #include <QApplication>
 #include <QFrame>
@@ -570,6 +571,32 @@ TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
         EXPECT_FALSE(child(pad, "frame_22")->property("checked").toBool());
         EXPECT_TRUE(pad.buttonOfKey(keypad::FTB)->styleSheet().contains(QLatin1String("bg_bigkey_lightgreen")));
         EXPECT_TRUE(pad.buttonOfKey(keypad::FREEZE_PGM)->styleSheet().contains(QLatin1String("bg_bigkey_lightred")));
+    });
+}
+
+// An input the device page removes takes its tile along, the input numbered 0 as any other.
+TEST_F(KeypadTest, ARemovedInputTakesItsTileAlong)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ShownConsolePage shown;
+        ASSERT_TRUE(shown.isReady());
+        keypad& pad = *shown.pad();
+        clickFrame(child(pad, "frame_20"));
+        const auto keys = [&pad] {
+            QList<int> out;
+            for (QWidget* tile : pad.tiles())
+                out << tile->property("InputKeyNo").toInt();
+            return out;
+        };
+        for (const int key : {0, 5}) {
+            ASSERT_TRUE(keys().contains(key)) << key;
+            const int before = pad.tiles().size();
+            ASSERT_TRUE(Tarvik::DeviceControler(rig.device).removeInput(rig.device->findInput(uchar(key)))) << key;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(pad.tiles().size(), before - 1) << key;
+            EXPECT_FALSE(keys().contains(key)) << key;
+        }
     });
 }
 
