@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +204,30 @@ inline std::vector<QByteArray> sentUntilMarker(TivenTest::ConsoleDouble& console
     const auto begin = all.begin() + long(std::min(from, all.size()));
     return std::vector<QByteArray>(begin, std::find(begin, all.end(), text));
 }
+
+// The commands the console received while some keys were used, read off the wire before
+// the next keys change them (a lamp command not yet written gives way to the next one for
+// the same channel).
+class LampWatch
+{
+public:
+    explicit LampWatch(TivenTest::ConsoleDouble& console) : m_console(console) {}
+
+    void after(const std::function<void()>& keys)
+    {
+        const size_t from = m_console.commands().size();
+        keys();
+        m_sent = sentUntilMarker(m_console, from);
+    }
+    bool has(const char* command) const
+    {
+        return std::find(m_sent.begin(), m_sent.end(), QByteArray(command)) != m_sent.end();
+    }
+
+private:
+    TivenTest::ConsoleDouble& m_console;
+    std::vector<QByteArray> m_sent;
+};
 
 // Whether the start-up's commands (417 with the test key map) reached the console.
 inline bool startupReached(TivenTest::ConsoleDouble& console)

@@ -131,24 +131,16 @@ TEST_F(ConsoleKeys, TheConsoleSeesTheSwapAndTbarLockLampsSteady)
         TivenTest::ConsoleDouble console;
         Rig rig(true, console.port());
         ASSERT_TRUE(Rig::manager()->isConsoleConnected());
-        std::vector<QByteArray> sent;
-        const auto after = [&](const std::function<void()>& keys) {
-            const size_t from = console.commands().size();
-            keys();
-            sent = sentUntilMarker(console, from);
-        };
-        const auto has = [&](const char* command) {
-            return std::find(sent.begin(), sent.end(), QByteArray(command)) != sent.end();
-        };
+        LampWatch lamps(console);
         // The green channel is 2; the last field is the blink flag.
-        after([] { Rig::click(128); });
+        lamps.after([] { Rig::click(128); });
         ASSERT_TRUE(rig.device->isSwapPgmPvw());
-        EXPECT_TRUE(has("led|128|2|1|0#"));
-        EXPECT_FALSE(has("led|128|2|1|1#"));
-        after([] { Rig::hold(127, 2000); });
+        EXPECT_TRUE(lamps.has("led|128|2|1|0#"));
+        EXPECT_FALSE(lamps.has("led|128|2|1|1#"));
+        lamps.after([] { Rig::hold(127, 2000); });
         ASSERT_TRUE(Rig::manager()->getLockTbarStatus());
-        EXPECT_TRUE(has("led|127|2|1|0#"));
-        EXPECT_FALSE(has("led|127|2|1|1#")) << "the lock keeps the lamp the press lit";
+        EXPECT_TRUE(lamps.has("led|127|2|1|0#"));
+        EXPECT_FALSE(lamps.has("led|127|2|1|1#")) << "the lock keeps the lamp the press lit";
     });
 }
 

@@ -395,26 +395,16 @@ TEST_F(ConsoleKeys, TheConsoleSeesBlinkingModeKeysAndASteadyClearAllKey)
         TivenTest::ConsoleDouble console;
         Rig rig(true, console.port());
         ASSERT_TRUE(Rig::manager()->isConsoleConnected());
-        // Each key's lamp is read off the wire before the next key changes it (a lamp
-        // command not yet written gives way to the next one for the same channel).
-        std::vector<QByteArray> sent;
-        const auto after = [&](const std::function<void()>& keys) {
-            const size_t from = console.commands().size();
-            keys();
-            sent = sentUntilMarker(console, from);
-        };
-        const auto has = [&](const char* command) {
-            return std::find(sent.begin(), sent.end(), QByteArray(command)) != sent.end();
-        };
+        LampWatch lamps(console);
         // Yellow is the red and green channels; the last field is the blink flag.
-        after([] { Rig::click(97); });
-        EXPECT_TRUE(has("led|97|0|1|1#"));
-        EXPECT_TRUE(has("led|97|2|1|1#"));
-        after([] { Rig::click(103); });
-        EXPECT_TRUE(has("led|103|0|1|1#"));
-        EXPECT_TRUE(has("led|103|2|1|1#"));
-        after([] { Rig::press(104); });
-        EXPECT_TRUE(has("led|104|2|1|0#"));
+        lamps.after([] { Rig::click(97); });
+        EXPECT_TRUE(lamps.has("led|97|0|1|1#"));
+        EXPECT_TRUE(lamps.has("led|97|2|1|1#"));
+        lamps.after([] { Rig::click(103); });
+        EXPECT_TRUE(lamps.has("led|103|0|1|1#"));
+        EXPECT_TRUE(lamps.has("led|103|2|1|1#"));
+        lamps.after([] { Rig::press(104); });
+        EXPECT_TRUE(lamps.has("led|104|2|1|0#"));
         Rig::release(104);
     });
 }
