@@ -142,6 +142,36 @@ TEST_F(Structure, inputRemovalIsAnnouncedWhileTheInputLives)
     EXPECT_FALSE(device->removeInput(input));
 }
 
+// What the pages ask of a device while the operator edits: an input dropped by its name,
+// whether a card's input is still shown, a screen removed twice, the same address again.
+TEST_F(Structure, aDeviceAnswersAndRemovesOnlyWhatItHolds)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    EXPECT_EQ(device->findInput(QStringLiteral("Input 2-2")).data(), device->findInput(5).data());
+    EXPECT_FALSE(device->findInput(QStringLiteral("Input 9-9")).data());
+
+    // Input 2 is shown only by a layer of the second screen, input 3 only on the AUX screen.
+    EXPECT_TRUE(device->isInputUsed(2));
+    EXPECT_TRUE(device->isInputUsed(3));
+    EXPECT_FALSE(device->isInputUsed(7));
+
+    const auto screen = device->findScreen(1);
+    const auto aux = device->getAuxScreens().front();
+    EXPECT_TRUE(device->removeScreen(screen));
+    EXPECT_TRUE(device->removeAuxScreen(aux));
+    EXPECT_FALSE(device->isInputUsed(2));
+
+    QSignalSpy changed(device.get(), &Device::signal_ModelChanged);
+    QSignalSpy ip(device.get(), &Device::signal_deviceIPChanged);
+    EXPECT_FALSE(device->removeScreen(screen));
+    EXPECT_FALSE(device->removeAuxScreen(aux));
+    EXPECT_EQ(device->getScreens().size(), 1u);
+    device->setIPAddress(device->getIPAddress());
+    EXPECT_EQ(changed.count() + ip.count(), 0);
+    device->setIPAddress(QStringLiteral("192.168.0.11"));
+    EXPECT_EQ(ip.count(), 1);
+}
+
 // A background or logo is removed from its own list once, with its signals; one the list
 // does not hold (the other kind, one already removed, none) is refused without a signal.
 TEST_F(Structure, materialsAreRemovedFromTheirOwnListOnlyAndAnnouncedOnce)
