@@ -39,6 +39,10 @@ TEST(ConfigReaders, theShippedCataloguesLoad)
     EXPECT_EQ(hdmi.standards.size(), 6);
     EXPECT_FLOAT_EQ(hdmi.standards.at(2).rate, 59.94f);
     EXPECT_TRUE(hdmi.hdcpSupported);
+    // A kind whose flag is "0" does not offer it: DVI inputs carry no HDCP.
+    s_ConnectorInfo dvi;
+    ASSERT_TRUE(ConnectorConfig::instance()->findConnectorInfo(CardInput, CT_DVI, dvi));
+    EXPECT_FALSE(dvi.hdcpSupported);
 
     EXPECT_TRUE(DeviceConfigManager::instance()->readConfig(kShare + "/config/devices", error)) << error.toStdString();
     const s_DeviceConfig* demo = DeviceConfigManager::instance()->findDeviceConfigByID(0x7506);
