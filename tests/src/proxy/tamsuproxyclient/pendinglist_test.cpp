@@ -282,6 +282,13 @@ TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
     status.m_connectionKey = "127.0.0.2_18951";
     status.m_serverStatus = false;
     EXPECT_FALSE(m_server->send_ServerConnectStatus_Response(status));
+    // The rejection of a combination sent to the server on 127.0.0.2.
+    auto member = pendingRead("127.0.0.2_18951");
+    m_handler->registerCombination(778, {member->getSerialNum()}, "127.0.0.2_18951");
+    ST_CombinationPackage_Response rejection;
+    rejection.m_rspHeader = okHeader(778);
+    rejection.m_rspHeader.m_packageResult = 6;
+    EXPECT_FALSE(m_server->send_CombinationPackage_Response(rejection));
     // A registration answer nobody asked for.
     ST_Register_Response login;
     login.m_rspHeader = okHeader(1);
@@ -290,8 +297,11 @@ TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
     ASSERT_TRUE(m_handler->waitIdle(5000));
     EXPECT_EQ(m_observer.completions(package.get()), 0);
     EXPECT_TRUE(m_handler->isPending(package.get()));
+    EXPECT_EQ(m_observer.completions(member.get()), 0);
+    EXPECT_TRUE(m_handler->isPending(member.get()));
     EXPECT_FALSE(m_proxy->isRegisted());
     m_handler->removePackage(package.get());
+    m_handler->removePackage(member.get());
 }
 
 TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
