@@ -304,6 +304,42 @@ TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
     m_handler->removePackage(member.get());
 }
 
+// The local server's device list names the servers its devices are reached through: a
+// remote server connection that no device names any more is dropped, with what waits on
+// it; one still named stays.
+TEST_F(PendingList, aDeviceListDropsTheRemoteServersNoDeviceIsListedUnder)
+{
+    const std::string named = "127.0.0.2_18951";
+    const std::string unnamed = "127.0.0.3_18951";
+    for (const std::string &key : {named, unnamed}) {
+        ServerConnectionManager::instance().insertConnection(key, std::make_shared<ServerConnection>());
+        m_proxy->insertRegistedServer(key, true);
+    }
+    auto onNamed = pendingRead(named);
+    auto onUnnamed = pendingRead(unnamed);
+
+    ST_AutoReportAllDevicesComplete_Response report;
+    report.m_rspHeader = okHeader(0);
+    ST_OneDeviceInfoPort_Data port;
+    port.m_strDeviceKey = "remote1";
+    port.m_netCardList = {"127.0.0.2"};
+    ST_Cascade_Data cascade;
+    cascade.m_strCascadeDevKey = "remote1";
+    port.m_cascadelist.push_back(cascade);
+    report.m_deviceDataList.m_list_deviceData.push_back(port);
+    EXPECT_TRUE(m_server->send_AutoReportAllDevices_Response(report));
+
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(onUnnamed.get()) == 1; }));
+    EXPECT_EQ(onUnnamed->getPackResult(), BexEnum::PackageResults::cancel);
+    EXPECT_FALSE(ServerConnectionManager::instance().findConnection(unnamed));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_TRUE(ServerConnectionManager::instance().findConnection(named));
+    EXPECT_EQ(m_observer.completions(onNamed.get()), 0);
+    EXPECT_TRUE(m_handler->isPending(onNamed.get()));
+    EXPECT_TRUE(m_proxy->equipmentTable().contains(QStringLiteral("remote1")));
+    m_handler->removePackage(onNamed.get());
+}
+
 TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
 {
     ServerConnectionManager::instance().releaseConnectionMap();
