@@ -1,5 +1,6 @@
 // The callback server and the pending list: a Thrift test client plays the device
 // server and calls the client's callback service against pending packages.
+#include <tamsuproxyclient/localipaddrreader.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/serverconnectionmanager.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
@@ -99,7 +100,10 @@ ST_Package_Response_Header okHeader(quint64 label)
 class TestProcessAsServer : public PemoServerMessageProxy
 {
 public:
-    qint64 serverProcess() const override { return ::getpid(); }
+    qint64 serverProcess() const override { return server; }
+    // The process the client takes for the server (another one: no loopback callback is
+    // taken from this process).
+    std::atomic<qint64> server{::getpid()};
 };
 
 class PendingList : public ::testing::Test
@@ -129,9 +133,9 @@ protected:
         ServerConnectionManager::instance().releaseConnectionMap();
     }
 
-    std::unique_ptr<ProxyForClientClient> connectToCallbacks()
+    std::unique_ptr<ProxyForClientClient> connectToCallbacks(const std::string &from = "127.0.0.1")
     {
-        auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", m_callbackServer->getPort());
+        auto protocol = Tamsu::Service::MonitorServerState::createClient(from, m_callbackServer->getPort());
         protocol->getTransport()->open();
         return std::make_unique<ProxyForClientClient>(protocol);
     }
@@ -157,7 +161,7 @@ protected:
         return reply;
     }
 
-    std::shared_ptr<PemoServerMessageProxy> m_proxy;
+    std::shared_ptr<TestProcessAsServer> m_proxy;
     std::shared_ptr<TamsuProxyClientHandler> m_handler;
     std::unique_ptr<Tamsu::ServerThread> m_callbackServer;
     std::unique_ptr<ProxyForClientClient> m_server;
@@ -338,6 +342,26 @@ TEST_F(PendingList, aDeviceListDropsTheRemoteServersNoDeviceIsListedUnder)
     EXPECT_TRUE(m_handler->isPending(onNamed.get()));
     EXPECT_TRUE(m_proxy->equipmentTable().contains(QStringLiteral("remote1")));
     m_handler->removePackage(onNamed.get());
+}
+
+// Only a callback on loopback is checked for the server process: a server on another
+// machine calls from its own address.
+TEST_F(PendingList, aCallbackFromARemoteServersAddressIsTakenWithoutTheServerProcess)
+{
+    std::set<std::string> addresses;
+    LocalIpAddrReader::readLocalIpSet(addresses);
+    addresses.erase("127.0.0.1");
+    if (addresses.empty())
+        GTEST_SKIP() << "no address but loopback to call from";
+    const std::string remote = *addresses.begin();
+    const std::string key = remote + "_18951";
+    ServerConnectionManager::instance().insertConnection(key, std::make_shared<ServerConnection>());
+    m_proxy->server = 0; // no process of this machine is the server
+    auto package = pendingRead(key);
+    std::unique_ptr<ProxyForClientClient> remoteServer = connectToCallbacks(remote);
+    EXPECT_TRUE(remoteServer->send_ProtoData_Response(dataReply(package->getSerialNum(), "far")));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(package.get()) == 1; }));
+    EXPECT_EQ(package->data(), QByteArray("far"));
 }
 
 TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
