@@ -147,6 +147,7 @@ TEST_F(ServerRequests, unRegisterLogsOutOnEveryConnectionAndAFailedCallDropsTheL
     EXPECT_FALSE(m_client->UnRegister());
     EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
     EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->isRegisted());
     // Nothing left to log out of.
     EXPECT_TRUE(m_client->UnRegister());
     EXPECT_EQ(m_fake->count("logout"), 2);
