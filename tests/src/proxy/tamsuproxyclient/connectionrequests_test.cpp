@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QFile>
@@ -287,6 +288,12 @@ TEST_F(ServerRequests, aFileWriteCarriesTheFileFromItsOffsetAndOneFromPastTheEnd
         EXPECT_FALSE(m_client->SendRequestWriteFile(&outside)) << offset;
         EXPECT_FALSE(m_client->clientHandler()->isPending(&outside)) << offset;
     }
+    // A path that names a folder cannot be read.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bin")));
+    PackageRequestWriteFile missing(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false,
+                                    dir.filePath(QStringLiteral("folder.bin")), 0);
+    EXPECT_FALSE(m_client->SendRequestWriteFile(&missing));
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&missing));
     EXPECT_EQ(m_fake->count("file"), 1);
 }
 
