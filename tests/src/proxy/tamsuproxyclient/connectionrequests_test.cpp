@@ -295,6 +295,16 @@ TEST_F(ServerRequests, aFileWriteCarriesTheFileFromItsOffsetAndOneFromPastTheEnd
     EXPECT_FALSE(m_client->SendRequestWriteFile(&missing));
     EXPECT_FALSE(m_client->clientHandler()->isPending(&missing));
     EXPECT_EQ(m_fake->count("file"), 1);
+
+    // A call that fails drops the server: the next write is refused, not sent.
+    m_fake->failNext("file", FakeServer::Failure::Application);
+    PackageRequestWriteFile failing(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path, 0);
+    EXPECT_FALSE(m_client->SendRequestWriteFile(&failing));
+    EXPECT_FALSE(m_client->isConnectedServer());
+    PackageRequestWriteFile afterwards(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path, 0);
+    EXPECT_FALSE(m_client->SendRequestWriteFile(&afterwards));
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&afterwards));
+    EXPECT_EQ(m_fake->count("file"), 2);
 }
 
 TEST_F(ServerRequests, aCombinationWaitsForItsMembersAndOneTheServerDidNotTakeLeavesNoneWaiting)
