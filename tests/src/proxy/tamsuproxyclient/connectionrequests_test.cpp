@@ -17,6 +17,7 @@
 #include <tamsuproxypackage/packagerequestreaddata.h>
 #include <tamsuproxypackage/packagerequestwritedata.h>
 #include <tamsuproxypackage/packagerequestwritefile.h>
+#include <tamsuproxypackage/packagerequestwriteip.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
 #include <thrift/TApplicationException.h>
@@ -226,8 +227,8 @@ TEST_F(ServerRequests, baudRateAndExclusiveGoToTheDevicesServerAndTheAnswerIsSuc
     EXPECT_EQ(m_fake->count("baud"), 1);
 }
 
-// A cancel goes to the server of its device; a cancel or a write for a device no server
-// holds is answered false and sends nothing.
+// A cancel goes to the server of its device; a cancel, a write or an address change for a
+// device no server holds is answered false and sends nothing.
 TEST_F(ServerRequests, aCancelGoesToTheDevicesServerAndACancelOrWriteForAnUnknownDeviceIsRefused)
 {
     withDevice();
@@ -237,6 +238,12 @@ TEST_F(ServerRequests, aCancelGoesToTheDevicesServerAndACancelOrWriteForAnUnknow
                                   QByteArray("\x01\x02", 2), 2);
     EXPECT_FALSE(m_client->SendRequestWriteData(&write));
     EXPECT_EQ(m_fake->count("data"), 0);
+    PackageRequestWriteIP address(QStringLiteral("unknown"), 1, 2, 3, 4, 0, 0, 0, 0, 100, QString(), false,
+                                  QByteArray("\x01\x02", 2), 2);
+    address.setIPAddress(QStringLiteral("192.168.0.10"));
+    EXPECT_FALSE(m_client->SendRequestWriteIP(&address));
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&address));
+    EXPECT_EQ(m_fake->count("ip"), 0);
     EXPECT_TRUE(m_client->CancelServerSend(QStringLiteral("dev1")));
     EXPECT_EQ(m_fake->count("cancel"), 1);
     EXPECT_TRUE(m_client->isConnectedServer());
