@@ -103,6 +103,31 @@ TEST_F(Hub, everySelectionAnnouncesOnlyWhatChangesIt)
     }
 }
 
+// Selecting a whole list again, or taking out layers that are not selected, changes
+// nothing and so announces nothing.
+TEST_F(Hub, aListThatChangesNoSelectionIsNotAnnounced)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    const auto screen = device->findScreen(0);
+    const auto layers = screen->getPVWLayers();
+    ASSERT_GE(layers.size(), 2u);
+    hub->appendSelectedScreen(device->getScreens());
+    hub->appendSelectedLayer(layers.front(), screen);
+
+    QSignalSpy screens(hub, &object_brige::signal_selectedScreensChanged);
+    QSignalSpy layerSpy(hub, &object_brige::signal_selectedLayersChanged);
+    hub->appendSelectedScreen(device->getScreens());
+    hub->removeSelectedLayer(std::vector<std::shared_ptr<Layer>>(layers.begin() + 1, layers.end()), screen);
+    EXPECT_EQ(screens.count(), 0);
+    EXPECT_EQ(layerSpy.count(), 0);
+    EXPECT_EQ(hub->selectedLayer(screen).size(), 1u);
+
+    hub->removeSelectedLayer(layers, screen);
+    EXPECT_EQ(layerSpy.count(), 1);
+    EXPECT_TRUE(hub->selectedLayer(screen).empty());
+}
+
 TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
 {
     const auto first = Model::testing::makeDemoDevice();
