@@ -423,6 +423,38 @@ TEST_F(PendingList, repliesAfterTheServerConnectionWentAreRefused)
     m_handler->removePackage(package.get());
 }
 
+// The server learns from the answer to a progress or final transfer reply whether the
+// client still waits for it.
+TEST_F(PendingList, transferRepliesForALabelNobodyWaitsForAreAnsweredFalse)
+{
+    auto other = pendingRead();
+    const quint64 label = other->getSerialNum() + 1000;
+    ST_ProtolDataDoing_Response doing;
+    doing.m_rspHeader = okHeader(label);
+    ST_ProtolDataFileDoing_Response fileDoing;
+    fileDoing.m_rspHeader = okHeader(label);
+    ST_ProtolDataImageDoing_Response imageDoing;
+    imageDoing.m_rspHeader = okHeader(label);
+    ST_ProtolDataFile_Response file;
+    file.m_rspHeader = okHeader(label);
+    ST_ProtolDataImage_Response image;
+    image.m_rspHeader = okHeader(label);
+    const std::vector<std::pair<const char *, std::function<bool()>>> replies = {
+        {"data progress", [&] { return m_server->send_ProtoDataDoing_Response(doing); }},
+        {"file progress", [&] { return m_server->send_ProtoDataFileDoing_Response(fileDoing); }},
+        {"image progress", [&] { return m_server->send_ProtoDataImageDoing_Response(imageDoing); }},
+        {"file", [&] { return m_server->send_ProtoDataFile_Response(file); }},
+        {"image", [&] { return m_server->send_ProtoDataImage_Response(image); }},
+    };
+    for (const auto &reply : replies)
+        EXPECT_FALSE(reply.second()) << reply.first;
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(other.get()), 0);
+    EXPECT_EQ(m_observer.progress(other.get()), 0);
+    EXPECT_TRUE(m_handler->isPending(other.get()));
+    m_handler->removePackage(other.get());
+}
+
 TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne)
 {
     QTemporaryDir dir;
