@@ -455,6 +455,60 @@ TEST_F(PendingList, transferRepliesForALabelNobodyWaitsForAreAnsweredFalse)
     m_handler->removePackage(other.get());
 }
 
+// Once a read's final reply is taken, the read waits for nothing more: a repeated final
+// reply or a late progress reply is refused even before the first one has been handled.
+TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
+{
+    // The reply thread is held inside another package's completion.
+    auto blocker = pendingRead();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> holding{false};
+    QObject::connect(blocker.get(), &PackageBase::CompleteRequestEvent, blocker.get(), [&](void *, PackageBase *) {
+        holding = true;
+        released.wait();
+    }, Qt::DirectConnection);
+    EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(blocker->getSerialNum(), "b")));
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("read.bin"));
+    auto read = std::make_unique<PackageRequestReadFile>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(),
+                                                         3, target);
+    read->setServerConnectionKey(QString::fromStdString(kLocalKey));
+    m_observer.watch(read.get());
+    m_handler->pushSendPackage(read.get());
+    ST_ProtolDataFile_Response last;
+    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_tgcrd.m_data = "abc";
+    bool firstAnswer = false;
+    bool repeatAnswer = true;
+    bool progressAnswer = true;
+    {
+        // Released whatever happens, or the fixture's tear-down waits on the held thread.
+        std::shared_ptr<void> releaseAtEnd(nullptr, [&](void *) { release.set_value(); });
+        firstAnswer = m_server->send_ProtoDataFile_Response(last);
+        last.m_tgcrd.m_data = "xyz";
+        repeatAnswer = m_server->send_ProtoDataFile_Response(last);
+        ST_ProtolDataFileDoing_Response chunk;
+        chunk.m_rspHeader = okHeader(read->getSerialNum());
+        chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
+        chunk.m_tgcrd.m_data = "late";
+        progressAnswer = m_server->send_ProtoDataFileDoing_Response(chunk);
+    }
+    EXPECT_TRUE(firstAnswer);
+    EXPECT_FALSE(repeatAnswer);
+    EXPECT_FALSE(progressAnswer);
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(read.get()) == 1; }));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(read.get()), 1);
+    EXPECT_EQ(m_observer.progress(read.get()), 0);
+    EXPECT_TRUE(read->isPackageSuccess());
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("abc"));
+}
+
 TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne)
 {
     QTemporaryDir dir;
