@@ -488,3 +488,22 @@ TEST(RpcReplyConversions, linkTypesAndHeaders)
         EXPECT_EQ(fileReply.m_tgcrd.m_data, r.carried ? "abc" : "") << r.local << int(r.rwType);
     }
 }
+
+// Only the exclusivity and HLHT answers name the client in their header; the others
+// (the device lists among them, which go to every client) leave the key empty.
+TEST(RpcReplyConversions, onlyExclusivityAnswersCarryTheClientKey)
+{
+    namespace S = Tamsu::Proxy::Server;
+    INTER_ST::Register_Response login;
+    INTER_ST::ReconnectAllEquipmentComplete_Response list;
+    INTER_ST::AutoPushChangeDeviceList_Response pushed;
+    INTER_ST::CombinationPackage_Response combination;
+    INTER_ST::Pemo_Response hlht;
+    for (INTER_ST::InterProtocolBase* message : std::initializer_list<INTER_ST::InterProtocolBase*>{&login, &list, &pushed, &combination, &hlht})
+        message->packagekey_ = "K";
+    EXPECT_EQ(S::toRegisterResponse(login).m_rspHeader.m_strClientKey, "");
+    EXPECT_EQ(S::toReconnectAllDevicesCompleteResponse(list).m_rspHeader.m_strClientKey, "");
+    EXPECT_EQ(S::toAutoReportAllDevicesResponse(pushed).m_rspHeader.m_strClientKey, "");
+    EXPECT_EQ(S::toCombinationPackageResponse(combination).m_rspHeader.m_strClientKey, "");
+    EXPECT_EQ(S::toEnableLocalServerHLHTResponse(hlht).m_rspHeader.m_strClientKey, "K");
+}
