@@ -7,6 +7,9 @@
 #include "mainwindow.h"
 #include "testoutput.h"
 
+#include <coreplugin/propertypopupplaceholder.h>
+#include <coreplugin/propertypopupsubwidget.h>
+
 #include <coreplugin/icore.h>
 #include <gulvar/commandmanager.h>
 #include <tamsuproxyinterface/equipmentinfo.h>
@@ -276,6 +279,25 @@ TEST(LockHook, WithoutAnInstalledPasswordThePanelIsNotLocked)
     delete window;
     Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
     Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+}
+
+// ---- Property pop-up ----
+
+// A page lending only its content: the pop-up shows no navigation column for it.
+TEST(PropertyPopup, withoutADeviceOrANavigationTheTitleIsEmptyAndTheNavigationHidden)
+{
+    tiventest::useShippedTheme();
+    Core::PropertyPopupPlaceHolder frame(false, nullptr);
+    Core::EmptyPropertyPopupSubWidget page;
+    EXPECT_TRUE(page.propertyPopupTitle().isEmpty());
+    frame.resize(600, 400);
+    frame.fireCurrentModeChanged(nullptr, nullptr);
+    frame.show();
+    auto* navigation = frame.findChild<QWidget*>(QStringLiteral("PropertyPopupNavigation"));
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_FALSE(navigation->isVisible());
+    EXPECT_FALSE(navigation->property("NavigationHolder").toBool());
+    savePicture(&frame, "propertypopup_empty");
 }
 
 // ---- Device table ----
