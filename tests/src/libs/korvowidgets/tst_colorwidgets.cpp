@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -615,6 +617,70 @@ TEST_F(ColorWidgets, SupplementWindowTitleScreensAndParts)
         EXPECT_EQ(w.titleLabel()->text(), QStringLiteral("%1 %2").arg(device->getName(), device->getIPAddress()));
         EXPECT_EQ(FramelessSupplementWidget::m_pCurrentDevice.lock(), device);
         Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    }
+}
+
+} // namespace
+
+namespace {
+
+QPoint checkBoxIndicator(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+}
+
+QPoint spinUpArrow(QAbstractSpinBox* spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+                         | QStyle::SC_SpinBoxDown;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.frame = spin->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin).center();
+}
+
+// An offset typed into its box and confirmed with Return narrows only the extent along
+// the same direction (X with W, Y with H), and an extent only its offset.
+TEST_F(ColorWidgets, AttributeEntryNarrowsOnlyItsPartner)
+{
+    widgettest::useShippedSheet();
+    const struct {
+        int axis;
+        QRect maxima;
+    } cases[] = {
+        {0, QRect(1920, 1080, 1620, 1080)},
+        {1, QRect(1920, 1080, 1920, 780)},
+        {2, QRect(1620, 1080, 1920, 1080)},
+        {3, QRect(1920, 780, 1920, 1080)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.axis);
+        AttributeSetWidget w;
+        w.resize(420, 260);
+        w.setMaxValue(QRect(1920, 1080, 1920, 1080));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.checkBox(), Qt::LeftButton, Qt::NoModifier, checkBoxIndicator(w.checkBox()));
+        ASSERT_TRUE(w.spinBox(c.axis)->isEnabled());
+        QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
+        NSpinBox* spin = w.spinBox(c.axis);
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, spin->rect().center() - QPoint(10, 0));
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, "300");
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(w.slider(c.axis)->value(), 300);
+        EXPECT_EQ(w.getCurMaxValue(), c.maxima);
+        ASSERT_FALSE(spy.isEmpty());
+        const QRect reported = spy.last().at(0).toRect();
+        const int values[4] = {reported.x(), reported.y(), reported.width(), reported.height()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(values[i], i == c.axis ? 300 : 0) << i;
+        if (c.axis == 0)
+            widgettest::savePng(&w, "attributesetwidget_typed");
     }
 }
 
