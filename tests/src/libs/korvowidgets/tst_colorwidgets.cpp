@@ -684,4 +684,24 @@ TEST_F(ColorWidgets, AttributeEntryNarrowsOnlyItsPartner)
     }
 }
 
+// A click on a box's up arrow steps it and moves the slider with it once the button is let go.
+TEST_F(ColorWidgets, AttributeArrowClickMovesTheSlider)
+{
+    widgettest::useShippedSheet();
+    AttributeSetWidget w;
+    w.resize(420, 260);
+    w.setMaxValue(QRect(1920, 1080, 1920, 1080));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.checkBox(), Qt::LeftButton, Qt::NoModifier, checkBoxIndicator(w.checkBox()));
+    QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
+    QTest::mouseClick(w.spinBox(2), Qt::LeftButton, Qt::NoModifier, spinUpArrow(w.spinBox(2)));
+    ASSERT_EQ(w.spinBox(2)->value(), 1);
+    EXPECT_EQ(w.slider(2)->value(), 1);
+    EXPECT_EQ(w.getCurMaxValue().x(), 1919);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toRect(), QRect(0, 0, 1, 0));
+    widgettest::savePng(&w, "attributesetwidget_arrow");
+}
+
 } // namespace
