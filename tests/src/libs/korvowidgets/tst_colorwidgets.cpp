@@ -704,4 +704,33 @@ TEST_F(ColorWidgets, AttributeArrowClickMovesTheSlider)
     widgettest::savePng(&w, "attributesetwidget_arrow");
 }
 
+// The link button couples the height to the width and says so each time it is pressed.
+TEST_F(ColorWidgets, CropLinkButtonTogglesTheLock)
+{
+    widgettest::useShippedSheet();
+    InterceptWidget w;
+    w.resize(420, 330);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // A new editor starts switched on, with every field editable.
+    EXPECT_TRUE(w.enableBox()->isChecked());
+    for (SliderWithSpinWidget* e : {w.xEditor(), w.yEditor(), w.widthEditor(), w.heightEditor()})
+        EXPECT_TRUE(e->isEnabled());
+    EXPECT_TRUE(w.resetButton()->isEnabled());
+
+    QSignalSpy lock(&w, &InterceptWidget::sig_Lock);
+    const struct {
+        bool locked;
+    } presses[] = {{true}, {false}, {true}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(w.lockButton(), Qt::LeftButton);
+        EXPECT_EQ(w.isLocked(), presses[i].locked);
+        EXPECT_EQ(w.heightEditor()->isEnabled(), !presses[i].locked);
+        ASSERT_EQ(lock.count(), i + 1);
+        EXPECT_EQ(lock.at(i).at(0).toBool(), presses[i].locked);
+    }
+    widgettest::savePng(&w, "interceptwidget_locked");
+}
+
 } // namespace
