@@ -138,13 +138,16 @@ TEST_F(LockDialog, ClosingKeepsTheLockAndAWrongEntryDelaysTheNextTry)
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_TRUE(Gulvar::CommandManager::instance()->getLockPanel());
 
-    m_dialog->setRetryDelay(1000);
+    // The delay is read at each try: an hour's delay keeps the try right after the wrong
+    // entry unchecked however slowly the machine gets there, then the second applies.
+    m_dialog->setRetryDelay(3600 * 1000);
     QElapsedTimer clock;
     clock.start();
     enter(QStringLiteral("wrong"));
     enter(QStringLiteral("unlockit"));
     EXPECT_TRUE(m_dialog->isVisible()) << "the try right after a wrong entry is not checked";
-    while (m_dialog->isVisible() && clock.elapsed() < 5000) {
+    m_dialog->setRetryDelay(1000);
+    while (m_dialog->isVisible() && clock.elapsed() < 30000) {
         QTest::qWait(50);
         enter(QStringLiteral("unlockit"));
     }
