@@ -157,6 +157,18 @@ TEST_F(LockDialog, ClosingKeepsTheLockAndAWrongEntryDelaysTheNextTry)
     EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);
 }
 
+// Once unlocked, the same dialog shown again for a new lock is closed by a right entry only.
+TEST_F(LockDialog, ADialogShownAgainAfterAnUnlockKeepsTheNewLockWhenClosed)
+{
+    enter(QStringLiteral("unlockit"));
+    ASSERT_FALSE(m_dialog->isVisible());
+    Gulvar::CommandManager::instance()->setLockPanel(true);
+    m_dialog->show();
+    m_dialog->close();
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(Gulvar::CommandManager::instance()->getLockPanel());
+}
+
 TEST_F(LockDialog, HoverOverPasswordFrameSwitchesKeyPicture)
 {
     const QImage normal = QIcon(QStringLiteral(":/darkstyle/icon_lock_key_normal.png")).pixmap(35, 35).toImage();
