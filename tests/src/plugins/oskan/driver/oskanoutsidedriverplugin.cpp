@@ -217,14 +217,26 @@ private:
         return sent;
     }
 
+    // The open modal window: its class, title and the texts of its labels.
+    static QString modalText()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return QString();
+        QStringList texts;
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('/') + modal->windowTitle()
+               + QLatin1Char('/') + texts.join(QLatin1Char('|'));
+    }
+
     // What stood in the way of a key's select: a modal window, the key's label.
     void reportNoSelect()
     {
-        QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         report(QStringLiteral("noSelect modal=%1 popup=%2 key38=%3 key40=%4")
-                   .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('/') + modal->windowTitle()
-                              : QString(),
+                   .arg(modalText(),
                         popup ? QString::fromLatin1(popup->metaObject()->className()) : QString(), keyText(38),
                         keyText(40)));
     }
@@ -234,7 +246,7 @@ private:
     void clickKey(unsigned key)
     {
         if (!tiventest::waitUntil([] { return !QApplication::activeModalWidget(); }, 15000))
-            report(QStringLiteral("modalOpen"));
+            report(QStringLiteral("modalOpen %1").arg(modalText()));
         Internal::OskanCenterWidget* p = page();
         if (Korvo::Widgets::QzDropButton* button = p ? p->presetKeys()->keyButton(key) : nullptr) {
             tiventest::clickNow(button);
