@@ -239,7 +239,8 @@ TEST(LockAuxiliaryDialog, ShowsTheMainScreenHint)
     savePicture(&dialog, "lockauxiliaryscreendialog");
 }
 
-// A console panel lock shows the window's lock dialog once and reuses it.
+// A console panel lock shows the window's lock dialog once, on the main screen alone, and
+// reuses it.
 TEST(LockHook, ConsoleLockShowsTheDialogOnce)
 {
     Zelk::ExtensionSystem::PluginManager manager;
@@ -261,6 +262,8 @@ TEST(LockHook, ConsoleLockShowsTheDialogOnce)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isModal());
+    // The desktop is not extended over a second screen: no second screen's dialog.
+    EXPECT_EQ(dialog->auxiliaryDialog(), nullptr);
     emit console->signalScreenLocked(true);
     EXPECT_EQ(window->lockDialog(), dialog);
     dialog->passwordEdit()->setText(QStringLiteral("unlockit"));

@@ -401,6 +401,29 @@ TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
     m_window->grab().save(tiventest::testOutputFile("dovrin", "five.png"));
 }
 
+// An update of the ordinary screens' layers (a console take, a preset) leaves the AUX
+// page where the user scrolled it; an update of the AUX screens rebuilds it from the start.
+TEST_F(DovrinFixture, onlyAnAuxUpdateRebuildsTheScrolledPage)
+{
+    auto* page = showAuxScreens(5);
+    ASSERT_TRUE(page);
+    page->slot_toolButton_arrow_right_clicked();
+    ASSERT_TRUE(page->shownPages()[0]->isHidden());
+    auto* hub = Model::object_brige::instance();
+    const auto screens = m_device->getAuxScreens();
+    for (const int bits : {int(Model::object_brige::PVW), int(Model::object_brige::PGM),
+                           int(Model::object_brige::PresetScreen)}) {
+        hub->appendUpdateType(bits);
+        hub->notifyUpdateAuxLayerWidget(screens);
+        EXPECT_TRUE(page->shownPages()[0]->isHidden()) << bits;
+        EXPECT_FALSE(page->shownPages()[4]->isHidden()) << bits;
+    }
+    hub->appendUpdateType(Model::object_brige::AuxLayer);
+    hub->notifyUpdateAuxLayerWidget(screens);
+    EXPECT_FALSE(page->shownPages()[0]->isHidden());
+    EXPECT_TRUE(page->shownPages()[4]->isHidden());
+}
+
 // Four AUX screens fit the page: no arrows.
 TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
 {
