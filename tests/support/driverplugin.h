@@ -656,9 +656,28 @@ protected:
         timer->start(ms);
     }
 
+    // Calls start once the window has opened and come through its start-up: the server
+    // button says the server is connected and no modal window stands over the window (or
+    // 30 s have passed, times the build's factor). The start-up's waiting dialogs run
+    // nested event loops (the console's key map loads behind "Initializing the system"):
+    // a scenario started from inside one would run under that dialog to its end.
     void whenCoreOpened(const std::function<void()>& start)
     {
-        QObject::connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, start);
+        QObject::connect(Core::ICore::instance(), &Core::ICore::coreOpened, this, [this, start] {
+            const QDeadlineTimer deadline(scaledMs(30000));
+            auto* timer = new QTimer(this);
+            QObject::connect(timer, &QTimer::timeout, this, [timer, start, deadline] {
+                QWidget* window = Core::ICore::mainWindow();
+                auto* server = window ? window->findChild<QToolButton*>(QStringLiteral("ServerButton")) : nullptr;
+                const bool connected = server && server->toolTip().startsWith(QLatin1String("Pemo Server:Connected"));
+                if (!deadline.hasExpired() && (!connected || QApplication::activeModalWidget()))
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                start();
+            });
+            timer->start(50);
+        });
     }
 
     // Polls every 200 ms, adding the devices the server lists through the device page
