@@ -134,6 +134,32 @@ TEST_F(CoreFixture, modesStandInDescendingPriorityLaterFirstAmongEquals)
     EXPECT_FALSE(ModeManager::currentMode().isValid()) << "nothing selects a first mode";
 }
 
+// A mode that switches itself off or on takes its own tab along, the first tab too.
+TEST_F(CoreFixture, aModesOwnEnabledChangeFollowsOnItsTab)
+{
+    Mode* modes[] = {add("First", 800), add("Second", 300)};
+    for (int index = 0; index < 2; ++index) {
+        modes[index]->setEnabled(false);
+        EXPECT_FALSE(m_window->body()->isTabEnabled(index)) << index;
+        EXPECT_TRUE(m_window->body()->isTabEnabled(1 - index)) << index;
+        modes[index]->setEnabled(true);
+        EXPECT_TRUE(m_window->body()->isTabEnabled(index)) << index;
+    }
+}
+
+// Once the window has gone (a plug-in asking while the application ends), no mode is
+// current or found.
+TEST_F(CoreFixture, noModeIsCurrentOnceTheWindowHasGone)
+{
+    add("Only", 100);
+    ModeManager::activateMode("Only");
+    ASSERT_EQ(ModeManager::currentMode(), Id("Only"));
+    delete m_window;
+    m_window = nullptr;
+    EXPECT_FALSE(ModeManager::currentMode().isValid());
+    EXPECT_EQ(ModeManager::findMode("Only"), nullptr);
+}
+
 TEST_F(CoreFixture, refusalKeepsTheTabAndShowsTheReason)
 {
     Mode* stay = add("Stay", 800, "busy here");
