@@ -73,6 +73,13 @@ TEST_F(WaitingDialogTest, CancelRowFollowsShowAndIndicator)
     dialog.hideWaitingDialog();
     EXPECT_FALSE(dialog.property("WindowStateShow").toBool());
     EXPECT_TRUE(dialog.isHidden());
+    // Hidden with its cancel row up, it takes the row down and the large indicator back.
+    dialog.showWaitingDialog("cancellable");
+    dialog.setCanelVisible(true);
+    dialog.hideWaitingDialog();
+    EXPECT_FALSE(dialog.isCanelVisible());
+    EXPECT_EQ(dialog.indicatorSize(), WaitingDialog::LargeIndicator);
+    EXPECT_TRUE(dialog.informativeText().isEmpty());
 }
 
 TEST_F(WaitingDialogTest, MinimizedMainWindowKeepsItHidden)
