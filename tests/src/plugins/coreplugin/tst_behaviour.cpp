@@ -537,6 +537,16 @@ TEST_F(CoreBehaviour, theFirstDeviceSyncLeavesTheActiveDeviceAloneUntilItIsOnlin
     ASSERT_TRUE(Model::object_brige::instance()->activeDevice());
     EXPECT_FALSE(Model::object_brige::instance()->activeDevice()->getDeviceOnlineFlag());
     EXPECT_TRUE(callsWithKey(Model::Device::GenlockQuery).empty());
+    // The start-up's sync is over: a ready device not synchronised is told of, and no
+    // waiting dialog comes back after the warning.
+    const auto unsynced = activeOnlineDevice(true);
+    ASSERT_EQ(unsynced->getDeviceStatus(), 1);
+    unsynced->setSyncDataSuccess(false);
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    ZW::testing::clearRecordedBoxes();
+    Model::object_brige::instance()->setActiveDevice(unsynced);
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_TRUE(m_window->waitingDialog()->isHidden());
     m_window->aboutToShutdown();
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     Model::DeviceList::instance()->clear();
