@@ -7,6 +7,7 @@
 
 #include <gulvar/qzobject.h>
 
+#include <control/testing/deviceread.h>
 #include <model/connector.h>
 #include <model/devicelist.h>
 
@@ -93,12 +94,16 @@ TEST_F(ConsoleKeys, ARefusedPanelLockLeavesTheConsoleStateUnlocked)
 TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
 {
     inFreshProcess([] {
-        Rig rig;
+        Rig rig(false);
         QTemporaryDir dir;
-        Model::DeviceList::instance()->append(rig.device);
         Rig::manager()->setDeviceConfigFilePath(dir.path() + "/Devices");
-        rig.device->setDeviceOnlineFlag(true);
-        rig.device->setDeviceStatus(1);
+        // The server lists the device, and its read makes it online and ready.
+        const control::testing::ListedDevice listed(rig.device->getIPAddress(), rig.device->getSN());
+        rig.device = control::testing::readIntoList(rig.device);
+        ASSERT_TRUE(rig.device);
+        ASSERT_TRUE(rig.device->getDeviceOnlineFlag());
+        ASSERT_EQ(rig.device->getDeviceStatus(), 1);
+        rig.activate();
         int boxes = 0;
         QObject::connect(Rig::hub(), &Model::object_brige::signal_framelessmessageboxShowMsg, [&](int, const QString&) {
             ++boxes;
