@@ -643,6 +643,17 @@ QPoint spinUpArrow(QAbstractSpinBox* spin)
     return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin).center();
 }
 
+// An attribute widget on 1920x1080 ranges, shown at 420x260 and switched on by a click on
+// its check box, as a user does.
+void showSwitchedOn(AttributeSetWidget& w)
+{
+    w.resize(420, 260);
+    w.setMaxValue(QRect(1920, 1080, 1920, 1080));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.checkBox(), Qt::LeftButton, Qt::NoModifier, checkBoxIndicator(w.checkBox()));
+}
+
 // An offset typed into its box and confirmed with Return narrows only the extent along
 // the same direction (X with W, Y with H), and an extent only its offset.
 TEST_F(ColorWidgets, AttributeEntryNarrowsOnlyItsPartner)
@@ -660,11 +671,7 @@ TEST_F(ColorWidgets, AttributeEntryNarrowsOnlyItsPartner)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.axis);
         AttributeSetWidget w;
-        w.resize(420, 260);
-        w.setMaxValue(QRect(1920, 1080, 1920, 1080));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.checkBox(), Qt::LeftButton, Qt::NoModifier, checkBoxIndicator(w.checkBox()));
+        ASSERT_NO_FATAL_FAILURE(showSwitchedOn(w));
         ASSERT_TRUE(w.spinBox(c.axis)->isEnabled());
         QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
         NSpinBox* spin = w.spinBox(c.axis);
@@ -689,11 +696,7 @@ TEST_F(ColorWidgets, AttributeArrowClickMovesTheSlider)
 {
     widgettest::useShippedSheet();
     AttributeSetWidget w;
-    w.resize(420, 260);
-    w.setMaxValue(QRect(1920, 1080, 1920, 1080));
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::mouseClick(w.checkBox(), Qt::LeftButton, Qt::NoModifier, checkBoxIndicator(w.checkBox()));
+    ASSERT_NO_FATAL_FAILURE(showSwitchedOn(w));
     QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
     QTest::mouseClick(w.spinBox(2), Qt::LeftButton, Qt::NoModifier, spinUpArrow(w.spinBox(2)));
     ASSERT_EQ(w.spinBox(2)->value(), 1);
