@@ -256,6 +256,16 @@ TEST(LanPortEnumeratorBroadcaster, reopeningAnOpenSocketKeepsIt)
     lan.unInit();
 }
 
+// A card whose address this machine does not hold (it went away between the listing and
+// the start) gets no socket: the start fails, so the card is tried again later.
+TEST(LanPortEnumeratorBroadcaster, aCardAddressThisMachineDoesNotHoldFailsTheStart)
+{
+    SinkScope scope;
+    LanPortEnumeratorBroadcaster lan(LocalNetCardInfo{"192.0.2.7", "255.255.255.0", ""}, loopbackSettings(0));
+    EXPECT_FALSE(lan.init());
+    lan.unInit();
+}
+
 TEST(LanPortEnumeratorBroadcaster, replyMarkerAndAddressRules)
 {
     const auto marker = [](const std::string& bytes) {
