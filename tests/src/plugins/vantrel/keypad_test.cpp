@@ -391,6 +391,38 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
     });
 }
 
+// A drop that names no object of the band, or the object that holds the key already, sends
+// nothing and leaves the key with its holder; without an active device a drop does not
+// even refresh the keys.
+TEST_F(KeypadTest, ADropOfNoObjectOrOfTheHolderSendsNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        auto* key = qobject_cast<Korvo::Widgets::QzDropButton*>(pad.buttonOfKey(keypad::INPUT_02));
+        ASSERT_NE(key, nullptr);
+        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("InputCommand"))), 42);
+        Model::Input* holder = nullptr;
+        for (const auto& ref : rig.device->getInputs()) {
+            if (ref.data() && ref.data()->isBindKeyPad(pair))
+                holder = ref.data();
+        }
+        ASSERT_NE(holder, nullptr) << "the demo device binds INPUT_02";
+
+        for (const QString& text : {QStringLiteral("InputCommand,250"), QStringLiteral("InputCommand,%1").arg(holder->getKeyNo())}) {
+            Rig::clearCalls();
+            emit key->signal_swapKey(text);
+            EXPECT_TRUE(holder->isBindKeyPad(pair)) << text.toStdString();
+            EXPECT_TRUE(Rig::callsWith(Api::Update, QStringLiteral("Input"), -1).empty()) << text.toStdString();
+        }
+
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QSignalSpy refreshes(Rig::manager(), &Gulvar::CommandManager::signal_updateKeyPanel);
+        emit key->signal_swapKey(QStringLiteral("InputCommand,3"));
+        EXPECT_EQ(refreshes.size(), 0);
+    });
+}
+
 // The console page as the window shows it: the main window on the settings section, the
 // section on the console page, and the page entered (the plug-in's own switch).
 class ShownConsolePage
@@ -597,6 +629,28 @@ TEST_F(KeypadTest, ARemovedInputTakesItsTileAlong)
             EXPECT_EQ(pad.tiles().size(), before - 1) << key;
             EXPECT_FALSE(keys().contains(key)) << key;
         }
+    });
+}
+
+// An object announced again while the strip shows its band keeps its one tile.
+TEST_F(KeypadTest, AnObjectAnnouncedAgainKeepsItsOneTile)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ShownConsolePage shown;
+        ASSERT_TRUE(shown.isReady());
+        keypad& pad = *shown.pad();
+        clickFrame(child(pad, "frame_24"));
+        const int screens = pad.tiles().size();
+        ASSERT_GT(screens, 0);
+        emit rig.device->signal_ScreenAdded(rig.device->getScreens().front());
+        EXPECT_EQ(pad.tiles().size(), screens);
+
+        clickFrame(child(pad, "frame_20"));
+        const int inputs = pad.tiles().size();
+        ASSERT_GT(inputs, 0);
+        emit rig.device->signal_InputAdded(rig.device->getInputs().front());
+        EXPECT_EQ(pad.tiles().size(), inputs);
     });
 }
 
