@@ -326,6 +326,21 @@ TEST_F(PanelTest, StoredClockModeOutsideZeroAndOneReadsAsTwentyFourHours)
     }
 }
 
+// The chosen clock button shows flat (the chosen look), the other one raised, whichever
+// mode the settings file holds and however often the panel reads it.
+TEST_F(PanelTest, TheStoredClockModesButtonShowsChosen)
+{
+    for (int stored : {0, 1}) {
+        store("timeDiaplay", stored);
+        ConsoleFloatWidget panel;
+        for (int read = 0; read < 2; ++read) {
+            panel.initSettingData();
+            EXPECT_EQ(child<QPushButton>(panel, "pushButton_12")->isFlat(), stored == 1) << stored << " " << read;
+            EXPECT_EQ(child<QPushButton>(panel, "pushButton_24")->isFlat(), stored == 0) << stored << " " << read;
+        }
+    }
+}
+
 TEST_F(PanelTest, LampsAndBacklightStoreAndSend)
 {
     ConsoleFloatWidget panel;
