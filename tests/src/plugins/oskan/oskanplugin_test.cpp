@@ -156,3 +156,57 @@ TEST_F(OskanPluginTest, TheBoundsComeFromThePeripheralSettings)
         Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
     });
 }
+
+// Zero or a negative number is no bound either: the defaults stay.
+TEST_F(OskanPluginTest, ZeroOrANegativeBoundKeepsTheDefault)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Zelk::ExtensionSystem::PluginManager manager;
+        QTemporaryDir folder;
+        QSettings system(folder.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
+        system.setValue(QStringLiteral("Peripheral/MaxServers"), 0);
+        system.setValue(QStringLiteral("Peripheral/MaxProgramsPerServer"), -3);
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+        Oskan::DwTransportSettings settings;
+        settings.localPort = freeUdpPort();
+        settings.discoveryPorts = {freeUdpPort()};
+        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
+        Oskan::DwTransportSettings::setCurrent(settings);
+        OskanPlugin plugin;
+        ASSERT_TRUE(plugin.initialize({}, nullptr));
+        EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 256);
+        EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096);
+        plugin.aboutToShutdown();
+        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+    });
+}
+
+// The shutdown stops every thread that initialize started; the storage thread writes the
+// server list last when it stops.
+TEST_F(OskanPluginTest, ShutdownStopsTheMediaThreads)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Zelk::ExtensionSystem::PluginManager manager;
+        Oskan::DwTransportSettings settings;
+        settings.localPort = freeUdpPort();
+        settings.discoveryPorts = {freeUdpPort()};
+        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
+        Oskan::DwTransportSettings::setCurrent(settings);
+        OskanPlugin plugin;
+        ASSERT_TRUE(plugin.initialize({}, nullptr));
+        const std::vector<std::pair<const char*, QThread*>> threads = {
+            {"storage", Oskan::MediadataStorage::instance().get()},
+            {"sender", Oskan::DwMediaServerSender::instance().get()},
+            {"decoder", Oskan::DwMediaServerDecoder::instance().get()},
+            {"prober", Oskan::DwMediaServerProber::instance().get()}};
+        for (const auto& t : threads)
+            EXPECT_TRUE(t.second->isRunning()) << t.first;
+        const int saves = Oskan::MediadataStorage::instance()->saveCount();
+        plugin.aboutToShutdown();
+        for (const auto& t : threads)
+            EXPECT_FALSE(t.second->isRunning()) << t.first;
+        EXPECT_GT(Oskan::MediadataStorage::instance()->saveCount(), saves) << "the list is written on the way out";
+    });
+}
