@@ -139,6 +139,26 @@ TEST_F(StripTest, clearToolTipFollowsTheFocusedCanvas)
     EXPECT_EQ(ui()->buttonClear->toolTip(), QStringLiteral("Clear everything in the PGM"));
 }
 
+// A canvas of the page that gains the focus takes it; one that loses it moves nothing, and
+// a report of a widget the page no longer holds (its screen went) is ignored.
+TEST_F(StripTest, aCanvasThatGainsTheFocusTakesIt)
+{
+    enterPage();
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    ASSERT_EQ(widget->focusWindow(), ScreenOperateWidget::PVW);
+    emit widget->signal_focusChanged(widget.get(), ScreenOperateWidget::PGM, true);
+    EXPECT_EQ(widget->focusWindow(), ScreenOperateWidget::PGM);
+    emit widget->signal_focusChanged(widget.get(), ScreenOperateWidget::PVW, false);
+    EXPECT_EQ(widget->focusWindow(), ScreenOperateWidget::PGM) << "a lost focus moves nothing";
+
+    ScreenOperateWidget stale(screen(0), std::weak_ptr<Model::LayerVideoManager>());
+    const auto before = stale.focusWindow();
+    page()->slot_focusChanged(&stale, before == ScreenOperateWidget::PGM ? ScreenOperateWidget::PVW : ScreenOperateWidget::PGM, true);
+    EXPECT_EQ(stale.focusWindow(), before);
+    EXPECT_EQ(widget->focusWindow(), ScreenOperateWidget::PGM);
+}
+
 TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
 {
     const auto s = showSecondScreen();
@@ -395,6 +415,29 @@ TEST_F(StripTest, whileAPresetLoadsTheStripIgnoresTheHubsSelection)
     settle();
     EXPECT_TRUE(page()->screenButtons()[1]->isChecked());
     EXPECT_EQ(page()->screenWidgets().size(), 2u);
+}
+
+// The redraw after a preset load (flag 4) brings the strip in line with the hub's
+// selection, also when as many screens are selected as the strip shows.
+TEST_F(StripTest, thePresetsRedrawShowsASelectionOfTheSameSize)
+{
+    enterPage();
+    auto* hub = Model::object_brige::instance();
+    ASSERT_EQ(page()->screenWidgets().size(), 1u);
+    ASSERT_EQ(page()->screenWidgets().front()->screen().lock(), screen(0));
+    {
+        // The page hears of the new selection only through the redraw.
+        const QSignalBlocker quiet(hub);
+        hub->removeSelectedScreen(screen(0));
+        hub->appendSelectedScreen(screen(1));
+    }
+    settle();
+    ASSERT_EQ(page()->screenWidgets().front()->screen().lock(), screen(0));
+    emit hub->signal_notifyUpdateLayer({}, 4);
+    settle();
+    ASSERT_EQ(page()->screenWidgets().size(), 1u);
+    EXPECT_EQ(page()->screenWidgets().front()->screen().lock(), screen(1));
+    EXPECT_TRUE(page()->screenButtons()[1]->isChecked());
 }
 
 TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffect)
