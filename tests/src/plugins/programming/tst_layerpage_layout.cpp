@@ -163,6 +163,57 @@ TEST_F(LayerPageLayout, ratioButtonsReshapeInOneBatchAndStoreTheRatioOnlyWhenTak
     EXPECT_TRUE(sent().empty());
 }
 
+// Every button gives its ratio, the last one (16:10) too; a width of exactly three screen
+// widths is still taken.
+TEST_F(LayerPageLayout, eachButtonGivesItsRatioUpToThreeScreenWidths)
+{
+    struct Case
+    {
+        int button;
+        QRect stored;
+        QRect sent;
+    };
+    for (const Case& c : {Case{5, QRect(0, 0, 1000, 1000), QRect(0, 0, 1600, 1000)},
+                          Case{3, QRect(0, 0, 1000, 7680), QRect(0, 0, 11520, 7680)}}) {
+        SCOPED_TRACE(c.button);
+        auto* p = openWith(c.stored);
+        clickRatio(p, c.button);
+        const auto& s = sent();
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].value<QRect>(22), c.sent);
+        EXPECT_EQ(s[0].value<int>(19), c.button - 1);
+        page.reset();
+    }
+}
+
+// The resource check counts the screen's layers once: with one more 4K layer over all four
+// outputs a ratio change still fits.
+TEST_F(LayerPageLayout, aRatioChangeBesideAnotherFullScreenLayerFits)
+{
+    auto layer = screen->addLayer();
+    layer->setKeyNo(uchar(10));
+    layer->setWindowRect(QRect(0, 0, 3840, 2160));
+    layer->setCapacity(Model::CapacityMode(2));
+    screen->bind2PVW(layer);
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    p->customRatioEditor()->getSlider()->setValue(200);
+    const auto& s = sent();
+    ASSERT_GE(s.size(), 1u);
+    EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 2160, 1080));
+    EXPECT_EQ(statusCount(notEnough), 0);
+}
+
+// Without a layer a custom ratio sends nothing and is not taken as the page's ratio.
+TEST_F(LayerPageLayout, withoutALayerTheCustomRatioChangesNothing)
+{
+    select({});
+    auto* p = open<LayerSupplementLayout>();
+    const double before = p->ratio();
+    p->customRatioEditor()->getSlider()->setValue(200);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_DOUBLE_EQ(p->ratio(), before);
+}
+
 TEST_F(LayerPageLayout, buttonLimitsCompareInPhysicalUnits)
 {
     // Free output placement with a physical size of half the mosaic: 1 physical = 2 mosaic.
