@@ -136,6 +136,21 @@ TEST_F(MediaServerListTest, programJsonReadsIdsAsDecimalText)
     EXPECT_EQ(bound.serailize().value(QStringLiteral("progId")).toString(), QStringLiteral("4294967290"));
 }
 
+// A program's update reports a new name only; the other values are stored either way.
+TEST_F(MediaServerListTest, programUpdateSignalsOnlyANewName)
+{
+    MediaProgram p(QStringLiteral("a"), 1, 0, true);
+    QSignalSpy renamed(&p, &MediaProgram::signalProgNameUpdated);
+    p.update(QStringLiteral("a"), 2u, 3, false);
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(p.progId(), 2u);
+    EXPECT_EQ(p.progIndex(), 3u);
+    EXPECT_FALSE(p.isEmpty());
+    p.update(QStringLiteral("b"), 2u, 3, false);
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(p.getOledText(), QStringLiteral("b"));
+}
+
 TEST_F(MediaServerListTest, serversAreStoredOfflineAndReadBackWithTheirPrograms)
 {
     auto* list = MediaServerList::instance();
