@@ -304,6 +304,22 @@ TEST_F(ProtoAnalyze3rdTest, fileAndPictureWritesCarryEveryByte)
     EXPECT_EQ(carried, pixels);
 }
 
+// A file or picture goes to consecutive addresses whatever the self-increase flag says:
+// frames at one address would each overwrite the one before.
+TEST_F(ProtoAnalyze3rdTest, filesAndPicturesGoToConsecutiveAddresses)
+{
+    const std::string content = pattern(600, 2);
+    for (const em_RequestType transfer : {REQUEST_TYPE_WRITE_FILE, REQUEST_TYPE_WRITE_IMAGE, REQUEST_TYPE_READ_IMAGE}) {
+        const std::uint8_t code = transfer == REQUEST_TYPE_READ_IMAGE ? 0 : 1;
+        auto request = makeRequest(code, 0x3000, content.size(), code == 1 ? content : std::string());
+        ASSERT_EQ(split(request, transfer, 256, false, {}, false), PROTO_ANALYZE_OK) << transfer;
+        std::vector<std::uint32_t> registers;
+        for (const auto& f : frames)
+            registers.push_back(ProtoFrame::readLe32(*f.data, 12));
+        EXPECT_EQ(registers, (std::vector<std::uint32_t>{0x3000, 0x3100, 0x3200})) << transfer;
+    }
+}
+
 TEST_F(ProtoAnalyze3rdTest, refusedRequestLeavesNoEarlierReplyBehind)
 {
     auto request = makeRequest(0, 0, 4);
