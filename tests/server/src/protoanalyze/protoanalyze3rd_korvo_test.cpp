@@ -237,7 +237,8 @@ TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyT
 }
 
 // The device sends a picture as an image file; it is saved in the format the client asked
-// for, or as it came when the client asked for none (format 0).
+// for, or as it came when the client asked for none (format 0) or for one Qt does not
+// have.
 TEST_F(ProtoAnalyze3rdKorvoTest, aReadPictureIsSavedInTheAskedFormatOrAsItCame)
 {
     QImage picture(4, 3, QImage::Format_RGB32);
@@ -253,7 +254,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, aReadPictureIsSavedInTheAskedFormatOrAsItCame)
     {
         int format;
         bool grey;
-    } cases[] = {{0, false}, {QImage::Format_Grayscale8, true}};
+    } cases[] = {{0, false}, {QImage::Format_Grayscale8, true}, {-1, false}, {QImage::NImageFormats, false}};
     for (const auto& c : cases) {
         const std::string path = dir.filePath(QString("picture-%1.png").arg(c.format)).toStdString();
         auto request = makeRequest(0, 18 + sentFile.size(), header(1, 0));
