@@ -189,6 +189,34 @@ TEST(DeviceLinks, eachLinkTypeMakesItsOwnKindOfLink)
     EXPECT_FALSE(factory->createDeviceObj("x", static_cast<emLinkType>(99)));
 }
 
+// A cascade record takes the details of its own link type only: a network device's
+// record names no USB port.
+TEST(DeviceLinks, aCascadeRecordGetsTheDetailsOfItsOwnLinkTypeOnly)
+{
+    DeviceFactroy* factory = DeviceFactroy::instance();
+    const std::shared_ptr<DeviceBase> lan = std::make_shared<LanController>("127.0.0.9:5200@x");
+    factory->setLocalNetCardIp(lan, "127.0.0.1");
+    CascadeData fromLan;
+    factory->updateCascadeAdditionalInfo(lan, fromLan);
+    EXPECT_EQ(fromLan.lanAdditional.localNetCardIp, "127.0.0.1");
+    EXPECT_EQ(fromLan.usbAdditional, ST_UsbAdditionalInfo());
+
+    const std::shared_ptr<DeviceBase> usb = std::make_shared<USBController>("USB.Port.1.Hub.2@x");
+    CascadeData fromUsb;
+    factory->updateCascadeAdditionalInfo(usb, fromUsb);
+    EXPECT_EQ(fromUsb.usbAdditional.usbCommunicationName, "USB.Port.1.Hub.2@x");
+    EXPECT_EQ(fromUsb.lanAdditional, ST_LanAdditionalInfo());
+}
+
+// A serial port where no device answers the probe at any baud rate is not opened.
+TEST(SerialProbe, aPortWithoutAnAnsweringDeviceIsNotOpened)
+{
+    const auto com = std::make_shared<NormalComController>("/dev/no-such-serial-port@x");
+    EXPECT_FALSE(DeviceFactroy::instance()->tryOpenComDevice(com));
+    EXPECT_FALSE(com->isOpen());
+    EXPECT_FALSE(DeviceFactroy::instance()->tryOpenComDevice(std::make_shared<LanController>("127.0.0.9:1@x")));
+}
+
 TEST(PortNames, enumerationPortIsTheTextBeforeTheFirstAt)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
