@@ -22,6 +22,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -160,7 +161,17 @@ TEST_F(RequestEntry, unregisteredRequestsGetTheRefusalTriple)
     struct Case {
         std::function<void()> call;
         const char* callback;
+        bool carriesResult = true; // a handshake answer carries only its label and text
     } cases[] = {
+        // First, so that a second reply to it would show in the place of the next one's.
+        {[&] {
+             ST_HandShake_Request r;
+             r.m_requstHeader.m_strClientKey = "ClientProxy_{b}";
+             r.m_requstHeader.m_label = 6;
+             r.m_handshake = "handshake";
+             connection.client.send_HandShake_Request(r);
+         },
+         "send_HandShake_Response", false},
         {[&] { connection.client.send_ProtoData_Request(data("ClientProxy_{b}", 7)); }, "send_ProtoData_Response"},
         {[&] {
              ST_ReConnectAll_Request r;
@@ -176,11 +187,27 @@ TEST_F(RequestEntry, unregisteredRequestsGetTheRefusalTriple)
         const auto calls = callback.callbacks->waitFor(++expected);
         ASSERT_EQ(calls.size(), expected);
         EXPECT_EQ(calls.back().name, c.callback);
+        if (!c.carriesResult)
+            continue;
         EXPECT_EQ(calls.back().header.m_packageResult, 50);
         EXPECT_EQ(calls.back().header.m_commResult, 7);
         EXPECT_EQ(calls.back().header.m_ackResult, 255);
     }
     EXPECT_EQ(core->requests.load(), 0);
+}
+
+// A reply the core hands over empty is dropped; the client is served on.
+TEST_F(RequestEntry, anEmptyReplyIsDroppedAndTheClientIsServedOn)
+{
+    CallbackServer callback;
+    ServerConnection connection(port);
+    connection.client.send_Login_Request(login("ClientProxy_{l}", callback.port()));
+    ASSERT_EQ(callback.callbacks->waitFor(1).size(), 1u);
+    entry->responseToClient("port", nullptr);
+    EXPECT_TRUE(connection.client.send_ProtoData_Request(data("ClientProxy_{l}", 14)));
+    const auto calls = callback.callbacks->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].header.m_label, 14);
 }
 
 TEST_F(RequestEntry, closingTheConnectionUnregistersTheClient)
@@ -514,4 +541,64 @@ TEST_F(RequestEntry, aKeyStillBeingDialledForOneConnectionIsRefusedToAnother)
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].header.m_label, 4);
     EXPECT_EQ(second.callbacks->count(), 1u);
+}
+
+namespace {
+
+// A loopback port that takes connections into its queue without accepting them: it
+// tells whether anything dialled it.
+class DialWitness
+{
+public:
+    DialWitness()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ok = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_listener, 4) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        port = ntohs(address.sin_port);
+    }
+    ~DialWitness() { ::close(m_listener); }
+    bool dialled() const
+    {
+        pollfd waiting{m_listener, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) > 0;
+    }
+    bool ok = false;
+    std::uint16_t port = 0;
+
+private:
+    int m_listener = -1;
+};
+
+} // namespace
+
+// A login whose connection closes while its callback waits to be dialled is dropped:
+// nothing dials the address of a client that has gone.
+TEST_F(RequestEntry, aLoginWhoseConnectionClosedBeforeItsDialIsNeverDialled)
+{
+    LogCapture log;
+    HangingPort hanging;
+    DialWitness gone;
+    ASSERT_TRUE(hanging.ok && gone.ok);
+    CallbackServer later;
+    ServerConnection slow(port);
+    // This dial holds the dialler until the port is released.
+    EXPECT_TRUE(slow.client.send_Login_Request(login("ClientProxy_{m}", hanging.port)));
+    {
+        ServerConnection leaving(port);
+        EXPECT_TRUE(leaving.client.send_Login_Request(login("ClientProxy_{n}", gone.port)));
+    }
+    ASSERT_TRUE(log.waitFor(" strClientKey is not found in thread!!!")) << "the closed connection is unregistered";
+    ServerConnection next(port);
+    EXPECT_TRUE(next.client.send_Login_Request(login("ClientProxy_{o}", later.port())));
+    hanging.release();
+    // The dials run one after another: once the later login is answered, the dropped one
+    // has had its turn.
+    ASSERT_EQ(later.callbacks->waitFor(1).size(), 1u);
+    EXPECT_FALSE(gone.dialled());
+    EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{n}"));
 }
