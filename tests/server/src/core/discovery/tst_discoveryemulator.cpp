@@ -11,7 +11,9 @@
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
 #include <pemodeviceaccess/devicebase.h>
+#include <pemodeviceaccess/normalcomcontroller.h>
 #include <pemoserverdiscovery/checkdeviceconnection.h>
+#include <pemoserverdiscovery/devicefactroy.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devicefindcore.h>
 #include <pemoserverdiscovery/devmapmgr.h>
@@ -449,6 +451,19 @@ TEST_F(DiscoveryOnLoopback, aSerialDeviceIsLinkedAndAFunctionCardKnownByItsModel
             }
         });
     }
+}
+
+// The probe opens a serial link at the first baud rate at which the device answers, says
+// so, and takes the device's model id from the reply.
+TEST(SerialProbeOnPty, anAnsweringDeviceIsOpenedWithItsModelId)
+{
+    PtyDevice serial(std::vector<DeviceEmu::CascadeIdentity>(1));
+    ASSERT_TRUE(serial.ok());
+    const auto com = std::make_shared<NormalComController>(serial.port());
+    EXPECT_TRUE(DeviceFactroy::instance()->tryOpenComDevice(com));
+    EXPECT_TRUE(com->isOpen());
+    EXPECT_EQ(com->getModelID(), DeviceEmu::CascadeIdentity().modelId);
+    com->close();
 }
 
 // Only a serial device is taken for a function card: a network device is sorted and its
