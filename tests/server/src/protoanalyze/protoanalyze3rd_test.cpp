@@ -367,4 +367,36 @@ TEST_F(ProtoAnalyze3rdTest, picturesTravelAsPixelRowsWithoutPaddingAndComeBackAs
     EXPECT_EQ(saved.pixelColor(2, 1), QColor(10, 20, 30));
 }
 
+// Only a picture read saves a picture: a register read after a local one leaves that
+// picture's file alone, even when the registers hold an encoded image.
+TEST_F(ProtoAnalyze3rdTest, aRegisterReadAfterALocalPictureReadWritesNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    const QString otherPath = dir.filePath("other.png");
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    QImage other(3, 1, QImage::Format_RGB32);
+    other.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(picture.save(path) && other.save(otherPath));
+    const std::string encoded = readFile(path);
+    const std::string otherEncoded = readFile(otherPath);
+
+    kind = REQUEST_TYPE_READ_IMAGE;
+    auto request = makeRequest(0, 0x5000, 0);
+    frames.clear();
+    ASSERT_EQ(analyser.analyze_ClientData(1024, kind, &request, frames, path.toStdString(), false, 0, true),
+              PROTO_ANALYZE_OK);
+    answerAll([&](std::uint8_t label, std::size_t) { return readReply(label, encoded); });
+    const std::string saved = readFile(path);
+    ASSERT_FALSE(QImage(path).isNull());
+
+    kind = REQUEST_TYPE_READ_REGISTER;
+    auto registers = makeRequest(0, 0x6000, otherEncoded.size());
+    ASSERT_EQ(split(registers, kind, 1024), PROTO_ANALYZE_OK);
+    answerAll([&](std::uint8_t label, std::size_t) { return readReply(label, otherEncoded); });
+    EXPECT_EQ(std::string(analyser.replyPackage()->data.begin(), analyser.replyPackage()->data.end()), otherEncoded);
+    EXPECT_EQ(readFile(path), saved);
+}
+
 } // namespace
