@@ -199,4 +199,40 @@ TEST_F(Structure, materialsAreRemovedFromTheirOwnListOnlyAndAnnouncedOnce)
     EXPECT_EQ(changed.count(), 2);
 }
 
+// A multiviewer finds a screen's PGM or PVW window by the screen and scene, removes only
+// its own windows, and passes its check only while every window has a source and a key
+// of its own.
+TEST_F(Structure, multiviewerWindowsAreFoundByTheirScreenAndRemovedOnlyFromTheirOwnMultiviewer)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto mvr = device->getMVR1();
+    const auto other = device->getMVR2();
+    ASSERT_TRUE(mvr && other);
+    mvr->clearItems();
+    other->clearItems();
+    const auto screen = device->getScreens().front();
+    const auto pgm = mvr->add();
+    pgm->setPtr(screen, MVRItem::PGMWindow);
+    const auto pvw = mvr->add();
+    pvw->setPtr(screen, MVRItem::PVWWindow);
+    EXPECT_EQ(mvr->findMVRItemByLayerInfo(screen->getKeyNo(), Layer::PGMScene), pgm);
+    EXPECT_EQ(mvr->findMVRItemByLayerInfo(screen->getKeyNo(), Layer::PVWScene), pvw);
+    EXPECT_FALSE(mvr->findMVRItemByLayerInfo(uchar(screen->getKeyNo() + 1), Layer::PGMScene));
+    EXPECT_TRUE(mvr->checkData());
+
+    QSignalSpy changed(other.get(), &MVR::signal_ModelChanged);
+    EXPECT_FALSE(other->remove(pgm));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(pgm->checkData()) << "a refused removal leaves the window its source";
+    EXPECT_EQ(mvr->getItems().size(), 2);
+
+    const uchar key = pvw->getWindowKeyNo();
+    pvw->setWindowKeyNo(pgm->getWindowKeyNo());
+    EXPECT_FALSE(mvr->checkData()) << "two windows with one key";
+    pvw->setWindowKeyNo(key);
+    ASSERT_TRUE(mvr->checkData());
+    mvr->add();
+    EXPECT_FALSE(mvr->checkData()) << "a window without a source";
+}
+
 } // namespace
