@@ -196,6 +196,51 @@ TEST_F(Editors, StandardPickerListsAndPicks)
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).title, QString("Remind"));
 }
 
+// Picking a size lists the rates of that size alone, not those of sizes sharing its width
+// or its height.
+TEST_F(Editors, StandardPickerListsOnlyThePickedSizesRates)
+{
+    const QList<Model::s_VESAResolutionRatio> list{{1920, 1080, 60.f}, {1920, 1200, 50.f}, {1280, 1080, 30.f}};
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000, list);
+    PresupposeDialolg dialog(Model::CardInput);
+    dialog.setCurVESAResolutionRatio(Model::CT_HDMI14, list);
+    ASSERT_EQ(dialog.resolutionGroup()->buttons().size(), 3);
+    const char* rates[] = {"60", "50", "30"};
+    for (int i = 0; i < 3; ++i) {
+        dialog.resolutionGroup()->buttons().at(i)->click();
+        QStringList shown;
+        for (auto* b : dialog.rateGroup()->buttons())
+            shown << b->text();
+        EXPECT_EQ(shown, QStringList{rates[i]}) << dialog.resolutionGroup()->buttons().at(i)->text().toStdString();
+    }
+}
+
+// OK with only a size or only a rate picked warns and reports no pick.
+TEST_F(Editors, StandardPickerOkWithHalfAPickWarns)
+{
+    const QList<Model::s_VESAResolutionRatio> list{{1920, 1080, 60.f}, {1280, 720, 50.f}};
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000, list);
+    for (bool sizeOnly : {true, false}) {
+        SCOPED_TRACE(sizeOnly ? "size only" : "rate only");
+        PresupposeDialolg dialog(Model::CardInput);
+        dialog.setCurVESAResolutionRatio(Model::CT_HDMI14, list);
+        if (sizeOnly)
+            dialog.setCurrentSelectFrame(QSize(1920, 1080)); // lists its rates, picks none
+        else
+            dialog.rateGroup()->buttons().first()->click();
+        ASSERT_EQ(dialog.resolutionGroup()->checkedButton() != nullptr, sizeOnly);
+        ASSERT_EQ(dialog.rateGroup()->checkedButton() != nullptr, !sizeOnly);
+        QSignalSpy picked(&dialog, &PresupposeDialolg::signal_SelectPresuppose);
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
+        dialog.okButton()->click();
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        EXPECT_EQ(picked.count(), 0);
+        ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1);
+        EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().at(0).text, QString("Please select the complete standard data"));
+    }
+}
+
 // Both captions show whole inside the dialog: a caption wider than its column wraps.
 TEST_F(Editors, StandardPickerCaptionsFit)
 {
