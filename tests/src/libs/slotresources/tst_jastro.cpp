@@ -234,6 +234,54 @@ TEST_F(JastroTest, DropsNowhereOrOnHiddenColumnsChangeNothing)
     EXPECT_EQ(count(4), 2);
 }
 
+// A resource dropped back on its own column stays where it was: nothing is refused, asked
+// or moved, whatever the card feeds.
+TEST_F(JastroTest, ADropOnItsOwnColumnChangesNothing)
+{
+    const struct
+    {
+        const char* name;
+        int vpus;
+        bool withLayer;
+    } cases[] = {{"only resource of a used card", 0, false}, {"one of two, card with layers", 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bindVPUs(4, c.vpus);
+        useCard(4, c.withLayer);
+        build();
+        int told = 0;
+        QObject::connect(jastro.get(), &Jastro::signal_showMessage, [&told](QString) { ++told; });
+        QObject::connect(
+            jastro.get(), &Jastro::signal_askMessage, jastro.get(),
+            [&told](QString) {
+                ++told;
+                return true;
+            },
+            Qt::DirectConnection);
+        const QList<ResourcesItem*> before = column(4)->getItems();
+        drag(4, 4);
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(column(4)->getItems(), before);
+        jastro.reset();
+        TearDown();
+    }
+}
+
+// Without a device every column is hidden and empty.
+TEST_F(JastroTest, NoDeviceHidesEveryColumn)
+{
+    bindVPUs(4, 1);
+    build();
+    ASSERT_EQ(jastro->getSlots().size(), 3);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    jastro->initResource();
+    for (SlotItem* c : jastro->getSlots()) {
+        EXPECT_FALSE(c->isVisible()) << c->getSlotPos();
+        EXPECT_TRUE(c->getItems().isEmpty()) << c->getSlotPos();
+    }
+}
+
 TEST_F(JastroTest, ANinthResourceIsRefused)
 {
     bindVPUs(4, 1);
@@ -348,6 +396,17 @@ TEST_F(JastroTest, AColumnShowsTheSlotAtItsPositionAndNoContentWithNoDevice)
     SlotItem item;
     item.setSlotPos(4);
     EXPECT_EQ(item.getSlotPos(), 4);
+    EXPECT_TRUE(item.getItems().isEmpty());
+}
+
+// An output position the device has no card in shows its name and holds no resource.
+TEST_F(JastroTest, AColumnAtAnEmptyOutputPositionShowsOnlyItsName)
+{
+    ASSERT_FALSE(device->getSlot(7));
+    SlotItem item;
+    item.setSlotPos(7);
+    EXPECT_EQ(item.captionText(), QStringLiteral("Out4"));
+    EXPECT_EQ(item.captionTag(), QString());
     EXPECT_TRUE(item.getItems().isEmpty());
 }
 
