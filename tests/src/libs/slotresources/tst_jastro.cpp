@@ -268,6 +268,22 @@ TEST_F(JastroTest, ADropOnItsOwnColumnChangesNothing)
     }
 }
 
+// A screen can still list an output that has since gone; the drop rules pass over it.
+TEST_F(JastroTest, AScreensGoneOutputIsPassedOver)
+{
+    auto screen = device->addScreen();
+    {
+        const auto gone = Strell::object_container<Model::Output>::create();
+        screen->addOutput(gone.ref());
+    }
+    ASSERT_EQ(screen->getOutputs().size(), 1);
+    ASSERT_EQ(screen->getOutputs().first().data(), nullptr);
+    build();
+    drag(4, 5);
+    EXPECT_EQ(count(4), 0);
+    EXPECT_EQ(count(5), 2);
+}
+
 // Without a device every column is hidden and empty.
 TEST_F(JastroTest, NoDeviceHidesEveryColumn)
 {
