@@ -251,6 +251,54 @@ TEST_F(MVRTest, multiviewerUpdates)
     EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).isMvrItemExist(QStringLiteral("Screen 1-PGM")));
 }
 
+// A colour or timing the device refuses is not taken into the model; one it takes is.
+TEST_F(MVRTest, colourAndTimingFollowTheDevicesAnswer)
+{
+    MVRControl control(mvr);
+    const QColor colour = mvr->getBackgroundColor();
+    const Zelk::VESA::s_DMTSchemaData timing = mvr->getFrameTiming();
+    Zelk::VESA::s_DMTSchemaData other = timing;
+    other.hActive = timing.hActive + 8;
+    other.refreshRate = timing.refreshRate + 10.f;
+    const QColor red(Qt::red);
+    ASSERT_NE(colour, red);
+    {
+        Script script;
+        script.when(Match()).refuse("busy");
+        EXPECT_FALSE(control.updateColorData({{MVR::BackgroundColor, any(red)}}));
+        EXPECT_FALSE(control.updateFrameTimingData({{MVR::FrameTiming, any(other)}}));
+    }
+    EXPECT_EQ(mvr->getBackgroundColor(), colour);
+    EXPECT_TRUE(mvr->getFrameTiming() == timing);
+    ASSERT_TRUE(control.updateFrameTimingData({{MVR::FrameTiming, any(other)}}));
+    EXPECT_TRUE(mvr->getFrameTiming() == other);
+}
+
+// Whether a source is shown: by the windows that show it, a window of another source does
+// not count.
+TEST_F(MVRTest, sourcesShownAndNotShown)
+{
+    MVRControl control(mvr);
+    screen2->setName(QStringLiteral("Side"));
+    EXPECT_TRUE(control.isExistenceScreen(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_FALSE(control.isExistenceScreen(std::weak_ptr<ScreenBase>(screen2)));
+    ASSERT_TRUE(control.addItem(screen2, MVRItem::PVWWindow, QRectF(), false, 0));
+    EXPECT_TRUE(control.isExistenceScreen(std::weak_ptr<ScreenBase>(screen2)));
+    auto shown = device->findInput(1);
+    auto unshown = device->findInput(7);
+    EXPECT_TRUE(control.isExistenceInput(shown));
+    EXPECT_FALSE(control.isExistenceInput(unshown));
+}
+
+// Clearing a layer selection when none is made succeeds without asking the device.
+TEST_F(MVRTest, clearingNoLayerSelectionSucceeds)
+{
+    MVRControl control(mvr);
+    ASSERT_TRUE(mvr->getSelectedLayer().empty());
+    EXPECT_TRUE(control.clearMVRScreenLayerSelected());
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(MVRTest, sizeLimitsOfWindows)
 {
     auto input = mvr->findMVRItem(0);
