@@ -338,6 +338,22 @@ TEST_F(Resources, pgmSourceProjectsTheSourceOutputs)
     EXPECT_EQ(getResOfPGMLayer(layer, auxOutputs), 0);
 }
 
+// A layer's cost on a slot, asked for an AUX screen, slot or layer that has gone, is
+// nothing.
+TEST_F(Resources, auxLayerCostOfSomethingGoneIsNothing)
+{
+    SlotRig rig;
+    auto slot = rig.addOutputSlot(1, 0, kHD, IOProperty::Mix1x1, Slot::AuxOutputCard);
+    auto aux = rig.addAuxScreen({0});
+    auto layer = aux->addLayer();
+    layer->setWindowRect(QRect(0, 0, 960, 540));
+    layer->setLayerSourceRefrence(rig.addInput(DL));
+    ASSERT_EQ(getResOfSlotAlloced2Layer(aux, slot, layer), 2);
+    EXPECT_EQ(getResOfSlotAlloced2Layer(std::weak_ptr<AuxScreen>(), slot, layer), 0);
+    EXPECT_EQ(getResOfSlotAlloced2Layer(aux, std::weak_ptr<Slot>(), layer), 0);
+    EXPECT_EQ(getResOfSlotAlloced2Layer(aux, slot, std::weak_ptr<AuxLayer>()), 0);
+}
+
 TEST_F(Resources, auxChecksCompareTheSlotLoad)
 {
     SlotRig rig;
