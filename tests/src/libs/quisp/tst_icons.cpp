@@ -161,3 +161,96 @@ TEST_F(IconTest, ConnectorRectanglesAndSeparatorsShareTheirEdge)
     EXPECT_EQ(SubcardDrawHelper::capacitySeparators(eTopToBottom, QRectF(158, 64, 52, 338), &sub).at(0),
               QLineF(158, 164, 210, 164));
 }
+
+// The connector pictures come at the sizes the panel layout places them at, per kind,
+// state and folder (the upright folder holds them turned), with their small and "_2x"
+// forms; a kind drawn in one folder only keeps its own sizes in the other.
+TEST_F(IconTest, ConnectorPicturesHaveTheirLayoutSizes)
+{
+    struct Case
+    {
+        const char* path;
+        QSize size;
+    };
+    const Case cases[] = {
+        {":/icons/hori/icon_sdi_white.png", QSize(52, 18)},
+        {":/icons/hori/icon_sdi_orange.png", QSize(52, 20)},
+        {":/icons/vert/icon_vga_green_signalorange.png", QSize(20, 52)},
+        {":/icons/hori/icon_vga_red.png", QSize(44, 15)},
+        {":/icons/hori/icon_dvi_orange.png", QSize(53, 20)},
+        {":/icons/hori/icon_cvbs_white.png", QSize(18, 16)},
+        {":/icons/hori/icon_hdmi_red.png", QSize(30, 12)},
+        {":/icons/hori/icon_hdmi_red_2x.png", QSize(60, 24)},
+        {":/icons/hori/icon_hdmi_green_small.png", QSize(34, 12)},
+        {":/icons/vert/icon_hdmi_white.png", QSize(18, 52)},
+        {":/icons/hori/icon_fiber_green.png", QSize(24, 16)},
+        {":/icons/hori/icon_fiber_gray.png", QSize(22, 14)},
+        {":/icons/vert/icon_fiber_gray.png", QSize(18, 25)},
+        {":/icons/vert/icon_fiber_green_small.png", QSize(13, 18)},
+        {":/icons/hori/icon_exp_white.png", QSize(44, 17)},
+        {":/icons/vert/icon_exp_white.png", QSize(19, 46)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QImage(QString::fromLatin1(c.path)).size(), c.size) << c.path;
+}
+
+namespace {
+
+bool holdsColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// The largest difference of a channel between a pixel and its mirror image.
+int mirrorDifference(const QImage& image, Qt::Orientation axis)
+{
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = axis == Qt::Horizontal ? image.pixel(image.width() - 1 - x, y)
+                                                  : image.pixel(x, image.height() - 1 - y);
+            for (int shift : {0, 8, 16, 24})
+                worst = qMax(worst, qAbs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+        }
+    return worst;
+}
+
+} // namespace
+
+// A connector face shows its state in its colour (the pins, and the frame of the signal
+// state in orange); its pins sit evenly inside the outline, so the face is the same seen
+// from either end.
+TEST_F(IconTest, ConnectorFacesShowTheirStateColourAndAreSymmetric)
+{
+    struct Case
+    {
+        const char* path;
+        QColor pins;
+        QColor frame;
+    };
+    const QColor green(6, 175, 46), orange(230, 112, 7);
+    const Case cases[] = {
+        {":/icons/hori/icon_hdmi_white.png", QColor(222, 222, 222), QColor(222, 222, 222)},
+        {":/icons/hori/icon_hdmi_green.png", green, green},
+        {":/icons/hori/icon_hdmi_red.png", QColor(255, 66, 66), QColor(255, 66, 66)},
+        {":/icons/hori/icon_hdmi_gray.png", QColor(110, 112, 120), QColor(110, 112, 120)},
+        {":/icons/hori/icon_hdmi_yellow.png", QColor(235, 200, 20), QColor(235, 200, 20)},
+        {":/icons/vert/icon_hdmi_orange.png", orange, orange},
+        // Drawn at twice the scale, the frame line covers whole pixels.
+        {":/icons/hori/icon_hdmi_green_signalorange_2x.png", green, orange},
+        {":/icons/vert/icon_sdi_white_border_2x.png", QColor(235, 235, 235), QColor(Qt::white)},
+    };
+    for (const auto& c : cases) {
+        const QImage face = QImage(QString::fromLatin1(c.path)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(face.isNull()) << c.path;
+        EXPECT_TRUE(holdsColour(face, c.pins)) << c.path;
+        EXPECT_TRUE(holdsColour(face, c.frame)) << c.path;
+        EXPECT_LE(mirrorDifference(face, Qt::Horizontal), 8) << c.path;
+        EXPECT_LE(mirrorDifference(face, Qt::Vertical), 8) << c.path;
+    }
+}
