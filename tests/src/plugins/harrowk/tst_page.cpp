@@ -272,6 +272,21 @@ TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
     dialog.grab().save(tiventest::testOutputFile("harrowk", "property.png"));
 }
 
+// The dialog's own OK checks the name against the existing project files; the frame's
+// bottom bar (its own OK would accept unchecked) stays hidden, so that OK is the only one.
+TEST(ProjectPropertyDialog, onlyTheCheckedOkButtonIsShown)
+{
+    EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
+    dialog.setProjectName("Project7");
+    dialog.show();
+    EXPECT_TRUE(dialog.bottomBar()->isHidden());
+    QList<QPushButton*> shownOk;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isVisible() && button->text() == "OK")
+            shownOk << button;
+    EXPECT_EQ(shownOk, QList<QPushButton*>{dialog.okButton()});
+}
+
 } // namespace
 
 namespace {
