@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -208,6 +210,46 @@ TEST_F(DestinationFixture, entryTextsFollowTheScreen)
     screen->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
     EXPECT_EQ(entry->mosaicText(), "Mosaic Area:3840*1080");
     EXPECT_EQ(entry->outputsText(), "1 Ouputs");
+}
+
+// A click checks an entry (the list shows the chosen screen by its checked entry); the
+// pointer over an entry gives its texts the hover style and leaving takes it away.
+TEST_F(DestinationFixture, entriesAreCheckedByAClickAndHoverTheirTexts)
+{
+    window()->show();
+    enterScreenMode();
+    const QList<FlickrScreenItem*> entries = centre()->screenItems();
+    ASSERT_GE(entries.size(), 2);
+    FlickrScreenItem* entry = entries.at(1);
+    QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, QPoint(20, 60));
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_FALSE(entries.at(0)->isChecked());
+
+    QList<QLabel*> texts;
+    for (QLabel* label : entry->findChildren<QLabel*>())
+        if (label->property("screenContent").toBool())
+            texts << label;
+    ASSERT_EQ(texts.size(), 3);
+    for (QEvent::Type type : {QEvent::Enter, QEvent::Leave}) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(entry, &event);
+        for (QLabel* label : texts)
+            EXPECT_EQ(label->property("contentHover").toBool(), type == QEvent::Enter) << label->text().toStdString();
+    }
+}
+
+// An entry does not keep its screen alive: once the screen is gone, a language change
+// (which reaches every entry of the list) leaves its last texts.
+TEST_F(DestinationFixture, anEntryOutlivesItsScreen)
+{
+    auto screen = std::make_shared<Model::Screen>();
+    screen->setName(QStringLiteral("Gone"));
+    FlickrScreenItem entry(screen);
+    ASSERT_EQ(entry.title(), "Gone");
+    screen.reset();
+    entry.retranslateUi();
+    EXPECT_EQ(entry.title(), "Gone");
+    EXPECT_EQ(entry.layersText(), "0 Layers");
 }
 
 TEST_F(DestinationFixture, mosaicChangeRedrawsTheScreenThatChanged)
