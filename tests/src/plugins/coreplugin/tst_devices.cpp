@@ -203,6 +203,8 @@ TEST_F(DeviceTracking, framesComeAtTheSizeTheyAreShownAt)
     const std::vector<Row> rows = {
         {"an echo cell at a tile's size", 1, 3, QSize(120, 90), QSize(120, 90), cellColour(3)},
         {"an echo cell whole without a size", 1, 3, QSize(), QSize(240, 540), cellColour(3)},
+        {"an echo cell whole at an empty size (a view not laid out yet)", 1, 3, QSize(0, 0), QSize(240, 540),
+         cellColour(3)},
         {"a 4K picture of the input at a tile's size", 0, 1, QSize(197, 128), QSize(197, 128), QColor(Qt::darkCyan)},
         {"the placeholder of an inactive input stays 2 by 2", 1, 5, QSize(197, 128), QSize(2, 2), QColor(23, 24, 26)},
     };
@@ -320,18 +322,19 @@ public:
         int key;
         QString text;
         bool spontaneous;
+        bool autoRepeat;
     };
     QList<Key> keys;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        keys.append({event->type(), event->key(), event->text(), event->spontaneous()});
+        keys.append({event->type(), event->key(), event->text(), event->spontaneous(), event->isAutoRepeat()});
         QLineEdit::keyPressEvent(event);
     }
     void keyReleaseEvent(QKeyEvent* event) override
     {
-        keys.append({event->type(), event->key(), event->text(), event->spontaneous()});
+        keys.append({event->type(), event->key(), event->text(), event->spontaneous(), event->isAutoRepeat()});
         QLineEdit::keyReleaseEvent(event);
     }
 };
@@ -356,6 +359,9 @@ TEST_F(DeviceTracking, consoleStandardKeysReachTheFocusWidgetAsPairedEvents)
         EXPECT_EQ(edit.keys[i + 1].key, edit.keys[i].key);
         EXPECT_EQ(edit.keys[i + 1].text, edit.keys[i].text) << "the release carries the press's text";
         EXPECT_FALSE(edit.keys[i].spontaneous);
+        // One console key is one press and one release, never a held key's repeat.
+        EXPECT_FALSE(edit.keys[i].autoRepeat);
+        EXPECT_FALSE(edit.keys[i + 1].autoRepeat);
     }
     EXPECT_EQ(edit.keys[0].text, "a");
     emit console->signalStandardKeyPressed(Qt::Key_B, "b");
