@@ -257,6 +257,30 @@ TEST_F(DeviceTracking, aDeviceChangeRebindsThreeSignalsLeavesNoOldFrameAndPoints
     EXPECT_TRUE(m_window->echoFrameKeys().isEmpty());
 }
 
+// A ready report of the previous active device that reaches the window only after the
+// change (sent from the device's link thread) reads nothing of the new active device.
+TEST_F(DeviceTracking, aLateReadyReportOfThePreviousDeviceReadsNothing)
+{
+    const auto first = addDevice("10.1.0.11");
+    const auto second = addDevice("10.1.0.12");
+    ASSERT_EQ(second->getDeviceStatus(), 1);
+    ASSERT_TRUE(second->getAutoSyncDataEnabled());
+    Model::object_brige* hub = Model::object_brige::instance();
+    hub->setActiveDevice(first);
+    std::thread link([&first] { emit first->signal_updateDeviceLoadStatus(); });
+    link.join();
+    hub->setActiveDevice(second);
+    control::CallRecorder::instance()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+
+    // The new device's own report is followed: its information is read.
+    std::thread own([&second] { emit second->signal_updateDeviceLoadStatus(); });
+    own.join();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(control::CallRecorder::instance()->calls().empty());
+}
+
 TEST_F(DeviceTracking, anOnlineReadyDeviceNotSynchronisedIsWarnedOfOnEveryChange)
 {
     const auto device = addDevice("10.1.0.6");
