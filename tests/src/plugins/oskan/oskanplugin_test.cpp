@@ -18,6 +18,8 @@
 
 #include <zelkextensionsystem/pluginmanager.h>
 
+#include <functional>
+
 using namespace oskantest;
 using gulvartest::Rig;
 using Oskan::OskanPlugin;
@@ -128,32 +130,53 @@ TEST_F(OskanPluginTest, TheTBarTakesEveryActiveProgram)
     });
 }
 
+namespace {
+
+// Media transport on free local ports, with no network card to look for servers on.
+void useLocalTransport()
+{
+    Oskan::DwTransportSettings settings;
+    settings.localPort = freeUdpPort();
+    settings.discoveryPorts = {freeUdpPort()};
+    settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
+    Oskan::DwTransportSettings::setCurrent(settings);
+}
+
+// The plug-in started, with the given values in the system settings' [Peripheral] group;
+// check runs while it is up.
+void withPeripheralSettings(const QVariant& servers, const QVariant& programs, const std::function<void()>& check)
+{
+    Rig rig(false);
+    Zelk::ExtensionSystem::PluginManager manager;
+    QTemporaryDir folder;
+    QSettings system(folder.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
+    system.setValue(QStringLiteral("Peripheral/MaxServers"), servers);
+    system.setValue(QStringLiteral("Peripheral/MaxProgramsPerServer"), programs);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+    useLocalTransport();
+    OskanPlugin plugin;
+    if (plugin.initialize({}, nullptr))
+        check();
+    else
+        ADD_FAILURE() << "the plug-in did not start";
+    plugin.aboutToShutdown();
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+}
+
+} // namespace
+
 // The plug-in hands the bounds of the system settings' [Peripheral] group to the media
 // core; a value that is no positive number keeps the default.
 TEST_F(OskanPluginTest, TheBoundsComeFromThePeripheralSettings)
 {
     inFreshProcess([] {
-        Rig rig(false);
-        Zelk::ExtensionSystem::PluginManager manager;
-        QTemporaryDir folder;
-        QSettings system(folder.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
-        system.setValue(QStringLiteral("Peripheral/MaxServers"), 3);
-        system.setValue(QStringLiteral("Peripheral/MaxProgramsPerServer"), QStringLiteral("many"));
-        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
-        Oskan::DwTransportSettings settings;
-        settings.localPort = freeUdpPort();
-        settings.discoveryPorts = {freeUdpPort()};
-        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
-        Oskan::DwTransportSettings::setCurrent(settings);
-        OskanPlugin plugin;
-        ASSERT_TRUE(plugin.initialize({}, nullptr));
-        EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 3);
-        EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096) << "the default stays";
-        for (quint16 port = 30000; port < 30005; ++port)
-            addServer(port, {}, false);
-        EXPECT_EQ(Oskan::MediaServerList::instance()->mediaServerCount(), 3);
-        plugin.aboutToShutdown();
-        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+        withPeripheralSettings(3, QStringLiteral("many"), [] {
+            EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 3);
+            EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096) << "the default stays";
+            for (quint16 port = 30000; port < 30005; ++port)
+                addServer(port, {}, false);
+            EXPECT_EQ(Oskan::MediaServerList::instance()->mediaServerCount(), 3);
+        });
     });
 }
 
@@ -161,24 +184,10 @@ TEST_F(OskanPluginTest, TheBoundsComeFromThePeripheralSettings)
 TEST_F(OskanPluginTest, ZeroOrANegativeBoundKeepsTheDefault)
 {
     inFreshProcess([] {
-        Rig rig(false);
-        Zelk::ExtensionSystem::PluginManager manager;
-        QTemporaryDir folder;
-        QSettings system(folder.filePath(QStringLiteral("Tiven.ini")), QSettings::IniFormat);
-        system.setValue(QStringLiteral("Peripheral/MaxServers"), 0);
-        system.setValue(QStringLiteral("Peripheral/MaxProgramsPerServer"), -3);
-        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
-        Oskan::DwTransportSettings settings;
-        settings.localPort = freeUdpPort();
-        settings.discoveryPorts = {freeUdpPort()};
-        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
-        Oskan::DwTransportSettings::setCurrent(settings);
-        OskanPlugin plugin;
-        ASSERT_TRUE(plugin.initialize({}, nullptr));
-        EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 256);
-        EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096);
-        plugin.aboutToShutdown();
-        Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+        withPeripheralSettings(0, -3, [] {
+            EXPECT_EQ(Oskan::DwTransportSettings::serverLimit(), 256);
+            EXPECT_EQ(Oskan::DwTransportSettings::programLimit(), 4096);
+        });
     });
 }
 
@@ -189,11 +198,7 @@ TEST_F(OskanPluginTest, ShutdownStopsTheMediaThreads)
     inFreshProcess([] {
         Rig rig(false);
         Zelk::ExtensionSystem::PluginManager manager;
-        Oskan::DwTransportSettings settings;
-        settings.localPort = freeUdpPort();
-        settings.discoveryPorts = {freeUdpPort()};
-        settings.addressEntries = [] { return QList<QNetworkAddressEntry>(); };
-        Oskan::DwTransportSettings::setCurrent(settings);
+        useLocalTransport();
         OskanPlugin plugin;
         ASSERT_TRUE(plugin.initialize({}, nullptr));
         const std::vector<std::pair<const char*, QThread*>> threads = {
