@@ -278,24 +278,32 @@ void ConsoleFloatWidget::slot_internetInfoChanged()
         m_settings->setValue(QStringLiteral("qzmask"), m);
         m_settings->setValue(QStringLiteral("qzgateway"), g);
     }
-    if (r == 0 && device && wasOnline && sameBefore)
-        waitForDevice(device, changed);
+    if (r == 0 && device && wasOnline && sameBefore) {
+        // Only the wait holds the device, and only weakly: the model may drop it meanwhile.
+        const std::weak_ptr<Model::Device> weak = device;
+        device.reset();
+        waitForDevice(weak, changed);
+    }
     m_netTimer->start(10000);
 }
 
 // Waits (at most the device-wait time) for the device to go offline, and back online when
 // the new address shares its subnet. Supervision stays paused meanwhile, and the device is
 // held weakly: when the model drops it the wait ends.
-void ConsoleFloatWidget::waitForDevice(const std::shared_ptr<Model::Device>& held, bool changed)
+void ConsoleFloatWidget::waitForDevice(const std::weak_ptr<Model::Device>& weak, bool changed)
 {
-    std::weak_ptr<Model::Device> weak = held;
-    const bool sameAfter = isSameSegment(lineEdit_IP->text(), lineEdit_mask->text(), held->getIPAddress(),
-                                         held->getNetMask());
-    showWaiting(tr("Please wait..."));
-    if (changed) {
-        held->setAutoSyncDataEnabled(false);
-        Core::ICore::restartPemoServer();
+    bool sameAfter = false;
+    {
+        const auto held = weak.lock();
+        if (!held)
+            return;
+        sameAfter = isSameSegment(lineEdit_IP->text(), lineEdit_mask->text(), held->getIPAddress(), held->getNetMask());
+        if (changed)
+            held->setAutoSyncDataEnabled(false);
     }
+    showWaiting(tr("Please wait..."));
+    if (changed)
+        Core::ICore::restartPemoServer();
     const int target = sameAfter ? 2 : 1;
     int changes = 0;
     bool last = true;

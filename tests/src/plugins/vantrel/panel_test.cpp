@@ -517,6 +517,35 @@ TEST_F(PanelTest, ManualApplyOnTheDevicesSubnetWaitsForItToLeaveAndComeBack)
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
 }
 
+// The model dropping the device during the wait ends the wait.
+TEST_F(PanelTest, TheDeviceWaitEndsWhenTheModelDropsTheDevice)
+{
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    auto device = Model::testing::makeDemoDevice();
+    device->setIPAddress(QStringLiteral("10.0.0.50"));
+    device->setNetMask(QStringLiteral("255.255.255.0"));
+    device->setDeviceOnlineFlag(true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    std::weak_ptr<Model::Device> weak = device;
+
+    QTimer::singleShot(20, &panel, [&] {
+        device->setDeviceOnlineFlag(false);
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        device.reset();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    setFields(panel, "10.0.0.9", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_LT(clock.elapsed(), tiventest::scaledMs(15000)) << "the wait ended with the device, not by time-out";
+    EXPECT_EQ(unit.ports["eth0"].ip, QStringLiteral("10.0.0.9"));
+}
+
 TEST_F(PanelTest, ManualApplyInTheSharedModeSetsThePortInUse)
 {
     store("NetMode", 0);

@@ -158,7 +158,7 @@ private:
     void showWaiting(const QString& text);
     void hideWaiting();
     void dhcpTimedOut(quint64 request);
-    void waitForDevice(const std::shared_ptr<Model::Device>& device, bool changed);
+    void waitForDevice(const std::weak_ptr<Model::Device>& device, bool changed);
     int setEthModeTask(const QString& port, CHANGEIPSTYLE style);
     static int setConsoleTime(const QString& time, const QString& date);
     static void convertDate(QString& text);
