@@ -451,3 +451,39 @@ TEST_F(VorrelModeTest, aRunningAgeingTestKeepsTheModeADeclinedEntryLeavesIt)
     ASSERT_TRUE(waitFor([&] { return Core::ModeManager::currentMode() == Id("Home"); }, 5000));
     EXPECT_FALSE(tabVisible());
 }
+
+TEST_F(VorrelModeTest, keepsTheDeviceToolBarAndADeclinedEntryGoesBackToTheModeItLeft)
+{
+    // A second ordinary mode after the first: going back must not just fall to the first.
+    Core::IMode other;
+    other.setId("Other");
+    other.setPriority(500);
+    PluginManager::addObject(&other);
+    Core::ModeManager::activateMode("Vorrel");
+    ASSERT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
+    EXPECT_TRUE(window->body()->isDeviceToolBarVisible()) << "the test mode works on the active device";
+    plugin->panel()->exitButton()->click();
+
+    Core::ModeManager::activateMode("Other");
+    ASSERT_EQ(Core::ModeManager::currentMode(), Id("Other"));
+    answer = QMessageBox::No;
+    Core::ModeManager::activateMode("Vorrel");
+    ASSERT_TRUE(waitFor([&] { return Core::ModeManager::currentMode() != Id("Vorrel"); }, 5000));
+    EXPECT_EQ(Core::ModeManager::currentMode(), Id("Other"));
+    EXPECT_FALSE(tabVisible());
+    PluginManager::removeObject(&other);
+}
+
+// The instance is the plug-in last made; one going leaves a newer one in place, and the last
+// one going leaves none (nothing points at a deleted plug-in).
+TEST(VorrelPluginInstance, followsTheNewestPluginAndIsClearedWhenItGoes)
+{
+    auto* first = new Vorrel::VorrelPlugin;
+    EXPECT_EQ(Vorrel::VorrelPlugin::instance(), first);
+    auto* second = new Vorrel::VorrelPlugin;
+    EXPECT_EQ(Vorrel::VorrelPlugin::instance(), second);
+    delete first;
+    EXPECT_EQ(Vorrel::VorrelPlugin::instance(), second);
+    delete second;
+    EXPECT_EQ(Vorrel::VorrelPlugin::instance(), nullptr);
+}
