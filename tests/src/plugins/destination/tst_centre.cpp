@@ -395,3 +395,28 @@ TEST_F(DestinationFixture, aMosaicChangeSendsTheScreensNewTileOnce)
             << screen->getName().toStdString();
     }
 }
+
+// A grid screen's tile stays in its cell when its output's origin changes (only free
+// placement follows the origin); a tile's depth follows its output's Z order, and a
+// Z order change once no device is active is ignored.
+TEST_F(DestinationFixture, aGridTileKeepsItsCellOnAnOriginChangeAndItsDepthFollowsTheZOrder)
+{
+    enterScreenMode();
+    FenwaldWidget* page = centre();
+    const auto screen = m_device->getScreens().front();
+    Model::object_brige::instance()->setActivedScreen(screen);
+    ASSERT_FALSE(screen->getOutputs().isEmpty());
+    const Model::weak_ROutput output = screen->getOutputs().front();
+    Fenwald::ScreenItemWidget* tile = page->findOutputItemWidget(screen, output);
+    ASSERT_NE(tile, nullptr);
+    const QPointF cell = tile->pos();
+    output->setOrgPoint(output->getOrgPoint() + QPoint(1230, 770));
+    EXPECT_EQ(tile->pos(), cell);
+
+    output->setZOrder(output->getZOrder() + 5);
+    EXPECT_EQ(tile->zValue(), output->getZOrder());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    settle();
+    output->setZOrder(output->getZOrder() + 1);
+    EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
+}
