@@ -199,6 +199,23 @@ TEST_F(PopupFixture, frozenPgmMasksTheCanvasAndDisablesThePages)
     EXPECT_FALSE(general->testPatternGroup()->isTipVisible());
 }
 
+// With no screen active the canvas stays empty: a later change of the screen it showed
+// before neither draws that screen again nor masks the canvas and disables the pages.
+TEST_F(PopupFixture, theScreenShownBeforeStaysOffTheCanvasOnceNoneIsActive)
+{
+    openPopup();
+    activateScreen(screen(0));
+    ASSERT_NE(view()->findLayoutWidget(screen(0)), nullptr);
+    activateScreen(nullptr);
+    ASSERT_EQ(view()->findLayoutWidget(screen(0)), nullptr);
+    screen(0)->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(view()->findLayoutWidget(screen(0)), nullptr);
+    const bool colourPage = view()->findPage(1)->isEnabled();
+    screen(0)->setPGMFrozen(true);
+    EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
+    EXPECT_EQ(view()->findPage(1)->isEnabled(), colourPage);
+}
+
 TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
 {
     openPopup();
