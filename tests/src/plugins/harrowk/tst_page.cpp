@@ -664,6 +664,105 @@ TEST_F(OnlineRunTest, importChecksTouchTheModelOnTheGuiThreadOnly)
 
 namespace {
 
+// A run the device cannot start switches its special mode off again and gives it its sync
+// back: the backup before an import when the device refuses the special mode (and then no
+// import waits for a later backup), and an import when the device cannot be read in it.
+TEST_F(OnlineRunTest, aRunThatCannotStartLeavesTheSpecialModeAndNoImportWaiting)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"), {});
+    QMutex mutex;
+    QStringList special;
+    bool refuse = true;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        if (r.api != control::Api::SpecialMode)
+            return true;
+        QMutexLocker lock(&mutex);
+        special << r.valueOf(1)->text;
+        return !refuse;
+    });
+
+    m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::Yes));
+    page.applyProjectFile(project);
+    EXPECT_FALSE(page.backupThread());
+    EXPECT_EQ(special, QStringList({"true", "false"}));
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+    // A backup of its own afterwards is only a backup.
+    refuse = false;
+    ASSERT_TRUE(page.startBackup(QStringLiteral("Later"), QStringLiteral("c")));
+    ASSERT_TRUE(eventually([&] {
+        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, 0);
+    EXPECT_FALSE(page.loadThread()) << "the refused apply left an import behind";
+
+    special.clear();
+    page.setDeviceSync([](const QString&, const QString&) { return 1; });
+    EXPECT_FALSE(page.startLoad(project));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(special, QStringList({"true", "false"}));
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+    EXPECT_FALSE(page.isCheckingImport());
+}
+
+// The page's messages name the failure: an offline backup whose resource files are missing,
+// and an import the free disk space cannot unpack (with both sizes).
+TEST_F(ProjectPageTest, backupAndImportFailuresAreToldByName)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    const auto lastBox = [] {
+        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+        return boxes.isEmpty() ? QString() : boxes.last().text;
+    };
+
+    ASSERT_TRUE(page.startBackup(QStringLiteral("Offline"), QStringLiteral("c")));
+    ASSERT_TRUE(eventually([&] {
+        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    ASSERT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::OfflineSourceIncomplete);
+    EXPECT_EQ(lastBox(), QStringLiteral("Offline device resource file is incomplete"));
+
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    ASSERT_TRUE(page.startLoad(projectFor(device, page.defaultPath(), QStringLiteral("Roomless"), {})));
+    EngineerDocLoad::DiskSteps disk;
+    disk.freeBytes = [](const QString&) { return quint64(1); };
+    page.loadThread()->setDiskSteps(disk);
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && !lastBox().isEmpty(); }));
+    EXPECT_EQ(page.loadThread()->errorCode(), EngineerDocLoad::NoDiskSpace);
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Not enough free disk space to unpack the project file")))
+        << lastBox().toStdString();
+    EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+}
+
+// Save Project with no active device does nothing, even with a device chosen in the box.
+TEST_F(ProjectPageTest, saveProjectWithoutAnActiveDeviceDoesNothing)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    ASSERT_FALSE(page.deviceIP().isEmpty());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    page.slot_saveProject();
+    EXPECT_FALSE(page.backupThread());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(ProjectPageTest, editRenamesAndRewritesTheCommentKeepingTheChecksum)
 {
     EngineerDocOperWidget page;
