@@ -149,6 +149,21 @@ TEST_F(MordanePane, hidingResetsOnlyScreensInTBarState)
     EXPECT_EQ(firstScreen(m_device)->getState(), 0);
 }
 
+// Hidden, the pane keeps take and cut while a screen is selected, and turns take, cut and
+// swap off when none is.
+TEST_F(MordanePane, hidingKeepsTakeAndCutOnlyWhileAScreenIsSelected)
+{
+    pane()->hide();
+    EXPECT_TRUE(pane()->takeButton()->isEnabled());
+    EXPECT_TRUE(pane()->cutButton()->isEnabled());
+    pane()->show();
+    Model::object_brige::instance()->clearScreenList();
+    pane()->hide();
+    EXPECT_FALSE(pane()->takeButton()->isEnabled());
+    EXPECT_FALSE(pane()->cutButton()->isEnabled());
+    EXPECT_FALSE(pane()->swapButton()->isEnabled());
+}
+
 TEST_F(MordanePane, previewsDrawSelectedScreensInZOrder)
 {
     auto* hub = Model::object_brige::instance();
