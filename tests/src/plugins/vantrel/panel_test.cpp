@@ -546,6 +546,38 @@ TEST_F(PanelTest, TheDeviceWaitEndsWhenTheModelDropsTheDevice)
     EXPECT_EQ(unit.ports["eth0"].ip, QStringLiteral("10.0.0.9"));
 }
 
+// The address the port already has, applied again on the device's subnet: the device
+// server is not started again, so the device keeps its sync during the wait; supervision
+// stays paused until the wait is over.
+TEST_F(PanelTest, ReapplyingTheSameAddressWaitsWithSyncKeptAndSupervisionPaused)
+{
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    const auto device = Model::testing::makeDemoDevice();
+    device->setIPAddress(QStringLiteral("10.0.0.50"));
+    device->setNetMask(QStringLiteral("255.255.255.0"));
+    device->setDeviceOnlineFlag(true);
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    QSignalSpy status(&panel, &ConsoleFloatWidget::statusChanged);
+    bool syncDuringWait = false;
+    QTimer::singleShot(20, &panel, [&] {
+        syncDuringWait = device->getAutoSyncDataEnabled();
+        QMetaObject::invokeMethod(&panel, "nethandleTimeout");
+        device->setDeviceOnlineFlag(false);
+        QTimer::singleShot(20, &panel, [&] { device->setDeviceOnlineFlag(true); });
+    });
+    setFields(panel, "10.0.0.5", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    EXPECT_TRUE(syncDuringWait);
+    EXPECT_EQ(status.size(), 0) << "no supervision pass during the wait";
+    EXPECT_TRUE(device->getAutoSyncDataEnabled());
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+}
+
 TEST_F(PanelTest, ManualApplyInTheSharedModeSetsThePortInUse)
 {
     store("NetMode", 0);
