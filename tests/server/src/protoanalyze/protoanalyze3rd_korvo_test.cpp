@@ -137,6 +137,11 @@ TEST_F(ProtoAnalyze3rdKorvoTest, shortOrInconsistentRequestDataIsRefused)
          makeRequest(1, 18, header(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"write with valid length unlike the data", REQUEST_TYPE_WRITE_REGISTER, makeRequest(1, 40, header(1, 0)),
          PROTO_ANALYZE_BAD_VALID_LENGTH},
+        // The frame's length field has 16 bits: a longer write cannot be framed.
+        {"write longer than the length field holds", REQUEST_TYPE_WRITE_REGISTER,
+         makeRequest(1, 0x10000, header(1, 0) + std::string(0x10000 - 18, 'x')), PROTO_ANALYZE_BAD_VALID_LENGTH},
+        {"file write whose E runs past the data", REQUEST_TYPE_WRITE_FILE,
+         makeRequest(1, 0, header(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"picture write with 17 data bytes", REQUEST_TYPE_WRITE_IMAGE, makeRequest(1, 0, std::string(17, '\0')),
          PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"unknown kind", static_cast<em_RequestType>(9), makeRequest(0, 50, header(1, 0)),
