@@ -424,6 +424,9 @@ TEST(ReplyDispatcher, withoutNotifyRepliesAreDropped)
         Message message = makeMessage(1);
         dropped = message;
         dispatcher.pushPackage(std::move(message));
+        // The worker takes the reply and lets it go without anyone to hand it to.
+        EXPECT_TRUE(dispatcher.waitUntilDelivered(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+        EXPECT_TRUE(dropped.expired()) << "dropped by the worker, not by the stop";
     }
     EXPECT_TRUE(dropped.expired());
 }
@@ -446,6 +449,35 @@ TEST(ReplyDispatcher, destroyedFromItsOwnObserverStopsWithoutDeadlock)
     pushed.set_value();
     ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_TRUE(capture.waitFor("ReplyDispatcher thread exit..."));
+}
+
+// Destroyed from inside its observer while it holds the only reference to its notify:
+// the notify, whose pass is still running, lives until the worker has left it.
+TEST(ReplyDispatcher, destroyedFromItsOwnObserverKeepsItsNotifyUntilThePassEnds)
+{
+    auto notify = std::make_shared<Notify>();
+    const std::weak_ptr<Notify> watched = notify;
+    auto dispatcher = std::make_shared<std::unique_ptr<Tamsu::ReplyDispatcher>>();
+    std::promise<bool> aliveAfterReset;
+    std::promise<void> pushed;
+    std::shared_future<void> pushReturned = pushed.get_future().share();
+    notify->add(std::make_shared<FunctionObserver>([dispatcher, watched, &aliveAfterReset, pushReturned](const Message&) {
+        pushReturned.wait_for(std::chrono::seconds(20));
+        dispatcher->reset();
+        aliveAfterReset.set_value(!watched.expired());
+    }));
+    *dispatcher = std::make_unique<Tamsu::ReplyDispatcher>(notify);
+    notify.reset();
+    (*dispatcher)->pushPackage(makeMessage(1));
+    pushed.set_value();
+    std::future<bool> alive = aliveAfterReset.get_future();
+    ASSERT_EQ(alive.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(alive.get()) << "the notify went while its pass was running";
+    // The worker lets it go as it ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!watched.expired() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(watched.expired());
 }
 
 // A stop's wait for the replies pushed so far: it ends once the observer has been handed
