@@ -249,6 +249,33 @@ TEST(ReadPackages, fileImageAndMemoryTextRoundTrips)
     EXPECT_FALSE(PackageRequestReadImage().unPackageReply(file.makePackageReply()));
 }
 
+// A picture format number that QImage does not know is read as no format, so that a
+// saved picture never gets an out-of-range format.
+TEST(ReadPackages, pictureFormatNumbersOutsideTheKnownRangeReadAsInvalid)
+{
+    PackageRequestReadImage image(QStringLiteral("dev"), 1, 2, 3, 4, 5, 6, 7, 8, 100,
+                                  QStringLiteral("t"), 16, QStringLiteral("/i.png"), QByteArray("abc"),
+                                  QImage::Format_RGB32);
+    const QStringList fields = image.makePackageRequest().split(',');
+    ASSERT_EQ(fields.last(), QString::number(QImage::Format_RGB32));
+    struct Case { QString format; QImage::Format expected; };
+    const Case cases[] = {
+        {QString::number(QImage::Format_RGB888), QImage::Format_RGB888},
+        {QString::number(QImage::NImageFormats - 1), QImage::Format(QImage::NImageFormats - 1)},
+        {QStringLiteral("0"), QImage::Format_Invalid},
+        {QString::number(QImage::NImageFormats), QImage::Format_Invalid},
+        {QStringLiteral("-3"), QImage::Format_Invalid},
+        {QStringLiteral("rgb"), QImage::Format_Invalid},
+    };
+    for (const Case &c : cases) {
+        QStringList changed = fields;
+        changed.last() = c.format;
+        PackageRequestReadImage back;
+        ASSERT_TRUE(back.unPackageRequest(changed.join(','))) << c.format.toStdString();
+        EXPECT_EQ(back.getImageFormat(), c.expected) << c.format.toStdString();
+    }
+}
+
 TEST(ReadPackages, deviceFrameRequest)
 {
     PackageRequestReadData p = readData(0x0102, hex("EE"));
