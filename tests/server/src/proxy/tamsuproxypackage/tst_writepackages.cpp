@@ -189,6 +189,7 @@ TEST(WritePackages, writeDataTextForms)
         {reply.left(reply.size() - 4), false, false, {}},
         // A reply claiming far more bytes than it lists is refused before any allocation.
         {QString(reply).replace(",3,0/127/255", ",2000000000,1"), false, false, {}},
+        {QString(reply).replace(",3,0/127/255", ",-1,1"), false, false, {}},  // no negative byte count
     };
     for (const Case &c : cases) {
         PackageRequestWriteData r;
