@@ -222,3 +222,32 @@ TEST_F(ConsoleKeys, ADeviceReadThatFindsWhatTheModelHoldsSendsNothing)
         EXPECT_TRUE(rig.device->getScreens().back()->isBindKeyPad());
     });
 }
+
+// The input keys show one page at a time: an input bound on the hidden page is sent no
+// lamp when its signal changes, and gets it once the page keys bring its page up.
+TEST_F(ConsoleKeys, AnInputOnTheHiddenPageIsLitOnlyOnceItsPageIsShown)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        const auto input = rig.device->getInputs().front();
+        ASSERT_FALSE(input->getConnectors().isEmpty());
+        const auto connector = input->getConnectors().first();
+        input->setECKeyPageNo(pk(1, 41));
+        connector->setActived(false);
+        rig.activate();
+        ASSERT_EQ(Rig::manager()->page(QStringLiteral("InputCommand")), 0);
+        ASSERT_EQ(input->getECKeyPageList(), (QList<QPair<unsigned, unsigned>>{pk(1, 41)}));
+
+        Rig::clearCalls();
+        connector->setActived(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(input->getLedColor(), Model::Led_White);
+        EXPECT_EQ(lampUpdates("Input", Model::Input::LedColor, Model::Input::KeyPageAdd), 0);
+
+        Rig::click(86);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Rig::manager()->page(QStringLiteral("InputCommand")), 1);
+        EXPECT_EQ(input->getLedColor(), Model::Led_Yellow);
+        EXPECT_EQ(lampUpdates("Input", Model::Input::LedColor, Model::Input::KeyPageAdd), 1);
+    });
+}
