@@ -64,6 +64,19 @@ TEST_F(Thumbnail, PressAndReleaseWithoutMovementKeepTheRectangle)
     }
 }
 
+// A press beside the selection takes no grip: its release reports no rectangle, so the
+// device is not sent the unchanged selection again.
+TEST_F(Thumbnail, AClickBesideTheSelectionReportsNothing)
+{
+    exact.setThumbnailRect(QRect(400, 200, 800, 480));
+    QSignalSpy rect(&exact, &ThumbnailWidget::signal_ThumbnailRect);
+    const QPoint beside = exact.selection().topLeft() - QPoint(20, 20);
+    ASSERT_TRUE(exact.pictureArea().contains(beside));
+    QTest::mousePress(&exact, Qt::LeftButton, {}, beside);
+    QTest::mouseRelease(&exact, Qt::LeftButton, {}, beside);
+    EXPECT_EQ(rect.count(), 0);
+}
+
 TEST_F(Thumbnail, SelectionAtTheOriginReportsZero)
 {
     exact.setThumbnailRect(QRect(0, 0, 1920, 1080));
@@ -148,6 +161,7 @@ TEST_F(Thumbnail, CornerBarsReachExactlyTheirEnds)
         // top-left: vertical and horizontal bar
         {{l + 1, u + 1}, DragTopLeft},          {{l + t + 1, u + L + 1}, DragTopLeft},
         {{l + L + 1, u + t + 1}, DragTopLeft},  {{l, u + 1}, DragMove},
+        {{l + 1, u}, DragMove},
         // top-right: horizontal and vertical bar
         {{r - L - 1, u + 1}, DragTopRight},     {{r - 1, u + t + 1}, DragTopRight},
         {{r - t - 1, u + 1}, DragTopRight},     {{r, u + L + 1}, DragTopRight},
