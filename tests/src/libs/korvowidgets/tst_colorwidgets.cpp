@@ -241,6 +241,18 @@ TEST_F(ColorWidgets, SpecialColourValuesResetAndMasks)
     EXPECT_TRUE(w.saturationRow()->isHidden());
 }
 
+// The reset reports its three values itself; the user's next change is reported again.
+TEST_F(ColorWidgets, SpecialColoursReportTheNextChangeAfterAReset)
+{
+    SpecialColorWidget w;
+    QSignalSpy tone(&w, &SpecialColorWidget::signal_toneSpinBoxValueChanged);
+    w.resetButton()->click();
+    ASSERT_EQ(tone.count(), 1);
+    w.hueRow()->getColorSlider()->setValue(7);
+    ASSERT_EQ(tone.count(), 2);
+    EXPECT_EQ(tone.last().at(0).toInt(), 7);
+}
+
 TEST_F(ColorWidgets, SpecialColoursPanelReemits)
 {
     SpecialColorsWidget w;
