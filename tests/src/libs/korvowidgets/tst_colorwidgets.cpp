@@ -586,6 +586,18 @@ TEST_F(ColorWidgets, LayerListHeightDeleteAndRename)
     widgettest::shootOnHost(&w, "layerwidget", QSize(420, 140));
 }
 
+// Two layers may carry the same name; deleting by that name takes the first row only.
+TEST_F(ColorWidgets, LayerListDeletesOneOfTwoEqualNames)
+{
+    LayerWidget w;
+    for (const char* name : {"Cam", "Logo", "Cam"})
+        w.addLayerItem(name, "1920x1080", "Video", false);
+    w.delOneLayer("Cam");
+    ASSERT_EQ(w.getLayerCount(), 2);
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("Logo"));
+    EXPECT_EQ(w.table()->item(1, 0)->text(), QStringLiteral("Cam"));
+}
+
 } // namespace
 
 namespace {
