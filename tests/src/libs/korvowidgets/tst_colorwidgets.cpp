@@ -308,6 +308,21 @@ TEST_F(ColorWidgets, ImageQualityMasksAndValues)
     EXPECT_EQ(contrast.at(0).at(0).value<QColor>(), QColor(11, 20, 30));
 }
 
+// Switching the parts off disables each one the mask names, whatever it held before.
+TEST_F(ColorWidgets, ImageQualitySwitchedOffDisablesEveryMaskedPart)
+{
+    ImageQualityFrame frame;
+    frame.setPropertyEnable(0x3F, true);
+    ASSERT_TRUE(frame.contrastWidget()->isEnabled());
+    ASSERT_TRUE(frame.specialColorWidget()->hueRow()->isEnabled());
+    frame.setPropertyEnable(0x3F, false);
+    EXPECT_FALSE(frame.contrastWidget()->isEnabled());
+    EXPECT_FALSE(frame.brightnessWidget()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->gammaRow()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->hueRow()->isEnabled());
+    EXPECT_FALSE(frame.specialColorWidget()->saturationRow()->isEnabled());
+}
+
 TEST_F(ColorWidgets, CaptionWithValue)
 {
     ILabel label;
