@@ -161,6 +161,7 @@ std::uint64_t DeviceBase::takeReceived(std::string& out, std::uint64_t offset, s
         out.resize(position);
     out.replace(position, count, m_receiveBuffer, 0, count);
     m_receiveBuffer.erase(0, count);
+    m_nReadBufferSize = m_receiveBuffer.size();
     return count;
 }
 

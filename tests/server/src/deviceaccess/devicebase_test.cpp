@@ -98,9 +98,11 @@ TEST(DeviceBase, readTakesWhatIsBufferedFromTheFront)
     out.clear();
     EXPECT_EQ(link.read(out, 0, 5), 5u);
     EXPECT_EQ(out, "abcde");
+    EXPECT_EQ(link.getReadBufferSize(), 2u) << "what was read has left the buffer";
     out.clear();
     EXPECT_EQ(link.read(out, 0, 100), 2u);
     EXPECT_EQ(out, "fg");
+    EXPECT_EQ(link.getReadBufferSize(), 0u);
     EXPECT_EQ(link.read(out, 0, 100), 0u);
 }
 
