@@ -393,6 +393,9 @@ TEST(DeviceLinkResult, theCodeOfAFailedTransferNamesWhatFailed)
     LinkResult late;
     late.sent = true;
     EXPECT_EQ(late.errorText(), QStringLiteral("no answer from the device server in time"));
+    // A request the server never took is not reported as one it left unanswered.
+    LinkResult refused;
+    EXPECT_EQ(refused.errorText(), QStringLiteral("the device server did not take the request"));
 
     // Without a client nothing is sent.
     control::detail::DeviceLink link(nullptr, QStringLiteral("dev1"));
@@ -461,6 +464,41 @@ TEST_F(ServerHalf, aFileReadThatBringsFewerBytesThanAskedForFails)
     EXPECT_FALSE(shortRead.success);
     EXPECT_TRUE(shortRead.message.contains(QStringLiteral("10 of 16"))) << shortRead.message.toStdString();
     EXPECT_EQ(standIn.fake->count("file"), 2);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// A file read the device refuses is reported as refused, not as a read that brought too
+// few bytes.
+TEST_F(ServerHalf, aRefusedFileReadIsNotReportedAsAShortRead)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    standIn.fake->onFile = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Request& pack) {
+        Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Response reply;
+        reply.m_rspHeader = testhelpers::header(pack.m_requstHeader.m_label, 0);
+        reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
+        reply.m_rspHeader.m_packageResult = 6;
+        reply.m_rspHeader.m_commResult = 7;
+        reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
+        reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
+        reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
+        reply.m_filePath = pack.m_strFilePath;
+        reply.m_tgcrd = pack.m_tgcrd;
+        standIn.fake->callBack([&](Tamsu::Proxy::Comm::Interface::ProxyForClientClient& c) {
+            c.send_ProtoDataFile_Response(reply);
+        });
+    };
+
+    control::detail::DeviceLink link(client.get(), QStringLiteral("dev1"));
+    const control::detail::LinkResult refused = link.readFile(0x100, 16);
+    EXPECT_TRUE(refused.completed);
+    EXPECT_FALSE(refused.success);
+    EXPECT_FALSE(refused.errorText().contains(QStringLiteral("bytes"))) << refused.errorText().toStdString();
+    EXPECT_TRUE(refused.errorText().contains(QStringLiteral("result 6"))) << refused.errorText().toStdString();
+    EXPECT_EQ(refused.errorCode(), ControlEnum::EC_InvalidArgument);
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
