@@ -249,6 +249,68 @@ TEST_F(PanelTest, CaptionButtonsNeverOverlap)
     EXPECT_EQ(mvrs.count(), 0);
 }
 
+// A click on a caption button reports that button alone, never the one listed after it.
+TEST_F(PanelTest, ACaptionButtonClickReportsOnlyThatButton)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const struct
+    {
+        int workMode;
+        int button;
+        int mvr, sync, next;
+    } rows[] = {{0, B::MvrButton, 1, 0, 0}, {0, B::SyncButton, 0, 1, 0}, {0x14, B::NextButton, 0, 0, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        auto device = makePanelDevice(kRowPanelModel);
+        device->setDeviceOnlineFlag(true);
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        scene.setPanelWorkMode(quint32(row.workMode));
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        CaptionButtonsGraphicsItem* caption = scene.captionItem();
+        ASSERT_TRUE(caption);
+        paneltest::paintItem(caption);
+        const QRectF r = caption->buttonRects().value(row.button);
+        ASSERT_FALSE(r.isNull());
+        QSignalSpy mvrs(&scene, &DevicePanelGraphicsScene::mvrButtonClicked);
+        QSignalSpy syncs(&scene, &DevicePanelGraphicsScene::syncButtonClicked);
+        QSignalSpy nexts(&scene, &DevicePanelGraphicsScene::nextButtonClicked);
+        QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseRelease);
+        click.setScenePos(r.center());
+        scene.sendEvent(caption, &click);
+        EXPECT_EQ(mvrs.count(), row.mvr);
+        EXPECT_EQ(syncs.count(), row.sync);
+        EXPECT_EQ(nexts.count(), row.next);
+    }
+}
+
+// The MVR button's picture follows the device's multiviewer state; the Sync button beside
+// it keeps its own picture whatever that state is.
+TEST_F(PanelTest, OnlyTheMvrButtonsPictureFollowsTheMultiviewerState)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const auto paint = [](bool mvrOn, QRect& mvr, QRect& sync) {
+        auto device = makePanelDevice(kRowPanelModel);
+        device->setDeviceOnlineFlag(true);
+        device->setMVREnabled(mvrOn);
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        CaptionButtonsGraphicsItem* caption = scene.captionItem();
+        paneltest::paintItem(caption);
+        mvr = caption->buttonRects().value(B::MvrButton).toAlignedRect();
+        sync = caption->buttonRects().value(B::SyncButton).toAlignedRect();
+        paneltest::saveScene(scene, QStringLiteral("quisp"),
+                             mvrOn ? QStringLiteral("caption-mvr-on.png") : QStringLiteral("caption-mvr-off.png"));
+        return paneltest::paintItem(caption);
+    };
+    QRect mvr, sync;
+    const QImage on = paint(true, mvr, sync);
+    const QImage off = paint(false, mvr, sync);
+    ASSERT_FALSE(mvr.isEmpty());
+    ASSERT_FALSE(sync.isEmpty());
+    EXPECT_NE(on.copy(mvr), off.copy(mvr));
+    EXPECT_EQ(on.copy(sync), off.copy(sync));
+}
+
 // Edit puts the panel into editing; Save and Cancel both end it, each with its own report.
 TEST_F(PanelTest, CaptionEditSaveAndCancelSwitchThePanelsEditing)
 {
