@@ -139,6 +139,33 @@ TEST_F(Resources, allocatedCountsOtherScreensByTheirLargerBus)
     EXPECT_EQ(getAllocedResourcesOfSlot(slot, edited, Layer::PGMScene, false), 16);
 }
 
+// An output or a slot that is gone is on no slot and has no screens, so nothing is
+// counted on a card for it.
+TEST_F(Resources, aMissingOutputOrSlotIsOnNoSlot)
+{
+    SlotRig rig;
+    auto slot = rig.addOutputSlot(1, 1);
+    rig.addScreen({0});
+    EXPECT_TRUE(isOutputContainsSlot(rig.output(0), slot));
+    EXPECT_EQ(getScreensOfSlot(slot).size(), 1u);
+    EXPECT_FALSE(isOutputContainsSlot(weak_ROutput(), slot));
+    EXPECT_FALSE(isOutputContainsSlot(rig.output(0), std::weak_ptr<Slot>()));
+    EXPECT_EQ(getSlotOfOutput(weak_ROutput()), nullptr);
+    EXPECT_TRUE(getScreensOfSlot(std::weak_ptr<Slot>()).empty());
+}
+
+// An output on two connectors of one card (a wide output) is one output of that card.
+TEST_F(Resources, anOutputOnTwoConnectorsOfACardIsListedOnce)
+{
+    SlotRig rig;
+    auto slot = rig.addOutputSlot(2, 1);
+    rig.output(0)->addConnector(slot, slot->addConnector());
+    const auto outputs = getOutputsOfSlot(slot);
+    ASSERT_EQ(outputs.size(), 2);
+    EXPECT_EQ(outputs[0].data(), rig.output(0).data());
+    EXPECT_EQ(outputs[1].data(), rig.output(1).data());
+}
+
 // A 24-unit slot also carries a screen reserving 16; the edited PVW holds 4.
 TEST_F(Resources, singleOutputCheckFitsToTheUnitThenFails)
 {
