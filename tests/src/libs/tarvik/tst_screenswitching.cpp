@@ -274,6 +274,32 @@ TEST_F(Switching, tbarEndSynchronisesTheRealAuxScreen)
     EXPECT_EQ(aux->getPGMLayers(), pgm) << "held at the end: no second copy";
 }
 
+// A list with an empty place switches the screens it does hold.
+TEST_F(Switching, anEmptyPlaceInTheScreenListIsPassedOver)
+{
+    ASSERT_TRUE(ScreenControl::Cut({nullptr, screen}));
+    auto c = calls();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].valueOf(Screen::SwitchEffect)->value.cast<ScreenswitchEffect>().getType(), ScreenswitchEffect::Cut);
+    EXPECT_TRUE(c[1].valueOf(Screen::RestoreEffectType));
+    clearCalls();
+    ASSERT_TRUE(ScreenControl::take({nullptr, screen}, screen->getSwitchEffect()));
+    EXPECT_EQ(calls().size(), 1u);
+}
+
+// Only ordinary and AUX screens follow the lever: a super screen that carries the key
+// number of the AUX screen does not synchronise that AUX screen at the end.
+TEST_F(Switching, tbarEndOfASuperScreenLeavesTheAuxScreenAlone)
+{
+    auto aux = device->getAuxScreens().front();
+    auto super = std::make_shared<Screen>();
+    super->setScreenType(ScreenBase::SuperScreen);
+    super->setKeyNo(aux->getKeyNo());
+    ASSERT_TRUE(ScreenControl::setTBarProcess({super}, 1.0));
+    EXPECT_EQ(calls().size(), 1u);
+    EXPECT_FALSE(aux->isScreenBeenTaked());
+}
+
 TEST_F(Switching, memberTBarAndFadeToBlack)
 {
     ScreenControl control(screen);
