@@ -293,6 +293,36 @@ TEST_F(BraskelTest, everyTickedRowCountsAsAChoiceAndTheTableHoldsAtMost32FormRow
     EXPECT_EQ(boxTexts(), QStringList({"device numbers is overload!"}));
 }
 
+// The offline rows are the devices of the list that are offline, each named with its
+// model; a model the catalogue does not know has no type name.
+TEST_F(BraskelTest, offlineRowsAreTheListsOfflineDevicesWithTheirModelName)
+{
+    addDevice("Away", "10.0.3.2", false);
+    addDevice("Here", "10.0.3.3", true);
+    const Model::s_DeviceConfig* config =
+        Model::DeviceConfigManager::instance()->findDeviceConfigByID(Model::testing::kDemoModelId);
+    ASSERT_TRUE(config);
+    ASSERT_FALSE(config->modelName.isEmpty());
+    OnlineDeviceFrame frame;
+    frame.initOfflineDevices();
+    OnlineDeviceTableModel* model = frame.tableModel();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->data(model->index(0, 3), OnlineDeviceTableModel::TextRole).toString(), "10.0.3.2");
+    EXPECT_EQ(model->data(model->index(0, 2), OnlineDeviceTableModel::TextRole).toString(), config->modelName);
+    EXPECT_EQ(model->data(model->index(0, 4), OnlineDeviceTableModel::TextRole).toString(), "Offline");
+
+    OnlineDeviceInfo unknown = row(true, false, "10.0.3.4");
+    unknown.m_nModelId = 0x1234;
+    model->setDeviceInfos({unknown});
+    EXPECT_EQ(model->data(model->index(0, 2), OnlineDeviceTableModel::TextRole).toString(), QString());
+
+    // A row is marked added through its own role only.
+    EXPECT_FALSE(model->setData(model->index(0, 0), true, Qt::DisplayRole));
+    EXPECT_FALSE(model->deviceInfos()[0].isAdded);
+    EXPECT_TRUE(model->setData(model->index(0, 0), true, OnlineDeviceTableModel::AddedRole));
+    EXPECT_TRUE(model->data(model->index(0, 0), OnlineDeviceTableModel::AddedRole).toBool());
+}
+
 TEST_F(BraskelTest, handMadeAddressRules)
 {
     addDevice("Taken", "192.168.5.7", false);
