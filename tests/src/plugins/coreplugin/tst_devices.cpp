@@ -452,6 +452,23 @@ TEST_F(DeviceTracking, theInterfaceTestWalksInputsThenOutputsWithTheMultiviewerO
     EXPECT_EQ(test->outputIndex(), 0);
 }
 
+// The layer an interface step shows goes to the device as a full-screen window, not only
+// into the model: the device shows what the model says.
+TEST_F(DeviceTracking, theInterfaceTestSendsItsFullScreenLayerToTheDevice)
+{
+    const auto device = addDevice("10.1.0.9");
+    Model::object_brige::instance()->setActiveDevice(device);
+    control::CallRecorder::instance()->clear();
+    Vorrel::instance()->initTestProcess();
+    const auto calls = control::CallRecorder::instance()->calls();
+    const auto full = std::find_if(calls.begin(), calls.end(), [](const control::CallRecord& call) {
+        return call.modelClass == QLatin1String("Model::Layer") && call.hasKey(Model::Layer::FullScreen);
+    });
+    ASSERT_NE(full, calls.end());
+    EXPECT_TRUE(full->hasKey(Model::Layer::WindowRect));
+    Vorrel::instance()->endVorrel();
+}
+
 TEST_F(DeviceTracking, theInterfaceTestRefusesWithoutDeviceInputOrOutput)
 {
     EXPECT_FALSE(Vorrel::instance()->canEnterVorrelMode());
