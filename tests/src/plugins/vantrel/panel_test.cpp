@@ -223,6 +223,20 @@ protected:
         child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->setText(mask);
         child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_gateWay")->setText(gateway);
     }
+    // The panel on its gigabit port eth0 (10.0.0.5/24), and the active device online on
+    // that port's subnet, as a manual apply on the subnet finds them.
+    std::shared_ptr<Model::Device> onTheDevicesSubnet(ConsoleFloatWidget& panel)
+    {
+        panel.initSettingData();
+        panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
+        child<QPushButton>(panel, "pushButton_gigabit")->click();
+        const auto device = Model::testing::makeDemoDevice();
+        device->setIPAddress(QStringLiteral("10.0.0.50"));
+        device->setNetMask(QStringLiteral("255.255.255.0"));
+        device->setDeviceOnlineFlag(true);
+        Model::object_brige::instance()->setActiveDevice(device);
+        return device;
+    }
 
     QTemporaryDir dir;
     UnitDouble unit;
@@ -488,14 +502,7 @@ TEST_F(PanelTest, ManualApplyOnTheDevicesSubnetWaitsForItToLeaveAndComeBack)
 {
     unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
     ConsoleFloatWidget panel;
-    panel.initSettingData();
-    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
-    child<QPushButton>(panel, "pushButton_gigabit")->click();
-    const auto device = Model::testing::makeDemoDevice();
-    device->setIPAddress(QStringLiteral("10.0.0.50"));
-    device->setNetMask(QStringLiteral("255.255.255.0"));
-    device->setDeviceOnlineFlag(true);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = onTheDevicesSubnet(panel);
 
     bool syncDuringWait = true;
     QTimer::singleShot(20, &panel, [&] {
@@ -522,14 +529,7 @@ TEST_F(PanelTest, TheDeviceWaitEndsWhenTheModelDropsTheDevice)
 {
     unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
     ConsoleFloatWidget panel;
-    panel.initSettingData();
-    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
-    child<QPushButton>(panel, "pushButton_gigabit")->click();
-    auto device = Model::testing::makeDemoDevice();
-    device->setIPAddress(QStringLiteral("10.0.0.50"));
-    device->setNetMask(QStringLiteral("255.255.255.0"));
-    device->setDeviceOnlineFlag(true);
-    Model::object_brige::instance()->setActiveDevice(device);
+    auto device = onTheDevicesSubnet(panel);
     std::weak_ptr<Model::Device> weak = device;
 
     QTimer::singleShot(20, &panel, [&] {
@@ -553,14 +553,7 @@ TEST_F(PanelTest, ReapplyingTheSameAddressWaitsWithSyncKeptAndSupervisionPaused)
 {
     unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
     ConsoleFloatWidget panel;
-    panel.initSettingData();
-    panel.setDeviceWaitTimeout(int(tiventest::scaledMs(20000)));
-    child<QPushButton>(panel, "pushButton_gigabit")->click();
-    const auto device = Model::testing::makeDemoDevice();
-    device->setIPAddress(QStringLiteral("10.0.0.50"));
-    device->setNetMask(QStringLiteral("255.255.255.0"));
-    device->setDeviceOnlineFlag(true);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = onTheDevicesSubnet(panel);
 
     QSignalSpy status(&panel, &ConsoleFloatWidget::statusChanged);
     bool syncDuringWait = false;
