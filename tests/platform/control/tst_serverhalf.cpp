@@ -477,19 +477,7 @@ TEST_F(ServerHalf, aRefusedFileReadIsNotReportedAsAShortRead)
     if (HasFatalFailure())
         return;
     standIn.fake->onFile = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Request& pack) {
-        Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Response reply;
-        reply.m_rspHeader = testhelpers::header(pack.m_requstHeader.m_label, 0);
-        reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
-        reply.m_rspHeader.m_packageResult = 6;
-        reply.m_rspHeader.m_commResult = 7;
-        reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
-        reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
-        reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
-        reply.m_filePath = pack.m_strFilePath;
-        reply.m_tgcrd = pack.m_tgcrd;
-        standIn.fake->callBack([&](Tamsu::Proxy::Comm::Interface::ProxyForClientClient& c) {
-            c.send_ProtoDataFile_Response(reply);
-        });
+        standIn.fake->answerFileRead(pack, std::string(), 6, 7);
     };
 
     control::detail::DeviceLink link(client.get(), QStringLiteral("dev1"));

@@ -124,11 +124,16 @@ public:
     std::function<void(const ST_ProtolDataFile_Request &)> onFile;
 
     // The successful last reply of a file read, bringing bytes.
-    void answerFileRead(const ST_ProtolDataFile_Request &pack, const std::string &bytes)
+    // The answer to a file request with the given bytes and the result pair of its header
+    // (0 and 1 by default: the device took it).
+    void answerFileRead(const ST_ProtolDataFile_Request &pack, const std::string &bytes, int packageResult = 0,
+                        int commResult = 1)
     {
         ST_ProtolDataFile_Response reply;
         reply.m_rspHeader = header(pack.m_requstHeader.m_label, 0);
         reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
+        reply.m_rspHeader.m_packageResult = static_cast<std::int16_t>(packageResult);
+        reply.m_rspHeader.m_commResult = static_cast<std::int16_t>(commResult);
         reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
         reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
         reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
