@@ -488,6 +488,47 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
     }
 }
 
+// Each picture of the project becomes a material of its own kind on the device: the BKG's
+// picture a BKG and the logo's a logo, with the key its file names.
+TEST_F(OnlineRunTest, theProjectsPicturesAreCreatedAsMaterialsOfTheirOwnKind)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    ASSERT_FALSE(device->getBKGs().empty());
+    ASSERT_FALSE(device->getLogos().empty());
+    Model::Materail* bkg = device->getBKGs().front().data();
+    Model::Materail* logo = device->getLogos().front().data();
+    ASSERT_TRUE(bkg && logo);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = projectFor(
+        device, page.defaultPath(), "Pictures",
+        {{QStringLiteral("BKG/BKG_%1.png").arg(bkg->getKeyNo()), harrowktest::png(bkg->size())},
+         {QStringLiteral("LOGO/LOGO_%1.png").arg(logo->getKeyNo()), harrowktest::png(logo->size())}});
+    const QString expected = QStringList{QStringLiteral("BKG %1 '%2'").arg(bkg->getKeyNo()).arg(bkg->getName()),
+                                         QStringLiteral("LOGO %1 '%2'").arg(logo->getKeyNo()).arg(logo->getName())}
+                                 .join(',');
+
+    QMutex mutex;
+    QStringList created;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        QMutexLocker lock(&mutex);
+        if (r.api == control::Api::Create && r.modelClass == "Model::Materail")
+            created << r.object.identity;
+        return true;
+    });
+    ASSERT_TRUE(page.startLoad(project));
+    ASSERT_TRUE(eventually([&] {
+        return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(page.loadThread()->errorCode(), 0);
+    EXPECT_EQ(created.join(',').toStdString(), expected.toStdString());
+}
+
 TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
 {
     const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
