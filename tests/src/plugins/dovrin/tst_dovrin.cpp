@@ -100,7 +100,8 @@ TEST(DovrinKeyText, onlyDecimalBytesAreTaken)
         bool ok;
         int key;
     };
-    for (const Case c : {Case{"44", true, 44}, Case{"0", true, 0}, Case{"255", true, 255}, Case{"300", false, 0},
+    for (const Case c : {Case{"44", true, 44}, Case{"0", true, 0}, Case{"255", true, 255}, Case{"9", true, 9},
+                         Case{"19", true, 19}, Case{"300", false, 0},
                          Case{"abc", false, 0}, Case{"4a", false, 0}, Case{"-1", false, 0}, Case{"", false, 0}}) {
         uchar key = 0;
         EXPECT_EQ(parseKeyNo(c.text, key), c.ok) << c.text;
@@ -311,6 +312,28 @@ TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
     EXPECT_EQ(layer->getName(), screen->getName() + "-PGM");
     // A key text out of range is refused at drag enter.
     EXPECT_FALSE(sendDrag(scene, QEvent::GraphicsSceneDragEnter, "application/tiven.input.keyno", "300", inside));
+}
+
+// A screen's PVW dropped on an empty AUX canvas opens one window showing that screen.
+TEST_F(DovrinFixture, aScreenDropOnAnEmptyCanvasCreatesOneScreenWindow)
+{
+    ScreenOperateWidget panel(aux());
+    panel.pvwView()->resize(1000, 500);
+    panel.initOutputRects(panel.pvwView());
+    AuxGraphicsScene* scene = panel.pvwScene();
+    for (const auto& layer : aux()->getPVWLayers())
+        aux()->removeFromAllList(layer);
+    scene->initAuxGraphicsItem();
+    control::CallRecorder::instance()->clear();
+    const auto screen = m_device->getScreens().front();
+    drop(scene, "application/tiven.pvw.keyno", QByteArray::number(screen->getKeyNo()), scene->outputRect().center());
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    const auto layer = aux()->getPVWLayers().front();
+    EXPECT_EQ(layer->getSceneType(), Model::AuxLayer::PVWScene);
+    EXPECT_EQ(layer->getSourceType(), Model::AuxLayer::ScreenPVWSource);
+    EXPECT_EQ(layer->getSourceId(), screen->getKeyNo());
+    EXPECT_EQ(scene->auxItems().size(), 1);
+    EXPECT_GT(control::CallRecorder::instance()->size(), 0);
 }
 
 TEST_F(DovrinFixture, aWindowsPictureIsFetchedAtTheSizeItIsDrawnAt)
