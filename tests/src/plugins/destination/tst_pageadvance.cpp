@@ -162,6 +162,23 @@ TEST_F(AdvancePageTest, aChangeFromElsewhereIsShownUnsentAndTheNextEditIsSent)
     EXPECT_EQ(valueOf<QPoint>(updatesWith(15).back(), 15), QPoint(60, 8));
 }
 
+// A fusion list that arrives from elsewhere shows its top gamma the way entering the page
+// does: out of the editor's 1 to 5 as the default, and nothing written back.
+TEST_F(AdvancePageTest, aGammaFromElsewhereOutOfRangeShowsTheDefault)
+{
+    const std::pair<double, int> cases[] = {{2.3, 230}, {0.5, 220}, {5.5, 220}};
+    auto page = enter(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+        list[0].setGamma(c.first);
+        output(1)->setBorderFuse(list);
+        EXPECT_EQ(page->mixGammaEditor()->getCurValue(), c.second);
+        EXPECT_DOUBLE_EQ(output(1)->getBorderFuseList()[0].getGamma(), c.first);
+    }
+    EXPECT_TRUE(updates().empty());
+}
+
 TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
 {
     auto page = enter();
