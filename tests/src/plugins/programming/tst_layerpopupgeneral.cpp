@@ -85,6 +85,27 @@ TEST_F(LayerPopupGeneral, verticalOnADiagonalLayerSendsTheMirrorsThenTheFlipType
     EXPECT_FALSE(pvw()[0]->getHoriImageEnabled());
 }
 
+// The flip row shows the layer's own mirrors: none, horizontal, vertical or both.
+TEST_F(LayerPopupGeneral, theFlipRowShowsTheLayersMirrors)
+{
+    struct Case
+    {
+        bool hor;
+        bool vert;
+        int button;
+    };
+    const Case cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 2}, {true, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        pvw()[1]->setHorImageEnabled(c.hor);
+        pvw()[1]->setVertImageEnabled(c.vert);
+        select({pvw()[0]});
+        select({pvw()[1]});
+        EXPECT_TRUE(general()->flipGroup()->button(c.button)->isChecked());
+    }
+    EXPECT_TRUE(sent().empty()) << "showing a layer sends nothing";
+}
+
 TEST_F(LayerPopupGeneral, renameChecksAndSendsTheTrimmedName)
 {
     struct Case
