@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -373,6 +374,34 @@ TEST_F(LayerPageLayout, enablingAndTipsFollowTheSelection)
     EXPECT_EQ(p->highlightedRatioButton(), -1);
     EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0);
     EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 0, 0));
+}
+
+// With the selection gone the lock has no layer to hold: a click changes nothing.
+TEST_F(LayerPageLayout, theLockWithoutALayerDoesNothing)
+{
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    Model::object_brige::instance()->clearLayerList();
+    settle();
+    p->rectEditor()->lockButton()->click();
+    EXPECT_FALSE(pvw[0]->getLock());
+    EXPECT_TRUE(sent().empty());
+}
+
+// The rectangle's X, Y, width and height labels go grey while the layer's enable box is off.
+TEST_F(LayerPageLayout, theEnableBoxEnablesTheRectangleLabels)
+{
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    const char* const names[] = {"label_x", "label_y", "label_width", "label_height"};
+    for (const bool on : {false, true}) {
+        emit p->rectEditor()->sig_CheckBoxCheck(on);
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            auto* label = p->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->isEnabled(), on);
+        }
+    }
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(LayerPageLayout, theEnableBoxIsStoredUnderTheLayersKeyNumber)
