@@ -241,3 +241,27 @@ TEST_F(MordaneFixture, aClickRecallsItsPresetOnceWithOrWithoutAConsoleKey)
     settle();
     EXPECT_EQ(bound->getLedColor(), Model::Led_Green) << "the console lights the selected preset";
 }
+
+// A selected screen whose grid is not filled stays out of a new preset; the complete
+// screens beside it still go in.
+TEST_F(MordaneFixture, savePVWLeavesAnIncompleteSelectedScreenOut)
+{
+    enterPresetMode();
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2);
+    const auto complete = screens[0];
+    const auto incomplete = screens[1];
+    incomplete->setGrid(incomplete->getGrid().first + 1, incomplete->getGrid().second);
+    auto* hub = Model::object_brige::instance();
+    hub->clearScreenList();
+    hub->appendSelectedScreen(std::vector<std::shared_ptr<Model::Screen>>{complete, incomplete});
+    page()->slot_ItemPresetSelect(6);
+    page()->slot_ButtonSavePVW();
+    settle();
+    const auto preset = m_device->findPreset(6);
+    ASSERT_TRUE(preset);
+    std::vector<int> keys;
+    for (const auto& element : preset->getScreenElements())
+        keys.push_back(int(element.m_keyNo));
+    EXPECT_EQ(keys, std::vector<int>{int(complete->getKeyNo())});
+}
