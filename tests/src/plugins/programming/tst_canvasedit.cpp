@@ -358,3 +358,16 @@ TEST_F(EditTest, thePGMLogoFollowsItsPositionAndMovesWithTheLayersDraggedOnPGM)
     EXPECT_NEAR(screen->getPGMLogoPos().y(), target.y() + 200, 1);
     EXPECT_EQ(callsWith(Layer::OrgPoint).size(), 1u);
 }
+
+// Each layer the expand fills goes to the device with its new rectangle and the full-screen
+// flag; the one without room sends nothing.
+TEST_F(EditTest, expandSendsEveryLayerItFills)
+{
+    const auto layers = EditTest_budgetScreen(device, screen);
+    ScreenOperateWidget* w = show(screen);
+    select({layers[0], layers[1], layers[2]});
+    control::CallRecorder::instance()->clear();
+    w->slot_expandClick();
+    const std::vector<int> expanded{int(Layer::WindowRect), int(Layer::FullScreen), int(Layer::OriginalWindowRect)};
+    EXPECT_EQ(layerUpdates(), (std::vector<std::vector<int>>{expanded, expanded}));
+}
