@@ -682,3 +682,45 @@ TEST_F(NewScreenFixture, anAuxOutputThatAnAuxScreenHoldsIsRefusedOnANewAuxGrid)
     ASSERT_EQ(m_dialog->placedOutputs().size(), 1u);
     EXPECT_EQ(m_dialog->placedOutputs().front().output.get(), m_outputs[1]);
 }
+
+// Hovering an output that fits shows no red mark; one of another connector type does.
+TEST_F(NewScreenFixture, onlyARefusedHoverShowsTheRedMark)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    m_dialog->setGrid(1, 2);
+    const QColor red(194, 18, 20, 10);
+    EXPECT_TRUE(m_dialog->slot_outputDragMove(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0)));
+    EXPECT_NE(m_dialog->view()->foregroundBrush().color(), red);
+    m_dialog->slot_outputDropped(m_outputs[0]->getName(), m_dialog->cellCentre(0, 0));
+    EXPECT_NE(m_dialog->view()->foregroundBrush().color(), red);
+    Model::Output* other = m_outputs[1];
+    const auto firstType = m_outputs[0]->getConnectors().first()->getType();
+    other->getConnectors().first()->setType(Model::ConnectorType(int(firstType) + 1));
+    EXPECT_FALSE(m_dialog->slot_outputDragMove(other->getName(), m_dialog->cellCentre(0, 1)));
+    EXPECT_EQ(m_dialog->view()->foregroundBrush().color(), red);
+    other->getConnectors().first()->setType(firstType);
+}
+
+// Cancel gives every output dropped after the first its own formats back, not only the
+// second.
+TEST_F(NewScreenFixture, cancelPutsBackTheFormatsOfEveryLaterDrop)
+{
+    ASSERT_GE(m_outputs.size(), 3u);
+    m_dialog->setGrid(1, 3);
+    m_outputs[0]->setSampleRate(Model::Output::Sample444);
+    m_outputs[0]->setColorSpace(Model::Output::RGB);
+    for (int i = 1; i < 3; ++i) {
+        m_outputs[i]->setSampleRate(Model::Output::Sample422);
+        m_outputs[i]->setColorSpace(Model::Output::YCbCr);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_dialog->slot_outputDropped(m_outputs[i]->getName(), m_dialog->cellCentre(0, i));
+    ASSERT_EQ(m_dialog->placedOutputs().size(), 3u);
+    EXPECT_EQ(m_outputs[2]->getColorSpace(), Model::Output::RGB);
+    m_dialog->reject();
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_outputs[i]->getSampleRate(), Model::Output::Sample422);
+        EXPECT_EQ(m_outputs[i]->getColorSpace(), Model::Output::YCbCr);
+    }
+}
