@@ -143,7 +143,8 @@ TEST_F(Structure, inputRemovalIsAnnouncedWhileTheInputLives)
 }
 
 // What the pages ask of a device while the operator edits: an input dropped by its name,
-// whether a card's input is still shown, a screen removed twice, the same address again.
+// whether a card's input is still shown, a screen removed twice or through an empty handle,
+// the same address again.
 TEST_F(Structure, aDeviceAnswersAndRemovesOnlyWhatItHolds)
 {
     const auto device = Model::testing::makeDemoDevice();
@@ -165,6 +166,9 @@ TEST_F(Structure, aDeviceAnswersAndRemovesOnlyWhatItHolds)
     QSignalSpy ip(device.get(), &Device::signal_deviceIPChanged);
     EXPECT_FALSE(device->removeScreen(screen));
     EXPECT_FALSE(device->removeAuxScreen(aux));
+    // A handle whose screen is gone (or that never had one) removes nothing.
+    EXPECT_FALSE(device->removeScreen(std::weak_ptr<Screen>()));
+    EXPECT_FALSE(device->removeAuxScreen(std::weak_ptr<AuxScreen>()));
     EXPECT_EQ(device->getScreens().size(), 1u);
     device->setIPAddress(device->getIPAddress());
     EXPECT_EQ(changed.count() + ip.count(), 0);
