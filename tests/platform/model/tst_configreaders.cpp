@@ -109,6 +109,26 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
     EXPECT_FALSE(DeviceConfigManager::instance()->findDeviceConfigByID(0x7602));
     EXPECT_FALSE(DeviceConfigManager::instance()->readConfig(dir.filePath("none"), error));
     EXPECT_TRUE(error.startsWith("No device description in ")) << error.toStdString();
+    // A model id of 0 names no model, one beyond 16 bits is not cut down to one, and the
+    // multiviewer's disabled connector is one place, not the first of several.
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } badDescriptions[] = {
+        {"<DeviceConfig modelId=\"0\"/>", "missing or bad modelId"},
+        {"<DeviceConfig modelId=\"0x10000\"/>", "missing or bad modelId"},
+        {"<DeviceConfig modelId=\"0x7604\"><Mvr mvrDisabledConnector=\"3:2 4:2\"/></DeviceConfig>",
+         "bad value \"3:2 4:2\" of mvrDisabledConnector"},
+    };
+    for (const auto& d : badDescriptions) {
+        QTemporaryDir one;
+        ASSERT_TRUE(one.isValid());
+        write(one.filePath("e.xml"), d.text);
+        EXPECT_FALSE(DeviceConfigManager::instance()->readConfig(one.path(), error)) << d.text;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("e.xml: ") + d.reason)) << d.text << ": " << error.toStdString();
+    }
+    EXPECT_FALSE(DeviceConfigManager::instance()->findDeviceConfigByID(0x7604));
 
     // A connector catalogue with one bad size is not taken at all.
     const int before = ConnectorConfig::instance()->connectorInfos().size();
@@ -120,7 +140,8 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
     EXPECT_EQ(ConnectorConfig::instance()->connectorInfos().size(), before);
     EXPECT_FALSE(ConnectorConfig::instance()->readConfig(dir.filePath("missing.xml"), error));
     EXPECT_TRUE(error.startsWith("cannot open ")) << error.toStdString();
-    // Another root element, a standard that is no size@rate, and a file cut short.
+    // Another root element, a standard that is no size@rate, a file cut short and a rate
+    // that is no number.
     const struct
     {
         const char* text;
@@ -130,6 +151,8 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
         {"<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" standards=\"1920x1080@60 720p\"/>\n</ConnectorConfig>",
          "of standards"},
         {"<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" frame=\"1920x1080\"/>\n", "line "},
+        {"<ConnectorConfig>\n<Connector card=\"1\" type=\"9\" rate=\"fast\"/>\n</ConnectorConfig>",
+         "bad value \"fast\" of rate"},
     };
     for (const auto& r : refused) {
         write(dir.filePath("cfg.xml"), r.text);
