@@ -172,6 +172,35 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
                                               layout, error));
 }
 
+// A flag is 1/0 or true/false in any case; each spelling gives its own value.
+TEST(ConfigReaders, flagsAreReadInEveryAcceptedSpelling)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* text;
+        bool value;
+    } flags[] = {{"1", true}, {"true", true}, {" TRUE ", true}, {"0", false}, {"false", false}, {"False", false}};
+    int type = 60;
+    for (const auto& f : flags) {
+        // Each spelling on a connector kind of its own, against the opposite value before.
+        ++type;
+        s_ConnectorInfo known;
+        known.cardType = CardInput;
+        known.connectorType = type;
+        known.hdcpSupported = !f.value;
+        ConnectorConfig::instance()->registerConnectorInfo(known);
+        write(dir.filePath("cfg.xml"), QByteArray("<ConnectorConfig><Connector card=\"1\" type=\"") + QByteArray::number(type)
+                                           + "\" hdcp=\"" + f.text + "\"/></ConnectorConfig>");
+        QString error;
+        ASSERT_TRUE(ConnectorConfig::instance()->readConfig(dir.filePath("cfg.xml"), error)) << f.text << ": " << error.toStdString();
+        s_ConnectorInfo info;
+        ASSERT_TRUE(ConnectorConfig::instance()->findConnectorInfo(CardInput, ConnectorType(type), info)) << f.text;
+        EXPECT_EQ(info.hdcpSupported, f.value) << f.text;
+    }
+}
+
 TEST(ConfigReaders, echoCellsFollowTheModelsLayout)
 {
     s_DeviceConfig config;
