@@ -215,6 +215,10 @@ TEST(PackageByteUtilities, arrayCopyRefusesShortSourceAndGrowsTarget)
     // No target, or a place before its start, is refused.
     EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02"), 0, nullptr, 0, 2));
     EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02"), 0, &target, -1, 2));
+    // A source place before its start, or a negative length, is refused on its own,
+    // even when the source is long enough for it.
+    EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02 03"), -1, &target, 0, 1));
+    EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02 03"), 0, &target, 0, -1));
     EXPECT_EQ(target, hex("AA 02 03"));
 }
 
