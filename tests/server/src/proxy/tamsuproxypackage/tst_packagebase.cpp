@@ -229,6 +229,7 @@ TEST(PackageByteUtilities, reviseOkChecksDeviceFrameChecksum)
         {hex("AA 55 01 02 58 55"), 0, 6, true},   // 0x5555 + 1 + 2
         {hex("AA 55 01 02 59 55"), 0, 6, false},
         {hex("00 AA 55 01 02 58 55"), 1, 6, true},
+        {hex("AA 55 55 55"), 0, 4, true},         // head and checksum only
         {hex("AA 55 55"), 0, 3, false},           // under 4 bytes
         {hex("AA 55 01 02 58"), 0, 6, false},     // frame runs past the bytes
         {hex("AA 55 01 02 58 55"), -1, 6, false},
