@@ -375,6 +375,20 @@ TEST_F(PendingList, connectionsFromAddressesWithoutServerConnectionAreClosed)
     m_handler->removePackage(package.get());
 }
 
+// Without a known server process nobody on loopback may answer in its place, not even a
+// program that holds a loopback server connection.
+TEST_F(PendingList, loopbackConnectionsAreClosedWhileNoServerProcessIsKnown)
+{
+    m_server.reset();
+    m_proxy->server = 0;
+    auto package = pendingRead();
+    std::unique_ptr<ProxyForClientClient> local = connectToCallbacks();
+    EXPECT_ANY_THROW(local->send_ProtoData_Response(dataReply(package->getSerialNum(), "x")));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(package.get()), 0);
+    m_handler->removePackage(package.get());
+}
+
 // A callback connection made while the server connection stood stays open after that
 // connection is gone, but every reply on it is answered false and completes nothing.
 TEST_F(PendingList, repliesAfterTheServerConnectionWentAreRefused)
