@@ -344,6 +344,31 @@ TEST_F(PendingList, aDeviceListDropsTheRemoteServersNoDeviceIsListedUnder)
     m_handler->removePackage(onNamed.get());
 }
 
+// Every link type of the interface, the last (IPC) included, reaches the device table;
+// a number outside them leaves the record's default.
+TEST_F(PendingList, aDeviceListKeepsEachKnownLinkTypeOfItsDevices)
+{
+    struct Case { const char *key; int linkType; int listed; };
+    const Case cases[] = {{"lan", 0, 0}, {"usb", 1, 1}, {"com", 2, 2}, {"ipc", 3, 3}, {"odd", 4, 0}};
+    ST_AutoReportAllDevicesComplete_Response report;
+    report.m_rspHeader = okHeader(0);
+    for (const Case &c : cases) {
+        ST_OneDeviceInfoPort_Data port;
+        port.m_strDeviceKey = c.key;
+        port.m_netCardList = {"127.0.0.1"};
+        ST_Cascade_Data cascade;
+        cascade.m_strCascadeDevKey = c.key;
+        cascade.m_linkType = static_cast<EN_LinkType::type>(c.linkType);
+        port.m_cascadelist.push_back(cascade);
+        report.m_deviceDataList.m_list_deviceData.push_back(port);
+    }
+    EXPECT_TRUE(m_server->send_AutoReportAllDevices_Response(report));
+    ASSERT_TRUE(waitFor([&] { return m_proxy->equipmentTable().size() == int(std::size(cases)); }));
+    const QMap<QString, EquipmentInfo> table = m_proxy->equipmentTable();
+    for (const Case &c : cases)
+        EXPECT_EQ(table.value(QString::fromLatin1(c.key)).m_nLinkType, c.listed) << c.key;
+}
+
 // Only a callback on loopback is checked for the server process: a server on another
 // machine calls from its own address.
 TEST_F(PendingList, aCallbackFromARemoteServersAddressIsTakenWithoutTheServerProcess)
