@@ -442,3 +442,55 @@ TEST_F(ConsoleKeys, FreezeAndFadeToBlackShowWhatTheScreensHold)
         EXPECT_TRUE(Rig::callsWith(Api::Update, "Screen", Screen::PGMFrozen).empty());
     });
 }
+
+TEST(LayerCommandKeys, TheLayerKeysAndTheEditingKeysSwitchToProgramming)
+{
+    const struct
+    {
+        unsigned key;
+        bool programming;
+    } cases[] = {{24, true}, {17, true}, {56, true}, {49, true}, {96, true}, {93, true},
+                 {138, true}, {91, false}, {99, false}, {1, false}, {57, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LayerCommand::isSwitchToProgramming(c.key), c.programming) << c.key;
+}
+
+// The virtual console sends the take key's press and release together: the take
+// runs once, at the release.
+TEST_F(ConsoleKeys, OnTheVirtualConsoleTheTakeKeyTakesAtItsRelease)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        Rig::manager()->setIsVirtualConsoleMode(true);
+        QSignalSpy taken(Rig::manager(), &Gulvar::CommandManager::signal_takeToPGM);
+        Rig::press(99);
+        EXPECT_EQ(taken.size(), 0);
+        EXPECT_EQ(screen->getState(), Screen::Idle);
+        Rig::release(99);
+        EXPECT_EQ(taken.size(), 1);
+        EXPECT_EQ(screen->getState(), Screen::Take);
+    });
+}
+
+// A selected PGM layer holds no layer key: the selection lights no key for it.
+TEST_F(ConsoleKeys, ASelectedPgmLayerGetsNoKeyLamp)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(screen->getPGMLayers().empty());
+        const auto pgm = screen->getPGMLayers().front().first;
+        ASSERT_FALSE(pgm->isBindKeyPad());
+        const auto colour = pgm->getLedColor();
+        Rig::clearCalls();
+        Rig::hub()->appendSelectedLayer(pgm, screen);
+        EXPECT_EQ(pgm->getLedColor(), colour);
+        EXPECT_FALSE(pgm->isBindKeyPad());
+        EXPECT_EQ(Rig::manager()->page("LayerCommand"), 0);
+    });
+}
