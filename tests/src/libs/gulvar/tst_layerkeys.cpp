@@ -1,4 +1,5 @@
 #include "commandrig.h"
+#include "consolefixture.h"
 
 #include <gulvar/layercommand.h>
 
@@ -492,5 +493,21 @@ TEST_F(ConsoleKeys, ASelectedPgmLayerGetsNoKeyLamp)
         EXPECT_EQ(pgm->getLedColor(), colour);
         EXPECT_FALSE(pgm->isBindKeyPad());
         EXPECT_EQ(Rig::manager()->page("LayerCommand"), 0);
+    });
+}
+
+// The fade key lights steady green from the start: the console gets its green channel
+// without the blink flag.
+TEST_F(ConsoleKeys, TheFadeKeyLightsSteadyGreenFromTheStart)
+{
+    inFreshProcess([] {
+        TivenTest::ConsoleDouble console;
+        LampWatch lamps(console);
+        std::unique_ptr<Rig> rig;
+        lamps.after([&] { rig = std::make_unique<Rig>(true, console.port()); });
+        ASSERT_TRUE(Rig::manager()->isConsoleConnected());
+        EXPECT_EQ(LED::getLedColor(138), Model::Led_Green);
+        EXPECT_TRUE(lamps.has("led|138|2|1|0#"));
+        EXPECT_FALSE(lamps.has("led|138|2|1|1#"));
     });
 }
