@@ -87,6 +87,12 @@ TEST_F(PresetTest, validationMessages)
     EXPECT_EQ(message, "untouched");
     EXPECT_FALSE(PresetControl(nullptr).validGeneralPreset(message));
     EXPECT_EQ(message, "Invalid preset object");
+    // Screen content but no owner device: nothing to compare it with.
+    auto orphan = std::make_shared<Preset>();
+    orphan->initPreset(pvwPreset->getScreenElements());
+    message = QStringLiteral("untouched");
+    EXPECT_FALSE(PresetControl(orphan).validGeneralPreset(message));
+    EXPECT_EQ(message, "Invalid parent object");
 }
 
 TEST_F(PresetTest, sourceCheckAfterARecall)
