@@ -284,6 +284,11 @@ TEST_F(ScreenControlTest, newLayersTakeTheSmallestFreeKeyAndNumberedNames)
         EXPECT_EQ(layer->getDefaultColor(), Tarvik::getDefaultLayerColor(i));
     }
     EXPECT_EQ(names, (QStringList{"Layer 1", "layer 2", "layer 3"}));
+    // A screen that belongs to no device gets no layer.
+    auto orphan = std::make_shared<Screen>();
+    EXPECT_EQ(ScreenControl(orphan).createLayer(create, false, Layer::PVWScene), nullptr);
+    EXPECT_TRUE(orphan->getLayers().empty());
+    EXPECT_EQ(ScreenControl(nullptr).createLayer(create, false, Layer::PVWScene), nullptr);
     EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PutOnPVW), 3);
 
     struct Row
@@ -372,6 +377,7 @@ TEST_F(ScreenControlTest, nextSelectedLayerAndSelectionBatch)
     EXPECT_EQ(control.getNextSelectedLayer(std::make_shared<Layer>()), nullptr);
     auto lone = emptyScreen();
     EXPECT_EQ(ScreenControl(lone).getNextSelectedLayer(pvwLayer(*lone, 0)), nullptr) << "the only layer has none";
+    EXPECT_EQ(ScreenControl(nullptr).getNextSelectedLayer(a), nullptr) << "no screen, no next layer";
 
     ASSERT_TRUE(ScreenControl::selectLayers({a, screen->getPVWLayers().front(), b}));
     const auto sent = calls();
