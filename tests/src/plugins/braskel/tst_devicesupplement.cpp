@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Braskel::Internal;
 
 namespace {
@@ -323,21 +325,41 @@ TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
 
 TEST_F(DeviceSupplementTest, aPowerPressDuringTheWaitSendsNoSecondOrder)
 {
+    // While the page waits for the device to restart, a second power press, a reset's
+    // apply or a network change sends nothing.
     m_page->restartWaitMs = 300;
-    bool pressed = false;
-    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-        for (const auto& record : records)
-            if (record.valueOf(Model::Device::ShutDownKey) && !pressed)
-                QTimer::singleShot(0, [&] {
-                    pressed = true;
-                    m_page->slot_restart(0);
-                });
-        return true;
-    });
-    m_page->slot_restart(0);
-    control::CallRecorder::instance()->resetHandler();
-    EXPECT_TRUE(pressed) << "the second press came during the wait";
-    EXPECT_EQ(sentKeys(), std::vector<std::vector<int>>{{Model::Device::ShutDownKey}});
+    const struct
+    {
+        const char* name;
+        std::function<void()> press;
+    } presses[] = {
+        {"power", [&] { m_page->slot_restart(0); }},
+        {"reset", [&] { m_page->slot_applyResore(); }},
+        {"network", [&] {
+             m_page->lineEdit_ip->setText("192.168.0.99");
+             m_page->slot_internetSettingChanged();
+         }},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        control::CallRecorder::instance()->clear();
+        m_page->radioButton_default->setChecked(true);
+        bool pressed = false;
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            for (const auto& record : records)
+                if (record.valueOf(Model::Device::ShutDownKey) && !pressed)
+                    QTimer::singleShot(0, [&] {
+                        pressed = true;
+                        p.press();
+                    });
+            return true;
+        });
+        m_page->slot_restart(0);
+        control::CallRecorder::instance()->resetHandler();
+        EXPECT_TRUE(pressed) << "the second press came during the wait";
+        EXPECT_EQ(sentKeys(), std::vector<std::vector<int>>{{Model::Device::ShutDownKey}});
+        setNetwork(m_device->getIPAddress(), m_device->getNetMask(), m_device->getGateWay());
+    }
 }
 
 TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)
