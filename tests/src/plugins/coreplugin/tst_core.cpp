@@ -399,6 +399,34 @@ TEST_F(CoreFixture, aClickedTabBecomesCurrentAndAloneShowsTheSelectedLook)
     EXPECT_FALSE(selected(0));
 }
 
+// Removing a tab other than the current one leaves the current tab's look to be put back
+// when another tab is chosen: only one tab ever looks selected.
+TEST_F(CoreFixture, removingAnotherTabLeavesOneSelectedLook)
+{
+    tiventest::useShippedTheme();
+    QPixmap normal(25, 25), hover(25, 25);
+    normal.fill(Qt::darkGray);
+    hover.fill(Qt::white);
+    const FancyTabBar::Icons icons{{Korvo::Widgets::TextBesideIcon::Normal, QIcon(normal)},
+                                   {Korvo::Widgets::TextBesideIcon::Hover, QIcon(hover)}};
+    FancyTabBar tabs;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(tabs.insertTab(i, i, icons, QStringLiteral("Tab %1").arg(i), false, true), i);
+    tabs.show();
+    QApplication::processEvents();
+    const auto click = [&](int index) {
+        QTest::mouseClick(tabs.tabButton(index), Qt::LeftButton, Qt::NoModifier, tabs.tabButton(index)->rect().center());
+    };
+    const auto light = [&](int index) { return tabs.tabButton(index)->textLabel()->styleSheet().contains("#f5f5f5"); };
+    click(0);
+    ASSERT_TRUE(light(0));
+    tabs.removeTab(2);
+    click(1);
+    EXPECT_TRUE(light(1));
+    EXPECT_FALSE(light(0)) << "the tab left keeps the selected look";
+    tabs.grab().save(tiventest::testOutputFile("coreplugin", "coreplugin-tab-removed.png"));
+}
+
 // While the active device loads, the mask over the current page shows the lowest step
 // percentage, the step in hand and the number of steps; it hides once the device is ready.
 TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
