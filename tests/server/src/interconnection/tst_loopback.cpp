@@ -405,3 +405,59 @@ TEST(InterconnectionLoopback, ATextReconnectRequestWithThisServersKeyGetsNoAnswe
     });
     EXPECT_EQ(answered, (std::set<std::string>{"lastWildcard", "lastCard"}));
 }
+
+TEST(InterconnectionLoopback, ACardGoingOfflineDropsItsRemoteDevicesOnceAndReportsSuccess)
+{
+    const std::uint16_t port = freePort();
+    TestServer s("srvS", {"127.0.0.2", "127.0.0.3"}, port);
+    ASSERT_TRUE(s.start());
+
+    EXPECT_TRUE(s.facade->dealLocalNetCardOffline("127.0.0.3"));
+    const auto dropped = s.adapter.calls(7);
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped.front().key, "127.0.0.3");
+
+    // The card is gone: a second report of it changes nothing and is no failure; the
+    // other card is still there.
+    EXPECT_TRUE(s.facade->dealLocalNetCardOffline("127.0.0.3"));
+    EXPECT_EQ(s.adapter.calls(7).size(), 1u);
+    EXPECT_FALSE(s.facade->dealLocalNetCardOnline({"127.0.0.2", "255.0.0.0", "127.0.0.254"}));
+}
+
+TEST(InterconnectionLoopback, ATextArchiveFromASourceThatDoesNotAnswerThePingIsIgnored)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port,
+                 [](InterConnectionEnvironment& env) { env.ping = [](const std::string& ip) { return ip != "127.0.0.9"; }; });
+    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
+    ASSERT_TRUE(a.start());
+    RawPeer unreachable("127.0.0.9", port);
+    RawPeer reachable("127.0.0.10", port);
+
+    // Both reach the wildcard socket in this order: once the second is registered the
+    // first has been handled.
+    unreachable.send(archiveOf("peer9", "127.0.0.9", server_onLine));
+    reachable.send(archiveOf("peer10", "127.0.0.10", server_onLine));
+    ASSERT_TRUE(eventually([&] { return a.knows("peer10"); }));
+    EXPECT_FALSE(a.knows("peer9"));
+}
+
+TEST(InterconnectionLoopback, AnOfflineArchiveOnTheCardSocketOnlyDropsTheServersDevices)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    ASSERT_TRUE(a.start());
+    RawPeer peer9("127.0.0.9", port);
+    RawPeer peer10("127.0.0.10", port);
+
+    peer9.send(archiveOf("peer9", "127.0.0.9", server_offLine), "127.0.0.2");
+    ASSERT_TRUE(a.adapter.waitFor(slotWithKey(6, "peer9")));
+    // A later device list on the same socket marks the end of the offline's handling.
+    INTER_ST::DevicePortData remote = deviceRecord("peer10", "r10", "127.0.0.10");
+    peer10.send(archiveOf("peer10", "127.0.0.10", server_updateData, {{"r10", remote}}), "127.0.0.2");
+    ASSERT_TRUE(a.adapter.waitFor([](const Call& c) { return c.slot == 1 && c.text == "127.0.0.10"; }));
+
+    const auto lists = a.adapter.calls(1);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.front().devices.count("r10"), 1u);
+}
