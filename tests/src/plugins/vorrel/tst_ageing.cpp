@@ -256,6 +256,23 @@ TEST_F(AgeingTestPage, aRunTakesEachInputThenPlaysPresetsOneTwo128One)
     EXPECT_EQ(page->findChild<QPushButton*>("pushButton_input1")->text(), "preset1");
 }
 
+// Start pressed again after a finished run, without configuring again: the first tick
+// puts the inputs back (two takes: the presets' layers out, the first inputs in), then
+// every input is taken and the presets play once more.
+TEST_F(AgeingTestPage, aSecondRunAfterAFinishedOneTakesEveryInputAgainAndEnds)
+{
+    trimToThreeInputsAndOneScreen();
+    configure();
+    page->setIntervals(20, 30);
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    control::CallRecorder::instance()->clear();
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    EXPECT_EQ(runOrder(), (QStringList{"take", "take", "take", "take", "preset 1", "take", "preset 2", "take",
+                                       "pattern on", "preset 128", "take", "preset 1", "take"}));
+}
+
 // A run stopped in its take phase (the page left) and configured again starts over: every
 // input is taken before the presets play.
 TEST_F(AgeingTestPage, aRunStartedAgainAfterAStopTakesEveryInputFirst)
