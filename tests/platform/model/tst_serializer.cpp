@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -367,6 +369,59 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
             EXPECT_FALSE(reason.isEmpty());
             target->unserailize(document.object());
             EXPECT_EQ(bytesOf(*target), targetBytes);
+        }
+    }
+}
+
+// A connector pair with a missing half names nothing on the device: it is left out of
+// the description, and the full pairs around it are written as before.
+TEST_F(Serializer, connectorPairsWithAMissingHalfAreNotWritten)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Input* input = device->findInput(0).data();
+    ASSERT_TRUE(input);
+    const auto slot = device->getSlot(0);
+    ASSERT_TRUE(slot && !slot->getConnectors().isEmpty());
+    const auto connectorsOf = [&] {
+        const QJsonObject description = device->serailize();
+        return description[QStringLiteral("inputs")][0][QStringLiteral("connectors")];
+    };
+    const QJsonValue before = connectorsOf();
+    ASSERT_FALSE(before.toArray().isEmpty());
+    input->addConnector(slot, nullptr);
+    input->addConnector(nullptr, slot->getConnectors().front());
+    EXPECT_EQ(connectorsOf(), before);
+}
+
+// A description written before a value existed leaves it out: reading it gives the value
+// a new object has, not false or zero.
+TEST_F(Serializer, valuesMissingFromAnOlderDescriptionTakeTheirDefaults)
+{
+    const QJsonObject demo = Model::testing::makeDemoDevice()->serailize();
+    const auto at = [](const char* path) { return QString::fromLatin1(path).split(QLatin1Char('/')); };
+    const struct
+    {
+        const char* name;
+        QStringList path;
+        QJsonValue written; // a value other than the default, so reading it shows
+        std::function<bool(const Device&)> hasDefault;
+    } rows[] = {
+        {"layer key pad update", at("screens/0/layers/0/updateKeyPad"), false,
+         [](const Device& d) { return d.findScreen(0)->getLayers().front()->getUpdateKeyPadEnable(); }},
+        {"layer saturation", at("screens/0/layers/0/colorSaturation"), 7,
+         [](const Device& d) { return d.findScreen(0)->getLayers().front()->getColorSaturation() == 50; }},
+        {"screen refresh rate", at("screens/0/refreshRate"), 30,
+         [](const Device& d) { return d.findScreen(0)->getRefreshRate() == 60.0f; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool missing : {false, true}) {
+            QJsonValue description = demo;
+            setAt(description, row.path, missing ? QJsonValue() : row.written);
+            Device copy;
+            QString reason;
+            ASSERT_TRUE(copy.readDescription(description.toObject(), &reason)) << reason.toStdString();
+            EXPECT_EQ(row.hasDefault(copy), missing) << (missing ? "left out" : "written");
         }
     }
 }
