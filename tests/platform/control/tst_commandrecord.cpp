@@ -451,6 +451,14 @@ TEST(DeviceAnswers, anAnswerIsTakenOnlyWhenItIsWholeAndNamedByItsVerdict)
     EXPECT_EQ(length, 0u);
     QByteArray beyond = QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 9, "", 40000, 1));
     EXPECT_FALSE(decodeVerdict(beyond, verdict, sequence, reason, &length, &crc));
+    // The bound itself is a length an answer may have; one byte more is not.
+    for (const quint32 named : {quint32(kMaxAnswerSize), quint32(kMaxAnswerSize) + 1}) {
+        length = 0;
+        const bool taken = decodeVerdict(QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 9, "", named, 1)),
+                                         verdict, sequence, reason, &length, &crc);
+        EXPECT_EQ(taken, named == quint32(kMaxAnswerSize)) << named;
+        EXPECT_EQ(length, taken ? named : 0u) << named;
+    }
 
     Emu::Answer twice = sent;
     twice.objects[0].fields.push_back({0, emuValue(Emu::ValueTag::Bool, 0)});
