@@ -2,6 +2,8 @@
 // run on temporary folders standing in for disks.
 #include "widgettestsupport.h"
 
+#include <testoutput.h>
+
 #include "filedialogex_p.h"
 #include "filedialogexrightlistmodel.h"
 #include "udisklistwidget.h"
@@ -364,6 +366,23 @@ TEST_F(FileDialogTest, ExistingFilesSelectionAndTyping)
     d->accept();
     ASSERT_EQ(many.count(), 1);
     EXPECT_EQ(many.at(0).at(0).toStringList().size(), 2);
+}
+
+// Opening existing files: a folder among the chosen entries is nothing to open, so OK
+// waits until only files are chosen.
+TEST_F(FileDialogTest, ExistingFilesOkWaitsWhileAFolderIsChosen)
+{
+    auto d = dialog(QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, "All (*)");
+    auto* ok = d->findChild<QPushButton*>("btnOK");
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    selectRow(d.get(), diskA + "/report.txt");
+    EXPECT_TRUE(ok->isEnabled());
+    selectRow(d.get(), diskA + "/photos", true);
+    EXPECT_FALSE(ok->isEnabled());
+    d->grab().save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), QStringLiteral("filedialog-folder-chosen.png")));
+    selectRow(d.get(), diskA + "/report.txt");
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 // A name typed in the way of a network path enables OK; when it leaves no file to open
