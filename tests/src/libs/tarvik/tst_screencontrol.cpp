@@ -365,6 +365,43 @@ TEST_F(ScreenControlTest, singleLayerSharedByBothBusesLeavesBoth)
     EXPECT_TRUE(ScreenControl(nullptr).removeLayerFromPGM({}, true));
 }
 
+// A passive source shows no input picture: a layer with one goes on a bus with its crop
+// cleared, so a stale crop is not sent along with it. A layer showing an input keeps
+// the input and the crop the user set on it.
+TEST_F(ScreenControlTest, puttingALayerOnABusClearsTheCropOfAPassiveSourceOnly)
+{
+    Layer::LayerInputCrop stale;
+    stale.enabled = 1;
+    stale.crop = QRect(10, 10, 100, 100);
+    stale.ratio = QRect(100, 100, 1000, 1000);
+    struct Row
+    {
+        const char* name;
+        Layer::LayerSourceType type;
+        uchar key;
+        bool keepsCrop;
+    };
+    for (const Row& row : {Row{"passive", Layer::PassiveSource, 3, false}, Row{"input", Layer::InputSource, 5, true}}) {
+        auto s = emptyScreen();
+        auto layer = s->addLayer();
+        layer->setLayerSource(row.type, row.key, stale);
+        if (row.type == Layer::InputSource)
+            layer->setLayerSourceRefrence(device->findInput(row.key));
+        clearCalls();
+        ASSERT_TRUE(ScreenControl(s).addLayer2PVW(layer, true, true, false, 255)) << row.name;
+        EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PutOnPVW), 1) << row.name;
+
+        Layer::LayerSourceType type = Layer::PassiveSource;
+        uchar key = 0;
+        Layer::LayerInputCrop crop;
+        layer->getLayerSource(type, key, crop);
+        EXPECT_EQ(type, row.type) << row.name;
+        EXPECT_EQ(key, row.key) << row.name;
+        EXPECT_EQ(crop.isEnabled(), row.keepsCrop) << row.name;
+        EXPECT_EQ(crop.crop == stale.crop, row.keepsCrop) << row.name;
+    }
+}
+
 TEST_F(ScreenControlTest, nextSelectedLayerAndSelectionBatch)
 {
     auto s = emptyScreen();
