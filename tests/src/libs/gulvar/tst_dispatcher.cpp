@@ -171,6 +171,25 @@ TEST(ConsoleDispatch, PageKeys)
     });
 }
 
+// A command needs both page keys to page: one with only the page-down key set leaves
+// that key to the commands it is mapped to.
+TEST(ConsoleDispatch, AHalfSetPagePairIsNoPageKey)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        auto* manager = Gulvar::CommandManager::instance();
+        ASSERT_TRUE(startupReached(console));
+        manager->regsiter(new RecordingCommand("half", {0, 99}, 3));
+        QSignalSpy pageLeds(manager, &Gulvar::CommandManager::signal_pageLedChanged);
+
+        EXPECT_EQ(dispatched({99}), (std::vector<KeyEvent>{{"second", 99, 0, true}, rec(99, true)}));
+        EXPECT_EQ(pageLeds.size(), 0);
+        EXPECT_EQ(manager->page("half"), 0);
+    });
+}
+
 TEST(ConsoleDispatch, KeyPadMapsPerDevice)
 {
     inFreshProcess([] {
