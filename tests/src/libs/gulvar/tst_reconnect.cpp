@@ -185,3 +185,34 @@ TEST(ConsoleTimers, IdsAreTheSmallestFreeAndComeBackOnceATimerFiredOrWasCancelle
         EXPECT_EQ(manager->timer([] {}, 1000), 0u) << "fired test-clock timers give their ids back";
     });
 }
+
+namespace {
+std::atomic<int> g_threadWarnings{0};
+void countThreadWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg && text.contains(QLatin1String("another thread")))
+        ++g_threadWarnings;
+}
+} // namespace
+
+// A timer runs on the GUI thread; cancelling it from another thread hands the stop to
+// the GUI thread (Qt timers must not be stopped elsewhere), and it never calls back.
+TEST(ConsoleTimers, ACancelFromAnotherThreadStopsTheTimerOnItsOwnThread)
+{
+    inFreshProcess([] {
+        auto* manager = Gulvar::CommandManager::instance();
+        g_threadWarnings = 0;
+        const auto previous = qInstallMessageHandler(countThreadWarnings);
+        std::atomic<int> calls{0};
+        const unsigned id = manager->timer([&] { calls += 1; }, 20);
+        std::thread other([&] { manager->cancelTimer(id); });
+        other.join();
+        EXPECT_EQ(manager->pendingTimerCount(), 0u);
+        // A later timer that fires shows the cancelled one had its turn to fire.
+        manager->timer([&] { calls += 10; }, 60);
+        EXPECT_TRUE(waitUntil([&] { return calls.load() >= 10; }, 2000));
+        EXPECT_EQ(calls.load(), 10) << "the cancelled timer did not call back";
+        EXPECT_EQ(g_threadWarnings.load(), 0);
+        qInstallMessageHandler(previous);
+    });
+}
