@@ -664,8 +664,9 @@ TEST_F(ScreenControlTest, singleLayerSharedByPvwAndPgmStaysOnBoth)
         EXPECT_EQ(pvwEntries(*screen, shared), row.pvw);
         EXPECT_EQ(pgmEntries(*screen, shared), row.pgm);
         EXPECT_TRUE(inScreen(*screen, shared));
-        if (row.pvwUnchanged)
+        if (row.pvwUnchanged) {
             EXPECT_EQ(screen->getPVWLayers(), pvwBefore);
+        }
         TearDown();
     }
 
