@@ -453,6 +453,35 @@ TEST_F(ServerRequests, aDeviceUnderAnAddressTheMachineGotSinceTheLastReadingGoes
     QProcess::execute(QStringLiteral("ip"), {"addr", "del", "198.51.100.7/24", "dev", "kvcard0"});
 }
 
+// A device listed under one of this machine's addresses goes over the local connection,
+// where the client is registered, even while the client holds a connection to that
+// address as to a remote server (made before the address was known to be the machine's):
+// a second login of the same key is refused by the device server.
+TEST_F(ServerRequests, aDeviceOfThisMachineTakesTheLocalConnectionOverOneToItsAddress)
+{
+    std::set<std::string> local;
+    m_client->getLocalAllIpAddr(local);
+    local.erase("127.0.0.1");
+    if (local.empty())
+        GTEST_SKIP() << "the machine has no address besides loopback";
+    const std::string address = *local.begin();
+    {
+        std::lock_guard<std::mutex> lock(m_fake->mutex);
+        m_fake->netCards = {address};
+    }
+    withDevice();
+    ServerConnectionManager &manager = ServerConnectionManager::instance();
+    const std::string remoteKey = TamsuProxyTools::createServerConnectionKey(address, m_standIn.port);
+    ASSERT_NE(manager.connectServerProxy(address, m_standIn.port), nullptr);
+    const auto release = qScopeGuard([&] { manager.releaseConnectionMapByKey(remoteKey); });
+
+    PackageRequestReadData read(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    const auto forget = qScopeGuard([&] { m_client->clientHandler()->removePackage(&read); });
+    ASSERT_TRUE(m_client->SendRequestReadData(&read)) << m_client->getErrorCode();
+    ASSERT_TRUE(waitFor([&] { return m_fake->count("data") == 1; }));
+    EXPECT_EQ(m_fake->count("login"), 1);
+}
+
 // The client tells a device of this machine from a remote one by these addresses, so
 // they are there from the first question, not once the reader's thread has run (in this
 // network: 198.51.100.1, which the server lists its devices under).
