@@ -482,6 +482,22 @@ TEST_F(ServerRequests, aDeviceOfThisMachineTakesTheLocalConnectionOverOneToItsAd
     EXPECT_EQ(m_fake->count("login"), 1);
 }
 
+// The end of a remote server's callbacks says nothing about the local server: its
+// connection and devices stay, even once its process is gone (the local server's own
+// callbacks ending drop it).
+TEST_F(ServerRequests, theEndOfARemoteServersCallbacksLeavesTheLocalServerConnected)
+{
+    withDevice();
+    m_standIn.endProcess();
+    m_client->judgeServerConnectInfo("192.0.2.1");
+    EXPECT_TRUE(m_client->isConnectedServer());
+    EXPECT_TRUE(m_client->equipmentTable().contains(QStringLiteral("dev1")));
+
+    m_client->judgeServerConnectInfo("127.0.0.1");
+    EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_TRUE(m_client->equipmentTable().isEmpty());
+}
+
 // The client tells a device of this machine from a remote one by these addresses, so
 // they are there from the first question, not once the reader's thread has run (in this
 // network: 198.51.100.1, which the server lists its devices under).
