@@ -498,6 +498,26 @@ TEST_F(ServerRequests, theEndOfARemoteServersCallbacksLeavesTheLocalServerConnec
     EXPECT_TRUE(m_client->equipmentTable().isEmpty());
 }
 
+// A client that lost its server starts again on the callback server it already runs: the
+// same port is announced at the next registration.
+TEST_F(ServerRequests, aClientThatLostItsServerConnectsAgainOnTheSameCallbackPort)
+{
+    ASSERT_TRUE(registerClient());
+    const std::uint16_t port = m_client->clientConnectInfo().m_nListenPort;
+    m_client->disconnectAllServerConnection();
+    ASSERT_FALSE(m_client->isConnectedServer());
+
+    ASSERT_TRUE(m_client->startServer(m_standIn.path)) << m_client->getErrorCode();
+    EXPECT_TRUE(m_client->isConnectedServer());
+    EXPECT_EQ(m_client->clientConnectInfo().m_nListenPort, port);
+    // The callbacks of the dropped server are not taken any more; the server calls back
+    // on a new connection.
+    m_fake->closeCallback();
+    ASSERT_TRUE(registerClient()) << m_client->getErrorCode();
+    std::lock_guard<std::mutex> lock(m_fake->mutex);
+    EXPECT_EQ(m_fake->callbackPort, port);
+}
+
 // The client tells a device of this machine from a remote one by these addresses, so
 // they are there from the first question, not once the reader's thread has run (in this
 // network: 198.51.100.1, which the server lists its devices under).
