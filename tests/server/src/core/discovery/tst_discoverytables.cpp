@@ -152,6 +152,17 @@ TEST(PortWorker, aQueuedChangeKeepsItBusy)
     EXPECT_FALSE(query.isIdle());
 }
 
+// A worker runs one thread: a second init while it runs is refused, and after unInit the
+// worker starts again.
+TEST(PortWorker, startsAgainOnlyAfterItsStop)
+{
+    DeviceBaseInfoQuery query("127.0.0.9:5201");
+    ASSERT_TRUE(query.init());
+    EXPECT_FALSE(query.init());
+    query.unInit();
+    EXPECT_TRUE(query.init());
+}
+
 TEST(SerialProbe, frameAndModelIdOfTheReply)
 {
     const std::string probe = DeviceFactroy::comProbeFrame();
