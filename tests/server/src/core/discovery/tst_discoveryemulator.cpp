@@ -529,6 +529,28 @@ TEST_F(DiscoveryOnLoopback, aFindAskedForDuringAFindIsAnsweredByItsReport)
     });
 }
 
+// A heartbeat's reply that comes back while a find waits for its cascade reply is the
+// heartbeat's: taken for the cascade reply, it would end the find with no device and
+// remove a live link.
+TEST_F(DiscoveryOnLoopback, aHeartbeatReplyDuringAFindIsNotTakenForItsCascadeReply)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceEmu::EmulatedDevice& device = devices.device(0);
+        const int finds = log.count(kFound);
+        device.delayReplies(200);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_HEARTBEAT);
+        postLanPort(device.portText(), DEV_PORT_CHANGE_FIND);
+        ASSERT_TRUE(log.waitFor(kFound, finds + 1));
+        device.delayReplies(0);
+        EXPECT_TRUE(DevMapMgr::instance()->findDeviceObj(port(0)));
+        DevMapMgr::DeviceDataMap list;
+        DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+        EXPECT_EQ(list.size(), 1u);
+    });
+}
+
 TEST_F(DiscoveryOnLoopback, reconnectOfOnePortNamesOnlyKnownPorts)
 {
     inFresh([&] {
