@@ -536,10 +536,12 @@ TEST(LocalAddresses, aNewReaderAnswersWithTheMachinesAddressesAtOnce)
     // veth end's address alone; its IPv6 link address and 127.0.0.1 are left out).
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(expected.count("0.0.0.0"), 0u);
-    if (expected.size() > 1)
+    if (expected.size() > 1) {
         EXPECT_EQ(expected.count("127.0.0.1"), 0u);
-    if (QNetworkInterface::interfaceFromName(QStringLiteral("kvcard0")).isValid())
+    }
+    if (QNetworkInterface::interfaceFromName(QStringLiteral("kvcard0")).isValid()) {
         EXPECT_EQ(expected, std::set<std::string>{"198.51.100.1"});
+    }
     for (int round = 0; round < 20; ++round) {
         LocalIpAddrReader reader;
         std::set<std::string> first;
