@@ -105,8 +105,9 @@ TEST(DovrinKeyText, onlyDecimalBytesAreTaken)
                          Case{"abc", false, 0}, Case{"4a", false, 0}, Case{"-1", false, 0}, Case{"", false, 0}}) {
         uchar key = 0;
         EXPECT_EQ(parseKeyNo(c.text, key), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(key, c.key) << c.text;
+        }
     }
 }
 
@@ -162,6 +163,16 @@ protected:
         settle();
     }
     std::shared_ptr<Model::AuxScreen> aux() const { return m_device->getAuxScreens().front(); }
+    // The AUX panel's PVW canvas, drawn at 1000x500, with no window on it.
+    AuxGraphicsScene* emptyPvwCanvas(ScreenOperateWidget& panel) const
+    {
+        panel.pvwView()->resize(1000, 500);
+        panel.initOutputRects(panel.pvwView());
+        for (const auto& layer : aux()->getPVWLayers())
+            aux()->removeFromAllList(layer);
+        panel.pvwScene()->initAuxGraphicsItem();
+        return panel.pvwScene();
+    }
     // Gives the device `count` AUX screens in all, each on the AUX output, and shows them
     // all selected on the AUX page.
     Dovrin::Internal::DovrinCenterWidget* showAuxScreens(int count)
@@ -283,12 +294,7 @@ TEST_F(DovrinFixture, secondOutputIsDrawnAtItsScaledPlace)
 TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
 {
     ScreenOperateWidget panel(aux());
-    panel.pvwView()->resize(1000, 500);
-    panel.initOutputRects(panel.pvwView());
-    AuxGraphicsScene* scene = panel.pvwScene();
-    for (const auto& layer : aux()->getPVWLayers())
-        aux()->removeFromAllList(layer);
-    scene->initAuxGraphicsItem();
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
     ASSERT_TRUE(scene->auxItems().isEmpty());
     control::CallRecorder::instance()->clear();
     const QPointF inside = scene->outputRect().center();
@@ -318,12 +324,7 @@ TEST_F(DovrinFixture, inputDropCreatesOneLayerAndTheSameDropAgainSendsNothing)
 TEST_F(DovrinFixture, aScreenDropOnAnEmptyCanvasCreatesOneScreenWindow)
 {
     ScreenOperateWidget panel(aux());
-    panel.pvwView()->resize(1000, 500);
-    panel.initOutputRects(panel.pvwView());
-    AuxGraphicsScene* scene = panel.pvwScene();
-    for (const auto& layer : aux()->getPVWLayers())
-        aux()->removeFromAllList(layer);
-    scene->initAuxGraphicsItem();
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
     control::CallRecorder::instance()->clear();
     const auto screen = m_device->getScreens().front();
     drop(scene, "application/tiven.pvw.keyno", QByteArray::number(screen->getKeyNo()), scene->outputRect().center());
@@ -341,12 +342,7 @@ TEST_F(DovrinFixture, aWindowsPictureIsFetchedAtTheSizeItIsDrawnAt)
     // A window showing a 4K input is refreshed with every echo frame: it converts only
     // the pixels it draws, not the whole frame.
     ScreenOperateWidget panel(aux());
-    panel.pvwView()->resize(1000, 500);
-    panel.initOutputRects(panel.pvwView());
-    AuxGraphicsScene* scene = panel.pvwScene();
-    for (const auto& layer : aux()->getPVWLayers())
-        aux()->removeFromAllList(layer);
-    scene->initAuxGraphicsItem();
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
     const auto input = m_device->findInput(0);
     ASSERT_TRUE(input.data() && input->isActive());
     QImage frame(3840, 2160, QImage::Format_ARGB32);
