@@ -233,6 +233,28 @@ TEST_F(PopupTest, generalPageDropsANameFinishedAfterTheInputWentAway)
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
 }
 
+// Without an active device a changed name cannot be checked against the device's
+// other names: it is neither sent nor taken.
+TEST_F(PopupTest, generalPageSendsNoNewNameWhileNoDeviceIsActive)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    // The device change clears the selection; the input is selected again without it.
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    select({input});
+    ASSERT_EQ(page->input(), input);
+    control::CallRecorder::instance()->clear();
+    page->ui()->lineEdit->setText(QStringLiteral("Camera B"));
+    emit page->ui()->lineEdit->editingFinished();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_EQ(input->getName(), QStringLiteral("Input 1"));
+}
+
 TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
 {
     auto device = makeDevice({{0}, {1, true, false}});
