@@ -14,6 +14,7 @@
 #include <custel/custelmodemanager.h>
 
 #include "dwmediaprogramcommand.h"
+#include <gulvar/mixpresetcommand.h>
 #include <gulvar/presetcommand.h>
 #include <oskan/ecpresetwidget.h>
 #include "mediaprogramlistwidget.h"
@@ -103,6 +104,29 @@ void moveWithLeftButton(QWidget* widget, const QPoint& to)
     QCoreApplication::sendEvent(widget, &move);
 }
 
+// A plug-in's preset command that lights keys 65 to 70 of the first page in the six colours.
+class ColouredKeys : public Gulvar::PresetCommand
+{
+public:
+    static constexpr unsigned FirstKey = 65;
+    QString entry() override { return QStringLiteral("colouredKeys"); }
+    bool keyPressed(unsigned, unsigned) override { return true; }
+    bool keyReleased(unsigned, unsigned) override { return true; }
+    void createConnections() override {}
+    QList<Model::ECCommandItem> updateList() override
+    {
+        QList<Model::ECCommandItem> items;
+        for (int colour = Model::Led_Red; colour <= Model::Led_Purple; ++colour) {
+            Model::ECCommandItem item;
+            item.setECKeyPageNo(qMakePair(0u, FirstKey + unsigned(colour)));
+            item.setOledText(QStringLiteral("C%1").arg(colour));
+            item.setLedColor(Model::QzLedColor(colour));
+            items << item;
+        }
+        return items;
+    }
+};
+
 QString pictureFile(const QString& name)
 {
     return tiventest::testOutputFile(QStringLiteral("oskan"), name);
@@ -190,6 +214,24 @@ TEST_F(PeripheralPagesTest, DroppingAProgramBindsTheKeyToItAlone)
         EXPECT_FALSE(dropOn(page, 39, "1"));
         EXPECT_FALSE(program(active, 1)->isBindKeyPad({0u, 39u}));
         Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
+// Each key shows the colour the console layer reports for it, red included.
+TEST_F(PeripheralPagesTest, KeysShowEveryColourTheConsoleLayerReports)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Rig::manager()->mixPresetCommand()->registerPresetCommand(new ColouredKeys);
+        ECPresetWidget page;
+        page.show();
+        const char* const icons[] = {"icon_red", "icon_blue", "icon_green", "icon_yellow", "icon_white", "icon_purple"};
+        for (int colour = Model::Led_Red; colour <= Model::Led_Purple; ++colour) {
+            const unsigned key = ColouredKeys::FirstKey + unsigned(colour);
+            EXPECT_EQ(page.keyLabel(key)->tickerText(), QStringLiteral("C%1").arg(colour)) << key;
+            EXPECT_TRUE(page.keyButton(key)->styleSheet().contains(QLatin1String(icons[colour])))
+                << key << " " << page.keyButton(key)->styleSheet().toStdString();
+        }
     });
 }
 
