@@ -235,6 +235,40 @@ TEST_F(PeripheralPagesTest, KeysShowEveryColourTheConsoleLayerReports)
     });
 }
 
+// The page keys start white and show the console's LED as they are pressed and released;
+// a preset key keeps its LED look and leaves the page label alone.
+TEST_F(PeripheralPagesTest, PageKeysFollowTheirLedAsTheyArePressedAndReleased)
+{
+    inFreshProcess([] {
+        Rig rig;
+        startConsole();
+        ECPresetWidget page;
+        page.show();
+        auto* up = page.findChild<QAbstractButton*>(QStringLiteral("preset_up"));
+        auto* down = page.findChild<QAbstractButton*>(QStringLiteral("preset_down"));
+        ASSERT_TRUE(up && down);
+        EXPECT_TRUE(up->styleSheet().contains(QStringLiteral("bg_key_up_white"))) << up->styleSheet().toStdString();
+        EXPECT_TRUE(down->styleSheet().contains(QStringLiteral("bg_key_down_white"))) << down->styleSheet().toStdString();
+        ASSERT_EQ(page.keyLabel(87)->tickerText(), QStringLiteral("Page 1"));
+
+        // The console turns the page on the release: held, the key is green on page 1.
+        QTest::mousePress(down, Qt::LeftButton);
+        EXPECT_TRUE(down->styleSheet().contains(QStringLiteral("bg_key_down_green"))) << down->styleSheet().toStdString();
+        EXPECT_EQ(page.keyLabel(87)->tickerText(), QStringLiteral("Page 1"));
+        QTest::mouseRelease(down, Qt::LeftButton);
+        EXPECT_TRUE(down->styleSheet().contains(QStringLiteral("bg_key_down_white"))) << down->styleSheet().toStdString();
+        EXPECT_EQ(page.keyLabel(87)->tickerText(), QStringLiteral("Page 2"));
+
+        QAbstractButton* key = page.keyButton(65);
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_TRUE(key->styleSheet().contains(QStringLiteral("icon_white"))) << key->styleSheet().toStdString();
+        EXPECT_EQ(page.keyLabel(87)->tickerText(), QStringLiteral("Page 2"));
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_TRUE(key->styleSheet().contains(QStringLiteral("icon_white"))) << key->styleSheet().toStdString();
+        Oskan::DwMediaServerSender::instance()->stop();
+    });
+}
+
 TEST_F(PeripheralPagesTest, UnbindAllAsksThenRefreshesOnceAndSavesOnce)
 {
     inFreshProcess([] {
