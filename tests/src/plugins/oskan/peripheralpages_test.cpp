@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QLabel>
 #include <QMimeData>
@@ -509,6 +510,41 @@ TEST_F(PeripheralPagesTest, ProgramSignalsOfOneTurnRebuildTheTilesOnce)
         sameHost->clearMediaProgram();
         QCoreApplication::processEvents();
         EXPECT_EQ(list.visibleTiles().size(), 3000);
+        section.removeMode(&mode);
+    });
+}
+
+// While neither the settings section nor the peripheral page is current, added programs
+// leave the tiles alone; they follow once the page is current.
+TEST_F(PeripheralPagesTest, ProgramsAddedWhileThePageIsNotShownRebuildNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto server = addServer(freeUdpPort(), {{"Zero", 100, 0}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        MediaProgramListWidget list;
+        list.setUnemptyOnly(false);
+        ASSERT_EQ(list.visibleTiles().size(), 1);
+        QSignalSpy rebuilds(&list, &MediaProgramListWidget::programTilesShown);
+        const auto addedAndSettled = [&](unsigned id) {
+            server->addMediaProgram(std::make_shared<Oskan::MediaProgram>(QStringLiteral("P%1").arg(id), int(id), 0, false));
+            // A zero timer started after the add fires after any rebuild the add scheduled.
+            bool settled = false;
+            QTimer::singleShot(0, [&settled] { settled = true; });
+            return waitUntil([&settled] { return settled; });
+        };
+
+        ASSERT_TRUE(addedAndSettled(101));
+        EXPECT_EQ(rebuilds.count(), 0);
+        EXPECT_EQ(list.visibleTiles().size(), 1);
+
+        Custel::CustelModeManager section;
+        Oskan::Internal::OskanMode mode;
+        section.addMode(&mode);
+        section.activateMode("Oskan");
+        ASSERT_TRUE(addedAndSettled(102));
+        EXPECT_EQ(rebuilds.count(), 1);
+        EXPECT_EQ(list.visibleTiles().size(), 3);
         section.removeMode(&mode);
     });
 }
