@@ -383,6 +383,23 @@ TEST_F(ServerRequests, specialPackagesForAllPortsAndForOneDeviceCompleteFromThei
     EXPECT_FALSE(m_client->clientHandler()->isPending(&failing));
 }
 
+// A cancel of everything goes to every server connection; a call that fails is reported
+// and drops that server, so nothing is left waiting on it.
+TEST_F(ServerRequests, aCancelOfEverythingReachesTheServerAndAFailedOneDropsIt)
+{
+    withDevice();
+    EXPECT_TRUE(m_client->CancelServerAllSend()) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("cancelAll"), 1);
+    EXPECT_TRUE(m_client->isConnectedServer());
+
+    m_fake->failNext("cancelAll", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->CancelServerAllSend());
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->CancelServerAllSend());
+    EXPECT_EQ(m_fake->count("cancelAll"), 2);
+}
+
 } // namespace
 
 namespace {
