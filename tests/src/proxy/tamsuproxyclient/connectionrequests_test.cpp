@@ -400,6 +400,26 @@ TEST_F(ServerRequests, aCancelOfEverythingReachesTheServerAndAFailedOneDropsIt)
     EXPECT_EQ(m_fake->count("cancelAll"), 2);
 }
 
+// A reconnect of one port goes to the server of the device on that port; one the server
+// did not take drops the server, and a reconnect of all devices with no server left is
+// refused rather than reported as sent.
+TEST_F(ServerRequests, aReconnectOfOnePortGoesToItsServerAndOneWithoutAServerIsRefused)
+{
+    withDevice();
+    EXPECT_TRUE(m_client->ConnectController(QStringLiteral("COM3"))) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("single"), 1);
+    EXPECT_TRUE(m_client->isConnectedServer());
+
+    m_fake->failNext("single", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->ConnectController(QStringLiteral("COM3")));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isConnectedServer());
+
+    EXPECT_FALSE(m_client->ConnectController());
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_EQ(m_fake->count("all"), 1);
+}
+
 } // namespace
 
 namespace {
