@@ -258,6 +258,18 @@ TEST_F(PanelTest, SubcardMenuChangesOnlyTheDeviceItWasOpenedFor)
     EXPECT_EQ(panel.scene.findSubcardItem(2)->subcardModelId(), kPanelInputCard);
 }
 
+// The menu is not owned by the scene: an entry chosen after the scene has gone changes
+// nothing and touches no freed scene.
+TEST_F(PanelTest, SubcardMenuOutlivingItsSceneChangesNothing)
+{
+    auto panel = std::make_unique<RowPanel>();
+    const auto device = panel->device;
+    std::unique_ptr<QMenu> menu(panel->scene.createSubcardMenu(1));
+    panel.reset();
+    menu->actions().at(0)->setChecked(true); // "None"
+    EXPECT_EQ(device->getSlot(1)->getModelId(), kPanelInputCard);
+}
+
 TEST_F(PanelTest, SceneDeletesItsIdleSubcardItems)
 {
     int destroyed = 0;
