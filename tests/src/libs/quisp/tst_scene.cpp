@@ -270,6 +270,22 @@ TEST_F(PanelTest, SubcardMenuOutlivingItsSceneChangesNothing)
     EXPECT_EQ(device->getSlot(1)->getModelId(), kPanelInputCard);
 }
 
+// Connector news for a scene whose device has gone, or that never had one (a language
+// change on the empty page), is dropped.
+TEST_F(PanelTest, ConnectorUpdatesWithoutADeviceAreIgnored)
+{
+    {
+        DevicePanelGraphicsScene empty(0, 0, 760, 312);
+        empty.retranslateUi();
+        empty.updateConnectorStatus(0);
+    }
+    RowPanel panel;
+    panel.device.reset(); // the scene held it weakly only
+    panel.scene.redrawScene();
+    panel.scene.updateConnectorStatus(0);
+    EXPECT_EQ(panel.scene.subcards().value(0), kPanelInputCard);
+}
+
 TEST_F(PanelTest, SceneDeletesItsIdleSubcardItems)
 {
     int destroyed = 0;
