@@ -206,6 +206,27 @@ TEST(Upgrade, fileLengthPackagesAndTotals)
     EXPECT_EQ(lengths.at(2).tag, QStringLiteral("SendFileLength_Tag"));
 }
 
+// Every device of a file is told the same length sent before the file: the file's own
+// data, sent to the device before it, does not count for the next one.
+TEST(Upgrade, eachDeviceOfAFileIsToldTheLengthSentBeforeTheFile)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(40));
+    run.folder.addProgram(QStringLiteral("b.bin"), patternBytes(30));
+    const Cmd length{QStringLiteral("SendFileLength"), {}, 0x500};
+    run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"), {length, {QStringLiteral("SendFileData")}}},
+                                {QStringLiteral("b.bin"), QStringLiteral("FPGA"), {length, {QStringLiteral("SendFileData")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"), 2), device(QStringLiteral("dev-2"), 1)});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(run.waitResult());
+    EXPECT_TRUE(run.lastResult());
+    QStringList sentBefore;
+    for (const SentPackage &p : run.proxy.writes())
+        if (p.tag == QLatin1String("SendFileLength_Tag"))
+            sentBefore << p.deviceKey + QLatin1Char(' ') + QString::fromLatin1(p.data.toHex());
+    EXPECT_EQ(sentBefore, QStringList({"dev-1 00000000", "dev-2 00000000", "dev-1 28000000", "dev-2 28000000"}));
+}
+
 TEST(Upgrade, broadcastFileWithoutDevicesIsSkipped)
 {
     UpgradeRun run;
