@@ -118,6 +118,12 @@ TEST(UpgradePackage, queriesReadInfoLengthsAndFilteredPackages)
     request[0].first = empty.path();
     EXPECT_EQ(run.upgrade->getUpdateListMapDataPackages(request).keys(), QList<int>{1});
     EXPECT_FALSE(run.upgrade->getFileInfo(empty.path(), model, version));
+    // A descriptor that cannot be read gives no model and no version.
+    UpgradeFolder broken;
+    broken.writeText("Config.xml", "<DataPackage ModuleID=\"2B\" Version=\"V9\"><FileInfo");
+    model = -1;
+    EXPECT_FALSE(run.upgrade->getFileInfo(broken.path(), model, version));
+    EXPECT_EQ(model, -1);
 }
 
 TEST(UpgradePackage, descriptorCopiesAreDeep)
