@@ -154,18 +154,21 @@ TEST(UpgradeFailure, unreadableProgramFilesEndWithFalse)
              return c;
          }()},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        UpgradeRun run;
-        run.folder.writeText(QStringLiteral("f.bin"), c.content);
-        run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}}},
-                                   {}, {{QStringLiteral("SenderRestart")}});
-        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
-        ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
-        ASSERT_TRUE(run.waitResult());
-        EXPECT_FALSE(run.lastResult());
-        EXPECT_TRUE(run.proxy.writes().isEmpty());
-        EXPECT_EQ(run.plainCopiesLeft(), 0);
+    // The file's steps are not started even when they do not send its data.
+    for (const char *step : {"SendFileData", "SenderRestart"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + step);
+            UpgradeRun run;
+            run.folder.writeText(QStringLiteral("f.bin"), c.content);
+            run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QString::fromLatin1(step)}}}},
+                                       {}, {{QStringLiteral("SenderRestart")}});
+            run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+            ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+            ASSERT_TRUE(run.waitResult());
+            EXPECT_FALSE(run.lastResult());
+            EXPECT_TRUE(run.proxy.writes().isEmpty());
+            EXPECT_EQ(run.plainCopiesLeft(), 0);
+        }
     }
 }
 
