@@ -2,8 +2,6 @@
 // run on temporary folders standing in for disks.
 #include "widgettestsupport.h"
 
-#include <testoutput.h>
-
 #include "filedialogex_p.h"
 #include "filedialogexrightlistmodel.h"
 #include "udisklistwidget.h"
@@ -374,13 +372,14 @@ TEST_F(FileDialogTest, ExistingFilesOkWaitsWhileAFolderIsChosen)
 {
     auto d = dialog(QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, "All (*)");
     auto* ok = d->findChild<QPushButton*>("btnOK");
+    d->resize(1007, 722);
     d->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
     selectRow(d.get(), diskA + "/report.txt");
     EXPECT_TRUE(ok->isEnabled());
     selectRow(d.get(), diskA + "/photos", true);
     EXPECT_FALSE(ok->isEnabled());
-    d->grab().save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), QStringLiteral("filedialog-folder-chosen.png")));
+    widgettest::savePng(d.get(), "filedialog-folder-chosen");
     selectRow(d.get(), diskA + "/report.txt");
     EXPECT_TRUE(ok->isEnabled());
 }

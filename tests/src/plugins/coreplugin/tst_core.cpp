@@ -362,7 +362,7 @@ TEST_F(CoreFixture, aClickedTabBecomesCurrentAndAloneShowsTheSelectedLook)
         return QIcon(pixmap);
     };
     QList<QIcon> normal, hover;
-    for (const char* id : {"First", "Second"}) {
+    for (const char* id : {"First", "Second", "Third"}) {
         m_modes << new Mode(id, 300 - 100 * m_modes.size());
         normal << filled(Qt::darkGray);
         hover << filled(Qt::white);
@@ -397,34 +397,16 @@ TEST_F(CoreFixture, aClickedTabBecomesCurrentAndAloneShowsTheSelectedLook)
     ModeManager::activateMode("Second");
     EXPECT_TRUE(selected(1));
     EXPECT_FALSE(selected(0));
-}
-
-// Removing a tab other than the current one leaves the current tab's look to be put back
-// when another tab is chosen: only one tab ever looks selected.
-TEST_F(CoreFixture, removingAnotherTabLeavesOneSelectedLook)
-{
-    tiventest::useShippedTheme();
-    QPixmap normal(25, 25), hover(25, 25);
-    normal.fill(Qt::darkGray);
-    hover.fill(Qt::white);
-    const FancyTabBar::Icons icons{{Korvo::Widgets::TextBesideIcon::Normal, QIcon(normal)},
-                                   {Korvo::Widgets::TextBesideIcon::Hover, QIcon(hover)}};
-    FancyTabBar tabs;
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(tabs.insertTab(i, i, icons, QStringLiteral("Tab %1").arg(i), false, true), i);
-    tabs.show();
-    QApplication::processEvents();
-    const auto click = [&](int index) {
-        QTest::mouseClick(tabs.tabButton(index), Qt::LeftButton, Qt::NoModifier, tabs.tabButton(index)->rect().center());
-    };
-    const auto light = [&](int index) { return tabs.tabButton(index)->textLabel()->styleSheet().contains("#f5f5f5"); };
+    // Removing a tab other than the current one leaves the current tab's look to be put
+    // back when another is chosen.
     click(0);
-    ASSERT_TRUE(light(0));
-    tabs.removeTab(2);
+    Mode* third = m_modes.takeLast();
+    PluginManager::removeObject(third);
+    delete third;
+    ASSERT_EQ(tabs->count(), 2);
     click(1);
-    EXPECT_TRUE(light(1));
-    EXPECT_FALSE(light(0)) << "the tab left keeps the selected look";
-    tabs.grab().save(tiventest::testOutputFile("coreplugin", "coreplugin-tab-removed.png"));
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0)) << "the tab left keeps the selected look";
 }
 
 // While the active device loads, the mask over the current page shows the lowest step
@@ -760,7 +742,7 @@ TEST(CoreResources, treesRegisterOnceAndShapesNeedNoCall)
     initKorvoResource();
     const QStringList after = QDir(":/darkstyle").entryList();
     EXPECT_EQ(before, after);
-    EXPECT_EQ(after.toSet().size(), after.size());
+    EXPECT_EQ(QSet<QString>(after.begin(), after.end()).size(), after.size());
     QFile sheet(":/darkstyle/configurationtoolbar.css");
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_EQ(sheet.readAll(), QByteArray("\xef\xbb\xbf"));
