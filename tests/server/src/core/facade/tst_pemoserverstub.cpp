@@ -128,13 +128,17 @@ void runAndStop(bool holdWorker)
     EXPECT_EQ(table.at(port).m_cascadeList.size(), 1u);
     ASSERT_TRUE(callback.callbacks->waitUntil(2));
     EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_AutoReportAllDevices_Response"));
-    if (holdWorker)
+    if (holdWorker) {
         ASSERT_TRUE(worker.hold());
+    }
 
     // The stop is bounded, tells the client first, and leaves no thread of the core.
     auto stopped = std::async(std::launch::async, [&] { core.stop(); });
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_TRUE(hasCall(callback.callbacks->calls(), "send_ServerConnectStatus_Response", "m_serverStatus=0"));
+    // The word was written before the stop returned; the test's callback server records it
+    // on its own thread, so it is waited for (a word lost with the connection never comes).
+    EXPECT_TRUE(eventually(
+        [&] { return hasCall(callback.callbacks->calls(), "send_ServerConnectStatus_Response", "m_serverStatus=0"); }));
     connection->close();
     EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
 }
