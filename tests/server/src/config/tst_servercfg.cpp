@@ -184,7 +184,8 @@ TEST_F(ServerCfgTest, shippedFileLoadsAndMissingOptionalKeysTakeTheirDefaults)
                                     {"GeneralCFG", "ProgramName", std::nullopt},
                                     {"DeviceCommunicationPort", "ConnectToDevicePort", std::nullopt},
                                     {kShare, "RemoteDeviceOverTimeInterval", std::nullopt},
-                                    {"FunctionCardCFG", "FunctionCardModelId", std::nullopt}}));
+                                    {"FunctionCardCFG", "FunctionCardModelId", std::nullopt},
+                                    {"GeneralCFG", "IsStartGorthServerGuard", std::nullopt}}));
     ASSERT_TRUE(result.first) << result.second;
     EXPECT_EQ(m_cfg->getListenPort(), 18951u);
     EXPECT_EQ(m_cfg->getDevConnectCheckCount(), 1u) << "missing keys take the missing value, not the initial one";
@@ -193,6 +194,7 @@ TEST_F(ServerCfgTest, shippedFileLoadsAndMissingOptionalKeysTakeTheirDefaults)
     EXPECT_EQ(m_cfg->getConnectToDevicePort(), 5200);
     EXPECT_EQ(m_cfg->getRemoteDeviceOverTimeInterval(), 5000u);
     EXPECT_TRUE(m_cfg->getSupportFuncCardModelIdVector().empty());
+    EXPECT_FALSE(m_cfg->isStartGorthServerGuard()) << "the guard runs only when asked for";
     EXPECT_EQ(m_cfg->getSupportLinkModeVector(), (std::vector<std::uint64_t>{0, 1, 2}));
     EXPECT_EQ(m_cfg->reconnectDeiviceFaildTimoutVector(), (std::vector<std::uint64_t>{3000, 4000, 5000, 6000}));
     EXPECT_TRUE(result.second.empty()) << "nothing printed on success: " << result.second;
@@ -250,6 +252,9 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
          "cfg file string item has error!"},
         {"empty link mode field", {{"LinkDeviceModeCFG", "SupportLinkMode", "0||2"}}, "cfg file string item has error!"},
         {"malformed name model", {{"FunctionCardCFG", "ReadDeviceNameModelIdTypeArray", "1|2a"}}, "cfg file int item has error!"},
+        // A field beyond 64 bits must not enter the list as a zero.
+        {"link mode beyond 64 bits", {{"LinkDeviceModeCFG", "SupportLinkMode", "0|1|99999999999999999999"}},
+         "cfg file string item has error!"},
         {"short remote wait", {{"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "2999"}}, kWaitMessage},
         {"report port 0", {{"DeviceAutoReport", "AutoReportAccepter", "1"}, {"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
          "cfg file int item has error-DeviceAutoReport!"},
@@ -429,6 +434,9 @@ TEST_F(ServerCfgTest, valuesThatLoad)
          [](const ServerCfg& c) {
              EXPECT_EQ(c.getSupportFuncCardModelIdVector(), (std::vector<std::uint16_t>{0x5A, 0x1B20, 0x7F, 0xFFFF}));
          }},
+        {"highest listen port",
+         {{"ClientCommunicationCFG", "ListenPort", "65535"}},
+         [](const ServerCfg& c) { EXPECT_EQ(c.getListenPort(), 65535u); }},
         {"report port unchecked while reports are off",
          {{"DeviceAutoReport", "DeviceAutoReportPort", "0"}},
          [](const ServerCfg& c) { EXPECT_FALSE(c.isSupportDeviceAutoReport()); }},
