@@ -46,6 +46,7 @@ struct PlayedDevice
     std::uint8_t interfaceSubClass = 0x06;
     std::uint8_t interfaceProtocol = 0x50;
     int claimResult = 0;
+    int configResult = 0; // what reading its configuration gives
 };
 
 // One scripted answer of the IN endpoint: a result code and the bytes that came.
@@ -186,6 +187,8 @@ int libusb_get_config_descriptor(libusb_device* device, uint8_t, libusb_config_d
 {
     std::lock_guard<std::mutex> lock(bus().mutex);
     const PlayedDevice& played = bus().devices[device->index];
+    if (played.configResult != 0)
+        return played.configResult;
     auto* made = new PlayedConfig;
     made->endpoints[0].bEndpointAddress = kInEndpoint;
     made->endpoints[1].bEndpointAddress = kOutEndpoint;
@@ -341,6 +344,51 @@ TEST_F(UsbLinkOnPlayedBus, opensOnlyAClaimableInterfaceOfItsKindAtItsPort)
     other.claimResult = LIBUSB_ERROR_BUSY;
     bus().devices = {other, PlayedDevice()};
     EXPECT_TRUE(openLink()->isOpen());
+
+    // A device at the port whose configuration cannot be read is passed over.
+    bus().reset();
+    PlayedDevice unreadable;
+    unreadable.configResult = LIBUSB_ERROR_IO;
+    bus().devices = {unreadable, PlayedDevice()};
+    EXPECT_TRUE(openLink()->isOpen());
+}
+
+// What the device had queued before the open is read away, up to the first time-out or
+// ten blocks; what comes after that is the reader's and reaches the accesser.
+TEST_F(UsbLinkOnPlayedBus, theOpenDrainsStaleBlocksUpToATimeOutOrTenBlocks)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<InAnswer> stale;
+    } cases[] = {
+        {"a time-out ends the drain", {{0, "old"}, {LIBUSB_ERROR_TIMEOUT, ""}}},
+        {"ten blocks end the drain", std::vector<InAnswer>(10, InAnswer{0, "old"})},
+    };
+    for (const Case& c : cases) {
+        bus().reset();
+        bus().devices = {PlayedDevice()};
+        accesser = std::make_shared<ReadingAccesser>();
+        for (const InAnswer& answer : c.stale)
+            bus().answerIn(answer.result, answer.bytes);
+        bus().answerIn(0, "new");
+        const auto link = openLink();
+        ASSERT_TRUE(link->isOpen()) << c.name;
+        EXPECT_TRUE(accesser->waitForBytes(3)) << c.name;
+        EXPECT_EQ(accesser->received(), "new") << c.name;
+    }
+}
+
+TEST_F(UsbLinkOnPlayedBus, aClosedLinkIsNotOpenAndRefusesWrites)
+{
+    bus().devices = {PlayedDevice()};
+    const auto link = openLink();
+    ASSERT_TRUE(link->isOpen());
+    link->close();
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_EQ(link->write("abc", 0, 3), 202);
+    std::lock_guard<std::mutex> lock(bus().mutex);
+    EXPECT_TRUE(bus().outTransfers.empty());
 }
 
 // Time-outs and I/O errors of the IN endpoint keep the link; what arrives is passed on;
