@@ -4,6 +4,7 @@
 #include <pemoserverprotoanalyze/protoframe.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -146,6 +147,8 @@ TEST_F(ProtoAnalyze3rdKorvoTest, shortOrInconsistentRequestDataIsRefused)
          PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"unknown kind", static_cast<em_RequestType>(9), makeRequest(0, 50, header(1, 0)),
          PROTO_ANALYZE_KORVO_UNKNOWN_REQUEST_TYPE},
+        {"file write with an unknown operation code", REQUEST_TYPE_WRITE_FILE, makeRequest(5, 0, header(1, 0) + "abc"),
+         PROTO_ANALYZE_BAD_OPERATION_CODE},
     };
     for (auto& c : cases) {
         EXPECT_EQ(split(c.request, c.kind), c.expected) << c.name;
@@ -195,6 +198,56 @@ TEST_F(ProtoAnalyze3rdKorvoTest, chunkedWritesFitTheFrameAndNumberTheirPackets)
     EXPECT_EQ(split(makeRequest(1, 0, header(1, 0)), REQUEST_TYPE_WRITE_FILE, 18), PROTO_ANALYZE_BAD_VALID_LENGTH);
     EXPECT_EQ(split(makeRequest(1, 0, header(1, 0)), REQUEST_TYPE_WRITE_FILE, 256, "/nonexistent/file", true),
               PROTO_ANALYZE_FILE_OPEN_FAILED);
+}
+
+// A payload of whole chunks ends with its last full chunk, and an empty one sends nothing:
+// an extra empty frame would be one packet more than the device is told to expect.
+TEST_F(ProtoAnalyze3rdKorvoTest, writesOfWholeChunksSendNoEmptyFrame)
+{
+    const std::string further = "\x01\x02\x03\x04";
+    struct Case
+    {
+        const char* name;
+        em_RequestType kind;
+        std::size_t payload;
+        std::size_t frames;
+    } cases[] = {
+        {"file write of two chunks", REQUEST_TYPE_WRITE_FILE, 2 * 234, 2},
+        {"picture write of two chunks", REQUEST_TYPE_WRITE_IMAGE, 2 * 256, 2},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(split(makeRequest(1, 0, header(1, 0, further) + pattern(c.payload)), c.kind, 256), PROTO_ANALYZE_OK)
+            << c.name;
+        EXPECT_EQ(frames.size(), c.frames) << c.name;
+        EXPECT_EQ(analyser.packetSum(), c.frames) << c.name;
+    }
+    EXPECT_EQ(split(makeRequest(1, 0, header(1, 0, further)), REQUEST_TYPE_WRITE_FILE, 256), PROTO_ANALYZE_NOTHING_DONE);
+    EXPECT_TRUE(frames.empty());
+}
+
+// Reads of files and pictures take only the fixed header from the request: its E further
+// bytes need not be in the data.
+TEST_F(ProtoAnalyze3rdKorvoTest, fileAndPictureReadsNeedNoFurtherHeaderBytes)
+{
+    for (const em_RequestType kind : {REQUEST_TYPE_READ_FILE, REQUEST_TYPE_READ_IMAGE}) {
+        EXPECT_EQ(split(makeRequest(0, 30, header(1, 0).substr(0, 17) + "\x04"), kind), PROTO_ANALYZE_OK) << kind;
+        EXPECT_EQ(frames.size(), 1u) << kind;
+    }
+}
+
+// A file read for another server's client keeps the bytes in the reply: nothing is written
+// at the path, which names a file on the client's machine.
+TEST_F(ProtoAnalyze3rdKorvoTest, aRemoteFileReadWritesNoFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("remote.bin").toStdString();
+    ASSERT_EQ(split(makeRequest(0, 30, header(1, 0)), REQUEST_TYPE_READ_FILE, 1024, path, false), PROTO_ANALYZE_OK);
+    int offset = 0;
+    ASSERT_EQ(analyser.analyze_DeviceData(REQUEST_TYPE_READ_FILE, korvoReply(label(frames.front()), 0, pattern(12)),
+                                          frames.front(), offset),
+              PROTO_ANALYZE_OK);
+    EXPECT_EQ(analyser.replyPackage()->data.size(), 30u);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
 TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyThePayload)
