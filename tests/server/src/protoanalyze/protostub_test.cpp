@@ -242,6 +242,16 @@ TEST(ProtoStub, udpReportsAreCutByTheirLengthAndBadPiecesGetNoAck)
     EXPECT_EQ(reports[2].nAck, 255);
     EXPECT_FALSE(reports[2].pAckFrame);
 
+    // A report without data that ends the buffer is whole too.
+    FrameFields empty = report;
+    empty.data.clear();
+    std::string emptyOnly = frame(empty);
+    reports.clear();
+    stub.analyze_DeviceReportData(emptyOnly, "3rdKorvo-proto", reports);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].nAck, 5);
+    EXPECT_TRUE(reports[0].pAckFrame);
+
     std::string noHead = "0123456789";
     reports.clear();
     stub.analyze_DeviceReportData(noHead, "3rdKorvo-proto", reports);
