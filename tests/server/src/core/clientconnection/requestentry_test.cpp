@@ -210,6 +210,27 @@ TEST_F(RequestEntry, anEmptyReplyIsDroppedAndTheClientIsServedOn)
     EXPECT_EQ(calls[1].header.m_label, 14);
 }
 
+// Replies to the device finder's own requests (sorting, cascade queries, the connection
+// check) go back to the finder instead of to a client; a client's reply does not.
+TEST_F(RequestEntry, theFindersOwnRepliesGoToTheFinder)
+{
+    std::vector<std::pair<std::string, std::int32_t>> reached;
+    entry->setDeviceFinderSink([&reached](const std::string& port, TCPConnectionClient::Message reply) {
+        reached.emplace_back(port, reply->msgSourceType_);
+    });
+    for (const std::int32_t source : {INTER_ST::MSG_SOURCE_SORT, INTER_ST::MSG_SOURCE_CASCADE, INTER_ST::MSG_SOURCE_HEARTBEAT,
+                                      INTER_ST::MSG_SOURCE_CLIENT}) {
+        auto reply = std::make_shared<INTER_ST::ProtolData_Response>();
+        reply->packagekey_ = "ClientProxy_{nobody}";
+        reply->msgSourceType_ = source;
+        entry->responseToClient("LAN.port", reply);
+    }
+    entry->setDeviceFinderSink(nullptr);
+    const std::vector<std::pair<std::string, std::int32_t>> expected = {
+        {"LAN.port", INTER_ST::MSG_SOURCE_SORT}, {"LAN.port", INTER_ST::MSG_SOURCE_CASCADE}, {"LAN.port", INTER_ST::MSG_SOURCE_HEARTBEAT}};
+    EXPECT_EQ(reached, expected);
+}
+
 TEST_F(RequestEntry, closingTheConnectionUnregistersTheClient)
 {
     LogCapture log;
