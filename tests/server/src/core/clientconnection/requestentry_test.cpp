@@ -282,6 +282,26 @@ TEST_F(RequestEntry, aKeyBelongsToTheConnectionThatRegisteredIt)
     EXPECT_EQ(refusal[0].header.m_ackResult, 255);
 }
 
+// A connection that holds a key of its own cannot send with another connection's key either.
+TEST_F(RequestEntry, aConnectionWithItsOwnKeyCannotUseAnothers)
+{
+    CallbackServer owner;
+    CallbackServer other;
+    ServerConnection first(port);
+    ServerConnection second(port);
+    first.client.send_Login_Request(login("ClientProxy_{o}", owner.port()));
+    ASSERT_EQ(owner.callbacks->waitFor(1).size(), 1u);
+    second.client.send_Login_Request(login("ClientProxy_{p}", other.port()));
+    ASSERT_EQ(other.callbacks->waitFor(1).size(), 1u);
+
+    second.client.send_ProtoData_Request(data("ClientProxy_{o}", 9));
+    second.client.send_ProtoData_Request(data("ClientProxy_{p}", 10));
+    const auto calls = other.callbacks->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].header.m_label, 10);
+    EXPECT_EQ(core->requests.load(), 1) << "only the connection's own request reaches the core";
+}
+
 TEST_F(RequestEntry, wrongCredentialsAndUnreachableCallbacksAreRefusedPromptly)
 {
     LogCapture log;
