@@ -181,6 +181,29 @@ TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
     EXPECT_EQ(sent, QRect(100, 50, 800, 600)) << "the committed values reach the device";
 }
 
+// Each editor moves or resizes only its own edge: a layer away from the corner keeps the
+// other coordinates whichever editor commits.
+TEST_F(GeometryTest, eachEditorCommitsOnlyItsOwnEdge)
+{
+    const struct
+    {
+        void (Programming::Internal::FenwaldWidget::*commit)(int);
+        int value;
+        QRect expected;
+    } rows[] = {
+        {&Programming::Internal::FenwaldWidget::slot_xValueComit, 100, QRect(100, 200, 800, 600)},
+        {&Programming::Internal::FenwaldWidget::slot_yValueComit, 50, QRect(40, 50, 800, 600)},
+        {&Programming::Internal::FenwaldWidget::slot_widthValueComit, 500, QRect(40, 200, 500, 600)},
+        {&Programming::Internal::FenwaldWidget::slot_heightValueComit, 300, QRect(40, 200, 800, 300)},
+    };
+    for (const auto& r : rows) {
+        const auto layer = addPVW(QRect(40, 200, 800, 600));
+        select({layer});
+        (page()->*r.commit)(r.value);
+        EXPECT_EQ(layer->getWindowRect(), r.expected) << r.value;
+    }
+}
+
 // A held slider reports every value; the layer follows it at the pace of one device update
 // every 100 ms, and the latest value always reaches the device.
 TEST_F(GeometryTest, aHeldSliderMovesTheLayerAtTheDevicesPaceAndTheLatestValueFollows)
@@ -354,6 +377,7 @@ TEST(PopupPosition, underTheAnchorWhenItFitsAboveOtherwiseAlwaysInside)
         {QRect(900, 100, 90, 42), QPoint(740, 142)}, // at the right edge: pulled in
         {QRect(-50, 300, 90, 42), QPoint(0, 342)},   // partly off to the left
         {QRect(100, 650, 90, 100), QPoint(100, 550)}, // anchor below the bounds' foot
+        {QRect(100, 558, 90, 42), QPoint(100, 600)}, // below, touching the bounds' foot
     };
     for (const auto& c : cases) {
         const QPoint at = Programming::Internal::FenwaldWidget::popupPosition(popup, c.anchor, bounds);
