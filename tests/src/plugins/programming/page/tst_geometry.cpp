@@ -333,6 +333,24 @@ TEST_F(GeometryTest, ratiosKeepTheHeightOrTheWidthAndRefusalsRestoreTheChoice)
     EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1920, 1080));
 }
 
+// Choosing a ratio unchecks the one before it: only the new choice reaches the device.
+TEST_F(GeometryTest, anotherRatioSendsOnlyTheNewChoice)
+{
+    const auto layer = addPVW(QRect(0, 0, 1920, 1080));
+    select({layer});
+    ASSERT_TRUE(ratioButton("16:9")->isChecked());
+    control::CallRecorder::instance()->clear();
+    ratioButton("1:1")->setChecked(true);
+    std::vector<QRect> sent;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (const control::ValueRecord* rect = call.valueOf(int(Model::Layer::WindowRect)))
+            if (call.modelClass == QLatin1String("Model::Layer"))
+                sent.push_back(rect->value.cast<QRect>());
+    EXPECT_EQ(sent, std::vector<QRect>{QRect(0, 0, 1080, 1080)});
+    EXPECT_EQ(layer->getAspectRatio(), Model::Layer::Ratio1_1);
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+}
+
 TEST_F(GeometryTest, zoomLabelFollowsTheFocusedCanvas)
 {
     const auto widget = page()->activeScreenWidget();
