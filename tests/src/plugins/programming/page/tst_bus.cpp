@@ -96,6 +96,13 @@ TEST_F(BusTest, aRefusedFreezeLeavesTakeEnabledAndBusyScreensRefuse)
     EXPECT_TRUE(screenKeys().empty());
     EXPECT_FALSE(ui()->buttonPGMFreeze->isChecked());
     screen(1)->setState(Model::Screen::Idle);
+
+    // No screen selected: nothing to freeze, nothing is sent.
+    Model::object_brige::instance()->clearScreenList();
+    control::CallRecorder::instance()->clear();
+    page()->slot_buttonPGMFreeze_toggled(true);
+    EXPECT_TRUE(screenKeys().empty());
+    EXPECT_FALSE(ui()->buttonPGMFreeze->isChecked());
 }
 
 TEST_F(BusTest, aRefusedSwapKeepsTheButtonAndTheConsoleOnlyShowsItsChanges)

@@ -208,6 +208,11 @@ TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
     EXPECT_EQ(settings(), 1);
     EXPECT_EQ(s->getPGMLayers().size(), 1u);
     EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    QElapsedTimer wait;
+    wait.start();
+    while (m_device->isTaking() && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(m_device->isTaking()) << "the cut did not end";
     for (const auto& each : m_device->getScreens())
         each->setPGMFrozen(true);
     page()->initTakeButtonStatus();
@@ -217,6 +222,8 @@ TEST_F(StripTest, takeAndCutPutPVWOnPGMThroughTheDevice)
     for (const auto& call : control::CallRecorder::instance()->calls())
         for (const auto& v : call.values)
             EXPECT_NE(v.key, int(Model::Screen::SwitchEffect)) << "a frozen screen was switched";
+    // With no screen left to switch the device is not held for a take end that never comes.
+    EXPECT_FALSE(m_device->isTaking());
 }
 
 // All Take takes every screen, with the fade as it takes more than one; All Cut cuts
