@@ -304,6 +304,20 @@ TEST_F(EditTest, autoFillRefusesALayerOnNoOutputAndRestoreGivesTheDefaultSize)
     EXPECT_EQ(layers[1]->getWindowRect(), QRect(screen->getScreenRealRect().topLeft(), QSize(960, 540)));
 }
 
+// A layer bound on a canvas moves the focus to its side only on the active screen: the
+// other screens' canvases keep the side the user chose.
+TEST_F(EditTest, onlyTheActiveScreensCanvasFollowsTheSideOfABoundLayer)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto before = w->focusWindow();
+    ASSERT_NE(before, ScreenOperateWidget::PGM);
+    w->followLayerSide(Layer::PGMScene);
+    EXPECT_EQ(w->focusWindow(), before) << "a screen that is not active changed its focus";
+    Model::object_brige::instance()->setActivedScreen(screen);
+    w->followLayerSide(Layer::PGMScene);
+    EXPECT_EQ(w->focusWindow(), ScreenOperateWidget::PGM);
+}
+
 TEST_F(EditTest, alignIsOneBatchThatMovesAllOrNone)
 {
     const auto layers = EditTest_budgetScreen(device, screen);
