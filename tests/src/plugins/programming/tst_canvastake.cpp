@@ -419,6 +419,27 @@ TEST_F(TakeTest, switchSettingsGoToTheScreen)
     EXPECT_EQ(screen->getSwitchEffect().getType(), ScreenswitchEffect::WipeLeft);
     EXPECT_DOUBLE_EQ(screen->getSwitchEffect().getSpeed(), 2.5);
     EXPECT_EQ(ScreenOperateWidget::timeLines().size(), 1);
+
+    // Each setter reaches the device with its own key; the combined one only when asked to.
+    const struct
+    {
+        const char* name;
+        std::function<void()> set;
+        Model::Screen::ParameterType key;
+        size_t sent;
+    } rows[] = {
+        {"effect", [w] { w->setSwitchEffect(ScreenswitchEffect::Fade); }, Model::Screen::EffectType, 1},
+        {"speed", [w] { w->setSwitchSpeed(1500); }, Model::Screen::SwitchSpeed, 1},
+        {"all, sent", [w] { w->setSwitchSettings(ScreenswitchEffect::WipeLeft, 2000, ScreenswitchEffect::Linear, true); },
+         Model::Screen::EffectType, 1},
+        {"all, kept", [w] { w->setSwitchSettings(ScreenswitchEffect::Fade, 1000, ScreenswitchEffect::Linear, false); },
+         Model::Screen::EffectType, 0},
+    };
+    for (const auto& r : rows) {
+        control::CallRecorder::instance()->clear();
+        r.set();
+        EXPECT_EQ(callsWith(int(r.key)).size(), r.sent) << r.name;
+    }
 }
 
 TEST_F(TakeTest, pgmEditChangesDeselectPGMLayersAndTheViewsAreNeverBothHidden)
