@@ -467,10 +467,35 @@ TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
     auto* hub = Model::object_brige::instance();
     hub->appendSelectedAuxLayer(screen->getPVWLayers().front(), screen);
     ASSERT_EQ(hub->selectedAuxLayer(screen).size(), 1u);
+    ASSERT_FALSE(panel->pvwScene()->auxItems().isEmpty());
+    AuxItemGraphicsItem* item = panel->pvwScene()->auxItems().front();
+    item->setSelected(true);
     panel->slot_PVWfocusChanged(true);
     EXPECT_EQ(hub->selectedAuxLayer(screen).size(), 1u) << "the layer's own canvas keeps it";
+    EXPECT_TRUE(item->isSelected()) << "the PVW canvas's own item stays selected";
     panel->slot_PGMfocusChanged(true);
     EXPECT_TRUE(hub->selectedAuxLayer(screen).empty());
+    EXPECT_FALSE(item->isSelected());
+}
+
+// A window taken off either canvas tells the page that the resources changed.
+TEST_F(DovrinFixture, aWindowTakenOffEitherCanvasReportsTheResourceChange)
+{
+    auto* page = showAuxScreens(1);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->shownPages().empty());
+    const auto& panel = page->shownPages().front();
+    const auto screen = panel->getAuxScreen().lock();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->getPVWLayers().empty());
+    const auto layer = screen->getPVWLayers().front();
+    QSignalSpy changed(panel.get(), &ScreenOperateWidget::signal_resourceChanged);
+    for (const auto scene : {Model::AuxLayer::PVWScene, Model::AuxLayer::PGMScene}) {
+        changed.clear();
+        layer->setSceneType(scene);
+        panel->slot_layerUnbinded(layer);
+        EXPECT_EQ(changed.count(), 1) << int(scene);
+    }
 }
 
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
