@@ -267,6 +267,19 @@ TEST_F(StripTest, allTakeFadesEveryScreenAndAllCutCutsEveryScreen)
     }
 }
 
+// A device that went away leaves the take buttons as they were instead of reading the
+// screens of no device.
+TEST_F(StripTest, withoutADeviceTheTakeButtonsAreLeftAlone)
+{
+    enterPage();
+    Model::object_brige::instance()->setActiveDevice({});
+    settle();
+    const bool take = ui()->buttonTake->isEnabled();
+    page()->initTakeButtonStatus();
+    EXPECT_EQ(ui()->buttonTake->isEnabled(), take);
+    EXPECT_EQ(ui()->buttonCut->isEnabled(), take);
+}
+
 TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
 {
     enterPage();
