@@ -378,6 +378,26 @@ TEST_F(DestinationFixture, aScreenDraggedOnTheCanvasSendsItsNewPlaceOnceOnReleas
     savePicture(window(), QStringLiteral("centre-dragged.png"));
 }
 
+// A regular screen moved on the canvas sends its new place to the device.
+TEST_F(DestinationFixture, aRegularScreenMovedOnTheCanvasSendsItsNewPlace)
+{
+    window()->show();
+    enterScreenMode();
+    settle();
+    const auto screen = m_device->getScreens().front();
+    Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(screen);
+    ASSERT_TRUE(item);
+    const QRect before = screen->rect();
+    control::CallRecorder::instance()->clear();
+    item->setPos(item->pos() + QPointF(40, 20));
+    emit item->moveOver(item);
+    settle();
+    const auto sent = canvasRectsSent(screen.get());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), QRect(item->sceneBoundingRect().topLeft().toPoint(), before.size()));
+    EXPECT_EQ(screen->rect(), sent.front());
+}
+
 // Where outputs are placed freely, a screen's tile follows its mosaic (a tenth of its size),
 // and the device is sent that tile once; the AUX screen's tile likewise.
 TEST_F(DestinationFixture, aMosaicChangeSendsTheScreensNewTileOnce)
