@@ -238,3 +238,21 @@ TEST_F(LayerPageInput, theLabelsCarryTheirObjectNamesAndTexts)
         EXPECT_EQ(found.front()->text(), QLatin1String(l.text)) << l.name;
     }
 }
+
+// The selection emptied under the open page: a crop click or a PGM edit switch finds no
+// layer and leaves everything as it is.
+TEST_F(LayerPageInput, withTheSelectionEmptiedCropAndPgmEditChangesDoNothing)
+{
+    cropWholeInput();
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_TRUE(p->cropCheckBox()->isEnabled());
+    ASSERT_TRUE(p->isEnabled());
+    Model::object_brige::instance()->clearLayerList();
+    control::CallRecorder::instance()->clear();
+    emit p->cropCheckBox()->clicked(false);
+    screen->setPGMEditEnable(!screen->getPGMEditEnable());
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_TRUE(pvw[0]->getCurrentLayerCrop().isEnabled());
+    EXPECT_TRUE(p->isEnabled());
+}
