@@ -243,11 +243,17 @@ TEST_F(PopupEditFixture, gridMoveSwapsCellsAndARefusalRestoresBoth)
     EXPECT_EQ(o11->getOrgPoint(), QPoint(1920, 1080));
 
     control::CallRecorder::instance()->resetHandler();
+    control::CallRecorder::instance()->clear();
     moveOnto11();
     EXPECT_EQ(o0->getOrder(), qMakePair(1, 1));
     EXPECT_EQ(o0->getOrgPoint(), QPoint(1920, 1080));
     EXPECT_EQ(o11->getOrder(), qMakePair(0, 0));
     EXPECT_EQ(o11->getOrgPoint(), QPoint(0, 0));
+    // The swap ends with the screen's output list going to the device.
+    int lists = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        lists += call.object.address == screen(0).get() && call.hasKey(int(Model::Screen::OutputList));
+    EXPECT_EQ(lists, 1);
 }
 
 TEST_F(PopupEditFixture, freeMoveStoresTheRoundedUpOriginOnce)
