@@ -188,6 +188,64 @@ TEST_F(Strip, PreviousFromTheEndHidesTheLastButtonWhole)
     EXPECT_GT(viewEnd, buttons.at(6)->geometry().right());
 }
 
+// Each arrow or action button is shown and hidden on its own; the others keep their state.
+TEST_F(Strip, OneNaviButtonIsShownOrHiddenAlone)
+{
+    const NaviSliderFrame::NaviWidgetType types[] = {NaviSliderFrame::NaviAdd, NaviSliderFrame::NaviPrev,
+                                                     NaviSliderFrame::NaviNext, NaviSliderFrame::NaviClear};
+    for (NaviSliderFrame::NaviWidgetType type : types) {
+        strip.setNaviButtonVisible(type, false);
+        for (NaviSliderFrame::NaviWidgetType other : types)
+            EXPECT_EQ(strip.getPredefinedNaviButton(other)->isHidden(), other == type) << type << " hidden, " << other;
+        strip.setNaviButtonVisible(type, true);
+    }
+}
+
+// A button may be put before any of the strip's own widgets, the first one included; a
+// widget that is not in the strip gives none.
+TEST_F(Strip, ButtonsAreInsertedBeforeTheGivenWidget)
+{
+    QToolButton* add = strip.getPredefinedNaviButton(NaviSliderFrame::NaviAdd);
+    ASSERT_EQ(strip.mainLayout()->indexOf(add), 0);
+    QToolButton* first = strip.insertNaviButton(add);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(strip.mainLayout()->indexOf(first), 0);
+    EXPECT_EQ(strip.mainLayout()->indexOf(add), 1);
+    QToolButton* beforeNext = strip.insertNaviButton(strip.nextButton());
+    ASSERT_NE(beforeNext, nullptr);
+    EXPECT_EQ(strip.mainLayout()->indexOf(beforeNext) + 1, strip.mainLayout()->indexOf(strip.nextButton()));
+    QWidget elsewhere;
+    EXPECT_EQ(strip.insertNaviButton(&elsewhere), nullptr);
+    EXPECT_EQ(strip.insertNaviButton(static_cast<QWidget*>(nullptr)), nullptr);
+}
+
+// Removing or hiding a button that is not (or no longer) in the strip changes nothing:
+// it is neither deleted nor pooled a second time.
+TEST_F(Strip, ButtonsNotInTheStripAreLeftAlone)
+{
+    auto buttons = add(2);
+    QPointer<NaviSliderContentButton> foreign = makeButton("foreign");
+    strip.removeItem(foreign);
+    ASSERT_FALSE(foreign.isNull()) << "a button the strip does not hold is not deleted";
+    strip.contentButtonsHide(foreign.data());
+    EXPECT_EQ(strip.hiddenButtonCount(), 0);
+    strip.contentButtonsHide(buttons.at(0));
+    strip.contentButtonsHide(buttons.at(0));
+    EXPECT_EQ(strip.hiddenButtonCount(), 1);
+    EXPECT_EQ(strip.itemCount(), 1);
+    delete foreign.data();
+}
+
+// A horizontal strip grows along only: however many buttons it holds, its content is no
+// taller than its scroll area.
+TEST_F(Strip, HorizontalContentKeepsToTheViewsHeight)
+{
+    add(8);
+    QScrollArea* area = strip.contentScrollArea();
+    ASSERT_GT(strip.alongScrollBar()->maximum(), 0);
+    EXPECT_LE(strip.contentFrame()->height(), area->height());
+}
+
 TEST(StripSmall, NextAndPreviousNeedTwoButtons)
 {
     NaviSliderFrame strip;
