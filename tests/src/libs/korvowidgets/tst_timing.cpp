@@ -416,6 +416,34 @@ TEST_F(TimingEditors, PresetsApplyAndCustomTimings)
     EXPECT_EQ(frame.getCurrentDMTData().horizontal.total, 2200u);
 }
 
+// The first preset of the list is a preset like any other: given back whole, it selects
+// the preset list at that entry instead of the custom editors.
+TEST_F(TimingEditors, TheFirstPresetIsRecognisedAsAPreset)
+{
+    DMTEditFrame frame;
+    QList<s_DMTSchemaData> presets{timing(1920, 1080, 60.0f), timing(1280, 720, 50.0f)};
+    frame.initPresetResolutionRatioData(presets);
+    s_DMTSchemaData custom = presets[1];
+    custom.horizontal.frontPorch = 100;
+    frame.setCurrentDMTData(custom);
+    ASSERT_EQ(frame.getResolutionWidgetRadioBtnState(), ResolutionWidget::CustomChecked);
+
+    frame.setCurrentDMTData(presets[0]);
+    EXPECT_EQ(frame.getResolutionWidgetRadioBtnState(), ResolutionWidget::PresetChecked);
+    EXPECT_EQ(frame.resolutionWidget()->presetList()->currentIndex(), 0);
+    EXPECT_TRUE(frame.getCurrentDMTData() == presets[0]);
+}
+
+// A new frame offers the EDID templates: their list can be used, the custom file chooser
+// only once the custom file is chosen.
+TEST_F(TimingEditors, ANewFrameOffersTheTemplateList)
+{
+    DMTEditFrame frame;
+    EXPECT_TRUE(frame.existingTemplateButton()->isChecked());
+    EXPECT_TRUE(frame.existingTemplateList()->isEnabled());
+    EXPECT_FALSE(frame.fileChooser()->isEnabled());
+}
+
 TEST_F(TimingEditors, EdidFilesLoadAndWarn)
 {
     QTemporaryDir dir;
