@@ -378,6 +378,43 @@ TEST_F(Timing, LimitsArePerEditor)
     EXPECT_EQ(max, 4400) << "the first editor keeps its own limits";
 }
 
+// The active width moves in the steps the connector can take.
+TEST_F(Timing, TheActiveWidthStepFollowsTheConnector)
+{
+    const struct
+    {
+        Model::ConnectorType type;
+        int step;
+    } cases[] = {{Model::CT_DVI, 1}, {Model::CT_HDMI14, 2}, {Model::CT_DP12, 4}, {Model::CT_HDMI20_4K, 8}};
+    for (const auto& c : cases) {
+        registerConnector(Model::CardInput, c.type, QSize(4096, 2160), 600000000);
+        Model::s_ConnectorInfo connector;
+        ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardInput, c.type, connector));
+        EdidSupplementAdvanced fresh;
+        fresh.setConnectInfo(connector, true);
+        EXPECT_EQ(fresh.hActiveEditor()->getStep(), c.step) << int(c.type);
+    }
+}
+
+// A timing's sync polarities (0 or 1) are what the editor applies; a value that is no
+// polarity leaves the one shown before.
+TEST_F(Timing, PolaritiesOfATimingAreApplied)
+{
+    Zelk::VESA::s_DMTSchemaData t = editor.getCurDMTSchemaData();
+    t.hPolarity = 1;
+    t.vPolarity = 1;
+    editor.setCurDMTSchemaData(t);
+    editor.slot_ButtonApply();
+    EXPECT_EQ(editor.getCurDMTSchemaData().hPolarity, 1);
+    EXPECT_EQ(editor.getCurDMTSchemaData().vPolarity, 1);
+    t.hPolarity = 2;
+    t.vPolarity = 7;
+    editor.setCurDMTSchemaData(t);
+    editor.slot_ButtonApply();
+    EXPECT_EQ(editor.getCurDMTSchemaData().hPolarity, 1);
+    EXPECT_EQ(editor.getCurDMTSchemaData().vPolarity, 1);
+}
+
 TEST_F(Timing, ShortTotalGivesTheMinimumBackPorch)
 {
     Zelk::VESA::s_DMTSchemaData t = editor.getCurDMTSchemaData();
