@@ -109,6 +109,42 @@ TEST_F(PanelTest, FindersForUnknownModelsAndTheUnusedKind)
               QRectF(0, 0, 0, 0));
 }
 
+// A slot counts as shown only when the panel shows its own kind: a kind the mask holds
+// does not take in the slots of another kind.
+TEST(ShownSlotKind, aSlotIsShownOnlyForItsOwnKind)
+{
+    Model::s_DeviceConfig c; // expansion 0-1, inputs 2-5, outputs 6-9
+    c.slotCount = 10;
+    c.expansionSlotStart = 0;
+    c.expansionSlotCount = 2;
+    c.inputSlotStart = 2;
+    c.inputSlotCount = 4;
+    c.outputSlotStart = 6;
+    c.outputSlotCount = 4;
+    const quint32 all = Constants::eExpansionCard | Constants::eInputCard | Constants::eOutputCard;
+    const struct
+    {
+        quint32 mask;
+        int slot;
+        quint32 kind;
+    } cases[] = {
+        {Constants::eExpansionCard, 1, Constants::eExpansionCard},
+        {Constants::eExpansionCard, 2, 0},
+        {Constants::eExpansionCard, 6, 0},
+        {Constants::eInputCard, 5, Constants::eInputCard},
+        {Constants::eInputCard, 6, 0},
+        {Constants::eOutputCard, 9, Constants::eOutputCard},
+        {Constants::eOutputCard, 1, 0},
+        {Constants::eInputCard | Constants::eOutputCard, 0, 0},
+        {all, 0, Constants::eExpansionCard},
+        {all, 2, Constants::eInputCard},
+        {all, 6, Constants::eOutputCard},
+        {all, 10, 0},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(shownSlotKind(c, k.mask, k.slot), k.kind) << "mask " << k.mask << " slot " << k.slot;
+}
+
 TEST_F(PanelTest, ValidSubCardsFollowTheSlotRanges)
 {
     const auto valid = helper()->findValidSubCardsCallback(kColumnPanelModel);
