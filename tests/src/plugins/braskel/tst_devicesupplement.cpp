@@ -245,6 +245,20 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     EXPECT_FALSE(m_device->getDeviceOnlineFlag());
 }
 
+// Once a network change is through, the page goes on showing what the device reports:
+// the changes of the device it held back during the change reach it again.
+TEST_F(DeviceSupplementTest, afterANetworkChangeThePageFollowsTheDeviceAgain)
+{
+    setNetwork("192.168.0.11", "255.255.0.0", "192.168.0.1");
+    m_page->pushButton_applyInternet->click();
+    ASSERT_EQ(sentKeys().size(), 1u);
+    ASSERT_FALSE(m_page->isBusy());
+
+    m_device->setIPAddress("192.168.0.40");
+    emit m_device->signal_ModelChanged();
+    EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.40");
+}
+
 TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
 {
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
