@@ -586,6 +586,43 @@ TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
 
 // A power or genlock change of the active device redraws its cards' connectors; one of
 // another device leaves the panel as it is.
+// The overview's captions and values each have their own look in the sheet: a caption
+// is right-aligned next to its value, a value carries the value look as well.
+TEST_F(BraskelTest, theOverviewCaptionsAndValuesHaveTheirOwnLook)
+{
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"lblIP", "lblIPValue"},           {"lblHWVersion", "lblHWVersionValue"},
+        {"lblValidLayer", "lblValidLayerCount"}, {"lblValidScreen", "lblValidScreenCount"},
+        {"lblValidPreset", "lblValidPresetCount"}, {"lblSyncStatus", "lblSyncStatusValue"},
+    };
+    for (const auto& pair : pairs) {
+        auto* caption = page->findChild<QLabel*>(QLatin1String(pair.first));
+        auto* value = page->findChild<QLabel*>(QLatin1String(pair.second));
+        ASSERT_TRUE(caption && value) << pair.first;
+        EXPECT_TRUE(caption->property("StaticLable").toBool()) << pair.first;
+        EXPECT_FALSE(caption->property("ValueLable").toBool()) << pair.first;
+        EXPECT_EQ(caption->alignment(), Qt::AlignRight | Qt::AlignVCenter) << pair.first;
+        EXPECT_TRUE(value->property("StaticLable").toBool()) << pair.second;
+        EXPECT_TRUE(value->property("ValueLable").toBool()) << pair.second;
+    }
+}
+
+// The diagnostics open only for a device that can take the next step: an offline one is
+// told why and is not put into the diagnostics mode.
+TEST_F(BraskelTest, anOfflineDeviceIsRefusedTheDiagnostics)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", false);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    emit page->panelScene()->signal_switchDiagnosticsMode();
+    EXPECT_EQ(boxTexts(), QStringList{"The device is offline, unable to proceed to the next step!"});
+    EXPECT_FALSE(device->getDeviceDiagnosticsMode());
+}
+
 TEST_F(BraskelTest, thePanelRedrawsTheConnectorsWhenTheActiveDevicesPowerChanges)
 {
     auto device = addDevice("Alpha", "192.168.0.11", true);
