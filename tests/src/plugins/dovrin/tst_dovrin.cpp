@@ -455,6 +455,24 @@ TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
 }
 
 // The canvas that takes the focus leaves the other canvas's layers unselected.
+// Each AUX screen has one panel: selecting screens again shows the panels already made
+// for them instead of making more.
+TEST_F(DovrinFixture, eachAuxScreenKeepsOnePanelAcrossSelections)
+{
+    auto* page = showAuxScreens(3);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pages().size(), 3);
+    const auto panels = page->pages();
+    auto* hub = Model::object_brige::instance();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    settle();
+    EXPECT_EQ(page->pages(), panels);
+    ASSERT_EQ(page->shownPages().size(), 3u);
+    for (const auto& shown : page->shownPages())
+        EXPECT_TRUE(panels.contains(shown));
+}
+
 TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
 {
     auto* page = showAuxScreens(1);
