@@ -242,6 +242,81 @@ TEST_F(ProjectPageTest, theDeviceBoxNamesTheChosenDeviceInItsToolTipAfterEveryRe
     EXPECT_EQ(page.deviceBox()->toolTip(), second->getDeviceInfo());
 }
 
+// Only devices that keep project files are offered in the device box.
+TEST_F(ProjectPageTest, theDeviceBoxOffersOnlyDevicesThatKeepProjectFiles)
+{
+    auto keeps = Model::testing::makeDemoDevice();
+    auto without = Model::testing::makeDemoDevice();
+    without->setIPAddress(QStringLiteral("192.168.0.78"));
+    without->deviceConfig().projectFileSupported = false;
+    Model::DeviceList::instance()->append(without);
+    Model::DeviceList::instance()->append(keeps);
+    Model::object_brige::instance()->setActiveDevice(keeps);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    ASSERT_EQ(page.deviceBox()->count(), 1);
+    EXPECT_EQ(page.deviceBox()->toolTip(), keeps->getDeviceInfo());
+    EXPECT_EQ(page.deviceIP(), keeps->getIPAddress());
+}
+
+// Save as of one project writes the file chosen in the dialog; a cancelled choice starts
+// no copy.
+TEST_F(ProjectPageTest, aSingleSaveAsWritesTheChosenFileAndACancelledChoiceNothing)
+{
+    QTemporaryDir outside;
+    EngineerDocOperWidget page;
+    addProject(page.defaultPath(), "one", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    auto* saveAs = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Save as");
+    ASSERT_TRUE(saveAs);
+
+    bool asked = false;
+    cancelNextFileDialog(asked);
+    saveAs->click();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(page.waitingDialog() && page.waitingDialog()->isVisible()) << "no copy was started";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+
+    const QString target = QDir(outside.path()).filePath("copy.korvopro");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    saveAs->click();
+    ASSERT_TRUE(eventually([] { return !Zelk::Widgets::testing::recordedBoxes().isEmpty(); }, 10000));
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "save as success");
+    EXPECT_TRUE(QFileInfo(target).isFile());
+}
+
+// After an edit that went through, the page still follows its folder: a project copied
+// into it later is listed by itself.
+TEST_F(ProjectPageTest, afterAnEditThePageStillFollowsItsFolder)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    addProject(folder, "one", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText("renamed");
+        dialog->setComment("new comment");
+        dialog->okButton()->click();
+    });
+    page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit")->click();
+    ASSERT_TRUE(QFileInfo::exists(folder + "renamed.korvopro"));
+    waitForScan(page);
+    addProject(folder, "two", 0);
+    EXPECT_TRUE(eventually([&] { return page.table()->rowCount() == 2; }, 10000));
+}
+
 TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
 {
     EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
