@@ -369,6 +369,29 @@ TEST_F(PageTest, aPageWithoutADeviceTakesTheNextOne)
     EXPECT_EQ(visibleKeys(page), QList<int>({0, 1}));
 }
 
+// Without a device the page offers nothing to edit, and a refresh or a timing choice
+// that still reaches it sends nothing.
+TEST_F(PageTest, aPageWithoutADeviceOffersNoInputControlsAndSendsNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->refreshButton()->isEnabled());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->emptyStateButton()->isHidden());
+    for (QWidget* control : std::initializer_list<QWidget*>{page->nameEdit(), page->refreshButton(),
+                                                            page->propertiesButton(), page->presetButton()})
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+
+    control::CallRecorder::instance()->clear();
+    page->slot_ButtonRefreshClicked();
+    page->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_FALSE(waitingDialogShown(page));
+}
+
 TEST_F(PageTest, refreshReadsEveryConnectorAndTheFirstActiveInputOnly)
 {
     auto device = makeDevice({{0, true, false}, {1, true, false}, {2}});
