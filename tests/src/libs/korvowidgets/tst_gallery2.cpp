@@ -157,6 +157,38 @@ TEST_F(Gallery2, TimingDiagramLabelsStandApart)
                                   "V Back Porch", "Ver Acive Video", "V Front Porch", "Active Video"}));
 }
 
+// A timing without columns or lines (a cleared record) draws that axis at unit scale,
+// never at the infinite one a division by its zero total would give.
+TEST_F(Gallery2, AnAxisWithoutTimingIsDrawnAtUnitScale)
+{
+    Zelk::VESA::s_DMTSchemaData noLines = fullHD();
+    noLines.vFrontPorch = noLines.vSync = noLines.vBackPorch = noLines.vActive = 0;
+    Zelk::VESA::s_DMTSchemaData noColumns = fullHD();
+    noColumns.hFrontPorch = noColumns.hSync = noColumns.hBackPorch = noColumns.hActive = 0;
+    const struct
+    {
+        const char* name;
+        Zelk::VESA::s_DMTSchemaData record;
+        bool columns;
+        bool lines;
+    } cases[] = {{"empty", Zelk::VESA::s_DMTSchemaData{}, false, false},
+                 {"no lines", noLines, true, false},
+                 {"no columns", noColumns, false, true}};
+    for (const auto& c : cases) {
+        EdidDMTSchemaDisplayWidget diagram;
+        diagram.resize(450, 330);
+        diagram.setCurDMTSchemaData(c.record);
+        if (c.columns)
+            EXPECT_LT(diagram.horizontalScale(), 1.0) << c.name;
+        else
+            EXPECT_EQ(diagram.horizontalScale(), 1.0) << c.name;
+        if (c.lines)
+            EXPECT_LT(diagram.verticalScale(), 1.0) << c.name;
+        else
+            EXPECT_EQ(diagram.verticalScale(), 1.0) << c.name;
+    }
+}
+
 TEST_F(Gallery2, CropDialogOnALargePicture)
 {
     MaterailCutDialog dialog(QSize(1920, 1080), picture(QSize(4000, 3000)), QSize(4000, 3000), Model::Materail::LOGO);
