@@ -14,6 +14,7 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <control/callrecorder.h>
+#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/boundingrectitem.h>
 #include <gulvar/qzobject.h>
@@ -471,6 +472,29 @@ TEST_F(DovrinFixture, eachAuxScreenKeepsOnePanelAcrossSelections)
     ASSERT_EQ(page->shownPages().size(), 3u);
     for (const auto& shown : page->shownPages())
         EXPECT_TRUE(panels.contains(shown));
+}
+
+// A device change rebuilds the AUX page only while the window shows the configuration:
+// in another mode of the window the panels stay as they are.
+TEST_F(DovrinFixture, aDeviceChangeInAnotherWindowModeLeavesThePanels)
+{
+    auto* page = showAuxScreens(2);
+    ASSERT_TRUE(page);
+    const auto panels = page->pages();
+    ASSERT_EQ(panels.size(), 2);
+    Core::IMode other;
+    other.setId("Other");
+    other.setPriority(500);
+    Zelk::ExtensionSystem::PluginManager::addObject(&other);
+    Core::ModeManager::activateMode("Other");
+    settle();
+    ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
+    ASSERT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
+    page->slot_deviceChanged();
+    EXPECT_EQ(page->pages(), panels);
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    Zelk::ExtensionSystem::PluginManager::removeObject(&other);
 }
 
 TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
