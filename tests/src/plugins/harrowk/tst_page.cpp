@@ -317,6 +317,22 @@ TEST_F(ProjectPageTest, afterAnEditThePageStillFollowsItsFolder)
     EXPECT_TRUE(eventually([&] { return page.table()->rowCount() == 2; }, 10000));
 }
 
+// Cancelling the folder choice of All Save As copies nothing and reports nothing.
+TEST_F(ProjectPageTest, aCancelledAllSaveAsChoiceDoesNothing)
+{
+    EngineerDocOperWidget page;
+    addProject(page.defaultPath(), "one", 10);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    bool asked = false;
+    cancelNextFileDialog(asked);
+    page.slot_saveasProject();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(page.waitingDialog() && page.waitingDialog()->isVisible()) << "no copy was started";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
 TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
 {
     EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
