@@ -94,6 +94,20 @@ TEST_F(SelvaneFixture, thePresetButtonNamesAStandardTimingAndCallsOthersCustom)
     EXPECT_EQ(centre()->presetButton()->text(), "1920x1080@60Hz");
 }
 
+// An output that has lost its slot connectors has no connector standards to match: the bar
+// still names it and shows its resolution.
+TEST_F(SelvaneFixture, anOutputWithoutConnectorsIsShownWithoutAStandardLookUp)
+{
+    enterOutputMode();
+    output(5)->clearConnectors();
+    output(5)->setName(QStringLiteral("Bare"));
+    select({5});
+    EXPECT_EQ(centre()->nameEdit()->text(), "Bare");
+    EXPECT_TRUE(centre()->nameEdit()->isEnabled());
+    select({6});
+    EXPECT_EQ(centre()->presetButton()->text(), "1920x1080@60Hz");
+}
+
 TEST_F(SelvaneFixture, allOutputsOfflineShowTheEmptyState)
 {
     for (const auto& slot : m_device->getSlots())
@@ -191,6 +205,17 @@ TEST_F(SelvaneFixture, presetAboveTheConnectorBandwidthIsRefusedEvenFromTheTable
     EXPECT_EQ(boxes.first().title, "Tip");
     EXPECT_EQ(boxes.first().text, "The bandwidth exceeded the max bandwidth limit!");
     EXPECT_EQ(boxes.first().informativeText, "Maximum supported bandwidth:100M,Current bandwidth:148.5M.");
+}
+
+// A preset chosen once the selection has gone (the dialog outlives it) sends nothing.
+TEST_F(SelvaneFixture, presetWithoutASelectedOutputSendsNothing)
+{
+    enterOutputMode();
+    select({});
+    clearCalls();
+    centre()->slot_SelectPresuppose(QSize(1280, 720), 60.0f);
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(output(6)->getFrameRate(), QSize(1920, 1080));
 }
 
 TEST_F(SelvaneFixture, tileLooksNameElisionAndNumber)
