@@ -216,6 +216,31 @@ TEST_F(MordanePane, screenNamesLieAboveEveryScreensBordersAndLayers)
     }
 }
 
+// A layer without a size has no place on its screen: it is not drawn, and the other
+// layers and the screens' names stay.
+TEST_F(MordanePane, aLayerWithoutSizeIsLeftOut)
+{
+    auto* hub = Model::object_brige::instance();
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2u);
+    hub->appendSelectedScreen(screens[1]);
+    PresetPreviewBase* pvw = reinterpret_cast<PresetPreviewBase*>(pane()->pvwPreview());
+    const auto captions = [pvw] {
+        QStringList names;
+        for (QGraphicsItem* item : pvw->panel()->getItems(Fenwald::BoundingRectItemType))
+            names << static_cast<Fenwald::BoundingRectItem*>(item)->caption();
+        return names;
+    };
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    const int layers = pvw->panel()->getItems().size();
+    ASSERT_FALSE(screens[0]->getPVWLayers().empty());
+    screens[0]->getPVWLayers().front()->setWindowRect(QRect());
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    EXPECT_EQ(pvw->panel()->getItems().size(), layers - 1);
+    EXPECT_TRUE(captions().contains(screens[0]->getName()));
+    EXPECT_TRUE(captions().contains(screens[1]->getName()));
+}
+
 TEST_F(MordanePane, incompleteOrEmptyScreensLeaveNoTrace)
 {
     auto* hub = Model::object_brige::instance();
