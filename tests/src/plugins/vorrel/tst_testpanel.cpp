@@ -204,6 +204,19 @@ TEST_F(TestPanelTest, aClickAgainstTheDirectionChangesNothingAClickAlongItJumps)
               device->getInputs().first().data()->getKeyNo());
 }
 
+// A click that arrives after the device has gone marks nothing and sends nothing.
+TEST_F(TestPanelTest, aClickWithoutAnActiveDeviceDoesNothing)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    const int before = connector(1, 2)->getStatus();
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    control::CallRecorder::instance()->clear();
+    test->slot_connectSelected(1, 2);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(connector(1, 2)->getStatus(), before);
+}
+
 // The status a connector shows in the panel picture (not in the model).
 static int drawnStatus(Quisp::DevicePanelGraphicsScene* scene, int slot, int position)
 {
