@@ -663,6 +663,31 @@ TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFini
     EXPECT_TRUE(device->isAutoSyncDataEnabled());
 }
 
+// A background the device will not hand over fails the backup with its own message, and
+// the device gets its sync back.
+TEST_F(OnlineRunTest, aRefusedBackgroundFailsTheBackupAndSaysSo)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    ASSERT_FALSE(device->getBKGs().empty());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString&) {
+        return records.front().api != control::Api::Query;
+    });
+    ASSERT_TRUE(page.startBackup(QStringLiteral("Refused"), QStringLiteral("c")));
+    ASSERT_TRUE(eventually([&] {
+        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::BkgFailed);
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.last().text, "Failed to export bkg");
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
 } // namespace
 
 namespace {
@@ -844,7 +869,7 @@ TEST_F(OnlineRunTest, aRunThatCannotStartLeavesTheSpecialModeAndNoImportWaiting)
 }
 
 // The page's messages name the failure: an offline backup whose resource files are missing,
-// and an import the free disk space cannot unpack (with both sizes).
+// an import the free disk space cannot unpack (with both sizes), and a file that is no project.
 TEST_F(ProjectPageTest, backupAndImportFailuresAreToldByName)
 {
     const auto device = Model::testing::makeDemoDevice();
@@ -874,6 +899,14 @@ TEST_F(ProjectPageTest, backupAndImportFailuresAreToldByName)
     EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Not enough free disk space to unpack the project file")))
         << lastBox().toStdString();
     EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+
+    // An archive that was never sealed as a project is no project file at all.
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    const QString unsealed = page.defaultPath() + QStringLiteral("Unsealed.korvopro");
+    ASSERT_TRUE(writeZip(unsealed, {{"192.168.0.10.json", "{}"}}));
+    ASSERT_TRUE(page.startLoad(unsealed));
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && !lastBox().isEmpty(); }));
+    EXPECT_EQ(lastBox(), QStringLiteral("Incorrect file content"));
 }
 
 // Save Project with no active device does nothing, even with a device chosen in the box.
