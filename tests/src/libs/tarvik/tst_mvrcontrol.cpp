@@ -138,6 +138,11 @@ TEST_F(MVRTest, rectangleChecksAndCentring)
     EXPECT_EQ(control.getItemCenter(item), QPointF(640, 360));
     EXPECT_EQ(control.getItemHCenter(item), QPointF(640, 20));
     EXPECT_EQ(control.getItemVCenter(item), QPointF(10, 360));
+    // A window that has gone has no centre.
+    const std::weak_ptr<MVRItem> gone;
+    EXPECT_EQ(control.getItemCenter(gone), QPointF());
+    EXPECT_EQ(control.getItemHCenter(gone), QPointF());
+    EXPECT_EQ(control.getItemVCenter(gone), QPointF());
 }
 
 TEST_F(MVRTest, removalIsNotReentered)
@@ -214,6 +219,10 @@ TEST_F(MVRTest, labelsFollowRenamedSources)
     EXPECT_FALSE(control.changeMvrUmd(input));
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(mvr->findMVRItem(1)->getUMD(), QStringLiteral("Camera 2"));
+    // No input, or no multiviewer, has no label to follow.
+    Model::weak_RInput none;
+    EXPECT_FALSE(control.changeMvrUmd(none));
+    EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).changeMvrUmd(input));
     EXPECT_TRUE(MVRControl::isValidLabel(QString::fromUtf8("舞台 1-a_b")));
     EXPECT_FALSE(MVRControl::isValidLabel(QStringLiteral("a.b")));
 }
@@ -288,6 +297,10 @@ TEST_F(MVRTest, sourcesShownAndNotShown)
     auto unshown = device->findInput(7);
     EXPECT_TRUE(control.isExistenceInput(shown));
     EXPECT_FALSE(control.isExistenceInput(unshown));
+    // No input, or no multiviewer, shows nothing.
+    Model::weak_RInput none;
+    EXPECT_FALSE(control.isExistenceInput(none));
+    EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).isExistenceInput(shown));
 }
 
 // Clearing a layer selection when none is made succeeds without asking the device.
