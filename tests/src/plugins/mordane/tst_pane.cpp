@@ -241,6 +241,36 @@ TEST_F(MordanePane, aLayerWithoutSizeIsLeftOut)
     EXPECT_TRUE(captions().contains(screens[1]->getName()));
 }
 
+// On a device that sizes screens physically, a screen whose physical size is missing in
+// either direction draws its layers where a screen without a physical size does; a layer
+// without a size is left out there too.
+TEST_F(MordanePane, aPhysicalScreenWithoutAPhysicalSizeDrawsItsLayersUnscaled)
+{
+    m_device->deviceConfig().physicalSizeSupported = true;
+    const auto screen = firstScreen(m_device);
+    PresetPreviewBase* pvw = reinterpret_cast<PresetPreviewBase*>(pane()->pvwPreview());
+    const auto geometry = [pvw] {
+        QList<QRectF> rects;
+        for (const Fenwald::LayerItemWidget* item : pvw->panel()->getItems())
+            rects << item->sceneBoundingRect();
+        return rects;
+    };
+    screen->setPhysicalScreenEnable(false);
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    const QList<QRectF> plain = geometry();
+    ASSERT_FALSE(plain.isEmpty());
+    screen->setPhysicalScreenEnable(true);
+    for (const QSize& size : {QSize(0, 0), QSize(1920, 0), QSize(0, 1080)}) {
+        screen->setPhysicalScreenSize(size);
+        ASSERT_EQ(pvw->refreshPreview(), 0);
+        EXPECT_EQ(geometry(), plain) << size.width() << "x" << size.height();
+    }
+    ASSERT_FALSE(screen->getPVWLayers().empty());
+    screen->getPVWLayers().front()->setWindowRect(QRect());
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    EXPECT_EQ(geometry().size(), plain.size() - 1);
+}
+
 TEST_F(MordanePane, incompleteOrEmptyScreensLeaveNoTrace)
 {
     auto* hub = Model::object_brige::instance();
