@@ -256,3 +256,17 @@ TEST_F(LayerPageInput, withTheSelectionEmptiedCropAndPgmEditChangesDoNothing)
     EXPECT_TRUE(pvw[0]->getCurrentLayerCrop().isEnabled());
     EXPECT_TRUE(p->isEnabled());
 }
+
+// A page disabled for a locked PGM layer stays disabled once the selection is emptied:
+// with no layer there is nothing the PGM edit rule could allow.
+TEST_F(LayerPageInput, aPageDisabledForAPgmLayerStaysDisabledWhenTheSelectionEmpties)
+{
+    screen->setPGMEditEnable(false);
+    select({pgm});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_FALSE(p->isEnabled());
+    select({});
+    EXPECT_FALSE(p->isEnabled());
+    select({pvw[0]});
+    EXPECT_TRUE(p->isEnabled());
+}
