@@ -71,6 +71,29 @@ TEST_F(LayerPopup, rowClickSelectsInTheHubAndFrozenPGMDisablesThePages)
     EXPECT_FALSE(general()->isEnabled());
 }
 
+// A click that finds no layer (no item, or one not from the lists) leaves the pages
+// waiting and the hub's selection as it was.
+TEST_F(LayerPopup, aRowClickThatFindsNoLayerDisablesThePagesAndKeepsTheSelection)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    auto* hub = Model::object_brige::instance();
+    QTableWidgetItem stray(QStringLiteral("Layer 1"));
+    const struct
+    {
+        const char* what;
+        QTableWidgetItem* item;
+    } cases[] = {{"no item", nullptr}, {"an item not from the lists", &stray}};
+    for (const auto& c : cases) {
+        h->slot_itemClicked(h->pvwTable()->item(1, 0));
+        ASSERT_TRUE(general()->isEnabled()) << c.what;
+        h->slot_itemClicked(c.item);
+        EXPECT_FALSE(general()->isEnabled()) << c.what;
+        ASSERT_EQ(hub->selectedLayer(m_screen).size(), 1u) << c.what;
+        EXPECT_EQ(hub->selectedLayer(m_screen).front(), pvw()[1]) << c.what;
+    }
+}
+
 TEST_F(LayerPopup, severalSelectedLayersEditTheFirstAndTheBusTabShowsTheLast)
 {
     enterHost();
