@@ -12,6 +12,7 @@
 
 #include <fenwald/panel.h>
 #include <korvowidgets/groupwidget.h>
+#include <korvowidgets/testpictureframes.h>
 #include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <korvoutils/flickrframe.h>
@@ -24,6 +25,7 @@
 #include <model/screen.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QCheckBox>
 #include <QGraphicsView>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <QLabel>
@@ -197,6 +199,22 @@ TEST_F(PopupFixture, frozenPgmMasksTheCanvasAndDisablesThePages)
     EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
     EXPECT_TRUE(view()->findPage(1)->isEnabled());
     EXPECT_FALSE(general->testPatternGroup()->isTipVisible());
+}
+
+// The open General page's test-pattern switch follows the freeze: the view tells the
+// page, which has no signal of its own for it.
+TEST_F(PopupFixture, frozenPgmLocksTheTestPatternSwitchOfTheOpenGeneralPage)
+{
+    openPopup();
+    activateScreen(screen(0));
+    auto* general = qobject_cast<DestinationSupplementGeneral*>(view()->findPage(0)->widget());
+    ASSERT_NE(general, nullptr);
+    ASSERT_TRUE(general->enableBox()->isEnabled());
+    screen(0)->setPGMFrozen(true);
+    EXPECT_FALSE(general->enableBox()->isEnabled());
+    EXPECT_FALSE(general->picker()->isEnabled());
+    screen(0)->setPGMFrozen(false);
+    EXPECT_TRUE(general->enableBox()->isEnabled());
 }
 
 // With no screen active the canvas stays empty: a later change of the screen it showed
