@@ -301,6 +301,25 @@ TEST_F(PopupEditFixture, dragOnlyChecksAndTintsAndTheDropCopiesTheTiming)
     EXPECT_EQ(dragged->getSampleRate(), output(0)->getSampleRate());
 }
 
+// The canvas view's own drag and drop signals reach the detail view: a busy output
+// tints, leaving clears the tint, and a drop places the output.
+TEST_F(PopupEditFixture, theCanvasViewsDragAndDropSignalsReachTheView)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    view()->showScreen(screen(0));
+    QGraphicsView* canvas = view()->ui().graphicsView;
+    bool accepted = true;
+    ASSERT_TRUE(QMetaObject::invokeMethod(canvas, "dragMove", Q_RETURN_ARG(bool, accepted),
+                                          Q_ARG(QString, output(4)->getName()), Q_ARG(QPointF, QPointF(1, 1))));
+    EXPECT_TRUE(view()->isDragTinted());
+    ASSERT_TRUE(QMetaObject::invokeMethod(canvas, "dragLeave"));
+    EXPECT_FALSE(view()->isDragTinted());
+    ASSERT_TRUE(QMetaObject::invokeMethod(canvas, "dropped", Q_ARG(QString, output(6)->getName()),
+                                          Q_ARG(QPointF, QPointF(-500.6, -500.4))));
+    ASSERT_TRUE(screen(0)->getOutputs().contains(output(6)));
+    EXPECT_EQ(output(6)->getOrgPoint(), QPoint(-5010, -5000));
+}
+
 TEST_F(PopupEditFixture, aReplacementWhoseAddFailsPutsTheOldOutputBack)
 {
     Fenwald::ScreenItemWidget* target = view()->findOutputItem(screen(0), output(1));
