@@ -54,6 +54,19 @@ using namespace harrowktest;
 
 namespace {
 
+// Once the project property dialog is up, gives it a name and a comment and confirms it.
+void answerPropertyDialog(const QString& name, const QString& comment)
+{
+    QTimer::singleShot(0, [name, comment] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText(name);
+        dialog->setComment(comment);
+        dialog->okButton()->click();
+    });
+}
+
 // Runs the event loop until the condition holds (bounded).
 bool eventually(const std::function<bool()>& condition, int ms = 30000)
 {
@@ -302,14 +315,7 @@ TEST_F(ProjectPageTest, afterAnEditThePageStillFollowsItsFolder)
     addProject(folder, "one", 10);
     waitForScan(page);
     ASSERT_EQ(page.table()->rowCount(), 1);
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->nameEdit()->setEditText("renamed");
-        dialog->setComment("new comment");
-        dialog->okButton()->click();
-    });
+    answerPropertyDialog(QStringLiteral("renamed"), QStringLiteral("new comment"));
     page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit")->click();
     ASSERT_TRUE(QFileInfo::exists(folder + "renamed.korvopro"));
     waitForScan(page);
@@ -937,14 +943,7 @@ TEST_F(ProjectPageTest, editRenamesAndRewritesTheCommentKeepingTheChecksum)
     ASSERT_EQ(page.table()->rowCount(), 1);
     auto* edit = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit");
     ASSERT_TRUE(edit);
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->nameEdit()->setEditText("renamed");
-        dialog->setComment("new comment");
-        dialog->okButton()->click();
-    });
+    answerPropertyDialog(QStringLiteral("renamed"), QStringLiteral("new comment"));
     edit->click();
     EXPECT_FALSE(QFileInfo::exists(folder + "one.korvopro"));
     ASSERT_TRUE(QFileInfo::exists(folder + "renamed.korvopro"));
@@ -1025,14 +1024,7 @@ TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRec
     // "ONE" differs from the name the dialog opened with only in case, so the dialog
     // takes it; a folder of that name makes the rename fail.
     QDir().mkpath(folder + "ONE.korvopro/inside");
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->nameEdit()->setEditText("ONE");
-        dialog->setComment("changed");
-        dialog->okButton()->click();
-    });
+    answerPropertyDialog(QStringLiteral("ONE"), QStringLiteral("changed"));
     page.table()->cellWidget(1, 2)->findChild<QToolButton*>("Edit")->click();
     EXPECT_EQ(Harrowk::Internal::ZipPackageHandle::getZipFileComment(one), commentBefore);
     ASSERT_FALSE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
@@ -1105,14 +1097,7 @@ TEST_F(ProjectPageTest, aFailedEditKeepsTheFileAndThePageFollowsItsFolder)
         QString path;
     } cases[] = {{0, "renamed", two}, {1, "ONE", one}};
     for (const auto& c : cases) {
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->nameEdit()->setEditText(QLatin1String(c.name));
-            dialog->setComment("changed");
-            dialog->okButton()->click();
-        });
+        answerPropertyDialog(QLatin1String(c.name), QStringLiteral("changed"));
         page.table()->cellWidget(c.row, 2)->findChild<QToolButton*>("Edit")->click();
         EXPECT_TRUE(QFileInfo(c.path).isFile()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(folder + "renamed.korvopro")) << c.name;
