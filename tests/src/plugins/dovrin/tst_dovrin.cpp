@@ -191,6 +191,17 @@ protected:
         return m_plugin->centralWidget();
     }
 
+    // Shows one AUX screen on the AUX page; its panel, when the screen has a PVW layer.
+    std::shared_ptr<ScreenOperateWidget> oneShownPanelWithALayer()
+    {
+        auto* page = showAuxScreens(1);
+        if (!page || page->shownPages().empty())
+            return nullptr;
+        const auto& panel = page->shownPages().front();
+        const auto screen = panel->getAuxScreen().lock();
+        return screen && !screen->getPVWLayers().empty() ? panel : nullptr;
+    }
+
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
     QTemporaryDir m_dir;
     QSettings* m_settings = nullptr;
@@ -499,13 +510,9 @@ TEST_F(DovrinFixture, aDeviceChangeInAnotherWindowModeLeavesThePanels)
 
 TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
 {
-    auto* page = showAuxScreens(1);
-    ASSERT_TRUE(page);
-    ASSERT_FALSE(page->shownPages().empty());
-    const auto& panel = page->shownPages().front();
+    const auto panel = oneShownPanelWithALayer();
+    ASSERT_TRUE(panel);
     const auto screen = panel->getAuxScreen().lock();
-    ASSERT_TRUE(screen);
-    ASSERT_FALSE(screen->getPVWLayers().empty());
     auto* hub = Model::object_brige::instance();
     hub->appendSelectedAuxLayer(screen->getPVWLayers().front(), screen);
     ASSERT_EQ(hub->selectedAuxLayer(screen).size(), 1u);
@@ -523,13 +530,9 @@ TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
 // A window taken off either canvas tells the page that the resources changed.
 TEST_F(DovrinFixture, aWindowTakenOffEitherCanvasReportsTheResourceChange)
 {
-    auto* page = showAuxScreens(1);
-    ASSERT_TRUE(page);
-    ASSERT_FALSE(page->shownPages().empty());
-    const auto& panel = page->shownPages().front();
+    const auto panel = oneShownPanelWithALayer();
+    ASSERT_TRUE(panel);
     const auto screen = panel->getAuxScreen().lock();
-    ASSERT_TRUE(screen);
-    ASSERT_FALSE(screen->getPVWLayers().empty());
     const auto layer = screen->getPVWLayers().front();
     QSignalSpy changed(panel.get(), &ScreenOperateWidget::signal_resourceChanged);
     for (const auto scene : {Model::AuxLayer::PVWScene, Model::AuxLayer::PGMScene}) {
