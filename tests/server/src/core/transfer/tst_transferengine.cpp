@@ -438,6 +438,20 @@ TEST_F(TransferEngineTest, aTimerOrThreadThatCannotStartFailsTheRequestAndFreesT
     EXPECT_EQ(tripleOf(answered), (Triple{0, 1, 0}));
 }
 
+// A request with time-out 0 waits for no reply, so it needs no reply timer: it goes out
+// and is answered even when no timer can be armed.
+TEST_F(TransferEngineTest, timeOutZeroNeedsNoReplyTimer)
+{
+    CTimer::setFailureForTesting(true);
+    const int queued = distribute(dataRequest("clientA", 95, kDevice, 1, 4, 0));
+    const Message final = queued == 0 ? finalOf(95) : nullptr;
+    CTimer::setFailureForTesting(false);
+    ASSERT_EQ(queued, 0);
+    ASSERT_TRUE(final);
+    EXPECT_EQ(tripleOf(final), (Triple{0, 1, 0}));
+    EXPECT_EQ(m_link->written().size(), 1u);
+}
+
 // Only a data request may step the register address from frame to frame; the frames of
 // an address change all go to the register the request names.
 TEST_F(TransferEngineTest, onlyADataRequestStepsTheRegisterAddressOfItsFrames)
