@@ -231,6 +231,39 @@ TEST_F(RequestEntry, theFindersOwnRepliesGoToTheFinder)
     EXPECT_EQ(reached, expected);
 }
 
+// The server's status goes to each client by the connection key it logged in with; a
+// client that gave none gets no status.
+TEST_F(RequestEntry, serverStatusGoesOnlyToClientsWithAConnectionKey)
+{
+    CallbackServer keyedCallback;
+    CallbackServer keylessCallback;
+    ServerConnection keyed(port);
+    ServerConnection keyless(port);
+    ASSERT_TRUE(keyed.client.send_Login_Request(login("ClientProxy_{s}", keyedCallback.port())));
+    ST_Register_Request noKey = login("ClientProxy_{t}", keylessCallback.port());
+    noKey.m_strConnectionKey.clear();
+    ASSERT_TRUE(keyless.client.send_Login_Request(noKey));
+    ASSERT_TRUE(keyedCallback.callbacks->waitUntil(1));
+    ASSERT_TRUE(keylessCallback.callbacks->waitUntil(1));
+
+    entry->sendServerStatusResponse(false);
+    const auto keyedCalls = keyedCallback.callbacks->waitFor(2);
+    ASSERT_EQ(keyedCalls.size(), 2u);
+    EXPECT_EQ(keyedCalls[1].name, "send_ServerConnectStatus_Response");
+    EXPECT_NE(keyedCalls[1].text.find("127.0.0.1_" + std::to_string(port)), std::string::npos);
+
+    // Replies to one client keep their order: a status would come before this one.
+    ST_HandShake_Request handshake;
+    handshake.m_requstHeader.m_strClientKey = "ClientProxy_{t}";
+    handshake.m_requstHeader.m_label = 5;
+    handshake.m_handshake = "handshake";
+    keyless.client.send_HandShake_Request(handshake);
+    const auto keylessCalls = keylessCallback.callbacks->waitFor(2);
+    ASSERT_GE(keylessCalls.size(), 2u);
+    EXPECT_EQ(keylessCalls[1].name, "send_HandShake_Response");
+    EXPECT_EQ(keylessCallback.callbacks->count(), 2u);
+}
+
 TEST_F(RequestEntry, closingTheConnectionUnregistersTheClient)
 {
     LogCapture log;
