@@ -187,7 +187,8 @@ protected:
                     "check One Port Availability", "checkDeviceConnect failed", "checkDeiviceConnect failed",
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
                     "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
-                    "unKnown em_DevPortChange", "findDevRst:", "its query object is retired", "error msgType:"}};
+                    "unKnown em_DevPortChange", "findDevRst:", "its query object is retired", "error msgType:",
+                    "findevice requst be ignored"}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -344,6 +345,30 @@ TEST_F(DiscoveryOnLoopback, roundEndsOfTheHeartbeatAndTheTrayAnswerNobody)
         adapter->distribute_ReconnectDevice_Rsp(makeFindRequest(AUTO_CONNECT_DEVICE_CLIENT_KEY, 0));
         EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 1);
         EXPECT_EQ(adapter->waitingRequestCount(), 0u);
+    });
+}
+
+// A round the tray starts while none runs is its own, also after a client's round: its
+// end reports with the tray's key, so the tray's request stays waiting and no client is
+// answered for it.
+TEST_F(DiscoveryOnLoopback, theTraysOwnRoundEndsWithTheTraysKey)
+{
+    inFresh([&] {
+        startAll(1, deviceConfig());
+        findAll();
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        ASSERT_EQ(adapter->distribute_ClientRequest(reconnectAll("clientA"), 1), 0);
+        ASSERT_TRUE(log.waitFor(answerTo("clientA")));
+        ASSERT_TRUE(eventually([] { return !DeviceFindCore::instance()->isAllPortReconnectRunning(); }));
+        // Two rounds one after the other: whatever the first one's end sent has been
+        // sent by the time the second one has ended.
+        for (int round = 1; round <= 2; ++round) {
+            adapter->reConnectAllPort();
+            ASSERT_TRUE(log.waitFor("findevice requst be ignored", round));
+            ASSERT_TRUE(eventually([] { return !DeviceFindCore::instance()->isAllPortReconnectRunning(); }));
+        }
+        EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 0);
+        EXPECT_EQ(adapter->waitingRequestCount(), 2u);
     });
 }
 
@@ -598,6 +623,7 @@ TEST_F(DiscoveryOnLoopback, aRetireOfAnUnknownOrLinkedPortKeepsTheQueryObjects)
 
         finder->retireQueryObject("10.20.30.40:5200@elsewhere");
         finder->retireQueryObject(port(0));
+        finder->insertDeviceInfoRspList(nullptr); // not queued: the thread never sees it
         // The response thread takes entries in order: a reply for an unknown port after
         // the retires is logged once both were handled.
         finder->insertDeviceInfoRspList(
