@@ -519,6 +519,29 @@ TEST_F(ServerRequests, aDeviceOfThisMachineTakesTheLocalConnectionOverOneToItsAd
     EXPECT_EQ(m_fake->count("login"), 1);
 }
 
+// Only the loopback address and the machine's own addresses name the local server; an
+// own address is then written as the loopback address, any other is left as it was.
+TEST_F(ServerRequests, onlyLoopbackAndTheMachinesOwnAddressesNameTheLocalServer)
+{
+    std::set<std::string> local;
+    m_client->getLocalAllIpAddr(local);
+    local.erase("127.0.0.1");
+    struct Case
+    {
+        std::string ip;
+        bool isLocal;
+        std::string after;
+    };
+    std::vector<Case> cases = {{"127.0.0.1", true, "127.0.0.1"}, {"192.0.2.1", false, "192.0.2.1"}, {"", false, ""}};
+    if (!local.empty())
+        cases.push_back({*local.begin(), true, "127.0.0.1"});
+    for (const Case &c : cases) {
+        std::string ip = c.ip;
+        EXPECT_EQ(m_client->checkIsLocalServerIP(ip), c.isLocal) << c.ip;
+        EXPECT_EQ(ip, c.after) << c.ip;
+    }
+}
+
 // The end of a remote server's callbacks says nothing about the local server: its
 // connection and devices stay, even once its process is gone (the local server's own
 // callbacks ending drop it).
