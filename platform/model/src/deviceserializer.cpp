@@ -216,7 +216,10 @@ QJsonObject Device::serailize() const
     const auto materials = [](const QList<Strell::object_container<Materail>>& list) {
         QJsonArray a;
         for (const auto& m : list)
-            a.append(materialToJson(*m.get()));
+            // A material still being made (its flag set until the device has taken it)
+            // is not in the document yet.
+            if (!m->getImageHandleFlag())
+                a.append(materialToJson(*m.get()));
         return a;
     };
     o.insert(k("bkgs"), materials(m_bkgs));

@@ -134,6 +134,10 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
     const Model::weak_materail material = type == Materail::BKG ? m_pDevice->addBKG(keyNo) : m_pDevice->addLogo(keyNo);
     if (!material)
         return {};
+    // Until the device has taken it the material is being made: documents of the model
+    // written meanwhile (a device store, taken while this call processes events or from
+    // another thread) leave it out, as the device may never hold it.
+    material->setImageHandleFlag(true);
     // Until setType below the material carries the list it is in.
     material->setType(type);
     if (type == Materail::BKG)
@@ -161,8 +165,6 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
     // written here, on this thread, once the worker is done.
     const QString oldKey = material->imageKey();
     const bool online = m_pDevice->getDeviceOnlineFlag();
-    if (!online)
-        material->setImageHandleFlag(true);
     auto store = pictureStore();
     std::future<QString> future = std::async(std::launch::async, [store, copy = image.copy()] { return store(copy); });
     QElapsedTimer clock;
@@ -178,7 +180,6 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
     }
     const QString newKey = future.get();
     material->setImageKey(newKey);
-    material->setImageHandleFlag(false);
     if (newKey == QLatin1String(Materail::kInvalidPicture) || oldKey == QLatin1String(Materail::kInvalidPicture))
         return refuse(invalidPictureText());
     if (online && newKey != oldKey)
@@ -203,6 +204,7 @@ Model::weak_materail DeviceControler::createMaterailWork(const QImage& image, Mo
         dropMaterial(material);
         return {};
     }
+    material->setImageHandleFlag(false);
     return material;
 }
 

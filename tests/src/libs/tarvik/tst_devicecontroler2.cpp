@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -300,6 +301,38 @@ TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
     EXPECT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
     EXPECT_EQ(error, QStringLiteral("Image format error unable to read image."));
     EXPECT_EQ(device->getBKGs().size(), before);
+}
+
+// A document of the model taken while a material is being made (here while its picture
+// is stored) leaves the material out: the device may never hold it. Once made, it is in.
+TEST_F(MaterialTest, aMaterialBeingMadeIsLeftOutOfTheDocument)
+{
+    device->setDeviceOnlineFlag(true);
+    const auto logos = [&] { return device->serailize().value(QStringLiteral("logos")).toArray().size(); };
+    const int before = logos();
+    std::mutex mutex;
+    std::condition_variable taken;
+    int during = -1;
+    DeviceControler::setPictureStore([&](const QImage& image) {
+        std::unique_lock<std::mutex> lock(mutex);
+        taken.wait_for(lock, std::chrono::seconds(10), [&] { return during >= 0; });
+        return Materail::storePicture(image);
+    });
+    // The wait for the picture processes events: the document is taken there.
+    QTimer::singleShot(0, [&] {
+        const int count = logos();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            during = count;
+        }
+        taken.notify_all();
+    });
+    DeviceControler c(device);
+    QString error;
+    ASSERT_TRUE(c.createMaterailFromImage(png(QSize(64, 64)), Materail::LOGO, error, 0, QSize(), QString(), 255))
+        << error.toStdString();
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(logos(), before + 1);
 }
 
 TEST_F(MaterialTest, logoAndBackgroundCapacity)
