@@ -244,6 +244,9 @@ TEST_F(MaterialTest, aPngBecomesANamedBackground)
     EXPECT_EQ(call.api, Api::Create);
     EXPECT_EQ(call.materialType, 0);
     EXPECT_EQ(call.valueOf(Materail::SourceKind)->typeName, QStringLiteral("int"));
+    // The device is told the picture is a new one and comes with the record.
+    ASSERT_TRUE(call.valueOf(Materail::NewPicture));
+    EXPECT_EQ(call.valueOf(Materail::NewPicture)->text, QStringLiteral("true"));
 
     // A capture keeps the given size; a thin file picture still gets a thumbnail.
     const auto capture = c.createMaterailFromImage(png(QSize(640, 360)), Materail::LOGO, error, 1, QSize(1920, 1080),
@@ -377,6 +380,8 @@ TEST_F(MaterialTest, defaultNamesTakeTheFirstFreeNumber)
     const auto extra = device->addLogo();
     c.createMaterail(true, extra, false); // sent, then taken out of the model
     EXPECT_EQ(allCalls().back().valueOf(Materail::SourceKind)->typeName, QStringLiteral("bool"));
+    ASSERT_TRUE(allCalls().back().valueOf(Materail::NewPicture));
+    EXPECT_EQ(allCalls().back().valueOf(Materail::NewPicture)->text, QStringLiteral("false"));
     EXPECT_EQ(device->getLogos().size(), 1u);
 }
 
