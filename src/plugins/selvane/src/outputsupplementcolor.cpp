@@ -84,6 +84,9 @@ void OutputSupplementColor::createWidgets()
     m_gamma->setDecimalsValue(2);
     m_gamma->setSpinBoxSingleStep(0.01);
     m_gamma->setRange(25, 400);
+    // The box shows hundredths: without its own range it would keep the slider's 25..400,
+    // widened only down to the values loaded, and clamp a step below them.
+    m_gamma->setDoubleRange(0.25, 4.0);
     m_hue->setDoubleFlag(false);
     m_hue->setRange(-180, 180);
     m_saturation->setDoubleFlag(false);

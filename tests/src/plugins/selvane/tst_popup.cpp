@@ -27,6 +27,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QStackedWidget>
@@ -280,6 +281,45 @@ TEST_F(PopupFixture, colourPageSendsOnceAndShowsRoundedGamma)
     EXPECT_TRUE(calls[0].hasKey(Model::Output::Gamma));
     EXPECT_TRUE(calls[1].hasKey(Model::Output::Tone));
     EXPECT_TRUE(calls[2].hasKey(Model::Output::Saturation));
+}
+
+// The gamma box shows what the slider holds over the whole range, below the loaded value
+// too: a box that showed 1.00 for a gamma of 0.99 would send 1.00 when the user merely left
+// it (its editing ends on focus out).
+TEST_F(PopupFixture, colourPageGammaBoxFollowsTheMinusStepAndLeavingItSendsNothing)
+{
+    output(6)->getColorProperty().setGamma(1.0);
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    select({6});
+    auto* color = tab<OutputSupplementColor>(popup, 2);
+    ASSERT_TRUE(color);
+    auto* box = color->gammaSlider()->findChild<QDoubleSpinBox*>();
+    QToolButton* minus = nullptr;
+    for (auto* b : color->gammaSlider()->findChildren<QToolButton*>())
+        if (b->property("SliderLineEditLineSubtract").toBool())
+            minus = b;
+    ASSERT_TRUE(box && minus);
+    EXPECT_EQ(box->text().toStdString(), "1.00");
+
+    clearCalls();
+    QTest::mousePress(minus, Qt::LeftButton);
+    QTest::mouseRelease(minus, Qt::LeftButton);
+    auto calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(calls[0].valueOf(Model::Output::Gamma)->value.cast<double>(), 0.99);
+    EXPECT_EQ(box->text().toStdString(), "0.99");
+
+    clearCalls();
+    emit box->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(color->gammaSlider()->getCurValue(), 99);
+
+    // The lowest gamma is shown as such, and typed values keep to 0.25..4.00.
+    color->gammaSlider()->setCurValue(25);
+    EXPECT_EQ(box->text().toStdString(), "0.25");
+    EXPECT_DOUBLE_EQ(box->minimum(), 0.25);
+    EXPECT_DOUBLE_EQ(box->maximum(), 4.0);
 }
 
 TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)

@@ -42,7 +42,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 22) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 24) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -123,7 +123,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
 
     // Its Color tab: one plus step of the gamma, the hue and the brightness of all channels
     // sends that value once; the gamma, hue and saturation Reset sends the three defaults
-    // in that order, the brightness Reset the brightness default once.
+    // in that order, the brightness Reset the brightness default once; a gamma step below
+    // the loaded value shows in its box, and leaving the box sends nothing.
     const auto rgbAll = [](int all) {
         return QJsonObject{{"type", "s_RGBAll"}, {"fields", QJsonArray{50, 50, 50, all}}};
     };
@@ -134,6 +135,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         {"brightnessPlus", {{{"23", rgbAll(51)}}}},
         {"colourReset", {{{"21", 1.0}}, {{"20", 0}}, {{"22", 50}}}},
         {"brightnessReset", {{{"23", rgbAll(50)}}}},
+        {"gammaMinus", {{{"21", 0.99}}}},
+        {"gammaBoxLeft", {}},
     };
     for (const auto& step : colour) {
         const QJsonArray records = emu::actionNamed(actions, step.first).records;
@@ -145,6 +148,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         EXPECT_EQ(sent, step.second) << step.first << ": " << emu::describeAll(records).join(" | ").toStdString();
     }
     for (const char* line : {"colourTab=100/0/50/50", "brightnessPlus=101/1/50/51", "colourReset=100/0/50/51",
-                             "brightnessReset=100/0/50/50"})
+                             "brightnessReset=100/0/50/50", "gammaMinus=99/0/50/50 0.99",
+                             "gammaBoxLeft=99/0/50/50 0.99"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 }

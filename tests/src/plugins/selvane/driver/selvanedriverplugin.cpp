@@ -256,7 +256,7 @@ private:
 
     // On the Color tab, one click each: the gamma's plus, the hue's plus, the plus of the
     // brightness of all channels; then the gamma, hue and saturation group's Reset and the
-    // brightness group's Reset.
+    // brightness group's Reset; then a minus step of the gamma and its box left.
     void driveColour(QWidget* popup, QTabBar* tabs)
     {
         tiventest::clickTab(tabs, 2);
@@ -293,6 +293,17 @@ private:
             tiventest::clickAt(brightnessReset);
         report(QStringLiteral("brightnessReset=%1").arg(values()));
         reportRecords(QStringLiteral("brightnessReset"));
+        // A minus step of the gamma below the value loaded, then a click into its box and one
+        // into the hue's box, which ends the gamma box's editing.
+        Korvo::Widgets::ZelkSliderLineEditWidget* gamma = page->gammaSlider();
+        if (gamma->isVisible() && gamma->minusButton()->isEnabled())
+            tiventest::clickAt(gamma->minusButton());
+        report(QStringLiteral("gammaMinus=%1 %2").arg(values(), gamma->getSpinBox()->text()));
+        reportRecords(QStringLiteral("gammaMinus"));
+        tiventest::clickAt(gamma->getSpinBox());
+        tiventest::clickAt(page->hueSlider()->getSpinBox());
+        report(QStringLiteral("gammaBoxLeft=%1 %2").arg(values(), gamma->getSpinBox()->text()));
+        reportRecords(QStringLiteral("gammaBoxLeft"));
     }
 
     // On the Timing tab: a custom 1024 x 768 (its Apply), then a custom 1920 x 1080 at 75 Hz
