@@ -213,5 +213,29 @@ TEST_F(GeneralPageStateTest, aFrozenPgmOrAScreenWithoutOutputsLocksTheTestPatter
     EXPECT_TRUE(updates().empty());
 }
 
+TEST_F(GeneralPageStateTest, withoutAnActiveScreenARenameOrAScreenChangeSendsNothing)
+{
+    // The page keeps its connections to the screen it last showed; once no screen is active
+    // (the screen went away or the device was changed), neither a late rename nor a change
+    // on that screen may reach the device or touch the shown values.
+    const auto screen = show(false);
+    DestinationSupplementGeneral page;
+    settle();
+    page.enterWindow();
+    ASSERT_EQ(page.mosaicAreaValue()->text(), QStringLiteral("3840*2160"));
+    Model::object_brige::instance()->setActivedScreen(std::weak_ptr<Model::Screen>());
+    settle();
+    ASSERT_EQ(Model::object_brige::instance()->getActiveScreen(), nullptr);
+
+    page.nameEdit()->setText(QStringLiteral("Late"));
+    emit page.nameEdit()->editingFinished();
+    screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    screen->setName(QStringLiteral("Renamed elsewhere"));
+    settle();
+    EXPECT_TRUE(updates().empty());
+    EXPECT_EQ(page.mosaicAreaValue()->text(), QStringLiteral("3840*2160"));
+    EXPECT_EQ(page.nameEdit()->text(), QStringLiteral("Late"));
+}
+
 } // namespace
 } // namespace pagetest
