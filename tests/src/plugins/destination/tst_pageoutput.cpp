@@ -175,6 +175,31 @@ TEST_F(OutputPageTest, aResolutionChangeResetsTheAreaAndAnEmptyOutputDividesByNo
     EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 130, 0, 0));
 }
 
+TEST_F(OutputPageTest, anAreaChangedElsewhereOrAResetLeavesTheEditorLive)
+{
+    Model::Output* o = prepare(QRect(0, 0, 960, 540));
+    select(m_device->findOutput(0));
+    DestinationSupplementOutput page;
+    ASSERT_EQ(page.intercept(), QRect(0, 0, 960, 540));
+
+    // An area the device reports (an undo, a read) is shown, and the page stays usable.
+    o->setIntercept(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(page.intercept(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(page.editor()->getCurRectValue(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(page.applyButton()->isEnabled());
+    EXPECT_TRUE(page.editor()->isEnabled());
+    EXPECT_TRUE(page.aoiRectItem()->isVisible());
+
+    // A reset of an edit not applied leaves the device's area as it was; editing after it
+    // still moves the frame.
+    page.editor()->setCurRectValue(QRect(0, 0, 960, 540));
+    page.resetButton()->click();
+    EXPECT_EQ(o->getIntercept(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(20, 51, 280, 157));
+    page.editor()->setCurRectValue(QRect(960, 0, 960, 540));
+    EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 51, 140, 78));
+}
+
 TEST_F(OutputPageTest, withoutASelectedOutputThePageIsDisabled)
 {
     show(false);
