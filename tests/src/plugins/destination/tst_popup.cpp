@@ -33,6 +33,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,25 @@ TEST_F(PopupFixture, frozenPgmMasksTheCanvasAndDisablesThePages)
     EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
     EXPECT_TRUE(view()->findPage(1)->isEnabled());
     EXPECT_FALSE(general->testPatternGroup()->isTipVisible());
+}
+
+// A frozen PGM locks only its own screen: the AUX screen shown next gets its Colour page
+// and the layout buttons back.
+TEST_F(PopupFixture, theAuxScreenShownAfterAFrozenPgmIsEditableAgain)
+{
+    openPopup();
+    activateScreen(screen(0));
+    screen(0)->setPGMFrozen(true);
+    settleLong();
+    ASSERT_FALSE(view()->findPage(1)->isEnabled());
+    ASSERT_FALSE(view()->ui().button2x2->isEnabled());
+
+    hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    EXPECT_TRUE(view()->findPage(1)->isEnabled());
+    for (QToolButton* button : {view()->ui().button1x1, view()->ui().button2x2, view()->ui().buttonGrid})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    screen(0)->setPGMFrozen(false);
 }
 
 // The open General page's test-pattern switch follows the freeze: the view tells the
