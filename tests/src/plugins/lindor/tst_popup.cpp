@@ -255,6 +255,28 @@ TEST_F(PopupTest, generalPageSendsNoNewNameWhileNoDeviceIsActive)
     EXPECT_EQ(input->getName(), QStringLiteral("Input 1"));
 }
 
+// The crop reset needs the device that holds the inputs: without one it sends nothing
+// and the stored crop stays.
+TEST_F(PopupTest, generalPageResetSendsNothingWhileNoDeviceIsActive)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(0, 0, 960, 540));
+    input->setInterceptEnable(true);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    select({input});
+    ASSERT_EQ(page->input(), input);
+    control::CallRecorder::instance()->clear();
+    page->slot_ResetButton();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_EQ(input->getIntercept(), QRect(0, 0, 960, 540));
+}
+
 TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
 {
     auto device = makeDevice({{0}, {1, true, false}});
@@ -459,6 +481,40 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     ASSERT_EQ(types.size(), 2u);
     EXPECT_EQ(types[0], Model::MattingParamer::Colour);
     EXPECT_EQ(types[1], Model::MattingParamer::Brightness);
+}
+
+// Choosing a cutout type switches matting on along with it, whichever type it is.
+TEST_F(PopupTest, mattingPageTypeClicksSendTheTypeWithMattingOn)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    input->setEnableMatting(true);
+    input->setLightMattingEnable(true);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::MattingPage);
+    auto* page = static_cast<InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->colorRadio()->isEnabled());
+
+    const struct
+    {
+        QRadioButton* radio;
+        Model::MattingParamer::EnMattingType type;
+    } choices[] = {{page->colorRadio(), Model::MattingParamer::Colour},
+                   {page->brightnessRadio(), Model::MattingParamer::Brightness}};
+    for (const auto& c : choices) {
+        control::CallRecorder::instance()->clear();
+        c.radio->click();
+        const auto enables = sent<bool>(Model::Input::MattingEnable);
+        ASSERT_EQ(enables.size(), 1u) << int(c.type);
+        EXPECT_TRUE(enables[0]) << int(c.type);
+        const auto types = sent<Model::MattingParamer::EnMattingType>(Model::Input::MattingTypeKey);
+        ASSERT_EQ(types.size(), 1u);
+        EXPECT_EQ(types[0], c.type);
+        EXPECT_TRUE(input->getEnableMatting());
+    }
 }
 
 TEST_F(PopupTest, generalPageCropWidthStepsByTheConnectorType)
