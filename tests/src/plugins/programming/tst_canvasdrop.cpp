@@ -260,3 +260,25 @@ TEST_F(DropTest, materialDropBindsKnownPicturesOnly)
     ASSERT_TRUE(drop(view, p, PVMPanelView::kMaterailFormat, QStringLiteral("%1,0").arg(bkg->getKeyNo())));
     EXPECT_EQ(screen->getPVWBKG().lock(), bkg);
 }
+
+TEST_F(DropTest, aBusyScreenBindsNoDroppedPicture)
+{
+    // A screen being taken or matched to PGM keeps its background: the drop is refused
+    // with the status text and nothing goes to the device.
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    QGraphicsView* view = w->pvwView();
+    const auto bkg = device->getBKGs().front().lock();
+    ASSERT_TRUE(bkg);
+    screen->unbindPVWBKG();
+    const QPoint p = at(view, w->pvwPanel(), 0.5, 0.5);
+    const QString taking = ScreenOperateWidget::tr("The current operation cannot be completed during the screen taking.");
+    screen->setState(4);
+    statuses.clear();
+    control::CallRecorder::instance()->clear();
+
+    drop(view, p, PVMPanelView::kMaterailFormat, QStringLiteral("%1,0").arg(bkg->getKeyNo()));
+    EXPECT_TRUE(screen->getPVWBKG().expired());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(statusCount(taking), 1);
+    screen->setState(0);
+}
