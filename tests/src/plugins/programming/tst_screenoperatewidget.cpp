@@ -18,6 +18,7 @@
 #include <fenwald/panel.h>
 #include <model/device.h>
 #include <model/layervideomanager.h>
+#include <model/materail.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <model/screen.h>
@@ -583,6 +584,22 @@ TEST_F(ScreenWidgetTest, constructionEndsALeftoverTakeOnlyWhenNoneRuns)
     }
     device->endTake();
     s->setState(0);
+}
+
+TEST_F(ScreenWidgetTest, eachBusDrawsItsOwnBackground)
+{
+    // The program bus shows the background bound to it, and the preview stays without one.
+    auto s = device->findScreen(0);
+    const Model::weak_materail ref = device->getBKGs().front();
+    const auto bkg = ref.lock();
+    ASSERT_TRUE(bkg);
+    s->unbindPVWBKG();
+    s->bindBKG2PGM(ref);
+    ScreenOperateWidget* w = show(s);
+    Fenwald::ImageItem* pgm = w->findBKGItem(w->pgmPanel());
+    ASSERT_NE(pgm, nullptr);
+    EXPECT_EQ(pgm->property("shadowPtr").value<Model::weak_materail>().lock(), bkg);
+    EXPECT_EQ(w->findBKGItem(w->pvwPanel()), nullptr);
 }
 
 TEST_F(ScreenWidgetTest, pictures)
