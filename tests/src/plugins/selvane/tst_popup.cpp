@@ -246,6 +246,34 @@ TEST_F(PopupFixture, generalPageRefusalsAndInUseStates)
     EXPECT_TRUE(general->testModeBox()->isEnabled());
 }
 
+// A name finished unchanged (spaces aside) is not sent again; with no output selected the
+// page is locked and shows no output's values.
+TEST_F(PopupFixture, generalPageSkipsAnUnchangedNameAndLocksWithoutASelection)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    select({6});
+    settle();
+    ASSERT_TRUE(general->isEnabled());
+    const QString name = output(6)->getName();
+    clearCalls();
+    general->nameEdit()->setText(QStringLiteral("  ") + name + QStringLiteral(" "));
+    emit general->nameEdit()->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(output(6)->getName(), name);
+
+    Model::object_brige::instance()->clearOutputList(true);
+    settle();
+    EXPECT_FALSE(general->isEnabled());
+    EXPECT_TRUE(general->nameEdit()->text().isEmpty());
+    select({6});
+    settle();
+    EXPECT_TRUE(general->isEnabled());
+    EXPECT_EQ(general->nameEdit()->text(), name);
+}
+
 TEST_F(PopupFixture, colourPageSendsOnceAndShowsRoundedGamma)
 {
     output(6)->getColorProperty().setGamma(1.15);
