@@ -282,3 +282,28 @@ TEST_F(DropTest, aBusyScreenBindsNoDroppedPicture)
     EXPECT_EQ(statusCount(taking), 1);
     screen->setState(0);
 }
+
+TEST_F(DropTest, aNewLayerIsPutOnTheBusItWasDroppedOn)
+{
+    // The device is told which bus takes the new layer: PVW, or PGM while PGM editing is on.
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    const struct
+    {
+        QGraphicsView* view;
+        std::shared_ptr<ScreenOperateWidget::Panel> panel;
+        int key;
+    } buses[] = {{w->pvwView(), w->pvwPanel(), Model::Screen::PutOnPVW},
+                 {w->pgmView(), w->pgmPanel(), Model::Screen::PutOnPGM}};
+    for (const auto& bus : buses) {
+        control::CallRecorder::instance()->clear();
+        const QPoint p = at(bus.view, bus.panel, 0.25, 0.75);
+        ASSERT_TRUE(dragTo(bus.view, p, inputName(2))) << bus.key;
+        ASSERT_TRUE(drop(bus.view, p, PVMPanelView::kInputFormat, inputName(2))) << bus.key;
+        int put = 0;
+        for (const auto& call : callsWith(bus.key))
+            put += call.modelClass == QStringLiteral("Model::Screen");
+        EXPECT_EQ(put, 1) << bus.key;
+    }
+}
