@@ -3,6 +3,7 @@
 #include "fenwaldwidgetform.h"
 
 #include <modelfixture.h>
+#include <model/screenswitcheffect.h>
 
 #include <QApplication>
 #include <QLayout>
@@ -168,4 +169,20 @@ TEST(RatioTest, isRatioEqual)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Programming::Internal::isRatioEqual(c.a, c.b, c.e), c.equal) << c.a << " " << c.b;
+}
+
+// Each take effect shows its own picture; only an unknown type falls back to the fade's.
+TEST(EffectIconTest, everyTakeEffectHasItsOwnPicture)
+{
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(32, 32)).toImage(); };
+    const QImage fade = image(Programming::Internal::EffectWidget::effectIcon(Model::ScreenswitchEffect::Fade));
+    ASSERT_FALSE(fade.isNull());
+    EXPECT_EQ(image(Programming::Internal::EffectWidget::effectIcon(-1)), fade);
+    for (int type : Programming::Internal::EffectWidget::takeEffects()) {
+        if (type == Model::ScreenswitchEffect::Fade)
+            continue;
+        const QImage own = image(Programming::Internal::EffectWidget::effectIcon(type));
+        EXPECT_FALSE(own.isNull()) << type;
+        EXPECT_NE(own, fade) << type;
+    }
 }
