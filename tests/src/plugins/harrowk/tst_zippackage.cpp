@@ -164,6 +164,9 @@ TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
     EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString("x") + QChar(0) + "y"));
     for (const char* good : {"192.168.0.10.json", "BKG/BKG_0.png", "Preset/", "LOGO/LOGO_12.png"})
         EXPECT_TRUE(ZipPackageHandle::isSafeEntryName(QString::fromLatin1(good))) << good;
+    // Names are bounded at 1024 characters.
+    EXPECT_TRUE(ZipPackageHandle::isSafeEntryName(QString(1024, QLatin1Char('a'))));
+    EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString(1025, QLatin1Char('a'))));
 
     using Kind = ZipPackageHandle::EntryKind;
     struct Case
@@ -178,7 +181,9 @@ TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
                           Case{"logo/LOGO_2.png", Kind::StrayPicture, false, -1},
                           Case{"Preset/128.NPst", Kind::Preset, true, 128}, Case{"Preset/129.NPst", Kind::Preset, false, -1},
                           Case{"Preset/0.NPst", Kind::Preset, false, -1}, Case{"a.JSON", Kind::DeviceJson, false, -1},
-                          Case{"BKG/a.json", Kind::Other, false, -1}, Case{"BKG/", Kind::Folder, false, -1}}) {
+                          Case{"BKG/a.json", Kind::Other, false, -1}, Case{"BKG/", Kind::Folder, false, -1},
+                          // A preset needs both its folder and its suffix.
+                          Case{"Preset/1.txt", Kind::Other, false, -1}, Case{"Other/1.NPst", Kind::Other, false, -1}}) {
         const auto entry = ZipPackageHandle::classifyEntry(QString::fromLatin1(c.name));
         EXPECT_EQ(entry.kind, c.kind) << c.name;
         EXPECT_EQ(entry.keyValid, c.keyValid) << c.name;
