@@ -269,6 +269,9 @@ TEST_F(ProjectRunTest, importCheckCodes)
         {"unknown device", project("a.korvopro"), false, 5, "10.0.0.99"},
         {"no device description", noJson, false, 8, kIP},
         {"description out of range", project("b.korvopro", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 300}}}; }), false, 8, kIP},
+        // Preset keys run from 1, and a key number is a whole number.
+        {"preset key 0", project("b0.korvopro", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 0}}}; }), false, 8, kIP},
+        {"fractional preset key", project("b1.korvopro", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 2.5}}}; }), false, 8, kIP},
         {"other model", project("c.korvopro", [](QJsonObject& o) { o["modelId"] = 0x7502; }), false, 10, kIP},
         {"slot count online", project("d.korvopro", [](QJsonObject& o) { QJsonArray s = o["slots"].toArray(); s.removeLast(); o["slots"] = s; }), true, 3, kIP},
         {"types 3 and 5 off the multiviewer position", project("e.korvopro", slotType(2, 5)), true, 3, kIP},
