@@ -384,6 +384,21 @@ TEST_F(FileDialogTest, ExistingFilesOkWaitsWhileAFolderIsChosen)
     EXPECT_TRUE(ok->isEnabled());
 }
 
+// Opening existing files with nothing chosen and nothing typed: OK stays off.
+TEST_F(FileDialogTest, ExistingFilesOkIsOffWhileNothingIsChosen)
+{
+    auto d = dialog(QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, "All (*)");
+    auto* ok = d->findChild<QPushButton*>("btnOK");
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    selectRow(d.get(), diskA + "/report.txt");
+    EXPECT_TRUE(ok->isEnabled());
+    d->findChild<QListView*>("listViewRight")->selectionModel()->clearSelection();
+    d->findChild<QLineEdit*>("fileNameEdit")->clear();
+    ASSERT_TRUE(d->selectedFiles().isEmpty());
+    EXPECT_FALSE(ok->isEnabled());
+}
+
 // A name typed in the way of a network path enables OK; when it leaves no file to open
 // (its one quoted name climbs out of the listed folder), OK does not end the dialog as if
 // a file had been chosen.
@@ -476,6 +491,15 @@ TEST_F(FileDialogTest, SaveRefusesATooLongOrDroppedNameAndSaysWhy)
         EXPECT_EQ(zt::recordedBoxes().at(0).text, c.box);
         EXPECT_EQ(zt::recordedBoxes().at(0).title, QStringLiteral("Pick"));
     }
+    // A name of exactly the longest length the disk takes is saved without a word.
+    zt::clearRecordedBoxes();
+    auto d = dialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, "All (*)");
+    QSignalSpy chosen(d.get(), &FileDialogEx::fileSelected);
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(QString(int(max), 'n'));
+    d->accept();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(QFileInfo(chosen.at(0).at(0).toString()).fileName(), QString(int(max), 'n'));
+    EXPECT_TRUE(zt::recordedBoxes().isEmpty());
 }
 
 TEST_F(FileDialogTest, DirectoryModeThenFileModeRestoresTypes)
