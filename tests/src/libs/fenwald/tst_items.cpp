@@ -240,6 +240,30 @@ TEST(FenwaldLayerItem, buttonsReportTheirClick)
     EXPECT_EQ(item->pos(), QPointF(0, 0));
 }
 
+// The four buttons need room: from 76 x 22 (four 14-wide buttons with their gaps and
+// margins) a click on one is taken, a pixel less either way and it is not.
+TEST(FenwaldLayerItem, buttonsTakeClicksOnlyOnAnItemWithRoomForThem)
+{
+    auto view = makeView(600, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    const struct
+    {
+        QSizeF size;
+        bool clicked;
+    } cases[] = {{QSizeF(76, 22), true}, {QSizeF(75, 22), false}, {QSizeF(76, 21), false}};
+    for (const auto& c : cases) {
+        item->setPos(50, 50);
+        item->resize(c.size);
+        item->setSelected(true);
+        QSignalSpy closed(item, &LayerItemWidget::closed);
+        const QPointF closeAt = item->mapToScene(item->buttonRect(LayerItemWidget::CloseButton).center());
+        sendMouse(panel.m_scene, QEvent::GraphicsSceneMousePress, closeAt);
+        sendMouse(panel.m_scene, QEvent::GraphicsSceneMouseRelease, closeAt);
+        EXPECT_EQ(closed.count(), c.clicked ? 1 : 0) << c.size.width() << "x" << c.size.height();
+    }
+}
+
 TEST(FenwaldLayerItem, videoRefreshesOnlyForItsOwnSelectedLayer)
 {
     auto screen = std::make_shared<Model::Screen>();
