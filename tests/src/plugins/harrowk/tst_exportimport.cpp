@@ -254,6 +254,9 @@ TEST_F(ProjectRunTest, importCheckCodes)
     }
     QString noJson = m_out.filePath("nojson.korvopro");
     ASSERT_TRUE(writeZip(noJson, {{"readme.txt", "x"}}) && sealZip(noJson));
+    // A description entry that holds a JSON list instead of an object.
+    QString listJson = m_out.filePath("listjson.korvopro");
+    ASSERT_TRUE(writeZip(listJson, {{kIP + ".json", "[1, 2]"}}) && sealZip(listJson));
 
     struct Case
     {
@@ -268,6 +271,7 @@ TEST_F(ProjectRunTest, importCheckCodes)
         {"damaged entry", damaged, false, 2, kIP},
         {"unknown device", project("a.korvopro"), false, 5, "10.0.0.99"},
         {"no device description", noJson, false, 8, kIP},
+        {"description not an object", listJson, false, 8, kIP},
         {"description out of range", project("b.korvopro", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 300}}}; }), false, 8, kIP},
         // Preset keys run from 1, and a key number is a whole number.
         {"preset key 0", project("b0.korvopro", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 0}}}; }), false, 8, kIP},
