@@ -117,7 +117,8 @@ public:
     QList<Model::ECCommandItem> updateList() override
     {
         QList<Model::ECCommandItem> items;
-        for (int colour = Model::Led_Red; colour <= Model::Led_Purple; ++colour) {
+        // One colour past the known ones, as a newer console might report.
+        for (int colour = Model::Led_Red; colour <= Model::Led_Purple + 1; ++colour) {
             Model::ECCommandItem item;
             item.setECKeyPageNo(qMakePair(0u, FirstKey + unsigned(colour)));
             item.setOledText(QStringLiteral("C%1").arg(colour));
@@ -233,6 +234,10 @@ TEST_F(PeripheralPagesTest, KeysShowEveryColourTheConsoleLayerReports)
             EXPECT_TRUE(page.keyButton(key)->styleSheet().contains(QLatin1String(icons[colour])))
                 << key << " " << page.keyButton(key)->styleSheet().toStdString();
         }
+        // An unknown colour gives the key no LED picture.
+        const unsigned unknown = ColouredKeys::FirstKey + unsigned(Model::Led_Purple) + 1;
+        EXPECT_FALSE(page.keyButton(unknown)->styleSheet().contains(QLatin1String("icon_")))
+            << page.keyButton(unknown)->styleSheet().toStdString();
     });
 }
 
