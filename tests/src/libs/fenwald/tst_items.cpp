@@ -264,6 +264,23 @@ TEST(FenwaldLayerItem, buttonsTakeClicksOnlyOnAnItemWithRoomForThem)
     }
 }
 
+// An item taken from the pool keeps no drag mark of its last use: its first picture after
+// the reset is the same as the next one (a shown drag mark is drawn once only).
+TEST(FenwaldLayerItem, aRecycledItemShowsNoDragMarkFromItsLastUse)
+{
+    auto view = makeView(600, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->enableDragRect(true);
+    item->resetForReuse();
+    item->setPos(50, 50);
+    const QRectF area = item->sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    const QSize size = area.size().toSize();
+    const QImage first = fenwaldtest::saveScene(panel.m_scene, area, size, "layeritem-recycled");
+    const QImage second = fenwaldtest::saveScene(panel.m_scene, area, size, "layeritem-recycled-again");
+    EXPECT_TRUE(first == second);
+}
+
 TEST(FenwaldLayerItem, videoRefreshesOnlyForItsOwnSelectedLayer)
 {
     auto screen = std::make_shared<Model::Screen>();
