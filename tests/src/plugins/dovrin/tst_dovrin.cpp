@@ -339,6 +339,11 @@ TEST_F(DovrinFixture, aScreenDropOnAnEmptyCanvasCreatesOneScreenWindow)
     AuxGraphicsScene* scene = emptyPvwCanvas(panel);
     control::CallRecorder::instance()->clear();
     const auto screen = m_device->getScreens().front();
+    // The canvas takes the screen's drag as it moves over it; a drag it refused would never drop.
+    const QByteArray key = QByteArray::number(screen->getKeyNo());
+    sendDrag(scene, QEvent::GraphicsSceneDragEnter, "application/tiven.pvw.keyno", key, scene->outputRect().center());
+    EXPECT_TRUE(sendDrag(scene, QEvent::GraphicsSceneDragMove, "application/tiven.pvw.keyno", key,
+                         scene->outputRect().center()));
     drop(scene, "application/tiven.pvw.keyno", QByteArray::number(screen->getKeyNo()), scene->outputRect().center());
     ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
     const auto layer = aux()->getPVWLayers().front();
