@@ -197,4 +197,33 @@ TEST_F(LayerControlTest, resetAndCopyStayInTheModel)
     EXPECT_TRUE(calls().empty());
 }
 
+// A window on a mixed input needs one tile more per further row or column of the mix.
+TEST_F(LayerControlTest, theMinimumRangeOfAMixedInputGrowsByItsRowsAndColumns)
+{
+    layer->setLayerSource(Layer::InputSource, 0);
+    const auto input = device->findInput(0);
+    ASSERT_TRUE(input.data());
+    ASSERT_EQ(LayerControl(layer).getMinRange(), QSize(31, 18));
+    const std::pair<Input::MixType, QSize> rows[] = {{Input::Mix1x3, QSize(31, 20)}, {Input::Mix3x1, QSize(33, 18)}};
+    for (const auto& row : rows) {
+        input->setMixType(row.first);
+        EXPECT_EQ(LayerControl(layer).getMinRange(), row.second) << int(row.first);
+    }
+}
+
+// An input that is gone by the time its update is applied leaves the layer's source as it was.
+TEST_F(LayerControlTest, anInputThatIsGoneLeavesTheSourceAsItWas)
+{
+    const auto before = layer->getLayerSource();
+    Model::weak_RInput dead;
+    {
+        auto gone = Strell::object_container<Input>::create();
+        gone->setKeyNo(7);
+        dead = gone.ref();
+    }
+    ASSERT_TRUE(!dead.isNull() && dead.expired());
+    LayerControl(layer).updateLayerData({{Layer::SourceInput, any(dead)}}, false);
+    EXPECT_EQ(layer->getLayerSource(), before);
+}
+
 } // namespace
