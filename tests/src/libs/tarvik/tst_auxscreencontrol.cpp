@@ -101,6 +101,27 @@ TEST_F(AuxScreenTest, refusedCreationLeavesNoTrace)
     EXPECT_TRUE(calls().empty());
 }
 
+// A layer showing a screen that the device refuses is a failure, as one showing an input is.
+TEST_F(AuxScreenTest, aRefusedScreenLayerIsAFailureAndLeavesNoTrace)
+{
+    const auto before = aux->getLayers();
+    Script script;
+    script.when(Match().api(Api::Create)).refuse("no room");
+    EXPECT_FALSE(AuxScreenControl(aux).addLayer(screen, AuxLayer::ScreenPGMSource, QRect(0, 0, 10, 10),
+                                                AuxLayer::PGMScene));
+    EXPECT_EQ(aux->getLayers(), before);
+}
+
+TEST_F(AuxScreenTest, withoutAScreenOrAnOutputNothingIsRemovedOrSent)
+{
+    const auto output = device->findOutput(Model::testing::kDemoAuxOutputKey);
+    ASSERT_TRUE(output.data());
+    EXPECT_FALSE(AuxScreenControl(aux).removeOutput(Model::weak_ROutput()));
+    EXPECT_FALSE(AuxScreenControl(nullptr).removeOutput(output));
+    EXPECT_FALSE(AuxScreenControl(nullptr).updateScreenMosaicData());
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(AuxScreenTest, aLayerOnNoBusLeavesTheModelWithItsRemoval)
 {
     // A project file may list a layer that neither bus names.
