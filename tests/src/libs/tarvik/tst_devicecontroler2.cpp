@@ -559,6 +559,45 @@ TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
         EXPECT_EQ(s->getLayers().size(), s->getPVWLayers().size() + s->getPGMLayers().size());
 }
 
+// What no longer exists is left out of the copy, and the copy goes on with the rest: an
+// AUX layer whose input is gone and a multiviewer window whose screen is gone.
+TEST_F(CopyTest, anAuxLayerOrAWindowWhoseSourceIsGoneIsLeftOut)
+{
+    ASSERT_TRUE(DeviceControler(device).copyAUXDataToDevice());
+    const int auxLayers = countCalls(Api::Create, QStringLiteral("Model::AuxLayer"));
+    ASSERT_GT(auxLayers, 0);
+    ASSERT_TRUE(DeviceControler(device).copyMVRItemDataToDevice());
+    const int windows = countCalls(Api::Create, QStringLiteral("Model::MVRItem"));
+    ASSERT_GT(windows, 0);
+
+    auto layer = device->getAuxScreens().front()->addLayer();
+    layer->setKeyNo(9);
+    layer->setSceneType(AuxLayer::PVWScene);
+    layer->setWindowRect(QRect(0, 0, 100, 100));
+    {
+        auto gone = Strell::object_container<Input>::create();
+        layer->setLayerSourceRefrence(gone.ref());
+    }
+    device->getAuxScreens().front()->bind2PVW(layer);
+    std::shared_ptr<MVRItem> window;
+    for (const auto& w : device->getMVR1()->getItems())
+        if (w->getType() == MVRItem::PGMWindow)
+            window = w;
+    ASSERT_TRUE(window);
+    {
+        auto gone = std::make_shared<Screen>();
+        window->setPtr(gone, MVRItem::PGMWindow);
+    }
+    ASSERT_FALSE(window->getPtr().empty());
+
+    clearCalls();
+    EXPECT_TRUE(DeviceControler(device).copyAUXDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::AuxLayer")), auxLayers);
+    clearCalls();
+    EXPECT_TRUE(DeviceControler(device).copyMVRItemDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::MVRItem")), windows - 1);
+}
+
 TEST_F(CopyTest, savingWaitsWithEventsRunningAndRefusesADeviceThatIsNotReady)
 {
     // A device no read has made ready yet.
@@ -665,6 +704,15 @@ TEST_F(RigCopyTest, slotDataIsCopiedFromTheCatalogueAndTheCardRebuilt)
     EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Output")), 2);
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Output")), 2);
     EXPECT_EQ(target->findOutputs(target->getSlot(1)).size(), 4);
+}
+
+// Slot data from a device that is gone is a failure, and nothing reaches the device.
+TEST_F(RigCopyTest, slotDataFromADeviceThatIsGoneIsNotCopied)
+{
+    auto target = Model::testing::makeRigDevice();
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(DeviceControler(target).copySlotDataToDevice(std::weak_ptr<Device>()));
+    EXPECT_TRUE(allCalls().empty());
 }
 
 // ------------------------------------------------------------------ read-back and consistency
