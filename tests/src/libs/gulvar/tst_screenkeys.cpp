@@ -134,3 +134,31 @@ TEST_F(ConsoleKeys, SwitchToDestinationFollowsTheJumpFlagForBoundKeys)
         EXPECT_EQ(LED::getLedColor(26), Model::Led_White);
     });
 }
+
+// With jumping off, the key that has just created a screen still leads to it, once.
+TEST_F(ConsoleKeys, AKeyThatJustCreatedAScreenLeadsToItOnceWithJumpingOff)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto count = rig.device->getScreens().size();
+        ScreenCommand::setIsJump(false);
+        pressScreenKey(27);
+        ASSERT_EQ(rig.device->getScreens().size(), count + 1);
+        EXPECT_TRUE(ScreenCommand::isSwitchToDestination(27));
+        EXPECT_FALSE(ScreenCommand::isSwitchToDestination(27)) << "from then on the jump flag decides";
+    });
+}
+
+// A selection change that arrives when no device is active any more changes nothing.
+TEST_F(ConsoleKeys, ASelectionChangeWithNoActiveDeviceIsIgnored)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        Rig::clearCalls();
+        emit Rig::hub()->signal_selectedScreensChanged();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    });
+}
