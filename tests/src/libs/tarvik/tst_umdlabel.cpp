@@ -142,6 +142,9 @@ TEST_F(UMDLabelTest, placementOnThePicture)
     // line above the edge it is only kept on the picture.
     EXPECT_EQ(MVRItemControl::placeUMD(QRect(100, 1000, 400, 200), QSize(400, 112), QSize(60, 32), picture).y(), 880);
     EXPECT_EQ(MVRItemControl::placeUMD(QRect(100, 999, 400, 200), QSize(400, 112), QSize(60, 32), picture).y(), 1048);
+    // A label as wide or as high as the picture starts on its left or top edge.
+    EXPECT_EQ(MVRItemControl::placeUMD(QRect(1000, 0, 400, 300), QSize(400, 300), QSize(1920, 32), picture).x(), 0);
+    EXPECT_EQ(MVRItemControl::placeUMD(QRect(0, 900, 400, 300), QSize(400, 300), QSize(60, 1080), picture).y(), 0);
 }
 
 TEST_F(UMDLabelTest, windowKeepsItsLabel)
