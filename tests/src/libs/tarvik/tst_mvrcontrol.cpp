@@ -380,6 +380,33 @@ TEST_F(MVRTest, windowUpdatesAndARefusedUpdateKeepTheLabel)
     EXPECT_EQ(item->getWindowRect(), QRect(100, 100, 400, 300));
 }
 
+// A new text on a label that is shown tells the device the label changed; a hidden one does not.
+TEST_F(MVRTest, aNewTextOnAShownLabelIsALabelChange)
+{
+    auto item = mvr->findMVRItem(0);
+    for (const bool shown : {true, false}) {
+        item->setUMDEnable(shown);
+        MVRItemParameters text{{MVRItem::UMDText, any(QStringLiteral("Camera %1").arg(shown))}};
+        ASSERT_TRUE(MVRItemControl(item).updateMvrItemData(text, false));
+        ASSERT_EQ(text.count(MVRItem::LabelChanged), shown ? 1u : 0u) << shown;
+        if (shown)
+            EXPECT_TRUE(text.at(MVRItem::LabelChanged).cast<bool>());
+    }
+}
+
+// A screen window whose screen is gone has no source size: the smallest range is the fallback.
+TEST_F(MVRTest, aWindowOfAScreenThatIsGoneHasTheFallbackRange)
+{
+    auto pgm = windowOf(MVRItem::PGMWindow);
+    ASSERT_TRUE(pgm);
+    {
+        auto gone = std::make_shared<Screen>();
+        pgm->setPtr(gone, MVRItem::PGMWindow);
+    }
+    ASSERT_FALSE(pgm->getPtr().empty());
+    EXPECT_EQ(MVRItemControl(pgm).getMinRange(), QSize(64, 64));
+}
+
 TEST_F(MVRTest, switchingSourceAndUndoingARefusal)
 {
     auto pvw = windowOf(MVRItem::PVWWindow);
