@@ -210,6 +210,16 @@ TEST_F(ScreenControlTest, outputZOrderPutsTheGivenOutputInFront)
     EXPECT_TRUE(calls().empty());
 }
 
+// A screen without outputs has nothing to reorder, and no layer lies over any output:
+// both succeed with nothing sent.
+TEST_F(ScreenControlTest, noOutputsToReorderAndNoLayerToCoverAreNoFailure)
+{
+    device->deviceConfig().outputZOrderSupported = true;
+    EXPECT_TRUE(ScreenControl(emptyScreen()).reorderOutputZorder(weak_ROutput()));
+    EXPECT_TRUE(ScreenControl(screen).getOutputsUnderLayer(std::weak_ptr<Layer>()).isEmpty());
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(ScreenControlTest, geometryConversionsRoundTrip)
 {
     ScreenControl control(screen);
