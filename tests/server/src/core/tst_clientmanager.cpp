@@ -78,6 +78,18 @@ TEST(ClientManager, specialModeHolderAndHeartbeat)
     expectSends(registry, {{"B", "d1", false, true, ""}});
 }
 
+// A device in another client's special mode (an upgrade, say) is occupied; the other
+// devices are not, whoever holds special modes on them.
+TEST(ClientManager, aSpecialModeOccupiesItsDeviceOnly)
+{
+    ClientManager registry;
+    registry.addClientKey_specialMode("A", "d1", 77, true);
+    EXPECT_TRUE(registry.isDeviceOccupied("d1"));
+    EXPECT_FALSE(registry.isDeviceOccupied("d2"));
+    registry.removeClientKey_SpecialMode("A");
+    EXPECT_FALSE(registry.isDeviceOccupied("d1"));
+}
+
 TEST(ClientManager, specialModeAndExclusiveAreBothChecked)
 {
     ClientManager registry;
