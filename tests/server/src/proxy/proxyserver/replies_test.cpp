@@ -499,11 +499,42 @@ TEST(RpcReplyConversions, onlyExclusivityAnswersCarryTheClientKey)
     INTER_ST::AutoPushChangeDeviceList_Response pushed;
     INTER_ST::CombinationPackage_Response combination;
     INTER_ST::Pemo_Response hlht;
-    for (INTER_ST::InterProtocolBase* message : std::initializer_list<INTER_ST::InterProtocolBase*>{&login, &list, &pushed, &combination, &hlht})
+    INTER_ST::ProtolDataDoing_Response progress;
+    INTER_ST::ModifyDeviceIp_Response address;
+    for (INTER_ST::InterProtocolBase* message :
+         std::initializer_list<INTER_ST::InterProtocolBase*>{&login, &list, &pushed, &combination, &hlht, &progress, &address})
         message->packagekey_ = "K";
     EXPECT_EQ(S::toRegisterResponse(login).m_rspHeader.m_strClientKey, "");
     EXPECT_EQ(S::toReconnectAllDevicesCompleteResponse(list).m_rspHeader.m_strClientKey, "");
     EXPECT_EQ(S::toAutoReportAllDevicesResponse(pushed).m_rspHeader.m_strClientKey, "");
     EXPECT_EQ(S::toCombinationPackageResponse(combination).m_rspHeader.m_strClientKey, "");
     EXPECT_EQ(S::toEnableLocalServerHLHTResponse(hlht).m_rspHeader.m_strClientKey, "K");
+    // Nor do the replies about one device port.
+    EXPECT_EQ(S::toProtolDataDoingResponse(progress).m_rspHeader.m_strClientKey, "");
+    EXPECT_EQ(S::toModifyDeviceIpResponse(address).m_rspHeader.m_strClientKey, "");
+}
+
+// A cascade's additional information is that of its own link type only, even where the
+// record carries the others too; a known link type is never logged as unknown.
+TEST(RpcReplyConversions, eachLinkTypeFillsOnlyItsOwnAdditionalInfo)
+{
+    const struct {
+        std::int32_t linkType;
+        bool usb;
+        bool com;
+    } cases[] = {{INTER_ST::LINK_TYPE_USB, true, false}, {INTER_ST::LINK_TYPE_COM, false, true}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        INTER_ST::CascadeData cascade;
+        cascade.linkType = c.linkType;
+        cascade.usbAdditional.usbCommunicationName = "USB.Port.1";
+        cascade.comAdditional.comName = "COM3";
+        cascade.comAdditional.baudRate = 115200;
+        Tamsu::Proxy::Comm::Interface::ST_Cascade_Data data;
+        Tamsu::Proxy::Server::setCascadeAdditionalInfo(data, cascade);
+        EXPECT_EQ(data.m_usbAdditionalInfo.m_strUsbCommunicationName == "USB.Port.1", c.usb) << c.linkType;
+        EXPECT_EQ(data.m_comAdditionalInfo.m_strComName == "COM3", c.com) << c.linkType;
+        EXPECT_EQ(data.m_comAdditionalInfo.m_nBaudRate == 115200, c.com) << c.linkType;
+        EXPECT_EQ(log.count("setCascadeAdditionalInfo ,unknown linkType:"), 0u) << c.linkType;
+    }
 }
