@@ -17,6 +17,7 @@
 #include <tamsuproxypackage/packagerequestreaddata.h>
 #include <tamsuproxypackage/packagerequestwritedata.h>
 #include <tamsuproxypackage/packagerequestwritefile.h>
+#include <tamsuproxypackage/packagerequestwriteimage.h>
 #include <tamsuproxypackage/packagerequestwriteip.h>
 #include <tamsuproxypackage/specialpackagerequest.h>
 
@@ -34,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -334,6 +336,61 @@ TEST_F(ServerRequests, aCombinationWaitsForItsMembersAndOneTheServerDidNotTakeLe
     EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
     EXPECT_FALSE(m_client->clientHandler()->isPending(&first));
     EXPECT_FALSE(m_client->clientHandler()->isPending(&second));
+    EXPECT_FALSE(m_client->isConnectedServer());
+}
+
+// A combination whose members are none of them data packages has nothing to send: it is
+// refused, not reported as sent with nothing on its way.
+TEST_F(ServerRequests, aCombinationWithoutDataMembersIsRefused)
+{
+    withDevice();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("member.bin"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ABCD");
+    }
+    PackageRequestWriteFile member(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path, 0);
+    PackageRequestCombination combination(1000, QStringLiteral("dev1"));
+    combination.appendPackage(&member);
+    EXPECT_FALSE(m_client->SendCombinationRequest(combination));
+    EXPECT_EQ(m_fake->count("combination"), 0);
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&member));
+    EXPECT_TRUE(m_client->isConnectedServer());
+}
+
+// An image write sends the picture's pixels in the package's format as an image request,
+// not the bytes of the picture's file as a file request.
+TEST_F(ServerRequests, anImageWriteCarriesThePixelsInAnImageRequest)
+{
+    withDevice();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QImage picture(2, 1, QImage::Format_RGB888);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    PackageRequestWriteImage image(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0200, 0, 0, 5000, QString(), false, path, 0,
+                                   QByteArray(), QImage::Format_RGB888);
+    EXPECT_TRUE(m_client->SendRequestWriteImage(&image)) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("image"), 1);
+    EXPECT_EQ(m_fake->count("file"), 0);
+    const QImage sent = picture.convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(image.data(), QByteArray(reinterpret_cast<const char *>(sent.constBits()), int(sent.sizeInBytes())));
+    m_client->clientHandler()->removePackage(&image);
+}
+
+// The local server counts as gone only when its last callback connection has ended (and
+// its process too): while another one from its address is open the client stays connected.
+TEST_F(ServerRequests, theLocalServerIsDroppedOnlyWithItsLastCallbackConnection)
+{
+    TamsuProxyClientHandler &handler = *m_client->clientHandler();
+    handler.setCleintIpOfThreadId("callback-1", "127.0.0.1");
+    handler.setCleintIpOfThreadId("callback-2", "127.0.0.1");
+    m_standIn.endProcess();
+    handler.clearClientInfo("callback-1");
+    EXPECT_TRUE(m_client->isConnectedServer());
+    handler.clearClientInfo("callback-2");
     EXPECT_FALSE(m_client->isConnectedServer());
 }
 
