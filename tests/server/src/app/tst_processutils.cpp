@@ -210,6 +210,26 @@ TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
     EXPECT_EQ(theirs.uid, 65534);
 }
 
+// A process that holds the listening socket on two descriptors is one holder.
+TEST(ProcessUtils, aListenerHeldTwiceByOneProcessNamesItOnce)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    ASSERT_GE(copy, 0);
+    const ProcessUtils::TcpListener mine = ProcessUtils().findLoopbackListener(ntohs(address.sin_port));
+    EXPECT_TRUE(mine.found);
+    EXPECT_EQ(mine.pids, QList<qint64>({qint64(::getpid())}));
+    ::close(copy);
+    ::close(fd);
+}
+
 } // namespace
 
 namespace {
