@@ -24,6 +24,7 @@ struct SentPackage
     QByteArray data;
     int reserved = 0;
     int firstAddr = 0;
+    int deviceType = 0;
     int timeout = 0;
 };
 
@@ -88,6 +89,7 @@ public:
         p.data = package->data();
         p.reserved = package->getReserved2();
         p.firstAddr = package->getDesAddr();
+        p.deviceType = package->getDeviceType();
         p.timeout = package->getTimeout();
         return dispatch(p, package);
     }

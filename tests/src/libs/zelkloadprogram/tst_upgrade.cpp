@@ -93,6 +93,7 @@ TEST(Upgrade, scannerPackageAddressesAllDevicesOnce)
     for (const SentPackage &p : writes) {
         EXPECT_EQ(p.firstAddr, 255);
         EXPECT_EQ(p.deviceKey, QStringLiteral("dev-2"));
+        EXPECT_EQ(p.deviceType, 1) << "the frames name the scanner device type";
     }
 }
 
