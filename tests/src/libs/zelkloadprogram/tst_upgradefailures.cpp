@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace {
 
@@ -170,6 +171,26 @@ TEST(UpgradeFailure, unreadableProgramFilesEndWithFalse)
             EXPECT_EQ(run.plainCopiesLeft(), 0);
         }
     }
+}
+
+// Without a private folder for the deciphered copies (the temporary folder's place holds
+// a file) no program file can be deciphered: the run ends with false and sends nothing.
+TEST(UpgradeFailure, noPrivateFolderEndsTheRunWithFalse)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(300));
+    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    const QString notAFolder = run.tmp.path() + QStringLiteral("/file");
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", notAFolder.toUtf8());
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(run.waitResult());
+    EXPECT_FALSE(run.lastResult());
+    EXPECT_TRUE(run.proxy.writes().isEmpty());
 }
 
 TEST(UpgradeFailure, unansweredSpecialStartGivesUp)
