@@ -53,6 +53,25 @@ TEST(Upgrade, runsGroupsFilesAndDevicesInOrder)
     EXPECT_EQ(run.plainCopiesLeft(), 0);
 }
 
+// A reset without force is sent after the last file only; the earlier files skip it.
+TEST(Upgrade, aResetWithoutForceFollowsTheLastFileOnly)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(10));
+    run.folder.addProgram(QStringLiteral("b.bin"), patternBytes(10));
+    const QList<Cmd> steps = {{QStringLiteral("SendFileData")}, {QStringLiteral("SenderNoForeReset")}};
+    run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"), steps},
+                                {QStringLiteral("b.bin"), QStringLiteral("FPGA"), steps}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(run.waitResult());
+    EXPECT_TRUE(run.lastResult());
+    QStringList tags;
+    for (const SentPackage &p : run.proxy.writes())
+        tags << p.tag;
+    EXPECT_EQ(tags, QStringList({"SendFileDataEnd_Tag", "SendFileDataEnd_Tag", "SenderNoForeReset_Tag"}));
+}
+
 // Devices of one first address keep the order they were given in.
 TEST(Upgrade, devicesOfOneAddressKeepTheirOrder)
 {
