@@ -181,16 +181,29 @@ TEST_F(ProcessUtilsTest, aDetachedProgramKeepsOnlyTheStandardDescriptorsAndIsNoC
     EXPECT_FALSE(m_utils.startDetached(dir.filePath(QStringLiteral("missing")), {}, &pid));
 }
 
-TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
+// A TCP socket bound to a free loopback port, not yet listening; -1 when that fails.
+int boundLoopbackSocket(quint16 &port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length), 0);
-    const quint16 port = ntohs(address.sin_port);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
+{
+    quint16 port = 0;
+    const int fd = boundLoopbackSocket(port);
+    ASSERT_GE(fd, 0);
     ProcessUtils utils;
     EXPECT_FALSE(utils.findLoopbackListener(port).found) << "bound is not listening";
     ASSERT_EQ(::listen(fd, 1), 0);
@@ -213,17 +226,13 @@ TEST(ProcessUtils, theLoopbackListenerOfAPortIsFoundWithItsUserAndProcess)
 // A process that holds the listening socket on two descriptors is one holder.
 TEST(ProcessUtils, aListenerHeldTwiceByOneProcessNamesItOnce)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    quint16 port = 0;
+    const int fd = boundLoopbackSocket(port);
+    ASSERT_GE(fd, 0);
     ASSERT_EQ(::listen(fd, 1), 0);
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     ASSERT_GE(copy, 0);
-    const ProcessUtils::TcpListener mine = ProcessUtils().findLoopbackListener(ntohs(address.sin_port));
+    const ProcessUtils::TcpListener mine = ProcessUtils().findLoopbackListener(port);
     EXPECT_TRUE(mine.found);
     EXPECT_EQ(mine.pids, QList<qint64>({qint64(::getpid())}));
     ::close(copy);

@@ -62,6 +62,24 @@ protected:
                 host->tabBar()->setCurrentIndex(i);
     }
 
+    // The General page opened on the input of the active device, which is then no longer
+    // active; the device change clears the selection, so the input is selected again
+    // without it.
+    template <typename InputRef>
+    InputSupplementGeneral* generalPageWithoutTheActiveDevice(const std::shared_ptr<Model::Device>& device,
+                                                              const InputRef& input)
+    {
+        activate(device);
+        select({input});
+        InputSupplementWidget* host = openPopup();
+        auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+        if (!page)
+            return nullptr;
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        select({input});
+        return page->input() == input ? page : nullptr;
+    }
+
     Core::PropertyPopupPlaceHolder* m_popup = nullptr;
 };
 
@@ -239,15 +257,8 @@ TEST_F(PopupTest, generalPageSendsNoNewNameWhileNoDeviceIsActive)
 {
     auto device = makeDevice({{0}, {1}});
     const auto input = device->findInput(0);
-    activate(device);
-    select({input});
-    InputSupplementWidget* host = openPopup();
-    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    auto* page = generalPageWithoutTheActiveDevice(device, input);
     ASSERT_TRUE(page);
-    // The device change clears the selection; the input is selected again without it.
-    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
-    select({input});
-    ASSERT_EQ(page->input(), input);
     control::CallRecorder::instance()->clear();
     page->ui()->lineEdit->setText(QStringLiteral("Camera B"));
     emit page->ui()->lineEdit->editingFinished();
@@ -263,14 +274,8 @@ TEST_F(PopupTest, generalPageResetSendsNothingWhileNoDeviceIsActive)
     const auto input = device->findInput(0);
     input->setIntercept(QRect(0, 0, 960, 540));
     input->setInterceptEnable(true);
-    activate(device);
-    select({input});
-    InputSupplementWidget* host = openPopup();
-    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    auto* page = generalPageWithoutTheActiveDevice(device, input);
     ASSERT_TRUE(page);
-    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
-    select({input});
-    ASSERT_EQ(page->input(), input);
     control::CallRecorder::instance()->clear();
     page->slot_ResetButton();
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
