@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace pagetest {
 namespace {
 
@@ -130,6 +132,43 @@ TEST_F(ColorPageStateTest, aScreenWithoutOutputsIsLockedUntilItGetsOne)
     EXPECT_TRUE(page.gammaEditor()->isEnabled());
     page.gammaEditor()->setCurValue(150);
     EXPECT_TRUE(updates().empty());
+}
+
+// Every control, not only gamma, stays quiet on a screen that has no outputs to change.
+TEST_F(ColorPageStateTest, noControlSendsForAScreenWithoutOutputs)
+{
+    const auto empty = m_device->addScreen();
+    Model::object_brige::instance()->setActivedScreen(empty);
+    DestinationSupplementColor page;
+    page.enterWindow();
+    const std::pair<const char*, std::function<void()>> controls[] = {
+        {"brightness", [&] { page.slot_brightnessRgbValueChanged(QColor(10, 20, 30), 40); }},
+        {"contrast", [&] { page.slot_contrastRgbValueChanged(QColor(10, 20, 30), 40); }},
+        {"hue", [&] { page.slot_hueRgbValueChanged(30); }},
+        {"saturation", [&] { page.slot_saturationRgbValueChanged(70); }},
+    };
+    for (const auto& control : controls) {
+        control.second();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(updates().empty()) << control.first;
+        clearCalls();
+    }
+}
+
+// A refused change reloads the page later; a screen cleared in between leaves the
+// controls locked instead of reading a screen that is gone.
+TEST_F(ColorPageStateTest, aRefusalWhoseScreenGoesBeforeTheReloadLocksTheControls)
+{
+    show(false);
+    DestinationSupplementColor page;
+    page.enterWindow();
+    control::testing::Script script;
+    script.when(control::testing::Match().api(control::Api::Update)).refuse(QStringLiteral("busy"));
+    page.saturationEditor()->setCurValue(80);
+    Model::object_brige::instance()->setActivedScreen(std::weak_ptr<Model::Screen>());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(page.saturationEditor()->isEnabled());
+    EXPECT_FALSE(page.resetButton()->isEnabled());
 }
 
 TEST_F(ColorPageStateTest, aFrozenPgmShowsTheTipOnEveryGroupOfARegularScreenOnly)
