@@ -171,3 +171,32 @@ TEST_F(LayerPageColor, aRefusedEditShowsTheModelAgainAndSaysSo)
     EXPECT_EQ(p->hueEditor()->getCurValue(), 12);
     EXPECT_EQ(statusCount(Programming::Internal::LayerPages::refusedEditMessage()), 1);
 }
+
+// Nothing selected: a change has no layer to go to, so nothing is sent and no refusal shows.
+TEST_F(LayerPageColor, withoutASelectedLayerAChangeSendsAndReportsNothing)
+{
+    select({});
+    auto* p = open<LayerSupplementColor>();
+    p->hueEditor()->getSlider()->setValue(40);
+    p->resetButton()->click();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(statusCount(Programming::Internal::LayerPages::refusedEditMessage()), 0);
+}
+
+// A selection change still on its way when the page is left must not wake the page up:
+// a left page neither reloads nor sends.
+TEST_F(LayerPageColor, aSelectionChangeArrivingAfterLeavingKeepsThePageQuiet)
+{
+    pvw[1]->setColorHue(-90);
+    select({pvw[0]});
+    auto* p = open<LayerSupplementColor>();
+    const int shown = p->hueEditor()->getCurValue();
+    auto* hub = Model::object_brige::instance();
+    hub->clearLayerList();
+    hub->appendSelectedLayer(pvw[1], screen);
+    p->leaveWindow();
+    settle();
+    EXPECT_EQ(p->hueEditor()->getCurValue(), shown);
+    p->hueEditor()->getSlider()->setValue(40);
+    EXPECT_TRUE(sent().empty());
+}
