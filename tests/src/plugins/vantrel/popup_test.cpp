@@ -276,6 +276,27 @@ TEST_F(PopupTest, TabTitlesFitTheirTabs)
     });
 }
 
+// The transition tab is two rows of tickers over keys; the lower keys sit on the tab's
+// bottom margin, with no empty band below them.
+TEST_F(PopupTest, TransitionKeysReachTheBottomOfTheirTab)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Vantrel::Internal::SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        QWidget* tab = child(page, "Page1_2");
+        ASSERT_TRUE(tab);
+        for (const char* name : {"toolButton_125", "toolButton_124", "toolButton_126"}) {
+            QWidget* key = child(page, name);
+            ASSERT_TRUE(key && key->parentWidget() == tab) << name;
+            const int below = tab->height() - 1 - key->geometry().bottom();
+            EXPECT_LE(below, 12) << name << " ends " << below << " px above the tab's bottom";
+        }
+    });
+}
+
 TEST_F(PopupTest, WipeDropSetsOnlyOfferedEffects)
 {
     inFreshProcess([] {
