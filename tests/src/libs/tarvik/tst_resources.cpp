@@ -316,6 +316,8 @@ TEST_F(Resources, presetFitsWithTheScreensItLeavesAlone)
         << "a slot without a screen of the device";
     // A preset window that was not built fits nothing.
     EXPECT_FALSE(CheckPresetOperationResources({s1}, {{s1, {nullptr}}}));
+    // A screen of the device list that is gone refuses instead of being read.
+    EXPECT_FALSE(CheckPresetOperationResources({s1, nullptr}, {{s1, windows(1)}}));
     // Checks of a layer or screen that is gone refuse.
     EXPECT_FALSE(CheckOperationResources(s1, QRectF(a), std::weak_ptr<Layer>(), Layer::PVWScene));
     LayerAdditions none;
