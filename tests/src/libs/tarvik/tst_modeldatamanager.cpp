@@ -213,6 +213,21 @@ TEST_F(PreCheck, inputCropIsRaisedToTheMinimumAndCutToTheActualPicture)
     EXPECT_TRUE(hasParameter(name, Device::IPAddress));
 }
 
+// A change that carries no crop gets none: the minimum crop is applied only to a crop the
+// caller sends, or every rename would also reset the input's crop on the device.
+TEST_F(PreCheck, anInputChangeWithoutACropGetsNoCrop)
+{
+    using InputMap = std::map<Input::ParameterType, any>;
+    Input* active = device->findInput(0).data();
+    active->getConnectors().first()->setActualFrameRate(QSize(1280, 720));
+    for (Input* input : {active, device->findInput(5).data()}) {
+        InputMap map{{Input::Name, any(QString("renamed"))}};
+        ModelDataManager::instance()->checkModelData(map, input);
+        EXPECT_EQ(map.size(), 1u) << input->getName().toStdString();
+        EXPECT_FALSE(hasParameter(map, Input::Crop)) << input->getName().toStdString();
+    }
+}
+
 TEST_F(PreCheck, multiviewerWindowMinimumComesFromItsSource)
 {
     using ItemMap = std::map<MVRItem::ParameterType, any>;
@@ -247,6 +262,10 @@ TEST_F(PreCheck, multiviewerWindowMinimumComesFromItsSource)
     ItemMap map{{MVRItem::WindowRect, any(QRect(0, 0, 1, 1))}};
     ModelDataManager::instance()->checkModelData(map, empty.get());
     EXPECT_EQ(getParameter<QRect>(MVRItem::WindowRect, map), QRect(0, 0, 65, 65));
+    // No window (a control made before its window exists) checks nothing.
+    ItemMap untouched{{MVRItem::WindowRect, any(QRect(0, 0, 1, 1))}};
+    ModelDataManager::instance()->checkModelData(untouched, static_cast<MVRItem*>(nullptr));
+    EXPECT_EQ(getParameter<QRect>(MVRItem::WindowRect, untouched), QRect(0, 0, 1, 1));
 }
 
 } // namespace
