@@ -593,6 +593,26 @@ TEST_F(RigTest, theLayerLimitCountsEveryScreensLayersOfTheBus)
     EXPECT_TRUE(DeviceControler(nullptr).isLayerLimited());
 }
 
+// Without a device the per-bus count and limit answer as the whole-device ones do, and
+// the source test reports failure; without a configuration for the model nothing is
+// limited and no output interface is known.
+TEST_F(RigTest, queriesWithoutADeviceOrItsConfiguration)
+{
+    DeviceControler none(nullptr);
+    for (const auto scene : {Layer::PGMScene, Layer::PVWScene}) {
+        EXPECT_EQ(none.getLayerCounts(scene), -1) << int(scene);
+        EXPECT_TRUE(none.isLayerLimited(scene)) << int(scene);
+    }
+    EXPECT_FALSE(none.getSourceTestResult());
+
+    device->setModelID(0xfffe);
+    ASSERT_EQ(DeviceConfigManager::instance()->findDeviceConfigByID(0xfffe), nullptr);
+    DeviceControler c(device);
+    EXPECT_FALSE(c.isLayerLimited());
+    EXPECT_FALSE(c.isLayerLimited(Layer::PGMScene));
+    EXPECT_EQ(c.getOutputInterfaceCount(Output::ScreenOutput, CT_None, false), 0);
+}
+
 TEST_F(ControlFixture, freeOutputSearchesFollowTheReferenceType)
 {
     DeviceControler c(device);
