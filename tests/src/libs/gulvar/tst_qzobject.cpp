@@ -215,3 +215,101 @@ TEST_F(QzObjectTest, ANotificationThatFiredCancelsNoOtherTimer)
         EXPECT_EQ(layers.size(), 2);
     });
 }
+
+// The start of a stroke is announced once per stroke (the peripheral page asks the media
+// server for the T-bar state on each announcement), not on every step of it.
+TEST_F(QzObjectTest, EachStrokeSignalsItsStartOnce)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        QSignalSpy starts(qz, &QzObject::signal_tBarStartChanged);
+        sweep(1, 64, QzObject::Forward);
+        EXPECT_EQ(starts.size(), 1) << "forward stroke";
+        starts.clear();
+        sweep(63, 1, QzObject::Reverse);
+        EXPECT_EQ(starts.size(), 1) << "reverse stroke";
+    });
+}
+
+// Unlocked with the position check, a T-bar resting at 0 or at either end may move at
+// once; only one left mid-travel has to come back to an end first.
+TEST_F(QzObjectTest, UnlockingAtRestOrAtAnEndEnablesMotion)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        ASSERT_EQ(qz->tbarPreValue(), 0u);
+        qz->setLockTbar(true, false);
+        EXPECT_FALSE(qz->isLockTbarEnable());
+        qz->setLockTbar(false, true);
+        EXPECT_TRUE(qz->isLockTbarEnable()) << "at 0";
+
+        // Moved to 1 while the panel is locked: the value is taken, nothing is sent.
+        qz->setLockPanle(true);
+        qz->tbarValueChanged(1, QzObject::Forward);
+        qz->setLockPanle(false);
+        ASSERT_EQ(qz->tbarPreValue(), 1u);
+        qz->setLockTbar(true, false);
+        qz->setLockTbar(false, true);
+        EXPECT_TRUE(qz->isLockTbarEnable()) << "at 1";
+    });
+}
+
+// The LED level takes 0 up to below 14 and announces it; outside that it is refused
+// without an announcement.
+TEST_F(QzObjectTest, TheLedLevelRangeIncludesZero)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        QSignalSpy levels(qz, &QzObject::signal_tbarValueChanged);
+        qz->setTbarLed(0.0);
+        qz->setTbarLed(13.5);
+        ASSERT_EQ(levels.size(), 2);
+        EXPECT_DOUBLE_EQ(levels.at(0).at(0).toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(levels.at(1).at(0).toDouble(), 13.5 / 12);
+        EXPECT_FALSE(qz->setTbarLed(-0.5));
+        EXPECT_FALSE(qz->setTbarLed(14.0));
+        EXPECT_EQ(levels.size(), 2);
+    });
+}
+
+// A transition left mid-travel that times out goes back to 0, ends on the screens and
+// lets the picture reader run again.
+TEST_F(QzObjectTest, ATimedOutTransitionReturnsToZeroAndResumesTheReader)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* qz = QzObject::instance();
+        qz->tbarValueChanged(40, QzObject::Forward);
+        ASSERT_TRUE(qz->isTbarStarted());
+        ASSERT_FALSE(qz->getPixmapReaderEnable());
+        control::CallRecorder::instance()->clear();
+        qz->slot_tbarTimerOut();
+        EXPECT_EQ(sentPositions(), std::vector<double>{0.0});
+        EXPECT_EQ(screen->getState(), Model::Screen::Idle);
+        EXPECT_TRUE(qz->getPixmapReaderEnable());
+        EXPECT_FALSE(qz->isTbarStarted());
+    });
+}
+
+// An empty notification neither postpones nor repeats the one that is pending.
+TEST_F(QzObjectTest, AnEmptyNotificationLeavesThePendingOneAlone)
+{
+    inFreshProcess([this] {
+        SetUp();
+        auto* manager = Gulvar::CommandManager::instance();
+        manager->setManualClock(true);
+        auto* qz = QzObject::instance();
+        QSignalSpy layers(hub, &Model::object_brige::signal_notifyUpdateLayer);
+        qz->notifyUpdateLayerWidget({screen});
+        manager->advanceClock(150);
+        qz->notifyUpdateLayerWidget({});
+        manager->advanceClock(50);
+        EXPECT_EQ(layers.size(), 1) << "announced 200 ms after the call that carried a screen";
+        manager->advanceClock(1000);
+        EXPECT_EQ(layers.size(), 1);
+        EXPECT_EQ(manager->pendingTimerCount(), 0u);
+    });
+}
