@@ -106,6 +106,28 @@ TEST(SliderControl, ScaleZeroIsRefused)
     EXPECT_EQ(control.getCurValue(), 200);
 }
 
+// A scale can be set back to 1 (the value shown is the value kept), and a plain control
+// keeps the ranges it is given: only double mode raises the minimums.
+TEST(SliderControl, ScaleOneAndPlainRangesAreTaken)
+{
+    ZelkSliderLineEditWidget control;
+    control.setRange(0, 1000);
+    control.setEvenCharacteristic(4);
+    control.setEvenCharacteristic(1);
+    EXPECT_EQ(control.evenCharacteristic(), 1);
+    control.setCurValue(100);
+    EXPECT_EQ(control.getSpinBox()->value(), 100.0);
+
+    control.setRange(0, 100);
+    int min = -1, max = -1;
+    control.getRange(min, max);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 100);
+    control.setDoubleRange(0.0, 4.0);
+    EXPECT_EQ(control.getSpinBox()->minimum(), 0.0);
+    EXPECT_EQ(control.getSpinBox()->maximum(), 4.0);
+}
+
 TEST(SliderControl, WheelChangesNothing)
 {
     ZelkSliderLineEditWidget control;
