@@ -162,6 +162,36 @@ TEST_F(TimingEditors, PresetListTextsAndSearch)
     EXPECT_TRUE(current.at(0).at(0).value<s_DMTSchemaData>() == s_DMTSchemaData());
 }
 
+// The first preset is an entry like any other: it is found, chosen and read back. With
+// no preset chosen there is nothing to read.
+TEST_F(TimingEditors, TheFirstPresetIsFoundChosenAndReadBack)
+{
+    ResolutionWidget w;
+    s_DMTSchemaData out;
+    QSize size;
+    float rate = 0;
+    EXPECT_FALSE(w.getCurrentPresetResolutionRatio(out));
+    EXPECT_FALSE(w.getCurrentPresetResolutionRatio(size, rate));
+
+    w.appendPresetResolutionRatio(timing(1280, 720, 50.0f));
+    w.appendPresetResolutionRatio(timing(1920, 1080, 60.0f));
+    EXPECT_EQ(w.getDMTSchemaData(QSize(1280, 720), 50.0f, out), 0);
+    EXPECT_EQ(out.horizontal.active, 1280u);
+    EXPECT_FLOAT_EQ(out.refreshRate, 50.0f);
+
+    w.setPresetCurrentIndex(1);
+    w.setPresetCurrentIndex(0);
+    EXPECT_EQ(w.presetList()->currentIndex(), 0);
+    w.setPresetCurrentIndex(-1);
+    EXPECT_EQ(w.presetList()->currentIndex(), 0) << "a negative index is ignored";
+    ASSERT_TRUE(w.getCurrentPresetResolutionRatio(size, rate));
+    EXPECT_EQ(size, QSize(1280, 720));
+    EXPECT_FLOAT_EQ(rate, 50.0f);
+    w.setPresetCurrentIndex(1);
+    ASSERT_TRUE(w.getCurrentPresetResolutionRatio(out));
+    EXPECT_EQ(out.vertical.active, 1080u);
+}
+
 TEST_F(TimingEditors, ResolutionModesAndCustomValues)
 {
     ResolutionWidget w;
