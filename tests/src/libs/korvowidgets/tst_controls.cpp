@@ -123,6 +123,7 @@ TEST(SliderControl, ScaleOneAndPlainRangesAreTaken)
     control.getRange(min, max);
     EXPECT_EQ(min, 0);
     EXPECT_EQ(max, 100);
+    control.setDecimalsValue(2);
     control.setDoubleRange(0.0, 4.0);
     EXPECT_EQ(control.getSpinBox()->minimum(), 0.0);
     EXPECT_EQ(control.getSpinBox()->maximum(), 4.0);
