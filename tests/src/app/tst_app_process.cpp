@@ -101,6 +101,19 @@ protected:
         return false;
     }
 
+    // What the second start could see of the first, for a failure's message: the runtime
+    // folder's entries, the instance list and the first process's state line.
+    QString instanceState(qint64 firstPid) const
+    {
+        const QDir run(m_root.filePath("run"));
+        const QStringList entries = run.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QString state = QStringLiteral("run: ") + entries.join(' ');
+        for (const QString &name : run.entryList({"*-instances"}, QDir::Files))
+            state += QStringLiteral("\n%1: %2").arg(name, readFile(run.filePath(name)).trimmed());
+        state += QStringLiteral("\nfirst: ") + readFile(QStringLiteral("/proc/%1/stat").arg(firstPid)).trimmed();
+        return state;
+    }
+
     QTemporaryDir m_root;
 };
 
@@ -232,7 +245,7 @@ TEST_F(TivenInstall, unresponsiveFirstInstanceAsksTheUser)
         EXPECT_TRUE(second.err.contains(
             "messagebox|Could not send message|Unable to send command line arguments to the already running "
             "instance. It appears to be not responding. Do you want to start a new instance of Tiven?"))
-            << second.err.toStdString();
+            << c.answers << second.err.toStdString() << '\n' << instanceState(first.processId()).toStdString();
     }
 
     ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
