@@ -931,6 +931,24 @@ TEST_F(ControlFixture, vpuBindingIsDeviceFirst)
     EXPECT_FALSE(DeviceControler::isVPUBindTo(vpu, card));
 }
 
+// A binding with a card that is gone is refused before the device is asked, and the
+// binding already made stays.
+TEST_F(ControlFixture, vpuBindingNeedsBothCards)
+{
+    auto vpu = device->addSlot(9, Slot::Other);
+    const auto card = device->getSlot(2);
+    DeviceControler c(device);
+    ASSERT_TRUE(c.setVPU(vpu, card));
+    clearCalls();
+    EXPECT_FALSE(c.setVPU(vpu, std::weak_ptr<Slot>()));
+    EXPECT_FALSE(c.setVPU(std::weak_ptr<Slot>(), card));
+    EXPECT_FALSE(c.resetVPU(vpu, std::weak_ptr<Slot>()));
+    EXPECT_FALSE(c.resetVPU(std::weak_ptr<Slot>(), card));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(vpu->isVPU());
+    EXPECT_TRUE(DeviceControler::isVPUBindTo(vpu, card));
+}
+
 // ------------------------------------------------------------------ online device list
 
 TEST(DeviceListNetwork, masksAndGatewaysFromAddresses)
