@@ -859,6 +859,41 @@ TEST_F(ControlFixture, aScreenRemovalTheDeviceRefusesLeavesTheScreenAndItsOutput
     }
 }
 
+// A removal the device accepted still fails when the model does not hold the object: a
+// page may hold a screen already removed, or an output of another device. A logo the
+// model holds is removed with success.
+TEST_F(ControlFixture, aRemovalTheModelCannotCompleteIsReportedFailed)
+{
+    DeviceControler c(device);
+    const auto screen2 = device->findScreen(1);
+    const auto aux = device->getAuxScreens().front();
+    ASSERT_TRUE(c.removeScreen(screen2));
+    ASSERT_TRUE(c.removeAuxScreen(aux));
+    EXPECT_FALSE(c.removeScreen(screen2));
+    EXPECT_FALSE(c.removeAuxScreen(aux));
+    auto other = Model::testing::makeDemoDevice();
+    const auto foreign = other->findOutput(7);
+    ASSERT_TRUE(foreign);
+    EXPECT_FALSE(c.removeOutput(foreign));
+    EXPECT_TRUE(other->findOutput(7));
+
+    const auto logo = device->findLogo(0);
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(c.removeMaterail(logo));
+    EXPECT_FALSE(device->findLogo(0));
+}
+
+// Without a device, or without the AUX screen, nothing is sent.
+TEST_F(ControlFixture, anAuxScreenRemovalNeedsTheScreenAndADevice)
+{
+    const auto aux = device->getAuxScreens().front();
+    clearCalls();
+    EXPECT_FALSE(DeviceControler(nullptr).removeAuxScreen(aux));
+    EXPECT_FALSE(DeviceControler(device).removeAuxScreen(std::weak_ptr<AuxScreen>()));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(device->getAuxScreens().front(), aux);
+}
+
 // ------------------------------------------------------------------ settings
 
 TEST_F(ControlFixture, deviceSettingsAreWrittenBackInTheirOrder)
@@ -1147,6 +1182,59 @@ TEST_F(ControlFixture, needAddInputOutputCountsOnlyConnectorsTheAddWouldFill)
 }
 
 } // namespace
+
+// The multiviewer checks called on a device without its card or without a configuration
+// for its model answer without reading either.
+TEST_F(ControlFixture, multiviewerChecksWithoutTheCardOrTheConfiguration)
+{
+    const auto* cfg = DeviceConfigManager::instance()->findDeviceConfigByID(device->getModelID());
+    ASSERT_TRUE(cfg);
+    ASSERT_TRUE(device->removeSlot(device->getSlot(cfg->mvrSlotStart)));
+    DeviceControler c(device);
+    const auto noCard = c.canMVEEnable();
+    EXPECT_FALSE(noCard.first);
+    EXPECT_EQ(noCard.second, QStringLiteral("OUTPUT card is not exist,MVR can not be enabled."));
+
+    device->setModelID(0xfffe);
+    ASSERT_EQ(DeviceConfigManager::instance()->findDeviceConfigByID(0xfffe), nullptr);
+    const auto noConfig = c.canMVEEnable();
+    EXPECT_FALSE(noConfig.first);
+    EXPECT_TRUE(noConfig.second.isEmpty());
+    // Nothing to hold the multiviewer to: the start-up check lets the device through.
+    EXPECT_TRUE(Tarvik::DeviceControlerTest::checkMvrData(c));
+}
+
+// A screen is used by a multiviewer only with a device whose multiviewer is on.
+TEST_F(ControlFixture, screenUseInTheMultiviewerNeedsAScreenAndADevice)
+{
+    DeviceControler c(device);
+    ASSERT_TRUE(c.isScreenUsedInMvr(screen));
+    EXPECT_FALSE(c.isScreenUsedInMvr(nullptr));
+    EXPECT_FALSE(DeviceControler(nullptr).isScreenUsedInMvr(screen));
+}
+
+// One layer selected on a screen a multiviewer shows is selected in its window too;
+// layers selected on a screen no multiviewer shows leave the multiviewers' selection.
+TEST_F(ControlFixture, layerSelectionReachesTheMultiviewerOfItsScreenOnly)
+{
+    auto* hub = object_brige::instance();
+    hub->setActiveDevice(device);
+    DeviceControler c(device);
+    ASSERT_TRUE(c.isExistenceMVRScreen(screen));
+    const auto layer = screen->getPVWLayers().front();
+    hub->appendSelectedLayer(layer, screen);
+    ASSERT_TRUE(c.mvrScreenLayerSelectChanged(screen));
+    const auto shownSelection = device->getMVR1()->getSelectedLayer().size() + device->getMVR2()->getSelectedLayer().size();
+    EXPECT_EQ(shownSelection, 1u);
+
+    auto hidden = emptyScreen();
+    ASSERT_FALSE(c.isExistenceMVRScreen(hidden));
+    hub->appendSelectedLayer(pvwLayer(*hidden, 1), hidden);
+    hub->appendSelectedLayer(pvwLayer(*hidden, 2), hidden);
+    EXPECT_TRUE(c.mvrScreenLayerSelectChanged(hidden));
+    EXPECT_EQ(device->getMVR1()->getSelectedLayer().size() + device->getMVR2()->getSelectedLayer().size(),
+              shownSelection);
+}
 
 TEST_F(ControlFixture, theDemoDevicePassesTheStartUpChecksWithItsMultiviewerOn)
 {
