@@ -444,6 +444,50 @@ TEST_F(ConsoleKeys, FreezeAndFadeToBlackShowWhatTheScreensHold)
     });
 }
 
+// A take or a cut that switches a selected AUX screen marks the AUX layers for the
+// next page update, so the AUX pages redraw what went to PGM.
+TEST_F(ConsoleKeys, ATakeOrCutOfAnAuxScreenMarksTheAuxLayersForUpdate)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        Rig::hub()->appendSelectedAuxScreen(rig.device->getAuxScreens().front());
+        for (const unsigned key : {99u, 100u}) {
+            Rig::hub()->notifyUpdateLayerWidget({}); // clears the pending bits
+            Rig::click(key);
+            EXPECT_TRUE(Rig::hub()->updateType() & Model::object_brige::AuxLayer) << key;
+            Rig::manager()->advanceClock(1000);
+            rig.device->endTake();
+        }
+    });
+}
+
+// Freezing PGM ends a fade to black first: the screens come back from black, frozen,
+// and the fade key goes dark.
+TEST_F(ConsoleKeys, FreezingAScreenThatFadesToBlackEndsTheFade)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto first = rig.device->getScreens().front();
+        const auto second = rig.device->getScreens().back();
+        Rig::hub()->appendSelectedScreen(first);
+        Rig::hub()->appendSelectedScreen(second);
+        QCoreApplication::processEvents();
+        Rig::click(94);
+        ASSERT_TRUE(first->getFtbEnable() && second->getFtbEnable());
+        Rig::click(117);
+        EXPECT_TRUE(first->isPGMFrozen());
+        EXPECT_TRUE(second->isPGMFrozen());
+        EXPECT_FALSE(first->getFtbEnable());
+        EXPECT_FALSE(second->getFtbEnable());
+        EXPECT_FALSE(layers()->ftbState());
+        EXPECT_NE(LED::getLedColor(94), Model::Led_Green);
+        EXPECT_EQ(LED::getLedColor(117), Model::Led_Red);
+    });
+}
+
 TEST(LayerCommandKeys, TheLayerKeysAndTheEditingKeysSwitchToProgramming)
 {
     const struct
