@@ -270,3 +270,39 @@ TEST_F(LayerPageInput, aPageDisabledForAPgmLayerStaysDisabledWhenTheSelectionEmp
     select({pvw[0]});
     EXPECT_TRUE(p->isEnabled());
 }
+
+// A colour the device takes is not reported as refused, and the editor keeps it.
+TEST_F(LayerPageInput, anAcceptedColourIsNotReportedAsRefused)
+{
+    pvw[0]->setLayerSource(uchar(0));
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    p->colorEditor()->button()->click();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(pvw[0]->getLayerColor(), QColor(0, 0, 0, 255));
+    EXPECT_EQ(statusCount(Programming::Internal::LayerPages::refusedEditMessage()), 0);
+}
+
+// A passive layer whose key is also an input's number has no input to crop: the crop
+// editor offers nothing rather than that input's picture.
+TEST_F(LayerPageInput, aPassiveLayerOffersNoCropRange)
+{
+    pvw[0]->setLayerSource(uchar(0));
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    EXPECT_EQ(range(p->cropEditor()->widthSlider()), QStringLiteral("0..0"));
+    EXPECT_EQ(range(p->cropEditor()->heightSlider()), QStringLiteral("0..0"));
+}
+
+// A signal change arriving with the selection emptied under the open page leaves it as
+// it is: there is no layer to show.
+TEST_F(LayerPageInput, aSignalChangeWithNoSelectedLayerLeavesThePage)
+{
+    cropWholeInput();
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    Model::object_brige::instance()->clearLayerList();
+    Model::object_brige::instance()->signal_connectorSignalChanged({});
+    EXPECT_TRUE(p->cropCheckBox()->isChecked());
+    EXPECT_TRUE(sent().empty());
+}
