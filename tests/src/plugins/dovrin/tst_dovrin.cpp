@@ -17,6 +17,7 @@
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/boundingrectitem.h>
+#include <fenwald/circleitem.h>
 #include <gulvar/qzobject.h>
 #include <kestrin/kestrinsectionmode.h>
 #include <model/auxscreen.h>
@@ -385,6 +386,39 @@ TEST_F(DovrinFixture, hitTestWorksAwayFromTheOrigin)
     scene.addItem(item);
     EXPECT_EQ(scene.auxItemAt(QPointF(350, 225)), item);
     EXPECT_EQ(scene.auxItemAt(QPointF(50, 25)), nullptr);
+}
+
+// A selected window moved on the canvas takes its close button along to its top right
+// corner.
+TEST_F(DovrinFixture, theCloseButtonFollowsAMovedSelectedWindow)
+{
+    AuxGraphicsScene scene;
+    auto* item = new AuxItemGraphicsItem(1, Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+    item->setSize(QSize(100, 50));
+    scene.addItem(item);
+    item->setSelected(true);
+    ASSERT_TRUE(item->closeHandle());
+    EXPECT_EQ(item->closeHandle()->pos(), QPointF(86, -14));
+    item->setPos(300, 200);
+    EXPECT_EQ(item->closeHandle()->pos(), QPointF(386, 186));
+}
+
+// A canvas shows windows only with both a device and an AUX screen: without the device
+// it drops its windows, and one that has no screen yet stays empty.
+TEST_F(DovrinFixture, aCanvasWithoutDeviceOrScreenShowsNoWindows)
+{
+    ScreenOperateWidget panel(aux());
+    ASSERT_FALSE(aux()->getPVWLayers().empty());
+    panel.pvwScene()->initAuxGraphicsItem();
+    ASSERT_FALSE(panel.pvwScene()->auxItems().isEmpty());
+    AuxGraphicsScene noScreen;
+    noScreen.setSceneType(1);
+    noScreen.initAuxGraphicsItem();
+    EXPECT_TRUE(noScreen.auxItems().isEmpty());
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    panel.pvwScene()->initAuxGraphicsItem();
+    EXPECT_TRUE(panel.pvwScene()->auxItems().isEmpty());
 }
 
 TEST_F(DovrinFixture, fiveAuxScreensShowFourPanelsWithArrows)
