@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -259,6 +260,18 @@ TEST_F(DeviceSupplementTest, afterANetworkChangeThePageFollowsTheDeviceAgain)
     EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.40");
 }
 
+// A sync setting sent holds the device's changes back only while it is sent: the page
+// shows what the device reports afterwards.
+TEST_F(DeviceSupplementTest, afterASyncChangeThePageFollowsTheDeviceAgain)
+{
+    m_page->checkBox_genlock->setChecked(false);
+    m_page->slot_syncApply();
+    ASSERT_EQ(sentKeys().size(), 1u);
+    m_device->setIPAddress("192.168.0.41");
+    emit m_device->signal_ModelChanged();
+    EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.41");
+}
+
 TEST_F(DeviceSupplementTest, aRefusedNetworkChangeIsShownAndNotWaitedFor)
 {
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
@@ -374,6 +387,31 @@ TEST_F(DeviceSupplementTest, aPowerPressDuringTheWaitSendsNoSecondOrder)
         EXPECT_EQ(sentKeys(), std::vector<std::vector<int>>{{Model::Device::ShutDownKey}});
         setNetwork(m_device->getIPAddress(), m_device->getNetMask(), m_device->getGateWay());
     }
+}
+
+// While the page waits for the device to come back from a reset, a power press sends
+// nothing: the device is already restarting.
+TEST_F(DeviceSupplementTest, aPowerPressDuringTheResetWaitSendsNoOrder)
+{
+    m_page->resetWaitMs = 300;
+    m_page->restartWaitMs = 300;
+    m_page->radioButton_default->setChecked(true);
+    control::CallRecorder::instance()->clear();
+    bool pressed = false;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        for (const auto& record : records)
+            if (record.valueOf(Model::Device::ResetOrder) && !pressed)
+                QTimer::singleShot(0, [&] {
+                    pressed = true;
+                    m_page->slot_restart(0);
+                });
+        return true;
+    });
+    m_page->slot_applyResore();
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_TRUE(pressed) << "the power press came during the wait";
+    EXPECT_EQ(sentKeys(), (std::vector<std::vector<int>>{{Model::Device::ResetOrder}, {Model::Device::ShutDownKey}}));
+    EXPECT_FALSE(m_page->isBusy());
 }
 
 TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)
