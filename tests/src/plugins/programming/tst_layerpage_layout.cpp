@@ -419,3 +419,21 @@ TEST_F(LayerPageLayout, theEnableBoxIsStoredUnderTheLayersKeyNumber)
     page.reset();
     Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
 }
+
+// A change of the one selected layer leaves its rectangle editable; with two layers
+// selected the rectangle stays off.
+TEST_F(LayerPageLayout, aModelChangeKeepsTheRectangleEditableForOneLayerOnly)
+{
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    ASSERT_TRUE(p->rectEditor()->isEnabled());
+    pvw[0]->setWindowRect(QRect(0, 0, 1600, 900));
+    settle();
+    EXPECT_TRUE(p->rectEditor()->isEnabled());
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 1600, 900));
+
+    select({pvw[0], pvw[1]});
+    pvw[0]->setWindowRect(QRect(0, 0, 1920, 1080));
+    settle();
+    EXPECT_FALSE(p->rectEditor()->isEnabled());
+    EXPECT_TRUE(sent().empty());
+}
