@@ -196,6 +196,30 @@ TEST_F(LayerPopupGeneral, backgroundWithoutResourcesShowsTheTipThenUnticksOnlyIf
     EXPECT_TRUE(box->isChecked());
 }
 
+// Another layer chosen before the tip ends: the box shows that layer's background and the
+// stale tip leaves it so.
+TEST_F(LayerPopupGeneral, aBackgroundTipOutlivedByTheSelectionLeavesTheNextLayersBox)
+{
+    const QRectF full(m_screen->getScreenMosaicRect());
+    for (int i = 0; i < 40 && ::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene); ++i) {
+        auto extra = m_screen->addLayer();
+        extra->setKeyNo(uchar(10 + i));
+        extra->setWindowRect(m_screen->getScreenMosaicRect());
+        m_screen->bind2PVW(extra);
+    }
+    ASSERT_FALSE(::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene));
+    pvw()[1]->setBackgroundEnable(true);
+    select({pvw()[0]});
+    QCheckBox* box = general()->backgroundBox();
+    box->setChecked(true);
+    ASSERT_FALSE(general()->backgroundTip()->text().isEmpty());
+    select({pvw()[1]});
+    ASSERT_TRUE(box->isChecked());
+    QSignalSpy spy(box, &QCheckBox::stateChanged);
+    EXPECT_FALSE(spy.wait(1800));
+    EXPECT_TRUE(box->isChecked());
+}
+
 TEST_F(LayerPopupGeneral, borderSizesStopAtTheSmallestLayerAndAt255)
 {
     softBorders(QRect(0, 0, 100, 100), QRect(200, 0, 60, 100));
