@@ -247,3 +247,26 @@ TEST_F(MordaneFixture, selectionMovesOnlyThroughTheSelectedKey)
     page()->slot_presetAboutToRemove(hidden);
     EXPECT_EQ(page()->currentKey(), 7);
 }
+
+// The keys and the save buttons take clicks once the page shows a device, and a preset
+// taken off the device clears the selection only when it was the selected one.
+TEST_F(MordaneFixture, keysTakeClicksAndOnlyTheSelectedPresetsRemovalClearsTheSelection)
+{
+    enterPresetMode();
+    EXPECT_TRUE(key(1)->isEnabled());
+    EXPECT_TRUE(key(40)->isEnabled());
+    EXPECT_TRUE(page()->savePGMButton()->isEnabled());
+    EXPECT_TRUE(page()->savePVWButton()->isEnabled());
+
+    auto added = m_device->addPreset(7, Model::Preset::FromPGM);
+    settle();
+    ASSERT_EQ(page()->currentKey(), 7);
+    ASSERT_TRUE(m_device->removePreset(m_device->findPreset(1)));
+    settle();
+    EXPECT_EQ(page()->currentKey(), 7) << "another key's preset went";
+    EXPECT_FALSE(key(1)->getHasPreset());
+    ASSERT_TRUE(m_device->removePreset(added));
+    settle();
+    EXPECT_EQ(page()->currentKey(), -1);
+    EXPECT_FALSE(key(7)->getHasPreset());
+}
