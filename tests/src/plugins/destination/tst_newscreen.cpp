@@ -464,6 +464,33 @@ TEST_F(NewScreenFixture, anOutputDroppedAndTakenOffAgainGetsItsOwnTimingBackOnCo
     }
 }
 
+// An output still on the grid at the confirm keeps the formats its drop gave it: the
+// screen is made of outputs that match.
+TEST_F(NewScreenFixture, anOutputStillPlacedKeepsTheMatchedFormatsOnConfirm)
+{
+    ASSERT_GE(m_outputs.size(), 2u);
+    Model::Output* first = m_outputs[0];
+    Model::Output* second = m_outputs[1];
+    m_dialog->setGrid(1, 2);
+    m_dialog->nameEdit()->setText(QStringLiteral("Matched"));
+    first->setSampleRate(Model::Output::Sample444);
+    first->setColorSpace(Model::Output::RGB);
+    auto timing = first->getFrameTiming();
+    timing.refreshRate += 1.0f;
+    second->setFrameTiming(timing);
+    second->setSampleRate(Model::Output::Sample422);
+    second->setColorSpace(Model::Output::YCbCr);
+    ASSERT_TRUE(m_dialog->placeOutput(first->getName(), 0, 0));
+    ASSERT_TRUE(m_dialog->placeOutput(second->getName(), 0, 1));
+    m_dialog->accept();
+    const auto screen = m_device->findScreen(QStringLiteral("Matched"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getOutputs().size(), 2);
+    EXPECT_EQ(second->getFrameTiming(), first->getFrameTiming());
+    EXPECT_EQ(second->getSampleRate(), Model::Output::Sample444);
+    EXPECT_EQ(second->getColorSpace(), Model::Output::RGB);
+}
+
 TEST_F(NewScreenFixture, theLocationPopUpMarksTheOutputAndGoesWithTheDialog)
 {
     ASSERT_GE(m_outputs.size(), 1u);
