@@ -7,6 +7,7 @@
 #include <quisp/devicepanelgraphicsitem.h>
 #include <quisp/devicepanelgraphicsscene.h>
 
+#include <model/connectorconfig.h>
 #include <model/deviceconfigmanager.h>
 
 #include <QGraphicsView>
@@ -158,6 +159,24 @@ TEST_F(PanelTest, ValidSubCardsFollowTheSlotRanges)
     ValidSubCardList none;
     valid(0, 42, none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// A card is offered only when the catalogue and the device both list it and both enable
+// it: a card of the catalogue the device does not list, or lists disabled, is not.
+TEST_F(PanelTest, ValidSubCardsNeedTheCardListedAndEnabledOnBothSides)
+{
+    constexpr quint16 kOtherInput = 0x2F01;
+    constexpr quint16 kDisabledInput = 0x2F02;
+    Model::s_DeviceConfig config = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(kColumnPanelModel);
+    config.inputSubCards = {{kPanelInputCard, true, QStringLiteral("4xHDMI In")},
+                            {kDisabledInput, false, QStringLiteral("Disabled In")}};
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+    Model::ConnectorConfig::instance()->registerSubCard(Model::ConnectorConfig::InputSubCards, {kOtherInput, true});
+    Model::ConnectorConfig::instance()->registerSubCard(Model::ConnectorConfig::InputSubCards, {kDisabledInput, true});
+
+    ValidSubCardList out;
+    helper()->findValidSubCardsCallback(kColumnPanelModel)(0, 3, out);
+    EXPECT_EQ(out, (ValidSubCardList{qMakePair(QStringLiteral("4xHDMI In"), kPanelInputCard)}));
 }
 
 // Both panel items draw their own strip: each keeps the power rectangles it drew, even
