@@ -359,6 +359,11 @@ TEST(TimingFunctions, RefreshRateAndTotalRangeGuards)
     linesOnly.vActive = 1080;
     calcRefreshRate(linesOnly, 0.f);
     EXPECT_EQ(linesOnly.refreshRate, 0.f);
+    // Nor does a horizontal timing without lines (no division by a zero height).
+    Zelk::VESA::s_DMTSchemaData columnsOnly = zero;
+    columnsOnly.hActive = 1920;
+    calcRefreshRate(columnsOnly, 0.f);
+    EXPECT_EQ(columnsOnly.refreshRate, 0.f);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 0.f, 1080), 0u);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(165000000, 60.f, 1025), 2444u);
 }
