@@ -207,6 +207,15 @@ TEST_F(BraskelTest, candidateTableRolesFlagsAndHeaderState)
     EXPECT_EQ(model.data(model.index(0, 4), 259).toString(), "Online");
     EXPECT_FALSE(model.data(model.index(0, 1), Qt::DisplayRole).isValid());
     EXPECT_FALSE(model.data(model.index(1, 1), 259).isValid());
+    // A tick for a row the table does not have is refused, not reported as taken.
+    EXPECT_FALSE(model.setData(model.index(1, 0), true, Qt::CheckStateRole));
+    EXPECT_FALSE(model.setData(QModelIndex(), true, 256));
+    // An index kept from before the table shrank names no row: it gives no data.
+    model.setDeviceInfos({row(true, false, "10.0.0.2"), row(true, false, "10.0.0.3")});
+    const QModelIndex stale = model.index(1, 1);
+    model.setDeviceInfos({row(true, false, "10.0.0.2")});
+    EXPECT_FALSE(model.data(stale, 259).isValid());
+    EXPECT_FALSE(model.data(stale, Qt::ForegroundRole).isValid());
     // Column titles across the top, left aligned; no titles down the side.
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
     EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "Status");
