@@ -375,6 +375,28 @@ TEST_F(ProjectRunTest, aFailureAtAnyOfflineStepLeavesModelAndFolderAsTheyWere)
     EXPECT_EQ(readFile(EngineerDocBackup::deviceFolderPath(kIP) + "Preset/1.NPst"), QByteArray("new"));
 }
 
+// The device leaves the list after the checks, before the run: the run stops with the
+// device missing, touches nothing and leaves no unpacked files.
+TEST_F(ProjectRunTest, aDeviceGoneBeforeTheRunStopsIt)
+{
+    m_device->setDeviceOnlineFlag(false);
+    const QJsonObject modelBefore = m_device->serailize();
+    const QString path = project("gone.korvopro", [](QJsonObject& o) { o["name"] = "Changed"; });
+    EngineerDocLoad load;
+    load.setDeviceIP(kIP);
+    load.setFilePath(path);
+    ASSERT_TRUE(load.checkDocIsvalid() && load.checkInputAndOutputvalid());
+    const auto device = m_device;
+    Model::DeviceList::instance()->remove(device);
+    load.start();
+    ASSERT_TRUE(load.wait(30000));
+    QCoreApplication::processEvents();
+    Model::DeviceList::instance()->append(device);
+    EXPECT_EQ(load.errorCode(), EngineerDocLoad::DeviceMissing);
+    EXPECT_EQ(device->serailize(), modelBefore);
+    EXPECT_TRUE(QDir(EngineerDocLoad::scratchFolder()).isEmpty());
+}
+
 TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWritten)
 {
     Zelk::ExtensionSystem::PluginManager manager;
