@@ -343,6 +343,49 @@ TEST_F(PanelTest, LongTipStaysLeftOfTheCaptionButtons)
     EXPECT_EQ(lit, 0);
 }
 
+// A tip too long for one line is drawn wrapped, and only so: with a short first word
+// and a long second one, the top line holds the first word alone (no elided copy of
+// the whole tip drawn over the two lines).
+TEST_F(PanelTest, AWrappedTipIsDrawnOnlyWrapped)
+{
+    const QString first = QStringLiteral("To");
+    const QString second = QStringLiteral("Signalconnection");
+    const QRectF bar(0, 0, 1200, 40);
+    const auto draw = [&](const QString& text, qreal tipRight) {
+        QImage image(bar.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        DevicePanelDrawHelper::getInstance()->drawPanelCaption(bar, {}, kRowPanelModel, text, &painter, nullptr,
+                                                               tipRight);
+        return image;
+    };
+    const QImage blank = draw(QString(), -1);
+    // The columns where a drawn tip differs from the caption without one, in rows [top, bottom).
+    const auto inkColumns = [&](const QImage& image, int top, int bottom) {
+        QPair<int, int> span(INT_MAX, -1);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != blank.pixel(x, y)) {
+                    span.first = qMin(span.first, x);
+                    span.second = qMax(span.second, x);
+                }
+        return span;
+    };
+    const auto firstWord = inkColumns(draw(first, -1), 0, 40);
+    const auto secondWord = inkColumns(draw(second, -1), 0, 40);
+    ASSERT_GE(firstWord.second, firstWord.first);
+    ASSERT_GE(secondWord.second, secondWord.first);
+    // Room for the long word in the smaller type, not for both words.
+    const qreal room = (secondWord.second - secondWord.first) * 0.8;
+    const QImage wrapped = draw(first + QLatin1Char(' ') + second, firstWord.first + room);
+    wrapped.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("caption-wrapped-tip.png")));
+    // Above the middle of the bar only the first word is drawn.
+    const auto topRows = inkColumns(wrapped, 0, 17);
+    EXPECT_GE(topRows.second, topRows.first) << "the first line is drawn";
+    EXPECT_LE(topRows.second, firstWord.second + 1);
+    EXPECT_GT(inkColumns(wrapped, 19, 40).second, firstWord.second) << "the second line is drawn";
+}
+
 // ---- Connector-picking pop-up -----------------------------------------------------
 
 namespace {
