@@ -201,6 +201,35 @@ TEST(ConfigReaders, flagsAreReadInEveryAcceptedSpelling)
     }
 }
 
+// A rate is a number from 0 up to (not including) 100000: a kind that names no lowest
+// rate gives 0, which is a value of its own and not a bad one.
+TEST(ConfigReaders, ratesAreTakenFromZeroUpToTheirBound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* text;
+        bool taken;
+    } rates[] = {{"0", true}, {"0.0", true}, {"99999.5", true}, {"-1", false}, {"100000", false}};
+    int type = 80;
+    for (const auto& r : rates) {
+        ++type;
+        write(dir.filePath("cfg.xml"), QByteArray("<ConnectorConfig><Connector card=\"1\" type=\"") + QByteArray::number(type)
+                                           + "\" minRate=\"" + r.text + "\"/></ConnectorConfig>");
+        QString error;
+        EXPECT_EQ(ConnectorConfig::instance()->readConfig(dir.filePath("cfg.xml"), error), r.taken)
+            << r.text << ": " << error.toStdString();
+        s_ConnectorInfo info;
+        const bool found = ConnectorConfig::instance()->findConnectorInfo(CardInput, ConnectorType(type), info);
+        EXPECT_EQ(found, r.taken) << r.text;
+        if (found)
+            EXPECT_FLOAT_EQ(info.minRate, QByteArray(r.text).toFloat()) << r.text;
+        else
+            EXPECT_TRUE(error.contains(QStringLiteral("of minRate"))) << r.text << ": " << error.toStdString();
+    }
+}
+
 TEST(ConfigReaders, echoCellsFollowTheModelsLayout)
 {
     s_DeviceConfig config;
