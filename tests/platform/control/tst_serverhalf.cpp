@@ -14,6 +14,7 @@
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
+#include <control/testing/deviceread.h>
 
 #include <model/devicelist.h>
 
@@ -24,6 +25,8 @@
 #include <tamsuproxypackage/bexenum.h>
 #include <tamsuproxypackage/packagebase.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -353,6 +356,29 @@ TEST_F(ServerHalf, aDeviceListedWhileTheServerIsAskedToExitIsNotRead)
     EXPECT_EQ(loadSteps, 0);
     EXPECT_TRUE(device->getDeviceProcessDetail().isEmpty());
     ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// A finished read leaves the device's document in the online folder, under the device's
+// address; with no online folder set it leaves none anywhere (not beside the program).
+TEST_F(ServerHalf, aFinishedReadKeepsItsDocumentInTheOnlineFolderOnly)
+{
+    QTemporaryDir work;
+    QTemporaryDir online;
+    ASSERT_TRUE(work.isValid() && online.isValid());
+    const QString before = QDir::currentPath();
+    const QString folderBefore = ControlConfig::instance()->onlineDeviceFolder();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const QString ip = QStringLiteral("10.9.8.7");
+    for (const bool withFolder : {false, true}) {
+        ControlConfig::instance()->setOnlineBraskelFilePath(withFolder ? online.path() : QString());
+        auto contents = std::make_shared<Model::Device>(0x7506);
+        contents->setIPAddress(ip);
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success) << withFolder;
+        EXPECT_EQ(QFileInfo::exists(online.filePath(ip + '/' + ip + ".json")), withFolder);
+        EXPECT_TRUE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) << withFolder;
+    }
+    ControlConfig::instance()->setOnlineBraskelFilePath(folderBefore);
+    QDir::setCurrent(before);
 }
 
 // The code of a transfer that failed names what failed: the server, the device's link,
