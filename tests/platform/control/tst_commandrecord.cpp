@@ -686,6 +686,37 @@ TEST(DeviceAnswers, anAnswerReachesTheModelObjectItWasAskedForAndOnlyWhole)
     EXPECT_TRUE(device->getDeviceDiagnostics().inputCard.isEmpty());
 }
 
+// A query always waits for its answer, a plain change does not; and a crop (a rectangle
+// field) read back reaches its input, as the picture and ratio it came as.
+TEST(DeviceAnswers, aQueryWaitsForItsAnswerAndACropReadBackReachesItsInput)
+{
+    using control::Api;
+    using control::Interface;
+    auto input = Strell::object_container<Model::Input>::create();
+    input->setKeyNo(3);
+    const std::map<Model::Input::ParameterType, any> whole{{Model::Input::FullDetail, any(input.get())}};
+    const auto query = record<Model::Input::ParameterType, Model::Input>(Api::Query, Interface::Operation, whole, input.get());
+    const auto change = record<Model::Input::ParameterType, Model::Input>(Api::Update, Interface::Operation, whole, input.get());
+    EXPECT_TRUE(expectsAnswer(query));
+    EXPECT_FALSE(expectsAnswer(change));
+
+    const auto rectOf = [](int x, int y, int w, int h) {
+        Emu::RecordValue v = emuValue(Emu::ValueTag::Rect);
+        v.ints[0] = x;
+        v.ints[1] = y;
+        v.ints[2] = w;
+        v.ints[3] = h;
+        return v;
+    };
+    Emu::Answer crops;
+    crops.objects.push_back({{"Model::Input", 3, Emu::kNoKey},
+                             {{13, rectOf(10, 20, 640, 360)}, {Model::Input::CropRatio, rectOf(5, 6, 5000, 2500)}}});
+    QString error;
+    ASSERT_TRUE(applyAnswer(query, received(crops), error)) << error.toStdString();
+    EXPECT_EQ(input->getIntercept(), QRect(10, 20, 640, 360));
+    EXPECT_EQ(input->getInterceptRatio(), QRect(5, 6, 5000, 2500));
+}
+
 // A capture's picture: the file value of the answer with the bytes read from the device.
 AnswerValue capturedFile(const std::string& picture, quint16 width, quint16 height)
 {
