@@ -65,6 +65,19 @@ protected:
             l->setBorderHeight(4);
         }
     }
+
+    // Fills the PVW until a full-screen layer 1 no longer fits.
+    void fillPvw()
+    {
+        const QRectF full(m_screen->getScreenMosaicRect());
+        for (int i = 0; i < 40 && ::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene); ++i) {
+            auto extra = m_screen->addLayer();
+            extra->setKeyNo(uchar(10 + i));
+            extra->setWindowRect(m_screen->getScreenMosaicRect());
+            m_screen->bind2PVW(extra);
+        }
+        ASSERT_FALSE(::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene));
+    }
 };
 
 TEST_F(LayerPopupGeneral, verticalOnADiagonalLayerSendsTheMirrorsThenTheFlipType)
@@ -166,15 +179,8 @@ TEST_F(LayerPopupGeneral, backgroundOnPVWUnbindsTheMaterialAndReleasesTheOtherLa
 
 TEST_F(LayerPopupGeneral, backgroundWithoutResourcesShowsTheTipThenUnticksOnlyIfStillCurrent)
 {
-    // Fill the PVW until a full-screen layer no longer fits.
-    const QRectF full(m_screen->getScreenMosaicRect());
-    for (int i = 0; i < 40 && ::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene); ++i) {
-        auto extra = m_screen->addLayer();
-        extra->setKeyNo(uchar(10 + i));
-        extra->setWindowRect(m_screen->getScreenMosaicRect());
-        m_screen->bind2PVW(extra);
-    }
-    ASSERT_FALSE(::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene));
+    fillPvw();
+    ASSERT_FALSE(HasFatalFailure());
     select({pvw()[0]});
     clearSent();
     QCheckBox* box = general()->backgroundBox();
@@ -200,14 +206,8 @@ TEST_F(LayerPopupGeneral, backgroundWithoutResourcesShowsTheTipThenUnticksOnlyIf
 // stale tip leaves it so.
 TEST_F(LayerPopupGeneral, aBackgroundTipOutlivedByTheSelectionLeavesTheNextLayersBox)
 {
-    const QRectF full(m_screen->getScreenMosaicRect());
-    for (int i = 0; i < 40 && ::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene); ++i) {
-        auto extra = m_screen->addLayer();
-        extra->setKeyNo(uchar(10 + i));
-        extra->setWindowRect(m_screen->getScreenMosaicRect());
-        m_screen->bind2PVW(extra);
-    }
-    ASSERT_FALSE(::CheckOperationResources(m_screen, full, pvw()[0], Layer::PVWScene));
+    fillPvw();
+    ASSERT_FALSE(HasFatalFailure());
     pvw()[1]->setBackgroundEnable(true);
     select({pvw()[0]});
     QCheckBox* box = general()->backgroundBox();
