@@ -117,6 +117,12 @@ TEST_F(MVRTest, screenWindowsGetTheirBusLabelBorderAndKey)
     auto in7 = device->findInput(7);
     EXPECT_FALSE(control.addItem(in7, QRectF(), false, false, 0));
     EXPECT_EQ(mvr->getItems().size(), before) << "a refused window leaves the model";
+    // So does a refused window of a screen's bus.
+    auto third = emptyScreen();
+    third->setName(QStringLiteral("Third"));
+    EXPECT_FALSE(control.addItem(third, MVRItem::PGMWindow, QRectF(), false, 0));
+    EXPECT_EQ(mvr->getItems().size(), before) << "a refused screen window leaves the model";
+    EXPECT_FALSE(control.isMvrItemExist(QStringLiteral("Third-PGM")));
 }
 
 TEST_F(MVRTest, rectangleChecksAndCentring)
@@ -164,6 +170,23 @@ TEST_F(MVRTest, removalIsNotReentered)
     Script script;
     script.when(Match().api(Api::Remove)).refuse("busy");
     EXPECT_FALSE(control.clear());
+    EXPECT_EQ(mvr->getItems().size(), 3);
+}
+
+// A window the multiviewer does not hold (one of the other multiviewer, or one already
+// removed) is not removed: false, and the device is not asked.
+TEST_F(MVRTest, removingAWindowItDoesNotHoldFails)
+{
+    MVRControl control(mvr);
+    const auto foreign = std::make_shared<MVRItem>();
+    foreign->setWindowKeyNo(mvr->getItems().front()->getWindowKeyNo());
+    const auto held = mvr->getItems().front();
+    ASSERT_TRUE(control.removeItem(held));
+    clearCalls();
+    for (const auto& item : {foreign, held}) {
+        EXPECT_FALSE(control.removeItem(item));
+        EXPECT_TRUE(calls().empty());
+    }
     EXPECT_EQ(mvr->getItems().size(), 3);
 }
 
