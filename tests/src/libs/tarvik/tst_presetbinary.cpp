@@ -242,6 +242,12 @@ TEST_F(PresetBinary, presetsAreSentInOrderUntilOneFails)
     control::CallRecorder::instance()->resetHandler();
     EXPECT_EQ(calls().size(), 2u) << "the third is not sent";
     EXPECT_TRUE(PresetControl::updatePresetFullDetail(std::vector<std::shared_ptr<Preset>>{}));
+
+    // A preset that is gone is a failure too, and the ones after it are not sent.
+    clearCalls();
+    EXPECT_FALSE(PresetControl::updatePresetFullDetail(std::weak_ptr<Preset>()));
+    EXPECT_FALSE(PresetControl::updatePresetFullDetail(std::vector<std::shared_ptr<Preset>>{list[0], nullptr, list[1]}));
+    EXPECT_EQ(calls().size(), 1u) << "only the one before the gap is sent";
 }
 
 TEST_F(PresetBinary, demoPresetsWalkCleanlyOnEveryProtocol)

@@ -173,6 +173,9 @@ TEST_F(PresetTest, recallRefusals)
     EXPECT_FALSE(aux->isScreenBeenTaked());
     EXPECT_FALSE(second->isScreenBeenTaked());
     EXPECT_FALSE(aux->getScreenTakeState());
+    // No preset, or a preset of no device, has nothing to recall.
+    EXPECT_FALSE(PresetControl(nullptr).applyAuxPresetToDevice());
+    EXPECT_FALSE(PresetControl(std::make_shared<Preset>()).applyAuxPresetToDevice());
 
     // Too many layers for the device: nothing is sent.
     clearCalls();
