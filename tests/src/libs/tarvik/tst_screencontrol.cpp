@@ -375,6 +375,30 @@ TEST_F(ScreenControlTest, singleLayerSharedByBothBusesLeavesBoth)
     EXPECT_TRUE(ScreenControl(nullptr).removeLayerFromPGM({}, true));
 }
 
+// A layer taken off PGM gives up its input in the model only: the device hears of the
+// take-off alone (once, with the send flag), not of a separate source change.
+TEST_F(ScreenControlTest, takingALayerOffPgmFreesItsSourceWithoutASecondCall)
+{
+    for (const bool send : {true, false}) {
+        SCOPED_TRACE(send);
+        auto s = emptyScreen();
+        ScreenControl control(s);
+        auto layer = s->addLayer();
+        layer->setLayerSource(Layer::InputSource, 1);
+        ASSERT_TRUE(control.addLayer2PGM(layer, false, true, false, 255));
+        ASSERT_EQ(s->getPGMLayers().size(), 1u);
+        clearCalls();
+        ASSERT_TRUE(control.removeLayerFromPGM({layer}, send));
+        EXPECT_TRUE(s->getPGMLayers().empty());
+        EXPECT_EQ(layer->getLayerSource().first, Layer::PassiveSource);
+        const auto c = calls();
+        ASSERT_EQ(c.size(), send ? 1u : 0u);
+        if (send) {
+            EXPECT_TRUE(c.front().hasKey(Screen::TakeOffPGM));
+        }
+    }
+}
+
 // A passive source shows no input picture: a layer with one goes on a bus with its crop
 // cleared, so a stale crop is not sent along with it. A layer showing an input keeps
 // the input and the crop the user set on it.
