@@ -187,6 +187,10 @@ TEST(ConsoleDispatch, AHalfSetPagePairIsNoPageKey)
         EXPECT_EQ(dispatched({99}), (std::vector<KeyEvent>{{"second", 99, 0, true}, rec(99, true)}));
         EXPECT_EQ(pageLeds.size(), 0);
         EXPECT_EQ(manager->page("half"), 0);
+        // Nor are its keys restated as a paged command's are.
+        QSignalSpy panels(manager, &Gulvar::CommandManager::signal_updateKeyPanel);
+        manager->updateKeyPad(QStringLiteral("half"), true);
+        EXPECT_EQ(panels.size(), 0);
     });
 }
 

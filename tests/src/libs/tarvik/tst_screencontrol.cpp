@@ -340,6 +340,26 @@ TEST_F(ScreenControlTest, newLayersTakeTheSmallestFreeKeyAndNumberedNames)
     EXPECT_EQ(given->getKeyNo(), 42);
 }
 
+// A new layer's name is one no layer on its bus carries, whatever the type of the layer
+// that carries it. Disabled: the last numbered candidate is returned unchecked, so with
+// "Layer 1" and "layer 2" taken by layers of another type the new layer is "layer 2".
+TEST_F(ScreenControlTest, DISABLED_aNewLayerNameIsFreeOnItsBus)
+{
+    auto s = emptyScreen();
+    const auto named = [&](uchar key, Layer::Type type, const char* name) {
+        auto layer = pvwLayer(*s, key);
+        layer->setEnumType(type);
+        layer->setName(QString::fromLatin1(name));
+    };
+    named(0, Layer::SingleLayer, "Layer 1");
+    named(1, Layer::SingleLayer, "layer 2");
+    named(2, Layer::MixLayer, "Camera");
+    ScreenParameters create{{Screen::NewLayerType, any(Layer::MixLayer)}, {Screen::NewLayerCapacity, any(SL)}};
+    auto layer = ScreenControl(s).createLayer(create, false, Layer::PVWScene);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(s->isExsitLayer(layer->getName(), Layer::PVWScene)) << layer->getName().toStdString();
+}
+
 TEST_F(ScreenControlTest, defaultLayerColoursFollowThePalette)
 {
     struct Row
