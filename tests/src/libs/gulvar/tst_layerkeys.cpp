@@ -464,6 +464,29 @@ TEST_F(ConsoleKeys, ATakeOrCutOfAnAuxScreenMarksTheAuxLayersForUpdate)
     });
 }
 
+// Take and cut also serve the selected AUX screens: with no active screen their keys
+// still light while held, the other editing keys do not.
+TEST_F(ConsoleKeys, TakeAndCutLightWithOnlyAnAuxScreenSelected)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ASSERT_EQ(Rig::hub()->activeScreen(), nullptr);
+        Rig::hub()->appendSelectedAuxScreen(rig.device->getAuxScreens().front());
+        const struct
+        {
+            unsigned key;
+            Model::QzLedColor held;
+        } cases[] = {{99, Model::Led_Green}, {100, Model::Led_Green}, {96, Model::Led_White}};
+        for (const auto& c : cases) {
+            Rig::press(c.key);
+            EXPECT_EQ(LED::getLedColor(c.key), c.held) << c.key;
+            Rig::release(c.key);
+            Rig::manager()->advanceClock(1000);
+            rig.device->endTake();
+        }
+    });
+}
+
 // Freezing PGM ends a fade to black first: the screens come back from black, frozen,
 // and the fade key goes dark.
 TEST_F(ConsoleKeys, FreezingAScreenThatFadesToBlackEndsTheFade)
