@@ -139,6 +139,21 @@ TEST_F(ServerRequests, aRefusedRegistrationEndsTheWaitAtOnceAndAnAcceptedOneHand
     EXPECT_EQ(m_fake->count("login"), 2);
 }
 
+// A registration the server did not take is false at once, not waited for, and the
+// connection it was sent on is let go.
+TEST_F(ServerRequests, aRegistrationThatDidNotGoOutIsFalseAndDropsTheLocalServer)
+{
+    m_fake->failNext("login", FakeServer::Failure::Application);
+    QElapsedTimer clock;
+    clock.start();
+    QString version;
+    EXPECT_FALSE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
+    EXPECT_LT(clock.elapsed(), PemoServerMessageProxy::kRegisterWaitMs / 2);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->isRegisted());
+    EXPECT_FALSE(m_client->isConnectedServer());
+}
+
 TEST_F(ServerRequests, unRegisterLogsOutOnEveryConnectionAndAFailedCallDropsTheLocalServer)
 {
     ASSERT_TRUE(registerClient());
