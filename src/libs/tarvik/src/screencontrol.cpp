@@ -271,6 +271,12 @@ QString ScreenControl::newLayerName(Model::CapacityMode, Model::Layer::Type type
         ++n;
         candidate = tr("layer %1").arg(n);
     }
+    // The count can end on a name a layer of another type holds on this bus: go on to
+    // the next free one.
+    while (m_pScreenInfo->isExsitLayer(candidate, scene)) {
+        ++n;
+        candidate = tr("layer %1").arg(n);
+    }
     return candidate;
 }
 

@@ -341,9 +341,9 @@ TEST_F(ScreenControlTest, newLayersTakeTheSmallestFreeKeyAndNumberedNames)
 }
 
 // A new layer's name is one no layer on its bus carries, whatever the type of the layer
-// that carries it. Disabled: the last numbered candidate is returned unchecked, so with
-// "Layer 1" and "layer 2" taken by layers of another type the new layer is "layer 2".
-TEST_F(ScreenControlTest, DISABLED_aNewLayerNameIsFreeOnItsBus)
+// that carries it: with "Layer 1" and "layer 2" taken by layers of another type the count
+// ends on "layer 2", and the new layer goes on to "layer 3".
+TEST_F(ScreenControlTest, aNewLayerNameIsFreeOnItsBus)
 {
     auto s = emptyScreen();
     const auto named = [&](uchar key, Layer::Type type, const char* name) {
@@ -357,7 +357,7 @@ TEST_F(ScreenControlTest, DISABLED_aNewLayerNameIsFreeOnItsBus)
     ScreenParameters create{{Screen::NewLayerType, any(Layer::MixLayer)}, {Screen::NewLayerCapacity, any(SL)}};
     auto layer = ScreenControl(s).createLayer(create, false, Layer::PVWScene);
     ASSERT_TRUE(layer);
-    EXPECT_FALSE(s->isExsitLayer(layer->getName(), Layer::PVWScene)) << layer->getName().toStdString();
+    EXPECT_EQ(layer->getName(), "layer 3");
 }
 
 TEST_F(ScreenControlTest, defaultLayerColoursFollowThePalette)
