@@ -10,6 +10,7 @@
 #include <control/controlconfig.h>
 #include <control/controlnotify.h>
 #include <control/controldatamanage.h>
+#include <control/operationaccessor.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/controlproxyinterface.h>
@@ -221,8 +222,9 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
     EXPECT_EQ(again->getDeviceStatus(), 1);
 }
 
-// An empty batch asks nothing of the device and is true. A change on a device that leaves
-// the list before its document is gathered is not stored, and the layer goes on.
+// An empty batch asks nothing of the device and is true, also as the only call of a
+// transaction. A change on a device that leaves the list before its document is gathered
+// is not stored, and the layer goes on.
 TEST_F(DeviceRoad, anEmptyBatchSendsNothingAndADeviceGoneBeforeItsStoreIsNotStored)
 {
     startEmulator();
@@ -235,6 +237,12 @@ TEST_F(DeviceRoad, anEmptyBatchSendsNothingAndADeviceGoneBeforeItsStoreIsNotStor
 
     EXPECT_TRUE(Tarvik::ScreenControl::updateModelData(
         std::vector<std::pair<Tarvik::ScreenParameters, std::shared_ptr<Model::Screen>>>()));
+    auto* proxy = ControlProxyInterface::instance();
+    proxy->openTransaction();
+    EXPECT_TRUE(Tarvik::ScreenControl::updateModelData(
+        std::vector<std::pair<Tarvik::ScreenParameters, std::shared_ptr<Model::Screen>>>()));
+    QString held;
+    EXPECT_TRUE(proxy->execTransaction(held)) << held.toStdString();
     ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
                     .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("Gone"))}}));
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
@@ -864,6 +872,59 @@ TEST_F(DeviceRoad, aChangeWhoseVerdictComesTooLateIsFalseAndLeavesTheDeviceUnsyn
         },
         std::chrono::milliseconds(5000)))
         << "the device took the change";
+    emulator.device(0).delayReplies(0);
+    ControlConfig::instance()->setServerProxy(nullptr);
+    emulator.stop();
+}
+
+// A special mode names its device by the server's device string: it reaches that device,
+// on and off; one for a device string the server does not list is false, not found.
+TEST_F(DeviceRoad, aSpecialModeReachesTheDeviceOfItsDeviceStringAndAnUnknownOneIsNotFound)
+{
+    startEmulator();
+    startServer();
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    const auto specialModes = [](const QJsonObject& s) {
+        int n = 0;
+        for (const QJsonValue& c : s.value(QStringLiteral("commands")).toArray())
+            n += c.toObject().value(QStringLiteral("kind")).toString() == QLatin1String("SpecialMode")
+                 && c.toObject().value(QStringLiteral("verdict")).toString() == QLatin1String("accepted");
+        return n;
+    };
+    OperationAccessor* accessor = OperationAccessor::instance();
+    EXPECT_TRUE(accessor->setDeviceSpecialMode(record.m_strDeviceString, 1, true, ControlEnum::SOT_Upgrade));
+    EXPECT_TRUE(accessor->setDeviceSpecialMode(record.m_strDeviceString, 1, false, ControlEnum::SOT_Upgrade));
+    EXPECT_EQ(specialModes(stateWhen([&](const QJsonObject& s) { return specialModes(s) >= 2; })), 2);
+
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    EXPECT_FALSE(accessor->setDeviceSpecialMode(record.m_strDeviceString + QStringLiteral("-gone"), 1, true,
+                                                ControlEnum::SOT_Upgrade));
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nErrorCode, ControlEnum::EC_DeviceNotFound);
+    EXPECT_EQ(specialModes(state()), 2);
+}
+
+// A change made through a model the device list does not hold (a project applied to an
+// online device) whose verdict never comes is false; with no listed device to mark as
+// unsynchronised, the layer goes on.
+TEST_F(DeviceRoad, aChangeWithoutVerdictThroughAModelTheListDoesNotHoldIsFalse)
+{
+    DeviceEmu::DeviceEmulator emulator;
+    startEmulatedDeviceAndServer(emulator);
+    if (HasFatalFailure())
+        return;
+    ControlStruct::ST_DeviceBaseInfo record;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(kDeviceIp, QString(), record));
+    auto project = std::make_shared<Model::Device>(0x7506);
+    project->setIPAddress(kDeviceIp);
+    ASSERT_FALSE(Model::DeviceList::instance()->findDevice(kDeviceIp));
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    emulator.device(0).delayReplies(4500);
+    EXPECT_FALSE(Tarvik::DeviceControler(project).addScreen(false, 255, QString(), 255, 255));
+    EXPECT_TRUE(project->getScreens().empty());
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }, 2000));
+    EXPECT_EQ(reports.last().at(0).value<ControlStruct::ST_OperationRes>().m_nResType, ControlEnum::ORT_Failed);
     emulator.device(0).delayReplies(0);
     ControlConfig::instance()->setServerProxy(nullptr);
     emulator.stop();
