@@ -9,6 +9,8 @@
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <model/connector.h>
+#include <tarvik/layercontrol.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QAbstractButton>
@@ -332,6 +334,26 @@ TEST_F(LayerPageLayout, zeroHeightLockAndResetKeepTheRatioAndSendNothing)
 
     // An input the device does not have gives no default size.
     pvw[0]->setLayerSource(Layer::InputSource, uchar(200));
+    emit p->rectEditor()->sig_Reset();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
+}
+
+TEST_F(LayerPageLayout, resetForAnInputOnePixelWideSendsNothing)
+{
+    // Half of a one-pixel-wide input is no width at all: a layer of that size is no
+    // default to go back to, so the reset leaves the layer as it is.
+    pvw[0]->setLayerSource(Layer::InputSource, uchar(0));
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    const auto input = device->findInput(uchar(0));
+    ASSERT_FALSE(input.isNull());
+    auto timing = input->getFrameTiming();
+    timing.hActive = 1;
+    input->setFrameTiming(timing);
+    for (const auto& c : input->getConnectors())
+        c->setActualFrameRate(QSize(1, 1080));
+    ASSERT_EQ(Tarvik::LayerControl(pvw[0]).getDefulatSize(), QSize(0, 540));
+    clearCalls();
     emit p->rectEditor()->sig_Reset();
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
