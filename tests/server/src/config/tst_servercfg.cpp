@@ -233,6 +233,7 @@ TEST_F(ServerCfgTest, refusedFilesGiveTheirCheckMessage)
         {"ListenPort above 16 bits", {{"ClientCommunicationCFG", "ListenPort", "70000"}}, "cfg file int item has error!"},
         {"no BoradCastInterval", {{kShare, "BoradCastInterval", std::nullopt}}, "cfg file int item has error!"},
         {"device port 0", {{"DeviceCommunicationPort", "ConnectToDevicePort", "0"}}, "cfg file int item has error!"},
+        {"no connection retries", {{"LocalDeviceHeartBeatCFG", "TryCheckConnectCount", "0"}}, "cfg file int item has error!"},
         {"no Copyright", {{"GeneralCFG", "Copyright", std::nullopt}}, "cfg file string item has error!"},
         {"empty company name", {{"GeneralCFG", "CompanyName", ""}}, "cfg file string item has error!"},
         {"no link modes", {{"LinkDeviceModeCFG", "SupportLinkMode", ""}}, "cfg file string item has error!"},
