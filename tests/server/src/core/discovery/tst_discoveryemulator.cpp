@@ -372,6 +372,27 @@ TEST_F(DiscoveryOnLoopback, theTraysOwnRoundEndsWithTheTraysKey)
     });
 }
 
+// The tray asking for all ports while a client's round runs joins that round: the
+// round still ends with the client's answer, once every port of it has reported.
+TEST_F(DiscoveryOnLoopback, theTraysReconnectDuringAClientsRoundLeavesTheRoundToTheClient)
+{
+    inFresh([&] {
+        startAll(2, deviceConfig());
+        findAll();
+        devices.device(1).delayReplies(300);
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        const int findsBefore = log.count(kFound);
+        ASSERT_EQ(adapter->distribute_ClientRequest(reconnectAll("clientA"), 1), 0);
+        ASSERT_TRUE(DeviceFindCore::instance()->isAllPortReconnectRunning());
+        adapter->reConnectAllPort();
+        ASSERT_TRUE(log.waitFor(answerTo("clientA")));
+        EXPECT_GE(log.count(kFound), findsBefore + 2);
+        ASSERT_TRUE(eventually([] { return !DeviceFindCore::instance()->isAllPortReconnectRunning(); }));
+        EXPECT_EQ(log.count(answerTo("clientA")), 1);
+        EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 0);
+    });
+}
+
 TEST_F(DiscoveryOnLoopback, changedListsArePushedToLocalClientsOnly)
 {
     inFresh([&] {
