@@ -7,6 +7,7 @@
 #include "vantrelmode.h"
 #include "vantrelplugin.h"
 
+#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <custel/custelmodemanager.h>
@@ -155,6 +156,13 @@ TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
         pad.setPageKeyColor(Model::Led_Green, keypad::SCREEN_DW);
         EXPECT_EQ(pad.buttonOfKey(keypad::SCREEN_DW)->styleSheet(),
                   QStringLiteral("border-image:url(\":/darkstyle/bg_key_down_green.png\")"));
+        // Purple is the last colour the keys know; a key that turns no page takes no page picture.
+        pad.setKeyColor(Model::Led_Purple, layer);
+        EXPECT_EQ(layer->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_purple.png\")"));
+        QWidget* take = pad.buttonOfKey(keypad::TAKE);
+        const QString takeSheet = take->styleSheet();
+        pad.setPageKeyColor(Model::Led_Green, keypad::TAKE);
+        EXPECT_EQ(take->styleSheet(), takeSheet);
 
         pad.resize(1770, 1082);
         pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad.png")));
@@ -481,6 +489,29 @@ class OtherPage : public Custel::ICustelMode
 public:
     OtherPage() { setId("Other"); }
 };
+
+// The console page is shown only under the settings section: the main window on another
+// section leaves it, though the settings section still has the console page current.
+TEST_F(KeypadTest, AnotherMainSectionLeavesTheConsolePage)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ShownConsolePage shown;
+        ASSERT_TRUE(shown.isReady());
+        Core::IMode other;
+        other.setId("Other");
+        other.setPriority(100);
+        Zelk::ExtensionSystem::PluginManager::addObject(&other);
+        Core::ModeManager::activateMode("Other");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
+        EXPECT_FALSE(keypad::isVirtualConsolePageCurrent());
+        Core::ModeManager::activateMode("Custel");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keypad::isVirtualConsolePageCurrent());
+        Zelk::ExtensionSystem::PluginManager::removeObject(&other);
+    });
+}
 
 TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
 {
