@@ -271,6 +271,23 @@ TEST_F(MordanePane, aPhysicalScreenWithoutAPhysicalSizeDrawsItsLayersUnscaled)
     EXPECT_EQ(geometry().size(), plain.size() - 1);
 }
 
+// A screen described without a width or a height gives its layers no scale: they are
+// left out, not drawn at an endless size.
+TEST_F(MordanePane, aScreenWithoutAFrameWidthOrHeightDrawsNoLayers)
+{
+    const auto screen = firstScreen(m_device);
+    PresetPreviewBase* pvw = reinterpret_cast<PresetPreviewBase*>(pane()->pvwPreview());
+    ASSERT_EQ(pvw->refreshPreview(), 0);
+    const int all = pvw->panel()->getItems().size();
+    const int own = int(screen->getPVWLayers().size());
+    ASSERT_GT(own, 0);
+    for (const QSize& size : {QSize(0, 1080), QSize(1920, 0)}) {
+        screen->setFrameRate(size);
+        pvw->refreshPreview();
+        EXPECT_EQ(pvw->panel()->getItems().size(), all - own) << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(MordanePane, incompleteOrEmptyScreensLeaveNoTrace)
 {
     auto* hub = Model::object_brige::instance();
