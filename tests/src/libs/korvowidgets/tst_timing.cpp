@@ -374,6 +374,8 @@ TEST_F(TimingEditors, ConnectorAdaptation)
     info.connectorType = 6;
     frame.setConnectInfo(info);
     EXPECT_EQ(frame.resolutionWidget()->widthEditor()->getColorSlider()->singleStep(), 4);
+    EXPECT_TRUE(frame.horizontalEditor()->isEnabled());
+    EXPECT_TRUE(frame.refreshEditor()->isEnabled());
     int lo = 0, hi = 0;
     frame.resolutionWidget()->widthEditor()->getSpinBoxRange(lo, hi);
     EXPECT_EQ(lo, 640);
@@ -387,6 +389,11 @@ TEST_F(TimingEditors, ConnectorAdaptation)
     info.connectorType = 11;
     frame.setConnectInfo(info);
     EXPECT_FALSE(frame.horizontalEditor()->isEnabled());
+    // A connector with a fixed width step takes the editors back.
+    info.connectorType = 6;
+    frame.setConnectInfo(info);
+    EXPECT_TRUE(frame.horizontalEditor()->isEnabled());
+    EXPECT_TRUE(frame.refreshEditor()->isEnabled());
 }
 
 TEST_F(TimingEditors, DetailsVisibility)
