@@ -251,6 +251,27 @@ TEST_F(PopupTest, generalPageDropsANameFinishedAfterTheInputWentAway)
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
 }
 
+// The crop and HDCP switches of an input that the device's read removed send nothing and
+// ask nothing of the input that is gone.
+TEST_F(PopupTest, generalPageSwitchesOfAnInputThatWentAwaySendNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(device->removeInput(input));
+    ASSERT_FALSE(page->input());
+    control::CallRecorder::instance()->clear();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    page->slot_CheckBoxCheck(true);
+    page->slot_HDCPtoggled(Qt::Checked);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
 // Without an active device a changed name cannot be checked against the device's
 // other names: it is neither sent nor taken.
 TEST_F(PopupTest, generalPageSendsNoNewNameWhileNoDeviceIsActive)
@@ -486,6 +507,26 @@ TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
     ASSERT_EQ(types.size(), 2u);
     EXPECT_EQ(types[0], Model::MattingParamer::Colour);
     EXPECT_EQ(types[1], Model::MattingParamer::Brightness);
+}
+
+// With no input selected the cutout page is locked, and a value that still reaches it
+// sends nothing.
+TEST_F(PopupTest, mattingPageWithoutASelectedInputSendsNothing)
+{
+    auto device = makeDevice({{0}});
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::MattingPage);
+    auto* page = static_cast<InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
+    ASSERT_TRUE(page);
+    Model::object_brige::instance()->clearInputList(true);
+    EXPECT_FALSE(page->isEnabled());
+    control::CallRecorder::instance()->clear();
+    page->slot_ColorMattingValueChange(15.0);
+    page->slot_LigthMattingValueChange();
+    page->slot_CoorValueChange();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
 // Choosing a cutout type switches matting on along with it, whichever type it is.
