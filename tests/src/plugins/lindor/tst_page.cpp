@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 using namespace lindortest;
 using Lindor::Internal::InputItemPushButton;
 using Lindor::Internal::LindorCenterWidget;
@@ -280,6 +282,24 @@ TEST_F(PageTest, everySelectedInputGetsTheFirstInputsTimingAndAnOfflineDeviceIsN
     EXPECT_EQ(boxes.first().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
 }
 
+// A choice that no timing can be made of sends nothing, waits for nothing and leaves the
+// page free for the next choice.
+TEST_F(PageTest, aChoiceWithoutATimingSendsNothing)
+{
+    auto device = makeDevice({{0}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    select({device->findInput(0)});
+    const std::pair<QSize, float> choices[] = {{QSize(0, 1080), 60.0f}, {QSize(1280, 720), std::nanf("")}};
+    for (const auto& choice : choices) {
+        control::CallRecorder::instance()->clear();
+        page->slot_SelectPresuppose(choice.first, choice.second);
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << choice.first.width() << "@" << choice.second;
+        EXPECT_FALSE(page->isWaiting());
+        EXPECT_FALSE(waitingDialogShown(page));
+    }
+}
+
 TEST_F(PageTest, anInputWhoseConnectorCannotBeReadGetsNoPresetAndTheUserIsTold)
 {
     // The second input's connector type is in no catalogue: its limits are unknown.
@@ -410,6 +430,37 @@ TEST_F(PageTest, refreshReadsEveryConnectorAndTheFirstActiveInputOnly)
     EXPECT_EQ(connectorReads, 3);
     ASSERT_EQ(interlaceReads.size(), 1u);
     EXPECT_TRUE(interlaceReads[0].contains(QStringLiteral("Input 2"))) << interlaceReads[0].toStdString();
+}
+
+// Of several active inputs only the first one's scan is read again.
+TEST_F(PageTest, refreshReadsTheScanOfTheFirstOfSeveralActiveInputs)
+{
+    auto device = makeDevice({{0}, {1}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    select({device->findInput(1), device->findInput(0)});
+    control::CallRecorder::instance()->clear();
+    page->refreshButton()->click();
+    std::vector<QString> interlaceReads;
+    for (const auto& call : control::CallRecorder::instance()->calls(control::Api::Query))
+        if (call.hasKey(Model::Input::InterlaceRead))
+            interlaceReads.push_back(call.object.identity);
+    ASSERT_EQ(interlaceReads.size(), 1u);
+    EXPECT_TRUE(interlaceReads[0].contains(QStringLiteral("Input 2"))) << interlaceReads[0].toStdString();
+}
+
+// A name finished after the selection was emptied is dropped: there is no input to take it.
+TEST_F(PageTest, aNameFinishedWithNothingSelectedSendsNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    Model::object_brige::instance()->clearInputList(true);
+    page->nameEdit()->setText(QStringLiteral("Camera B"));
+    control::CallRecorder::instance()->clear();
+    emit page->nameEdit()->editingFinished();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(device->findInput(0)->getName(), QStringLiteral("Input 1"));
 }
 
 TEST_F(PageTest, aReusedTileFollowsOnlyItsNewInputAndShowsNamesAsText)
