@@ -274,6 +274,42 @@ TEST_F(PopupFixture, generalPageSkipsAnUnchangedNameAndLocksWithoutASelection)
     EXPECT_EQ(general->nameEdit()->text(), name);
 }
 
+// With no output selected the page's choices send nothing, a picture button that is none
+// included.
+TEST_F(PopupFixture, generalPageChoicesWithoutASelectionSendNothing)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    Model::object_brige::instance()->clearOutputList(true);
+    settle();
+    ASSERT_FALSE(general->isEnabled());
+    clearCalls();
+    general->slot_colorButtonClicked(1);
+    general->slot_sampleButtonClicked(1);
+    general->slot_BitDepthButtonClicked(1);
+    general->slot_HDCPtoggled();
+    general->slot_TestButtonClicked(nullptr);
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+}
+
+// The active device going away while the page shows leaves it locked, with no test mode
+// to work and no frozen-PGM tip.
+TEST_F(PopupFixture, generalPageWithoutADeviceLocksTheTestMode)
+{
+    select({6});
+    OutputSupplementWidget* popup = openPopup();
+    auto* general = qobject_cast<OutputSupplementGeneral*>(popup->page(0));
+    ASSERT_TRUE(general);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    general->slot_SelectedOutputChanged();
+    EXPECT_FALSE(general->testModeBox()->isEnabled());
+    EXPECT_FALSE(general->testGroup()->isTipVisible());
+}
+
 TEST_F(PopupFixture, colourPageSendsOnceAndShowsRoundedGamma)
 {
     output(6)->getColorProperty().setGamma(1.15);
