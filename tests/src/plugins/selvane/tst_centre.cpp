@@ -7,6 +7,8 @@
 #include "selvanecenterwidget.h"
 
 #include <control/callrecorder.h>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
 #include <languagechange.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connector.h>
@@ -92,6 +94,20 @@ TEST_F(SelvaneFixture, thePresetButtonNamesAStandardTimingAndCallsOthersCustom)
     EXPECT_EQ(centre()->presetButton()->text(), "Custom");
     select({0});
     EXPECT_EQ(centre()->presetButton()->text(), "1920x1080@60Hz");
+}
+
+// A standard size at a rate the connector does not list is "Custom" as well.
+TEST_F(SelvaneFixture, thePresetButtonCallsAStandardSizeAtAnotherRateCustom)
+{
+    const auto device = makeOutputDevice({0});
+    Model::Output* odd = device->findOutput(0).data();
+    Zelk::VESA::s_DMTSchemaData timing = odd->getFrameTiming();
+    timing.refreshRate = 55.0f;
+    odd->setFrameTiming(timing);
+    activate(device);
+    enterOutputMode();
+    select({0});
+    EXPECT_EQ(centre()->presetButton()->text(), "Custom");
 }
 
 // An output that has lost its slot connectors has no connector standards to match: the bar
@@ -312,6 +328,40 @@ TEST_F(SelvaneFixture, burstOfOutputChangesRebuildsOnce)
     settle();
     EXPECT_EQ(centre()->refreshCount(), before + 1);
     EXPECT_EQ(shownKeys(centre()), QList<int>({0, 1, 2, 3, Model::testing::kDemoAuxOutputKey}));
+}
+
+// A device change rebuilds the tiles at once: a rebuild still pending from before is then
+// not run a second time.
+TEST_F(SelvaneFixture, aDeviceChangeTakesThePendingRebuildsPlace)
+{
+    enterOutputMode();
+    const int before = centre()->refreshCount();
+    m_device->removeOutput(m_device->findOutput(7));
+    activate(makeOutputDevice({5, 2}));
+    EXPECT_EQ(centre()->refreshCount(), before + 1);
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before + 1);
+    EXPECT_EQ(shownKeys(centre()), QList<int>({2, 5}));
+}
+
+// While the window shows another mode the tiles are not rebuilt for a device change.
+TEST_F(SelvaneFixture, aDeviceChangeInAnotherWindowModeLeavesTheTiles)
+{
+    enterOutputMode();
+    Core::IMode other;
+    other.setId("Other");
+    other.setPriority(500);
+    Zelk::ExtensionSystem::PluginManager::addObject(&other);
+    Core::ModeManager::activateMode("Other");
+    settle();
+    ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
+    const int before = centre()->refreshCount();
+    activate(makeOutputDevice({5, 2}));
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before);
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    Zelk::ExtensionSystem::PluginManager::removeObject(&other);
 }
 
 // The VPU button is there for a device whose model has VPUs, and goes with the device.
