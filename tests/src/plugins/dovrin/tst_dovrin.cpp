@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -564,6 +565,56 @@ TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)
     panel->slot_PGMfocusChanged(true);
     EXPECT_TRUE(hub->selectedAuxLayer(screen).empty());
     EXPECT_FALSE(item->isSelected());
+}
+
+// A press on a canvas gives that canvas the focus and makes its screen the active one.
+TEST_F(DovrinFixture, aPressOnACanvasFocusesThatCanvas)
+{
+    auto* page = showAuxScreens(2);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 2u);
+    const auto panel = page->shownPages()[1];
+    const struct
+    {
+        QWidget* view;
+        ScreenOperateWidget::WindowType focus;
+    } presses[] = {{panel->pvwView(), ScreenOperateWidget::PVW}, {panel->pgmView(), ScreenOperateWidget::PGM},
+                   {panel->pvwView(), ScreenOperateWidget::PVW}};
+    for (const auto& press : presses) {
+        QTest::mousePress(press.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(press.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(panel->getFocusWindow(), press.focus) << int(press.focus);
+        EXPECT_EQ(Model::object_brige::instance()->activeAuxScreen(), panel->getAuxScreen().lock());
+    }
+}
+
+// With both canvases shown their scroll bars move together; the PGM canvas folded away
+// and shown again is locked to the PVW canvas once more.
+TEST_F(DovrinFixture, theCanvasesScrollTogetherOnceThePgmCanvasIsShownAgain)
+{
+    auto* page = showAuxScreens(1);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 1u);
+    const auto panel = page->shownPages().front();
+    panel->slot_PgmExpanding(false);
+    EXPECT_TRUE(panel->pgmView()->isHidden());
+    panel->slot_PgmExpanding(true);
+    settle();
+    ASSERT_FALSE(panel->pgmView()->isHidden());
+    const std::pair<QScrollBar*, QScrollBar*> pairs[] = {
+        {panel->pvwView()->horizontalScrollBar(), panel->pgmView()->horizontalScrollBar()},
+        {panel->pvwView()->verticalScrollBar(), panel->pgmView()->verticalScrollBar()}};
+    for (const auto& bars : pairs) {
+        QScrollBar* pvw = bars.first;
+        QScrollBar* pgm = bars.second;
+        const int low = std::max(pvw->minimum(), pgm->minimum());
+        const int high = std::min(pvw->maximum(), pgm->maximum());
+        ASSERT_LT(low + 4, high) << "both canvases scroll";
+        pvw->setValue(low + 3);
+        EXPECT_EQ(pgm->value(), low + 3);
+        pgm->setValue(high - 2);
+        EXPECT_EQ(pvw->value(), high - 2);
+    }
 }
 
 // A window taken off either canvas tells the page that the resources changed.
