@@ -144,6 +144,8 @@ TEST_F(BrimskPageTest, treeRowsFollowTheRecord)
     EXPECT_TRUE(label(tree, main, 2)->property("FirmwareUpgradeLabelError").toBool());
     ASSERT_EQ(main->childCount(), 3);
     EXPECT_EQ(main->child(0)->text(0), "MCUFirmwareSignature");
+    EXPECT_EQ(label(tree, main->child(0), 1)->text(), "  M1") << "a known reading shows its value";
+    EXPECT_EQ(label(tree, main->child(0), 2)->text(), "  true");
     EXPECT_EQ(main->child(0)->data(0, Qt::UserRole).toString(), "SubItem");
     EXPECT_EQ(main->child(1)->text(0), "BackCard_mcu");
     EXPECT_EQ(label(tree, main->child(1), 2)->text(), "  false");
