@@ -320,6 +320,41 @@ TEST_F(PopupEditFixture, theCanvasViewsDragAndDropSignalsReachTheView)
     EXPECT_EQ(output(6)->getOrgPoint(), QPoint(-5010, -5000));
 }
 
+// Only an output of the screen's own kind may be dragged onto it: the AUX output is
+// refused on a screen, and a free regular output on the AUX screen.
+TEST_F(PopupEditFixture, aDragOfAnOutputOfTheOtherKindIsRefused)
+{
+    EXPECT_FALSE(view()->slot_dragMove(output(Model::testing::kDemoAuxOutputKey)->getName(), QPointF(1, 1)));
+    EXPECT_TRUE(view()->isDragTinted());
+    view()->slot_dragLeave();
+
+    Model::object_brige::instance()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    settleLong();
+    ASSERT_FALSE(output(6)->refrenceCounter()->isBusy());
+    EXPECT_FALSE(view()->slot_dragMove(output(6)->getName(), QPointF(1, 1)));
+    EXPECT_TRUE(view()->isDragTinted());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+// A layout on an empty screen when every output is taken is refused with the warning:
+// neither the grid nor a mosaic is stored.
+TEST_F(PopupEditFixture, aLayoutOnAnEmptyScreenWithoutFreeOutputsIsRefused)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    for (int key : {6, 7})
+        screen(1)->addOutput(output(key));
+    auto empty = m_device->addScreen();
+    activateScreen(empty);
+    const QPair<int, int> grid = empty->getGrid();
+    control::CallRecorder::instance()->clear();
+    view()->slot_setGridLayout(1, 2);
+    EXPECT_EQ(empty->getGrid(), grid);
+    EXPECT_EQ(mosaicUpdates(empty.get()), 0);
+    ASSERT_FALSE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(ZW::testing::recordedBoxes().back().text,
+              "The output interface has been exhausted and cannot be completed!");
+}
+
 TEST_F(PopupEditFixture, aReplacementWhoseAddFailsPutsTheOldOutputBack)
 {
     Fenwald::ScreenItemWidget* target = view()->findOutputItem(screen(0), output(1));
@@ -456,6 +491,8 @@ TEST_F(PopupEditFixture, template2x1OnTheAuxScreenAddsTheFirstFreeMatchingOutput
     // the mosaic last.
     EXPECT_EQ(updatesWithKey(expected.data(), int(Model::Output::OrgPoint)), 1);
     EXPECT_EQ(mosaicUpdates(aux.get()), 1);
+    // The refresh rate is stored after the layout; only the mosaic went to the device.
+    EXPECT_EQ(updatesWithKey(aux.get(), int(Model::AuxScreen::RefreshRate)), 0);
     const auto calls = control::CallRecorder::instance()->calls();
     int lastMosaic = -1;
     int lastOutput = -1;
