@@ -2,6 +2,7 @@
 
 #include <modelfixture.h>
 
+#include <model/connector.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
@@ -237,6 +238,40 @@ TEST_F(Structure, multiviewerWindowsAreFoundByTheirScreenAndRemovedOnlyFromTheir
     ASSERT_TRUE(mvr->checkData());
     mvr->add();
     EXPECT_FALSE(mvr->checkData()) << "a window without a source";
+}
+
+// The look-ups the pages use by a multiviewer's key, an AUX screen's name and an output's
+// card position find what the device holds and nothing else; a preset the device does not
+// hold is neither removed nor announced.
+TEST_F(Structure, lookupsFindHeldObjectsAndAForeignPresetIsNotRemoved)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    for (const auto& mvr : {device->getMVR1(), device->getMVR2()})
+        EXPECT_EQ(device->getMVRByKeyNo(mvr->getKeyNo()), mvr);
+    EXPECT_FALSE(device->getMVRByKeyNo(uchar(200)));
+
+    const auto aux = device->getAuxScreens().front();
+    EXPECT_EQ(device->findAuxScreen(aux->getName()), aux);
+    EXPECT_FALSE(device->findAuxScreen(QStringLiteral("AUX Screen 99")));
+
+    for (const uchar key : {uchar(0), uchar(5), Model::testing::kDemoAuxOutputKey}) {
+        Output* output = device->findOutput(key).data();
+        ASSERT_TRUE(output);
+        const auto place = output->getSlotConnectors().first();
+        EXPECT_EQ(device->findOutput(place.first->getPos(), uchar(place.second->getPosition())).data(), output)
+            << int(key);
+    }
+    EXPECT_FALSE(device->findOutput(uchar(99), uchar(0)).data());
+
+    const auto held = device->addPreset(7, Preset::FromPVW);
+    const auto foreign = std::make_shared<Preset>();
+    QSignalSpy aboutToRemove(device.get(), &Device::signal_presetAboutToRemove);
+    QSignalSpy changed(device.get(), &Device::signal_ModelChanged);
+    EXPECT_FALSE(device->removePreset(foreign));
+    EXPECT_EQ(aboutToRemove.count() + changed.count(), 0);
+    EXPECT_TRUE(device->removePreset(held));
+    EXPECT_EQ(aboutToRemove.count(), 1);
+    EXPECT_FALSE(device->getPresets().contains(held));
 }
 
 } // namespace
