@@ -162,6 +162,35 @@ TEST_F(AdvancePageTest, aChangeFromElsewhereIsShownUnsentAndTheNextEditIsSent)
     EXPECT_EQ(valueOf<QPoint>(updatesWith(15).back(), 15), QPoint(60, 8));
 }
 
+// A refused fusion edit shows the fusion the device still holds, and neither the refusal
+// nor a reset keeps the operator's next edit from going out.
+TEST_F(AdvancePageTest, fusionEditsStillGoOutAfterARefusalAndAfterAReset)
+{
+    auto page = enter(1);
+    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+    list[0].setEnable(true);
+    output(1)->setBorderFuse(list);
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().modelClass(QStringLiteral("Model::Output")))
+            .refuse(QStringLiteral("busy"));
+        page->mixWidthEditor()->setCurValue(20);
+        settle();
+    }
+    EXPECT_EQ(page->mixWidthEditor()->getCurValue(), 0);
+    clearCalls();
+    page->mixWidthEditor()->setCurValue(30);
+    ASSERT_EQ(updatesWith(27).size(), 1u);
+    EXPECT_EQ(sentFusion(updatesWith(27).back())[0].getWidth(), 30);
+
+    page->mixWidthResetButton()->click();
+    EXPECT_EQ(output(1)->getBorderFuseList()[0].getWidth(), 0);
+    clearCalls();
+    page->mixGammaEditor()->setCurValue(250);
+    ASSERT_EQ(updatesWith(27).size(), 1u);
+    EXPECT_DOUBLE_EQ(sentFusion(updatesWith(27).back())[0].getGamma(), 2.5);
+}
+
 // A fusion list that arrives from elsewhere shows its top gamma the way entering the page
 // does: out of the editor's 1 to 5 as the default, and nothing written back.
 TEST_F(AdvancePageTest, aGammaFromElsewhereOutOfRangeShowsTheDefault)
