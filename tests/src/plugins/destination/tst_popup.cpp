@@ -221,6 +221,20 @@ TEST_F(PopupFixture, theAuxScreenShownAfterAFrozenPgmIsEditableAgain)
     screen(0)->setPGMFrozen(false);
 }
 
+// A screen whose PGM froze while another was shown is locked as soon as it is shown.
+TEST_F(PopupFixture, aScreenFrozenWhileHiddenIsLockedWhenShown)
+{
+    openPopup();
+    activateScreen(screen(0));
+    screen(1)->setPGMFrozen(true);
+    settleLong();
+    ASSERT_TRUE(view()->findPage(1)->isEnabled());
+    activateScreen(screen(1));
+    EXPECT_FALSE(view()->findPage(1)->isEnabled());
+    EXPECT_NE(view()->pgmFrozenMask(), nullptr);
+    screen(1)->setPGMFrozen(false);
+}
+
 // The open General page's test-pattern switch follows the freeze: the view tells the
 // page, which has no signal of its own for it.
 TEST_F(PopupFixture, frozenPgmLocksTheTestPatternSwitchOfTheOpenGeneralPage)
