@@ -302,6 +302,7 @@ TEST_F(EditTest, autoFillRefusesALayerOnNoOutputAndRestoreGivesTheDefaultSize)
     select({layers[1]});
     w->restorePVW();
     EXPECT_EQ(layers[1]->getWindowRect(), QRect(screen->getScreenRealRect().topLeft(), QSize(960, 540)));
+    EXPECT_EQ(layerUpdates().size(), 1u) << "the restored size goes to the device";
 }
 
 // A layer bound on a canvas moves the focus to its side only on the active screen: the
