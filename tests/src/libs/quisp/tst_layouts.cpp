@@ -214,6 +214,23 @@ TEST_F(PanelTest, StripAndPowerRectanglesPerPanel)
     EXPECT_EQ(tips.first(), p1);
 }
 
+// A supply that is not fitted gets no tip, whatever its last record says.
+TEST_F(PanelTest, AnAbsentSupplyShowsNoPowerTip)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    Model::Power absent(1, false);
+    absent.setSignal(true);
+    absent.setPowerStatus(1);
+    device->setPowers({Model::Power(0), absent});
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    paneltest::paintItem(scene.panelItem());
+    QSignalSpy tips(&scene, &DevicePanelGraphicsScene::showPowerTips);
+    QGraphicsView view(&scene);
+    paneltest::release(scene, scene.panelItem()->getPower2Rect().center());
+    EXPECT_EQ(tips.count(), 0);
+}
+
 // ---- Caption buttons --------------------------------------------------------------
 
 namespace {

@@ -11,6 +11,7 @@
 #include <quisp/subcardgraphicsitem.h>
 
 #include <model/connector.h>
+#include <model/devicelist.h>
 #include <model/objectbrige.h>
 
 #include <QAction>
@@ -318,6 +319,30 @@ TEST_F(PanelTest, PanelPictures)
     paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-7507.png"));
 }
 
+// While no device is listed the scene shows the no-device picture and hint over its dark
+// background; once one is listed, the background alone.
+TEST_F(PanelTest, TheNoDeviceHintShowsOnlyWhileNoDeviceIsListed)
+{
+    DevicePanelGraphicsScene scene(0, 0, 800, 400);
+    const auto pixelsBesideTheBackground = [&scene] {
+        QImage image(800, 400, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 800, 400), scene.sceneRect());
+        painter.end();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) != qRgb(23, 24, 26);
+        return n;
+    };
+    ASSERT_EQ(Model::DeviceList::instance()->count(), 0);
+    EXPECT_GT(pixelsBesideTheBackground(), 0);
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-no-device.png"));
+    Model::DeviceList::instance()->append(makePanelDevice(kRowPanelModel));
+    EXPECT_EQ(pixelsBesideTheBackground(), 0);
+}
+
 // In the interface test the long instruction keeps left of the "Next" button: the gap
 // in front of the button stays free of text.
 TEST_F(PanelTest, LongTipStaysLeftOfTheCaptionButtons)
@@ -530,6 +555,7 @@ TEST_F(PanelTest, ViewSizesTheSceneToItsViewport)
     EXPECT_EQ(panel.scene.panelBoundingRect().center(), panel.scene.sceneRect().center());
     // The items follow the scene rectangle (this scene was made with a rectangle: they do
     // not by themselves; a rebuild re-lays them).
+    EXPECT_NE(panel.scene.panelItem()->boundingRect(), panel.scene.panelBoundingRect());
     panel.scene.redrawScene(panel.device, kRowPanelModel, 0x3E, QString());
     EXPECT_EQ(panel.scene.panelItem()->boundingRect(), panel.scene.panelBoundingRect());
 
