@@ -160,6 +160,7 @@ TEST_F(RigTest, perConnectorCreationRefusesWithReasonsAndNoDeviceCall)
         {true, 5, 7, "cannot find pConnector,slot pos: 5 ;connector pos: 7"},
         {true, 0, 0, "connector has been used,slot pos: 0 ;connector pos: 0"},
         {true, 5, 1, "connector capacityMode is invaild,slot pos: 5 ;connector pos: 1"},
+        {false, 9, 0, "cannot find slot,slot pos: 9"},
         {false, 0, 0, "slot type is not right,slot type: 2"},
         {false, 1, 0, "connector has been used,slot pos: 1 ;connector pos: 0"},
         {false, 6, 1, "connector has been used,slot pos: 6 ;connector pos: 1"},
@@ -500,10 +501,28 @@ TEST_F(RigTest, createScreenFillsTheGridInOrder)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(outputs[i]->getOrder(), cells[i]) << i;
     EXPECT_FALSE(screen->getOutputs().contains(outputs[4]));
+    // The grid is sent to the device, not only written into the model.
+    const auto calls = control::CallRecorder::instance()->calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& call) {
+        return call.api == Api::Update && call.modelClass == QLatin1String("Model::Screen")
+               && call.hasKey(Screen::ParameterType(11));
+    }));
     auto* hub = object_brige::instance();
     EXPECT_EQ(hub->activeScreen(), screen);
     ASSERT_EQ(hub->selectedScreen().size(), 1u);
     EXPECT_EQ(hub->selectedScreen().front(), screen);
+}
+
+// Fewer outputs than cells: the outputs fill the first cells and the others stay empty.
+TEST_F(RigTest, createScreenWithFewerOutputsThanCellsLeavesTheOtherCellsEmpty)
+{
+    const weak_ROutput only = device->findOutput(0);
+    DeviceControler(device).createScreen({only}, 2, 2);
+    ASSERT_EQ(device->getScreens().size(), 1u);
+    const auto screen = device->getScreens().front();
+    EXPECT_EQ(screen->getGrid(), qMakePair(2, 2));
+    EXPECT_EQ(screen->getOutputs(), QList<weak_ROutput>({only}));
+    EXPECT_EQ(only->getOrder(), qMakePair(0, 0));
 }
 
 TEST_F(RigTest, aRefusedScreenOrAuxScreenLeavesTheListsAsTheyWere)
