@@ -147,6 +147,24 @@ TEST_F(ZipPackageTest, aFlippedByteInsideAnEntryFailsTheChecks)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("out/BKG/BKG_0.png")));
 }
 
+// A link planted in the output folder does not lead an entry out of it: the entry is
+// refused and nothing is written where the link points.
+TEST_F(ZipPackageTest, aLinkInTheOutputFolderDoesNotLeadAnEntryOutOfIt)
+{
+    const QString path = pack("Project1.korvopro");
+    const QString out = m_dir.filePath("out");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, out + "/BKG"));
+    EXPECT_TRUE(ZipPackageHandle::extractEntryUnder(path, "BKG/BKG_0.png", out).isEmpty());
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    // Without the link the same entry comes out.
+    ASSERT_TRUE(QFile::remove(out + "/BKG"));
+    EXPECT_EQ(ZipPackageHandle::extractEntryUnder(path, "BKG/BKG_0.png", out), out + "/BKG/BKG_0.png");
+    EXPECT_EQ(readFile(out + "/BKG/BKG_0.png"), m_picture);
+}
+
 TEST_F(ZipPackageTest, aFailedPackKeepsTheEarlierFile)
 {
     const QString path = pack("Project1.korvopro");
