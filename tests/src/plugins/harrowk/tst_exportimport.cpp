@@ -462,6 +462,7 @@ TEST_F(ProjectRunTest, archivesBeyondTheUnpackBoundsAreRefusedBeforeAnythingIsWr
     EXPECT_EQ(ZipPackageHandle::maxUnpackedBytes(), 4ull << 30) << "a bound that is no number";
     system.remove("ProjectFile/MaxUnpackedBytes");
     Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+    EXPECT_EQ(ZipPackageHandle::maxUnpackedBytes(), 4ull << 30) << "no system settings";
 }
 
 // An imported picture's thumbnail is the one the device gives a picture of that size: a

@@ -165,6 +165,17 @@ TEST_F(ZipPackageTest, aLinkInTheOutputFolderDoesNotLeadAnEntryOutOfIt)
     EXPECT_EQ(readFile(out + "/BKG/BKG_0.png"), m_picture);
 }
 
+// A file whose comment lost its keys is not read, even by a caller that holds its checksum.
+TEST_F(ZipPackageTest, aCommentWithoutItsKeysIsNotReadEvenWithAKnownChecksum)
+{
+    const QString path = pack("Project1.korvopro");
+    EngineerPacketInfo info;
+    info.m_strFilePath = path;
+    ASSERT_TRUE(ZipPackageHandle::getZipFileEngineerInfo(info));
+    ASSERT_TRUE(ZipPackageHandle::setZipFileComment(path, R"({"Checksum":")" + info.m_strMD5 + R"("})"));
+    EXPECT_FALSE(ZipPackageHandle::getZipFileEngineerInfo(info));
+}
+
 TEST_F(ZipPackageTest, aFailedPackKeepsTheEarlierFile)
 {
     const QString path = pack("Project1.korvopro");
