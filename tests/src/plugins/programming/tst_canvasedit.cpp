@@ -2,6 +2,7 @@
 // and the logo drag, on the demo device and on a screen whose mosaic starts at x = 1920.
 #include "canvasfixture.h"
 
+#include <fenwald/boundingrectitem.h>
 #include <fenwald/imageitem.h>
 #include <model/input.h>
 #include <model/output.h>
@@ -110,6 +111,45 @@ TEST_F(EditTest, withoutResourcesTheReleaseWarnsAndPutsTheItemsBack)
     EXPECT_EQ(statuses.back().ms, 5000);
     EXPECT_EQ(w->findLayerItem(w->pvwPanel(), layer)->pos(), home);
     EXPECT_TRUE(layerUpdates().empty());
+}
+
+// While a layer is dragged onto other outputs their resources are checked, on PVW and on
+// PGM alike: with no slot left the outputs it would reach are marked and the warning shows.
+TEST_F(EditTest, aLayerDraggedOntoOtherOutputsWithoutRoomMarksThemOnEitherCanvas)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    starve(screen);
+    for (const auto& l : screen->getPVWLayers())
+        screen->bind2PGM(screen->addLayer(l), l);
+    QApplication::processEvents();
+    const QString warning = QCoreApplication::translate("Model", "Not enough resources.");
+    const struct
+    {
+        const char* name;
+        bool pgm;
+    } cases[] = {{"PVW", false}, {"PGM", true}};
+    for (const auto& c : cases) {
+        const auto panel = c.pgm ? w->pgmPanel() : w->pvwPanel();
+        // One of the small layers in the first output's corner.
+        const auto layer = c.pgm ? screen->getPGMLayers().back().first : screen->getPVWLayers().back();
+        LayerItemWidget* item = w->findLayerItem(panel, layer);
+        ASSERT_TRUE(item) << c.name;
+        const auto& translation = c.pgm ? w->pgmTranslation() : w->pvwTranslation();
+        const auto marked = [w, panel] {
+            int n = 0;
+            for (Fenwald::BoundingRectItem* rect : w->outputRectItems(panel))
+                n += rect->isInvalid() ? 1 : 0;
+            return n;
+        };
+        statuses.clear();
+        emit item->moving(item, item->pos() + translation.map2Panel(QPointF(10, 10)));
+        EXPECT_EQ(marked(), 0) << c.name << ": a move over the same outputs checks nothing";
+        EXPECT_EQ(statusCount(warning), 0) << c.name;
+        emit item->moving(item, item->pos() + translation.map2Panel(QPointF(1920, 1080)));
+        EXPECT_GT(marked(), 0) << c.name;
+        EXPECT_GE(statusCount(warning), 1) << c.name;
+    }
 }
 
 TEST_F(EditTest, itemsAreMappedThroughTheirOwnCanvasOnAnOffsetScreen)
