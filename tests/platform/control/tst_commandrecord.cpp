@@ -259,6 +259,33 @@ TEST(CommandRecordEncoder, batchesTransactionsAndLimits)
     EXPECT_FALSE(encoder.encode(CommandKind::Update, 8, {big}, bytes, error));
 }
 
+// A record that fills the 64 KiB exactly goes out whole; a byte more is refused, and so
+// is an operation behind one that already fills it, rather than left out of the record.
+TEST(CommandRecordEncoder, aRecordOfExactlyTheLimitGoesOutAndNothingBeyondItIsDropped)
+{
+    const auto carrying = [](int size) {
+        CommandOperation op;
+        op.modelClass = QStringLiteral("Model::Preset");
+        op.entries.emplace_back(11, any(QByteArray(size, 'x')));
+        return op;
+    };
+    CommandEncoder encoder;
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(encoder.encode(CommandKind::Batch, 9, {carrying(0)}, bytes, error)) << error.toStdString();
+    const int fill = kMaxCommandSize - bytes.size();
+
+    ASSERT_TRUE(encoder.encode(CommandKind::Batch, 9, {carrying(fill)}, bytes, error)) << error.toStdString();
+    EXPECT_EQ(bytes.size(), kMaxCommandSize);
+    Emu::CommandRecord record;
+    std::string reason;
+    EXPECT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+
+    EXPECT_FALSE(encoder.encode(CommandKind::Batch, 9, {carrying(fill + 1)}, bytes, error));
+    EXPECT_FALSE(encoder.encode(CommandKind::Batch, 9, {carrying(fill), carrying(0)}, bytes, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("at most 65536"))) << error.toStdString();
+}
+
 TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
 {
     DeviceVerdict verdict = DeviceVerdict::None;
