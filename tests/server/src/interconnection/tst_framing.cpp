@@ -111,6 +111,28 @@ TEST_F(FramingFixture, ServerOnlineBodyListsTheNonEmptyDeviceKeysOfTheCard)
     EXPECT_FALSE(notifier->sendLocalServerOnline("10.1.1.1", std::string()));
 }
 
+// A server record is sent or taken only whole: every card needs its address and its
+// mask, since a peer finds the card it shares with this server by them.
+TEST(InterconnectionRecords, AServerRecordIsValidOnlyWithEveryFieldAndEveryCardWhole)
+{
+    using Record = INTER_ST::PemoServerInfo;
+    EXPECT_TRUE(HLHTNotifierTool::isValidServerInfo(serverRecord("srv", {"127.0.0.2", "127.0.0.3"}, "")));
+    const std::pair<const char*, std::function<void(Record&)>> cases[] = {
+        {"version", [](Record& r) { r.externalServerVersion.clear(); }},
+        {"addresses", [](Record& r) { r.ipAddresses.clear(); }},
+        {"host", [](Record& r) { r.hostName.clear(); }},
+        {"key", [](Record& r) { r.serverKey.clear(); }},
+        {"cards", [](Record& r) { r.netCards.clear(); }},
+        {"second card's address", [](Record& r) { r.netCards[1].localIP.clear(); }},
+        {"second card's mask", [](Record& r) { r.netCards[1].localIPMask.clear(); }},
+    };
+    for (const auto& c : cases) {
+        Record record = serverRecord("srv", {"127.0.0.2", "127.0.0.3"}, "");
+        c.second(record);
+        EXPECT_FALSE(HLHTNotifierTool::isValidServerInfo(record)) << "without its " << c.first;
+    }
+}
+
 TEST(InterconnectionIntervals, NeverBelowOneSecond)
 {
     InterConnectionEnvironment env;
