@@ -180,6 +180,17 @@ TEST_F(RequestEntry, unregisteredRequestsGetTheRefusalTriple)
              connection.client.send_Reconnect_AllDevices_Request(r);
          },
          "send_Reconnect_AllDevicesComplete_Response"},
+        // Each refusal but the last is followed by another: a second reply to one shows.
+        {[&] {
+             ST_ModifyDeviceIP_Request r;
+             r.m_requstHeader.m_strClientKey = "ClientProxy_{b}";
+             r.m_requstHeader.m_label = 9;
+             r.m_onePort_RequstInfo.m_strDeviceKey = "dev";
+             r.m_strNewIpAddr = "127.0.0.9";
+             connection.client.send_ModifyDeviceIp_Request(r);
+         },
+         "send_ModifyDeviceIp_Response"},
+        {[&] { connection.client.send_ProtoData_Request(data("ClientProxy_{b}", 10)); }, "send_ProtoData_Response"},
     };
     std::size_t expected = 1;
     for (const Case& c : cases) {
