@@ -347,6 +347,25 @@ TEST(PemoSpdLog, aFileLineReadsBackIntoItsParts)
     });
 }
 
+// The logger's own line on opening is written once and names no calling function: it is
+// no caller's line, so it does not go through the repeat count either.
+TEST(PemoSpdLog, theOpeningLineIsWrittenOnceWithoutAFunction)
+{
+    TivenTest::inFreshProcess([] {
+        const FreshLogHome home("pemolog-opening");
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        PemoSpdLog::getLoger().flush_log();
+        std::istringstream in(readFile(path));
+        std::vector<std::string> openings;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("log opened, settings: ") != std::string::npos)
+                openings.push_back(line);
+        ASSERT_EQ(openings.size(), 1u);
+        EXPECT_EQ(openings[0].find(" //"), std::string::npos) << openings[0];
+    });
+}
+
 // A line's format and arguments are copied at the call and the writer formats them: the
 // file holds what printf makes of them, whatever the caller's texts and format became
 // after the call; a failure line is written at once, after every line queued before it.
