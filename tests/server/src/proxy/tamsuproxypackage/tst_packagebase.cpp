@@ -220,6 +220,12 @@ TEST(PackageByteUtilities, arrayCopyRefusesShortSourceAndGrowsTarget)
     EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02 03"), -1, &target, 0, 1));
     EXPECT_FALSE(PackageBase::ArrayCopy(hex("01 02 03"), 0, &target, 0, -1));
     EXPECT_EQ(target, hex("AA 02 03"));
+    // An empty copy (a frame without data) succeeds, from the source's end too, and
+    // leaves the target as it was.
+    EXPECT_TRUE(PackageBase::ArrayCopy(hex("01 02 03"), 1, &target, 0, 0));
+    EXPECT_TRUE(PackageBase::ArrayCopy(hex("01 02 03"), 3, &target, 3, 0));
+    EXPECT_TRUE(PackageBase::ArrayCopy(QByteArray(), 0, &target, 1, 0));
+    EXPECT_EQ(target, hex("AA 02 03"));
 }
 
 TEST(PackageByteUtilities, reviseOkChecksDeviceFrameChecksum)
