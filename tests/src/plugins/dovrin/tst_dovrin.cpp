@@ -2,6 +2,7 @@
 // layout, drops onto the scenes, the hit test, the page's panels and its cut.
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
+#include <othermainmode.h>
 #include <shippedtheme.h>
 
 #include "auxgraphics.h"
@@ -14,7 +15,6 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <control/callrecorder.h>
-#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/circleitem.h>
@@ -533,11 +533,7 @@ TEST_F(DovrinFixture, aDeviceChangeInAnotherWindowModeLeavesThePanels)
     ASSERT_TRUE(page);
     const auto panels = page->pages();
     ASSERT_EQ(panels.size(), 2);
-    Core::IMode other;
-    other.setId("Other");
-    other.setPriority(500);
-    Zelk::ExtensionSystem::PluginManager::addObject(&other);
-    Core::ModeManager::activateMode("Other");
+    const tiventest::OtherMainMode other;
     settle();
     ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
     ASSERT_EQ(m_configuration->currentMode(), Zelk::Utils::Id("Dovrin"));
@@ -545,7 +541,6 @@ TEST_F(DovrinFixture, aDeviceChangeInAnotherWindowModeLeavesThePanels)
     EXPECT_EQ(page->pages(), panels);
     Core::ModeManager::activateMode("Configuration");
     settle();
-    Zelk::ExtensionSystem::PluginManager::removeObject(&other);
 }
 
 TEST_F(DovrinFixture, theFocusedCanvasDeselectsTheOtherCanvasesLayers)

@@ -7,7 +7,6 @@
 #include "selvanecenterwidget.h"
 
 #include <control/callrecorder.h>
-#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <languagechange.h>
 #include <korvowidgets/fixedbitlineeditex.h>
@@ -18,6 +17,7 @@
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <model/slot.h>
+#include <othermainmode.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QLabel>
@@ -348,11 +348,7 @@ TEST_F(SelvaneFixture, aDeviceChangeTakesThePendingRebuildsPlace)
 TEST_F(SelvaneFixture, aDeviceChangeInAnotherWindowModeLeavesTheTiles)
 {
     enterOutputMode();
-    Core::IMode other;
-    other.setId("Other");
-    other.setPriority(500);
-    Zelk::ExtensionSystem::PluginManager::addObject(&other);
-    Core::ModeManager::activateMode("Other");
+    const tiventest::OtherMainMode other;
     settle();
     ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
     const int before = centre()->refreshCount();
@@ -361,7 +357,6 @@ TEST_F(SelvaneFixture, aDeviceChangeInAnotherWindowModeLeavesTheTiles)
     EXPECT_EQ(centre()->refreshCount(), before);
     Core::ModeManager::activateMode("Configuration");
     settle();
-    Zelk::ExtensionSystem::PluginManager::removeObject(&other);
 }
 
 // The VPU button is there for a device whose model has VPUs, and goes with the device.

@@ -1,13 +1,13 @@
 // The keypad: its key and OLED tables, the keys it sends to the console layer, band
 // selection, and the settings mode that carries the page.
 #include <commandrig.h>
+#include <othermainmode.h>
 #include <shippedtheme.h>
 #include <control/testing/script.h>
 
 #include "vantrelmode.h"
 #include "vantrelplugin.h"
 
-#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupsubwidget.h>
 #include <custel/custelmodemanager.h>
@@ -498,18 +498,13 @@ TEST_F(KeypadTest, AnotherMainSectionLeavesTheConsolePage)
         Rig rig;
         ShownConsolePage shown;
         ASSERT_TRUE(shown.isReady());
-        Core::IMode other;
-        other.setId("Other");
-        other.setPriority(100);
-        Zelk::ExtensionSystem::PluginManager::addObject(&other);
-        Core::ModeManager::activateMode("Other");
+        const tiventest::OtherMainMode other;
         QCoreApplication::processEvents();
         ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
         EXPECT_FALSE(keypad::isVirtualConsolePageCurrent());
         Core::ModeManager::activateMode("Custel");
         QCoreApplication::processEvents();
         EXPECT_TRUE(keypad::isVirtualConsolePageCurrent());
-        Zelk::ExtensionSystem::PluginManager::removeObject(&other);
     });
 }
 
