@@ -62,6 +62,16 @@ protected:
                 host->tabBar()->setCurrentIndex(i);
     }
 
+    // The General page of the pop-up opened for the input of the active device.
+    template <typename InputRef>
+    InputSupplementGeneral* generalPageOf(const std::shared_ptr<Model::Device>& device, const InputRef& input)
+    {
+        activate(device);
+        select({input});
+        InputSupplementWidget* host = openPopup();
+        return static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    }
+
     // The General page opened on the input of the active device, which is then no longer
     // active; the device change clears the selection, so the input is selected again
     // without it.
@@ -69,10 +79,7 @@ protected:
     InputSupplementGeneral* generalPageWithoutTheActiveDevice(const std::shared_ptr<Model::Device>& device,
                                                               const InputRef& input)
     {
-        activate(device);
-        select({input});
-        InputSupplementWidget* host = openPopup();
-        auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+        auto* page = generalPageOf(device, input);
         if (!page)
             return nullptr;
         Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
@@ -238,10 +245,7 @@ TEST_F(PopupTest, generalPageDropsANameFinishedAfterTheInputWentAway)
 {
     auto device = makeDevice({{0}, {1}});
     const auto input = device->findInput(0);
-    activate(device);
-    select({input});
-    InputSupplementWidget* host = openPopup();
-    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    auto* page = generalPageOf(device, input);
     ASSERT_TRUE(page);
     page->ui()->lineEdit->setText(QStringLiteral("Camera B"));
     ASSERT_TRUE(device->removeInput(input));
@@ -257,10 +261,7 @@ TEST_F(PopupTest, generalPageSwitchesOfAnInputThatWentAwaySendNothing)
 {
     auto device = makeDevice({{0}, {1}});
     const auto input = device->findInput(0);
-    activate(device);
-    select({input});
-    InputSupplementWidget* host = openPopup();
-    auto* page = static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    auto* page = generalPageOf(device, input);
     ASSERT_TRUE(page);
     ASSERT_TRUE(device->removeInput(input));
     ASSERT_FALSE(page->input());
