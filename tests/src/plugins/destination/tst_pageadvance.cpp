@@ -208,6 +208,54 @@ TEST_F(AdvancePageTest, aGammaFromElsewhereOutOfRangeShowsTheDefault)
     EXPECT_TRUE(updates().empty());
 }
 
+// An edge the operator picks shows the fusion stored for it, its gamma as stored even
+// outside 1 to 5 (only entering and a change of the output show the default there), and
+// nothing is sent.
+TEST_F(AdvancePageTest, anEdgePickedShowsItsOwnStoredFusion)
+{
+    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+    list[1].setEnable(true);
+    list[1].setGamma(3.0);
+    list[1].setWidth(14);
+    list[2].setGamma(0.5);
+    list[2].setWidth(6);
+    list[3].setGamma(5.5);
+    output(1)->setBorderFuse(list);
+    auto page = enter(1);
+    struct Case { int edge; bool enable; int gamma; int width; };
+    const Case cases[] = {{1, true, 300, 14}, {2, false, 50, 6}, {3, false, 550, 0}, {0, false, 220, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        page->edgeButton(c.edge)->click();
+        EXPECT_EQ(page->mixEnableBox()->isChecked(), c.enable);
+        EXPECT_EQ(page->mixGammaEditor()->getCurValue(), c.gamma);
+        EXPECT_EQ(page->mixWidthEditor()->getCurValue(), c.width);
+    }
+    EXPECT_EQ(output(1)->getBorderFuseList(), list);
+    EXPECT_TRUE(updates().empty());
+}
+
+// With the AUX screen active there is no regular screen to place the output on: the page
+// leaves the output's fusion list as it is and shows it once a regular screen is active.
+TEST_F(AdvancePageTest, withTheAuxScreenActiveTheOutputIsLeftAloneUntilAScreenIs)
+{
+    Model::Output* o = output(1);
+    o->setBorderFuse({});
+    o->setOrgPoint(QPoint(40, 8));
+    show(true);
+    select(m_device->findOutput(1));
+    DestinationSupplementAdvance page;
+    page.enterWindow();
+    EXPECT_TRUE(o->getBorderFuseList().empty());
+    EXPECT_NE(page.locateWidthEditor()->getCurValue(), 40);
+    EXPECT_FALSE(page.locateWidthEditor()->isEnabled());
+
+    show(false);
+    EXPECT_EQ(page.locateWidthEditor()->getCurValue(), 40);
+    EXPECT_EQ(o->getBorderFuseList(), DestinationSupplementAdvance::defaultBorderFuseList());
+    EXPECT_TRUE(updates().empty());
+}
+
 TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
 {
     auto page = enter();
