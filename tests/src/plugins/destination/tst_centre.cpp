@@ -187,6 +187,23 @@ TEST_F(DestinationFixture, deviceWithoutScreensShowsTheTipOnly)
     EXPECT_FALSE(page->buttonDetails()->isEnabled());
 }
 
+// Without an active device there is nothing to zoom: once the page is laid out again it
+// shows the tip and no zoom bar.
+TEST_F(DestinationFixture, withoutADeviceAResizeLeavesTheTipAndNoZoomBar)
+{
+    window()->show();
+    enterScreenMode();
+    auto* page = centre();
+    ASSERT_TRUE(page->scaleWidget());
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    page->resize(page->size() + QSize(40, 30));
+    settle();
+    EXPECT_FALSE(page->scaleWidget());
+    ASSERT_TRUE(page->noScreenTip());
+    EXPECT_FALSE(page->noScreenTip()->isHidden());
+}
+
 TEST_F(DestinationFixture, entryTextsFollowTheScreen)
 {
     enterScreenMode();
