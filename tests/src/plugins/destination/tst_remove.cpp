@@ -255,3 +255,38 @@ TEST_F(DestinationFixture, theAddButtonOpensTheDialogOnlyWhileTheDeviceHasRoom)
     EXPECT_TRUE(first.isNull());
     EXPECT_NE(page->createDialog(), nullptr);
 }
+
+// With the regular screens full, every AUX output on an AUX DVI connector is room for one
+// more AUX screen, beside the fixed AUX interface.
+TEST_F(DestinationFixture, everyAuxOutputOnAnAuxDviConnectorIsRoomForAnAuxScreen)
+{
+    enterScreenMode();
+    auto* page = centre();
+    Tarvik::DeviceControler control(m_device);
+    const int regularMax = control.getOutputInterfaceCount(Model::Output::OutputType(0), Model::ConnectorType(0), false);
+    const int fixed = control.getOutputInterfaceCount(Model::Output::AuxOutput, Model::ConnectorType(0), true);
+    // More AUX DVI outputs than fixed AUX interfaces: a regular output is turned into one.
+    int dvi = 0;
+    for (const auto& o : m_device->getOutputs())
+        if (o.get() && !o->getConnectors().isEmpty()
+            && (o->getOutputType() == Model::Output::AuxOutput || dvi <= fixed)) {
+            o->setOutputType(Model::Output::AuxOutput);
+            o->getConnectors().first()->setType(Model::ConnectorType(23));
+            ++dvi;
+        }
+    ASSERT_GT(dvi, fixed);
+    const int limit = auxAllowed(m_device);
+    ASSERT_EQ(limit, fixed + dvi);
+    fillScreens(m_device, regularMax);
+    m_device->deviceConfig().auxScreenSupported = true;
+    for (const auto& c : {std::make_pair(limit - 1, true), std::make_pair(limit, false)}) {
+        while (int(m_device->getAuxScreens().size()) < c.first)
+            ASSERT_TRUE(m_device->addAuxScreen());
+        if (page->createDialog())
+            delete page->createDialog();
+        ZW::testing::clearRecordedBoxes();
+        QMetaObject::invokeMethod(page, "slot_addClicked", Q_ARG(bool, true));
+        EXPECT_EQ(page->createDialog() != nullptr, c.second) << c.first;
+        EXPECT_EQ(ZW::testing::recordedBoxes().size(), c.second ? 0 : 1) << c.first;
+    }
+}
