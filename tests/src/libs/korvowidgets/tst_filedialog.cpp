@@ -147,6 +147,7 @@ TEST(FileDialogFilters, SplitAndPatterns)
     EXPECT_EQ(FileDialogEx::cleanFilterList("Images (*.png *.jpg)"), (QStringList{"*.png", "*.jpg"}));
     EXPECT_EQ(FileDialogEx::cleanFilterList("*.txt *.doc"), (QStringList{"*.txt", "*.doc"}));
     EXPECT_EQ(FileDialogEx::cleanFilterList("Open (*.a"), (QStringList{"*.a"}));
+    EXPECT_EQ(FileDialogEx::cleanFilterList("(*.txt *.doc)"), (QStringList{"*.txt", "*.doc"})) << "no name before the brackets";
 }
 
 TEST_F(FileDialogTest, ModelListsFoldersFirstWithIconsAndParentEntry)
@@ -397,6 +398,24 @@ TEST_F(FileDialogTest, ExistingFilesOkIsOffWhileNothingIsChosen)
     d->findChild<QLineEdit*>("fileNameEdit")->clear();
     ASSERT_TRUE(d->selectedFiles().isEmpty());
     EXPECT_FALSE(ok->isEnabled());
+}
+
+// Saving while no disk is present: there is no folder to save into, so OK stays off until
+// a disk comes.
+TEST_F(FileDialogTest, SaveOkIsOffWhileNoDiskIsPresent)
+{
+    FileDialogEx d(nullptr, QString(), QStringLiteral("Pick"), QString(), "All (*)");
+    d.uDiskWatcher()->setRoots({tmp.filePath("missing")});
+    d.uDiskWatcher()->refreshUDisk();
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    auto* ok = d.findChild<QPushButton*>("btnOK");
+    EXPECT_EQ(d.selectedFiles(), QStringList{QString()});
+    EXPECT_FALSE(ok->isEnabled());
+    d.uDiskWatcher()->setRoots({diskA});
+    d.uDiskWatcher()->refreshUDisk();
+    EXPECT_EQ(d.selectedFiles(), QStringList{QFileInfo(diskA).canonicalFilePath()});
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 // A name typed in the way of a network path enables OK; when it leaves no file to open
