@@ -77,6 +77,10 @@ TEST_F(PluginLoading, lifeCycleRunsInDependencyOrderAndShutdownInReverse)
 
     ASSERT_TRUE(done.count() == 1 || done.wait(kWaitMs));
     EXPECT_EQ(namesFor("delayedInitialize"), reversed(loadOrder));
+    // The delayed round ends there: initialisation is announced once and nothing reruns.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(done.count(), 1);
 
     m_manager->shutdown();
     EXPECT_TRUE(PluginManager::isShuttingDown());
