@@ -221,6 +221,12 @@ TEST(ObjectPoolManager, theLastConstructedManagerServesAndCallsWithoutOneAreHarm
         PluginManager::removeObject(&mode);
     }
     EXPECT_EQ(PluginManager::instance(), nullptr);
+    // A lone manager that goes leaves no instance behind.
+    {
+        PluginManager only;
+        EXPECT_EQ(PluginManager::instance(), &only);
+    }
+    EXPECT_EQ(PluginManager::instance(), nullptr);
 }
 
 #include "tst_objectpool.moc"
