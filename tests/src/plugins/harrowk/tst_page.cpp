@@ -339,6 +339,31 @@ TEST_F(ProjectPageTest, aCancelledAllSaveAsChoiceDoesNothing)
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
 }
 
+// All Save As copies every listed project into the chosen folder under its own name.
+TEST_F(ProjectPageTest, allSaveAsCopiesEveryProjectIntoTheChosenFolder)
+{
+    QTemporaryDir outside;
+    EngineerDocOperWidget page;
+    addProject(page.defaultPath(), "one", 10);
+    addProject(page.defaultPath(), "two", 20);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    const QString target = QDir(outside.path()).filePath("copies");
+    ASSERT_TRUE(QDir().mkpath(target));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    page.slot_saveasProject();
+    ASSERT_TRUE(eventually([] { return !Zelk::Widgets::testing::recordedBoxes().isEmpty(); }, 10000));
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "save as success");
+    EXPECT_TRUE(QFileInfo(target + "/one.korvopro").isFile());
+    EXPECT_TRUE(QFileInfo(target + "/two.korvopro").isFile());
+}
+
 TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
 {
     EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
