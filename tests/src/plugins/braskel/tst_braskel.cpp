@@ -616,6 +616,30 @@ TEST_F(BraskelTest, theOverviewCaptionsAndValuesHaveTheirOwnLook)
         EXPECT_TRUE(value->property("StaticLable").toBool()) << pair.second;
         EXPECT_TRUE(value->property("ValueLable").toBool()) << pair.second;
     }
+    // The name caption, beside its edit field, is a caption like the others.
+    auto* name = page->findChild<QLabel*>(QStringLiteral("lblDeviceName"));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->property("StaticLable").toBool());
+    EXPECT_FALSE(name->property("ValueLable").toBool());
+    EXPECT_EQ(name->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The sync status shows the active device's genlock only: another device's change leaves it.
+TEST_F(BraskelTest, theSyncStatusFollowsTheActiveDevicesGenlockOnly)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    auto other = addDevice("Beta", "192.168.0.12", true);
+    device->setGenLockValue(Model::Device::GenLock);
+    other->setGenLockValue(Model::Device::SyncInput);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->syncStatusValue()->text(), "GenLock");
+    emit Model::DeviceList::instance()->signal_genlockStatusChanged(other);
+    EXPECT_EQ(page->syncStatusValue()->text(), "GenLock");
+    device->setGenLockValue(Model::Device::SyncInput);
+    emit Model::DeviceList::instance()->signal_genlockStatusChanged(device);
+    EXPECT_EQ(page->syncStatusValue()->text(), "Input Sync");
 }
 
 // The diagnostics open only for a device that can take the next step: an offline one is
