@@ -446,6 +446,30 @@ TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
     Model::DeviceList::instance()->clear();
 }
 
+// Before any page brought the loading mask, with no active device and with no tool bar
+// container given, the body's updates are harmless; clearing the active device keeps the
+// device button as it was.
+TEST_F(CoreFixture, aBodyWithoutMaskDeviceOrContainerTakesItsUpdates)
+{
+    FancyTabWidget body;
+    body.setupNavigationAndCenter();
+    ASSERT_FALSE(body.loadingMask());
+    body.updateDeviceLoadStatus();
+    body.addToolBarContainer(nullptr);
+    body.removeToolBarContainer(nullptr);
+
+    auto device = std::make_shared<Model::Device>();
+    device->setIPAddress(QStringLiteral("10.0.0.7"));
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    const QString shown = body.deviceMenuButton()->text();
+    ASSERT_EQ(shown, device->getDeviceInfo() + "      ");
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    EXPECT_EQ(body.deviceMenuButton()->text(), shown);
+    body.updateDeviceLoadStatus();
+    Model::DeviceList::instance()->clear();
+}
+
 TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)
 {
     m_window->appendAboutInformation("<b>bold</b>");
