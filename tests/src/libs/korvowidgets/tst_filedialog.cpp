@@ -418,6 +418,23 @@ TEST_F(FileDialogTest, SaveOkIsOffWhileNoDiskIsPresent)
     EXPECT_TRUE(ok->isEnabled());
 }
 
+// With no disk present a typed name has no folder to lie in: it is not taken as a file at
+// the root of the file system. Disabled: the dialog saves it there today.
+TEST_F(FileDialogTest, DISABLED_SaveWithoutADiskDoesNotTakeATypedNameAtTheRoot)
+{
+    zt::setAutoAnswer([](const zt::BoxInfo&) { return QMessageBox::Ok; });
+    FileDialogEx d(nullptr, QString(), QStringLiteral("Pick"), QString(), "All (*)");
+    d.uDiskWatcher()->setRoots({tmp.filePath("missing")});
+    d.uDiskWatcher()->refreshUDisk();
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    QSignalSpy chosen(&d, &FileDialogEx::fileSelected);
+    d.findChild<QLineEdit*>("fileNameEdit")->setText("new.txt");
+    d.accept();
+    EXPECT_EQ(chosen.count(), 0) << chosen.value(0).value(0).toString().toStdString();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+}
+
 // A name typed in the way of a network path enables OK; when it leaves no file to open
 // (its one quoted name climbs out of the listed folder), OK does not end the dialog as if
 // a file had been chosen.
