@@ -532,9 +532,12 @@ QStringList FileDialogExPrivate::absoluteFileNames(const QStringList& names) con
             out << name;
             continue;
         }
-        // A relative name lies in the listed folder: one that climbs out of it is dropped.
+        // A relative name lies in the listed folder: one that climbs out of it is dropped,
+        // and without a listed folder (no disk) it lies nowhere.
+        if (base.isEmpty())
+            continue;
         const QString joined = base.endsWith(QLatin1Char('/')) ? base + name : base + QLatin1Char('/') + name;
-        if (!base.isEmpty() && !isUnderFolder(QDir::cleanPath(joined), base))
+        if (!isUnderFolder(QDir::cleanPath(joined), base))
             continue;
         out << joined;
     }
@@ -662,6 +665,9 @@ void FileDialogExPrivate::accept()
     switch (m_fileMode) {
     case QFileDialog::AnyFile: {
         const QString name = files.first();
+        // No listed folder (no disk) and no name that lies in one: nothing to save to.
+        if (name.isEmpty())
+            return;
         const QFileInfo info(name);
         const auto refuse = [&](const QString& text) {
             Zelk::Widgets::FramelessMessageBox::warning(m_owner, title, text, QMessageBox::Ok, QMessageBox::NoButton);

@@ -419,8 +419,8 @@ TEST_F(FileDialogTest, SaveOkIsOffWhileNoDiskIsPresent)
 }
 
 // With no disk present a typed name has no folder to lie in: it is not taken as a file at
-// the root of the file system. Disabled: the dialog saves it there today.
-TEST_F(FileDialogTest, DISABLED_SaveWithoutADiskDoesNotTakeATypedNameAtTheRoot)
+// the root of the file system.
+TEST_F(FileDialogTest, SaveWithoutADiskDoesNotTakeATypedNameAtTheRoot)
 {
     zt::setAutoAnswer([](const zt::BoxInfo&) { return QMessageBox::Ok; });
     FileDialogEx d(nullptr, QString(), QStringLiteral("Pick"), QString(), "All (*)");
@@ -430,6 +430,7 @@ TEST_F(FileDialogTest, DISABLED_SaveWithoutADiskDoesNotTakeATypedNameAtTheRoot)
     d.setAcceptMode(QFileDialog::AcceptSave);
     QSignalSpy chosen(&d, &FileDialogEx::fileSelected);
     d.findChild<QLineEdit*>("fileNameEdit")->setText("new.txt");
+    EXPECT_FALSE(d.findChild<QPushButton*>("btnOK")->isEnabled());
     d.accept();
     EXPECT_EQ(chosen.count(), 0) << chosen.value(0).value(0).toString().toStdString();
     EXPECT_NE(d.result(), QDialog::Accepted);
