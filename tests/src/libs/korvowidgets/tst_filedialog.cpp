@@ -285,6 +285,18 @@ TEST_F(FileDialogTest, FirstDiskListedAndPathLabel)
     EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
+// The Open button follows the selection: on for a folder to go into, off for a file.
+TEST_F(FileDialogTest, TheOpenButtonIsOnForAFolderAndOffForAFile)
+{
+    auto d = dialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, "All (*)");
+    auto* enter = d->findChild<QPushButton*>("btnEnter");
+    ASSERT_TRUE(enter);
+    selectRow(d.get(), diskA + "/photos");
+    EXPECT_TRUE(enter->isEnabled());
+    selectRow(d.get(), diskA + "/report.txt");
+    EXPECT_FALSE(enter->isEnabled());
+}
+
 TEST_F(FileDialogTest, OkTextByMode)
 {
     struct Case
