@@ -67,6 +67,18 @@ void answerPropertyDialog(const QString& name, const QString& comment)
     });
 }
 
+// Once the file dialog is up, chooses the path in it and accepts it.
+void answerFileDialog(const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
 // Runs the event loop until the condition holds (bounded).
 bool eventually(const std::function<bool()>& condition, int ms = 30000)
 {
@@ -293,13 +305,7 @@ TEST_F(ProjectPageTest, aSingleSaveAsWritesTheChosenFileAndACancelledChoiceNothi
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
 
     const QString target = QDir(outside.path()).filePath("copy.korvopro");
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(target);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    answerFileDialog(target);
     saveAs->click();
     ASSERT_TRUE(eventually([] { return !Zelk::Widgets::testing::recordedBoxes().isEmpty(); }, 10000));
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "save as success");
@@ -350,13 +356,7 @@ TEST_F(ProjectPageTest, allSaveAsCopiesEveryProjectIntoTheChosenFolder)
     ASSERT_EQ(page.table()->rowCount(), 2);
     const QString target = QDir(outside.path()).filePath("copies");
     ASSERT_TRUE(QDir().mkpath(target));
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(target);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    answerFileDialog(target);
     page.slot_saveasProject();
     ASSERT_TRUE(eventually([] { return !Zelk::Widgets::testing::recordedBoxes().isEmpty(); }, 10000));
     EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "save as success");
