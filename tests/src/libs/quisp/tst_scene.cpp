@@ -323,12 +323,14 @@ TEST_F(PanelTest, PanelPictures)
 // background; once one is listed, the background alone.
 TEST_F(PanelTest, TheNoDeviceHintShowsOnlyWhileNoDeviceIsListed)
 {
-    DevicePanelGraphicsScene scene(0, 0, 800, 400);
+    tiventest::applyShippedTheme();
+    // Wide enough for the hint's whole line.
+    DevicePanelGraphicsScene scene(0, 0, 1000, 400);
     const auto pixelsBesideTheBackground = [&scene] {
-        QImage image(800, 400, QImage::Format_RGB32);
+        QImage image(1000, 400, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
-        scene.render(&painter, QRectF(0, 0, 800, 400), scene.sceneRect());
+        scene.render(&painter, QRectF(0, 0, 1000, 400), scene.sceneRect());
         painter.end();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
