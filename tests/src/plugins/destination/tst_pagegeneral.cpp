@@ -213,6 +213,26 @@ TEST_F(GeneralPageStateTest, aFrozenPgmOrAScreenWithoutOutputsLocksTheTestPatter
     EXPECT_TRUE(updates().empty());
 }
 
+// A device document may name a screen of a third type (a super screen); the page shows it
+// as it shows any screen, and follows its outputs.
+TEST_F(GeneralPageStateTest, aScreenOfAThirdTypeIsShownAndFollowed)
+{
+    const auto screen = this->screen(0);
+    screen->setScreenType(Model::ScreenBase::SuperScreen);
+    show(false);
+    DestinationSupplementGeneral page;
+    settle();
+    page.enterWindow();
+    EXPECT_EQ(page.nameEdit()->text(), screen->getName());
+    EXPECT_EQ(page.outputNumberValue()->text(), QStringLiteral("4"));
+
+    const auto output = screen->getOutputs().front();
+    screen->removeOutput(output);
+    settle();
+    EXPECT_EQ(page.outputNumberValue()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(updates().empty());
+}
+
 TEST_F(GeneralPageStateTest, withoutAnActiveScreenARenameOrAScreenChangeSendsNothing)
 {
     // The page keeps its connections to the screen it last showed; once no screen is active

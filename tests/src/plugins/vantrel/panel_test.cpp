@@ -635,6 +635,40 @@ TEST_F(PanelTest, BackupMovesTheAddressOnlyToASpareWithCarrierAfterTwoFailedPass
     }
 }
 
+// In the shared mode a pass on ETH2 (ETH1's link cannot be raised) checks the way out
+// through ETH2's own gateway.
+TEST_F(PanelTest, ASharedPassOnTheSecondPortPingsThatPortsGateway)
+{
+    store("NetMode", 0);
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    unit.ports["eth2"] = {"10.1.0.5", "255.255.255.0", "10.1.0.1", 1};
+    unit.brightness[ConsoleCommands::linkShowUpCommand("eth0")] = -1;
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    unit.clear();
+    panel.refreshNetStatus();
+    EXPECT_EQ(panel.currentPort(), QStringLiteral("eth2"));
+    EXPECT_EQ(unit.callsMatching("getNetStatus(ping"),
+              QStringList{QStringLiteral("getNetStatus(%1)").arg(ConsoleCommands::pingCommand("10.1.0.1"))});
+}
+
+// Choosing the shared mode runs the switch once, for the mode chosen: the mode left raises
+// no links of its own on the way.
+TEST_F(PanelTest, SwitchingTheModeRunsOnlyTheChosenMode)
+{
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    ASSERT_TRUE(child<QPushButton>(panel, "pushButton_indepent")->isChecked());
+    QSignalSpy mode(&panel, &ConsoleFloatWidget::signal_netModeChanged);
+    unit.clear();
+    child<QPushButton>(panel, "pushButton_backup")->click();
+    ASSERT_EQ(mode.size(), 1);
+    EXPECT_EQ(mode[0][0].toInt(), 0);
+    EXPECT_TRUE(unit.callsMatching("ip link set").isEmpty());
+    EXPECT_EQ(settings().value("NetMode").toInt(), 0);
+}
+
 TEST_F(PanelTest, IndependentPassOnlyReportsLinks)
 {
     ConsoleFloatWidget panel;
