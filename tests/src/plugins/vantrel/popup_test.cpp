@@ -321,6 +321,10 @@ TEST_F(PopupTest, WipeDropSetsOnlyOfferedEffects)
             EXPECT_FALSE(page.applyWipeDrop(QLatin1String(text))) << text;
             EXPECT_EQ(int(screen->getSwitchEffect().getType()), 22) << text;
         }
+        // An offered effect with no screen to take it is refused as well.
+        Rig::hub()->setActivedScreen(std::weak_ptr<Model::Screen>());
+        ASSERT_FALSE(Rig::hub()->activeScreen());
+        EXPECT_FALSE(page.applyWipeDrop(QStringLiteral("ScreenCommand,7")));
     });
 }
 
