@@ -239,6 +239,24 @@ TEST_F(PanelEditingTest, sharedPositionIsSentOnceAsTheChosenGroupSaysIt)
     EXPECT_EQ(sent[0], expected);
 }
 
+// The chosen capacity group is described by the chosen connector group alone: a position
+// that only its previous connector group used is not sent again.
+TEST_F(PanelEditingTest, aPositionOnlyThePreviousConnectorGroupUsedIsNotSent)
+{
+    addSwitchCard(2);
+    QMap<uchar, Model::s_CardConnector> previous;
+    previous.insert(0, card(0, 1, 1, 0));
+    previous.insert(1, card(1, 1, 1, 0));
+    previous.insert(2, card(5, 1, 1, 0));
+    Model::ConnectorConfig::instance()->registerCardConnectors(kSwitchCard, 0, 1, 0, previous);
+    openSelector(0);
+    d->slotConnectorSelectionChanged(1, 1);
+    const auto sent = sentSwitches();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<Sent> expected = {{0, 0, 1, 1, 10}, {0, 1, 1, 1, 10}, {0, 2, 1, 1, 1}, {0, 3, 1, 1, 1}};
+    EXPECT_EQ(sent[0], expected);
+}
+
 TEST_F(PanelEditingTest, busyConnectorRefusesTheSwitchAndSendsNothing)
 {
     auto slot = addSwitchCard(2);
@@ -302,6 +320,7 @@ TEST_F(PanelEditingTest, removingTheMvrCardSwitchesTheMultiviewerOffFirst)
     EXPECT_FALSE(m_device->getMVREnabled());
     EXPECT_EQ(m_device->getSlot(kMvrSlot), nullptr);
     EXPECT_TRUE(m_device->getOutputs().isEmpty());
+    EXPECT_TRUE(boxTexts().isEmpty()) << "the card had no VPUs to release";
 }
 
 // An output card keeps its VPU binding through a capacity switch.
@@ -547,6 +566,14 @@ TEST_F(PanelEditingTest, savedLayoutChangesOnlyWhatWasEdited)
     EXPECT_EQ(slot->getModelId(), kOutCard + 1);
     EXPECT_EQ(slot->getConnectors().size(), 2);
     EXPECT_EQ(m_device->getOutputs().size(), 2);
+
+    // A card put into the empty slot becomes a slot with its connectors.
+    d->scene->changeSubcard(kSwitchSlot, kOutCard);
+    d->slotSubcardsChanged();
+    const auto added = m_device->getSlot(kSwitchSlot);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->getModelId(), kOutCard);
+    EXPECT_EQ(added->getConnectors().size(), 4);
 }
 
 } // namespace
