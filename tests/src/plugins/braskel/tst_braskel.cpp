@@ -437,6 +437,48 @@ TEST_F(BraskelTest, aDoubleClickOnARowAddsItsDeviceButNotOneOnItsTick)
     EXPECT_EQ(device->getName(), "Studio");
 }
 
+// A confirm that adds a hand-made device but cannot add an online one (its address is
+// taken) is a failure: the user is told which device failed, and the hand-made row gives
+// its device up to the list.
+TEST_F(BraskelTest, aConfirmWithAFailedOnlineDeviceIsReportedAfterTheHandMadeOneIsAdded)
+{
+    addDevice("Taken", "10.0.4.2", true);
+    OnlineDeviceFrame frame;
+    auto handMade = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    handMade->setName("Studio");
+    handMade->setIPAddress("10.0.4.3");
+    OnlineDeviceInfo offline = row(true, false, "10.0.4.3");
+    offline.isOnline = false;
+    offline.device = handMade;
+    frame.tableModel()->setDeviceInfos({offline, row(true, false, "10.0.4.2")});
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_FALSE(frame.addSelectedDevices());
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice("10.0.4.3"), handMade);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), handMade);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().startsWith("Fail to add device\nDev 10.0.4.2: ")) << boxTexts().first().toStdString();
+    EXPECT_FALSE(frame.tableModel()->deviceInfos()[0].device);
+}
+
+// A double click on a row already in the list does nothing; one on an online row that
+// cannot be added says why and keeps the dialog open.
+TEST_F(BraskelTest, aDoubleClickOnAnAddedRowDoesNothingAndAFailedAddIsReported)
+{
+    addDevice("Taken", "10.0.4.2", true);
+    OnlineDeviceFrame frame;
+    QSignalSpy closed(&frame, &OnlineDeviceFrame::signal_Close);
+    frame.tableModel()->setDeviceInfos({row(true, true, "10.0.4.2"), row(true, false, "10.0.4.2")});
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    frame.on_OnlineDevcieTableView_doubleClicked(frame.tableModel()->index(0, 1));
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_EQ(closed.count(), 0);
+    frame.on_OnlineDevcieTableView_doubleClicked(frame.tableModel()->index(1, 1));
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().startsWith("Fail to add device\nDev 10.0.4.2: ")) << boxTexts().first().toStdString();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
+}
+
 TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsNamed)
 {
     OfflineDeviceFrame form;
