@@ -6,6 +6,7 @@
 
 #include <control/callrecorder.h>
 #include <fenwald/boundingrectitem.h>
+#include <fenwald/effectbase.h>
 #include <fenwald/layeritemwidget.h>
 #include <fenwald/panel.h>
 #include <fenwald/panelscene.h>
@@ -109,6 +110,51 @@ TEST_F(MordanePane, refusedTakeClearsTheMark)
     EXPECT_FALSE(m_device->isTaking());
     pane()->slot_CutButton();
     EXPECT_FALSE(m_device->isTaking());
+}
+
+// A refused take or cut turns the reading of preview frames back on: the previews would
+// stay frozen otherwise.
+TEST_F(MordanePane, aRefusedTakeOrCutReadsPreviewFramesAgain)
+{
+    refuseWhen([](const control::CallRecord&) { return true; });
+    setSpeed(0.5);
+    for (const bool cut : {false, true}) {
+        QzObject::instance()->setPixmapReaderEnable(true);
+        cut ? pane()->slot_CutButton() : pane()->slot_TakeButton();
+        EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable()) << (cut ? "cut" : "take");
+    }
+}
+
+// Layer updates that arrive while the pane is left redraw neither preview.
+TEST_F(MordanePane, aLeftPaneIgnoresLayerUpdates)
+{
+    pane()->leaveWindow();
+    settle();
+    pane()->pvwPreview()->panel()->removeAllItems(false);
+    pane()->pgmPreview()->panel()->removeAllItems(false);
+    emit Model::object_brige::instance()->signal_notifyUpdateLayer({}, 7);
+    EXPECT_TRUE(pane()->pvwPreview()->panel()->getItems().isEmpty());
+    EXPECT_TRUE(pane()->pgmPreview()->panel()->getItems().isEmpty());
+    pane()->enterWindow();
+    settle();
+}
+
+// Each switch effect id a device may report: the ids with a transition make one, Cut and
+// the unused or unknown ids none (the first id past the table included).
+TEST(MordaneEffects, onlyIdsWithATransitionMakeAnEffect)
+{
+    struct Case
+    {
+        int id;
+        bool made;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{22, true}, Case{23, false},
+                         Case{29, false}, Case{30, true}, Case{31, false}}) {
+        Fenwald::EffectBase* effect = Mordane::PresetSupplementWidget::getEffect(
+            Model::ScreenswitchEffect::Type(c.id), Model::ScreenswitchEffect::Linear, 500, nullptr);
+        EXPECT_EQ(effect != nullptr, c.made) << c.id;
+        delete effect;
+    }
 }
 
 TEST_F(MordanePane, consoleSwapMovesTheButtonOnly)
