@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGestureEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -206,6 +207,20 @@ TEST_F(MordaneFixture, keysMenusAndRename)
     key(1)->slot_EidtFinshed();
     ASSERT_EQ(renamed.count(), 1);
     EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
+}
+
+// A name wider than the key is cut short with an ellipsis; one that fits is kept whole.
+TEST(MordaneKey, aLongNameIsElidedToTheKeysWidth)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const QString longName = QStringLiteral("The opening titles of the evening show");
+    ASSERT_GT(metrics.horizontalAdvance(longName), 110);
+    const QString shown = Mordane::PresetWidgetItem::geteElidedText(font, longName, 110);
+    EXPECT_NE(shown, longName);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), 110);
+    EXPECT_EQ(Mordane::PresetWidgetItem::geteElidedText(font, QStringLiteral("Intro"), 110), "Intro");
 }
 
 TEST_F(MordaneFixture, tapAndHoldOpensThePopupOnceAndClosingResetsTouchMouse)
