@@ -217,6 +217,25 @@ TEST_F(TestPanelTest, aClickWithoutAnActiveDeviceDoesNothing)
     EXPECT_EQ(connector(1, 2)->getStatus(), before);
 }
 
+// A click on a slot the device does not have (the panel may still draw a card the model
+// has lost) marks nothing, sends nothing and leaves the walk where it was.
+TEST_F(TestPanelTest, aClickOnASlotTheDeviceLacksDoesNothing)
+{
+    panel->enterWindow();
+    InterfaceTest* test = panel->interfaceTest();
+    constexpr int kMissingSlot = 9;
+    ASSERT_FALSE(device->getSlot(kMissingSlot));
+    const int slot = test->currentSlot();
+    const int position = test->currentConnector();
+    control::CallRecorder::instance()->clear();
+    test->slot_connectSelected(kMissingSlot, 0);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2);
+    EXPECT_EQ(marked(2), 1);
+    EXPECT_EQ(test->currentSlot(), slot);
+    EXPECT_EQ(test->currentConnector(), position);
+}
+
 // The status a connector shows in the panel picture (not in the model).
 static int drawnStatus(Quisp::DevicePanelGraphicsScene* scene, int slot, int position)
 {
