@@ -146,6 +146,22 @@ TEST_F(PopupTest, thePagesFollowTheSelection)
     EXPECT_EQ(host->table()->currentRow(), 1);
 }
 
+// Once no device is active the list is empty and no page can be worked, whatever the
+// selection still holds.
+TEST_F(PopupTest, withoutAnActiveDeviceTheListIsEmptyAndThePagesAreOff)
+{
+    auto device = makeDevice({{1}, {3}});
+    activate(device);
+    select({device->findInput(1)});
+    InputSupplementWidget* host = openPopup();
+    Core::PropertyPopupSubWidget* general = host->page(InputSupplementWidget::GeneralPage);
+    ASSERT_TRUE(general);
+    ASSERT_TRUE(general->isEnabled());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    EXPECT_EQ(host->table()->rowCount(), 0);
+    EXPECT_FALSE(general->isEnabled());
+}
+
 TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
 {
     auto device = makeDevice({{0}});
