@@ -371,6 +371,32 @@ TEST_F(MordanePane, aLeftPaneReadsNoInputFrames)
     manager->removeLayerVideoConfig(7);
 }
 
+// A layer that shows no input gets no input frame: the read says so, and the preview
+// draws the layer's own content instead.
+TEST_F(MordanePane, aLayerWithoutAnInputSourceReadsNoInputFrame)
+{
+    Model::LayerVideoManager* manager = pane()->layerVideoManager();
+    ASSERT_TRUE(manager);
+    Model::sLayerVideoConfig config;
+    config.sourceType = 0;
+    config.inputKeyNo = 0;
+    manager->setLayerVideoConfig(7, config);
+    QPixmap pixmap;
+    ASSERT_FALSE(pane()->isLeft());
+    EXPECT_FALSE(pane()->readInputVideoFrame(manager, m_device, 7, pixmap));
+    manager->removeLayerVideoConfig(7);
+}
+
+// Without an active device the pane offers no take, cut or swap.
+TEST_F(MordanePane, withoutAnActiveDeviceTakeCutAndSwapAreOff)
+{
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    EXPECT_FALSE(pane()->takeButton()->isEnabled());
+    EXPECT_FALSE(pane()->cutButton()->isEnabled());
+    EXPECT_FALSE(pane()->swapButton()->isEnabled());
+}
+
 TEST_F(MordaneFixture, previewWithoutDeviceReturnsMinusOne)
 {
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
