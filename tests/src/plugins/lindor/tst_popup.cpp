@@ -162,6 +162,24 @@ TEST_F(PopupTest, withoutAnActiveDeviceTheListIsEmptyAndThePagesAreOff)
     EXPECT_FALSE(general->isEnabled());
 }
 
+// A selection still led by an input the device has removed names no row: the pages stay
+// off and the tabs are left as they were.
+TEST_F(PopupTest, aSelectionLedByARemovedInputLeavesThePagesOff)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto gone = device->findInput(0);
+    activate(device);
+    select({gone});
+    InputSupplementWidget* host = openPopup();
+    Core::PropertyPopupSubWidget* general = host->page(InputSupplementWidget::GeneralPage);
+    ASSERT_TRUE(general);
+    ASSERT_TRUE(device->removeInput(gone));
+    const int tabs = host->tabBar()->count();
+    Model::object_brige::instance()->appendSelectedInput(device->findInput(1));
+    EXPECT_FALSE(general->isEnabled());
+    EXPECT_EQ(host->tabBar()->count(), tabs);
+}
+
 TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
 {
     auto device = makeDevice({{0}});
