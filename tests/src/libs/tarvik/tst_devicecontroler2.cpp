@@ -598,6 +598,19 @@ TEST_F(CopyTest, anAuxLayerOrAWindowWhoseSourceIsGoneIsLeftOut)
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::MVRItem")), windows - 1);
 }
 
+// A window whose detail the device refuses ends the multiviewer step: the windows after it
+// are not created, and the step reports the failure.
+TEST_F(CopyTest, aRefusedWindowDetailStopsTheMultiviewerStep)
+{
+    ASSERT_GT(device->getMVR1()->getItems().size(), 1);
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::MVRItem")).where([](const CallRecord& call) {
+        return call.hasKey(MVRItem::FullDetail);
+    })).refuse("busy");
+    EXPECT_FALSE(DeviceControler(device).copyMVRItemDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::MVRItem")), 1);
+}
+
 TEST_F(CopyTest, savingWaitsWithEventsRunningAndRefusesADeviceThatIsNotReady)
 {
     // A device no read has made ready yet.
@@ -649,6 +662,14 @@ TEST(DeviceProgress, smallestProgressAndFinishedFiles)
     device->setDeviceProcessDetail({a, b});
     EXPECT_EQ(c.getCurrentIndexOfFile(), 2);
     EXPECT_EQ(c.getCurrentProcess(), 40);
+}
+
+// A controller without a device has no transfer under way.
+TEST(DeviceProgress, noDeviceHasNoProgress)
+{
+    DeviceControler none(nullptr);
+    EXPECT_EQ(none.getCurrentProcess(), 0);
+    EXPECT_EQ(none.getCurrentIndexOfFile(), 0);
 }
 
 class RigCopyTest : public Model::testing::ModelFixture
