@@ -320,6 +320,43 @@ TEST(FenwaldLayerItem, videoRefreshesOnlyForItsOwnSelectedLayer)
     Model::object_brige::instance()->removeSelectedScreen(screen);
 }
 
+// Only an item that is held counts as pressed: releasing or resetting an item nobody holds
+// reports nothing and does not hide that another item is held.
+TEST(FenwaldLayerItem, onlyAHeldItemCountsAsPressed)
+{
+    LayerItemWidget idle;
+    QSignalSpy idleChanged(&idle, &LayerItemWidget::mousePressedChanged);
+    idle.resetForReuse();
+    emit idle.handle(0)->mouseReleased();
+    EXPECT_EQ(idleChanged.count(), 0);
+    EXPECT_FALSE(LayerItemWidget::anyItemPressed());
+
+    LayerItemWidget held;
+    emit held.handle(0)->mousePressed();
+    emit held.handle(1)->mousePressed();
+    EXPECT_TRUE(LayerItemWidget::anyItemPressed());
+    emit held.handle(1)->mouseReleased();
+    EXPECT_FALSE(LayerItemWidget::anyItemPressed());
+}
+
+// Each button of a selected item shows its own mark: the full-screen frame leaves its
+// middle dark, the auto-fill cross runs through it.
+TEST(FenwaldLayerItem, eachButtonShowsItsOwnMark)
+{
+    auto view = makeView(600, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setPos(50, 50);
+    item->setSelected(true);
+    const QRectF area = item->sceneBoundingRect();
+    const QImage picture = fenwaldtest::saveScene(panel.m_scene, area, area.size().toSize(), "layeritem-buttons");
+    const auto middle = [&](LayerItemWidget::Button button) {
+        return qGray(picture.pixel(item->buttonRect(button).center().toPoint()));
+    };
+    EXPECT_LT(middle(LayerItemWidget::FullScreenButton), 100);
+    EXPECT_GT(middle(LayerItemWidget::AutoFillButton), 150);
+}
+
 TEST(FenwaldItems, outputRectangleMarksAndTips)
 {
     BoundingRectItem rect(QRectF(0, 0, 300, 120));
