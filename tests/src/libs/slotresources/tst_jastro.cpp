@@ -8,6 +8,7 @@
 #include <jastro/jastro.h>
 
 #include <model/connector.h>
+#include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <model/screen.h>
@@ -424,6 +425,13 @@ TEST_F(JastroTest, AColumnAtAnEmptyOutputPositionShowsOnlyItsName)
     EXPECT_EQ(item.captionText(), QStringLiteral("Out4"));
     EXPECT_EQ(item.captionTag(), QString());
     EXPECT_TRUE(item.getItems().isEmpty());
+}
+
+// A model the catalogue does not know has no slot names.
+TEST_F(JastroTest, AnUnknownModelNamesNoSlot)
+{
+    ASSERT_EQ(Model::DeviceConfigManager::instance()->findDeviceConfigByID(0xfffe), nullptr);
+    EXPECT_EQ(slotName(0xfffe, 0), QStringLiteral("invalid slot type."));
 }
 
 TEST_F(JastroTest, DemoDeviceColumns)
