@@ -249,3 +249,51 @@ TEST(PixmapReader, StreamTakesTheNewestPictureAndReconnectsAfterSilence)
         reader->stopThread();
     });
 }
+
+// A source that refuses the connection is tried again, a pause after each refusal (shown
+// as the dark fill), until it answers.
+TEST(PixmapReader, ARefusedConnectionIsTriedAgainUntilTheSourceAnswers)
+{
+    inFreshProcess([] {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        } // closed: for now nothing listens there
+
+        auto* reader = PixmapReader::instance();
+        PixmapReader::Timings timings;
+        timings.startDelayMs = 0;
+        timings.connectTimeoutMs = 1000;
+        timings.reconnectPauseMs = 50;
+        timings.handOverMs = 0;
+        reader->setTimings(timings);
+        reader->setFPS(24);
+        Recorder recorder;
+        Model::s_EchoVideoConfig config;
+        config.sourceType = 3;
+        config.sourceText = "127.0.0.1";
+        config.port = port;
+        reader->setPixmapSourceInfo(&config);
+        reader->start();
+
+        const auto seen = [&](QRgb corner) {
+            for (const Shot& shot : recorder.shots()) {
+                if (shot.corner == corner)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(waitUntil([&] { return seen(qRgb(23, 24, 26)); }, 5000));
+
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, port));
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                socket->write(encoded(QSize(4, 4), Qt::red));
+        });
+        EXPECT_TRUE(waitUntil([&] { return seen(QColor(Qt::red).rgb()); }, 5000));
+        reader->stopThread();
+    });
+}
