@@ -246,6 +246,28 @@ TEST_F(Strip, HorizontalContentKeepsToTheViewsHeight)
     EXPECT_LE(strip.contentFrame()->height(), area->height());
 }
 
+// In a view narrower than one button the last button can start at the view's edge while
+// the strip still scrolls further: the next arrow there keeps to the last button.
+TEST_F(Strip, NextKeepsToTheLastButtonOfAViewNarrowerThanAButton)
+{
+    strip.setNaviButtonFixedSize(QSize(10, 10));
+    strip.resize(140, 100);
+    QList<NaviSliderContentButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons << makeButton(QString::number(i));
+        buttons.last()->setFixedSize(200, 40);
+        strip.addContentButton(buttons.last());
+    }
+    QApplication::processEvents();
+    ASSERT_LT(strip.contentScrollArea()->viewport()->width(), buttons.at(2)->width());
+    QScrollBar* bar = strip.alongScrollBar();
+    bar->setValue(buttons.at(2)->x());
+    ASSERT_EQ(bar->value(), buttons.at(2)->x());
+    ASSERT_TRUE(strip.nextButton()->isEnabled());
+    strip.nextButton()->click();
+    EXPECT_EQ(bar->value(), buttons.at(2)->x());
+}
+
 TEST(StripSmall, NextAndPreviousNeedTwoButtons)
 {
     NaviSliderFrame strip;
