@@ -137,6 +137,10 @@ TEST_F(PictureBrowserTest, TwelvePicturesMakeOnePageThirteenTwo)
             EXPECT_EQ(enabled, 1);
             browser.slot_PageDown();
             EXPECT_EQ(pageText(&browser), QStringLiteral("2/2"));
+            browser.slot_PageUp();
+            EXPECT_EQ(pageText(&browser), QStringLiteral("1/2"));
+            browser.slot_PageUp();
+            EXPECT_EQ(pageText(&browser), QStringLiteral("1/2")) << "no page before the first";
         }
     }
 }
@@ -385,6 +389,44 @@ TEST_F(PictureBrowserTest, ARescanOfOneRootKeepsTheOthersPicturesThatStillExist)
         names << QFileInfo(file).fileName();
     // In key order of the roots; the file gone since the first scan is left out.
     EXPECT_EQ(names, (QStringList{"a.png", "b.png", "c.png"}));
+}
+
+// A picture deleted after the scan is not offered: its place stays empty and off, and the
+// other pictures keep theirs.
+TEST_F(PictureBrowserTest, APictureGoneSinceTheScanIsNotOffered)
+{
+    const QString folder = home() + QStringLiteral("/user/Pictures/");
+    writePicture(folder + QStringLiteral("kept.png"));
+    writePicture(folder + QStringLiteral("gone.png"), 120);
+    auto browser = makeScanned();
+    ASSERT_EQ(browser->pictureFiles().size(), 2u);
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("gone.png")));
+    browser->show();
+    EXPECT_EQ(buttonOf(browser.get(), folder + QStringLiteral("gone.png")), nullptr);
+    ASSERT_NE(buttonOf(browser.get(), folder + QStringLiteral("kept.png")), nullptr);
+    int enabled = 0;
+    for (auto* button : browser->findChildren<PushButtonImage*>())
+        enabled += button->isEnabled() ? 1 : 0;
+    EXPECT_EQ(enabled, 1);
+}
+
+// A root taken away and put back before its rescan is watched again once the rescan has
+// run, so later changes under it are seen.
+TEST_F(PictureBrowserTest, ARootPutBackBeforeItsRescanIsWatchedAgain)
+{
+    auto browser = makeScanned(300);
+    QFileSystemWatcher* watcher = nullptr;
+    for (auto* w : browser->findChildren<QFileSystemWatcher*>()) {
+        if (w->property("WatcherPath").toString() == media())
+            watcher = w;
+    }
+    ASSERT_NE(watcher, nullptr);
+    ASSERT_TRUE(watcher->directories().contains(media()));
+    QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
+    ASSERT_TRUE(QDir(media()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(media()));
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_TRUE(watcher->directories().contains(media()));
 }
 
 // ---- the walk ----------------------------------------------------------------------------
