@@ -462,6 +462,30 @@ TEST_F(CopyTest, aRefusedAuxLayerStopsTheAuxStep)
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::AuxLayer")), 1);
 }
 
+// A refusal for a layer that shows a screen stops the step as well, after the input
+// layer before it went out.
+TEST_F(CopyTest, aRefusedScreenLayerStopsTheAuxStep)
+{
+    ASSERT_FALSE(device->getAuxScreens().empty());
+    // The replay order: PVW layers, then PGM layers.
+    auto layers = device->getAuxScreens().front()->getPVWLayers();
+    const auto pgm = device->getAuxScreens().front()->getPGMLayers();
+    layers.insert(layers.end(), pgm.begin(), pgm.end());
+    ASSERT_GE(layers.size(), 2u);
+    ASSERT_EQ(layers.at(0)->getSourceType(), int(Model::AuxLayer::InputSource));
+    const int second = layers.at(1)->getSourceType();
+    ASSERT_TRUE(second == Model::AuxLayer::ScreenPGMSource || second == Model::AuxLayer::ScreenPVWSource);
+    auto creates = std::make_shared<int>(0);
+    Script script;
+    script
+        .when(Match().api(Api::Create).modelClass(QStringLiteral("Model::AuxLayer")).where([creates](const control::CallRecord&) {
+            return ++*creates == 2;
+        }))
+        .refuse("full");
+    EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::AuxLayer")), 2);
+}
+
 TEST_F(CopyTest, withoutAnActiveDeviceTheScreenStepFails)
 {
     object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
