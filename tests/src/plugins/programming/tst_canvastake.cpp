@@ -478,3 +478,42 @@ TEST_F(TakeTest, closingAPictureUnbindsIt)
     emit logo->closeClicked(logo);
     EXPECT_TRUE(screen->getPGMLogo().expired());
 }
+
+// A widget whose screen has gone, or a page without an active device, sends nothing, asks
+// for nothing and opens no capture.
+TEST_F(TakeTest, withoutAScreenOrADeviceNothingIsSentOrOpened)
+{
+    std::weak_ptr<Model::Screen> gone;
+    {
+        auto s = device->addScreen();
+        gone = s;
+        device->removeScreen(s);
+    }
+    ScreenOperateWidget orphan(gone, manager);
+    QSignalSpy resources(&orphan, &ScreenOperateWidget::signal_resourceChanged);
+    control::CallRecorder::instance()->clear();
+    const std::function<void()> calls[] = {
+        [&] { orphan.setSwitchSettings(ScreenswitchEffect::Fade, 1500, ScreenswitchEffect::Linear, true); },
+        [&] { orphan.slot_followPresetClicked(true); },
+        [&] { orphan.slot_tbarStart(); },
+        [&] { orphan.slot_tbarPercentChanged(0.3, 0.0); },
+        [&] { orphan.slot_tbarStop(); },
+        [&] { orphan.updateResourceState(ScreenOperateWidget::PGM, true); },
+        [&] { orphan.updateResourceState(ScreenOperateWidget::PVW, true); },
+        [&] { orphan.on_toolButton_pgmCapture_clicked(); },
+    };
+    for (const auto& call : calls)
+        call();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(resources.count(), 0);
+    EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable());
+
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    bool opened = false;
+    const auto watch = onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
+    w->on_toolButton_pgmCapture_clicked();
+    EXPECT_TRUE(callsWith(Model::Screen::PGMCapture).empty());
+    EXPECT_TRUE(!w->waitingDialog() || !w->waitingDialog()->isVisible());
+    EXPECT_FALSE(qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget()));
+}
