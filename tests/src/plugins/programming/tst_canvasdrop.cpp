@@ -11,6 +11,8 @@
 
 #include <QGraphicsScene>
 
+#include <functional>
+
 using canvastest::mime;
 using canvastest::sendDrag;
 using Fenwald::LayerItemWidget;
@@ -298,6 +300,7 @@ TEST_F(DropTest, aNewLayerIsPutOnTheBusItWasDroppedOn)
                  {w->pgmView(), w->pgmPanel(), Model::Screen::PutOnPGM}};
     for (const auto& bus : buses) {
         control::CallRecorder::instance()->clear();
+        const auto before = screen->getLayers();
         const QPoint p = at(bus.view, bus.panel, 0.25, 0.75);
         ASSERT_TRUE(dragTo(bus.view, p, inputName(2))) << bus.key;
         ASSERT_TRUE(drop(bus.view, p, PVMPanelView::kInputFormat, inputName(2))) << bus.key;
@@ -305,5 +308,56 @@ TEST_F(DropTest, aNewLayerIsPutOnTheBusItWasDroppedOn)
         for (const auto& call : callsWith(bus.key))
             put += call.modelClass == QStringLiteral("Model::Screen");
         EXPECT_EQ(put, 1) << bus.key;
+        // The new layer takes the bus's next free key, never the "no key" 255.
+        std::shared_ptr<Layer> added;
+        for (const auto& l : screen->getLayers())
+            if (std::find(before.begin(), before.end(), l) == before.end())
+                added = l;
+        ASSERT_TRUE(added) << bus.key;
+        EXPECT_NE(added->getKeyNo(), 255) << bus.key;
+        for (const auto& l : before)
+            if (l->getSceneType() == added->getSceneType())
+                EXPECT_NE(l->getKeyNo(), added->getKeyNo()) << bus.key;
     }
+}
+
+// A picture dragged over PGM (while PGM may be edited) is taken on its way and binds to
+// PGM where it is dropped; PVW keeps its own pictures.
+TEST_F(DropTest, picturesDroppedOnPGMBindToPGM)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    QGraphicsView* view = w->pgmView();
+    const auto bkg = device->getBKGs().front().lock();
+    const auto logo = device->getLogos().front().lock();
+    ASSERT_TRUE(bkg && logo);
+    screen->unbindPGMBKG();
+    screen->unbindPGMLogo();
+    const auto pvwBKG = screen->getPVWBKG().lock();
+    const auto pvwLogo = screen->getPVWLogo().lock();
+    const QPoint p = at(view, w->pgmPanel(), 0.5, 0.5);
+    const QPoint l = w->pgmTranslation().map2logic(view->mapToScene(p)).toPoint();
+
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<Model::Materail> picture;
+        int type;
+        std::function<Model::weak_materail()> pgm;
+    } rows[] = {
+        {"BKG", bkg, 0, [&] { return screen->getPGMBKG(); }},
+        {"logo", logo, 1, [&] { return screen->getPGMLogo(); }},
+    };
+    for (const auto& r : rows) {
+        const QString payload = QStringLiteral("%1,%2").arg(r.picture->getKeyNo()).arg(r.type);
+        const std::unique_ptr<QMimeData> data(mime(PVMPanelView::kMaterailFormat, payload));
+        EXPECT_TRUE(sendDrag(view, QEvent::DragEnter, p, data.get())) << r.name;
+        EXPECT_TRUE(sendDrag(view, QEvent::DragMove, p, data.get())) << r.name;
+        ASSERT_TRUE(drop(view, p, PVMPanelView::kMaterailFormat, payload)) << r.name;
+        EXPECT_EQ(r.pgm().lock(), r.picture) << r.name;
+    }
+    EXPECT_EQ(screen->getPGMLogoPos(), l);
+    EXPECT_EQ(screen->getPVWBKG().lock(), pvwBKG);
+    EXPECT_EQ(screen->getPVWLogo().lock(), pvwLogo);
 }
