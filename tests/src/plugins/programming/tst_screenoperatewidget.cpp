@@ -252,6 +252,31 @@ TEST_F(ScreenWidgetTest, layerItemsCarryTheirLayerAndVideoRecord)
     EXPECT_EQ(w->pvwPanel()->getItems().size(), 1);
 }
 
+// Only an input source shows an input: a layer whose passive source carries the key
+// number of an input keeps no input picture, name or crop.
+TEST_F(ScreenWidgetTest, aPassiveSourceShowsNoInputOfTheSameKey)
+{
+    auto s = singleOutputScreen();
+    const Model::weak_RInput input = device->findInput(0);
+    ASSERT_TRUE(input.data());
+    auto layer = s->addLayer();
+    layer->setWindowRect(QRect(0, 0, 960, 540));
+    layer->setLayerSource(Layer::PassiveSource, input.data()->getKeyNo());
+    s->bind2PVW(layer);
+    ScreenOperateWidget* w = show(s);
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), layer);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->layerInputSource().isEmpty());
+    EXPECT_FALSE(item->property("inputPtr").isValid());
+    Model::sLayerVideoConfig record;
+    ASSERT_TRUE(manager->findLayerVideoConfig(layer->getUniqueNo(), &record));
+    EXPECT_NE(record.sourceType, 1);
+    EXPECT_TRUE(record.inputName.isEmpty());
+
+    layer->setLayerSource(input);
+    EXPECT_EQ(w->findLayerItem(w->pvwPanel(), layer)->layerInputSource(), input.data()->getName());
+}
+
 TEST_F(ScreenWidgetTest, connectionsStaySingleOverLayoutsAndBinds)
 {
     auto s = device->findScreen(0);
