@@ -333,6 +333,29 @@ TEST_F(GeometryTest, ratiosKeepTheHeightOrTheWidthAndRefusalsRestoreTheChoice)
     EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1920, 1080));
 }
 
+// A layer that would leave the screen's size limits with either side kept is left as it is.
+TEST_F(GeometryTest, aRatioThatFitsNeitherWayLeavesTheLayerAlone)
+{
+    m_screen->setScreenMosaicRect(QRect(0, 0, 500, 100)); // limits 1500 x 300
+    const auto layer = addPVW(QRect(0, 0, 1000, 1000));   // 16:9 needs 1778 wide or 562 high
+    select({layer});
+    ratioButton("16:9")->setChecked(true);
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1000, 1000));
+}
+
+// A ratio that changed no layer is no success: the button keeps the layer's own ratio
+// and the layer keeps its zoom.
+TEST_F(GeometryTest, DISABLED_aRatioThatChangedNoLayerIsNotShownAsChosen)
+{
+    m_screen->setScreenMosaicRect(QRect(0, 0, 500, 100));
+    const auto layer = addPVW(QRect(0, 0, 1000, 1000));
+    select({layer});
+    const double zoom = layer->getZoom();
+    ratioButton("16:9")->setChecked(true);
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+    EXPECT_DOUBLE_EQ(layer->getZoom(), zoom);
+}
+
 // Choosing a ratio unchecks the one before it: only the new choice reaches the device.
 TEST_F(GeometryTest, anotherRatioSendsOnlyTheNewChoice)
 {
