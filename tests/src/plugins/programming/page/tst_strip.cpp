@@ -697,3 +697,30 @@ TEST_F(StripTest, aTakeHoldsTheDeviceUntilItReportsTheEndAndARefusedTakeDoesNot)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(m_device->isTaking()) << "the device's take-end report releases it";
 }
+
+// Only a lever that left its end while the device followed has a device to send back:
+// closing the T-bar at rest sends nothing, a refusal half-way returns the device to the
+// start.
+TEST_F(StripTest, theDeviceIsSentBackOnlyFromAStrokeItFollowed)
+{
+    const auto s = showSecondScreen();
+    ui()->tbar->click();
+    ASSERT_TRUE(page()->tbarDialog());
+    control::CallRecorder::instance()->clear();
+    page()->tbarDialog()->reject();
+    EXPECT_TRUE(tbarPositions().empty()) << "closed at rest";
+
+    ui()->tbar->click();
+    QSlider* lever = page()->tbarDialog()->slider();
+    control::CallRecorder::instance()->clear();
+    lever->setValue(16);
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
+        lever->setValue(32);
+    }
+    EXPECT_EQ(tbarPositions(), std::vector<double>({0.25, 0.5, 0.0}));
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    EXPECT_TRUE(s->getPGMLayers().empty());
+    lever->setValue(0);
+}
