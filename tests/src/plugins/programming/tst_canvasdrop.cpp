@@ -361,3 +361,26 @@ TEST_F(DropTest, picturesDroppedOnPGMBindToPGM)
     EXPECT_EQ(screen->getPVWBKG().lock(), pvwBKG);
     EXPECT_EQ(screen->getPVWLogo().lock(), pvwLogo);
 }
+
+// A shaped layer takes no input that crops its picture: the source change is refused on
+// the way, with the reason, and the drop leaves the layer's source alone.
+TEST_F(DropTest, aCroppedInputIsRefusedOnAShapedLayer)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    QGraphicsView* view = w->pvwView();
+    const auto layer = screen->getPVWLayers().front();
+    layer->setShape(0);
+    layer->setShapeEnable(true);
+    device->findInput(3).data()->setInterceptEnable(true);
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), layer);
+    ASSERT_TRUE(item);
+    const QPoint p = view->mapFromScene(item->mapRectToScene(item->centerRect()).center());
+    const auto source = layer->getLayerSource();
+    const QString reason = ScreenOperateWidget::tr("Different window and input source interception are mutually exclusive!");
+
+    EXPECT_FALSE(dragTo(view, p, inputName(3)));
+    EXPECT_EQ(statusCount(reason), 1);
+    drop(view, p, PVMPanelView::kInputFormat, inputName(3));
+    EXPECT_EQ(layer->getLayerSource(), source);
+    EXPECT_TRUE(callsWith(Layer::SourceInput).empty());
+}
