@@ -445,6 +445,11 @@ bool FenwaldWidget::slot_ratioChanged(double ratio, Model::Layer::AspectRatioTyp
         batch.emplace_back(map, layer);
         resources.emplace_back(layer->getCapacity(), QRectF(n));
     }
+    // A ratio no selected layer can take changes nothing and is no choice made.
+    if (batch.empty()) {
+        qWarning() << "No selected layer fits the ratio, failed to set layer ratio.";
+        return false;
+    }
     const auto scene = selected.front()->getSceneType();
     for (const auto& layer : screen->getLayers())
         if (layer->getSceneType() == scene && std::find(selected.begin(), selected.end(), layer) == selected.end())
@@ -458,8 +463,9 @@ bool FenwaldWidget::slot_ratioChanged(double ratio, Model::Layer::AspectRatioTyp
         qCritical() << "Send command to device failed, failed to set layer ratio.";
         return false;
     }
-    for (const auto& layer : selected)
-        layer->setZoom(ratio);
+    // Only the layers that took the ratio keep it for a later lock.
+    for (const auto& entry : batch)
+        entry.second->setZoom(ratio);
     return true;
 }
 

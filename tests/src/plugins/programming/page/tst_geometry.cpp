@@ -343,16 +343,29 @@ TEST_F(GeometryTest, aRatioThatFitsNeitherWayLeavesTheLayerAlone)
     EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1000, 1000));
 }
 
-// A ratio that changed no layer is no success: the button keeps the layer's own ratio
-// and the layer keeps its zoom.
-TEST_F(GeometryTest, DISABLED_aRatioThatChangedNoLayerIsNotShownAsChosen)
+// A ratio that changed no layer is no success: nothing goes to the device, the button
+// keeps the layer's own ratio and the layer keeps its zoom. With two layers selected, the
+// one that cannot take the ratio keeps its zoom while the other takes it.
+TEST_F(GeometryTest, aRatioThatChangedNoLayerIsNotShownAsChosen)
 {
     m_screen->setScreenMosaicRect(QRect(0, 0, 500, 100));
     const auto layer = addPVW(QRect(0, 0, 1000, 1000));
     select({layer});
     const double zoom = layer->getZoom();
+    control::CallRecorder::instance()->clear();
     ratioButton("16:9")->setChecked(true);
     EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+    EXPECT_DOUBLE_EQ(layer->getZoom(), zoom);
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        EXPECT_NE(call.modelClass, QLatin1String("Model::Layer")) << call.summary().toStdString();
+
+    const auto fits = addPVW(QRect(0, 0, 200, 100));
+    select({layer, fits});
+    ratioButton("16:9")->setChecked(true);
+    EXPECT_EQ(fits->getAspectRatio(), Model::Layer::Ratio16_9);
+    EXPECT_NE(fits->getWindowRect().size(), QSize(200, 100));
+    EXPECT_NEAR(fits->getZoom(), 16.0 / 9.0, 1e-6);
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1000, 1000));
     EXPECT_DOUBLE_EQ(layer->getZoom(), zoom);
 }
 
