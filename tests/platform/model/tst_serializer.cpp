@@ -301,6 +301,8 @@ TEST_F(Serializer, hostileDescriptionsAreRefusedAndLeaveModelAndFileAsTheyWere)
         {"rectangle far outside", at("screens/0/rect"), QJsonArray{0, 0, 1e9, 10}, {}, "screens[0].rect[2]"},
         {"grid of negative rows", at("screens/0/grid"), QJsonArray{-1, 2}, {}, "is not a grid"},
         {"grid of too many columns", at("screens/0/grid"), QJsonArray{2, 257}, {}, "is not a grid"},
+        {"grid of negative columns", at("screens/0/grid"), QJsonArray{2, -1}, {}, "is not a grid"},
+        {"grid of too many rows", at("screens/0/grid"), QJsonArray{257, 2}, {}, "is not a grid"},
         {"PVW layer that does not exist", at("screens/0/pvw/0"), 987654, {}, "no layer with unique number 987654"},
         {"AUX PVW index out of the list", at("auxScreens/0/pvw"), QJsonArray{12}, {}, "auxScreens[0].pvw[0]"},
         {"AUX PGM index one past the list", at("auxScreens/0/pgm"), QJsonArray{auxLayers}, {}, "auxScreens[0].pgm[0]"},
