@@ -266,6 +266,27 @@ TEST_F(ServerRequests, aCancelGoesToTheDevicesServerAndACancelOrWriteForAnUnknow
     EXPECT_TRUE(m_client->isConnectedServer());
 }
 
+// A write or an address change without data bytes has nothing to send: it is refused at
+// once, not reported as sent with no answer ever to complete it, and the server stays.
+TEST_F(ServerRequests, writesWithoutDataAreRefusedAndSendNothing)
+{
+    withDevice();
+    for (const int length : {0, -1}) {
+        PackageRequestWriteData write(QStringLiteral("dev1"), 1, 2, 3, 4, 0, 0, 0, 0, 100, QString(), false,
+                                      QByteArray(), length);
+        EXPECT_FALSE(m_client->SendRequestWriteData(&write)) << length;
+        EXPECT_FALSE(m_client->clientHandler()->isPending(&write)) << length;
+        PackageRequestWriteIP address(QStringLiteral("dev1"), 1, 2, 3, 4, 0, 0, 0, 0, 100, QString(), false,
+                                      QByteArray(), length);
+        address.setIPAddress(QStringLiteral("192.168.0.10"));
+        EXPECT_FALSE(m_client->SendRequestWriteIP(&address)) << length;
+        EXPECT_FALSE(m_client->clientHandler()->isPending(&address)) << length;
+    }
+    EXPECT_EQ(m_fake->count("data"), 0);
+    EXPECT_EQ(m_fake->count("ip"), 0);
+    EXPECT_TRUE(m_client->isConnectedServer());
+}
+
 TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccessOnAcknowledgeZero)
 {
     QSignalSpy answers(m_client.get(), &IPemoServerBaseProxy::signal_enableLocalServerHLHT);
