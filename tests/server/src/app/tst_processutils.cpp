@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace testhelpers;
@@ -107,6 +111,25 @@ TEST_F(ProcessUtilsTest, terminateForcesAProcessThatIgnoresSigterm)
     ASSERT_TRUE(process.waitForFinished(kWaitMs));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(process.exitCode(), SIGKILL);
+}
+
+// errno holds whatever an earlier call left there: a stale EINTR is no interrupted wait,
+// and terminate returns once the process has ended. It runs on a thread of its own, so
+// that a terminate that never returns fails the test rather than hanging it.
+TEST_F(ProcessUtilsTest, terminateReturnsThoughErrnoHeldEintrBefore)
+{
+    QProcess process;
+    start(process);
+    const qint64 pid = process.processId();
+    const auto utils = std::make_shared<ProcessUtils>();
+    const auto result = std::make_shared<std::atomic<int>>(0); // 0 running, 1 true, 2 false
+    std::thread([utils, result, pid] {
+        errno = EINTR;
+        result->store(utils->terminateProcess(pid) ? 1 : 2);
+    }).detach();
+    ASSERT_TRUE(waitUntil([&] { return result->load() != 0; })) << "terminate did not return";
+    EXPECT_EQ(result->load(), 1);
+    EXPECT_TRUE(process.waitForFinished(kWaitMs));
 }
 
 TEST(ProcessUtils, unknownOrOwnProcessesAreRefused)
@@ -237,6 +260,45 @@ TEST(ProcessUtils, aListenerHeldTwiceByOneProcessNamesItOnce)
     EXPECT_EQ(mine.pids, QList<qint64>({qint64(::getpid())}));
     ::close(copy);
     ::close(fd);
+}
+
+// Only processes of the socket's user are named as its holders: a process of another
+// user that inherited the descriptor is not taken for the listener's program.
+TEST(ProcessUtils, aHolderOfAnotherUserIsNotNamed)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a process of another user needs root";
+    quint16 port = 0;
+    const int fd = boundLoopbackSocket(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    // The child keeps the listening descriptor and runs as nobody; only system calls.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const char byte = 'r';
+        if (::write(ready[1], &byte, 1) != 1)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(child, 0);
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    const ProcessUtils::TcpListener listener = ProcessUtils().findLoopbackListener(port);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(fd);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(listener.found);
+    EXPECT_EQ(listener.uid, 0);
+    EXPECT_EQ(listener.pids, QList<qint64>({qint64(::getpid())}));
 }
 
 } // namespace
