@@ -548,6 +548,36 @@ TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
     EXPECT_EQ(written.readAll(), QByteArray("abc"));
 }
 
+// A reply that was queued while its owner removed the package is dropped when its turn
+// comes: the owner may have deleted the package by then.
+TEST_F(PendingList, aReplyQueuedBeforeItsPackageWasRemovedIsDropped)
+{
+    // The reply thread is held inside another package's completion.
+    auto blocker = pendingRead();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> holding{false};
+    QObject::connect(blocker.get(), &PackageBase::CompleteRequestEvent, blocker.get(), [&](void *, PackageBase *) {
+        holding = true;
+        released.wait();
+    }, Qt::DirectConnection);
+    EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(blocker->getSerialNum(), "b")));
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+
+    auto read = pendingRead();
+    {
+        // Released whatever happens, or the fixture's tear-down waits on the held thread.
+        std::shared_ptr<void> releaseAtEnd(nullptr, [&](void *) { release.set_value(); });
+        EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(read->getSerialNum(), "late")));
+        m_handler->removePackage(read.get());
+    }
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(blocker.get()), 1);
+    EXPECT_EQ(m_observer.completions(read.get()), 0);
+    EXPECT_TRUE(read->data().isEmpty());
+    EXPECT_EQ(m_handler->pendingCount(), 0u);
+}
+
 TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne)
 {
     QTemporaryDir dir;
