@@ -327,6 +327,21 @@ TEST(RpcReplies, aCallbackServerGoneWhileIdleFailsTheNextReply)
     EXPECT_TRUE(log.waitFor(" begin to erease client proxy object from client .  packageClient is : A ."));
 }
 
+// The detail line of an address change, logged once the reply is sent, names the device's
+// new address.
+TEST(RpcReplies, anAddressChangeReplyIsLoggedWithItsNewAddress)
+{
+    LogCapture log;
+    CallbackServer client;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", client.port(), "A"));
+    auto address = reply<INTER_ST::ModifyDeviceIp_Response>("A", 5);
+    address->m_strNewIpAddr = "192.0.2.7";
+    handler.update(address);
+    ASSERT_EQ(client.callbacks->waitFor(1).size(), 1u);
+    EXPECT_TRUE(log.waitFor("NewIp: [192.0.2.7]"));
+}
+
 TEST(RpcReplies, repliesToOneClientArriveInTheirOrderWhateverTheirKind)
 {
     LogCapture log;
