@@ -311,6 +311,16 @@ TEST_F(ServerRequests, theSharingSwitchGoesToTheLocalServerAndItsAnswerIsSuccess
     EXPECT_FALSE(m_client->isConnectedServer());
 }
 
+// A sharing switch while the local connection is already gone (the client has not yet
+// marked the server lost) is refused rather than reported as sent.
+TEST_F(ServerRequests, theSharingSwitchWithoutTheLocalConnectionIsRefused)
+{
+    ServerConnectionManager::instance().releaseConnectionMapByKey(m_localKey);
+    ASSERT_TRUE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->enable_LocalServerHLHT(2000, true));
+    EXPECT_EQ(m_fake->count("sharing"), 0);
+}
+
 TEST_F(ServerRequests, aFileWriteCarriesTheFileFromItsOffsetAndOneFromPastTheEndIsNotSent)
 {
     withDevice();
