@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
         return m_shots;
     }
     size_t count() const { return shots().size(); }
+    bool any(const std::function<bool(const Shot&)>& match) const
+    {
+        const std::vector<Shot> all = shots();
+        return std::any_of(all.begin(), all.end(), match);
+    }
     void clear()
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -89,6 +96,19 @@ void writeTestFile(const QString& path, std::initializer_list<uchar> lumas)
 int redOf(const Shot& shot)
 {
     return qRed(shot.corner);
+}
+
+// Starts the reader at 24 frames a second on a picture stream at 127.0.0.1:port.
+void startOnLoopback(const PixmapReader::Timings& timings, quint16 port, Model::s_EchoVideoConfig& config)
+{
+    auto* reader = PixmapReader::instance();
+    reader->setTimings(timings);
+    reader->setFPS(24);
+    config.sourceType = 3;
+    config.sourceText = "127.0.0.1";
+    config.port = port;
+    reader->setPixmapSourceInfo(&config);
+    reader->start();
 }
 
 } // namespace
@@ -206,23 +226,11 @@ TEST(PixmapReader, StreamTakesTheNewestPictureAndReconnectsAfterSilence)
         timings.silenceTimeoutMs = 400;
         timings.reconnectPauseMs = 100;
         timings.handOverMs = 0;
-        reader->setTimings(timings);
-        reader->setFPS(24);
         Recorder recorder;
         Model::s_EchoVideoConfig config;
-        config.sourceType = 3;
-        config.sourceText = "127.0.0.1";
-        config.port = server.serverPort();
-        reader->setPixmapSourceInfo(&config);
-        reader->start();
+        startOnLoopback(timings, server.serverPort(), config);
 
-        const auto seen = [&](QSize size) {
-            for (const Shot& shot : recorder.shots()) {
-                if (shot.size == size)
-                    return true;
-            }
-            return false;
-        };
+        const auto seen = [&](QSize size) { return recorder.any([size](const Shot& shot) { return shot.size == size; }); };
         ASSERT_TRUE(waitUntil([&] { return seen(QSize(8, 6)); }, 5000));
         EXPECT_FALSE(seen(QSize(4, 4))) << "the older frame of the chunk is dropped";
         EXPECT_EQ(recorder.shots().back().corner, QColor(Qt::blue).rgb());
@@ -268,22 +276,12 @@ TEST(PixmapReader, ARefusedConnectionIsTriedAgainUntilTheSourceAnswers)
         timings.connectTimeoutMs = 1000;
         timings.reconnectPauseMs = 50;
         timings.handOverMs = 0;
-        reader->setTimings(timings);
-        reader->setFPS(24);
         Recorder recorder;
         Model::s_EchoVideoConfig config;
-        config.sourceType = 3;
-        config.sourceText = "127.0.0.1";
-        config.port = port;
-        reader->setPixmapSourceInfo(&config);
-        reader->start();
+        startOnLoopback(timings, port, config);
 
         const auto seen = [&](QRgb corner) {
-            for (const Shot& shot : recorder.shots()) {
-                if (shot.corner == corner)
-                    return true;
-            }
-            return false;
+            return recorder.any([corner](const Shot& shot) { return shot.corner == corner; });
         };
         ASSERT_TRUE(waitUntil([&] { return seen(qRgb(23, 24, 26)); }, 5000));
 

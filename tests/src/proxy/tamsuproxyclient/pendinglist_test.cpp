@@ -150,6 +150,28 @@ protected:
         return package;
     }
 
+    // Makes the package's completion hold the reply thread until `released` is ready; the
+    // flag turns true once the thread is held there.
+    static std::shared_ptr<std::atomic<bool>> holdInCompletion(PackageBase *package, std::shared_future<void> released)
+    {
+        auto holding = std::make_shared<std::atomic<bool>>(false);
+        QObject::connect(package, &PackageBase::CompleteRequestEvent, package, [holding, released](void *, PackageBase *) {
+            *holding = true;
+            released.wait();
+        }, Qt::DirectConnection);
+        return holding;
+    }
+
+    // Holds the reply thread inside the completion of a read answered for that purpose.
+    std::unique_ptr<PackageRequestReadData> holdReplyThread(std::shared_future<void> released)
+    {
+        auto blocker = pendingRead();
+        const auto holding = holdInCompletion(blocker.get(), std::move(released));
+        EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(blocker->getSerialNum(), "b")));
+        EXPECT_TRUE(waitFor([&] { return holding->load(); }));
+        return blocker;
+    }
+
     ST_ProtolData_Response dataReply(quint64 label, const std::string &data)
     {
         ST_ProtolData_Response reply;
@@ -254,14 +276,9 @@ TEST_F(PendingList, removingAPackageWhoseCancellationIsStillQueuedWaitsForIt)
     auto second = pendingRead();
     // The reply thread is held inside the first cancellation; the second is queued behind it.
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> holding{false};
-    QObject::connect(first.get(), &PackageBase::CompleteRequestEvent, first.get(), [&](void *, PackageBase *) {
-        holding = true;
-        released.wait();
-    }, Qt::DirectConnection);
+    const auto holding = holdInCompletion(first.get(), release.get_future().share());
     m_handler->removeSendPackage(kLocalKey);
-    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+    ASSERT_TRUE(waitFor([&] { return holding->load(); }));
 
     std::atomic<bool> returned{false};
     int completedWhenReturned = -1;
@@ -499,16 +516,12 @@ TEST_F(PendingList, transferRepliesForALabelNobodyWaitsForAreAnsweredFalse)
 TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
 {
     // The reply thread is held inside another package's completion.
-    auto blocker = pendingRead();
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> holding{false};
-    QObject::connect(blocker.get(), &PackageBase::CompleteRequestEvent, blocker.get(), [&](void *, PackageBase *) {
-        holding = true;
-        released.wait();
-    }, Qt::DirectConnection);
-    EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(blocker->getSerialNum(), "b")));
-    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+    auto blocker = holdReplyThread(release.get_future().share());
+    if (HasFailure()) {
+        release.set_value();
+        return;
+    }
 
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("read.bin"));
@@ -553,16 +566,12 @@ TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
 TEST_F(PendingList, aReplyQueuedBeforeItsPackageWasRemovedIsDropped)
 {
     // The reply thread is held inside another package's completion.
-    auto blocker = pendingRead();
     std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> holding{false};
-    QObject::connect(blocker.get(), &PackageBase::CompleteRequestEvent, blocker.get(), [&](void *, PackageBase *) {
-        holding = true;
-        released.wait();
-    }, Qt::DirectConnection);
-    EXPECT_TRUE(m_server->send_ProtoData_Response(dataReply(blocker->getSerialNum(), "b")));
-    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+    auto blocker = holdReplyThread(release.get_future().share());
+    if (HasFailure()) {
+        release.set_value();
+        return;
+    }
 
     auto read = pendingRead();
     {
