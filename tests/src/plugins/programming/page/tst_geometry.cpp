@@ -343,6 +343,21 @@ TEST_F(GeometryTest, aRatioThatFitsNeitherWayLeavesTheLayerAlone)
     EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1000, 1000));
 }
 
+// Select All shows as checked only while a whole bus is selected: part of PVW with no
+// PGM layers at all is no whole bus.
+TEST_F(GeometryTest, selectAllIsCheckedOnlyForAWholeBus)
+{
+    for (const auto& layer : m_screen->getLayers())
+        m_screen->removeLayer(layer);
+    ASSERT_TRUE(m_screen->getPGMLayers().empty());
+    const auto first = addPVW(QRect(0, 0, 800, 600));
+    const auto second = addPVW(QRect(800, 0, 800, 600));
+    select({first});
+    EXPECT_FALSE(ui()->buttonSelectAll->isChecked());
+    select({first, second});
+    EXPECT_TRUE(ui()->buttonSelectAll->isChecked());
+}
+
 // A ratio that changed no layer is no success: nothing goes to the device, the button
 // keeps the layer's own ratio and the layer keeps its zoom. With two layers selected, the
 // one that cannot take the ratio keeps its zoom while the other takes it.
