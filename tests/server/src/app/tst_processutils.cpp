@@ -129,7 +129,8 @@ TEST_F(ProcessUtilsTest, terminateReturnsThoughErrnoHeldEintrBefore)
     }).detach();
     ASSERT_TRUE(waitUntil([&] { return result->load() != 0; })) << "terminate did not return";
     EXPECT_EQ(result->load(), 1);
-    EXPECT_TRUE(process.waitForFinished(kWaitMs));
+    // The wait above runs the event loop, so the process may be seen finished already.
+    EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(kWaitMs));
 }
 
 TEST(ProcessUtils, unknownOrOwnProcessesAreRefused)
