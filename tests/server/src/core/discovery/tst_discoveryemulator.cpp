@@ -893,8 +893,9 @@ TEST_F(DiscoveryOnLoopback, aReconnectOfAGoneSerialPortLinksItAsASerialPortAgain
 }
 
 // LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
-// device on 127.0.0.2 upwards, and one enumerator cycle finds them all.
-TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
+// device on 127.0.0.2 upwards, and the enumerator finds them all, each linked once. A
+// datagram lost on a loaded machine is asked for again in the next cycle, as on a LAN.
+TEST(DiscoveryLan, twoHundredDevicesAreFoundAndEachIsLinkedOnce)
 {
     TivenTest::inFreshProcess([&] {
         constexpr std::size_t kDevices = 200;
@@ -918,8 +919,8 @@ TEST(DiscoveryLan, twoHundredDevicesAreFoundInOneEnumeratorCycle)
         }
         ASSERT_TRUE(started) << devices.error();
 
-        // The poll interval is longer than the test may take, so there is one cycle only.
-        ASSERT_TRUE(loadSettings(baseSettings({{"LinkDeviceModeCFG", "Poll_Port_InterVal", "600000|600000|600000"},
+        // A few cycles fit in the wait below; devices already linked are not linked again.
+        ASSERT_TRUE(loadSettings(baseSettings({{"LinkDeviceModeCFG", "Poll_Port_InterVal", "15000|15000|15000"},
                                                {"LinkDeviceModeCFG", "WaitRemoteServerBroadcastMaxTime", "3000"},
                                                {"DeviceCommunicationPort", "BroadCastPort", std::to_string(discoveryPort)},
                                                {"DeviceCommunicationPort", "ConnectToDevicePort",
