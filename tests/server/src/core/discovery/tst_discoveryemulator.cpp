@@ -39,6 +39,8 @@ using namespace INTER_ST;
 namespace {
 
 constexpr char kFound[] = "find is done,query cascade ok!";
+// Logged once a find's report has been counted.
+constexpr char kFindEnded[] = "set m_bIsFinding(bool) = [0].";
 
 DeviceEmu::DeviceConfig deviceConfig(std::size_t cascade = 1)
 {
@@ -188,7 +190,7 @@ protected:
                     "is Finding", "was refused", "auto report from unknown sender", "is not known to this server",
                     "exist already,onDealDeviceChange,ADDONE", "deviceinfo no change", "test_AutoPush ,linkPortDesc:",
                     "unKnown em_DevPortChange", "findDevRst:", "its query object is retired", "error msgType:",
-                    "findevice requst be ignored"}};
+                    "findevice requst be ignored", kFindEnded}};
     std::shared_ptr<FakePortEnumerator> enumerator = std::make_shared<FakePortEnumerator>();
     CoreRun core{enumerator};
     DeviceEmu::DeviceEmulator devices;
@@ -373,7 +375,8 @@ TEST_F(DiscoveryOnLoopback, theTraysOwnRoundEndsWithTheTraysKey)
 }
 
 // The tray asking for all ports while a client's round runs joins that round: the
-// round still ends with the client's answer, once every port of it has reported.
+// round still ends with the client's answer, once every port of it has reported, and
+// that end answers the tray's waiting request as well (after the client's).
 TEST_F(DiscoveryOnLoopback, theTraysReconnectDuringAClientsRoundLeavesTheRoundToTheClient)
 {
     inFresh([&] {
@@ -387,9 +390,42 @@ TEST_F(DiscoveryOnLoopback, theTraysReconnectDuringAClientsRoundLeavesTheRoundTo
         adapter->reConnectAllPort();
         ASSERT_TRUE(log.waitFor(answerTo("clientA")));
         EXPECT_GE(log.count(kFound), findsBefore + 2);
-        ASSERT_TRUE(eventually([] { return !DeviceFindCore::instance()->isAllPortReconnectRunning(); }));
+        ASSERT_TRUE(log.waitFor(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)));
+        EXPECT_TRUE(eventually([] { return DeviceListAdapter::instance()->waitingRequestCount() == 0; }));
+        EXPECT_FALSE(DeviceFindCore::instance()->isAllPortReconnectRunning());
         EXPECT_EQ(log.count(answerTo("clientA")), 1);
-        EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 0);
+        EXPECT_EQ(log.count(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)), 1);
+        const auto answers = log.lines(" send response to real Client = [");
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_NE(answers[0].find("[clientA]"), std::string::npos) << answers[0];
+    });
+}
+
+// The tray joining after one port of the client's round has reported searches that
+// port again under its own key, and that find ends the round: the round's end is
+// still the client's answer.
+TEST_F(DiscoveryOnLoopback, aRoundThatTheTraysFindEndsIsStillAnsweredToTheClient)
+{
+    inFresh([&] {
+        startAll(2, deviceConfig());
+        findAll();
+        devices.device(1).delayReplies(400);
+        DeviceListAdapter* adapter = DeviceListAdapter::instance();
+        const std::string firstDone = std::string(kFound) + " linkPortDesc:" + devices.device(0).portText();
+        const int firstDoneBefore = log.count(firstDone);
+        ASSERT_EQ(adapter->distribute_ClientRequest(reconnectAll("clientA"), 1), 0);
+        ASSERT_TRUE(log.waitFor(firstDone, firstDoneBefore + 1));
+        // Until every find done so far has been counted (its line comes before that).
+        ASSERT_TRUE(log.waitFor(kFindEnded, log.count(kFound)));
+        ASSERT_TRUE(DeviceFindCore::instance()->isAllPortReconnectRunning());
+        // Past the other port's reply, within the reply timeout.
+        devices.device(0).delayReplies(800);
+        adapter->reConnectAllPort();
+        ASSERT_TRUE(log.waitFor(answerTo("clientA")));
+        EXPECT_EQ(log.count(firstDone), firstDoneBefore + 2);
+        ASSERT_TRUE(log.waitFor(answerTo(UI_CONNECT_DEVICE_CLIENT_KEY)));
+        EXPECT_TRUE(eventually([] { return DeviceListAdapter::instance()->waitingRequestCount() == 0; }));
+        EXPECT_EQ(log.count(answerTo("clientA")), 1);
     });
 }
 
