@@ -929,13 +929,13 @@ TEST_F(DiscoveryOnLoopback, aReconnectOfAGoneSerialPortLinksItAsASerialPortAgain
 }
 
 // LAN discovery over loopback: the broadcast to 127.255.255.255 reaches every emulated
-// device on 127.0.0.2 upwards, and the enumerator finds them all, each linked once. A
-// datagram lost on a loaded machine is asked for again in the next cycle, as on a LAN.
-TEST(DiscoveryLan, twoHundredDevicesAreFoundAndEachIsLinkedOnce)
+// device on 127.0.0.2 upwards, and the enumerator finds them all, each held by one link.
+// On a loaded machine a lost datagram is asked for again in the next cycle, and a find
+// that timed out drops its link and links the device again, as on a LAN.
+TEST(DiscoveryLan, twoHundredDevicesAreFoundAndEachIsHeldByOneLink)
 {
     TivenTest::inFreshProcess([&] {
         constexpr std::size_t kDevices = 200;
-        LogCounter log{{kFound}};
         // Every device listens on the same port of its own address; a port that is free
         // on 127.0.0.1 may still be taken on another loopback address, so a few tries.
         std::uint16_t discoveryPort = 0;
@@ -968,13 +968,23 @@ TEST(DiscoveryLan, twoHundredDevicesAreFoundAndEachIsLinkedOnce)
             });
         CoreRun core(createDevicePortEnumerator());
         ASSERT_TRUE(core.start());
-        ASSERT_TRUE(log.waitFor(kFound, static_cast<int>(kDevices), std::chrono::seconds(90)));
-        EXPECT_EQ(DevMapMgr::instance()->getDeviceObjCount(), kDevices);
-        DevMapMgr::DeviceDataMap list;
-        DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
-        EXPECT_EQ(list.size(), kDevices);
+        const auto listed = [] {
+            DevMapMgr::DeviceDataMap list;
+            DevMapMgr::instance()->getLocalDeviceDataMap(list, true);
+            return list.size();
+        };
+        EXPECT_TRUE(eventually([&] { return DevMapMgr::instance()->getDeviceObjCount() == kDevices && listed() == kDevices; },
+                               std::chrono::seconds(90)))
+            << DevMapMgr::instance()->getDeviceObjCount() << " linked, " << listed() << " listed";
+        const auto heldOnce = [&](std::size_t i) { return devices.device(i).openLinkCount() == 1; };
+        EXPECT_TRUE(eventually([&] {
+            for (std::size_t i = 0; i < kDevices; ++i)
+                if (!heldOnce(i))
+                    return false;
+            return true;
+        }));
         for (std::size_t i = 0; i < kDevices; ++i)
-            EXPECT_EQ(devices.device(i).acceptedLinkCount(), 1u) << i;
+            EXPECT_TRUE(heldOnce(i)) << i << ": " << devices.device(i).openLinkCount() << " open links";
         core.stop();
         devices.stop();
     });
