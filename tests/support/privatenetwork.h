@@ -11,12 +11,22 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
 
 namespace testhelpers {
+
+// Set in the environment once a test's process has a network of its own (by
+// enterPrivateNetwork() or by the one that started it), so its children know it too.
+constexpr const char kPrivateNetworkFlag[] = "TIVEN_TEST_PRIVATE_NETWORK";
+
+inline bool privateNetworkEntered()
+{
+    return qEnvironmentVariableIsSet(kPrivateNetworkFlag);
+}
 
 // Empty when the namespace is ready; otherwise why the test cannot run here.
 inline QString enterPrivateNetwork()
@@ -35,6 +45,7 @@ inline QString enterPrivateNetwork()
         if (QProcess::execute(QStringLiteral("ip"), command) != 0)
             return QStringLiteral("\"ip %1\" failed in the private network namespace").arg(command.join(' '));
     }
+    qputenv(kPrivateNetworkFlag, "1");
     return QString();
 }
 

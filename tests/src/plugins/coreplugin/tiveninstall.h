@@ -53,14 +53,12 @@ struct TivenRun
 
 // One server runs per network namespace: a server of another test in the host's network
 // would keep this install's server from starting. A test that has not made a network of
-// its own gets one here when it may (root); otherwise it keeps the host's.
+// its own gets one here when it may (root); otherwise it keeps the host's. (Whether the
+// process still shares the first process's network cannot be read where /proc/1 is
+// closed to us, so the process's own record says it.)
 inline void preferPrivateNetwork()
 {
-    struct stat self {};
-    struct stat first {};
-    if (::stat("/proc/thread-self/ns/net", &self) != 0 || ::stat("/proc/1/ns/net", &first) != 0)
-        return;
-    if (self.st_ino == first.st_ino && self.st_dev == first.st_dev)
+    if (!testhelpers::privateNetworkEntered())
         testhelpers::enterPrivateNetwork();
 }
 

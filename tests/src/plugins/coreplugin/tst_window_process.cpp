@@ -37,7 +37,7 @@ TEST(CoreWindow, opensWithModesPopupAboutAndKeepsItsGeometry)
     const QString out = tiventest::testOutputFolder("coreplugin");
     const TivenRun first = runTiven(home, out, "1120,680");
     ASSERT_TRUE(first.report.contains("done")) << first.err.right(3000).toStdString();
-    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.exitCode, 0) << first.err.right(3000).toStdString();
     EXPECT_TRUE(first.report.contains("size=1260x700")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("tabs=Configuration,test 800,Preset,Settings,Automated Test,test 300")) << first.report.join('|').toStdString();
     EXPECT_TRUE(first.report.contains("settingsbutton=visible")) << first.report.join('|').toStdString();

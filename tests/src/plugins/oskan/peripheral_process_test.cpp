@@ -36,6 +36,8 @@ bool runInsideNamespace(QString* output, int* exitCode)
     QProcess inner;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(InnerFlag), QStringLiteral("1"));
+    // The namespace made here is the install's network: it makes no other one.
+    environment.insert(QString::fromLatin1(testhelpers::kPrivateNetworkFlag), QStringLiteral("1"));
     inner.setProcessEnvironment(environment);
     inner.setProcessChannelMode(QProcess::MergedChannels);
     inner.start(QStringLiteral("unshare"),

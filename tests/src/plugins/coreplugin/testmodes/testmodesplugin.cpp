@@ -148,6 +148,20 @@ private:
             file.write(line.toUtf8() + '\n');
     }
 
+    // The widget's class, name, title and the texts of its labels, for a report.
+    static QString describe(QWidget* widget)
+    {
+        if (!widget)
+            return QStringLiteral("(none)");
+        QStringList texts;
+        for (QLabel* label : widget->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return QStringLiteral("%1 \"%2\" title \"%3\" texts \"%4\"")
+            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), widget->windowTitle(),
+                 texts.join(QStringLiteral("\" \"")));
+    }
+
     static void grab(QWidget* widget, QWidget* over, const QString& path)
     {
         QPixmap picture = widget->grab();
@@ -180,7 +194,7 @@ private:
         // A user presses Ctrl+Q once the start-up's waiting dialog has gone: while it is
         // up, it takes the keys.
         if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, tiventest::scaledMs(60000)))
-            report(QStringLiteral("modalStillUp"));
+            report(QStringLiteral("modalStillUp ") + describe(QApplication::activeModalWidget()));
         window->activateWindow();
         if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             report(QStringLiteral("windowInactive"));
