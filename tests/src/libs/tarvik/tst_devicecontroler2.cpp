@@ -258,6 +258,34 @@ TEST_F(MaterialTest, aPngBecomesANamedBackground)
         << error.toStdString();
 }
 
+// A file picture's thumbnail is stored at the reduced size; a capture's is the picture
+// itself. The material keeps the picture's own size.
+TEST_F(MaterialTest, aFilePictureStoresItsReducedThumbnail)
+{
+    DeviceControler c(device);
+    QString error;
+    const auto stored = [](const weak_materail& m) {
+        return QImage(Materail::storeFolder() + QLatin1Char('/') + m->thumbKey()).size();
+    };
+    const auto file = c.createMaterailFromImage(png(QSize(1920, 1080)), Materail::BKG, error, 0, QSize(), QString(), 255);
+    ASSERT_TRUE(file) << error.toStdString();
+    EXPECT_EQ(stored(file), QSize(682, 384));
+    EXPECT_EQ(file->size(), QSize(1920, 1080));
+    const auto capture =
+        c.createMaterailFromImage(png(QSize(1280, 720)), Materail::LOGO, error, 2, QSize(1920, 1080), QString(), 255);
+    ASSERT_TRUE(capture) << error.toStdString();
+    EXPECT_EQ(stored(capture), QSize(1280, 720));
+}
+
+// A logo over 2160 pixels on either side takes four units of the logo store.
+TEST(MaterialUnits, aLogoOverTheLimitOnEitherSideTakesFourUnits)
+{
+    const std::vector<std::pair<QSize, int>> cases = {{{3840, 1080}, 4}, {{1080, 3840}, 4}, {{2160, 2160}, 1},
+                                                      {{2161, 1}, 4},    {{1920, 0}, 0}};
+    for (const auto& k : cases)
+        EXPECT_EQ(DeviceControler::getThumbSize(k.first), k.second) << k.first.width() << "x" << k.first.height();
+}
+
 TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
 {
     std::mutex mutex;
