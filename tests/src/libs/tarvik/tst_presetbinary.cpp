@@ -149,6 +149,53 @@ TEST_F(PresetBinary, fieldValues)
     EXPECT_EQ(out.at(aux + 88), 0);
 }
 
+// The background and logo fields of a screen record are at the PVW or the PGM place by
+// the preset's type, and stay zero without a material, whatever key the element holds.
+TEST_F(PresetBinary, materialFieldsFollowThePresetTypeAndStayZeroWithoutAMaterial)
+{
+    struct Row
+    {
+        Preset::PresetType type;
+        bool withBkg;
+        QByteArray bkgBytes; // bytes 12..15 of the screen record
+    };
+    const Row rows[] = {
+        {Preset::FromPVW, false, QByteArray(4, '\0')},
+        {Preset::FromPGM, false, QByteArray(4, '\0')},
+        {Preset::FromPVW, true, bytes({1, 3, 0, 0})},
+        {Preset::FromPGM, true, bytes({0, 0, 1, 3})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "type " << row.type << ", background " << row.withBkg);
+        auto preset = makePreset(1, -1, row.type);
+        auto element = preset->getScreenElements().front();
+        if (row.withBkg)
+            element.m_bkg = device->getBKGs().front();
+        element.m_bkgKey = 3;
+        element.m_logoKey = 4;
+        preset->initPreset({element});
+        const QByteArray out = binaryOf(preset, 1.3);
+        const int screen = 38;
+        EXPECT_EQ(out.mid(screen + 12, 4), row.bkgBytes);
+        EXPECT_EQ(out.mid(screen + 16, 4), QByteArray(4, '\0')) << "no logo";
+        device->removePreset(preset);
+    }
+}
+
+// Each layer setting has its own byte: capacity, then the layer type.
+TEST_F(PresetBinary, capacityAndLayerTypeHaveTheirOwnBytes)
+{
+    auto preset = makePreset(1, -1);
+    auto element = preset->getScreenElements().front();
+    element.m_layers.front()->setCapacity(DL);
+    element.m_layers.front()->setEnumType(Layer::SingleLayer);
+    element.m_layers.front()->setZOrder(5);
+    preset->initPreset({element});
+    const int layer = 38 + 52;
+    const int b = 34;
+    EXPECT_EQ(binaryOf(preset, 1.3).mid(layer + b, 3), bytes({DL, Layer::SingleLayer, 5}));
+}
+
 TEST_F(PresetBinary, namesAreCutAtACharacterBoundary)
 {
     auto preset = makePreset(1, -1);
