@@ -774,6 +774,48 @@ TEST_F(ScreenControlTest, matchAndClearing)
     EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMFrozen), 0) << "PGM was not frozen";
 }
 
+// A layer coming from PGM to PVW, by a swap or a match, keeps the key the device knows
+// it by; the take state ends with the switch.
+TEST_F(ScreenControlTest, layersComingFromPgmKeepTheirKeys)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(ScreenControl&)> act;
+    } rows[] = {
+        {"swap", [](ScreenControl& c) { return c.swapPGM(); }},
+        {"match", [](ScreenControl& c) { return c.matchPGM(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        screen->getPGMLayers().front().first->setKeyNo(6);
+        ScreenControl control(screen);
+        ASSERT_TRUE(row.act(control));
+        ASSERT_EQ(screen->getPVWLayers().size(), 1u);
+        EXPECT_EQ(screen->getPVWLayers().front()->getKeyNo(), 6);
+        EXPECT_FALSE(screen->getScreenTakeState());
+        TearDown();
+    }
+}
+
+// Without a screen, or a screen without its device, the switches and clears refuse and
+// send nothing.
+TEST_F(ScreenControlTest, switchesAndClearsWithoutAScreenOrADeviceRefuse)
+{
+    ScreenControl none(nullptr);
+    EXPECT_FALSE(none.swapPGM());
+    EXPECT_FALSE(none.matchPGM());
+    EXPECT_FALSE(none.clearScreenInfo());
+    EXPECT_FALSE(none.clearLayers(true));
+    EXPECT_EQ(none.copyLayer2PGM(screen->getPVWLayers().front()), nullptr);
+    EXPECT_EQ(ScreenControl(screen).copyLayer2PGM(nullptr), nullptr);
+    const auto orphan = std::make_shared<Screen>();
+    EXPECT_FALSE(ScreenControl(orphan).matchPGM());
+    EXPECT_FALSE(ScreenControl(orphan).swapPGM());
+    EXPECT_TRUE(calls().empty());
+}
+
 // ---- Materials -------------------------------------------------------------------
 
 TEST_F(ScreenControlTest, bindingALogoReplacesTheOldOneOnTheDeviceFirst)
