@@ -128,6 +128,32 @@ TEST_F(Hub, aListThatChangesNoSelectionIsNotAnnounced)
     EXPECT_TRUE(hub->selectedLayer(screen).empty());
 }
 
+// Layers selected as a list start a screen's selection like a single one does; a list
+// for a screen that is gone, or taken from a screen with no selection, changes nothing.
+TEST_F(Hub, layerListsStartAScreensSelectionAndLeaveOtherScreensAlone)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    const auto screen = device->findScreen(0);
+    const auto other = device->findScreen(1);
+    const auto layers = screen->getPVWLayers();
+    QSignalSpy announced(hub, &object_brige::signal_selectedLayersChanged);
+
+    hub->removeSelectedLayer(other->getPVWLayers(), other);
+    EXPECT_EQ(announced.count(), 0);
+    hub->appendSelectedLayer(layers, screen);
+    EXPECT_EQ(hub->selectedLayer(screen), layers);
+    EXPECT_EQ(announced.count(), 1);
+
+    std::weak_ptr<Screen> gone = std::make_shared<Screen>();
+    ASSERT_TRUE(gone.expired());
+    hub->appendSelectedLayer(layers, gone);
+    hub->appendSelectedLayer(layers.front(), std::weak_ptr<Screen>());
+    EXPECT_TRUE(hub->selectedLayer(std::weak_ptr<Screen>()).empty());
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(hub->selectedLayer(screen), layers);
+}
+
 TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
 {
     const auto first = Model::testing::makeDemoDevice();

@@ -111,6 +111,53 @@ TEST_F(Structure, settersEmitOnceAndOnlyOnChange)
     EXPECT_EQ(border.count(), 1);
 }
 
+// A screen's setters announce a change once, and a repeat of the same value not at all.
+TEST_F(Structure, screenSettersEmitOnceAndOnlyOnChange)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(1);
+    QSignalSpy changed(screen.get(), &ScreenBase::signal_ModelChanged);
+    const std::vector<std::pair<const char*, std::function<void()>>> setters = {
+        {"state", [&] { screen->setState(Screen::Cut); }},
+        {"grid", [&] { screen->setGrid(3, 5); }},
+        {"fade to black", [&] { screen->setFtbEnable(!screen->getFtbEnable()); }},
+        {"PGM frozen", [&] { screen->setPGMFrozen(!screen->isPGMFrozen()); }},
+        {"PGM edit", [&] { screen->setPGMEditEnable(!screen->getPGMEditEnable()); }},
+        {"PVW logo position", [&] { screen->setPVWLogoPos(QPoint(3, 4)); }},
+        {"PGM logo position", [&] { screen->setPGMLogoPos(QPoint(5, 6)); }},
+    };
+    for (const auto& set : setters) {
+        SCOPED_TRACE(set.first);
+        const int before = changed.count();
+        set.second();
+        EXPECT_EQ(changed.count(), before + 1);
+    }
+    // The same values again.
+    const int before = changed.count();
+    screen->setState(Screen::Cut);
+    screen->setGrid(3, 5);
+    screen->setFtbEnable(screen->getFtbEnable());
+    screen->setPGMFrozen(screen->isPGMFrozen());
+    screen->setPGMEditEnable(screen->getPGMEditEnable());
+    screen->setPVWLogoPos(QPoint(3, 4));
+    screen->setPGMLogoPos(QPoint(5, 6));
+    EXPECT_EQ(changed.count(), before);
+}
+
+// Taking off PGM a layer that is not there reports false and announces nothing.
+TEST_F(Structure, aLayerNotOnPgmIsNotTakenOff)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto pvw = screen->getPVWLayers().front();
+    QSignalSpy removed(screen.get(), &Screen::signal_PGMRemoved);
+    EXPECT_FALSE(screen->removeFromPGM(pvw));
+    EXPECT_FALSE(screen->removeFromPGM(std::shared_ptr<Layer>()));
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(screen->getPGMLayers().size(), 1u);
+    EXPECT_EQ(pvw->getSceneType(), Layer::PVWScene);
+}
+
 // The type byte of a preset read from outside (a device's preset, the fuzzer's input) may
 // hold any value: PVW, PGM, or geometry only for every other one.
 TEST_F(Structure, presetsKeepATypeOfAnyByte)
