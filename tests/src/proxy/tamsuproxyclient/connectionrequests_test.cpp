@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
@@ -679,6 +680,25 @@ TEST_F(ServerRequests, aClientThatLostItsServerConnectsAgainOnTheSameCallbackPor
     ASSERT_TRUE(registerClient()) << m_client->getErrorCode();
     std::lock_guard<std::mutex> lock(m_fake->mutex);
     EXPECT_EQ(m_fake->callbackPort, port);
+}
+
+// Ending the server by its executable ends the process running it and names its path;
+// with no process left, or for an executable nobody runs, it ends nothing and says so.
+TEST_F(ServerRequests, terminatingTheServerEndsItsProcessAndThenFindsNothingToEnd)
+{
+    QString ended;
+    ASSERT_TRUE(m_client->terminateProcess(m_standIn.path, ended));
+    EXPECT_EQ(QFileInfo(ended).canonicalFilePath(), QFileInfo(m_standIn.path).canonicalFilePath());
+    ASSERT_TRUE(waitFor([&] {
+        quint64 pid = 0;
+        return !TamsuProxyTools::checkProcessRunning(m_standIn.path, pid);
+    }));
+    QString none;
+    EXPECT_FALSE(m_client->terminateProcess(m_standIn.path, none));
+    EXPECT_TRUE(none.isEmpty());
+    QTemporaryDir elsewhere;
+    EXPECT_FALSE(m_client->terminateProcess(elsewhere.filePath(QStringLiteral("KorvoServer")), none));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 // The client tells a device of this machine from a remote one by these addresses, so
