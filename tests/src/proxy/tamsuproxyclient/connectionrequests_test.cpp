@@ -686,6 +686,8 @@ TEST_F(ServerRequests, aClientThatLostItsServerConnectsAgainOnTheSameCallbackPor
 // with no process left, or for an executable nobody runs, it ends nothing and says so.
 TEST_F(ServerRequests, terminatingTheServerEndsItsProcessAndThenFindsNothingToEnd)
 {
+    // The start's first look at the process already saw it running.
+    EXPECT_TRUE(m_client->isServerProcessRunning());
     QString ended;
     ASSERT_TRUE(m_client->terminateProcess(m_standIn.path, ended));
     EXPECT_EQ(QFileInfo(ended).canonicalFilePath(), QFileInfo(m_standIn.path).canonicalFilePath());
