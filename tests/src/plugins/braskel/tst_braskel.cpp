@@ -13,6 +13,7 @@
 #include "onlinedeviceframe.h"
 
 #include <modelfixture.h>
+#include <paneldevice.h>
 #include <testoutput.h>
 
 #include <configuration/configurationmodemanager.h>
@@ -504,6 +505,79 @@ TEST_F(BraskelTest, handMadeSubCardsBecomeSlotsWithConnectorsAndAnUnknownCardIsN
     EXPECT_FALSE(made);
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts().first().contains(QString::number(0x7777))) << boxTexts().first().toStdString();
+}
+
+// Each hand-made sub-card's slot takes the kind of the model's slot range it sits in:
+// the column model has its expansion slots first, then the inputs, then the outputs.
+TEST_F(BraskelTest, handMadeSlotsTakeTheKindOfTheirModelsSlotRange)
+{
+    Model::testing::installPanelCatalogues();
+    OfflineDeviceFrame form;
+    const int column = form.typeBox()->findData(QVariant::fromValue<ushort>(Model::testing::kColumnPanelModel));
+    ASSERT_GE(column, 0);
+    form.typeBox()->setCurrentIndex(column);
+    form.nameEdit()->setText("Studio");
+    form.ipEdit()->setText("192.168.0.20");
+    std::shared_ptr<Model::Device> made;
+    QObject::connect(&form, &OfflineDeviceFrame::signal_addDevice, [&](std::shared_ptr<Model::Device> d) { made = d; });
+    const QMap<int, quint16> cards{{0, Model::testing::kPanelExpansionCard},
+                                   {1, Model::testing::kPanelExpansionCard},
+                                   {2, Model::testing::kPanelInputCard},
+                                   {5, Model::testing::kPanelInputCard},
+                                   {6, Model::testing::kPanelOutputCard}};
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+        form.panelScene()->changeSubcard(it.key(), it.value());
+    ASSERT_TRUE(form.createDevice());
+    ASSERT_TRUE(made);
+    QMap<int, Model::Slot::Type> kinds;
+    for (const auto& slot : made->getSlots())
+        kinds.insert(slot->getPos(), slot->getType());
+    const QMap<int, Model::Slot::Type> wanted{{0, Model::Slot::Expansion},
+                                              {1, Model::Slot::Expansion},
+                                              {2, Model::Slot::InputCard},
+                                              {5, Model::Slot::InputCard},
+                                              {6, Model::Slot::OutputCard}};
+    EXPECT_EQ(kinds, wanted);
+}
+
+// At the address of a device the server lists, the form brings that device's data in
+// instead of making a hand-made device, and is done: no refusal, no new row.
+TEST_F(BraskelTest, aHandMadeDeviceAtAListedAddressSyncsTheListedDeviceInstead)
+{
+    const control::testing::ListedDevice listed(QStringLiteral("192.168.0.21"), QStringLiteral("SN21"));
+    OfflineDeviceFrame form;
+    form.nameEdit()->setText("Studio");
+    form.ipEdit()->setText("192.168.0.21");
+    bool made = false;
+    QObject::connect(&form, &OfflineDeviceFrame::signal_addDevice, [&](std::shared_ptr<Model::Device>) { made = true; });
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_TRUE(form.createDevice());
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_FALSE(Model::DeviceList::instance()->findDevice("192.168.0.21"));
+}
+
+// Return or Enter typed in the hand-made form stays in the form: the dialog's default
+// button, which Return reaching the dialog presses, would make the device.
+TEST_F(BraskelTest, returnInTheHandMadeFormDoesNotConfirmTheDialog)
+{
+    AddDeviceDialog dialog;
+    dialog.onlineFrame()->initDevices();
+    const int rows = dialog.onlineFrame()->tableModel()->rowCount();
+    dialog.switchPage(1);
+    dialog.offlineFrame()->nameEdit()->setText("Studio");
+    dialog.offlineFrame()->ipEdit()->setText("192.168.0.20");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(dialog.offlineFrame()->nameEdit(), key);
+        EXPECT_EQ(dialog.currentPage(), 1) << key;
+        EXPECT_EQ(dialog.onlineFrame()->tableModel()->rowCount(), rows) << key;
+    }
+    // Return given to the dialog itself confirms the form.
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.currentPage(), 0);
+    EXPECT_EQ(dialog.onlineFrame()->tableModel()->rowCount(), rows + 1);
 }
 
 // With no device the overview stays empty through a language change, and the details
