@@ -19,6 +19,7 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connectorconfig.h>
 #include <model/device.h>
+#include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
 #include <model/rgball.h>
@@ -37,6 +38,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Selvane::Internal;
 namespace ZW = Zelk::Widgets;
@@ -127,6 +130,47 @@ TEST_F(PopupFixture, theListFollowsOutputsLeavingTheDevice)
     ASSERT_TRUE(device->removeOutput(device->findOutput(uchar(1))));
     settle();
     EXPECT_EQ(popup->outputList()->rowCount(), 0);
+}
+
+// A renamed output's row takes the new name at once, the first row as any other.
+TEST_F(PopupFixture, aRenamedOutputRenamesItsRow)
+{
+    auto device = makeOutputDevice({3, 1});
+    activate(device);
+    OutputSupplementWidget* popup = openPopup();
+    ASSERT_EQ(popup->outputList()->rowCount(), 2);
+    const std::pair<int, int> keyAndRow[] = {{1, 0}, {3, 1}};
+    for (const auto& c : keyAndRow) {
+        const QString name = QStringLiteral("Renamed %1").arg(c.first);
+        output(c.first)->setName(name);
+        EXPECT_EQ(popup->outputList()->item(c.second, 0)->text(), name) << "row " << c.second;
+    }
+}
+
+// The device's output and model changes rebuild the list on the next turn while the page
+// is entered; once it is left they rebuild nothing (its next entry does).
+TEST_F(PopupFixture, deviceChangesRebuildTheListOnlyWhileThePageIsEntered)
+{
+    auto device = makeOutputDevice({3, 1});
+    activate(device);
+    OutputSupplementWidget* popup = openPopup();
+    Model::DeviceList* list = Model::DeviceList::instance();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"model", [&] { emit list->signalDeviceModelChanged(device); }},
+        {"output added", [&] { emit list->signalDeviceOutputAdded(device, output(1)); }},
+        {"output removed", [&] { emit list->signalDeviceOutputRemoved(device, output(1)); }},
+    };
+    for (bool entered : {true, false}) {
+        if (!entered)
+            popup->leaveWindow();
+        for (const auto& change : changes) {
+            const int before = popup->listRefreshCount();
+            change.second();
+            settle();
+            EXPECT_EQ(popup->listRefreshCount(), before + (entered ? 1 : 0))
+                << change.first << (entered ? " entered" : " left");
+        }
+    }
 }
 
 TEST_F(PopupFixture, tabSwitchLeavesTheOldPageAndEntersTheNewOne)
