@@ -30,6 +30,7 @@
 #include <coreplugin/propertypopupplaceholder.h>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -136,6 +137,45 @@ TEST_F(PopupFixture, listShowsRegularThenAuxScreensAndAClickSelectsTheScreenAndI
     // A rename changes only that row, once, however often the list was rebuilt.
     screen(1)->setName(QStringLiteral("Wall"));
     EXPECT_EQ(table->item(1, 0)->text(), "Wall");
+}
+
+// While the page is left its list is not rebuilt; a screen added meanwhile shows once
+// the page is entered again.
+TEST_F(PopupFixture, aScreenAddedWhileThePageIsLeftShowsWhenItIsEnteredAgain)
+{
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    QTableWidgetItem* first = table->item(0, 0);
+    m_host->leaveWindow();
+    m_device->addScreen();
+    hub()->setActivedScreen(screen(1));
+    settleLong();
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0), first) << "the left page's list was rebuilt";
+    m_host->enterWindow();
+    settleLong();
+    EXPECT_EQ(table->rowCount(), 4);
+}
+
+// The hub's screen signals of one turn rebuild the list once, as a single signal does.
+TEST_F(PopupFixture, theScreenSignalsOfOneTurnRebuildTheListOnce)
+{
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    QSignalSpy filled(table->model(), &QAbstractItemModel::dataChanged);
+    hub()->setActivedScreen(screen(1));
+    settleLong();
+    const int once = filled.count();
+    ASSERT_GT(once, 0) << "a screen signal rebuilds the list";
+    filled.clear();
+    hub()->setActivedScreen(screen(0));
+    hub()->setActivedAuxScreen(m_device->getAuxScreens().front());
+    hub()->setActivedScreen(screen(1));
+    settleLong();
+    EXPECT_EQ(filled.count(), once);
+    EXPECT_EQ(table->currentRow(), 1);
 }
 
 TEST_F(PopupFixture, viewStaysEnabledWhileAuxScreensRemain)
