@@ -274,6 +274,24 @@ TEST_F(CoreBehaviour, statusBarMessagesShowLeftOfTheButtonsInTheirColourUntilThe
     qApp->setStyleSheet(QString());
 }
 
+// Only a finished, successful device list report (9081 counts as success) tells the
+// window's pages that the devices' connection states may have changed.
+TEST_F(CoreBehaviour, onlyASuccessfulDeviceListReportTellsOfConnectionChanges)
+{
+    QSignalSpy changed(ICore::instance(), &ICore::signal_deviceConnectedStateChanged);
+    const struct
+    {
+        int type, resType, error;
+        bool told;
+    } cases[] = {{8, 2, 0, true}, {9, 2, 9081, true}, {8, 2, 1, false}, {9, 2, 9074, false}, {8, 1, 0, false},
+                 {9, 3, 0, false}};
+    for (const auto& c : cases) {
+        changed.clear();
+        m_window->slot_NotifyCompletedApply(result(c.type, c.resType, c.error));
+        EXPECT_EQ(changed.count(), c.told ? 1 : 0) << c.type << " " << c.resType << " " << c.error;
+    }
+}
+
 TEST_F(CoreBehaviour, aFailedSyncTurnsTheWaitingTextIntoTheSyncFailedText)
 {
     m_window->slot_NotifyCompletedApply(result(14, 2, 1));
@@ -482,6 +500,21 @@ TEST_F(CoreBehaviour, savingAnOnlineDeviceAsksItAndTellsTheResultAnOfflineOneTel
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     Model::DeviceList::instance()->clear();
+}
+
+// Without an active device a save writes the device file and asks nothing of a device.
+TEST_F(CoreBehaviour, savingWithoutAnActiveDeviceWritesTheDeviceFileOnly)
+{
+    Model::DeviceList::instance()->clear();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    control::CallRecorder::instance()->clear();
+    ZW::testing::clearRecordedBoxes();
+    QSignalSpy saved(m_window, &MainWindow::devicesSaved);
+    m_window->slot_SaveCurrentDeviceData();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_TRUE(callsWithKey(Model::Device::SaveCommand).empty());
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
 }
 
 TEST_F(CoreBehaviour, aSaveAskedForWhileOneRunsSaysItIsSavingAndLeavesThatSaveAlone)
