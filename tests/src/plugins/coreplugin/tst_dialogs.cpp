@@ -266,10 +266,13 @@ TEST(LockHook, ConsoleLockShowsTheDialogOnce)
     EXPECT_EQ(dialog->auxiliaryDialog(), nullptr);
     emit console->signalScreenLocked(true);
     EXPECT_EQ(window->lockDialog(), dialog);
+    // The lock is remembered for the next start until it is lifted.
+    EXPECT_TRUE(settings.value("lockpanel").toBool());
     dialog->passwordEdit()->setText(QStringLiteral("unlockit"));
     dialog->lockButton()->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(console->getLockPanel());
+    EXPECT_FALSE(settings.value("lockpanel").toBool()) << "the next start would be locked";
     delete window;
     Zelk::ExtensionSystem::PluginManager::setSettings(nullptr);
     Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
