@@ -228,6 +228,26 @@ TEST_F(PopupTest, colourPageSendsHundredthsRoundsTheModelAndResetsInOrder)
     savePicture(host->contentHolder(), QStringLiteral("inprocess-color.png"));
 }
 
+// The selection cleared while the colour page is open: the page keeps what it showed,
+// and a change then made sends nothing.
+TEST_F(PopupTest, colourPageWithoutASelectedInputKeepsItsValuesAndSendsNothing)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    activate(device);
+    select({input});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::ColorPage);
+    auto* page = static_cast<InputSupplementColor*>(host->page(InputSupplementWidget::ColorPage));
+    ASSERT_TRUE(page);
+    const int hue = page->hueEditor()->getCurValue();
+    Model::object_brige::instance()->clearInputList(true);
+    control::CallRecorder::instance()->clear();
+    page->slot_saturationRgbValueChanged(80);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(page->hueEditor()->getCurValue(), hue);
+}
+
 TEST_F(PopupTest, colourPageIsDisabledWhenAnyFrozenProgramShowsTheInput)
 {
     auto device = makeDevice({{0}});
