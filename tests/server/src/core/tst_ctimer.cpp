@@ -121,6 +121,34 @@ TEST(CTimer, manyDeadlinesDueTogetherFireOnceEachEarliestFirst)
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an entry fired twice";
 }
 
+TEST(CTimer, anEntryMovedIntoARemovedOnesPlaceGoesDownBelowEarlierDeadlines)
+{
+    // Ports cancel reply deadlines that sit anywhere in the heap: the last entry, moved
+    // into the removed one's place, must sink below the earlier deadlines there even when
+    // it is earlier than the other half of the heap. Added in heap order (each interval
+    // at least its parent's), the entries keep the places they are added at.
+    const std::vector<unsigned> intervals{0, 1000, 100, 1010, 1020, 200, 250, 1030, 1040, 1050, 1060, 300, 400};
+    Recorder recorder;
+    CTimer timer; // not started: the heap is built and cut before anything fires
+    std::vector<int> ids;
+    for (unsigned ms : intervals)
+        ids.push_back(timer.addTimer(ms, 1, recorder.callback(), nullptr));
+    const int removed = ids[2]; // the root's right child; the one of 400 ms takes its place
+    ASSERT_TRUE(timer.removeTimer(removed));
+    ASSERT_TRUE(timer.Init());
+    ASSERT_TRUE(recorder.waitForCount(intervals.size() - 1));
+    timer.unInit();
+
+    std::vector<int> expected;
+    for (unsigned ms : {0u, 200u, 250u, 300u, 400u, 1000u, 1010u, 1020u, 1030u, 1040u, 1050u, 1060u})
+        expected.push_back(ids[static_cast<std::size_t>(std::find(intervals.begin(), intervals.end(), ms) - intervals.begin())]);
+    std::vector<int> order;
+    for (const auto& firing : recorder.fired())
+        order.push_back(firing.first);
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(recorder.hasFired(removed));
+}
+
 TEST(CTimer, firesNoEarlierThanItsInterval)
 {
     Recorder recorder;
