@@ -329,6 +329,8 @@ TEST_F(RpcEndpoint, everyMethodArrivesAsItsRequest)
         EXPECT_EQ(message->msgtype_, testCase.type);
         EXPECT_EQ(message->packagekey_, "ClientProxy_{k}");
         EXPECT_EQ(message->msgSourceType_, 0);
+        // A request of its own, not a part of a combination: its replies go out as such.
+        EXPECT_FALSE(message->bIsSubPackageOfCombination);
         if (testCase.check) {
             testCase.check(*message);
         }
