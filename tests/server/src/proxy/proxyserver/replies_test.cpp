@@ -436,6 +436,29 @@ TEST(RpcReplies, createClientRefusesEmptyKeysAndUnreachablePeers)
     EXPECT_EQ(log.count(" proxy for client open operation error : "), 1u);
 }
 
+TEST(RpcReplies, aRefusedLoginIsAnsweredOnAConnectionOfItsOwn)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    CallbackServer callback;
+    auto refused = reply<INTER_ST::Register_Response>("A", 1);
+    refused->m_strConnectionKey = "127.0.0.1_50000";
+    EXPECT_TRUE(handler.answerRefusedLogin("127.0.0.1", callback.port(), refused));
+    const auto calls = callback.callbacks->waitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().name, "send_Login_Response");
+    EXPECT_NE(calls.front().text.find("127.0.0.1_50000"), std::string::npos) << calls.front().text;
+
+    // No reply, a reply of another class, nobody listening: nothing is claimed answered.
+    PortRun closed(1);
+    closed.release();
+    EXPECT_FALSE(handler.answerRefusedLogin("127.0.0.1", callback.port(), nullptr));
+    EXPECT_FALSE(handler.answerRefusedLogin("127.0.0.1", callback.port(), reply<INTER_ST::Handshake_Response>("A", 2)));
+    EXPECT_FALSE(handler.answerRefusedLogin("127.0.0.1", closed.base(), refused));
+    EXPECT_EQ(log.count(" refused login of packageKey[A] could not be answered to 127.0.0.1:"), 2u);
+    EXPECT_EQ(callback.callbacks->count(), 1u);
+}
+
 TEST(RpcReplyConversions, linkTypesAndHeaders)
 {
     struct Case {
