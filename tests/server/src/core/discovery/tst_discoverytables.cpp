@@ -442,6 +442,31 @@ TEST_F(DeviceMap, updatesOfAPortNotHeldChangeNothing)
     EXPECT_EQ(map->getDeviceObjCount(), 1u);
 }
 
+// The heartbeat reads what it checks of a link from the map: a held port is answered
+// with its link's state, one not held is not (and is skipped).
+TEST_F(DeviceMap, heartbeatDataOfAHeldPortIsItsLinksState)
+{
+    const auto device = link("a@s", LINK_TYPE_COM);
+    device->setDevTimeOut(4500);
+    EXPECT_EQ(map->setIsCheckDeviceConnection("a@s", true), 0);
+    map->setAlreadyTryCheckDeviceTimes("a@s", 3);
+    map->setLastResponseTime("a@s");
+
+    DeviceHeartbeatData data;
+    ASSERT_TRUE(map->getDeviceHeartbeatData("a@s", data));
+    EXPECT_EQ(data.linkPortDesc, "a@s");
+    EXPECT_EQ(data.linkType, LINK_TYPE_COM);
+    EXPECT_EQ(data.curTimeOut, 4500u);
+    EXPECT_EQ(data.lastReplyTime, device->getLastReplyTime());
+    EXPECT_GT(data.lastReplyTime, 0u);
+    EXPECT_TRUE(data.isCheckDeviceConnetion);
+    EXPECT_EQ(data.nAlreadyTryCheckDeviceTimes, 3u);
+
+    DeviceHeartbeatData none;
+    EXPECT_FALSE(map->getDeviceHeartbeatData("gone@s", none));
+    EXPECT_EQ(map->setIsCheckDeviceConnection("gone@s", true), 1);
+}
+
 TEST_F(DeviceMap, destroyingALinkKeepsTheKeyOnALivePort)
 {
     const auto a = link("a@s");
