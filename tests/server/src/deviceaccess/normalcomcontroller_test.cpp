@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
+#include <thread>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -206,6 +210,25 @@ TEST_F(NormalComControllerTest, writesFromTheReceiveThreadGoOutInPlace)
     EXPECT_EQ(pty.receive(5), "after");
 }
 
+TEST_F(NormalComControllerTest, aWriteThePortDoesNotTakeFailsAfterItsTimeOut)
+{
+    // The device reads nothing: once the port's buffers are full the write waits for
+    // room a bounded time and then fails, instead of holding the port for ever.
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    const std::string block(4 * 1024 * 1024, 'x');
+    auto done = std::make_shared<std::promise<int>>();
+    std::future<int> result = done->get_future();
+    NormalComController* port = link.get();
+    std::thread([port, block, done] { done->set_value(port->write(block, 0, block.size())); }).detach();
+    if (result.wait_for(std::chrono::seconds(40)) != std::future_status::ready) {
+        // The writer still holds the port: leave the link to it rather than hang here.
+        new std::shared_ptr<NormalComController>(std::move(link));
+        FAIL() << "the write never ended";
+    }
+    EXPECT_EQ(result.get(), 206);
+}
+
 TEST(NormalComController, aMissingPortStaysClosed)
 {
     NormalComController link("/dev/nonexistent-serial-port@Win_test");
@@ -259,5 +282,22 @@ TEST_F(NormalComControllerTest, aWriteGoesOutWhileTheReceiveThreadHandsOverARepl
     ASSERT_TRUE(holding->waitUntilInside());
     EXPECT_EQ(link->write("next", 0, 4), 0);
     EXPECT_EQ(pty.receive(4), "next");
+    holding->release();
+}
+
+TEST_F(NormalComControllerTest, aReopenThatTheBusyReceiveThreadCannotRunLeavesTheLinkClosed)
+{
+    // The port is set up again on its own thread; while that thread is held (here in
+    // the hand-over of a reply) the reopen gives up after its time-out and says so.
+    auto holding = std::make_shared<HoldingAccesser>();
+    link->setDeviceAccesser(holding);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    pty.send("reply");
+    ASSERT_TRUE(holding->waitUntilInside());
+    link->close();
+    link->setComBaudRate(57600);
+    link->open();
+    EXPECT_FALSE(link->isOpen());
     holding->release();
 }
