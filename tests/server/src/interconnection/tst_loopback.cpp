@@ -461,3 +461,34 @@ TEST(InterconnectionLoopback, AnOfflineArchiveOnTheCardSocketOnlyDropsTheServers
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists.front().devices.count("r10"), 1u);
 }
+
+TEST(InterconnectionLoopback, ADatagramOnTheCardSocketIsHandledOnceWhenNothingFollows)
+{
+    // The card socket's reader waits in short rounds: a round that ends without a
+    // datagram must not hand on the last one again.
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    ASSERT_TRUE(a.start());
+    RawPeer peer9("127.0.0.9", port);
+    peer9.send(archiveOf("peer9", "127.0.0.9", server_offLine), "127.0.0.2");
+    ASSERT_TRUE(a.adapter.waitFor(slotWithKey(6, "peer9")));
+    // Several of the reader's rounds pass.
+    EXPECT_FALSE(eventually([&] { return a.adapter.calls(6).size() > 1; }, std::chrono::milliseconds(1500)));
+    EXPECT_EQ(a.adapter.calls(6).size(), 1u);
+}
+
+TEST(InterconnectionLoopback, ACardThatCannotHaveItsSocketIsRefused)
+{
+    const std::uint16_t port = freePort();
+    TestServer s("srvS", {"127.0.0.2"}, port);
+    ASSERT_TRUE(s.facade->init());
+    const std::vector<LocalNetCardInfo> cards{
+        {"192.0.2.1", "255.255.255.0", "192.0.2.254"}, // not an address of this host
+        {"127.0.0.3", "255.0.0", "127.0.0.254"},        // no dotted mask
+        {"card", "255.0.0.0", "127.0.0.254"},           // no dotted address
+    };
+    for (const LocalNetCardInfo& card : cards)
+        EXPECT_FALSE(s.facade->dealLocalNetCardOnline(card)) << card.localIP << " " << card.localIPMask;
+    // A good card still comes up afterwards.
+    EXPECT_TRUE(s.facade->dealLocalNetCardOnline({"127.0.0.2", "255.0.0.0", "127.0.0.254"}));
+}
