@@ -436,6 +436,20 @@ TEST(RpcReplies, createClientRefusesEmptyKeysAndUnreachablePeers)
     EXPECT_EQ(log.count(" proxy for client open operation error : "), 1u);
 }
 
+TEST(RpcReplies, removingAKeyWithoutAClientLeavesTheOthers)
+{
+    // A connection that closes before its login made a callback slot is removed too.
+    TamsuProxyServerResponseHandler handler;
+    CallbackServer callback;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", callback.port(), "A"));
+    handler.removeClient("B");
+    handler.removeClient("");
+    handler.update(reply<INTER_ST::Handshake_Response>("A", 3));
+    const auto calls = callback.callbacks->waitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().name, "send_HandShake_Response");
+}
+
 TEST(RpcReplies, aRefusedLoginIsAnsweredOnAConnectionOfItsOwn)
 {
     LogCapture log;
