@@ -505,6 +505,22 @@ TEST_F(ScreenWidgetTest, selectAllTakesTheFocusedBus)
     w->setFocusWindow(ScreenOperateWidget::None);
     EXPECT_EQ(int(s->getOperationTarget()), 2);
     EXPECT_FALSE(w->form()->labelPVW->property("focused").toBool());
+    // Without a focused canvas nothing is selected.
+    w->slot_selectAll(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(hub->selectedLayer(s).empty());
+
+    // The PGM canvas, while it may be edited, selects its on-air layers only.
+    s->setPGMEditEnable(true);
+    w->setFocusWindow(ScreenOperateWidget::PGM);
+    w->slot_selectAll(true);
+    QApplication::processEvents();
+    const auto selected = hub->selectedLayer(s);
+    ASSERT_EQ(selected.size(), s->getPGMLayers().size());
+    for (const auto& layer : selected)
+        EXPECT_EQ(layer->getSceneType(), Layer::PGMScene);
+    w->slot_selectAll(false);
+    QApplication::processEvents();
 }
 
 TEST_F(ScreenWidgetTest, aClickOnACanvasMovesTheFocusThere)
@@ -552,8 +568,11 @@ TEST_F(ScreenWidgetTest, holdingALayerThrottlesTheEchoVideo)
 TEST_F(ScreenWidgetTest, zoomStopsAtItsLimitsWithTheViewsLinked)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
+    EXPECT_TRUE(w->viewsLinked()) << "a new widget scrolls its views together";
     w->zoomIn();
+    w->zoomOut();
     EXPECT_EQ(w->pvwScale(), 1.0) << "no focused canvas";
+    EXPECT_EQ(w->pgmScale(), 1.0) << "no focused canvas";
     w->setFocusWindow(ScreenOperateWidget::PVW);
     for (double expected : {1.25, 1.5, 1.5}) {
         w->zoomIn();
