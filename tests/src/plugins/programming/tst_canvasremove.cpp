@@ -168,3 +168,16 @@ TEST_F(RemoveTest, answeringNoToTheRemovalKeepsTheSelectedLayersAndSendsNothing)
     EXPECT_EQ(w->pvwPanel()->getItems().size(), 2);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
+
+TEST_F(RemoveTest, selectedOnAirLayersLeaveThePGMWhileItMayBeEdited)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pgm = screen->getPGMLayers().front().first;
+    screen->setPGMEditEnable(true);
+    select({pgm});
+    w->slot_removeClick();
+    EXPECT_EQ(boxTexts(), QStringList{ScreenOperateWidget::tr("Are you sure to remove the selected layer?")});
+    EXPECT_FALSE(inModel(pgm));
+    EXPECT_TRUE(screen->getPGMLayers().empty());
+    EXPECT_EQ(w->findLayerItem(w->pgmPanel(), pgm), nullptr);
+}
