@@ -331,3 +331,36 @@ TEST(FenwaldEmptyCells, panelFollowsTheViewAndMakesCells)
     panel.clear();
     EXPECT_TRUE(panel.m_scene->items().isEmpty());
 }
+
+TEST(FenwaldMosaic, tilesBindToCellsAndTheLayoutReportsItsSelection)
+{
+    auto view = makeView(700, 500);
+    Panel<0> panel(view.get());
+    auto* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
+    layout->setGrid(2, 2);
+    layout->resizeByItem(QSizeF(192, 108), true);
+    layout->setPos(40, 40);
+    ScreenItemWidget* tile = layout->addItem(0, 0);
+    ASSERT_NE(tile, nullptr);
+    layout->bindItemTo(tile, 1, 1);
+    EXPECT_EQ(tile->pos(), QPointF(193, 133));
+    EXPECT_EQ(layout->findItemWidget(1, 1), tile);
+    // A cell that does not exist, or no tile, leaves everything where it was.
+    layout->bindItemTo(tile, 5, 0);
+    layout->bindItemTo(nullptr, 0, 0);
+    EXPECT_EQ(tile->pos(), QPointF(193, 133));
+    EXPECT_EQ(layout->findItemWidget(1, 1), tile);
+
+    // A tile lying away from the cells is found where it lies, over an empty cell.
+    ScreenItemWidget* loose = layout->addItem(QRectF(200, 0, 50, 40), 24);
+    EXPECT_EQ(layout->findItemByPos(QPointF(40 + 210, 40 + 34)), loose);
+
+    // Only selection changes are reported, each with the new state.
+    QSignalSpy selected(layout, &ScreenLayoutWidget::selected);
+    layout->setSelected(true);
+    layout->moveBy(5, 0);
+    layout->setSelected(false);
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_TRUE(selected.at(0).at(1).toBool());
+    EXPECT_FALSE(selected.at(1).at(1).toBool());
+}
