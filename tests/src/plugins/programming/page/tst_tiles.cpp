@@ -6,6 +6,7 @@
 #include "pvmpanelview.h"
 
 #include <model/input.h>
+#include <model/slot.h>
 
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -128,4 +129,24 @@ TEST_F(TileTest, theTilesStandInAColumnAndTheArrowsReachTheLastOne)
     EXPECT_TRUE(shows(tiles.last()));
     EXPECT_TRUE(ui()->toolButton_arrow_top->isEnabled());
     savePicture(QStringLiteral("page-input-column-end.png"));
+}
+
+// Each refill shows the inputs online at that moment, not those of the first refill.
+TEST_F(TileTest, everyRefillFollowsTheInputsOnlineThen)
+{
+    enterPage();
+    page()->reloadInputTiles();
+    const int before = ui()->frameInput->items().size();
+    ASSERT_GT(before, 0);
+    std::shared_ptr<Model::Slot> card;
+    for (const auto& input : m_device->getInputs())
+        if (!card && input.data()->getIsOnline())
+            card = input.data()->getSlot();
+    ASSERT_TRUE(card);
+    card->setOnline(Model::Slot::Offline);
+    page()->reloadInputTiles();
+    EXPECT_LT(ui()->frameInput->items().size(), before);
+    card->setOnline(Model::Slot::Normal);
+    page()->reloadInputTiles();
+    EXPECT_EQ(ui()->frameInput->items().size(), before);
 }
