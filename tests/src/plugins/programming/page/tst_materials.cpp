@@ -248,3 +248,23 @@ TEST_F(MaterialTest, aLogoOver512IsCroppedOrScaledAndACancelAddsNothing)
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(m_device->getLogos().size(), before + 3);
 }
+
+// A cancelled file dialog adds no logo and says nothing; a broken file says so once.
+TEST_F(MaterialTest, aCancelledOrBrokenLogoAddsNothingWithAtMostOneBox)
+{
+    enterPage();
+    const size_t before = m_device->getLogos().size();
+    answerFileDialog(QString());
+    page()->slot_addLogo();
+    EXPECT_EQ(m_chosen, 1);
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty());
+
+    QFile junk(m_dir.filePath("junk.png"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    EXPECT_FALSE(page()->addMaterail(junk.fileName(), QSize(512, 512), Model::Materail::LOGO));
+    ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1u);
+    EXPECT_EQ(lastBox(), QStringLiteral("Picture exception, please reload."));
+    EXPECT_EQ(m_device->getLogos().size(), before);
+}
