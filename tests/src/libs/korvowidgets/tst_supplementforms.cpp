@@ -325,6 +325,23 @@ TEST_F(PropertyPaneForm, EachTabChoiceAnnouncesItsPageOnce)
     sub->setParent(nullptr);
 }
 
+// Asked for a sub-widget the pool does not hold, the pane drops the old tabs and builds none.
+TEST_F(PropertyPaneForm, AnUnknownSubWidgetShowsNoTabs)
+{
+    auto* sub = pool(new IPropertySubWidget(Id("Test.Form.Known")));
+    pool(new PaneTestPage(Id("Test.Form.Page"), "Page"));
+    PropertyWidgetPlaceHolder* pane = PropertyWidgetPlaceHolder::instance();
+    PropertyWidgetPlaceHolder::showContentWidgetTabs(Id("Test.Form.Known"), {Id("Test.Form.Page")}, nullptr);
+    ASSERT_EQ(pane->getTabCount(), 1);
+
+    PropertyWidgetPlaceHolder::showContentWidgetTabs(Id("Test.Form.Unknown"), {Id("Test.Form.Page")}, nullptr);
+    EXPECT_EQ(pane->getTabCount(), 0);
+    EXPECT_TRUE(pane->tabRow()->isHidden());
+
+    PropertyWidgetPlaceHolder::removePropertySubWidget(Id("Test.Form.Known"));
+    sub->setParent(nullptr);
+}
+
 class FormTabBar : public PropertyTabBar
 {
 public:
@@ -512,12 +529,45 @@ TEST_F(EdidEditorForm, ThePickerOpensOnTheLoadedTiming)
     other->getConnectors().first()->setType(Model::ConnectorType(99));
     unknown.updateInputDefaultResolution();
     EXPECT_EQ(unknown.connectorType(), Model::ConnectorType(99));
+    EXPECT_EQ(unknown.widthStep(), 2) << "no step rule for the type: the step stays";
     EXPECT_EQ(unknown.widthEditor()->maximum(), 2048);
     EXPECT_EQ(unknown.heightEditor()->maximum(), 2160);
     EXPECT_EQ(unknown.getMaxBand(), 600000000u);
     unknown.show();
     unknown.defaultButton()->click();
     EXPECT_FALSE(unknown.dialog()->isVisible());
+}
+
+// An output editor takes the connector's output limits, not its input ones, and shows the
+// selected output's timing on a model refresh.
+TEST_F(EdidEditorForm, AnOutputUsesItsOwnLimitsAndTiming)
+{
+    Model::s_ConnectorInfo info;
+    info.cardType = Model::CardOutput;
+    info.connectorType = Model::CT_HDMI20_4K;
+    info.inputMinSize = QSize(800, 600);
+    info.inputMaxSize = QSize(1920, 1200);
+    info.outputMinSize = QSize(640, 480);
+    info.outputMaxSize = QSize(3840, 2160);
+    info.maxBand = 600000000;
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+    auto output = device->findOutput(0);
+    output->getConnectors().first()->setType(Model::CT_HDMI20_4K);
+    Model::object_brige::instance()->appendSelectedOutput(output);
+
+    EdidSupplement editor(Model::CardOutput);
+    editor.updateOutputDefaultResolution();
+    ASSERT_EQ(editor.widthStep(), 8);
+    EXPECT_EQ(editor.widthEditor()->minmun(), 80);
+    EXPECT_EQ(editor.widthEditor()->maximum(), 480);
+    EXPECT_EQ(editor.heightEditor()->minmun(), 480);
+    EXPECT_EQ(editor.heightEditor()->maximum(), 2160);
+
+    output->setFrameTiming(timing(2560, 1440, 59.94f));
+    editor.slot_outputModelChanged();
+    EXPECT_EQ(editor.widthEditor()->getCurValue(), 320);
+    EXPECT_EQ(editor.heightEditor()->getCurValue(), 1440);
+    EXPECT_EQ(editor.refreshButton()->text(), QString("59.94"));
 }
 
 // A rate picked in the popup shows on the button and is what Apply reports; hiding the
