@@ -89,11 +89,12 @@ void SupplememtInterceptWidget::valueChanged(ZelkSliderLineEditWidget* partner, 
 {
     if (m_rangeFlag)
         return;
-    const QRect rect = getCurRectValue();
     if (m_associate)
         partner->setRange(min, limit - v);
+    // Read after narrowing: a partner clamped by its new range has reported itself already,
+    // and the last report must be the rectangle the panel shows.
     if (m_emit)
-        emit sig_ValueChanged(rect);
+        emit sig_ValueChanged(getCurRectValue());
 }
 
 void SupplememtInterceptWidget::slot_XValueChanged(int v)

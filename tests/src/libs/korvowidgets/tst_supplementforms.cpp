@@ -152,6 +152,28 @@ TEST(CropPanelForm, TheEmitGateHoldsEverySignalButResetAndMoves)
     EXPECT_EQ(moved.last().at(0).toInt(), 30);
 }
 
+// A move that narrows a partner past its value clamps the partner; the last rectangle
+// reported is the clamped one the panel shows, never the one from before the clamp.
+TEST(CropPanelForm, TheLastReportIsTheClampedRectangle)
+{
+    SupplememtInterceptWidget panel;
+    pictureRanges(panel);
+    panel.setCurRectValue(QRect(0, 0, 800, 600));
+    // The page widens X again for a new picture before it loads the next crop.
+    panel.setXValueRange(0, 1920);
+    panel.setYValueRange(0, 1080);
+    QSignalSpy values(&panel, &SupplememtInterceptWidget::sig_ValueChanged);
+
+    panel.xSlider()->getSlider()->setValue(1500);
+    EXPECT_EQ(panel.getCurRectValue(), QRect(1500, 0, 420, 600));
+    ASSERT_GE(values.count(), 1);
+    EXPECT_EQ(values.last().at(0).toRect(), QRect(1500, 0, 420, 600));
+
+    panel.ySlider()->getSlider()->setValue(900);
+    EXPECT_EQ(panel.getCurRectValue(), QRect(1500, 900, 420, 180));
+    EXPECT_EQ(values.last().at(0).toRect(), QRect(1500, 900, 420, 180));
+}
+
 // The titles line up with a page's other editors: the enable box text counts among the
 // titles, and the header row starts where the titles end.
 TEST(CropPanelForm, TheLabelWidthLinesUpTheEnableBox)
