@@ -87,7 +87,8 @@ PropertyPopupPlaceHolder::PropertyPopupPlaceHolder(bool followModeChanges, QWidg
     connect(m_titleBar, &Zelk::Widgets::TitleBar::maximumed, this, &PropertyPopupPlaceHolder::toggleMaximized);
     connect(m_titleBar, &Zelk::Widgets::TitleBar::normaled, this, &PropertyPopupPlaceHolder::toggleMaximized);
     if (Model::DeviceList* list = Model::DeviceList::instance())
-        connect(list, &Model::DeviceList::signalDeviceOnlineStatusChanged, this, &PropertyPopupPlaceHolder::slotDeviceModelChanged);
+        // A device's own data changes (a new name or address, its online state) re-title the frame.
+        connect(list, &Model::DeviceList::signalDeviceModelChanged, this, &PropertyPopupPlaceHolder::slotDeviceModelChanged);
     if (followModeChanges && ModeManager::instance())
         connect(ModeManager::instance(), &ModeManager::currentModeChanged, this,
                 &PropertyPopupPlaceHolder::slotCurrentModeChanged);
