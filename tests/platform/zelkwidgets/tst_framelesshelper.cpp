@@ -121,3 +121,97 @@ TEST_F(FramelessHelperTest, anEdgeFollowsTheMouseDownToTheMinimumSize)
     EXPECT_EQ(widget.geometry(), QRect(100, 100, 100, 100)) << "the right edge in to the minimum width";
     widget.grab().save(tiventest::testOutputFile(QStringLiteral("zelkwidgets"), QStringLiteral("framelesshelper-minimum.png")));
 }
+
+// Each pressed edge or corner moves its own sides to the mouse; a side that would make the
+// frame too narrow or too low stays, and a frame turned inside out is dropped.
+TEST(FramelessResize, eachEdgeMovesItsOwnSides)
+{
+    using Zelk::Widgets::EdgeHitState;
+    const QRect frame(100, 100, 300, 200); // right 399, bottom 299
+    const QSize minimum(100, 100);
+    const struct
+    {
+        const char* name;
+        QPoint pressed;
+        QPoint to;
+        QRect expected;
+    } cases[] = {
+        {"top-left", {101, 101}, {150, 130}, QRect(150, 130, 250, 170)},
+        {"bottom-left", {101, 298}, {120, 350}, QRect(120, 100, 280, 251)},
+        {"top-right", {398, 101}, {450, 80}, QRect(100, 80, 351, 220)},
+        {"bottom-right", {398, 298}, {350, 250}, QRect(100, 100, 251, 151)},
+        {"left", {101, 200}, {60, 10}, QRect(60, 100, 340, 200)},
+        {"top", {250, 101}, {10, 50}, QRect(100, 50, 300, 250)},
+        {"left below the minimum width", {101, 200}, {350, 200}, frame},
+        {"top below the minimum height", {250, 101}, {250, 250}, frame},
+        {"top-left, too narrow: only the top moves", {101, 101}, {350, 130}, QRect(100, 130, 300, 170)},
+        {"bottom-right, too low: only the right moves", {398, 298}, {350, 150}, QRect(100, 100, 251, 200)},
+        {"right edge left of the left edge", {398, 200}, {50, 200}, frame},
+        {"inside: nothing moves", {250, 200}, {10, 10}, frame},
+    };
+    for (const auto& c : cases) {
+        const EdgeHitState pressed = EdgeHitState::compute(c.pressed, frame, 5, 30);
+        EXPECT_EQ(Zelk::Widgets::resizedFrame(frame, pressed, c.to, minimum), c.expected) << c.name;
+    }
+
+    const EdgeHitState far = EdgeHitState::compute({400, 300}, frame, 5, 30);
+    EXPECT_TRUE(far.onBottomRightEdge) << "the pixel past the last one still counts";
+    EXPECT_TRUE(far.onEdges);
+    EXPECT_FALSE(far.onTitle);
+    EXPECT_TRUE(EdgeHitState::compute({250, 130}, frame, 5, 30).onTitle);
+    EXPECT_FALSE(EdgeHitState::compute({250, 131}, frame, 5, 30).onTitle);
+    EXPECT_FALSE(EdgeHitState::compute({250, 131}, frame, 5, 30).onEdges);
+    EXPECT_FALSE(EdgeHitState::compute({401, 200}, frame, 5, 30).onRightEdge);
+}
+
+// With a rubber band on resize only the band follows the mouse; the widget takes its size
+// on release.
+TEST_F(FramelessHelperTest, aRubberBandResizesTheWidgetOnRelease)
+{
+    helper.setRubberBandOnResize(true);
+    press({250, 299});
+    moveTo({250, 249});
+    EXPECT_EQ(widget.geometry(), QRect(100, 100, 300, 200)) << "the widget waits for the release";
+    release({250, 249});
+    EXPECT_EQ(widget.geometry(), QRect(100, 100, 300, 150));
+
+    helper.setRubberBandOnResize(false);
+    drag({250, 249}, {250, 269});
+    EXPECT_EQ(widget.geometry(), QRect(100, 100, 300, 170)) << "without the band the widget follows at once";
+}
+
+// Leaving the widget or maximising it takes back the cursor the helper set.
+TEST_F(FramelessHelperTest, theCursorGoesBackOnLeaveAndWhenMaximised)
+{
+    EXPECT_EQ(cursorAt({105, 250}), Qt::SizeHorCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+
+    EXPECT_EQ(cursorAt({104, 250}), Qt::SizeHorCursor);
+    widget.showMaximized();
+    moveTo(widget.mapToGlobal(QPoint(2, 100)));
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor) << "no resizing of a maximised widget";
+}
+
+// Taken off the helper, a widget is as before: no tracking, no hover, its own flags, and
+// drags do nothing.
+TEST_F(FramelessHelperTest, aRemovedWidgetIsLeftAsItWas)
+{
+    EXPECT_TRUE(helper.isActiveOn(&widget));
+    EXPECT_TRUE(widget.hasMouseTracking());
+    widget.setWindowFlags(Qt::Window);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    helper.removeFrom(&widget);
+    EXPECT_FALSE(helper.isActiveOn(&widget));
+    EXPECT_FALSE(widget.hasMouseTracking());
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_Hover));
+    EXPECT_TRUE(widget.windowFlags() & Qt::FramelessWindowHint) << "the flags of its activation";
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const QPoint before = widget.pos();
+    drag(widget.mapToGlobal(QPoint(150, 10)), widget.mapToGlobal(QPoint(170, 30)));
+    EXPECT_EQ(widget.pos(), before);
+    helper.removeFrom(&widget); // twice is harmless
+}
