@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 using Zelk::ExtensionSystem::PluginDependency;
 using Zelk::ExtensionSystem::PluginSpec;
 using Zelk::ExtensionSystem::PluginSpecPrivate;
@@ -115,4 +117,84 @@ TEST(PluginSpecRules, aFileThatIsNoPluginIsNotTaken)
         EXPECT_TRUE(spec.filePath.isEmpty());
         EXPECT_EQ(spec.state, PluginSpec::Invalid);
     }
+}
+
+namespace {
+
+// A plug-in whose start-up is given by the test.
+class StartingPlugin : public Zelk::ExtensionSystem::IPlugin
+{
+public:
+    explicit StartingPlugin(int behaviour)
+        : m_behaviour(behaviour)
+    {
+    }
+    bool initialize(const QStringList& arguments, QString* errorString) override
+    {
+        m_arguments = arguments;
+        switch (m_behaviour) {
+        case 1:
+            *errorString = QStringLiteral("no licence");
+            return false;
+        case 2:
+            throw std::runtime_error("boom");
+        case 3:
+            throw 42;
+        default:
+            return true;
+        }
+    }
+    bool delayedInitialize() override { return true; }
+    int m_behaviour;
+    QStringList m_arguments;
+};
+
+} // namespace
+
+// A plug-in that refuses or throws is a failed plug-in and is never reported as started;
+// only a running plug-in gets its delayed start-up.
+TEST(PluginSpecRules, aFailedStartIsNeverReportedAsSuccess)
+{
+    const struct
+    {
+        int behaviour;
+        const char* error;
+    } cases[] = {
+        {1, "Plugin initialization failed: no licence"},
+        {2, "Plugin initialization failed: boom"},
+        {3, "Plugin initialization failed: Unknown exception"},
+        {0, nullptr},
+    };
+    for (const auto& c : cases) {
+        PluginSpecPrivate spec(nullptr);
+        auto* plugin = new StartingPlugin(c.behaviour);
+        spec.plugin = plugin;
+        spec.state = PluginSpec::Loaded;
+        const bool started = spec.initializePlugin({QStringLiteral("-flat")});
+        EXPECT_EQ(plugin->m_arguments, QStringList({QStringLiteral("-flat")}));
+        EXPECT_FALSE(spec.delayedInitialize()) << "not running yet";
+        if (c.error) {
+            EXPECT_FALSE(started) << c.behaviour;
+            EXPECT_TRUE(spec.hasError) << c.behaviour;
+            EXPECT_EQ(spec.errorString.toStdString(), c.error);
+            EXPECT_EQ(spec.state, PluginSpec::Loaded) << c.behaviour;
+        } else {
+            EXPECT_TRUE(started);
+            EXPECT_FALSE(spec.hasError);
+            EXPECT_EQ(spec.state, PluginSpec::Initialized);
+            EXPECT_TRUE(spec.initializeExtensions());
+            EXPECT_EQ(spec.state, PluginSpec::Running);
+            EXPECT_TRUE(spec.delayedInitialize());
+            EXPECT_EQ(spec.stop(), Zelk::ExtensionSystem::IPlugin::SynchronousShutdown);
+            EXPECT_EQ(spec.state, PluginSpec::Stopped);
+        }
+        spec.kill();
+        EXPECT_EQ(spec.plugin, nullptr);
+        EXPECT_EQ(spec.state, PluginSpec::Deleted);
+    }
+    PluginSpecPrivate empty(nullptr);
+    EXPECT_FALSE(empty.delayedInitialize());
+    EXPECT_EQ(empty.stop(), Zelk::ExtensionSystem::IPlugin::SynchronousShutdown);
+    empty.kill();
+    EXPECT_EQ(empty.state, PluginSpec::Invalid) << "nothing to delete";
 }
