@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <future>
 #include <set>
 #include <thread>
 
+#include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Strings = std::vector<std::string>;
@@ -86,6 +91,8 @@ TEST(PemoTools, gatewayIsTheFirstHostOfTheSubnet)
         {"192.168.1.20", "255.255.255.0", "192.168.1.1"},
         {"10.20.30.40", "255.255.0.0", "10.20.0.1"},
         {"172.16.5.9", "255.255.255.252", "172.16.5.9"},
+        {"10.0.0.4", "255.255.255.254", "10.0.0.5"}, // a point-to-point pair has no broadcast
+        {"10.1.2.3", "0.0.0.0", "0.0.0.1"},
         {"192.168.1.20", "255.255.255.255", ""},
         {"not an ip", "255.255.255.0", ""},
         {"192.168.1.20", "", ""},
@@ -104,7 +111,8 @@ TEST(PemoTools, socketResultChecksReadErrno)
     EXPECT_FALSE(PEMO_TOOLS::isSelectTimeOut(1));
 
     const std::pair<int, bool> unblock[] = {{EWOULDBLOCK, true}, {EAGAIN, true},      {EINPROGRESS, true},
-                                            {EINTR, true},       {ECONNREFUSED, false}, {ECONNRESET, false}};
+                                            {EINTR, true},       {EALREADY, true},      {ECONNREFUSED, false},
+                                            {ECONNRESET, false}};
     for (const auto& c : unblock) {
         errno = c.first;
         EXPECT_EQ(PEMO_TOOLS::isNetUnBlockNormalErrCode(-1), c.second) << c.first;
@@ -187,6 +195,39 @@ TEST(PemoTools, pingAnswersOnLoopback)
         GTEST_SKIP() << "no ICMP socket allowed here";
     ::close(probe);
     EXPECT_TRUE(PEMO_TOOLS::pingIpAddr("127.0.0.1", 2));
+}
+
+// In a network namespace of its own (a child process), loopback starts down: nothing
+// answers; once it is up the echo comes back, on the raw socket where datagram ICMP is off.
+TEST(PemoTools, pingTellsAnAnswerFromSilence)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNET) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+            ::_exit(77);
+        int result = PEMO_TOOLS::pingIpAddr("127.0.0.1", 2) ? 1 : 0;
+        const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq request {};
+        std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+        if (control < 0 || ::ioctl(control, SIOCGIFFLAGS, &request) != 0)
+            ::_exit(78);
+        request.ifr_flags |= IFF_UP;
+        if (::ioctl(control, SIOCSIFFLAGS, &request) != 0)
+            ::_exit(78);
+        ::close(control);
+        if (!PEMO_TOOLS::pingIpAddr("127.0.0.1", 2))
+            result |= 2;
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int code = WEXITSTATUS(status);
+    if (code == 77 || code == 78)
+        GTEST_SKIP() << "no network namespace of our own here";
+    EXPECT_FALSE(code & 1) << "an answer while loopback was down";
+    EXPECT_FALSE(code & 2) << "no answer once loopback was up";
 }
 
 TEST(PemoTools, clockIsMonotonic)
