@@ -162,6 +162,12 @@ TEST(FramelessResize, eachEdgeMovesItsOwnSides)
     EXPECT_FALSE(EdgeHitState::compute({250, 131}, frame, 5, 30).onTitle);
     EXPECT_FALSE(EdgeHitState::compute({250, 131}, frame, 5, 30).onEdges);
     EXPECT_FALSE(EdgeHitState::compute({401, 200}, frame, 5, 30).onRightEdge);
+    EXPECT_TRUE(EdgeHitState::compute({100, 200}, frame, 5, 30).onLeftEdge) << "the first pixel counts";
+    EXPECT_FALSE(EdgeHitState::compute({99, 200}, frame, 5, 30).onLeftEdge);
+    const EdgeHitState topRow = EdgeHitState::compute({250, 100}, frame, 5, 30);
+    EXPECT_TRUE(topRow.onTopEdge);
+    EXPECT_TRUE(topRow.onTitle);
+    EXPECT_FALSE(EdgeHitState::compute({250, 99}, frame, 5, 30).onTopEdge);
 }
 
 // With a rubber band on resize only the band follows the mouse; the widget takes its size
@@ -214,4 +220,15 @@ TEST_F(FramelessHelperTest, aRemovedWidgetIsLeftAsItWas)
     drag(widget.mapToGlobal(QPoint(150, 10)), widget.mapToGlobal(QPoint(170, 30)));
     EXPECT_EQ(widget.pos(), before);
     helper.removeFrom(&widget); // twice is harmless
+}
+
+// A cursor the widget set itself stays until the helper has a cursor of its own to show.
+TEST_F(FramelessHelperTest, theWidgetsOwnCursorStaysWhereTheHelperShowsNothing)
+{
+    widget.setCursor(Qt::PointingHandCursor);
+    EXPECT_EQ(cursorAt({250, 250}), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+    EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorAt({105, 250}), Qt::SizeHorCursor);
 }
