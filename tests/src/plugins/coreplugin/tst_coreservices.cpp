@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -109,7 +110,10 @@ TEST_F(CoreServices, foldersThatCannotBeMade)
 
 TEST_F(CoreServices, theLastActivatedDeviceIsFoundByItsExactAddress)
 {
-    EXPECT_TRUE(ICore::lastActivatedDevice().expired()) << "nothing stored";
+    auto unnamed = std::make_shared<Model::Device>();
+    Model::DeviceList::instance()->append(unnamed);
+    EXPECT_TRUE(ICore::lastActivatedDevice().expired()) << "nothing stored matches no device, not even one without address";
+    Model::DeviceList::instance()->remove(unnamed);
     auto device = std::make_shared<Model::Device>();
     device->setIPAddress(QStringLiteral("192.168.0.10"));
     ICore::setLastActivatedDevice(device);
@@ -275,6 +279,24 @@ TEST_F(CoreServices, dialogParentPrefersTheModalDialog)
     EXPECT_EQ(ICore::dialogParent(), &modal);
     modal.hide();
     ICore::raiseWindow(nullptr);
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ICore::raiseWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(ICore::dialogParent(), &other) << "then the active window";
+}
+
+// Without user settings the language and device services answer empty and store nothing.
+TEST_F(CoreServices, withoutUserSettingsNothingIsStored)
+{
+    PluginManager::setSettings(nullptr);
+    ICore::setOverrideLanguage(QStringLiteral("de"));
+    EXPECT_TRUE(ICore::overrideLanguage().isEmpty());
+    ICore::setLastActivatedDevice(std::make_shared<Model::Device>());
+    EXPECT_TRUE(ICore::lastActivatedDevice().expired());
+    EXPECT_NE(m_user->value("General/OverrideLanguage").toString(), "de");
 }
 
 // Settings are written once every plug-in has started; the end of a test run closes the

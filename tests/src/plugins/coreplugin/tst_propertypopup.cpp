@@ -405,3 +405,46 @@ TEST_F(PopupWithMode, theMaskCoversThePanelWhileTheDeviceLoads)
     EXPECT_TRUE(mask->isVisible());
     EXPECT_TRUE(m_page.propertyPopupTitle().isNull());
 }
+
+// Only a frame made to follow the mode manager changes its page with the current mode.
+TEST_F(PopupWithMode, onlyAFollowingFrameChangesWithTheMode)
+{
+    Page second(false, false, true);
+    PageMode secondMode("PopupTest.Second", &second);
+    PluginManager::addObject(&secondMode);
+    {
+        PropertyPopupPlaceHolder staying(false, m_window);
+        staying.fireCurrentModeChanged(m_mode, nullptr);
+        Core::ModeManager::activateMode(secondMode.id());
+        EXPECT_EQ(Core::ModeManager::currentMode(), secondMode.id());
+        EXPECT_EQ(staying.contentStack()->currentWidget(), m_page.m_content);
+        EXPECT_EQ(staying.navigationStack()->count(), 1);
+        Core::ModeManager::activateMode(m_mode->id());
+    }
+    {
+        PropertyPopupPlaceHolder following(true, m_window);
+        following.fireCurrentModeChanged(m_mode, nullptr);
+        Core::ModeManager::activateMode(secondMode.id());
+        EXPECT_EQ(following.contentStack()->currentWidget(), second.m_content);
+        EXPECT_EQ(following.navigationStack()->count(), 0);
+        EXPECT_EQ(m_page.m_navigation->parentWidget(), &m_page);
+    }
+    PluginManager::removeObject(&secondMode);
+}
+
+// The frame's panel sits in a shadow that fades out to nothing at its edge.
+TEST(PropertyPopupFrame, thePanelSitsInAShadowThatFadesOut)
+{
+    tiventest::useShippedTheme();
+    PropertyPopupPlaceHolder frame(false, nullptr);
+    frame.resize(400, 300);
+    frame.fireCurrentModeChanged(nullptr, nullptr);
+    frame.setTitleBarVisible(false);
+    frame.setContentHolder(false);
+    frame.show();
+    const QImage image = frame.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "nothing beyond the shadow";
+    EXPECT_EQ(qAlpha(image.pixel(0, 150)), 0);
+    EXPECT_GT(qAlpha(image.pixel(8, 150)), 0) << "the shadow next to the panel";
+    EXPECT_LT(qAlpha(image.pixel(3, 150)), qAlpha(image.pixel(8, 150)));
+}
