@@ -246,6 +246,12 @@ TEST(PropertyPopupFrame, maximiseAndRestoreSwapTheButtonsAndTheDragging)
     frame.resize(600, 400);
     frame.fireCurrentModeChanged(nullptr, nullptr);
     frame.show();
+    // A frameless, translucent dialog that the theme's frameless-dialog rules select.
+    EXPECT_TRUE(frame.property("isFramelessDialog").toBool());
+    EXPECT_TRUE(frame.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(frame.windowType(), Qt::Dialog);
+    EXPECT_TRUE(frame.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(frame.testAttribute(Qt::WA_AcceptTouchEvents));
     auto* helper = frame.findChild<Zelk::Widgets::FramelessHelper*>();
     ASSERT_NE(helper, nullptr);
     TitleBar* bar = frame.titleBar();
