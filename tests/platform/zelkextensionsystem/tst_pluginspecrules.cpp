@@ -55,6 +55,7 @@ TEST(PluginSpecRules, malformedVersionsSortFirst)
 {
     EXPECT_EQ(PluginSpecPrivate::versionCompare("bad", "1.0"), -1);
     EXPECT_EQ(PluginSpecPrivate::versionCompare("1.0", "bad"), 1);
+    EXPECT_EQ(PluginSpecPrivate::versionCompare("0", "bad"), 1) << "even the lowest version";
     EXPECT_EQ(PluginSpecPrivate::versionCompare("bad", "worse"), 0);
     EXPECT_EQ(PluginSpecPrivate::versionCompare("0", "0.0.0_1"), -1);
     EXPECT_EQ(PluginSpecPrivate::versionCompare("3.4.5_6", "3.4.5_7"), -1);
