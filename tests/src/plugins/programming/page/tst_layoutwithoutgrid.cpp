@@ -1,11 +1,13 @@
-// Layer layout templates that name windows but give no grid for them: applying one is
-// refused before anything is sent or moved.
+// Layer layouts that cannot be filled: templates that name windows but give no grid
+// cells for them, and a device without inputs for the windows the canvas lacks. Applying
+// one is refused before anything is sent or moved.
 #include "pagefixture.h"
 
 #include <control/callrecorder.h>
 #include <model/layerlayout.h>
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -24,6 +26,8 @@ protected:
                                     "gapMode": 0, "cells": [[0,0,1,1]]})");
         write("nogrid.json", R"({"name": "NoGrid", "kind": 0, "windowCount": 2, "rows": 0, "cols": 0,
                                  "gapMode": 0, "cells": [[0,0,1,1],[0,1,1,1]]})");
+        write("quad.json", R"({"name": "Quad", "kind": 0, "windowCount": 4, "rows": 2, "cols": 2, "gapMode": 0,
+                               "cells": [[0,0,1,1],[0,1,1,1],[1,0,1,1],[1,1,1,1]]})");
         write("pair.json", R"({"name": "Pair", "kind": 0, "windowCount": 2, "rows": 1, "cols": 2, "gapMode": 0,
                                "cells": [[0,0,1,1],[0,1,1,1]]})");
         Model::LayerLayout::instance()->load(m_templates.path());
@@ -32,6 +36,15 @@ protected:
         ASSERT_FALSE(Model::LayerLayout::instance()->findLayout("Pair").name.isEmpty());
         enterPage();
         m_screen = m_device->getScreens().front();
+    }
+
+    // The focused canvas's layers and their windows, to compare after a refusal.
+    std::vector<std::pair<std::shared_ptr<Model::Layer>, QRect>> layerRects() const
+    {
+        std::vector<std::pair<std::shared_ptr<Model::Layer>, QRect>> out;
+        for (const auto& layer : m_screen->getLayers())
+            out.emplace_back(layer, layer->getWindowRect());
+        return out;
     }
 
     void write(const QString& file, const QByteArray& json)
@@ -49,18 +62,39 @@ protected:
 
 TEST_F(LayoutWithoutGridTest, templatesWithoutCellsForTheirWindowsAreRefusedAndChangeNothing)
 {
-    const auto before = m_screen->getLayers();
-    std::vector<QRect> rects;
-    for (const auto& layer : before)
-        rects.push_back(layer->getWindowRect());
+    const auto before = layerRects();
     for (const char* name : {"NoCells", "WholeOnly", "NoGrid"}) {
         control::CallRecorder::instance()->clear();
         EXPECT_FALSE(page()->setLayerLayout(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(control::CallRecorder::instance()->calls().empty()) << name;
-        ASSERT_EQ(m_screen->getLayers().size(), before.size()) << name;
-        for (size_t i = 0; i < before.size(); ++i)
-            EXPECT_EQ(before[i]->getWindowRect(), rects[i]) << name << " layer " << i;
+        EXPECT_EQ(layerRects(), before) << name;
     }
     // The same canvas takes a template whose cells hold its windows.
     EXPECT_TRUE(page()->setLayerLayout(QStringLiteral("Pair")));
+}
+
+TEST_F(LayoutWithoutGridTest, windowsBeyondTheCanvasWithoutInputsForThemAreRefused)
+{
+    ASSERT_LT(m_screen->getPVWLayers().size(), 4u);
+    for (const auto& input : m_device->getInputs())
+        ASSERT_TRUE(m_device->removeInput(input));
+    ASSERT_TRUE(m_device->getInputs().isEmpty());
+    const auto before = layerRects();
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(page()->setLayerLayout(QStringLiteral("Quad")));
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_EQ(layerRects(), before);
+}
+
+// The counter case: with inputs, the windows the canvas lacks are created, each with a key
+// number of its own on the bus.
+TEST_F(LayoutWithoutGridTest, windowsBeyondTheCanvasAreCreatedWithKeysOfTheirOwn)
+{
+    ASSERT_LT(m_screen->getPVWLayers().size(), 4u);
+    ASSERT_TRUE(page()->setLayerLayout(QStringLiteral("Quad")));
+    QSet<int> keys;
+    for (const auto& layer : m_screen->getPVWLayers())
+        keys.insert(layer->getKeyNo());
+    EXPECT_EQ(m_screen->getPVWLayers().size(), 4u);
+    EXPECT_EQ(keys.size(), 4);
 }
