@@ -1,5 +1,5 @@
 // The colour page of the output pop-up without a selected output, without an active
-// device and on a screen whose PGM is frozen.
+// device, on a screen whose PGM is frozen, and before it is first entered.
 #include "selvanefixture.h"
 
 #include "outputsupplementcolor.h"
@@ -126,4 +126,21 @@ TEST_F(ColourPageTest, aFrozenPGMDisablesThePageWithTipsAndWithoutADeviceNoRuleA
     EXPECT_TRUE(page->isEnabled());
     for (auto* group : groups(page))
         EXPECT_FALSE(group->isTipVisible());
+}
+
+TEST_F(ColourPageTest, aPageNotYetEnteredLoadsNothingUntilItIsEntered)
+{
+    enterOutputMode();
+    output(6)->getColorProperty().setGamma(2.0);
+    output(6)->getColorProperty().setSaturation(77);
+    select({6});
+    OutputSupplementColor page(nullptr);
+    select({6});
+    settle();
+    EXPECT_NE(page.gammaSlider()->getCurValue(), 200);
+    EXPECT_NE(page.saturationSlider()->getCurValue(), 77);
+
+    page.enterWindow();
+    EXPECT_EQ(page.gammaSlider()->getCurValue(), 200);
+    EXPECT_EQ(page.saturationSlider()->getCurValue(), 77);
 }
