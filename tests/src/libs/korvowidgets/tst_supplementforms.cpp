@@ -275,36 +275,8 @@ public:
     }
 };
 
-class PropertyPaneForm : public widgettest::WidgetFixture
+class PropertyPaneForm : public widgettest::PooledObjectsFixture
 {
-protected:
-    void SetUp() override
-    {
-        WidgetFixture::SetUp();
-        qRegisterMetaType<Id>();
-        m_manager = std::make_unique<PluginManager>();
-    }
-    void TearDown() override
-    {
-        for (const QPointer<QObject>& object : m_pooled) {
-            if (object) {
-                PluginManager::removeObject(object);
-                delete object.data();
-            }
-        }
-        m_manager.reset();
-        WidgetFixture::TearDown();
-    }
-    template <typename T>
-    T* pool(T* object)
-    {
-        PluginManager::addObject(object);
-        m_pooled.append(object);
-        return object;
-    }
-
-    std::unique_ptr<PluginManager> m_manager;
-    QList<QPointer<QObject>> m_pooled;
 };
 
 // Checking the remembered tab of freshly built tabs announces its page once, and each later

@@ -3,10 +3,16 @@
 // fixture, and PNG output of what a widget drew.
 
 #include <modelfixture.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkutils/id.h>
 
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QAbstractButton;
 class QWidget;
@@ -41,6 +47,40 @@ class WidgetFixture : public Model::testing::ModelFixture
 {
 protected:
     void SetUp() override;
+};
+
+// A widget fixture with a plug-in manager of its own; objects put in its pool are taken out
+// of it and deleted at the test's end (those already gone are skipped).
+class PooledObjectsFixture : public WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        qRegisterMetaType<Zelk::Utils::Id>();
+        m_manager = std::make_unique<Zelk::ExtensionSystem::PluginManager>();
+    }
+    void TearDown() override
+    {
+        for (const QPointer<QObject>& object : m_pooled) {
+            if (object) {
+                Zelk::ExtensionSystem::PluginManager::removeObject(object);
+                delete object.data();
+            }
+        }
+        m_manager.reset();
+        WidgetFixture::TearDown();
+    }
+    template <typename T>
+    T* pool(T* object)
+    {
+        Zelk::ExtensionSystem::PluginManager::addObject(object);
+        m_pooled.append(object);
+        return object;
+    }
+
+    std::unique_ptr<Zelk::ExtensionSystem::PluginManager> m_manager;
+    QList<QPointer<QObject>> m_pooled;
 };
 
 } // namespace widgettest
