@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,76 @@ TEST_F(WaitingDialogTest, CentringOverhangsEqually)
     dialog.moveToCenter();
     const QPoint origin = small.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog.geometry().topLeft() - origin, QPoint(50 - 135, 40 - 80));
+}
+
+// While it is up nothing else of the application takes input; the message takes the
+// level's colour, and the cancel button reports a click.
+TEST_F(WaitingDialogTest, ShownItIsModalColouredByLevelAndCancellable)
+{
+    WaitingDialog dialog(&parent);
+    const struct
+    {
+        WaitingDialog::TooltipLevel level;
+        QColor colour;
+    } levels[] = {{WaitingDialog::InfoLevel, Qt::white},
+                  {WaitingDialog::WarningLevel, Qt::yellow},
+                  {WaitingDialog::ErrorLevel, Qt::red}};
+    QLabel* message = nullptr;
+    for (const auto& l : levels) {
+        SCOPED_TRACE(int(l.level));
+        dialog.showWaitingDialog(QStringLiteral("level %1").arg(int(l.level)), l.level);
+        message = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == dialog.informativeText())
+                message = label;
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->palette().color(QPalette::Active, QPalette::WindowText), l.colour);
+        EXPECT_EQ(message->palette().color(QPalette::Inactive, QPalette::WindowText), l.colour);
+        dialog.hideWaitingDialog();
+    }
+    // A message set later takes its own level's colour in every state.
+    dialog.showWaitingDialog("busy");
+    dialog.setInformativeText("failed, reading again", WaitingDialog::WarningLevel);
+    EXPECT_EQ(message->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::yellow));
+    EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+
+    QSignalSpy cancel(&dialog, &WaitingDialog::signal_canelLoad);
+    dialog.setButtonText("Cancel");
+    dialog.setCanelVisible(true);
+    QPushButton* button = dialog.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(cancel.count(), 1);
+    // Hiding it by the slot keeps the message for the next time it is shown.
+    dialog.hide();
+    EXPECT_TRUE(dialog.isHidden());
+    EXPECT_EQ(dialog.informativeText(), QStringLiteral("failed, reading again"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Over the widget it is attached to, it stays centred when that widget is resized; the
+// widget it left no longer moves it.
+TEST_F(WaitingDialogTest, AttachedItFollowsItsNewParentOnly)
+{
+    QWidget other;
+    other.resize(400, 300);
+    other.show();
+    WaitingDialog dialog(&parent);
+    const auto centredOver = [&](QWidget* w) {
+        const QPoint origin = w->mapToGlobal(QPoint(w->width() / 2 - dialog.width() / 2,
+                                                    w->height() / 2 - dialog.height() / 2));
+        return dialog.geometry().topLeft() == origin;
+    };
+    dialog.attachToWidget(&other);
+    EXPECT_EQ(dialog.parentWidget(), &other);
+    EXPECT_TRUE(centredOver(&other));
+    other.resize(600, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centredOver(&other); }, 2000));
+    const QRect placed = dialog.geometry();
+    parent.resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.geometry(), placed);
 }
 
 } // namespace
