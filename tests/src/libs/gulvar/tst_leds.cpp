@@ -173,3 +173,98 @@ TEST(ConsoleLeds, WithoutALinkRequestsFail)
         EXPECT_TRUE(manager->setTbarLed(3));
     });
 }
+
+// A colour function reports a failure only when it sent a command and the link refused
+// it; when the cache already holds the state nothing is sent and it reports success. The
+// composite colours and the all-off report success either way.
+TEST(ConsoleLeds, AFailedSendIsReportedOnlyWhenSomethingWasSent)
+{
+    inFreshProcess([] {
+        LED::initLeds(); // no link: the caches are filled, every command fails
+        const struct
+        {
+            const char* name;
+            std::function<bool()> call;
+            bool expected;
+        } rows[] = {
+            {"red", [] { return LED::setLedRed(25, false, false); }, false},
+            {"red again", [] { return LED::setLedRed(25, true, false); }, true},
+            {"blue", [] { return LED::setLedBlue(26, false, false); }, false},
+            {"green", [] { return LED::setLedGreen(27, false, false); }, false},
+            {"green again", [] { return LED::setLedGreen(27, false, false); }, true},
+            {"yellow", [] { return LED::setLedYellow(28, false, false); }, true},
+            {"purple", [] { return LED::setLedPurple(29, false, false); }, true},
+            {"red off", [] { return LED::turnOffRed(25, false); }, false},
+            {"red off again", [] { return LED::turnOffRed(25, false); }, true},
+            {"blue off", [] { return LED::turnOffBlue(26, false); }, false},
+            {"green off", [] { return LED::turnOffGreen(27, false); }, false},
+            {"red and green off", [] { return LED::turnOffRedGreen(28, false); }, false},
+            {"red and blue off", [] { return LED::turnOffRedBlue(29, false); }, false},
+            {"red and blue off again", [] { return LED::turnOffRedBlue(29, false); }, true},
+            {"blue to turn off", [] { return LED::setLedBlue(30, false, false); }, false},
+            {"all off of a lit key", [] { return LED::turnOffLed(30, false); }, true},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(row.call(), row.expected);
+        }
+        for (unsigned key : {25u, 26u, 27u, 28u, 29u, 30u})
+            EXPECT_EQ(LED::getLedColor(key), Model::Led_White) << key;
+
+        // Channels are 0 to 2; other numbers neither read as any state nor change one.
+        LED::setLedGreen(31, false, false);
+        EXPECT_TRUE(LED::isLedState(31, 2, true));
+        EXPECT_TRUE(LED::isLedState(31, 0, false));
+        for (int channel : {-1, 3}) {
+            EXPECT_FALSE(LED::isLedState(31, channel, true)) << channel;
+            EXPECT_FALSE(LED::isLedState(31, channel, false)) << channel;
+            LED::setLedState(31, channel, true);
+        }
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_Green);
+        EXPECT_EQ(LED::getLedColor(32), Model::Led_White);
+    });
+}
+
+// The partial off functions switch only their channels, in their order, and leave the
+// other channels lit.
+TEST(ConsoleLeds, PartialOffSwitchesOnlyItsChannels)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(startupReached(console));
+        LED::setLedYellow(40, false, false);
+        LED::setLedPurple(41, false, false);
+        LED::setLedYellow(42, false, false);
+        LED::setLedPurple(43, false, false);
+        LED::setLedBlue(44, false, false);
+        size_t mark = sentUntilMarker(console).size() + 1;
+        const struct
+        {
+            const char* name;
+            unsigned key;
+            std::function<bool()> body;
+            Sent expected;
+            Model::QzLedColor after;
+        } rows[] = {
+            {"red and green off a yellow key", 40, [] { return LED::turnOffRedGreen(40, false); },
+             {"led|40|2|0|0#", "led|40|0|0|0#"}, Model::Led_White},
+            {"red and blue off a purple key", 41, [] { return LED::turnOffRedBlue(41, false); },
+             {"led|41|0|0|0#", "led|41|1|0|0#"}, Model::Led_White},
+            {"red off a yellow key leaves green", 42, [] { return LED::turnOffRed(42, false); }, {"led|42|0|0|0#"},
+             Model::Led_Green},
+            {"green off it", 42, [] { return LED::turnOffGreen(42, false); }, {"led|42|2|0|0#"}, Model::Led_White},
+            {"blue off a purple key leaves red", 43, [] { return LED::turnOffBlue(43, false); }, {"led|43|1|0|0#"},
+             Model::Led_Red},
+            {"red and green off a blue key", 44, [] { return LED::turnOffRedGreen(44, false); }, {}, Model::Led_Blue},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_TRUE(row.body());
+            EXPECT_EQ(sentUntilMarker(console, mark), row.expected);
+            mark = console.commands().size();
+            EXPECT_EQ(LED::getLedColor(row.key), row.after);
+        }
+    });
+}
