@@ -222,6 +222,13 @@ TEST(ConsoleLeds, AFailedSendIsReportedOnlyWhenSomethingWasSent)
         }
         EXPECT_EQ(LED::getLedColor(31), Model::Led_Green);
         EXPECT_EQ(LED::getLedColor(32), Model::Led_White);
+        // The cache takes every channel; all three lit read as unlit.
+        LED::setLedState(31, 0, true);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_Yellow);
+        LED::setLedState(31, 1, true);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_White);
+        LED::setLedState(31, 2, false);
+        EXPECT_EQ(LED::getLedColor(31), Model::Led_Purple);
     });
 }
 
