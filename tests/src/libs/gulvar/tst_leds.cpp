@@ -275,3 +275,41 @@ TEST(ConsoleLeds, PartialOffSwitchesOnlyItsChannels)
         }
     });
 }
+
+// A console that connects again gets back each lit channel with the blink flag it last
+// received for it, and every label, also that of OLED 0; cleared labels stay dark.
+TEST(ConsoleLeds, AReconnectedConsoleGetsEveryLitChannelAndLabelBack)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        auto* manager = Gulvar::CommandManager::instance();
+        ASSERT_TRUE(startupReached(console));
+        LED::setLedPurple(27, true, false);
+        LED::setLedRed(27, false, false); // red stays on with its blink; blue goes off
+        LED::setLedYellow(28, false, false);
+        LED::setLedGreen(28, true, false); // green was on already: no blink sent
+        EXPECT_TRUE(LED::setOLEDText(80, "Zero"));
+        EXPECT_TRUE(LED::setOLEDText(2, "Two"));
+        EXPECT_TRUE(LED::clearOLEDText(2));
+        sentUntilMarker(console);
+
+        console.dropClient();
+        ASSERT_TRUE(waitUntil([&] { return !manager->isConsoleConnected(); }, 3000));
+        console.clearReceived();
+        ASSERT_TRUE(waitUntil([&] { return manager->isConsoleConnected() && console.connected(); }, 3000));
+        ASSERT_TRUE(console.waitForCommand("oled|0|Zero#", 5000));
+        const Sent sent = sentUntilMarker(console);
+        const auto count = [&](const char* command) {
+            return std::count(sent.begin(), sent.end(), QByteArray(command));
+        };
+        EXPECT_EQ(count("led|27|0|1|1#"), 1);
+        EXPECT_EQ(count("led|27|1|1|1#"), 0);
+        EXPECT_EQ(count("led|28|2|1|0#"), 1);
+        EXPECT_EQ(count("led|28|0|1|0#"), 0);
+        EXPECT_EQ(count("oled|0|Zero#"), 1);
+        EXPECT_EQ(count("oled|59|#"), 0);
+        EXPECT_EQ(count("oled|59|Two#"), 0);
+    });
+}
