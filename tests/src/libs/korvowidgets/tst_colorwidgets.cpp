@@ -172,6 +172,47 @@ TEST_F(ColorWidgets, ColorWidgetRangesThatClampTheValuesReportNothing)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// A number typed into the box and confirmed moves the slider; one outside the range
+// cannot be confirmed and leaves it where it was.
+TEST_F(ColorWidgets, TypedNumberMovesTheSliderOnlyWithinTheRange)
+{
+    ColorSlider s(Qt::Vertical);
+    s.setRange(0, 255);
+    s.setValue(10);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    QSignalSpy spy(&s, &ColorSlider::signal_sliderValueChanged);
+    QLineEdit* edit = s.getLineEdit();
+    const struct
+    {
+        const char* typed;
+        int slider;
+        int reports;
+    } cases[] = {{"120", 120, 1}, {"300", 120, 1}, {"0", 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(s.getSlider()->value(), c.slider);
+        EXPECT_EQ(spy.count(), c.reports);
+    }
+}
+
+// A wider label width is given to every row; a narrower one than the widest so far is not.
+TEST_F(ColorWidgets, ColorWidgetLabelWidthOnlyGrows)
+{
+    ColorWidget w;
+    const int longest = w.getMaxLengthLabelText();
+    for (int width : {longest + 30, longest + 10}) {
+        SCOPED_TRACE(width);
+        w.setLabelMaxLength(width);
+        for (SliderWithSpinWidget* row : {w.overallRow(), w.redRow(), w.greenRow(), w.blueRow(), w.opacityRow()})
+            EXPECT_EQ(row->getLabel()->maximumWidth(), qMax(20, longest + 30)) << row->getLabelName().toStdString();
+    }
+}
+
 TEST_F(ColorWidgets, Gallery)
 {
     QWidget host;
