@@ -1,8 +1,11 @@
 #include "widgettestsupport.h"
 
+#include <testoutput.h>
+
 #include <korvowidgets/waitingdialog.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -196,6 +199,46 @@ TEST_F(WaitingDialogTest, AttachedItFollowsItsNewParentOnly)
     parent.resize(300, 200);
     QApplication::processEvents();
     EXPECT_EQ(dialog.geometry(), placed);
+}
+
+// The indicator turns about the middle of the body, or of its upper half while the cancel
+// row shows below it.
+TEST_F(WaitingDialogTest, IndicatorSitsAboveTheCancelRow)
+{
+    widgettest::useShippedSheet();
+    WaitingDialog dialog(&parent);
+    dialog.showWaitingDialog("Loading");
+    const auto indicatorCentre = [&](const QString& name) {
+        // As the user sees it, over the window behind; measured on the dialog's own painting.
+        QImage shown(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(QColor(29, 30, 33));
+        dialog.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_TRUE(shown.save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), name + ".png")));
+        QImage image(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(29, 30, 33));
+        dialog.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The body is one colour; what is much brighter inside it is the indicator.
+        const int body = qGray(image.pixel(12, 12));
+        QRect found;
+        for (int y = 12; y < image.height() - 12; ++y)
+            for (int x = 12; x < image.width() - 12; ++x)
+                if (qGray(image.pixel(x, y)) > body + 40)
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    const QRect alone = indicatorCentre("waitingdialog-indicator");
+    ASSERT_FALSE(alone.isEmpty());
+    dialog.setButtonText("Cancel");
+    dialog.setCanelVisible(true);
+    QApplication::processEvents();
+    const QRect withCancel = indicatorCentre("waitingdialog-indicator-cancel");
+    ASSERT_FALSE(withCancel.isEmpty());
+    const int tolerance = 4;
+    EXPECT_NEAR(alone.center().x(), dialog.width() / 2, tolerance);
+    EXPECT_NEAR(alone.center().y(), dialog.height() / 2, tolerance);
+    EXPECT_NEAR(withCancel.center().x(), dialog.width() / 2, tolerance);
+    EXPECT_NEAR(withCancel.center().y(), dialog.height() / 4, tolerance);
+    dialog.hideWaitingDialog();
 }
 
 } // namespace
