@@ -18,6 +18,20 @@
 namespace Korvo {
 namespace Widgets {
 
+namespace {
+
+// The colour goes into the label's own sheet as well: the application's sheet gives every
+// widget a text colour, which would win over the palette and hide the level.
+void colourMessage(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::All, QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(colour.name()));
+}
+
+} // namespace
+
 QColor WaitingDialog::DEFAULT_BACKGROUND = QColor(56, 58, 63);
 QColor WaitingDialog::DEFAULT_BORDER_COLOR = QColor(34, 33, 38);
 QColor WaitingDialog::DEFAULT_SHADOW_COLOR = QColor(Qt::black);
@@ -84,9 +98,7 @@ void WaitingDialog::showWaitingDialog(const QString& text, TooltipLevel level)
 {
     qDebug() << "show Waiting Dialog" << text << level << this;
     setCanelVisible(false);
-    QPalette pal = m_label->palette();
-    pal.setColor(QPalette::WindowText, levelColor(level));
-    m_label->setPalette(pal);
+    colourMessage(m_label, levelColor(level));
     m_label->clear();
     m_label->repaint();
     if (!text.isEmpty())
@@ -112,9 +124,7 @@ void WaitingDialog::hideWaitingDialog()
 
 void WaitingDialog::setInformativeText(const QString& text, TooltipLevel level)
 {
-    QPalette pal = m_label->palette();
-    pal.setColor(QPalette::All, QPalette::WindowText, levelColor(level));
-    m_label->setPalette(pal);
+    colourMessage(m_label, levelColor(level));
     m_label->setText(text);
     m_label->repaint();
 }

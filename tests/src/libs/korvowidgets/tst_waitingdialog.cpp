@@ -112,6 +112,8 @@ TEST_F(WaitingDialogTest, EscapeAndCloseLeaveItShown)
 TEST_F(WaitingDialogTest, ChangeEventsReachTheBase)
 {
     WaitingDialog dialog(&parent);
+    // Polished first: under an application sheet the first polish invalidates the layout.
+    dialog.ensurePolished();
     dialog.layout()->activate();
     ASSERT_FALSE(dialog.layout()->activate());
     // The widget base invalidates the layout on a font change.
@@ -239,6 +241,50 @@ TEST_F(WaitingDialogTest, IndicatorSitsAboveTheCancelRow)
     EXPECT_NEAR(withCancel.center().x(), dialog.width() / 2, tolerance);
     EXPECT_NEAR(withCancel.center().y(), dialog.height() / 4, tolerance);
     dialog.hideWaitingDialog();
+}
+
+// In the shipped theme, too, the message shows in its level's colour: a warning or an
+// error does not read like an ordinary message.
+TEST_F(WaitingDialogTest, ShippedThemeKeepsTheLevelColour)
+{
+    widgettest::useShippedSheet();
+    WaitingDialog dialog(&parent);
+    const struct
+    {
+        WaitingDialog::TooltipLevel level;
+        QColor colour;
+        const char* picture;
+    } levels[] = {{WaitingDialog::InfoLevel, Qt::white, nullptr},
+                  {WaitingDialog::WarningLevel, Qt::yellow, "waitingdialog-level-warning"},
+                  {WaitingDialog::ErrorLevel, Qt::red, "waitingdialog-level-error"}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(int(l.level));
+        dialog.showWaitingDialog("Synchronisation failed", l.level);
+        QApplication::processEvents();
+        QLabel* message = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == dialog.informativeText())
+                message = label;
+        ASSERT_NE(message, nullptr);
+        // The text is drawn in the level's colour: its brightest pixel is that colour.
+        QImage text(message->size(), QImage::Format_ARGB32_Premultiplied);
+        text.fill(Qt::black);
+        message->render(&text, QPoint(), QRegion(), QWidget::RenderFlags());
+        QRgb brightest = qRgb(0, 0, 0);
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                if (qRed(text.pixel(x, y)) + qGreen(text.pixel(x, y)) + qBlue(text.pixel(x, y))
+                    > qRed(brightest) + qGreen(brightest) + qBlue(brightest))
+                    brightest = text.pixel(x, y);
+        EXPECT_EQ(QColor(brightest), l.colour) << QColor(brightest).name().toStdString();
+        if (l.picture) {
+            QImage shown(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(QColor(29, 30, 33));
+            dialog.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_TRUE(shown.save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), l.picture + QStringLiteral(".png"))));
+        }
+        dialog.hideWaitingDialog();
+    }
 }
 
 } // namespace
