@@ -287,4 +287,21 @@ TEST_F(WaitingDialogTest, ShippedThemeKeepsTheLevelColour)
     }
 }
 
+// Each indicator size shows its own image: the dialog's size hint grows from small to
+// medium to large.
+TEST_F(WaitingDialogTest, EachIndicatorSizeShowsItsOwnImage)
+{
+    WaitingDialog dialog(&parent);
+    QList<QSize> hints;
+    for (auto size : {WaitingDialog::SmallIndicator, WaitingDialog::MediumIndicator, WaitingDialog::LargeIndicator}) {
+        dialog.setIndicatorSize(size);
+        hints << dialog.sizeHint();
+        EXPECT_FALSE(hints.last().isEmpty()) << int(size);
+    }
+    EXPECT_LT(hints.at(0).width(), hints.at(1).width());
+    EXPECT_LT(hints.at(1).width(), hints.at(2).width());
+    dialog.setIndicatorSize(WaitingDialog::IndicatorSize(7));
+    EXPECT_EQ(dialog.sizeHint(), hints.at(0)) << "an unknown size shows the small image";
+}
+
 } // namespace
