@@ -1,6 +1,6 @@
 // The colour page of the output pop-up without a selected output, without an active
 // device, on a screen whose PGM is frozen, and before it is first entered.
-#include "selvanefixture.h"
+#include "popupfixture.h"
 
 #include "outputsupplementcolor.h"
 #include "outputsupplementwidget.h"
@@ -23,31 +23,11 @@ using namespace Selvane::Internal;
 
 namespace {
 
-class ColourPageTest : public SelvaneFixture
+class ColourPageTest : public PopupFixture
 {
 protected:
     // The pop-up shown with its colour tab entered.
-    OutputSupplementColor* openColourPage()
-    {
-        enterOutputMode();
-        mode()->setPropertyPage(0);
-        auto* popup = qobject_cast<OutputSupplementWidget*>(mode()->propertyPopupSubWidget());
-        m_frame = new Core::PropertyPopupPlaceHolder(false, window());
-        m_frame->resize(popup->propertyPopupSize());
-        m_frame->fireCurrentModeChanged(mode(), nullptr);
-        m_frame->show();
-        popup->enterWindow();
-        QTest::qWait(20);
-        settle();
-        popup->tabBar()->setCurrentIndex(2);
-        settle();
-        return qobject_cast<OutputSupplementColor*>(popup->page(2));
-    }
-    void TearDown() override
-    {
-        delete m_frame;
-        SelvaneFixture::TearDown();
-    }
+    OutputSupplementColor* openColourPage() { return tab<OutputSupplementColor>(openPopup(), 2); }
     // Brightness, contrast and gamma/hue/saturation.
     static QList<Korvo::Widgets::GroupWidget*> groups(OutputSupplementColor* page)
     {
@@ -62,8 +42,6 @@ protected:
                     return {ref.data(), screen};
         return {nullptr, nullptr};
     }
-
-    Core::PropertyPopupPlaceHolder* m_frame = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The output property pop-up and its pages on the demo device: the list order, the tab
 // switch, what each control of the General, Timing and Color pages sends, and pictures.
-#include "selvanefixture.h"
+#include "popupfixture.h"
 
 #include "outputsupplementcolor.h"
 #include "outputsupplementedid.h"
@@ -54,39 +54,6 @@ struct LeftFlag : Core::PropertyPopupSubWidget
         const auto flag = &LeftFlag::isLevave;
         return (page->*flag)();
     }
-};
-
-class PopupFixture : public SelvaneFixture
-{
-protected:
-    // The pop-up frame shown (not run modally) with the output page, entered.
-    OutputSupplementWidget* openPopup()
-    {
-        enterOutputMode();
-        mode()->setPropertyPage(0);
-        auto* page = qobject_cast<OutputSupplementWidget*>(mode()->propertyPopupSubWidget());
-        m_frame = new Core::PropertyPopupPlaceHolder(false, window());
-        m_frame->resize(page->propertyPopupSize());
-        m_frame->fireCurrentModeChanged(mode(), nullptr);
-        m_frame->show();
-        page->enterWindow();
-        QTest::qWait(20);
-        settle();
-        return page;
-    }
-    void TearDown() override
-    {
-        delete m_frame;
-        SelvaneFixture::TearDown();
-    }
-    template<class Page>
-    Page* tab(OutputSupplementWidget* popup, int index)
-    {
-        popup->tabBar()->setCurrentIndex(index);
-        settle();
-        return qobject_cast<Page*>(popup->page(index));
-    }
-    Core::PropertyPopupPlaceHolder* m_frame = nullptr;
 };
 
 std::map<int, QString> sentTexts(const control::CallRecord& call)
