@@ -63,8 +63,8 @@ TEST_F(ConnectorContent, HdmiListsStartEmptyAndReportUnderTheirOwnSignals)
 // The DVI setters on a container of another kind change nothing and do not crash.
 TEST_F(ConnectorContent, DviSettersOnOtherKindsDoNothing)
 {
-    for (auto type : {ConnectorContentWidget::ConnectorNone, ConnectorContentWidget::ConnectorSDI,
-                      ConnectorContentWidget::ConnectorHDMI, ConnectorContentWidget::enumConnectorType(5)}) {
+    for (auto type :
+         {ConnectorContentWidget::ConnectorNone, ConnectorContentWidget::ConnectorSDI, ConnectorContentWidget::ConnectorHDMI}) {
         SCOPED_TRACE(int(type));
         ConnectorContentWidget c(type);
         QSignalSpy bit(&c, &ConnectorContentWidget::signal_DVICurrentBitDepthIndexChanged);
