@@ -100,6 +100,34 @@ void savePicture(QWidget* widget, const char* name)
     EXPECT_TRUE(widget->grab().save(tiventest::testOutputFile(QStringLiteral("coreplugin"), QLatin1String(name) + ".png")));
 }
 
+// The active device of a unit test of the frame's loading mask: a model device whose
+// online flag, status and total progress the test sets, as the device list would hold them.
+class LoadingDevice
+{
+public:
+    LoadingDevice()
+    {
+        m_device->setName(QStringLiteral("Hall"));
+        m_device->setIPAddress(QStringLiteral("10.0.0.5"));
+        Model::DeviceList::instance()->append(m_device);
+        Model::object_brige::instance()->setActiveDevice(m_device);
+    }
+    ~LoadingDevice()
+    {
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        Model::DeviceList::instance()->remove(m_device);
+    }
+    void set(bool online, int status, int progress) const
+    {
+        m_device->setDeviceOnlineFlag(online);
+        m_device->setDeviceStatus(status);
+        m_device->setDeivceTotalProgress(progress);
+    }
+
+private:
+    std::shared_ptr<Model::Device> m_device = std::make_shared<Model::Device>();
+};
+
 // A main window (so there is a mode manager) with one current mode that has a page, and an
 // active device in the device list.
 class PopupWithMode : public ::testing::Test
@@ -366,18 +394,17 @@ TEST_F(PopupWithMode, theTitleFollowsTheDeviceUnlessThePageKeepsItsOwn)
 }
 
 // The mask covers the panel below the title bar while the active device loads, and follows
-// the frame's size.
-TEST_F(PopupWithMode, theMaskCoversThePanelWhileTheDeviceLoads)
+// the frame's size. The frame alone reads the device from the model: no window is involved.
+TEST(PropertyPopupFrame, theMaskCoversThePanelWhileTheDeviceLoads)
 {
-    PropertyPopupPlaceHolder frame(false, m_window);
+    tiventest::useShippedTheme();
+    const LoadingDevice device;
+    PropertyPopupPlaceHolder frame(false);
     frame.resize(700, 500);
-    frame.fireCurrentModeChanged(m_mode, nullptr);
     frame.show();
     EXPECT_EQ(frame.loadingMask(), nullptr);
 
-    m_device->setDeviceOnlineFlag(true);
-    m_device->setDeviceStatus(0);
-    m_device->setDeivceTotalProgress(40);
+    device.set(true, 0, 40);
     frame.updateDeviceLoadStatus();
     auto* mask = qobject_cast<Korvo::Widgets::MaskPanelWidget*>(frame.loadingMask());
     ASSERT_NE(mask, nullptr);
@@ -395,21 +422,20 @@ TEST_F(PopupWithMode, theMaskCoversThePanelWhileTheDeviceLoads)
         int status;
     } idle[] = {{true, 1}, {false, 0}};
     for (const auto& c : idle) {
-        m_device->setDeviceOnlineFlag(c.online);
-        m_device->setDeviceStatus(c.status);
+        device.set(c.online, c.status, 40);
         frame.updateDeviceLoadStatus();
         EXPECT_FALSE(mask->isVisible()) << c.online << " " << c.status;
     }
 
     // Without an active device the mask stays as it is.
-    m_device->setDeviceOnlineFlag(true);
-    m_device->setDeviceStatus(0);
+    device.set(true, 0, 40);
     frame.updateDeviceLoadStatus();
     ASSERT_TRUE(mask->isVisible());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     frame.updateDeviceLoadStatus();
     EXPECT_TRUE(mask->isVisible());
-    EXPECT_TRUE(m_page.propertyPopupTitle().isNull());
+    Page page(true, true, true);
+    EXPECT_TRUE(page.propertyPopupTitle().isNull());
 }
 
 // Only a frame made to follow the mode manager changes its page with the current mode.

@@ -29,7 +29,7 @@ QJsonObject withMetaData(const QByteArray& metaDataJson)
 
 } // namespace
 
-TEST(PluginSpecRules, dependencyTypesInAnyLetterCase)
+TEST(PluginDescriptionRules, dependencyTypesInAnyLetterCase)
 {
     const struct
     {
@@ -41,17 +41,17 @@ TEST(PluginSpecRules, dependencyTypesInAnyLetterCase)
         {"", PluginDependency::Required},
     };
     for (const auto& c : cases) {
-        PluginSpecPrivate spec(nullptr);
+        PluginSpecPrivate description(nullptr);
         const QByteArray json = QByteArray(R"({"Name": "x", "Version": "1", "Dependencies": [{"Name": "core", "Type": ")")
                                 + c.type + "\"}]}";
-        ASSERT_TRUE(spec.readMetaData(withMetaData(json))) << c.type << spec.errorString.toStdString();
-        ASSERT_EQ(spec.dependencies.size(), 1);
-        EXPECT_EQ(spec.dependencies[0].type, c.expected) << c.type;
+        ASSERT_TRUE(description.readMetaData(withMetaData(json))) << c.type << description.errorString.toStdString();
+        ASSERT_EQ(description.dependencies.size(), 1);
+        EXPECT_EQ(description.dependencies[0].type, c.expected) << c.type;
     }
 }
 
 // A malformed version sorts below every well-formed one; two malformed ones are equal.
-TEST(PluginSpecRules, malformedVersionsSortFirst)
+TEST(PluginDescriptionRules, malformedVersionsSortFirst)
 {
     EXPECT_EQ(PluginSpecPrivate::versionCompare("bad", "1.0"), -1);
     EXPECT_EQ(PluginSpecPrivate::versionCompare("1.0", "bad"), 1);
@@ -61,7 +61,7 @@ TEST(PluginSpecRules, malformedVersionsSortFirst)
     EXPECT_EQ(PluginSpecPrivate::versionCompare("3.4.5_6", "3.4.5_7"), -1);
 }
 
-TEST(PluginSpecRules, dependenciesAreEqualOnlyInNameVersionAndType)
+TEST(PluginDescriptionRules, dependenciesAreEqualOnlyInNameVersionAndType)
 {
     const PluginDependency base{"core", "1.0", PluginDependency::Required};
     EXPECT_EQ(base, (PluginDependency{"core", "1.0", PluginDependency::Required}));
@@ -79,22 +79,22 @@ TEST(PluginSpecRules, dependenciesAreEqualOnlyInNameVersionAndType)
 }
 
 // Each reported error adds a line; the first one stays first.
-TEST(PluginSpecRules, errorsPileUpLineByLine)
+TEST(PluginDescriptionRules, errorsPileUpLineByLine)
 {
-    PluginSpecPrivate spec(nullptr);
-    EXPECT_FALSE(spec.readMetaData(withMetaData(R"({"Name": "x", "Version": "one"})")));
-    spec.reportError(QStringLiteral("could not load"));
-    EXPECT_TRUE(spec.hasError);
-    EXPECT_EQ(spec.errorString.toStdString(), "Value \"one\" for key \"Version\" has invalid format\ncould not load");
+    PluginSpecPrivate description(nullptr);
+    EXPECT_FALSE(description.readMetaData(withMetaData(R"({"Name": "x", "Version": "one"})")));
+    description.reportError(QStringLiteral("could not load"));
+    EXPECT_TRUE(description.hasError);
+    EXPECT_EQ(description.errorString.toStdString(), "Value \"one\" for key \"Version\" has invalid format\ncould not load");
 }
 
-TEST(PluginSpecRules, emptyListsAndArgumentsThatAreNoList)
+TEST(PluginDescriptionRules, emptyListsAndArgumentsThatAreNoList)
 {
-    PluginSpecPrivate spec(nullptr);
-    ASSERT_TRUE(spec.readMetaData(withMetaData(R"({"Name": "x", "Version": "1", "License": [], "Dependencies": []})")));
-    EXPECT_TRUE(spec.license.isEmpty());
-    EXPECT_TRUE(spec.dependencies.isEmpty());
-    EXPECT_TRUE(spec.effectivelyEnabled);
+    PluginSpecPrivate description(nullptr);
+    ASSERT_TRUE(description.readMetaData(withMetaData(R"({"Name": "x", "Version": "1", "License": [], "Dependencies": []})")));
+    EXPECT_TRUE(description.license.isEmpty());
+    EXPECT_TRUE(description.dependencies.isEmpty());
+    EXPECT_TRUE(description.effectivelyEnabled);
 
     PluginSpecPrivate broken(nullptr);
     EXPECT_FALSE(broken.readMetaData(withMetaData(R"({"Name": "x", "Version": "1", "Arguments": "-a"})")));
@@ -103,7 +103,7 @@ TEST(PluginSpecRules, emptyListsAndArgumentsThatAreNoList)
 }
 
 // A file that is no plug-in of the interface id is not taken, and keeps no path.
-TEST(PluginSpecRules, aFileThatIsNoPluginIsNotTaken)
+TEST(PluginDescriptionRules, aFileThatIsNoPluginIsNotTaken)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -113,10 +113,10 @@ TEST(PluginSpecRules, aFileThatIsNoPluginIsNotTaken)
     file.write("not a library\n");
     file.close();
     for (const QString& iid : {QStringLiteral("Tiven.Test"), QString()}) {
-        PluginSpecPrivate spec(nullptr);
-        EXPECT_FALSE(spec.read(path, iid)) << iid.toStdString();
-        EXPECT_TRUE(spec.filePath.isEmpty());
-        EXPECT_EQ(spec.state, PluginSpec::Invalid);
+        PluginSpecPrivate description(nullptr);
+        EXPECT_FALSE(description.read(path, iid)) << iid.toStdString();
+        EXPECT_TRUE(description.filePath.isEmpty());
+        EXPECT_EQ(description.state, PluginSpec::Invalid);
     }
 }
 
@@ -154,7 +154,7 @@ public:
 
 // A plug-in that refuses or throws is a failed plug-in and is never reported as started;
 // only a running plug-in gets its delayed start-up.
-TEST(PluginSpecRules, aFailedStartIsNeverReportedAsSuccess)
+TEST(PluginDescriptionRules, aFailedStartIsNeverReportedAsSuccess)
 {
     const struct
     {
@@ -167,31 +167,31 @@ TEST(PluginSpecRules, aFailedStartIsNeverReportedAsSuccess)
         {0, nullptr},
     };
     for (const auto& c : cases) {
-        PluginSpecPrivate spec(nullptr);
+        PluginSpecPrivate description(nullptr);
         auto* plugin = new StartingPlugin(c.behaviour);
-        spec.plugin = plugin;
-        spec.state = PluginSpec::Loaded;
-        const bool started = spec.initializePlugin({QStringLiteral("-flat")});
+        description.plugin = plugin;
+        description.state = PluginSpec::Loaded;
+        const bool started = description.initializePlugin({QStringLiteral("-flat")});
         EXPECT_EQ(plugin->m_arguments, QStringList({QStringLiteral("-flat")}));
-        EXPECT_FALSE(spec.delayedInitialize()) << "not running yet";
+        EXPECT_FALSE(description.delayedInitialize()) << "not running yet";
         if (c.error) {
             EXPECT_FALSE(started) << c.behaviour;
-            EXPECT_TRUE(spec.hasError) << c.behaviour;
-            EXPECT_EQ(spec.errorString.toStdString(), c.error);
-            EXPECT_EQ(spec.state, PluginSpec::Loaded) << c.behaviour;
+            EXPECT_TRUE(description.hasError) << c.behaviour;
+            EXPECT_EQ(description.errorString.toStdString(), c.error);
+            EXPECT_EQ(description.state, PluginSpec::Loaded) << c.behaviour;
         } else {
             EXPECT_TRUE(started);
-            EXPECT_FALSE(spec.hasError);
-            EXPECT_EQ(spec.state, PluginSpec::Initialized);
-            EXPECT_TRUE(spec.initializeExtensions());
-            EXPECT_EQ(spec.state, PluginSpec::Running);
-            EXPECT_TRUE(spec.delayedInitialize());
-            EXPECT_EQ(spec.stop(), Zelk::ExtensionSystem::IPlugin::SynchronousShutdown);
-            EXPECT_EQ(spec.state, PluginSpec::Stopped);
+            EXPECT_FALSE(description.hasError);
+            EXPECT_EQ(description.state, PluginSpec::Initialized);
+            EXPECT_TRUE(description.initializeExtensions());
+            EXPECT_EQ(description.state, PluginSpec::Running);
+            EXPECT_TRUE(description.delayedInitialize());
+            EXPECT_EQ(description.stop(), Zelk::ExtensionSystem::IPlugin::SynchronousShutdown);
+            EXPECT_EQ(description.state, PluginSpec::Stopped);
         }
-        spec.kill();
-        EXPECT_EQ(spec.plugin, nullptr);
-        EXPECT_EQ(spec.state, PluginSpec::Deleted);
+        description.kill();
+        EXPECT_EQ(description.plugin, nullptr);
+        EXPECT_EQ(description.state, PluginSpec::Deleted);
     }
     PluginSpecPrivate empty(nullptr);
     EXPECT_FALSE(empty.delayedInitialize());
