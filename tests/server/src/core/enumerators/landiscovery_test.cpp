@@ -256,6 +256,20 @@ TEST(LanPortEnumeratorBroadcaster, reopeningAnOpenSocketKeepsIt)
     lan.unInit();
 }
 
+// A failed request's reopen that comes after the stop (the enumerator's thread and the
+// server's stop run apart) opens no socket and starts no receive thread.
+TEST(LanPortEnumeratorBroadcaster, aStoppedBroadcasterOpensNoSocketAgain)
+{
+    SinkScope scope;
+    LanPortEnumeratorBroadcaster lan(kLoopbackCard, loopbackSettings(0));
+    ASSERT_TRUE(lan.init());
+    ASSERT_NE(lan.boundPort(), 0);
+    lan.unInit();
+    EXPECT_FALSE(lan.reopenSocket());
+    EXPECT_EQ(lan.boundPort(), 0);
+    lan.unInit();
+}
+
 // A card whose address this machine does not hold (it went away between the listing and
 // the start) gets no socket: the start fails, so the card is tried again later.
 TEST(LanPortEnumeratorBroadcaster, aCardAddressThisMachineDoesNotHoldFailsTheStart)
