@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -359,8 +360,21 @@ TEST_P(CrashChild, diesWithTheSignalAfterDumpInformationAndCallback)
     EXPECT_TRUE(dump.startsWith(QStringLiteral("crash dump 1\nsignal: %1 ").arg(dumpSignal))) << dump.toStdString();
     EXPECT_TRUE(dump.contains("\npid: " + QString::number(pid) + "\n")) << dump.toStdString();
     EXPECT_EQ(dump.contains("\naddress: 0x"), dumpSignal == SIGSEGV) << dump.toStdString();
+    if (c.mode == QLatin1String("segv"))
+        EXPECT_TRUE(dump.contains("\naddress: 0x0000000000000000\n")) << dump.toStdString();
     EXPECT_TRUE(dump.contains("\nregisters:\n"));
     EXPECT_TRUE(dump.contains("\nbacktrace:\n"));
+    // Each register is written as all 16 hex digits of its value.
+    const int registersAt = dump.indexOf("\nregisters:\n");
+    const int backtraceAt = dump.indexOf("\nbacktrace:\n");
+    if (registersAt >= 0 && backtraceAt > registersAt) {
+        const QStringList registers =
+            dump.mid(registersAt + 12, backtraceAt - registersAt - 12).split('\n', Qt::SkipEmptyParts);
+        EXPECT_FALSE(registers.isEmpty());
+        const QRegularExpression line(QStringLiteral("^  [a-z0-9]+ 0x[0-9a-f]{16}$"));
+        for (const QString& r : registers)
+            EXPECT_TRUE(line.match(r).hasMatch()) << r.toStdString();
+    }
     EXPECT_TRUE(dump.endsWith("\nend\n"));
 #if defined(__x86_64__)
     EXPECT_TRUE(dump.contains("\n  rip 0x"));
