@@ -1,0 +1,114 @@
+// The geometry panel beside the selection: z-order buttons with mixed capacities on a VPU
+// card, the inputs the selected layers mark, and the zoom label of the PGM canvas.
+#include "pagefixture.h"
+#include "screenoperatewidget.h"
+#include "screenoperatewidgetform.h"
+
+#include <model/input.h>
+#include <model/slot.h>
+#include <tarvik/resources.h>
+
+namespace {
+
+class GeometryPanelTest : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        enterPage();
+        ASSERT_TRUE(page()->activeScreenWidget());
+        m_screen = page()->activeScreenWidget()->screen().lock();
+        ASSERT_TRUE(m_screen);
+        Model::object_brige::instance()->setActivedScreen(m_screen);
+        ASSERT_GE(m_screen->getPVWLayers().size(), 2u);
+    }
+
+    void select(const std::vector<std::shared_ptr<Model::Layer>>& layers)
+    {
+        auto* hub = Model::object_brige::instance();
+        hub->clearLayerList();
+        hub->appendSelectedLayer(layers, m_screen);
+        page()->slot_layerChanged();
+    }
+
+    std::shared_ptr<Model::Screen> m_screen;
+};
+
+} // namespace
+
+// Where the screen's outputs lie on a card with VPUs, the z order may only change while
+// every layer of the focused canvas has one capacity; elsewhere capacities do not matter.
+TEST_F(GeometryPanelTest, zOrderWaitsForOneCapacityOnlyOnACardWithVPUs)
+{
+    const auto layers = m_screen->getPVWLayers();
+    const auto card = getSlotOfOutput(m_screen->getOutputs().front());
+    ASSERT_TRUE(card);
+    const auto vpu = m_device->addSlot(9, Model::Slot::Other);
+    vpu->setVPU(true);
+    const struct
+    {
+        const char* name;
+        bool vpus;
+        Model::CapacityMode second;
+        bool zOrder;
+    } rows[] = {
+        {"no VPU, mixed", false, Model::K4, true},
+        {"VPU, one capacity", true, Model::SL, true},
+        {"VPU, mixed", true, Model::K4, false},
+    };
+    for (const auto& r : rows) {
+        if (r.vpus)
+            card->addVPU(vpu);
+        else
+            card->removeVPU(vpu);
+        layers[0]->setCapacity(Model::SL);
+        layers[1]->setCapacity(r.second);
+        select({layers[0]});
+        for (QWidget* w : {static_cast<QWidget*>(ui()->buttonZUp), static_cast<QWidget*>(ui()->buttonZTop)})
+            EXPECT_EQ(w->isEnabled(), r.zOrder) << r.name << " " << w->objectName().toStdString();
+        EXPECT_TRUE(ui()->buttonAlignLeft->isEnabled()) << r.name;
+    }
+    card->removeVPU(vpu);
+}
+
+// The inputs that feed the selected layers of the active screen are the selected inputs.
+TEST_F(GeometryPanelTest, theSelectedLayersMarkTheirInputs)
+{
+    const auto layers = m_screen->getPVWLayers();
+    const auto inputOf = [this](const std::shared_ptr<Model::Layer>& l) {
+        return m_device->findInput(l->getLayerSource().second).data();
+    };
+    ASSERT_TRUE(inputOf(layers[0]));
+    ASSERT_TRUE(inputOf(layers[1]));
+    ASSERT_NE(inputOf(layers[0]), inputOf(layers[1]));
+    const auto marked = [] {
+        std::vector<Model::Input*> inputs;
+        for (const auto& i : Model::object_brige::instance()->selectedInputs())
+            inputs.push_back(i.data());
+        return inputs;
+    };
+    select({layers[0]});
+    EXPECT_EQ(marked(), std::vector<Model::Input*>{inputOf(layers[0])});
+    select({layers[0], layers[1]});
+    EXPECT_EQ(marked(), (std::vector<Model::Input*>{inputOf(layers[0]), inputOf(layers[1])}));
+    select({});
+    EXPECT_TRUE(marked().empty());
+}
+
+// With the focus on PGM the zoom label shows the PGM canvas's scale; with no focus it
+// keeps what it showed.
+TEST_F(GeometryPanelTest, theZoomLabelShowsThePGMScaleWhilePGMHasTheFocus)
+{
+    const auto widget = page()->activeScreenWidget();
+    widget->form()->buttonLockPGM->setChecked(false);
+    widget->setFocusWindow(ScreenOperateWidget::PGM);
+    widget->slot_PGMZoomIn();
+    ASSERT_NE(widget->pgmScale(), widget->pvwScale());
+    page()->updateScaleLabel();
+    const QString pgm = QStringLiteral("%1%").arg(widget->pgmScale() * 100);
+    EXPECT_EQ(ui()->labelScale->text(), pgm);
+    widget->setFocusWindow(ScreenOperateWidget::None);
+    page()->updateScaleLabel();
+    EXPECT_EQ(ui()->labelScale->text(), pgm);
+}
