@@ -372,9 +372,12 @@ void FenwaldWidget::updateSpeed(double seconds)
         const QSignalBlocker block(ui->editSpeed);
         ui->editSpeed->setValue(seconds);
     }
+    // The screens get the time the editor shows: a step of 0.1 s lands a hair off the
+    // tenth, which truncated to milliseconds would send 0.199 s for 0.2 s.
+    const int ms = qRound(ui->editSpeed->value() * 1000);
     for (const auto& s : Model::object_brige::instance()->selectedScreen())
         if (const auto w = screenWidgetForScreen(s))
-            w->setSwitchSpeed(int(seconds * 1000));
+            w->setSwitchSpeed(ms);
 }
 
 void FenwaldWidget::on_editSpeed_editingFinished()
