@@ -4,6 +4,7 @@
 #include "canvasfixture.h"
 
 #include <control/testing/script.h>
+#include <functional>
 #include <fenwald/imageitem.h>
 #include <tarvik/layercontrol.h>
 #include <tarvik/screencontrol.h>
@@ -282,4 +283,58 @@ TEST_F(CommitTest, expandingPGMWhilePVWShowsBringsPGMBack)
     EXPECT_FALSE(w->pvwView()->isVisible());
     w->slot_PvwExpanding(true);
     EXPECT_TRUE(w->pvwView()->isVisible());
+}
+
+// A widget whose screen has gone, or an edit for a layer that has gone or has left its
+// bus meanwhile, commits nothing and leaves the canvases alone.
+TEST_F(CommitTest, editsWithoutTheirScreenOrLayerCommitNothing)
+{
+    std::weak_ptr<Model::Screen> gone;
+    {
+        auto s = device->addScreen();
+        gone = s;
+        device->removeScreen(s);
+    }
+    const auto live = device->findScreen(0)->getPVWLayers().front();
+    {
+        ScreenOperateWidget orphan(gone, manager);
+        control::CallRecorder::instance()->clear();
+        const std::function<void()> calls[] = {
+            [&] { orphan.slot_PVWMouseReleased(); },
+            [&] { orphan.slot_PGMMouseReleased(); },
+            [&] { orphan.slot_layerMoving(nullptr, QPointF(10, 10), Layer::PVWScene); },
+            [&] { orphan.slot_itemResizing(nullptr); },
+            [&] { orphan.slot_itemResized(nullptr); },
+            [&] { orphan.slot_itemGestureResized(nullptr); },
+            [&] { orphan.updateLayerPoint(nullptr); },
+            [&] { orphan.comitPosition(live, QRect(10, 10, 100, 100)); },
+            [&] { orphan.updatePosition(live, QRect(10, 10, 100, 100)); },
+            [&] { orphan.slot_logoMoved(nullptr); },
+            [&] { orphan.slot_logoPosChanged(); },
+        };
+        for (const auto& call : calls)
+            call();
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    }
+
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    std::weak_ptr<Layer> expired;
+    {
+        auto l = screen->addLayer();
+        expired = l;
+        screen->removeLayer(l);
+    }
+    w->comitPosition(expired, QRect(10, 10, 100, 100));
+    w->updatePosition(expired, QRect(10, 10, 100, 100));
+    EXPECT_TRUE(layerUpdates().empty());
+
+    // Refused for a layer whose item left the canvas with it: nothing to put back.
+    const auto layer = screen->getPVWLayers().front();
+    starve();
+    ASSERT_TRUE(screen->removeFromPVW(layer));
+    QApplication::processEvents();
+    ASSERT_FALSE(w->findLayerItem(w->pvwPanel(), layer));
+    w->comitPosition(layer, QRect(2000, 1100, 1000, 500));
+    EXPECT_TRUE(layerUpdates().empty());
+    EXPECT_EQ(statusCount(noRoom()), 1);
 }

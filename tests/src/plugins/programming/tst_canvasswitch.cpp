@@ -3,10 +3,15 @@
 // resource label.
 #include "canvasfixture.h"
 
+#include "livecapturedialog.h"
+
+#include <control/testing/script.h>
 #include <fenwald/effectbase.h>
+#include <korvowidgets/waitingdialog.h>
 #include <tarvik/screencontrol.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using Fenwald::LayerItemWidget;
 using Model::Layer;
@@ -35,6 +40,44 @@ protected:
 };
 
 } // namespace
+
+// A capture the user rejects stores nothing and leaves no busy dialog behind.
+TEST_F(SwitchTest, aRejectedCaptureStoresNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    control::testing::Script script;
+    const auto s = screen;
+    script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
+        QImage picture(QSize(320, 180), QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+    });
+    const size_t bkgs = device->getBKGs().size();
+    const size_t logos = device->getLogos().size();
+    for (const int type : {0, 1}) {
+        bool seen = false;
+        QTimer watch;
+        int tries = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+            if (!dialog && ++tries < 300)
+                return;
+            watch.stop();
+            seen = dialog != nullptr;
+            if (dialog) {
+                dialog->setMaterailType(type);
+                dialog->reject();
+            }
+        });
+        watch.start(10);
+        w->on_toolButton_pgmCapture_clicked();
+        watch.stop();
+        EXPECT_TRUE(seen) << type;
+        EXPECT_EQ(device->getBKGs().size(), bkgs) << type;
+        EXPECT_EQ(device->getLogos().size(), logos) << type;
+        EXPECT_FALSE(w->waitingDialog()->isVisible()) << type;
+    }
+}
 
 // The first and last of the numbered transitions and the zoom run on the PGM canvas.
 TEST_F(SwitchTest, theFadeTheLastWipeAndTheZoomRunOnTheCanvas)
