@@ -311,10 +311,18 @@ TEST_F(CommitTest, editsWithoutTheirScreenOrLayerCommitNothing)
             [&] { orphan.updatePosition(live, QRect(10, 10, 100, 100)); },
             [&] { orphan.slot_logoMoved(nullptr); },
             [&] { orphan.slot_logoPosChanged(); },
+            [&] { orphan.slot_AlignLeft(); },
+            [&] { orphan.slot_HExpand(); },
+            [&] { orphan.slot_expandClick(); },
+            [&] { orphan.slot_fullscreen(nullptr); },
+            [&] { orphan.slot_itemAutoFillClicked(nullptr); },
+            [&] { orphan.restorePVW(); },
         };
         for (const auto& call : calls)
             call();
         EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+        EXPECT_FALSE(orphan.checkAlignResources({live}, [](const QRectF& a, const QRectF&) { return a; }))
+            << "no screen, no room";
     }
 
     ScreenOperateWidget* w = show(device->findScreen(0));
