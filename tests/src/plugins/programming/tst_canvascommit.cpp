@@ -82,11 +82,12 @@ TEST_F(CommitTest, aPinchMovesOrResizesAndWithoutRoomPutsTheItemBack)
 
     control::CallRecorder::instance()->clear();
     item = w->findLayerItem(w->pvwPanel(), layer);
-    item->resize(item->rect().size() * 0.5);
+    // Only the width changes: still a resize.
+    item->resize(QSizeF(item->rect().width() * 0.5, item->rect().height()));
     emit item->gestureResized(item);
     EXPECT_EQ(layerUpdates(), (std::vector<std::vector<int>>{resizeKeys()})) << "a resizing pinch";
     EXPECT_NEAR(layer->getWindowRect().width(), 500, 2);
-    EXPECT_NEAR(layer->getWindowRect().height(), 250, 2);
+    EXPECT_NEAR(layer->getWindowRect().height(), 500, 2);
 
     starve();
     item = w->findLayerItem(w->pvwPanel(), layer);
