@@ -8,6 +8,9 @@
 #include <model/slot.h>
 #include <tarvik/resources.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+
 namespace {
 
 class GeometryPanelTest : public PageFixture
@@ -30,6 +33,23 @@ protected:
         hub->clearLayerList();
         hub->appendSelectedLayer(layers, m_screen);
         page()->slot_layerChanged();
+    }
+
+    std::shared_ptr<Model::Layer> addPVW(const QRect& rect)
+    {
+        auto layer = m_screen->addLayer();
+        layer->setKeyNo(uchar(m_screen->getLayers().size() + 20));
+        layer->setWindowRect(rect);
+        m_screen->bind2PVW(layer);
+        return layer;
+    }
+
+    QAbstractButton* ratioButton(const QString& text) const
+    {
+        for (QAbstractButton* b : page()->ratioGroup()->buttons())
+            if (b->text() == text)
+                return b;
+        return nullptr;
     }
 
     std::shared_ptr<Model::Screen> m_screen;
@@ -111,4 +131,55 @@ TEST_F(GeometryPanelTest, theZoomLabelShowsThePGMScaleWhilePGMHasTheFocus)
     widget->setFocusWindow(ScreenOperateWidget::None);
     page()->updateScaleLabel();
     EXPECT_EQ(ui()->labelScale->text(), pgm);
+}
+
+// A ratio may stretch a layer to exactly three screen widths, or, keeping the width, to
+// exactly three screen heights.
+TEST_F(GeometryPanelTest, aRatioMayReachExactlyThreeScreenSides)
+{
+    m_screen->setScreenMosaicRect(QRect(0, 0, 500, 100)); // limits 1500 x 300
+    const struct
+    {
+        QRect before;
+        QSize after;
+    } rows[] = {
+        {QRect(0, 0, 200, 1500), QSize(1500, 1500)}, // the height kept: 1500 wide
+        {QRect(0, 0, 300, 1600), QSize(300, 300)},   // 1600 too wide: the width kept, 300 high
+    };
+    for (const auto& r : rows) {
+        const auto layer = addPVW(r.before);
+        select({layer});
+        EXPECT_TRUE(page()->slot_ratioChanged(1.0, Model::Layer::Ratio1_1)) << r.before.height();
+        EXPECT_EQ(layer->getWindowRect().size(), r.after) << r.before.height();
+    }
+}
+
+// A ratio chosen for several selected layers shows as the choice.
+TEST_F(GeometryPanelTest, aRatioChosenForSeveralLayersShowsAsChosen)
+{
+    m_screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    const auto a = addPVW(QRect(0, 0, 1000, 1000));
+    const auto b = addPVW(QRect(100, 100, 800, 800));
+    select({a, b});
+    ASSERT_EQ(ui()->buttonRatio->text(), QStringLiteral("1:1"));
+    QAbstractButton* wide = ratioButton(QStringLiteral("16:9"));
+    ASSERT_TRUE(wide);
+    wide->setChecked(true);
+    EXPECT_EQ(a->getAspectRatio(), Model::Layer::Ratio16_9);
+    EXPECT_EQ(b->getAspectRatio(), Model::Layer::Ratio16_9);
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("16:9"));
+    EXPECT_EQ(page()->ratioGroup()->checkedButton(), wide);
+}
+
+// A geometry value for a focused widget whose screen has gone changes nothing.
+TEST_F(GeometryPanelTest, aValueForAScreenThatHasGoneChangesNothing)
+{
+    const auto layer = m_screen->getPVWLayers().front();
+    select({layer});
+    m_device->removeScreen(m_screen);
+    m_screen.reset();
+    control::CallRecorder::instance()->clear();
+    page()->slot_xValueComit(100);
+    page()->slot_widthValueComit(300);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
