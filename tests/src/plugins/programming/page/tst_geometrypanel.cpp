@@ -183,3 +183,28 @@ TEST_F(GeometryPanelTest, aValueForAScreenThatHasGoneChangesNothing)
     page()->slot_widthValueComit(300);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
+
+// A ratio the device has no room for changes no layer and leaves the choice as it was.
+TEST_F(GeometryPanelTest, aRatioWithoutRoomKeepsTheLayerAndTheChoice)
+{
+    const auto layer = m_screen->getPVWLayers().front();
+    for (const auto& l : m_screen->getPVWLayers())
+        l->setCapacity(Model::K4);
+    for (int i = 0; i < 2; ++i) {
+        auto extra = addPVW(QRect(m_screen->getScreenMosaicRect().topLeft(), QSize(100, 100)));
+        extra->setCapacity(Model::K4);
+    }
+    select({layer});
+    const QRect before = layer->getWindowRect();
+    const QString shown = ui()->buttonRatio->text();
+    ASSERT_EQ(shown, QStringLiteral("16:9"));
+    QAbstractButton* square = ratioButton(QStringLiteral("1:1"));
+    ASSERT_TRUE(square);
+    control::CallRecorder::instance()->clear();
+    square->setChecked(true);
+    EXPECT_EQ(layer->getWindowRect(), before);
+    EXPECT_EQ(ui()->buttonRatio->text(), shown);
+    EXPECT_FALSE(square->isChecked());
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        EXPECT_NE(call.modelClass, QLatin1String("Model::Layer")) << call.summary().toStdString();
+}
