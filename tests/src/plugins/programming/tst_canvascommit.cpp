@@ -335,7 +335,13 @@ TEST_F(CommitTest, editsWithoutTheirScreenOrLayerCommitNothing)
     }
     w->comitPosition(expired, QRect(10, 10, 100, 100));
     w->updatePosition(expired, QRect(10, 10, 100, 100));
-    EXPECT_TRUE(layerUpdates().empty());
+    // No item or picture: nothing to commit.
+    w->slot_itemResized(nullptr);
+    w->slot_itemGestureResized(nullptr);
+    w->updateLayerPoint(nullptr);
+    w->slot_logoMoved(nullptr);
+    w->slot_logoMovedPGM(nullptr);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 
     // Refused for a layer whose item left the canvas with it: nothing to put back.
     const auto layer = screen->getPVWLayers().front();
