@@ -2,7 +2,11 @@
 // takes a T-bar move holds.
 #include "pagefixture.h"
 
+#include <control/testing/script.h>
+#include <korvowidgets/tbar.h>
+
 #include <QSignalSpy>
+#include <QSlider>
 
 namespace {
 
@@ -124,4 +128,32 @@ TEST_F(TakeControlsTest, aTBarMoveOnAnyScreenHoldsEveryTakeAndCut)
         EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
     }
     other->setState(Model::Screen::Idle);
+}
+
+// A stroke the device refused half-way and that the lever brought back to its start
+// leaves the next stroke free to reach the device.
+TEST_F(TakeControlsTest, aStrokeRefusedHalfWayAndBroughtBackLetsTheNextOneRun)
+{
+    const auto positions = [] {
+        std::vector<double> sent;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (const auto* value = call.valueOf(Model::Screen::TBarPosition))
+                sent.push_back(value->value.cast<double>());
+        return sent;
+    };
+    ui()->tbar->click();
+    ASSERT_TRUE(page()->tbarDialog());
+    QSlider* lever = page()->tbarDialog()->slider();
+    lever->setValue(16);
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
+        lever->setValue(32);
+    }
+    lever->setValue(0);
+    control::CallRecorder::instance()->clear();
+    lever->setValue(16);
+    EXPECT_EQ(positions(), std::vector<double>{0.25});
+    lever->setValue(0);
+    page()->tbarDialog()->reject();
 }
