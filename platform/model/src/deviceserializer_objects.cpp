@@ -477,8 +477,12 @@ void auxScreenFromJson(AuxScreen& s, const In& o, const Device& device)
     }
     const auto bind = [&](const In& indexes, void (AuxScreen::*bindTo)(const std::shared_ptr<AuxLayer>&)) {
         const int count = indexes.count();
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            // An empty entry reads as the first layer, which a screen without layers lacks.
+            if (layers.empty())
+                indexes[i].fail(QStringLiteral("no AUX layer to bind"));
             (s.*bindTo)(layers[size_t(indexes[i].toInt(0, int(layers.size()) - 1, 0))]);
+        }
     };
     bind(o["pvw"], &AuxScreen::bind2PVW);
     bind(o["pgm"], &AuxScreen::bind2PGM);

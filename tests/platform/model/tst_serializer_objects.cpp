@@ -484,4 +484,30 @@ TEST_F(SerializerObjects, everyValueComesBackFromTheDescription)
     }
 }
 
+// An AUX screen's PVW and PGM lists name layers by their place in its layer list: an
+// entry left empty reads as the first layer, which a screen without layers lacks.
+TEST_F(SerializerObjects, anAuxLayerIndexIntoNoLayersIsRefused)
+{
+    QJsonObject description = Model::testing::makeDemoDevice()->serailize();
+    QJsonArray auxScreens = description[QStringLiteral("auxScreens")].toArray();
+    ASSERT_FALSE(auxScreens.isEmpty());
+    for (const char* list : {"pvw", "pgm"}) {
+        SCOPED_TRACE(list);
+        QJsonObject aux = auxScreens[0].toObject();
+        aux[QStringLiteral("layers")] = QJsonArray();
+        aux[QStringLiteral("pvw")] = QJsonArray();
+        aux[QStringLiteral("pgm")] = QJsonArray();
+        aux[QString::fromLatin1(list)] = QJsonArray{QJsonValue()};
+        QJsonArray screens = auxScreens;
+        screens[0] = aux;
+        QJsonObject damaged = description;
+        damaged[QStringLiteral("auxScreens")] = screens;
+        auto copy = std::make_shared<Device>();
+        QString reason;
+        EXPECT_FALSE(copy->readDescription(damaged, &reason));
+        EXPECT_TRUE(reason.contains(QStringLiteral("auxScreens[0].%1[0]").arg(QString::fromLatin1(list))))
+            << reason.toStdString();
+    }
+}
+
 } // namespace
