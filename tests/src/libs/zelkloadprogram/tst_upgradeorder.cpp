@@ -1,0 +1,64 @@
+// Where an upgrade package is taken as it is: the steps of an MCU file keep their order,
+// and a program file named by a path rather than a plain name is never read.
+#include "runhelper.h"
+
+#include <zelkloadprogram/datapackage.h>
+
+
+#include <gtest/gtest.h>
+
+// The closing of the special mode goes last in a file, except in an MCU file, which
+// keeps the order its descriptor gives.
+TEST(UpgradeOrder, onlyAnMcuFileKeepsItsSpecialModeEndWhereItStands)
+{
+    for (const bool mcu : {false, true}) {
+        SCOPED_TRACE(mcu ? "MCU file" : "other file");
+        UpgradeRun run;
+        run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(16));
+        File a{QStringLiteral("a.bin"), QStringLiteral("FPGA"),
+               {{QStringLiteral("EndSpecialPack")}, {QStringLiteral("SendFileCount")}}};
+        a.mcu = mcu;
+        run.folder.writeDescriptor({a});
+        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"), 3)});
+        ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+        ASSERT_TRUE(run.waitResult());
+        EXPECT_TRUE(run.lastResult());
+        QStringList got;
+        for (const SentPackage &p : run.proxy.sent())
+            got << p.kind + QLatin1Char(' ') + p.tag;
+        const QStringList ending{QStringLiteral("end "), QStringLiteral("write SendFileCount_Tag")};
+        const QStringList trailing{QStringLiteral("write SendFileCount_Tag"), QStringLiteral("end ")};
+        EXPECT_EQ(got, mcu ? ending : trailing);
+    }
+}
+
+// A package built by a caller may name its files by any text: one that is not a plain
+// name is not deciphered, even where the path it makes leads to a program file and its
+// plain copy could be written beside it.
+TEST(UpgradeOrder, aProgramFileNamedByAPathIsNotRead)
+{
+    UpgradeRun run;
+    // The package folder beside the private folders, so that "../package/a.bin" names
+    // the same file from both.
+    const QString folder = run.tmp.path() + QStringLiteral("/package");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QByteArray cipher;
+    CryptRc2().encryptFileForm(patternBytes(64), &cipher);
+    QFile program(folder + QStringLiteral("/a.bin"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(cipher);
+    program.close();
+    Zelk::NLoad::DataPackage package;
+    for (const char *name : {"a.bin", "../package/a.bin", "./a.bin"}) {
+        auto *file = new Zelk::NLoad::FileInfo;
+        file->m_fileName = QString::fromLatin1(name);
+        file->m_fileLabel = QStringLiteral("FPGA");
+        Zelk::NLoad::CommandConfig data;
+        data.m_cmdName = QStringLiteral("SendFileData");
+        file->append(data);
+        package.files().append(file);
+    }
+    EXPECT_EQ(run.upgrade->getFileTotalMap(folder, package), (QMap<int, int>{{0, 64}}));
+    EXPECT_EQ(run.upgrade->getFileTotal(folder, package), 64);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("a.bin")});
+}
