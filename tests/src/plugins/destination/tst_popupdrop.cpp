@@ -1,5 +1,6 @@
 // The screen detail canvas where the device or the screen's kind says no: a drop whose
-// timing the device refuses, and edits on a screen of the hidden super kind.
+// timing the device refuses, a layout whose clearing the device refuses, edits on a
+// screen of the hidden super kind; and the outputs a smaller grid leaves out.
 #include "popupfixture.h"
 
 #include "screendetailview.h"
@@ -76,4 +77,61 @@ TEST_F(PopupDropFixture, closingAnOutputOfASuperKindScreenRemovesNothing)
     EXPECT_TRUE(screen(0)->getOutputs().contains(output(0)));
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     screen(0)->setScreenType(Model::ScreenBase::NormalScreen);
+}
+
+// The outputs a smaller grid leaves out are taken off the screen as they are: only the
+// outputs that keep a cell are moved.
+TEST_F(PopupDropFixture, aSmallerGridMovesOnlyTheOutputsThatKeepACell)
+{
+    const auto s = screen(0);
+    m_device->removeScreen(screen(1));
+    s->setGrid(2, 3);
+    for (int key : {4, 5}) {
+        output(key)->setOrder(qMakePair(1, key - 3));
+        s->addOutput(output(key));
+    }
+    output(2)->setOrder(qMakePair(0, 2));
+    output(3)->setOrder(qMakePair(1, 0));
+    control::CallRecorder::instance()->clear();
+    view()->slot_setGridLayout(2, 2);
+    ASSERT_EQ(s->getOutputs().size(), 4);
+    for (int key : {4, 5})
+        for (const auto& call : outputUpdates(output(key).get()))
+            EXPECT_FALSE(call.hasKey(int(Model::Output::OrgPoint))) << "output " << key;
+}
+
+// A layout goes ahead only once the screen's layers, windows and AUX layers are cleared:
+// when the device refuses the clearing, grid, orders and origins stay.
+TEST_F(PopupDropFixture, aLayoutWhoseClearingTheDeviceRefusesChangesNothing)
+{
+    // The PGM layers are taken off first; the device refuses that.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
+        for (const auto& r : records)
+            if (r.object.className == QStringLiteral("Model::Screen") && r.hasKey(int(Model::Screen::TakeOffPGM))) {
+                error = QStringLiteral("refused");
+                return false;
+            }
+        return true;
+    });
+    QList<QPair<int, int>> orders;
+    for (const auto& o : screen(0)->getOutputs())
+        orders << o->getOrder();
+    view()->slot_setGridLayout(1, 4);
+    EXPECT_EQ(screen(0)->getGrid(), qMakePair(2, 2));
+    QList<QPair<int, int>> after;
+    for (const auto& o : screen(0)->getOutputs())
+        after << o->getOrder();
+    EXPECT_EQ(after, orders);
+    for (const auto& o : screen(0)->getOutputs())
+        EXPECT_TRUE(outputUpdates(o.get()).empty()) << int(o->getKeyNo());
+}
+
+// Only the shown screen has items: asking for the item of another screen's output gives
+// none.
+TEST_F(PopupDropFixture, aScreenNotShownHasNoOutputItems)
+{
+    ASSERT_NE(view()->findOutputItem(screen(0), output(0)), nullptr);
+    ASSERT_TRUE(screen(1)->getOutputs().contains(output(4)));
+    EXPECT_EQ(view()->findLayoutWidget(screen(1)), nullptr);
+    EXPECT_EQ(view()->findOutputItem(screen(1), output(4)), nullptr);
 }
