@@ -1,8 +1,12 @@
-// Where an upgrade package is taken as it is: the steps of an MCU file keep their order,
-// and a program file named by a path rather than a plain name is never read.
+// Where an upgrade takes its package and devices as they are: the steps of an MCU file
+// keep their order, a program file named by a path is never read, no folder named means
+// no package, and a device list that still holds every device lets the run go on.
 #include "runhelper.h"
 
 #include <zelkloadprogram/datapackage.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 
 #include <gtest/gtest.h>
@@ -61,4 +65,51 @@ TEST(UpgradeOrder, aProgramFileNamedByAPathIsNotRead)
     EXPECT_EQ(run.upgrade->getFileTotalMap(folder, package), (QMap<int, int>{{0, 64}}));
     EXPECT_EQ(run.upgrade->getFileTotal(folder, package), 64);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("a.bin")});
+}
+
+// An empty folder name is no folder: the working folder is not read in its place, even
+// when it holds a package.
+TEST(UpgradeOrder, anEmptyFolderNameIsNoFolder)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(8));
+    run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(run.folder.path()));
+    int model = -1;
+    QString version;
+    const int started = run.upgrade->update(QString());
+    const bool info = run.upgrade->getFileInfo(QString(), model, version);
+    QDir::setCurrent(before);
+    EXPECT_EQ(started, Zelk::Update_NoFolder);
+    EXPECT_FALSE(info);
+    EXPECT_EQ(model, -1);
+    EXPECT_TRUE(run.proxy.sent().isEmpty());
+}
+
+// The device list the client pushes while a step waits: as long as it holds every
+// device of the upgrade, the run goes on; once one is missing, it ends.
+TEST(UpgradeOrder, aDeviceListThatHoldsEveryDeviceLetsTheRunGoOn)
+{
+    UpgradeRun run;
+    run.proxy.respond = [](const SentPackage &p) {
+        return p.kind == QLatin1String("write") ? Outcome{Outcome::Silent, {}} : Outcome{};
+    };
+    run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(10));
+    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileCount")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1")), device(QStringLiteral("dev-2"))});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    const QDeadlineTimer deadline(10000);
+    while (run.proxy.sent().isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(run.proxy.sent().isEmpty());
+    int token = 0;
+    emit run.proxy.CompleteConnectAllController(&token, EventArgs(11));
+    EXPECT_TRUE(run.result.isEmpty());
+    run.proxy.clearEquipmentTable();
+    run.proxy.addDevice(QStringLiteral("dev-1"));
+    emit run.proxy.CompleteConnectAllController(&token, EventArgs(11));
+    ASSERT_EQ(run.result.size(), 1);
+    EXPECT_FALSE(run.lastResult());
 }
