@@ -135,3 +135,28 @@ TEST_F(PopupDropFixture, aScreenNotShownHasNoOutputItems)
     EXPECT_EQ(view()->findLayoutWidget(screen(1)), nullptr);
     EXPECT_EQ(view()->findOutputItem(screen(1), output(4)), nullptr);
 }
+
+// A free-placement layout on an empty screen takes free outputs into it; the size and
+// rate it stores come from the outputs the screen held before, none here.
+TEST_F(PopupDropFixture, aLayoutOnAnEmptyScreenTakesFreeOutputsAndStoresNoSize)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    auto empty = m_device->addScreen();
+    ASSERT_TRUE(empty);
+    activateScreen(empty);
+    control::CallRecorder::instance()->clear();
+    view()->slot_setGridLayout(1, 2);
+    EXPECT_EQ(empty->getGrid(), qMakePair(1, 2));
+    EXPECT_EQ(empty->getOutputs().size(), 2);
+    EXPECT_EQ(empty->getFrameRate(), QSize(0, 0));
+    EXPECT_EQ(empty->getRefreshRate(), 0.0f);
+}
+
+// Without an active screen there is nothing to lay out.
+TEST_F(PopupDropFixture, aQuickLayoutWithoutAnActiveScreenDoesNothing)
+{
+    activateScreen(nullptr);
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(view()->screenQuicklayout(1, 2));
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
