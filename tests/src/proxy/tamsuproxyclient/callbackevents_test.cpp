@@ -306,9 +306,12 @@ TEST_F(CallbackEvents, aSingleDeviceReconnectUpdatesOrRemovesOnlyItsRecord)
     // Without a device key nothing changes, but the reconnect still ends.
     ST_ReconnectSingleDeviceComplete_Response keyless = answer;
     keyless.m_strDeviceKey.clear();
-    keyless.m_deviceData.m_cascadelist.clear();
+    keyless.m_deviceData.m_cascadelist = {cascade("dev", 2)};
+    keyless.m_deviceData.m_netCardList = {"127.0.0.8"};
     EXPECT_TRUE(m_server->send_Reconnect_SingleDeviceComplete_Response(keyless));
     EXPECT_EQ(m_proxy->equipmentTable().size(), 2);
+    EXPECT_EQ(m_proxy->equipmentTable().value(QStringLiteral("dev")).m_strLinkPortDesc, QStringLiteral("COM9"));
+    EXPECT_EQ(netcards("dev"), std::set<std::string>{"127.0.0.1"});
 
     answer.m_deviceData.m_cascadelist.clear();
     answer.m_deviceData.m_netCardList = {"127.0.0.4"};
