@@ -448,3 +448,47 @@ TEST_F(CallbackEvents, aDataAnswerSetsTheWritesLengthAndTheSubscriptionFlag)
     EXPECT_TRUE(m_handler->isPending(&stray));
     m_handler->removePackage(&stray);
 }
+
+// Once the server connection is gone, its callback connection may still call: device
+// lists, reconnects, reports and switch answers are then answered false and change
+// nothing.
+TEST_F(CallbackEvents, deviceCallbacksAfterTheServerConnectionWentAreRefused)
+{
+    ST_HandShake_Response handshake;
+    handshake.m_rspHeader = okHeader(1);
+    ASSERT_TRUE(m_server->send_HandShake_Response(handshake));
+    ServerConnectionManager::instance().releaseConnectionMap();
+
+    ST_OneDeviceInfoPort_Data port;
+    port.m_strDeviceKey = "dev";
+    port.m_cascadelist = {cascade("dev", 2)};
+    ST_ReconnectAllDevicesComplete_Response all;
+    all.m_rspHeader = okHeader(2);
+    all.m_deviceDataList.m_list_deviceData = {port};
+    ST_AutoReportAllDevicesComplete_Response report;
+    report.m_rspHeader = okHeader(3);
+    report.m_deviceDataList = all.m_deviceDataList;
+    ST_ReconnectSingleDeviceComplete_Response single;
+    single.m_rspHeader = okHeader(4);
+    single.m_strDeviceKey = "dev";
+    single.m_deviceData = port;
+    ST_DeviceAutoReport_Response device;
+    device.m_rspHeader = okHeader(5);
+    ST_MakeDeviceExclusive_Response exclusive;
+    exclusive.m_rspHeader = okHeader(6);
+    ST_EnableLocalServerHLHT_Response sharing;
+    sharing.m_rspHeader = okHeader(7);
+    EXPECT_FALSE(m_server->send_Reconnect_AllDevicesComplete_Response(all));
+    EXPECT_FALSE(m_server->send_AutoReportAllDevices_Response(report));
+    EXPECT_FALSE(m_server->send_Reconnect_SingleDeviceComplete_Response(single));
+    EXPECT_FALSE(m_server->send_DeviceAutoReport_Response(device));
+    EXPECT_FALSE(m_server->send_MakeDeviceExclusive_Response(exclusive));
+    EXPECT_FALSE(m_server->send_EnableLocalServerHLHT_Response(sharing));
+    EXPECT_TRUE(m_proxy->equipmentTable().isEmpty());
+    std::lock_guard<std::mutex> lock(m_events.mutex);
+    EXPECT_TRUE(m_events.completedAll.empty());
+    EXPECT_TRUE(m_events.completedPorts.empty());
+    EXPECT_TRUE(m_events.autoReports.empty());
+    EXPECT_TRUE(m_events.exclusive.empty());
+    EXPECT_TRUE(m_events.sharing.empty());
+}
