@@ -1,0 +1,97 @@
+// The device controller's multiviewer checks after a refresh, the AUX output place on the
+// multiviewer card, and the material step of copying a model to its device.
+
+#include "controlfixture.h"
+
+#include <messagecapture.h>
+
+#include <tarvik/devicecontroler.h>
+
+#include <model/connector.h>
+#include <model/deviceconfigmanager.h>
+#include <model/objectbrige.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Model::testing::MessageCapture;
+using Tarvik::DeviceControler;
+using tarviktest::ControlFixture;
+
+using DeviceControlerChecks = ControlFixture;
+
+int countApiCalls(Api api, const QString& modelClass)
+{
+    int n = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        n += call.api == api && call.modelClass == modelClass;
+    return n;
+}
+
+TEST_F(DeviceControlerChecks, onlyAnOutputOfTheAuxPlaceIsOnTheMultiviewerCard)
+{
+    DeviceControler c(device);
+    EXPECT_TRUE(c.checkAuxOutputOnMVRSlot(device->findOutput(Model::testing::kDemoAuxOutputKey)));
+    EXPECT_FALSE(c.checkAuxOutputOnMVRSlot(device->findOutput(0)));
+    EXPECT_FALSE(c.checkAuxOutputOnMVRSlot(weak_ROutput()));
+    device->setModelID(0xfffe); // no configuration for the model
+    EXPECT_FALSE(c.checkAuxOutputOnMVRSlot(device->findOutput(Model::testing::kDemoAuxOutputKey)));
+}
+
+// The refresh holds a multiviewer that is on to its card: a card that is gone fails the
+// check, and the multiviewer is then switched off (here in the model only, as the card
+// to switch is gone too).
+TEST_F(DeviceControlerChecks, aMultiviewerWhoseCardIsGoneIsSwitchedOffByTheRefresh)
+{
+    ASSERT_TRUE(device->getMVREnabled());
+    ASSERT_TRUE(device->removeSlot(device->getSlot(4)));
+    MessageCapture log;
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("mvr slot does not exist!")), 1);
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("enableMVR error!")), 1);
+    EXPECT_FALSE(device->getMVREnabled());
+}
+
+// A screen output on a connector of the multiviewer card other than its AUX place means the
+// card is used as an output card: the multiviewer check fails and the multiviewer goes off.
+TEST_F(DeviceControlerChecks, anOutputOnTheMultiviewerCardOutsideTheAuxPlaceFailsTheCheck)
+{
+    const auto card = device->getSlot(4);
+    const auto connector = card->getConnector(3);
+    ASSERT_TRUE(connector && !connector->used());
+    ASSERT_TRUE(connector->tryUse());
+    auto output = Strell::object_container<Output>::create();
+    output->setKeyNo(12);
+    output->addConnector(card, connector);
+    ASSERT_TRUE(device->addOutput(output));
+
+    MessageCapture log;
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("The mvr is used as output.")), 1);
+    EXPECT_FALSE(device->getMVREnabled());
+}
+
+TEST_F(DeviceControlerChecks, theDemoMultiviewerPassesTheRefreshOn)
+{
+    MessageCapture log;
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_EQ(log.count(QtDebugMsg, QStringLiteral("mvr check sucess.")), 1);
+    EXPECT_TRUE(device->getMVREnabled());
+}
+
+// A material the device refuses ends the material step: the ones after it are not sent.
+TEST_F(DeviceControlerChecks, aRefusedMaterialStopsTheMaterialStep)
+{
+    ASSERT_GE(device->getBKGs().size() + device->getLogos().size(), 2u);
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Materail"))).refuse("full");
+    EXPECT_FALSE(DeviceControler(device).copyLogoAndBkgDataToDevice());
+    EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Materail")), 1);
+}
+
+} // namespace
