@@ -94,4 +94,21 @@ TEST_F(DeviceControlerChecks, aRefusedMaterialStopsTheMaterialStep)
     EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Materail")), 1);
 }
 
+// Two devices are the same kind only with the same model and the same cards: one card
+// more, or another model with the same cards, is another kind.
+TEST_F(DeviceControlerChecks, devicesOfAnotherModelOrWithAnotherCardCountAreNotTheSame)
+{
+    EXPECT_TRUE(DeviceControler::compareDevice(device, device));
+    auto other = Model::testing::makeDemoDevice();
+    ASSERT_TRUE(DeviceControler::compareDevice(device, other));
+    other->setModelID(0x7502);
+    EXPECT_FALSE(DeviceControler::compareDevice(device, other));
+    EXPECT_FALSE(DeviceControler::compareDevice(other, device));
+
+    auto larger = Model::testing::makeDemoDevice();
+    ASSERT_TRUE(larger->addSlot(5, Slot::InputCard));
+    EXPECT_FALSE(DeviceControler::compareDevice(device, larger));
+    EXPECT_FALSE(DeviceControler::compareDevice(larger, device));
+}
+
 } // namespace
