@@ -111,4 +111,20 @@ TEST_F(DeviceControlerChecks, devicesOfAnotherModelOrWithAnotherCardCountAreNotT
     EXPECT_FALSE(DeviceControler::compareDevice(larger, device));
 }
 
+// The input window lookup and the screen check of the multiviewers answer nothing for a
+// multiviewer, screen, input or device that is missing.
+TEST_F(DeviceControlerChecks, multiviewerLookupsOfSomethingMissingFindNothing)
+{
+    DeviceControler c(device);
+    const auto mvr1 = device->getMVR1();
+    ASSERT_FALSE(c.getMVRItems(mvr1, device->findInput(0)).isEmpty());
+    EXPECT_TRUE(c.getMVRItems(std::weak_ptr<MVR>(), device->findInput(0)).isEmpty());
+    EXPECT_TRUE(c.getMVRItems(mvr1, weak_RInput()).isEmpty());
+
+    ASSERT_TRUE(c.isExistenceMVRScreen(screen));
+    EXPECT_FALSE(c.isExistenceMVRScreen(nullptr));
+    EXPECT_FALSE(DeviceControler(nullptr).isExistenceMVRScreen(screen));
+    EXPECT_FALSE(c.mvrScreenLayerSelectChanged(nullptr));
+}
+
 } // namespace
