@@ -9,6 +9,7 @@
 
 #include <model/connector.h>
 #include <model/deviceconfigmanager.h>
+#include <model/auxscreen.h>
 #include <model/objectbrige.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,48 @@ TEST_F(DeviceControlerChecks, multiviewerLookupsOfSomethingMissingFindNothing)
     EXPECT_FALSE(c.isExistenceMVRScreen(nullptr));
     EXPECT_FALSE(DeviceControler(nullptr).isExistenceMVRScreen(screen));
     EXPECT_FALSE(c.mvrScreenLayerSelectChanged(nullptr));
+}
+
+// An output join the device refuses ends the screen or AUX step before any layer of that
+// screen goes out.
+TEST_F(DeviceControlerChecks, aRefusedOutputJoinStopsTheScreenAndAuxSteps)
+{
+    struct Row
+    {
+        const char* name;
+        const char* screenClass;
+        int joinKey;
+        const char* layerClass;
+        std::function<bool(DeviceControler&)> step;
+    };
+    const std::vector<Row> rows = {
+        {"screens", "Model::Screen", Screen::OutputJoined, "Model::Layer",
+         [](DeviceControler& c) { return c.copyScreenDataToDevice(); }},
+        {"AUX screens", "Model::AuxScreen", AuxScreen::OutputAdded, "Model::AuxLayer",
+         [](DeviceControler& c) { return c.copyAUXDataToDevice(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto d = Model::testing::makeDemoDevice();
+        object_brige::instance()->setActiveDevice(d);
+        clearCalls();
+        Script script;
+        script.when(Match().api(Api::Update).modelClass(QString::fromLatin1(row.screenClass)).hasKey(row.joinKey))
+            .refuse("busy");
+        DeviceControler c(d);
+        EXPECT_FALSE(row.step(c));
+        int layerCalls = 0;
+        for (const auto& call : calls())
+            layerCalls += call.modelClass == QLatin1String(row.layerClass);
+        EXPECT_EQ(layerCalls, 0);
+        object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
+    }
+}
+
+TEST_F(DeviceControlerChecks, savingWithoutADeviceFails)
+{
+    EXPECT_FALSE(DeviceControler(nullptr).deviceSave());
+    EXPECT_TRUE(calls().empty());
 }
 
 } // namespace
