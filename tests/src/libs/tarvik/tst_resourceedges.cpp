@@ -57,4 +57,28 @@ TEST_F(ResourceEdges, slotsOfAScreenDropAdjacentRepeats)
     EXPECT_TRUE(getSlotsOfScreen(std::weak_ptr<Screen>()).empty());
 }
 
+// A screen that is gone has no cost on any slot; an output of a source screen that is gone
+// is left out of the projection of a PGM source.
+TEST_F(ResourceEdges, somethingGoneCostsNothing)
+{
+    SlotRig rig;
+    auto slot = rig.addOutputSlot(1, 0); // output 0
+    auto source = rig.addScreen({0});
+    EXPECT_EQ(getResourcesOfRect(std::weak_ptr<Screen>(), slot, QRectF(0, 0, 100, 100), Layer::MixLayer, DL), 0);
+
+    rig.addOutputSlot(1, 0, QSize(1920, 1080), IOProperty::Mix1x1, Slot::AuxOutputCard); // output 1
+    auto aux = rig.addAuxScreen({1});
+    auto layer = aux->addLayer();
+    layer->setWindowRect(QRect(0, 0, 1920, 1080));
+    layer->setLayerSourceRefrence(source, AuxLayer::ScreenPGMSource);
+    const QList<weak_ROutput> auxOutputs{rig.output(1)};
+    const int before = getResOfPGMLayer(layer, auxOutputs);
+    ASSERT_GT(before, 0);
+    {
+        auto gone = Strell::object_container<Output>::create();
+        source->addOutput(gone.ref());
+    }
+    EXPECT_EQ(getResOfPGMLayer(layer, auxOutputs), before);
+}
+
 } // namespace

@@ -111,6 +111,8 @@ TEST_F(ScreenOutputPlacement, physicalRectangleKeepsTheMosaicCorner)
     EXPECT_EQ(control.physicalRect2MosaicRect(QRectF(1060, 2360, 50, 200)), QRectF(2020, 1280, 100, 100));
 
     ScreenControl none(nullptr);
+    EXPECT_FALSE(none.contatinsOutput(0, 0));
+    EXPECT_TRUE(none.getOutputByPoint(QPointF(0, 0)).isNull());
     EXPECT_EQ(none.getScreenPhysicalRect(), QRectF());
     EXPECT_EQ(none.mosaicRect2PhysicalRect(QRectF(10, 10, 100, 100)), QRectF());
     EXPECT_EQ(none.physicalRect2MosaicRect(QRectF(10, 10, 100, 100)), QRectF());
