@@ -170,4 +170,25 @@ TEST_F(DeviceControlerChecks, savingWithoutADeviceFails)
     EXPECT_TRUE(calls().empty());
 }
 
+// A multiviewer whose windows fail their own check (two windows of one number) fails the
+// refresh's multiviewer check, whichever of the two it is.
+TEST_F(DeviceControlerChecks, aMultiviewerWithTwoWindowsOfOneNumberFailsTheCheck)
+{
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        auto d = Model::testing::makeDemoDevice();
+        const auto mvr = d->getMVR(index);
+        auto a = mvr->add();
+        a->setPtr(d->findScreen(1), MVRItem::PGMWindow);
+        auto b = mvr->add();
+        b->setPtr(d->findScreen(1), MVRItem::PVWWindow);
+        b->setWindowKeyNo(a->getWindowKeyNo());
+        ASSERT_FALSE(mvr->checkData());
+        MessageCapture log;
+        ASSERT_TRUE(DeviceControler(d).refreshModelInfo());
+        EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("mvr%1 selfcheck failed!").arg(index + 1)), 1);
+        EXPECT_FALSE(d->getMVREnabled());
+    }
+}
+
 } // namespace

@@ -41,6 +41,9 @@ TEST_F(ScreenOutputPlacement, placingAtAPointMovesTheOutputThenJoinsIt)
     EXPECT_TRUE(fresh->containsOutput(first));
     EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Output"), Output::OrgPoint), 1);
     EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Screen"), Screen::OutputJoined), 1);
+    // The first output gives the screen its resolution, in the model only.
+    EXPECT_EQ(fresh->getFrameRate(), first->getFrameRate());
+    EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Screen"), Screen::Resolution), 0);
 
     // An output already at the origin is joined without a position update.
     second->setOrgPoint(QPoint(1920, 1080));
