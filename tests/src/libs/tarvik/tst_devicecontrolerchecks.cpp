@@ -191,4 +191,28 @@ TEST_F(DeviceControlerChecks, aMultiviewerWithTwoWindowsOfOneNumberFailsTheCheck
     }
 }
 
+// An AUX layer without any source cannot be replayed: the AUX step fails.
+TEST_F(DeviceControlerChecks, anAuxLayerWithoutASourceFailsTheAuxStep)
+{
+    object_brige::instance()->setActiveDevice(device);
+    const auto aux = device->getAuxScreens().front();
+    auto layer = aux->addLayer();
+    layer->setKeyNo(9);
+    layer->setWindowRect(QRect(0, 0, 100, 100));
+    aux->bind2PVW(layer);
+    ASSERT_TRUE(layer->getLayerSourceRefrence().empty());
+    EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
+    object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
+}
+
+// A card of the device that the other device does not have is left as it is.
+TEST_F(DeviceControlerChecks, slotDataSkipsACardTheSourceDoesNotHave)
+{
+    auto source = Model::testing::makeDemoDevice();
+    ASSERT_TRUE(source->removeSlot(source->getSlot(4)));
+    EXPECT_TRUE(DeviceControler(device).copySlotDataToDevice(source));
+    for (const auto& call : calls())
+        EXPECT_NE(call.modelClass, QStringLiteral("Model::Output")) << "no card was rebuilt";
+}
+
 } // namespace
