@@ -1,0 +1,211 @@
+// The console's network ports against a small console unit: what an address change waits
+// for, and what a DHCP answer that cannot be read leaves behind.
+#include <demodevice.h>
+
+#include <vantrel/consolefloatwidget.h>
+#include "consoleunit.h"
+
+#include <testtimeout.h>
+
+#include <korvowidgets/waitingdialog.h>
+#include <model/objectbrige.h>
+#include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/iplineedit.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+
+using namespace Vantrel::Internal;
+
+namespace {
+
+// Answers the ports it holds; a DHCP request takes the address given, and from then on
+// the ports can be made unreadable.
+class PortsUnit : public ConsoleUnit
+{
+public:
+    struct Port
+    {
+        QString ip, mask, gateway;
+        int status = 1;
+    };
+
+    PortsUnit() { setConsoleUnit(this); }
+    ~PortsUnit() override { setConsoleUnit(nullptr); }
+
+    int getCurrentDeviceIp(const QString& port, QString& ip, QString& mask, QString& gateway, int& status) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_unreadable)
+            return -1;
+        const auto it = m_ports.find(port);
+        if (it != m_ports.end()) {
+            ip = it->second.ip;
+            mask = it->second.mask;
+            gateway = it->second.gateway;
+            status = it->second.status;
+        }
+        return 0;
+    }
+    int setCurrentDeviceIp(const QString& port, const QString& ip, const QString& mask, const char* gateway) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_ports[port] = {ip, mask, gateway ? QString::fromLatin1(gateway) : QString(), m_ports[port].status};
+        return 0;
+    }
+    int setEthMode(const QString&, int mode) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (mode == 1 && m_unreadableAfterDhcp)
+            m_unreadable = true;
+        return 0;
+    }
+    int getNetStatus(const QString&) override { return 0; }
+    int setBrightness(const QString&) override { return 0; }
+    int setTime(const QString&) override { return 0; }
+    int setDate(const QString&) override { return 0; }
+    int restartConsel() override { return 0; }
+
+    void setPort(const QString& port, const Port& value)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_ports[port] = value;
+    }
+    void makeUnreadableAfterDhcp()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_unreadableAfterDhcp = true;
+    }
+
+private:
+    QMutex m_mutex;
+    std::map<QString, Port> m_ports;
+    bool m_unreadableAfterDhcp = false;
+    bool m_unreadable = false;
+};
+
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < tiventest::scaledMs(ms))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+Korvo::Widgets::WaitingDialog* shownWaitingDialog()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* dialog = qobject_cast<Korvo::Widgets::WaitingDialog*>(widget))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+class NetworkPorts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        m_unit.setPort(QStringLiteral("eth0"), {"10.0.0.5", "255.255.255.0", "10.0.0.1"});
+    }
+    void TearDown() override
+    {
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        Zelk::Widgets::testing::setAutoAnswer({});
+    }
+
+    template <typename T = QWidget>
+    static T* child(QWidget& root, const char* name)
+    {
+        T* found = root.findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    static void setFields(ConsoleFloatWidget& panel, const QString& ip, const QString& mask, const QString& gateway)
+    {
+        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->setText(ip);
+        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->setText(mask);
+        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_gateWay")->setText(gateway);
+    }
+
+    QTemporaryDir m_dir;
+    PortsUnit m_unit;
+};
+
+// A device on the port's subnet that is offline is not waited for: it cannot be seen
+// leaving and coming back, so the change ends at once, and the device keeps its sync.
+TEST_F(NetworkPorts, anOfflineDeviceOnThePortsSubnetIsNotWaitedFor)
+{
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    // Short, so that a wait that should not happen ends soon.
+    panel.setDeviceWaitTimeout(300);
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    const auto device = Model::testing::makeDemoDevice();
+    device->setIPAddress(QStringLiteral("10.0.0.50"));
+    device->setNetMask(QStringLiteral("255.255.255.0"));
+    ASSERT_FALSE(device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    // Runs only once events are processed: during a wait, or after the apply.
+    bool applying = true;
+    bool ran = false;
+    bool ranDuringApply = false;
+    bool syncDuringApply = true;
+    QTimer::singleShot(0, &panel, [&] {
+        ran = true;
+        ranDuringApply = applying;
+        syncDuringApply = device->getAutoSyncDataEnabled();
+    });
+    QSignalSpy ip(&panel, &ConsoleFloatWidget::updateIp);
+    setFields(panel, "10.0.0.9", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    applying = false;
+    ASSERT_EQ(ip.size(), 1) << "the address is set";
+    ASSERT_TRUE(waitFor([&] { return ran; }));
+    EXPECT_FALSE(ranDuringApply) << "the change waited for a device that is offline";
+    EXPECT_TRUE(syncDuringApply);
+    EXPECT_TRUE(device->getAutoSyncDataEnabled());
+    EXPECT_EQ(shownWaitingDialog(), nullptr);
+}
+
+// The DHCP request succeeds, but the port cannot be read afterwards: the fields keep what
+// they showed and no empty address is announced.
+TEST_F(NetworkPorts, aDhcpAnswerThatCannotBeReadLeavesTheFieldsAndAnnouncesNothing)
+{
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    panel.setDhcpTimeout(int(tiventest::scaledMs(60000)));
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    auto* address = child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP");
+    ASSERT_EQ(address->text(), QStringLiteral("10.0.0.5"));
+    m_unit.makeUnreadableAfterDhcp();
+    QSignalSpy ip(&panel, &ConsoleFloatWidget::updateIp);
+    child<QPushButton>(panel, "pushButton_DHCP")->setChecked(true);
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    ASSERT_NE(shownWaitingDialog(), nullptr);
+    ASSERT_TRUE(waitFor([] { return shownWaitingDialog() == nullptr; }));
+    EXPECT_TRUE(ip.isEmpty());
+    EXPECT_EQ(address->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->text(), QStringLiteral("255.255.255.0"));
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
+} // namespace
