@@ -9,6 +9,7 @@
 
 #include <control/controldatamanage.h>
 #include <control/controlunit.h>
+#include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
@@ -161,6 +162,17 @@ TEST_F(DeviceReports, theTakeReportEndsTheTakeOfTheActiveDevice)
     m_window->slot_NotifyCompletedApply(report(ControlEnum::OT_TakeFinished, ControlEnum::EC_Success));
     EXPECT_FALSE(device->isTaking());
     EXPECT_TRUE(other->isTaking()) << "only the active device's take ends";
+}
+
+// Sync device data without an active device reads nothing and leaves no waiting dialog.
+TEST_F(DeviceReports, readingWithoutAnActiveDeviceDoesNothing)
+{
+    offlineDevice(QStringLiteral("10.3.0.8"));
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    m_window->slot_ReadCurrentDeviceData();
+    EXPECT_FALSE(m_window->getReadDeviceDataStatus());
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
 }
 
 // While the active device is offline the pages are refreshed once after each change,
