@@ -1,11 +1,13 @@
 // What the main window makes of the device reports and of the active device: the
 // status-bar texts of failed and partly failed operations, the count of listed devices
-// the model does not hold, the end of a take, and how often the pages hear of new echo
-// frames.
+// the model does not hold, the end of a take, reads with and without an active device,
+// and how often the pages hear of new echo frames.
 #include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 
 #include "mainwindow.h"
+
+#include <messagecapture.h>
 
 #include <control/controldatamanage.h>
 #include <control/controlunit.h>
@@ -173,6 +175,26 @@ TEST_F(DeviceReports, readingWithoutAnActiveDeviceDoesNothing)
     EXPECT_FALSE(m_window->getReadDeviceDataStatus());
     EXPECT_FALSE(m_window->waitingDialog()->isVisible());
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+}
+
+// Every device that comes online while it is the active one is followed (and read when it
+// syncs by itself), not only the first: the guard against nested reads is given back.
+TEST_F(DeviceReports, eachActiveDeviceComingOnlineIsFollowed)
+{
+    Model::testing::MessageCapture log;
+    int followed = 0;
+    for (const QString ip : {QStringLiteral("10.3.0.9"), QStringLiteral("10.3.0.10")}) {
+        SCOPED_TRACE(ip.toStdString());
+        const auto device = offlineDevice(ip);
+        Model::object_brige::instance()->setActiveDevice(device);
+        const control::testing::ListedDevice listed(ip, QString());
+        auto contents = std::make_shared<Model::Device>();
+        contents->setIPAddress(ip);
+        ASSERT_EQ(control::testing::readIntoList(contents), device);
+        ASSERT_TRUE(device->getDeviceOnlineFlag());
+        ++followed;
+        EXPECT_EQ(log.countContaining(QtDebugMsg, "Device online state changed online"), followed);
+    }
 }
 
 // While the active device is offline the pages are refreshed once after each change,
