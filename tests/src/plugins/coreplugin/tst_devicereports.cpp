@@ -151,6 +151,24 @@ TEST_F(DeviceReports, listedDevicesTheModelDoesNotHoldAreCounted)
     EXPECT_EQ(m_window->notAddedDeviceNumber(), 0u);
 }
 
+// Started with no device online, the window reads once when the first device list report
+// names a device; reports of an empty list before it do not use that read up.
+TEST_F(DeviceReports, theFirstOnlineReadWaitsForAListedDevice)
+{
+    m_window->initControl();
+    Model::testing::MessageCapture log;
+    const auto reads = [&log] { return log.countContaining(QtInfoMsg, "one device online, need refresh"); };
+    ASSERT_EQ(ControlDataManage::getDevicesCount(), 0);
+    m_window->slot_NotifyCompletedApply(report(ControlEnum::OT_DeviceListRefresh, ControlEnum::EC_Success));
+    m_window->slot_NotifyCompletedApply(report(ControlEnum::OT_DeviceAutoReport, ControlEnum::EC_Success));
+    EXPECT_EQ(reads(), 0);
+    const control::testing::ListedDevice listed(QStringLiteral("10.3.0.11"), QString());
+    m_window->slot_NotifyCompletedApply(report(ControlEnum::OT_DeviceAutoReport, ControlEnum::EC_Success));
+    m_window->slot_NotifyCompletedApply(report(ControlEnum::OT_DeviceListRefresh, ControlEnum::EC_Success));
+    EXPECT_EQ(reads(), 1);
+    m_window->aboutToShutdown();
+}
+
 TEST_F(DeviceReports, theTakeReportEndsTheTakeOfTheActiveDevice)
 {
     // Without an active device the report changes nothing.
