@@ -1,5 +1,6 @@
 // The console's network ports against a small console unit: what an address change waits
-// for, and what a DHCP answer that cannot be read leaves behind.
+// for, what a DHCP answer that cannot be read leaves behind, and when the shared mode moves
+// the address to the spare port.
 #include <demodevice.h>
 
 #include <vantrel/consolefloatwidget.h>
@@ -72,7 +73,12 @@ public:
             m_unreadable = true;
         return 0;
     }
-    int getNetStatus(const QString&) override { return 0; }
+    int getNetStatus(const QString& command) override
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_netStatus.find(command);
+        return it == m_netStatus.end() ? 0 : it->second;
+    }
     int setBrightness(const QString&) override { return 0; }
     int setTime(const QString&) override { return 0; }
     int setDate(const QString&) override { return 0; }
@@ -83,6 +89,11 @@ public:
         QMutexLocker lock(&m_mutex);
         m_ports[port] = value;
     }
+    void setNetStatus(const QString& command, int value)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_netStatus[command] = value;
+    }
     void makeUnreadableAfterDhcp()
     {
         QMutexLocker lock(&m_mutex);
@@ -92,6 +103,7 @@ public:
 private:
     QMutex m_mutex;
     std::map<QString, Port> m_ports;
+    std::map<QString, int> m_netStatus;
     bool m_unreadableAfterDhcp = false;
     bool m_unreadable = false;
 };
@@ -206,6 +218,40 @@ TEST_F(NetworkPorts, aDhcpAnswerThatCannotBeReadLeavesTheFieldsAndAnnouncesNothi
     EXPECT_EQ(address->text(), QStringLiteral("10.0.0.5"));
     EXPECT_EQ(child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->text(), QStringLiteral("255.255.255.0"));
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
+// In the shared mode a port whose link is down, or whose link is up but reaches neither
+// its gateway nor the device, has failed: after two such passes the address moves to the
+// spare port that has a link.
+TEST_F(NetworkPorts, eitherALostLinkOrNoWayOutMovesTheSharedAddressToTheSpare)
+{
+    using namespace ConsoleCommands;
+    const struct
+    {
+        const char* name;
+        int carrier, gatewayReached;
+    } cases[] = {{"link up, gateway not reached", 1, 0}, {"link down, gateway reached", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bexwood"), QStringLiteral("vantrel")).clear();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bexwood"), QStringLiteral("vantrel"))
+            .setValue(QStringLiteral("NetMode"), 0);
+        m_unit.setPort(QStringLiteral("eth0"), {"10.0.0.5", "255.255.255.0", "10.0.0.1"});
+        m_unit.setPort(QStringLiteral("eth2"), {});
+        m_unit.setNetStatus(carrierCommand(QStringLiteral("eth0")), c.carrier);
+        m_unit.setNetStatus(carrierCommand(QStringLiteral("eth2")), 1);
+        m_unit.setNetStatus(pingCommand(QStringLiteral("10.0.0.1")), c.gatewayReached);
+        ConsoleFloatWidget panel;
+        panel.initSettingData();
+        panel.refreshNetStatus();
+        EXPECT_EQ(panel.currentPort(), QStringLiteral("eth0")) << "one failed pass moves nothing";
+        panel.refreshNetStatus();
+        EXPECT_EQ(panel.currentPort(), QStringLiteral("eth2"));
+        QString ip, mask, gateway;
+        int status = 0;
+        m_unit.getCurrentDeviceIp(QStringLiteral("eth2"), ip, mask, gateway, status);
+        EXPECT_EQ(ip, QStringLiteral("10.0.0.5"));
+    }
 }
 
 } // namespace
