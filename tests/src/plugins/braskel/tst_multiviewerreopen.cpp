@@ -1,5 +1,6 @@
-// The device page opens the multiviewer again after a panel edit on a device that keeps
-// it open by itself: offline whatever its data, online only once its data was read.
+// The device page's multiviewer switch: opened again after a panel edit on a device that
+// keeps it open by itself (offline whatever its data, online only once its data was read),
+// and left alone on a device that is not ready.
 #include <control/testing/deviceread.h>
 #include "braskelcenterwidget.h"
 #include "braskelcenterwidget_p.h"
@@ -107,6 +108,26 @@ TEST_F(MultiviewerReopen, offlineAlwaysOnlineOnlyOnceTheDataWasRead)
         EXPECT_EQ(multiviewerOnSent(), c.reopened);
         EXPECT_EQ(m_device->getMVREnabled(), c.reopened);
     }
+}
+
+// The multiviewer button does nothing on a device of the device file that has not been
+// read yet.
+TEST_F(MultiviewerReopen, theButtonLeavesADeviceThatIsNotReadyAlone)
+{
+    auto device = std::make_shared<Model::Device>(kModel);
+    device->setIPAddress(QStringLiteral("192.168.0.33"));
+    device = Model::DeviceList::instance()->append(device);
+    auto mvr = device->addSlot(kMvrSlot, Model::Slot::OutputCard, kOutCard);
+    mvr->setOnline(Model::Slot::Normal);
+    for (int i = 0; i < 4; ++i)
+        mvr->addConnector()->setType(Model::ConnectorType(1));
+    ASSERT_EQ(device->getDeviceStatus(), 0);
+    Model::object_brige::instance()->setActiveDevice(device);
+    control::CallRecorder::instance()->clear();
+    d->slotMVRButtonClicked();
+    EXPECT_FALSE(multiviewerOnSent());
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
 }
 
 } // namespace
