@@ -1,6 +1,6 @@
 // The console's network ports against a small console unit: what an address change waits
-// for, what a DHCP answer that cannot be read leaves behind, and when the shared mode moves
-// the address to the spare port.
+// for, what a DHCP answer (unreadable, or followed by its time-out) leaves behind, which
+// port the shared mode shows and when it moves the address to the spare port.
 #include <demodevice.h>
 
 #include <vantrel/consolefloatwidget.h>
@@ -218,6 +218,41 @@ TEST_F(NetworkPorts, aDhcpAnswerThatCannotBeReadLeavesTheFieldsAndAnnouncesNothi
     EXPECT_EQ(address->text(), QStringLiteral("10.0.0.5"));
     EXPECT_EQ(child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->text(), QStringLiteral("255.255.255.0"));
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+}
+
+// A DHCP answer in time ends the request: its own time-out, when it comes, says nothing.
+TEST_F(NetworkPorts, theTimeOutOfAnAnsweredDhcpRequestSaysNothing)
+{
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    const int timeoutMs = int(tiventest::scaledMs(1000));
+    panel.setDhcpTimeout(timeoutMs);
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    QSignalSpy ip(&panel, &ConsoleFloatWidget::updateIp);
+    child<QPushButton>(panel, "pushButton_DHCP")->setChecked(true);
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    // Started after the request's time-out, so it fires after it.
+    bool pastTimeout = false;
+    QTimer::singleShot(timeoutMs + 50, &panel, [&] { pastTimeout = true; });
+    ASSERT_TRUE(waitFor([&] { return ip.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return pastTimeout; }, timeoutMs + 5000));
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_FALSE(child<QPushButton>(panel, "pushButton_Manual")->isChecked());
+}
+
+// Switching to the shared mode with both links up shows the first port's address.
+TEST_F(NetworkPorts, theSharedModeShowsTheFirstPortWhileItsLinkIsUp)
+{
+    m_unit.setPort(QStringLiteral("eth2"), {"10.1.0.5", "255.255.255.0", "10.1.0.1"});
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    QSignalSpy mode(&panel, &ConsoleFloatWidget::signal_netModeChanged);
+    child<QPushButton>(panel, "pushButton_backup")->click();
+    ASSERT_EQ(mode.size(), 1);
+    EXPECT_EQ(mode[0][0].toInt(), 0);
+    EXPECT_EQ(mode[0][1].toString(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(mode[0][2].toString(), QString());
+    EXPECT_EQ(child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->text(), QStringLiteral("10.0.0.5"));
 }
 
 // In the shared mode a port whose link is down, or whose link is up but reaches neither
