@@ -210,6 +210,7 @@ TEST_F(DeviceReports, eachActiveDeviceComingOnlineIsFollowed)
         contents->setIPAddress(ip);
         ASSERT_EQ(control::testing::readIntoList(contents), device);
         ASSERT_TRUE(device->getDeviceOnlineFlag());
+        EXPECT_TRUE(m_window->isActiveDeviceOnline());
         ++followed;
         EXPECT_EQ(log.countContaining(QtDebugMsg, "Device online state changed online"), followed);
     }
