@@ -1,6 +1,8 @@
 // What the callbacks of the device server turn into on the client: device lists and
 // single-device reconnects in the equipment table and the address lists, device auto
 // reports and switch answers as events, and the fields a final data answer sets.
+#include "callbackserverfixture.h"
+
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/serverconnectionmanager.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
@@ -28,31 +30,9 @@
 #include <vector>
 
 using namespace Tamsu::Proxy::Comm::Interface;
+using namespace testhelpers;
 
 namespace {
-
-const std::string kLocalKey = "127.0.0.1_18951";
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-ST_Package_Response_Header okHeader(quint64 label)
-{
-    ST_Package_Response_Header header;
-    header.m_label = static_cast<int>(label);
-    header.m_commResult = 1;
-    header.m_packageResult = 0;
-    header.m_ackResult = 0;
-    return header;
-}
 
 // The test process plays the server: its loopback callback connections are taken.
 class TestProcessAsServer : public PemoServerMessageProxy
@@ -79,27 +59,14 @@ struct Events
     }
 };
 
-class CallbackEvents : public ::testing::Test
+class CallbackEvents : public testhelpers::CallbackServerFixture<TestProcessAsServer>
 {
 protected:
     void SetUp() override
     {
-        m_proxy = std::make_shared<TestProcessAsServer>();
-        m_proxy->initHandle();
-        m_handler = m_proxy->clientHandler();
-        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
-            std::make_shared<ProxyForClientProcessor>(std::static_pointer_cast<ProxyForClientIf>(m_handler)),
-            std::make_shared<TamsuProxyClientEventHandler>(m_handler));
-        m_callbackServer = std::make_unique<Tamsu::ServerThread>(state, false);
-        std::uint16_t port = 0;
-        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(port));
-        m_callbackServer->setPort(port);
-        m_callbackServer->start();
-        ServerConnectionManager::instance().insertConnection(kLocalKey, std::make_shared<ServerConnection>());
-        auto protocol = Tamsu::Service::MonitorServerState::createClient("127.0.0.1", m_callbackServer->getPort());
-        protocol->getTransport()->open();
-        m_server = std::make_unique<ProxyForClientClient>(protocol);
-
+        CallbackServerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         IPemoServerBaseProxy *proxy = m_proxy.get();
         QObject::connect(proxy, &IPemoServerBaseProxy::signal_deviceAutoReport, proxy,
                          [this](void *, PackageRequestReadData pack) {
@@ -124,12 +91,6 @@ protected:
             m_events.completedAll.push_back(e.eventCode());
         }, Qt::DirectConnection);
     }
-    void TearDown() override
-    {
-        m_server.reset();
-        m_callbackServer->stop();
-        ServerConnectionManager::instance().releaseConnectionMap();
-    }
 
     std::set<std::string> netcards(const std::string &deviceKey)
     {
@@ -147,10 +108,6 @@ protected:
         return c;
     }
 
-    std::shared_ptr<TestProcessAsServer> m_proxy;
-    std::shared_ptr<TamsuProxyClientHandler> m_handler;
-    std::unique_ptr<Tamsu::ServerThread> m_callbackServer;
-    std::unique_ptr<ProxyForClientClient> m_server;
     Events m_events;
 };
 

@@ -1,5 +1,7 @@
 // The callback server and the pending list: a Thrift test client plays the device
 // server and calls the client's callback service against pending packages.
+#include "callbackserverfixture.h"
+
 #include <tamsuproxyclient/localipaddrreader.h>
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/serverconnectionmanager.h>
@@ -36,21 +38,9 @@
 #include <mutex>
 
 using namespace Tamsu::Proxy::Comm::Interface;
+using namespace testhelpers;
 
 namespace {
-
-const std::string kLocalKey = "127.0.0.1_18951";
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Counts the completions and progress reports of packages.
 class Observer
@@ -84,17 +74,6 @@ private:
     std::map<PackageBase *, int> m_progress;
 };
 
-ST_Package_Response_Header okHeader(quint64 label)
-{
-    ST_Package_Response_Header header;
-    header.m_label = static_cast<int>(label);
-    header.m_commResult = 1;
-    header.m_packageResult = 0;
-    header.m_ackResult = 0;
-    header.__set_m_msg("ok");
-    return header;
-}
-
 // The test process plays the server: its callback connections come from the server
 // process.
 class TestProcessAsServer : public PemoServerMessageProxy
@@ -106,40 +85,9 @@ public:
     std::atomic<qint64> server{::getpid()};
 };
 
-class PendingList : public ::testing::Test
+class PendingList : public testhelpers::CallbackServerFixture<TestProcessAsServer>
 {
 protected:
-    void SetUp() override
-    {
-        m_proxy = std::make_shared<TestProcessAsServer>();
-        m_proxy->initHandle();
-        m_handler = m_proxy->clientHandler();
-        auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
-            std::make_shared<ProxyForClientProcessor>(std::static_pointer_cast<ProxyForClientIf>(m_handler)),
-            std::make_shared<TamsuProxyClientEventHandler>(m_handler));
-        m_callbackServer = std::make_unique<Tamsu::ServerThread>(state, false);
-        std::uint16_t port = 0;
-        ASSERT_TRUE(TamsuProxyTools::getAvailableListenPort(port));
-        m_callbackServer->setPort(port);
-        m_callbackServer->start();
-        // The client "has connected" to the server on 127.0.0.1.
-        ServerConnectionManager::instance().insertConnection(kLocalKey, std::make_shared<ServerConnection>());
-        m_server = connectToCallbacks();
-    }
-    void TearDown() override
-    {
-        m_server.reset();
-        m_callbackServer->stop();
-        ServerConnectionManager::instance().releaseConnectionMap();
-    }
-
-    std::unique_ptr<ProxyForClientClient> connectToCallbacks(const std::string &from = "127.0.0.1")
-    {
-        auto protocol = Tamsu::Service::MonitorServerState::createClient(from, m_callbackServer->getPort());
-        protocol->getTransport()->open();
-        return std::make_unique<ProxyForClientClient>(protocol);
-    }
-
     std::unique_ptr<PackageRequestReadData> pendingRead(const std::string &connectionKey = kLocalKey, int timeout = 2000)
     {
         auto package = std::make_unique<PackageRequestReadData>(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, timeout,
@@ -175,7 +123,7 @@ protected:
     ST_ProtolData_Response dataReply(quint64 label, const std::string &data)
     {
         ST_ProtolData_Response reply;
-        reply.m_rspHeader = okHeader(label);
+        reply.m_rspHeader = okHeader(label, "ok");
         reply.m_onePort_RspInfo.m_strDeviceKey = "dev";
         reply.m_onePort_RspInfo.m_nPackageRWType = 0;
         reply.m_tgcrd.m_data = data;
@@ -183,10 +131,6 @@ protected:
         return reply;
     }
 
-    std::shared_ptr<TestProcessAsServer> m_proxy;
-    std::shared_ptr<TamsuProxyClientHandler> m_handler;
-    std::unique_ptr<Tamsu::ServerThread> m_callbackServer;
-    std::unique_ptr<ProxyForClientClient> m_server;
     Observer m_observer;
 };
 
@@ -212,7 +156,7 @@ TEST_F(PendingList, progressThenFinalAndCombinationMembers)
 {
     auto package = pendingRead();
     ST_ProtolDataDoing_Response doing;
-    doing.m_rspHeader = okHeader(package->getSerialNum());
+    doing.m_rspHeader = okHeader(package->getSerialNum(), "ok");
     doing.m_process = 50;
     EXPECT_TRUE(m_server->send_ProtoDataDoing_Response(doing));
     ASSERT_TRUE(waitFor([&] { return m_observer.progress(package.get()) == 1; }));
@@ -239,7 +183,7 @@ TEST_F(PendingList, aRejectedCombinationCompletesEveryMember)
     auto second = pendingRead();
     m_handler->registerCombination(777, {first->getSerialNum(), second->getSerialNum()}, kLocalKey);
     ST_CombinationPackage_Response rejection;
-    rejection.m_rspHeader = okHeader(777);
+    rejection.m_rspHeader = okHeader(777, "ok");
     rejection.m_rspHeader.m_packageResult = 6;
     rejection.m_rspHeader.m_commResult = 7;
     rejection.m_rspHeader.m_ackResult = 255;
@@ -307,12 +251,12 @@ TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
     auto member = pendingRead("127.0.0.2_18951");
     m_handler->registerCombination(778, {member->getSerialNum()}, "127.0.0.2_18951");
     ST_CombinationPackage_Response rejection;
-    rejection.m_rspHeader = okHeader(778);
+    rejection.m_rspHeader = okHeader(778, "ok");
     rejection.m_rspHeader.m_packageResult = 6;
     EXPECT_FALSE(m_server->send_CombinationPackage_Response(rejection));
     // A registration answer nobody asked for.
     ST_Register_Response login;
-    login.m_rspHeader = okHeader(1);
+    login.m_rspHeader = okHeader(1, "ok");
     login.m_strConnectionKey = kLocalKey;
     EXPECT_FALSE(m_server->send_Login_Response(login));
     ASSERT_TRUE(m_handler->waitIdle(5000));
@@ -340,7 +284,7 @@ TEST_F(PendingList, aDeviceListDropsTheRemoteServersNoDeviceIsListedUnder)
     auto onUnnamed = pendingRead(unnamed);
 
     ST_AutoReportAllDevicesComplete_Response report;
-    report.m_rspHeader = okHeader(0);
+    report.m_rspHeader = okHeader(0, "ok");
     ST_OneDeviceInfoPort_Data port;
     port.m_strDeviceKey = "remote1";
     port.m_netCardList = {"127.0.0.2"};
@@ -368,7 +312,7 @@ TEST_F(PendingList, aDeviceListKeepsEachKnownLinkTypeOfItsDevices)
     struct Case { const char *key; int linkType; int listed; };
     const Case cases[] = {{"lan", 0, 0}, {"usb", 1, 1}, {"com", 2, 2}, {"ipc", 3, 3}, {"odd", 4, 0}};
     ST_AutoReportAllDevicesComplete_Response report;
-    report.m_rspHeader = okHeader(0);
+    report.m_rspHeader = okHeader(0, "ok");
     for (const Case &c : cases) {
         ST_OneDeviceInfoPort_Data port;
         port.m_strDeviceKey = c.key;
@@ -439,12 +383,12 @@ TEST_F(PendingList, repliesAfterTheServerConnectionWentAreRefused)
     const auto label = static_cast<int>(package->getSerialNum());
     // The connection is taken in (and its address checked) at its first call.
     ST_HandShake_Response handshake;
-    handshake.m_rspHeader = okHeader(1);
+    handshake.m_rspHeader = okHeader(1, "ok");
     ASSERT_TRUE(m_server->send_HandShake_Response(handshake));
     ServerConnectionManager::instance().releaseConnectionMap();
     // Each reply names the pending package.
     const auto forPackage = [&](auto reply) {
-        reply.m_rspHeader = okHeader(package->getSerialNum());
+        reply.m_rspHeader = okHeader(package->getSerialNum(), "ok");
         return reply;
     };
     const auto file = forPackage(ST_ProtolDataFile_Response());
@@ -455,7 +399,7 @@ TEST_F(PendingList, repliesAfterTheServerConnectionWentAreRefused)
     const auto address = forPackage(ST_ModifyDeviceIp_Response());
     // The server's own connection key: what a server that may speak for it sends.
     ST_UnRegister_Response logout;
-    logout.m_rspHeader = okHeader(1);
+    logout.m_rspHeader = okHeader(1, "ok");
     logout.m_strConnectionKey = kLocalKey;
     ST_ServerConnectStatus_Response status;
     status.m_connectionKey = kLocalKey;
@@ -486,15 +430,15 @@ TEST_F(PendingList, transferRepliesForALabelNobodyWaitsForAreAnsweredFalse)
     auto other = pendingRead();
     const quint64 label = other->getSerialNum() + 1000;
     ST_ProtolDataDoing_Response doing;
-    doing.m_rspHeader = okHeader(label);
+    doing.m_rspHeader = okHeader(label, "ok");
     ST_ProtolDataFileDoing_Response fileDoing;
-    fileDoing.m_rspHeader = okHeader(label);
+    fileDoing.m_rspHeader = okHeader(label, "ok");
     ST_ProtolDataImageDoing_Response imageDoing;
-    imageDoing.m_rspHeader = okHeader(label);
+    imageDoing.m_rspHeader = okHeader(label, "ok");
     ST_ProtolDataFile_Response file;
-    file.m_rspHeader = okHeader(label);
+    file.m_rspHeader = okHeader(label, "ok");
     ST_ProtolDataImage_Response image;
-    image.m_rspHeader = okHeader(label);
+    image.m_rspHeader = okHeader(label, "ok");
     const std::vector<std::pair<const char *, std::function<bool()>>> replies = {
         {"data progress", [&] { return m_server->send_ProtoDataDoing_Response(doing); }},
         {"file progress", [&] { return m_server->send_ProtoDataFileDoing_Response(fileDoing); }},
@@ -531,7 +475,7 @@ TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
     m_observer.watch(read.get());
     m_handler->pushSendPackage(read.get());
     ST_ProtolDataFile_Response last;
-    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_rspHeader = okHeader(read->getSerialNum(), "ok");
     last.m_tgcrd.m_data = "abc";
     bool firstAnswer = false;
     bool repeatAnswer = true;
@@ -543,7 +487,7 @@ TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
         last.m_tgcrd.m_data = "xyz";
         repeatAnswer = m_server->send_ProtoDataFile_Response(last);
         ST_ProtolDataFileDoing_Response chunk;
-        chunk.m_rspHeader = okHeader(read->getSerialNum());
+        chunk.m_rspHeader = okHeader(read->getSerialNum(), "ok");
         chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
         chunk.m_tgcrd.m_data = "late";
         progressAnswer = m_server->send_ProtoDataFileDoing_Response(chunk);
@@ -603,13 +547,13 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     m_handler->pushSendPackage(read.get());
     const int forcedBefore = tiventest::forcedWrites().load();
     ST_ProtolDataFileDoing_Response chunk;
-    chunk.m_rspHeader = okHeader(read->getSerialNum());
+    chunk.m_rspHeader = okHeader(read->getSerialNum(), "ok");
     chunk.m_process = 50;
     chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
     chunk.m_tgcrd.m_data = "abc";
     EXPECT_TRUE(m_server->send_ProtoDataFileDoing_Response(chunk));
     ST_ProtolDataFile_Response last;
-    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_rspHeader = okHeader(read->getSerialNum(), "ok");
     last.m_tgcrd.m_data = "def";
     EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
     ASSERT_TRUE(waitFor([&] { return m_observer.completions(read.get()) == 1; }));
@@ -628,7 +572,7 @@ TEST_F(PendingList, aReadFileGoesIntoAFreshFileAndAFailedTransferLeavesTheOldOne
     again->setServerConnectionKey(QString::fromStdString(kLocalKey));
     m_observer.watch(again.get());
     m_handler->pushSendPackage(again.get());
-    chunk.m_rspHeader = okHeader(again->getSerialNum());
+    chunk.m_rspHeader = okHeader(again->getSerialNum(), "ok");
     chunk.m_tgcrd.m_data = "XYZ";
     EXPECT_TRUE(m_server->send_ProtoDataFileDoing_Response(chunk));
     ASSERT_TRUE(m_handler->waitIdle(5000));
@@ -687,7 +631,7 @@ TEST_F(PendingList, aReadFileThatCannotBeWrittenFailsAndKeepsTheOldFile)
             std::signal(SIGXFSZ, oldSignal);
         };
         ST_ProtolDataFileDoing_Response chunk;
-        chunk.m_rspHeader = okHeader(read->getSerialNum());
+        chunk.m_rspHeader = okHeader(read->getSerialNum(), "ok");
         chunk.m_process = 50;
         chunk.__set_m_tgcrd(ST_ProtoData_ThirdGenerationComm());
         chunk.m_tgcrd.m_data = row.progress;
@@ -697,7 +641,7 @@ TEST_F(PendingList, aReadFileThatCannotBeWrittenFailsAndKeepsTheOldFile)
             lift();
         }
         ST_ProtolDataFile_Response last;
-        last.m_rspHeader = okHeader(read->getSerialNum());
+        last.m_rspHeader = okHeader(read->getSerialNum(), "ok");
         last.m_tgcrd.m_data = row.last;
         EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
         const bool completed = waitFor([&] { return m_observer.completions(read) == 1; });
@@ -720,7 +664,7 @@ TEST_F(PendingList, aReadFileThatCannotBeWrittenFailsAndKeepsTheOldFile)
     m_observer.watch(read);
     m_handler->pushSendPackage(read);
     ST_ProtolDataFile_Response last;
-    last.m_rspHeader = okHeader(read->getSerialNum());
+    last.m_rspHeader = okHeader(read->getSerialNum(), "ok");
     last.m_tgcrd.m_data = "abc";
     EXPECT_TRUE(m_server->send_ProtoDataFile_Response(last));
     ASSERT_TRUE(waitFor([&] { return m_observer.completions(read) == 1; }));
