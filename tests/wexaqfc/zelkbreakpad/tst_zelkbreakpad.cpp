@@ -360,8 +360,9 @@ TEST_P(CrashChild, diesWithTheSignalAfterDumpInformationAndCallback)
     EXPECT_TRUE(dump.startsWith(QStringLiteral("crash dump 1\nsignal: %1 ").arg(dumpSignal))) << dump.toStdString();
     EXPECT_TRUE(dump.contains("\npid: " + QString::number(pid) + "\n")) << dump.toStdString();
     EXPECT_EQ(dump.contains("\naddress: 0x"), dumpSignal == SIGSEGV) << dump.toStdString();
-    if (c.mode == QLatin1String("segv"))
+    if (c.mode == QLatin1String("segv")) {
         EXPECT_TRUE(dump.contains("\naddress: 0x0000000000000000\n")) << dump.toStdString();
+    }
     EXPECT_TRUE(dump.contains("\nregisters:\n"));
     EXPECT_TRUE(dump.contains("\nbacktrace:\n"));
     // Each register is written as all 16 hex digits of its value.

@@ -270,8 +270,9 @@ TEST_F(CoreServices, screensAndTexts)
 // The modal dialog comes first as the parent of new dialogs, the main window last.
 TEST_F(CoreServices, dialogParentPrefersTheModalDialog)
 {
-    if (!QApplication::activeWindow())
+    if (!QApplication::activeWindow()) {
         EXPECT_EQ(ICore::dialogParent(), m_window);
+    }
     QDialog modal(m_window);
     modal.setModal(true);
     modal.show();
