@@ -206,6 +206,17 @@ TEST_F(SubCardCatalogue, aBadSubCardIsLeftOutWithAWarning)
          "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn
              + R"(<CapacityGroup id="0" position="10"/><CapacityGroup id="0" position="20"/></SubCard>)",
          "capacity group 0 given twice"},
+        {"capacity group without id",
+         "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup position="10"/></SubCard>)",
+         "missing id"},
+        {"capacity mode without id",
+         "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity name="x">
+                  <ConnectorGroup id="0">)" + conn + R"(</ConnectorGroup></Capacity></CapacityGroup></SubCard>)",
+         "missing id"},
+        {"connector group without id",
+         "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity id="1">
+                  <ConnectorGroup name="x">)" + conn + R"(</ConnectorGroup></Capacity></CapacityGroup></SubCard>)",
+         "missing id"},
         {"table names a connector the card lacks",
          "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity id="1">
                   <ConnectorGroup id="0"><CardConnector index="0" type="3" position="4"/></ConnectorGroup>

@@ -999,6 +999,14 @@ TEST_F(ControlFixture, vpuBindingIsDeviceFirst)
     ASSERT_TRUE(c.setVPU(vpu, card));
     EXPECT_TRUE(vpu->isVPU());
     EXPECT_TRUE(DeviceControler::isVPUBindTo(vpu, card));
+    {
+        // A release the device refuses leaves the binding as the device holds it.
+        Script script;
+        script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Slot"))).refuse("no");
+        EXPECT_FALSE(c.resetVPU(vpu, card));
+        EXPECT_TRUE(vpu->isVPU());
+        EXPECT_TRUE(DeviceControler::isVPUBindTo(vpu, card));
+    }
     ASSERT_TRUE(c.resetVPU(vpu, card));
     EXPECT_FALSE(vpu->isVPU());
     EXPECT_FALSE(DeviceControler::isVPUBindTo(vpu, card));
