@@ -1111,6 +1111,44 @@ TEST_F(ControlFixture, clearingAScreenRemovesItsWindowsAndAuxLayers)
     EXPECT_FALSE(c.isScreenUsedInAux(screen));
 }
 
+// An AUX screen's clear removes its layers and is done; a screen whose device is gone
+// gets neither a question nor a clear.
+TEST_F(ControlFixture, clearingAnAuxScreenIsDoneAndAScreenWithoutDeviceIsRefused)
+{
+    DeviceControler c(device);
+    const auto aux = device->getAuxScreens().front();
+    ASSERT_FALSE(aux->getLayers().empty());
+    ASSERT_TRUE(c.clearScreenContents(aux));
+    EXPECT_TRUE(aux->getLayers().empty());
+
+    auto other = Model::testing::makeDemoDevice();
+    const auto orphan = other->findScreen(0);
+    other.reset();
+    ASSERT_TRUE(orphan);
+    ASSERT_FALSE(orphan->getParent());
+    QString text = QStringLiteral("old");
+    EXPECT_FALSE(c.getClearScreenContentTips(orphan, text));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(c.clearScreenContents(orphan));
+}
+
+// A material that is gone, or a controller without a device, makes nothing.
+TEST_F(ControlFixture, aMaterialWithoutMaterialOrDeviceIsNotMade)
+{
+    clearCalls();
+    DeviceControler(device).createMaterail(false, Model::weak_materail(), false);
+    DeviceControler(std::shared_ptr<Model::Device>()).createMaterail(false, device->findLogo(0), false);
+    EXPECT_TRUE(calls().empty());
+}
+
+// A device of a model without a description has no AUX card to check.
+TEST_F(ControlFixture, aDeviceOfAnUndescribedModelFailsTheAuxCheck)
+{
+    auto unknown = std::make_shared<Model::Device>(0x7FFE);
+    DeviceControler c(unknown);
+    EXPECT_FALSE(Tarvik::DeviceControlerTest::checkAuxData(c));
+}
+
 TEST_F(ControlFixture, clearingAllScreensLeavesNoWindowOnEitherMultiviewer)
 {
     object_brige::instance()->setActiveDevice(device);
