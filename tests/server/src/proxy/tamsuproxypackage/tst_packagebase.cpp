@@ -246,4 +246,6 @@ TEST(PackageByteUtilities, reviseOkChecksDeviceFrameChecksum)
     int sum = 0;
     PackageBase::calcRevise(hex("01 02"), 1, 4, &sum);  // bytes past the end count as 0
     EXPECT_EQ(sum, 0x5557);
+    PackageBase::calcRevise(hex("01 02"), -24, 25, &sum);  // and so do positions before the start
+    EXPECT_EQ(sum, 0x5556);
 }
