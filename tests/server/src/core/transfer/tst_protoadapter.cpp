@@ -84,6 +84,17 @@ TEST_F(ProtoAdapterTest, refusalsAreAnsweredOnceWithTheRequestsOwnReply)
              return request;
          },
          208, MSG_TYPE_NONE, {0, 0, 0}, nullptr},
+        {"special start without device key", [] { return specialRequest("clientA", 12, "", true, 5); }, 4,
+         MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, {6, 7, 255}, nullptr},
+        {"special start without client key", [] { return specialRequest("", 13, kDevice, true, 5); }, 4,
+         MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, {6, 7, 255}, nullptr},
+        {"special flag neither start nor end",
+         [] {
+             auto request = specialRequest("clientA", 14, kDevice, true, 5);
+             request->m_nStartOrEndFlag = 2;
+             return request;
+         },
+         4, MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, {6, 7, 255}, nullptr},
         {"interconnection switch without client key",
          [] {
              auto request = std::make_shared<EnabledLocalServerHLHTRequest>();
@@ -110,6 +121,10 @@ TEST_F(ProtoAdapterTest, refusalsAreAnsweredOnceWithTheRequestsOwnReply)
         if (c.check)
             c.check(reply);
     }
+    // No request at all is refused without a reply.
+    const std::size_t before = m_replies.replies().size();
+    EXPECT_EQ(distribute(nullptr), ProtoAdapter::kInvalid);
+    EXPECT_EQ(m_replies.replies().size(), before);
     EXPECT_TRUE(m_link->written().empty());
 }
 
