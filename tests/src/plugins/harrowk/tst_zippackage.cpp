@@ -123,6 +123,9 @@ TEST_F(ZipPackageTest, commentAndSuffixRules)
     EXPECT_TRUE(ZipPackageHandle::getZipFileComment(missing).isEmpty());
     EXPECT_FALSE(ZipPackageHandle::setZipFileComment(missing, "{}"));
     EXPECT_FALSE(ZipPackageHandle::checkEngineervalid(missing));
+    EngineerPacketInfo missingInfo;
+    missingInfo.m_strFilePath = missing;
+    EXPECT_FALSE(ZipPackageHandle::getZipFileEngineerInfo(missingInfo));
     // A file that is no archive has no checksum.
     writeFile(m_dir.filePath("plain.korvopro"), "plain text");
     EXPECT_TRUE(ZipPackageHandle::getZipFileMD5(m_dir.filePath("plain.korvopro")).isEmpty());
