@@ -201,11 +201,14 @@ TEST_F(MVRTest, consistencyPassKeepsTheFirstOfEachGroup)
     auto sameSource = mvr->add();
     sameSource->setPtr(device->findInput(1));
     sameSource->setType(MVRItem::InputWindow);
+    ASSERT_TRUE(windowOf(MVRItem::PVWWindow));
+    auto samePreview = mvr->add();
+    samePreview->setPtr(windowOf(MVRItem::PVWWindow)->getSourceScreen(), MVRItem::PVWWindow);
     auto broken = mvr->add();
     broken->setType(MVRItem::InvalidWindow);
     MVRControl(mvr).refreshModelInfo();
     EXPECT_EQ(mvr->getItems(), items);
-    EXPECT_EQ(control::CallRecorder::instance()->calls(Api::Remove).size(), 3u);
+    EXPECT_EQ(control::CallRecorder::instance()->calls(Api::Remove).size(), 4u);
 }
 
 TEST_F(MVRTest, labelsFollowRenamedSources)
@@ -281,6 +284,7 @@ TEST_F(MVRTest, multiviewerUpdates)
     EXPECT_FALSE(control.updateMvrScreenAoi(std::weak_ptr<ScreenBase>()));
     EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).updateMvrScreenAoi(std::weak_ptr<ScreenBase>(screen)));
     EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).isMvrItemExist(QStringLiteral("Screen 1-PGM")));
+    EXPECT_FALSE(MVRControl(std::weak_ptr<MVR>()).updateDviConnector({}));
 }
 
 // A colour or timing the device refuses is not taken into the model; one it takes is.
