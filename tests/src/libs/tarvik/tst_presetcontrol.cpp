@@ -284,3 +284,42 @@ TEST_F(PresetTest, selectionAndSwitchingGuard)
 }
 
 } // namespace
+
+// A recall that brings the device's PVW layers to exactly its limit goes to the device;
+// one layer more is refused before anything is sent.
+TEST_F(PresetTest, aRecallUpToTheLayerLimitIsSentOneMoreIsRefused)
+{
+    const auto* config = DeviceConfigManager::instance()->findDeviceConfigByID(device->getModelID());
+    ASSERT_TRUE(config);
+    int others = 0;
+    for (const auto& s : device->getScreens())
+        others += int(s->getPVWLayers().size());
+    auto elements = pvwPreset->getScreenElements();
+    ASSERT_FALSE(elements.empty());
+    ASSERT_FALSE(elements[0].m_layers.empty());
+    for (const auto& e : elements) {
+        for (const auto& s : device->getScreens()) {
+            if (s->getKeyNo() == e.m_keyNo) {
+                others -= int(s->getPVWLayers().size());
+                break;
+            }
+        }
+    }
+    int stored = 0;
+    for (size_t i = 1; i < elements.size(); ++i)
+        stored += int(elements[i].m_layers.size());
+    const int room = config->maxLayerCount - others - stored;
+    ASSERT_GT(room, 0);
+    const auto layer = elements[0].m_layers.front();
+    for (const int count : {room + 1, room}) {
+        SCOPED_TRACE(count);
+        auto sized = elements;
+        sized[0].m_layers.clear();
+        for (int i = 0; i < count; ++i)
+            sized[0].m_layers.push_back(std::make_shared<Layer>(*layer));
+        pvwPreset->initPreset(sized);
+        clearCalls();
+        EXPECT_EQ(PresetControl(pvwPreset).updatePresetInfo({{Preset::RecallToPVW, any(quint16(1))}}), count == room);
+        EXPECT_EQ(calls().size(), count == room ? 1u : 0u);
+    }
+}
