@@ -1,0 +1,76 @@
+// Closing a layer item and clearing a bus: what reaches the device, how often the
+// resources are reported, and a widget whose screen has gone.
+#include "canvasfixture.h"
+
+#include <QSignalSpy>
+
+using Fenwald::LayerItemWidget;
+using Model::Layer;
+
+namespace {
+
+class ClearCloseTest : public canvastest::CanvasTest
+{
+protected:
+    int screenCallsWith(int key) const
+    {
+        int n = 0;
+        for (const auto& call : callsWith(key))
+            n += call.modelClass == QStringLiteral("Model::Screen");
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(ClearCloseTest, closingAPVWItemTakesTheLayerOffThePVWOnTheDevice)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.size(), 2u);
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), pvw[0]);
+    ASSERT_TRUE(item);
+    emit item->closed(item);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 1);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPGM), 0);
+    EXPECT_EQ(screen->getPVWLayers(), (std::vector<std::shared_ptr<Layer>>{pvw[1]}));
+    EXPECT_FALSE(w->findLayerItem(w->pvwPanel(), pvw[0]));
+}
+
+// The cleared layers leave without a resource check each: a clear reports as often with
+// two layers as with none.
+TEST_F(ClearCloseTest, aPVWClearReportsTheResourcesAsOftenWhateverItClears)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    w->setFocusWindow(ScreenOperateWidget::PVW);
+    ASSERT_EQ(screen->getPVWLayers().size(), 2u);
+    QSignalSpy changed(w, &ScreenOperateWidget::signal_resourceChanged);
+    w->clearPVW();
+    EXPECT_TRUE(screen->getPVWLayers().empty());
+    EXPECT_TRUE(w->pvwPanel()->getItems().isEmpty());
+    const int withLayers = changed.count();
+    EXPECT_GE(withLayers, 1);
+    changed.clear();
+    w->clearPVW();
+    EXPECT_EQ(changed.count(), withLayers);
+}
+
+TEST_F(ClearCloseTest, aWidgetWhoseScreenHasGoneRemovesNothingAndAsksNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto layer = screen->getPVWLayers().front();
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), layer);
+    ASSERT_TRUE(item);
+    w->setFocusWindow(ScreenOperateWidget::PVW);
+    device->removeScreen(screen);
+    screen.reset();
+    ASSERT_TRUE(w->screen().expired());
+    control::CallRecorder::instance()->clear();
+
+    emit item->closed(item);
+    w->slot_removeClick();
+    w->clearPVW();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
