@@ -1,5 +1,5 @@
 // Deselecting one canvas leaves the other bus's selection alone, and a widget whose
-// screen has gone never reports it complete.
+// screen has gone never reports it complete nor selected items.
 #include "canvasfixture.h"
 
 #include <QLabel>
@@ -73,4 +73,17 @@ TEST_F(DeselectTest, aWidgetWhoseScreenHasGoneIsNotCompleteAndShowsNoTip)
     const int tips = w->pvwView()->findChildren<QLabel*>().size();
     EXPECT_FALSE(w->checkScreenComplete());
     EXPECT_EQ(w->pvwView()->findChildren<QLabel*>().size(), tips);
+}
+
+TEST_F(DeselectTest, aWidgetBuiltForAScreenThatHasGoneHasNoSelectedItems)
+{
+    std::weak_ptr<Model::Screen> gone;
+    {
+        auto s = device->addScreen();
+        gone = s;
+        device->removeScreen(s);
+    }
+    ScreenOperateWidget w(gone, manager);
+    EXPECT_FALSE(w.pvwPanel());
+    EXPECT_TRUE(w.selectedLayerItems().isEmpty());
 }

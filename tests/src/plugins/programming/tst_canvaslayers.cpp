@@ -1,6 +1,6 @@
 // Layer items on the canvases: the looks of a layer that reach its video record and its
-// item, a rebuilt canvas that reports no resource change, and the PGM selection a rebuild
-// restores only while PGM may be edited.
+// item, a rebuilt canvas that reports no resource change, the PGM selection a rebuild
+// restores only while PGM may be edited, and items placed only when their window changes.
 #include "canvasfixture.h"
 
 #include <model/layervideoconfig.h>
@@ -108,4 +108,24 @@ TEST_F(LayerItemTest, aRebuiltPGMCanvasShowsItsSelectionOnlyWhilePGMMayBeEdited)
         EXPECT_EQ(w->findLayerItem(w->pgmPanel(), pgm)->isSelected(), editing) << editing;
         EXPECT_TRUE(w->findLayerItem(w->pvwPanel(), pvw)->isSelected()) << editing;
     }
+}
+
+// An item held away from its layer's window (as while it is dragged) stays where it is
+// when the layer changes something else, and goes back when the window itself changes.
+TEST_F(LayerItemTest, aLayerChangeLeavingTheWindowAloneDoesNotMoveItsItem)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto layer = screen->getPVWLayers().front();
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), layer);
+    ASSERT_TRUE(item);
+    const QPointF placed = item->pos();
+    const QPointF held = placed + QPointF(30, 20);
+    item->setPos(held);
+    layer->setMonoEnabled(!layer->getMonoEnabled());
+    EXPECT_EQ(item->pos(), held);
+
+    const QRect window = layer->getWindowRect();
+    layer->setWindowRect(window.translated(10, 0));
+    layer->setWindowRect(window);
+    EXPECT_EQ(item->pos(), placed);
 }
