@@ -1,5 +1,6 @@
-// Closing a layer item and clearing a bus: what reaches the device, how often the
-// resources are reported, and a widget whose screen has gone.
+// Closing a layer item, removing the selection and clearing a bus: what reaches the
+// device, a clear answered with No, how often the resources are reported, and a widget
+// whose screen has gone.
 #include "canvasfixture.h"
 
 #include <QSignalSpy>
@@ -73,4 +74,41 @@ TEST_F(ClearCloseTest, aWidgetWhoseScreenHasGoneRemovesNothingAndAsksNothing)
     EXPECT_TRUE(boxTexts().isEmpty());
     EXPECT_TRUE(statuses.empty());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+TEST_F(ClearCloseTest, removingSelectedOnAirLayersTakesThemOffThePGMOnTheDevice)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    const auto pgm = screen->getPGMLayers().front().first;
+    auto* hub = Model::object_brige::instance();
+    hub->clearLayerList();
+    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{pgm}, screen);
+    control::CallRecorder::instance()->clear();
+    w->slot_removeClick();
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPGM), 1);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 0);
+    EXPECT_TRUE(screen->getPGMLayers().empty());
+}
+
+TEST_F(ClearCloseTest, answeringNoToAClearKeepsTheBusAndSendsNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    answer = QMessageBox::No;
+    const size_t pvw = screen->getPVWLayers().size();
+    const size_t pgm = screen->getPGMLayers().size();
+    for (auto side : {ScreenOperateWidget::PVW, ScreenOperateWidget::PGM}) {
+        w->setFocusWindow(side);
+        control::CallRecorder::instance()->clear();
+        w->clearPVW();
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << side;
+    }
+    EXPECT_EQ(boxTexts(), (QStringList{ScreenOperateWidget::tr("Are you sure to delete all contents in the PVW?"),
+                                       ScreenOperateWidget::tr("Are you sure to delete all contents in the PGM?")}));
+    EXPECT_EQ(screen->getPVWLayers().size(), pvw);
+    EXPECT_EQ(screen->getPGMLayers().size(), pgm);
+    EXPECT_EQ(w->pvwPanel()->getItems().size(), int(pvw));
 }
