@@ -76,19 +76,21 @@ TEST_F(ClearCloseTest, aWidgetWhoseScreenHasGoneRemovesNothingAndAsksNothing)
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
-TEST_F(ClearCloseTest, removingSelectedOnAirLayersTakesThemOffThePGMOnTheDevice)
+TEST_F(ClearCloseTest, removingTheSelectionTakesEachLayerOffItsBusOnTheDevice)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
     screen->setPGMEditEnable(true);
     QApplication::processEvents();
+    const auto pvw = screen->getPVWLayers();
     const auto pgm = screen->getPGMLayers().front().first;
     auto* hub = Model::object_brige::instance();
     hub->clearLayerList();
-    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{pgm}, screen);
+    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{pvw[0], pgm}, screen);
     control::CallRecorder::instance()->clear();
     w->slot_removeClick();
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 1);
     EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPGM), 1);
-    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 0);
+    EXPECT_EQ(screen->getPVWLayers(), (std::vector<std::shared_ptr<Layer>>{pvw[1]}));
     EXPECT_TRUE(screen->getPGMLayers().empty());
 }
 
