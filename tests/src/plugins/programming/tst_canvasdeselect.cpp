@@ -1,5 +1,5 @@
 // Deselecting one canvas leaves the other bus's selection alone, and a widget whose
-// screen has gone never reports it complete nor selected items.
+// screen has gone never reports it complete, lays out nothing and has no selected items.
 #include "canvasfixture.h"
 
 #include <QLabel>
@@ -63,7 +63,7 @@ TEST_F(DeselectTest, eachCanvasTakesOnlyItsOwnBusOutOfTheSelection)
     }
 }
 
-TEST_F(DeselectTest, aWidgetWhoseScreenHasGoneIsNotCompleteAndShowsNoTip)
+TEST_F(DeselectTest, aWidgetWhoseScreenHasGoneIsNotCompleteAndLaysOutNothingOnAResize)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
     ASSERT_TRUE(w->checkScreenComplete());
@@ -71,8 +71,14 @@ TEST_F(DeselectTest, aWidgetWhoseScreenHasGoneIsNotCompleteAndShowsNoTip)
     screen.reset();
     ASSERT_TRUE(w->screen().expired());
     const int tips = w->pvwView()->findChildren<QLabel*>().size();
+    const int outputs = w->outputRectItems(w->pvwPanel()).size();
+    ASSERT_GT(outputs, 0);
     EXPECT_FALSE(w->checkScreenComplete());
+    // A resize lays out nothing anew for a screen that has gone.
+    host->resize(host->size() + QSize(40, 30));
+    QApplication::processEvents();
     EXPECT_EQ(w->pvwView()->findChildren<QLabel*>().size(), tips);
+    EXPECT_EQ(w->outputRectItems(w->pvwPanel()).size(), outputs);
 }
 
 TEST_F(DeselectTest, aWidgetBuiltForAScreenThatHasGoneHasNoSelectedItems)
