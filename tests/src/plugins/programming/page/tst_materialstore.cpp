@@ -1,0 +1,181 @@
+// Adding pictures to the device's library at the edges of what it takes: the largest
+// side and the last bytes left, a picture the device refuses, and the copy kept on disk
+// while the device is offline.
+#include "pagefixture.h"
+
+#include <control/testing/script.h>
+#include <model/materail.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put32(QByteArray& out, quint32 v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((v >> shift) & 0xFF));
+}
+
+// A PNG whose header claims the size and whose picture data is missing.
+QString claimingPng(const QString& path, quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    put32(ihdr, width);
+    put32(ihdr, height);
+    ihdr.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    put32(file, 13);
+    file.append(ihdr);
+    put32(file, crc32(ihdr));
+    for (const char* tag : {"IDAT", "IEND"}) {
+        put32(file, 0);
+        file.append(tag);
+        put32(file, crc32(QByteArray(tag)));
+    }
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(file);
+    return path;
+}
+
+class MaterialStoreTest : public PageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        // The offline copies go to a folder of the test's own.
+        m_oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (m_oldDataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldDataHome);
+        PageFixture::TearDown();
+    }
+
+    QString lastBox() const
+    {
+        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+        return boxes.empty() ? QString() : boxes.back().text;
+    }
+
+    QImage picture(const QSize& size, QRgb color) const
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(color);
+        return image;
+    }
+
+    QString save(const char* name, const QImage& image) const
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        image.save(path, "PNG");
+        return path;
+    }
+
+    QByteArray m_oldDataHome;
+};
+
+} // namespace
+
+// A side of exactly 65536 is allowed through to decoding; one more on either side is
+// refused from the header.
+TEST_F(MaterialStoreTest, theLargestSideIsAllowedAndOneMoreIsRefused)
+{
+    enterPage();
+    const struct
+    {
+        quint32 width, height;
+        const char* box;
+    } cases[] = {
+        {65536, 8, "Picture exception, please reload."},
+        {8, 65536, "Picture exception, please reload."},
+        {65537, 8, "The picture you added exceeds the BKG width-height limit."},
+        {8, 65537, "The picture you added exceeds the BKG width-height limit."},
+    };
+    const size_t before = m_device->getBKGs().size();
+    for (const auto& c : cases) {
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        const QString path = claimingPng(m_dir.filePath("claim.png"), c.width, c.height);
+        EXPECT_FALSE(page()->addMaterail(path, 1ull << 40, Model::Materail::BKG));
+        EXPECT_EQ(lastBox(), QString::fromUtf8(c.box)) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(m_device->getBKGs().size(), before);
+}
+
+// A picture that needs exactly the bytes left fits; one byte less and it is refused.
+TEST_F(MaterialStoreTest, aPictureMayUseTheLastByteLeft)
+{
+    enterPage();
+    const QString path = save("bkg.png", picture(QSize(64, 32), qRgb(10, 200, 30)));
+    const quint64 bytes = 64 * 32 * 4;
+    const size_t before = m_device->getBKGs().size();
+    EXPECT_FALSE(page()->addMaterail(path, bytes - 1, Model::Materail::BKG));
+    EXPECT_EQ(lastBox(), QStringLiteral("There is not enough space left to complete the operation!"));
+    EXPECT_EQ(m_device->getBKGs().size(), before);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_TRUE(page()->addMaterail(path, bytes, Model::Materail::BKG));
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty());
+    ASSERT_EQ(m_device->getBKGs().size(), before + 1);
+    EXPECT_EQ(m_device->getBKGs().back()->size(), QSize(64, 32));
+}
+
+// A picture the device refuses is not added, and the box says why.
+TEST_F(MaterialStoreTest, aPictureTheDeviceRefusesIsNotAdded)
+{
+    enterPage();
+    const QString path = save("logo.png", picture(QSize(40, 20), qRgb(200, 10, 30)));
+    const size_t logos = m_device->getLogos().size();
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().modelClass("Model::Materail")).refuse("no room");
+        EXPECT_FALSE(page()->addMaterail(path, QSize(512, 512), Model::Materail::LOGO));
+    }
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Fail to add BKG!"))) << lastBox().toStdString();
+    EXPECT_EQ(m_device->getLogos().size(), logos);
+}
+
+// While the device is offline a stored picture is also kept on disk, named after its
+// content; online nothing is written.
+TEST_F(MaterialStoreTest, anOfflineDeviceKeepsACopyNamedAfterTheContent)
+{
+    enterPage();
+    const QString folder = Programming::Internal::FenwaldWidget::offlineMaterialFolder();
+    ASSERT_TRUE(folder.startsWith(m_dir.path())) << folder.toStdString();
+    const struct
+    {
+        bool online;
+        QRgb color;
+    } cases[] = {{true, qRgb(1, 2, 3)}, {false, qRgb(4, 5, 6)}};
+    for (const auto& c : cases) {
+        const QImage image = picture(QSize(16, 8), c.color);
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        const QByteArray raw(reinterpret_cast<const char*>(rgba.constBits()), int(rgba.sizeInBytes()));
+        const QString name = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+        m_device->setDeviceOnlineFlag(c.online);
+        ASSERT_TRUE(page()->addMaterail(save("picture.png", image), QSize(512, 512), Model::Materail::LOGO));
+        const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        EXPECT_EQ(QFile::exists(file), !c.online) << "online " << c.online;
+        if (!c.online)
+            EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_ARGB32), image);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    m_device->setDeviceOnlineFlag(false);
+}
