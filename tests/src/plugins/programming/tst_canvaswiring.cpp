@@ -49,6 +49,7 @@ TEST_F(WiringTest, eachLayerRedrawsItsItemAfterTheOtherCanvasIsRebuilt)
     const auto pvw = s->getPVWLayers().front();
     const auto pgm = s->getPGMLayers().front().first;
     const int connections = w->layerConnectionCount();
+    const int inputs = w->inputStateConnectionCount();
     const struct
     {
         const char* rebuilt;
@@ -57,10 +58,11 @@ TEST_F(WiringTest, eachLayerRedrawsItsItemAfterTheOtherCanvasIsRebuilt)
     int step = 0;
     for (const auto& c : cases) {
         if (c.pgmSide)
-            w->updatePVW();
+            w->initPVW();
         else
-            w->updatePGM();
+            w->initPGM();
         EXPECT_EQ(w->layerConnectionCount(), connections) << c.rebuilt;
+        EXPECT_EQ(w->inputStateConnectionCount(), inputs) << c.rebuilt;
         const auto layer = c.pgmSide ? pgm : pvw;
         const auto panel = c.pgmSide ? w->pgmPanel() : w->pvwPanel();
         LayerItemWidget* item = w->findLayerItem(panel, layer);
@@ -70,4 +72,21 @@ TEST_F(WiringTest, eachLayerRedrawsItsItemAfterTheOtherCanvasIsRebuilt)
         layer->setWindowRect(QRect(0, 0, 480 + 120 * step, 270 + 90 * step));
         EXPECT_NE(w->findLayerItem(panel, layer)->rect(), before) << c.rebuilt;
     }
+}
+
+// A PGM layer announced again while its item shows keeps that one item and its
+// connections.
+TEST_F(WiringTest, aPGMLayerBoundAgainKeepsItsOneItem)
+{
+    auto s = device->findScreen(0);
+    ScreenOperateWidget* w = show(s);
+    const auto entry = s->getPGMLayers().front();
+    const int items = w->pgmPanel()->getItems().size();
+    const int connections = w->layerConnectionCount();
+    const int inputs = w->inputStateConnectionCount();
+    emit s->signal_PGMBind(entry.first, s->getPVWLayers().front());
+    EXPECT_EQ(w->pgmPanel()->getItems().size(), items);
+    EXPECT_EQ(w->layerConnectionCount(), connections);
+    EXPECT_EQ(w->inputStateConnectionCount(), inputs);
+    EXPECT_NE(w->findLayerItem(w->pgmPanel(), entry.first), nullptr);
 }

@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 // With "multi" checked a second screen joins the first and both widgets name their
-// screens; unchecked again only the active screen stays chosen.
+// screens; unchecked again only the active screen, if any, stays chosen.
 TEST_F(ScreenChoiceTest, severalScreensAndBackToTheActiveOne)
 {
     enterPage();
@@ -59,6 +59,18 @@ TEST_F(ScreenChoiceTest, severalScreensAndBackToTheActiveOne)
     EXPECT_EQ(checkedButtons(), QList<bool>({false, true}));
     ASSERT_EQ(hub->selectedScreen().size(), 1u);
     EXPECT_EQ(hub->selectedScreen().front(), screen(1));
+
+    // Without an active screen, leaving "multi" keeps no screen chosen.
+    ui()->cboxMulti->button()->click();
+    page()->screenButtons()[0]->click();
+    settle();
+    ASSERT_EQ(checkedButtons(), QList<bool>({true, true}));
+    hub->setActivedScreen(std::weak_ptr<Model::Screen>());
+    ASSERT_FALSE(hub->activeScreen());
+    ui()->cboxMulti->button()->click();
+    settle();
+    EXPECT_EQ(checkedButtons(), QList<bool>({false, false}));
+    EXPECT_TRUE(hub->selectedScreen().empty());
 }
 
 // Six chosen screens show four at a time; the arrows page one screen each way and stop
