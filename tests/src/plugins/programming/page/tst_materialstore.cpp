@@ -63,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        Programming::Internal::FenwaldWidget::setFileChooser(nullptr);
         if (m_oldDataHome.isEmpty())
             qunsetenv("XDG_DATA_HOME");
         else
@@ -178,4 +179,29 @@ TEST_F(MaterialStoreTest, anOfflineDeviceKeepsACopyNamedAfterTheContent)
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
     m_device->setDeviceOnlineFlag(false);
+}
+
+// A file dialog closed without a choice adds nothing and says nothing; once the page is
+// left no picture is added.
+TEST_F(MaterialStoreTest, nothingIsAddedWithoutAFileOrOnceThePageIsLeft)
+{
+    enterPage();
+    const size_t bkgs = m_device->getBKGs().size(), logos = m_device->getLogos().size();
+    int asked = 0;
+    Programming::Internal::FenwaldWidget::setFileChooser([&asked](QWidget*, const QString&, const QString&) {
+        ++asked;
+        return QString();
+    });
+    page()->slot_addBKG();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty()) << lastBox().toStdString();
+    EXPECT_EQ(m_device->getBKGs().size(), bkgs);
+
+    const QString path = save("late.png", picture(QSize(32, 16), qRgb(90, 90, 90)));
+    page()->leaveWindow();
+    EXPECT_FALSE(page()->addMaterail(path, 1ull << 30, Model::Materail::BKG));
+    EXPECT_FALSE(page()->addMaterail(path, QSize(512, 512), Model::Materail::LOGO));
+    EXPECT_EQ(m_device->getBKGs().size(), bkgs);
+    EXPECT_EQ(m_device->getLogos().size(), logos);
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty()) << lastBox().toStdString();
 }

@@ -112,6 +112,13 @@ TEST_F(ScreenChoiceTest, theArrowsPageThroughTheChosenScreens)
         ++n;
     }
 
+    // A page that was left does not page its widgets.
+    page()->leaveWindow();
+    page()->on_toolButton_arrow_right_clicked();
+    EXPECT_EQ(shownWidgets(), QList<int>({0, 1, 2, 3}));
+    page()->enterWindow();
+    settle();
+
     // Back to four chosen screens: no paging.
     for (int i = 5; i >= 4; --i)
         page()->screenButtons()[i]->click();
