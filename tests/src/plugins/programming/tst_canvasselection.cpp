@@ -214,11 +214,15 @@ TEST_F(SelectionTest, aBoundPGMLayerCarriesTheKeyItCameFrom)
     EXPECT_EQ(b->property("PGMPtr").toInt(), 9);
     EXPECT_EQ(a->dataType(), int(LayerItemWidget::PGMData));
 
-    // Taking a layer off PGM drops its item and re-checks the bus's resources.
+    // Taking a layer off either bus drops its item and re-checks that bus's resources.
     QSignalSpy resources(w, &ScreenOperateWidget::signal_resourceChanged);
     s->removeFromPGM(alone);
     EXPECT_EQ(w->findLayerItem(w->pgmPanel(), alone), nullptr);
     EXPECT_EQ(resources.count(), 1);
+    const auto prepared = named(s, "L0");
+    s->removeFromPVW(prepared);
+    EXPECT_EQ(w->findLayerItem(w->pvwPanel(), prepared), nullptr);
+    EXPECT_EQ(resources.count(), 2);
 
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     auto late = s->addLayer();

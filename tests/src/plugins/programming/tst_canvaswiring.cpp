@@ -90,3 +90,20 @@ TEST_F(WiringTest, aPGMLayerBoundAgainKeepsItsOneItem)
     EXPECT_EQ(w->inputStateConnectionCount(), inputs);
     EXPECT_NE(w->findLayerItem(w->pgmPanel(), entry.first), nullptr);
 }
+
+// A rebuilt canvas keeps no connection of a layer that has left its bus meanwhile.
+TEST_F(WiringTest, aRebuiltCanvasForgetsALayerThatHasGone)
+{
+    auto s = device->findScreen(0);
+    ScreenOperateWidget* w = show(s);
+    const int connections = w->layerConnectionCount();
+    const auto leaving = s->getPVWLayers().front();
+    {
+        // The widget does not hear of it: only the rebuild tidies up.
+        const QSignalBlocker quiet(s.get());
+        s->removeFromPVW(leaving);
+    }
+    w->initPVW();
+    EXPECT_EQ(w->layerConnectionCount(), connections - 6);
+    EXPECT_EQ(w->findLayerItem(w->pvwPanel(), leaving), nullptr);
+}
