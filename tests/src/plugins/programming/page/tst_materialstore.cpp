@@ -4,11 +4,13 @@
 #include "pagefixture.h"
 
 #include <control/testing/script.h>
+#include <korvowidgets/waitingdialog.h>
 #include <model/materail.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 namespace {
 
@@ -204,4 +206,36 @@ TEST_F(MaterialStoreTest, nothingIsAddedWithoutAFileOrOnceThePageIsLeft)
     EXPECT_EQ(m_device->getBKGs().size(), bkgs);
     EXPECT_EQ(m_device->getLogos().size(), logos);
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty()) << lastBox().toStdString();
+}
+
+// The operator cancels while the device creates the picture: the material is removed
+// again and nothing is added. A logo whose picture data is broken adds nothing either.
+TEST_F(MaterialStoreTest, aCancelledOrBrokenPictureLeavesTheLibraryAsItWas)
+{
+    enterPage();
+    const QString path = save("logo.png", picture(QSize(40, 20), qRgb(30, 60, 90)));
+    const size_t logos = m_device->getLogos().size();
+    int cancels = 0;
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().api(control::Api::Create).modelClass("Model::Materail"))
+            .run([&cancels](control::CallRecord&) {
+                for (QWidget* top : QApplication::allWidgets())
+                    if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(top))
+                        if (waiting->isVisible()) {
+                            emit waiting->signal_canelLoad();
+                            ++cancels;
+                        }
+            });
+        EXPECT_FALSE(page()->addMaterail(path, QSize(512, 512), Model::Materail::LOGO));
+    }
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(m_device->getLogos().size(), logos);
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty()) << lastBox().toStdString();
+
+    const QString broken = claimingPng(m_dir.filePath("broken.png"), 100, 50);
+    EXPECT_FALSE(page()->addMaterail(broken, QSize(512, 512), Model::Materail::LOGO));
+    ASSERT_EQ(Zelk::Widgets::testing::recordedBoxes().size(), 1u);
+    EXPECT_EQ(lastBox(), QStringLiteral("Picture exception, please reload."));
+    EXPECT_EQ(m_device->getLogos().size(), logos);
 }
