@@ -163,6 +163,7 @@ TEST_F(SelectionTest, layersNeverStepBelowTheBackgroundLayers)
     widget->slot_ZBottom();
     EXPECT_EQ(order(s), "B,L3,L1,L2");
     EXPECT_EQ(callsWith(Model::Screen::PVWZOrder).size(), 1u);
+    EXPECT_TRUE(callsWith(Layer::ZOrder).empty()) << "the screen update carries the new order";
     widget->slot_ZDown();
     EXPECT_EQ(order(s), "B,L3,L1,L2");
 
@@ -254,12 +255,13 @@ TEST_F(SelectionTest, theHubsSelectionMovesTheFocusToItsBus)
     EXPECT_EQ(w->selectedLayerItems().size(), int(s->getPVWLayers().size()));
 }
 
-// A widget whose screen has gone ignores the z-order commands and the hub's selection,
-// even with layer items still selected on its canvas.
+// A widget whose screen has gone ignores the z-order commands, select all and the hub's
+// selection, even with layer items still selected on its focused canvas.
 TEST_F(SelectionTest, aWidgetWhoseScreenIsGoneIgnoresTheCommands)
 {
     auto s = pvwScreen({"L0", "L1"});
     ScreenOperateWidget* w = show(s);
+    w->setFocusWindow(ScreenOperateWidget::PVW);
     select(s, {s->getPVWLayers().front()});
     ASSERT_EQ(w->selectedLayerItems().size(), 1);
     std::weak_ptr<Model::Screen> gone = s;
@@ -272,6 +274,7 @@ TEST_F(SelectionTest, aWidgetWhoseScreenIsGoneIgnoresTheCommands)
     w->slot_ZUp();
     w->slot_ZBottom();
     w->slot_selectedLayerChanged();
+    w->slot_selectAll(true);
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_EQ(w->selectedLayerItems().size(), 1);
 }
