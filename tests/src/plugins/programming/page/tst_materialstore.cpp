@@ -239,3 +239,25 @@ TEST_F(MaterialStoreTest, aCancelledOrBrokenPictureLeavesTheLibraryAsItWas)
     EXPECT_EQ(lastBox(), QStringLiteral("Picture exception, please reload."));
     EXPECT_EQ(m_device->getLogos().size(), logos);
 }
+
+// A logo library without room refuses the logo and says so.
+TEST_F(MaterialStoreTest, aFullLogoLibraryRefusesTheLogo)
+{
+    enterPage();
+    {
+        const QSignalBlocker quiet(m_device.get());
+        // Sixteen small logos fill the library.
+        while (m_device->getLogos().size() < 16) {
+            Model::weak_materail m = m_device->addLogo();
+            ASSERT_FALSE(m.isNull());
+            m->setSize(QSize(1, 1));
+        }
+        for (const auto& logo : m_device->getLogos())
+            logo->setSize(QSize(1, 1));
+    }
+    const size_t logos = m_device->getLogos().size();
+    const QString path = save("logo.png", picture(QSize(40, 20), qRgb(60, 30, 90)));
+    EXPECT_FALSE(page()->addMaterail(path, QSize(512, 512), Model::Materail::LOGO));
+    EXPECT_EQ(lastBox(), QStringLiteral("There is not enough space left to complete the operation!"));
+    EXPECT_EQ(m_device->getLogos().size(), logos);
+}
