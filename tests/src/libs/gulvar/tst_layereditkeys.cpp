@@ -5,6 +5,8 @@
 #include <tarvik/layercontrol.h>
 #include <tarvik/screencontrol.h>
 
+#include <QSignalSpy>
+
 using namespace gulvartest;
 using Model::Layer;
 using Model::Screen;
@@ -180,5 +182,27 @@ TEST_F(ConsoleKeys, ALayerPutOnTheActivePvwElsewhereTakesTheFirstFreeKey)
         screen->bind2PVW(later);
         QCoreApplication::processEvents();
         EXPECT_FALSE(later->isBindKeyPad());
+    });
+}
+
+// Releasing the clear-all key before the 3000 ms hold cancels the clear, also when its
+// timer is the only one (the first timer id).
+TEST_F(ConsoleKeys, ReleasingClearAllEarlyCancelsItsOnlyTimer)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = useScreen1(rig);
+        const size_t layers = screen->getPVWLayers().size();
+        ASSERT_GT(layers, 0u);
+        ASSERT_EQ(Rig::manager()->pendingTimerCount(), 0u);
+        QSignalSpy cleared(Rig::hub(), &Model::object_brige::signal_layerClearAll);
+        Rig::press(93);
+        ASSERT_EQ(Rig::manager()->pendingTimerCount(), 1u);
+        Rig::manager()->advanceClock(1000);
+        Rig::release(93);
+        EXPECT_EQ(Rig::manager()->pendingTimerCount(), 0u);
+        Rig::manager()->advanceClock(5000);
+        EXPECT_EQ(screen->getPVWLayers().size(), layers);
+        EXPECT_EQ(cleared.size(), 0);
     });
 }
