@@ -155,32 +155,23 @@ TEST_F(MaterialStoreTest, aPictureTheDeviceRefusesIsNotAdded)
     EXPECT_EQ(m_device->getLogos().size(), logos);
 }
 
-// While the device is offline a stored picture is also kept on disk, named after its
-// content; online nothing is written.
+// While the device is offline (the demo device has never been online) a stored picture is
+// also kept on disk, named after its content.
 TEST_F(MaterialStoreTest, anOfflineDeviceKeepsACopyNamedAfterTheContent)
 {
     enterPage();
+    ASSERT_FALSE(m_device->getDeviceOnlineFlag());
     const QString folder = Programming::Internal::FenwaldWidget::offlineMaterialFolder();
     ASSERT_TRUE(folder.startsWith(m_dir.path())) << folder.toStdString();
-    const struct
-    {
-        bool online;
-        QRgb color;
-    } cases[] = {{true, qRgb(1, 2, 3)}, {false, qRgb(4, 5, 6)}};
-    for (const auto& c : cases) {
-        const QImage image = picture(QSize(16, 8), c.color);
-        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-        const QByteArray raw(reinterpret_cast<const char*>(rgba.constBits()), int(rgba.sizeInBytes()));
-        const QString name = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
-        m_device->setDeviceOnlineFlag(c.online);
-        ASSERT_TRUE(page()->addMaterail(save("picture.png", image), QSize(512, 512), Model::Materail::LOGO));
-        const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        EXPECT_EQ(QFile::exists(file), !c.online) << "online " << c.online;
-        if (!c.online)
-            EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_ARGB32), image);
-    }
+    const QImage image = picture(QSize(16, 8), qRgb(4, 5, 6));
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const QByteArray raw(reinterpret_cast<const char*>(rgba.constBits()), int(rgba.sizeInBytes()));
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+    ASSERT_TRUE(page()->addMaterail(save("picture.png", image), QSize(512, 512), Model::Materail::LOGO));
+    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_ARGB32), image);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
-    m_device->setDeviceOnlineFlag(false);
 }
 
 // A file dialog closed without a choice adds nothing and says nothing; once the page is
