@@ -1,0 +1,68 @@
+// What a server sends back to a text archive: a device list from another server is
+// taken and answered with nothing, on the wildcard socket and on a card's own socket;
+// only an online archive gets this server's devices.
+
+#include "interconnectiontestkit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ictest;
+
+namespace {
+
+std::string archiveOf(const std::string& key, const std::string& address, int command, DeviceDataMap devices = {})
+{
+    PemoDeviceData data;
+    data.m_serverInfo = serverRecord(key, {address}, "");
+    data.m_devMap = std::move(devices);
+    data.m_remoteServerCmdType = command;
+    std::string text;
+    UdpProtoAnalyze().serialize_DeviceListData(data, text);
+    return text;
+}
+
+// The commands of the text archives among the datagrams.
+std::vector<int> archiveCommands(const std::vector<std::pair<std::string, std::string>>& datagrams)
+{
+    std::vector<int> commands;
+    for (const auto& datagram : datagrams) {
+        PemoDeviceData data;
+        if (datagram.second.rfind("22 serialization::archive", 0) == 0
+            && UdpProtoAnalyze().unserialize_DeviceListData(datagram.second, data) == 0)
+            commands.push_back(data.m_remoteServerCmdType);
+    }
+    return commands;
+}
+
+} // namespace
+
+TEST(InterconnectionArchiveAnswers, ADeviceListIsTakenWithoutAnAnswerOnBothSockets)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
+    ASSERT_TRUE(a.start());
+    RawPeer peer("127.0.0.9", port);
+    INTER_ST::DevicePortData remote = deviceRecord("", "r1", "127.0.0.9");
+    remote.serverInfo = serverRecord("peer9", {"127.0.0.9"}, "");
+
+    // The broadcast reaches the wildcard socket, the card's address its own socket.
+    std::size_t lists = 0;
+    for (const std::string to : {"127.255.255.255", "127.0.0.2"}) {
+        SCOPED_TRACE(to);
+        peer.send(archiveOf("peer9", "127.0.0.9", server_updateData, {{"r1", remote}}), to);
+        ++lists;
+        ASSERT_TRUE(eventually([&] { return a.adapter.calls(1).size() >= lists; }));
+        // An online archive behind it is answered with the card's devices; whatever the
+        // list drew from the same socket has come by then.
+        peer.send(archiveOf("peer9", "127.0.0.9", server_onLine), to);
+        const auto got = peer.receiveUntil([](const auto& datagrams) {
+            const std::vector<int> commands = archiveCommands(datagrams);
+            return std::find(commands.begin(), commands.end(), int(server_updateData)) != commands.end();
+        });
+        EXPECT_EQ(archiveCommands(got), std::vector<int>{server_updateData});
+    }
+    EXPECT_EQ(a.adapter.calls(1).size(), 2u);
+}
