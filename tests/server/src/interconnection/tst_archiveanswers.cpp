@@ -66,3 +66,25 @@ TEST(InterconnectionArchiveAnswers, ADeviceListIsTakenWithoutAnAnswerOnBothSocke
     }
     EXPECT_EQ(a.adapter.calls(1).size(), 2u);
 }
+
+// An online archive under this server's own key, sent to a card's address, is not
+// answered; another server's, right behind it, is.
+TEST(InterconnectionArchiveAnswers, AnOnlineArchiveUnderTheOwnKeyGetsNoDevicesOnTheCardSocket)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    a.adapter.setLocalDevices("127.0.0.2", {{"d1", deviceRecord("srvA", "d1", "127.0.0.2")}});
+    ASSERT_TRUE(a.start());
+    RawPeer echo("127.0.0.10", port);
+    RawPeer peer("127.0.0.9", port);
+
+    echo.send(archiveOf("srvA", "127.0.0.10", server_onLine), "127.0.0.2");
+    peer.send(archiveOf("peer9", "127.0.0.9", server_onLine), "127.0.0.2");
+    const auto answered = peer.receiveUntil([](const auto& datagrams) { return !archiveCommands(datagrams).empty(); });
+    EXPECT_EQ(archiveCommands(answered), std::vector<int>{server_updateData});
+    // The card answers in the order the archives came: an answer to the first has left
+    // before the second's.
+    const auto echoed = echo.receiveUntil([](const auto& datagrams) { return !datagrams.empty(); },
+                                          std::chrono::milliseconds(200));
+    EXPECT_TRUE(archiveCommands(echoed).empty());
+}
