@@ -1,6 +1,6 @@
 // What a server sends back to a text archive: a device list from another server is
 // taken and answered with nothing, on the wildcard socket and on a card's own socket;
-// only an online archive gets this server's devices.
+// only an online archive gets this server's devices, and answering it drops nothing.
 
 #include "interconnectiontestkit.h"
 
@@ -64,7 +64,12 @@ TEST(InterconnectionArchiveAnswers, ADeviceListIsTakenWithoutAnAnswerOnBothSocke
         });
         EXPECT_EQ(archiveCommands(got), std::vector<int>{server_updateData});
     }
-    EXPECT_EQ(a.adapter.calls(1).size(), 2u);
+    // Answering an online archive keeps the devices of its server: once one more list on
+    // the wildcard socket is taken, the online archive before it is done.
+    peer.send(archiveOf("peer9", "127.0.0.9", server_updateData, {{"r1", remote}}));
+    ASSERT_TRUE(eventually([&] { return a.adapter.calls(1).size() >= 3; }));
+    EXPECT_EQ(a.adapter.calls(1).size(), 3u);
+    EXPECT_TRUE(a.adapter.calls(6).empty());
 }
 
 // An online archive under this server's own key, sent to a card's address, is not
