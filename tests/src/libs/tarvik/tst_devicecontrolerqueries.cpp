@@ -1,0 +1,180 @@
+// The device controller's model questions (what exists on the device, which kind a sub-card
+// is, the source test), its reads without a device, and the consistency pass over copies
+// that something else still holds after they were removed.
+
+#include "controlfixture.h"
+
+#include <messagecapture.h>
+
+#include <tarvik/devicecontroler.h>
+
+#include <control/testing/script.h>
+#include <model/connectorconfig.h>
+#include <model/input.h>
+#include <model/mvr.h>
+#include <model/mvritem.h>
+#include <model/output.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Model::testing::MessageCapture;
+using Tarvik::DeviceControler;
+using tarviktest::ControlFixture;
+
+int countCalls(Api api, const QString& modelClass)
+{
+    int n = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        n += call.api == api && call.modelClass == modelClass;
+    return n;
+}
+
+// Only the device's own objects exist on it: one made alike but never added does not.
+TEST_F(ControlFixture, objectsExistOnlyWhenTheyAreTheDevicesOwn)
+{
+    DeviceControler c(device);
+    const auto input = device->findInput(0);
+    const auto output = device->findOutput(0);
+    ASSERT_TRUE(input && output);
+    const auto strayInput = Strell::object_container<Input>::create();
+    strayInput->setName(input->getName());
+    const auto strayOutput = Strell::object_container<Output>::create();
+    strayOutput->setName(output->getName());
+
+    EXPECT_TRUE(c.isInputExist(input.data()));
+    EXPECT_FALSE(c.isInputExist(strayInput.get()));
+    EXPECT_FALSE(c.isInputExist(static_cast<Input*>(nullptr)));
+    EXPECT_TRUE(c.isOutputExist(output.data()));
+    EXPECT_FALSE(c.isOutputExist(strayOutput.get()));
+    EXPECT_FALSE(c.isOutputExist(static_cast<Output*>(nullptr)));
+
+    EXPECT_TRUE(c.isOutputExist(output->getName()));
+    EXPECT_FALSE(c.isOutputExist(output->getName() + QStringLiteral("x")));
+    EXPECT_TRUE(c.isScreenExist(screen->getName(), ScreenBase::NormalScreen));
+    EXPECT_FALSE(c.isScreenExist(QStringLiteral("No such screen"), ScreenBase::NormalScreen));
+    EXPECT_FALSE(c.isScreenExist(std::make_shared<Screen>()));
+    EXPECT_FALSE(c.isScreenExist(std::shared_ptr<Screen>()));
+}
+
+// Each catalogue names its own card kind; an id in none of them is no card.
+TEST_F(ControlFixture, subCardKindFollowsTheCatalogueThatListsIt)
+{
+    auto* catalogue = ConnectorConfig::instance();
+    const struct
+    {
+        ConnectorConfig::SubCardKind kind;
+        unsigned short id;
+        Slot::Type type;
+    } cases[] = {{ConnectorConfig::InputSubCards, 0x611, Slot::InputCard},
+                 {ConnectorConfig::OutputSubCards, 0x612, Slot::OutputCard},
+                 {ConnectorConfig::AuxSubCards, 0x613, Slot::AuxOutputCard},
+                 {ConnectorConfig::ExpansionSubCards, 0x614, Slot::Expansion}};
+    for (const auto& k : cases)
+        catalogue->registerSubCard(k.kind, {k.id, true});
+    for (const auto& k : cases)
+        EXPECT_EQ(DeviceControler::getSubcardType(k.id), k.type) << k.id;
+    EXPECT_EQ(DeviceControler::getSubcardType(0x615), Slot::None);
+}
+
+// The source test is one query of the device: accepted is true, refused is false.
+TEST_F(ControlFixture, theSourceTestAnswersAsTheDeviceDid)
+{
+    DeviceControler c(device);
+    ASSERT_TRUE(c.getSourceTestResult());
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls().front().api, Api::Query);
+    EXPECT_TRUE(calls().front().hasKey(Device::SourceTestQuery));
+
+    Script script;
+    script.when(Match().api(Api::Query).hasKey(Device::SourceTestQuery)).refuse("no signal");
+    MessageCapture log;
+    EXPECT_FALSE(c.getSourceTestResult());
+    EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("no signal")), 1);
+}
+
+// Without a device every read fails at once and nothing is asked.
+TEST_F(ControlFixture, readsWithoutADeviceFailAndAskNothing)
+{
+    DeviceControler none(nullptr);
+    const std::vector<std::pair<const char*, std::function<bool()>>> reads = {
+        {"genlock", [&] { return none.readDeviceGenlockInfo(); }},
+        {"powers", [&] { return none.readDevicePowerInfo(); }},
+        {"connectors", [&] { return none.readDeviceConnectorInfo({device->getSlot(0)->getConnectors().first()}); }},
+        {"interfaces", [&] { return none.readDeviceInterfaceInfo(); }},
+        {"input connectors", [&] { return none.readInputConnectorInfo({device->findInput(0)}); }},
+        {"inputs", [&] { return none.readAllInput(); }},
+        {"outputs", [&] { return none.readAllOutput(); }},
+        {"refresh", [&] { return none.refreshModelInfo(); }},
+    };
+    for (const auto& read : reads) {
+        clearCalls();
+        EXPECT_FALSE(read.second()) << read.first;
+        EXPECT_TRUE(calls().empty()) << read.first;
+    }
+}
+
+// A copy removed by the pass stays removed even while a page still holds it: it is neither
+// removed a second time nor checked.
+TEST_F(ControlFixture, theConsistencyPassRemovesEachCopyOnceWhileItIsStillHeld)
+{
+    const auto first = device->findInput(1);
+    const auto second = device->findInput(2);
+    const auto third = device->findInput(3);
+    const auto firstOut = device->findOutput(6);
+    const auto secondOut = device->findOutput(7);
+    ASSERT_TRUE(first && second && third && firstOut && secondOut);
+    second->setKeyNo(1);
+    third->setKeyNo(1);
+    secondOut->setKeyNo(6);
+    const auto heldSecond = second.lock();
+    const auto heldThird = third.lock();
+    const auto heldOut = secondOut.lock();
+    MessageCapture log;
+    clearCalls();
+    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    EXPECT_TRUE(device->getInputs().contains(first));
+    EXPECT_FALSE(device->getInputs().contains(second));
+    EXPECT_FALSE(device->getInputs().contains(third));
+    EXPECT_FALSE(device->getOutputs().contains(secondOut));
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 2);
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Output")), 1);
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("remove same input:")), 2);
+    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("remove same output:")), 1);
+    EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("check input: 1 ")), 1);
+    EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("check output: 6 ")), 1);
+}
+
+// Renames need an input and a device: without either nothing is relabelled.
+TEST_F(ControlFixture, auxRelabelsNeedAnInputAndADevice)
+{
+    const auto input = device->findInput(3);
+    EXPECT_FALSE(DeviceControler(device).updateAuxInputName(weak_RInput()));
+    EXPECT_FALSE(DeviceControler(nullptr).updateAuxInputName(input));
+    EXPECT_FALSE(DeviceControler(nullptr).updateAuxScreenName(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_TRUE(calls().empty());
+}
+
+// A screen made smaller than its multiviewer window pulls the window in, and the update is
+// reported done.
+TEST_F(ControlFixture, aShrunkScreenClampsItsMultiviewerWindow)
+{
+    std::shared_ptr<MVRItem> pgm;
+    for (const auto& item : device->getMVR1()->getItems())
+        if (item->getType() == MVRItem::PGMWindow)
+            pgm = item;
+    ASSERT_TRUE(pgm);
+    pgm->setWindowRect(QRect(0, 0, 1920, 1080));
+    screen->setScreenMosaicRect(QRect(0, 0, 1280, 720));
+    clearCalls();
+    EXPECT_TRUE(DeviceControler(device).updateMvrScreenAoi(std::weak_ptr<ScreenBase>(screen)));
+    EXPECT_EQ(pgm->getWindowRect(), QRect(0, 0, 1280, 720));
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::MVRItem")), 1);
+}
+
+} // namespace
