@@ -177,4 +177,69 @@ TEST_F(ControlFixture, aShrunkScreenClampsItsMultiviewerWindow)
     EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::MVRItem")), 1);
 }
 
+// Free outputs are searched among the online ones in key order, by the kind asked for.
+TEST_F(ControlFixture, freeOutputsAreOnlineOnesInKeyOrder)
+{
+    DeviceControler c(device);
+    const auto six = device->findOutput(6);
+    const auto seven = device->findOutput(7);
+    const auto aux = device->findOutput(Model::testing::kDemoAuxOutputKey);
+    ASSERT_TRUE(six && seven && aux);
+    EXPECT_FALSE(c.findOutputfirstNoBusy(true)); // the AUX output is on the AUX screen
+    device->getAuxScreens().front()->removeOutput(aux);
+    EXPECT_EQ(c.findOutputfirstNoBusy(true), aux);
+
+    six->setKeyNo(20); // now after output 7 in key order, though first in the device
+    EXPECT_EQ(c.findOutputfirstNoBusy(false), seven);
+    EXPECT_EQ(c.findOutputCompare(six), seven);
+    const auto free = c.findOutputsNoBusy(six);
+    ASSERT_EQ(free.size(), 3);
+    EXPECT_EQ(free[0], seven);
+    EXPECT_EQ(free[1], aux);
+    EXPECT_EQ(free[2], six);
+
+    six->getSlot()->setOnline(Slot::Offline);
+    EXPECT_FALSE(c.findOutputfirstNoBusy(false));
+    EXPECT_EQ(c.findOutputCompare(six), aux); // alike by connector, whatever its kind
+    EXPECT_EQ(c.findOutputsNoBusy(six), QList<weak_ROutput>{aux});
+}
+
+// Complete screens count, and every AUX screen.
+TEST_F(ControlFixture, validScreensAreTheCompleteOnesAndEveryAuxScreen)
+{
+    DeviceControler c(device);
+    EXPECT_EQ(c.getValidScreenCount(), 3);
+    emptyScreen(1, 2)->addOutput(device->findOutput(6)); // one of two cells
+    EXPECT_EQ(c.getValidScreenCount(), 3);
+    device->addAuxScreen();
+    EXPECT_EQ(c.getValidScreenCount(), 4);
+}
+
+// Every output is read back in full; a model the configuration does not describe is not
+// checked at all.
+TEST_F(ControlFixture, outputsAreReadBackAndAnUndescribedModelIsNotChecked)
+{
+    DeviceControler c(device);
+    EXPECT_TRUE(c.readAllOutput());
+    EXPECT_EQ(countCalls(Api::Query, QStringLiteral("Model::Output")), device->getOutputs().size());
+
+    device->findInput(2)->setKeyNo(1);
+    device->setModelID(0xfffe);
+    clearCalls();
+    EXPECT_FALSE(c.refreshModelInfo());
+    EXPECT_EQ(device->getInputs().size(), 8);
+    EXPECT_TRUE(calls().empty());
+}
+
+// A relabel the device refuses stops there and is reported.
+TEST_F(ControlFixture, aRefusedAuxRelabelIsReportedFailed)
+{
+    const auto input = device->findInput(3);
+    input->setName(QStringLiteral("Camera"));
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::AuxLayer"))).refuse("no");
+    EXPECT_FALSE(DeviceControler(device).updateAuxInputName(input));
+    EXPECT_NE(device->getAuxScreens().front()->getPVWLayers().front()->getName(), QStringLiteral("Camera"));
+}
+
 } // namespace
