@@ -9,6 +9,7 @@
 #include <tarvik/devicecontroler.h>
 
 #include <control/testing/script.h>
+#include <model/connector.h>
 #include <model/connectorconfig.h>
 #include <model/input.h>
 #include <model/mvr.h>
@@ -240,6 +241,40 @@ TEST_F(ControlFixture, aRefusedAuxRelabelIsReportedFailed)
     script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::AuxLayer"))).refuse("no");
     EXPECT_FALSE(DeviceControler(device).updateAuxInputName(input));
     EXPECT_NE(device->getAuxScreens().front()->getPVWLayers().front()->getName(), QStringLiteral("Camera"));
+}
+
+// A free connector asks for the inputs and outputs to be added only on an input, output,
+// multiviewer or AUX card that is not used as a VPU.
+TEST_F(ControlFixture, freeConnectorsOfVpusAndOtherCardsAskForNoAdd)
+{
+    DeviceControler c(device);
+    ASSERT_FALSE(c.needAddInputOutput());
+    const auto vpu = device->getSlot(3);
+    vpu->setVPU(true);
+    vpu->getConnector(2)->unuse();
+    EXPECT_FALSE(c.needAddInputOutput()) << "VPU";
+    vpu->setVPU(false);
+    vpu->setType(Slot::Expansion);
+    EXPECT_FALSE(c.needAddInputOutput()) << "expansion card";
+    vpu->setType(Slot::OutputCard);
+    EXPECT_TRUE(c.needAddInputOutput()) << "output card";
+}
+
+// A refused connector read is reported, and an output without one is left alone.
+TEST_F(ControlFixture, aRefusedInputConnectorReadFailsAndAMissingOutputIsNotNamed)
+{
+    DeviceControler c(device);
+    {
+        Script script;
+        script.when(Match().api(Api::Query)).refuse("offline");
+        EXPECT_FALSE(c.readInputConnectorInfo({device->findInput(0)}));
+    }
+    c.setOutputType(weak_ROutput(), 3, 0);
+    const auto output = device->findOutput(6);
+    const QString name = output->getName();
+    device->setModelID(0xfffe);
+    c.setOutputType(output, 3, 0);
+    EXPECT_EQ(output->getName(), name);
 }
 
 } // namespace
