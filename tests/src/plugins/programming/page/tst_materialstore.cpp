@@ -1,6 +1,7 @@
 // Adding pictures to the device's library at the edges of what it takes: the largest
 // side and the last bytes left, a picture the device refuses, and the copy kept on disk
 // while the device is offline.
+#include "claimingpng.h"
 #include "pagefixture.h"
 
 #include <control/testing/script.h>
@@ -14,44 +15,7 @@
 
 namespace {
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.append(char((v >> shift) & 0xFF));
-}
-
-// A PNG whose header claims the size and whose picture data is missing.
-QString claimingPng(const QString& path, quint32 width, quint32 height)
-{
-    QByteArray ihdr("IHDR");
-    put32(ihdr, width);
-    put32(ihdr, height);
-    ihdr.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
-    QByteArray file("\x89PNG\r\n\x1a\n", 8);
-    put32(file, 13);
-    file.append(ihdr);
-    put32(file, crc32(ihdr));
-    for (const char* tag : {"IDAT", "IEND"}) {
-        put32(file, 0);
-        file.append(tag);
-        put32(file, crc32(QByteArray(tag)));
-    }
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(file);
-    return path;
-}
+using programmingtest::claimingPng;
 
 class MaterialStoreTest : public PageFixture
 {
