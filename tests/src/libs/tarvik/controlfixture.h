@@ -66,4 +66,13 @@ protected:
     std::shared_ptr<Model::Screen> screen;
 };
 
+// How many recorded device operations of `api` went to objects of `modelClass`.
+inline int countCalls(control::Api api, const QString& modelClass)
+{
+    int n = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        n += call.api == api && call.modelClass == modelClass;
+    return n;
+}
+
 } // namespace tarviktest

@@ -46,14 +46,7 @@ using Model::testing::MessageCapture;
 using Tarvik::DeviceControler;
 using Tarvik::DeviceParameters;
 using tarviktest::ControlFixture;
-
-int countCalls(Api api, const QString& modelClass)
-{
-    int n = 0;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        n += call.api == api && call.modelClass == modelClass;
-    return n;
-}
+using tarviktest::countCalls;
 
 // Runs `reenter` from the event loop while the device is answering a matching call, as
 // a click handled during a device operation would.

@@ -27,14 +27,7 @@ using control::testing::Script;
 using Model::testing::MessageCapture;
 using Tarvik::DeviceControler;
 using tarviktest::ControlFixture;
-
-int countCalls(Api api, const QString& modelClass)
-{
-    int n = 0;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        n += call.api == api && call.modelClass == modelClass;
-    return n;
-}
+using tarviktest::countCalls;
 
 // Only the device's own objects exist on it: one made alike but never added does not.
 TEST_F(ControlFixture, objectsExistOnlyWhenTheyAreTheDevicesOwn)
