@@ -1304,8 +1304,10 @@ TEST_F(ControlFixture, theDemoDevicePassesTheStartUpChecksWithItsMultiviewerOn)
     EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PVWScene));
     EXPECT_TRUE(CheckOperationResources(aux, auxOutput, AuxLayer::PGMScene));
     // Every card the slot views list as an output card has an output card's label.
-    for (const auto& slot : device->getSlots())
-        if (slot->getType() == Slot::OutputCard)
+    for (const auto& slot : device->getSlots()) {
+        if (slot->getType() == Slot::OutputCard) {
             EXPECT_NE(Model::slotLabel(device->getModelID(), slot->getPos(), false), "invalid slot type.")
                 << int(slot->getPos());
+        }
+    }
 }

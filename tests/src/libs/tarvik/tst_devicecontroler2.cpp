@@ -604,9 +604,11 @@ TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
     const auto shown = device->getAuxScreens().front()->getPGMLayers().front()->getLayerSourceRefrence();
     ASSERT_TRUE(shown.holds<weak_RPGM>());
     EXPECT_EQ(shown.cast<weak_RPGM>()->parent(), device->findScreen(0));
-    for (const auto& window : device->getMVR1()->getItems())
-        if (window->getType() != MVRItem::InputWindow)
+    for (const auto& window : device->getMVR1()->getItems()) {
+        if (window->getType() != MVRItem::InputWindow) {
             EXPECT_EQ(window->getSourceScreen(), device->findScreen(0));
+        }
+    }
     for (const auto& s : device->getScreens())
         EXPECT_EQ(s->getLayers().size(), s->getPVWLayers().size() + s->getPGMLayers().size());
 }

@@ -416,8 +416,9 @@ TEST_F(MVRTest, aNewTextOnAShownLabelIsALabelChange)
         MVRItemParameters text{{MVRItem::UMDText, any(QStringLiteral("Camera %1").arg(shown))}};
         ASSERT_TRUE(MVRItemControl(item).updateMvrItemData(text, false));
         ASSERT_EQ(text.count(MVRItem::LabelChanged), shown ? 1u : 0u) << shown;
-        if (shown)
+        if (shown) {
             EXPECT_TRUE(text.at(MVRItem::LabelChanged).cast<bool>());
+        }
     }
 }
 

@@ -306,7 +306,7 @@ TEST_F(PresetTest, aRecallUpToTheLayerLimitIsSentOneMoreIsRefused)
         }
     }
     int stored = 0;
-    for (size_t i = 1; i < elements.size(); ++i)
+    for (int i = 1; i < elements.size(); ++i)
         stored += int(elements[i].m_layers.size());
     const int room = config->maxLayerCount - others - stored;
     ASSERT_GT(room, 0);
