@@ -371,9 +371,17 @@ TEST_F(TimingEditors, ConnectorAdaptation)
 {
     DMTEditFrame frame;
     Model::s_ConnectorInfo info;
-    info.connectorType = 6;
-    frame.setConnectInfo(info);
-    EXPECT_EQ(frame.resolutionWidget()->widthEditor()->getColorSlider()->singleStep(), 4);
+    // The width steps by what the connector kind can carry.
+    const struct
+    {
+        int type;
+        int step;
+    } steps[] = {{2, 1}, {7, 1}, {3, 2}, {8, 2}, {17, 2}, {6, 4}};
+    for (const auto& c : steps) {
+        info.connectorType = c.type;
+        frame.setConnectInfo(info);
+        EXPECT_EQ(frame.resolutionWidget()->widthEditor()->getColorSlider()->singleStep(), c.step) << c.type;
+    }
     EXPECT_TRUE(frame.horizontalEditor()->isEnabled());
     EXPECT_TRUE(frame.refreshEditor()->isEnabled());
     int lo = 0, hi = 0;
