@@ -703,6 +703,31 @@ TEST_F(DovrinFixture, allCutSendsNothingWhileTheSelectedScreensTbarRunIsHeld)
     Tarvik::ScreenControl(screen).endTBar();
 }
 
+// An input dropped on a layer whose new source the device refuses leaves the layer as it
+// was: no rename follows the refused binding.
+TEST_F(DovrinFixture, aRefusedNewSourceIsNotFollowedByARename)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    const QPointF inside = scene->outputRect().center();
+    drop(scene, "application/tiven.input.keyno", "0", inside);
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    const auto layer = aux()->getPVWLayers().front();
+    const QString name = layer->getName();
+    ASSERT_TRUE(m_device->findInput(1).lock());
+    int operations = 0;
+    control::CallRecorder::instance()->setHandler([&operations](std::vector<control::CallRecord>&, QString& error) {
+        ++operations;
+        error = QStringLiteral("refused");
+        return false;
+    });
+    drop(scene, "application/tiven.input.keyno", "1", inside);
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(operations, 1);
+    EXPECT_EQ(layer->getName(), name);
+    EXPECT_EQ(layer->getSourceId(), 0);
+}
+
 TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
 {
     ScreenOperateWidget panel(aux());
