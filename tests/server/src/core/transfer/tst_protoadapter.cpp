@@ -33,6 +33,8 @@ TEST_F(ProtoAdapterTest, refusalsAreAnsweredOnceWithTheRequestsOwnReply)
     const RefusalCase cases[] = {
         {"read/write code 2", [] { return dataRequest("clientA", 1, kDevice, 2, 4, 1000); }, 4, MSG_PROTOL_DATA_RESPONSE,
          {6, 7, 255}, nullptr},
+        {"data request without client key", [] { return dataRequest("", 15, kDevice, 0, 4, 1000); }, 4,
+         MSG_PROTOL_DATA_RESPONSE, {6, 7, 255}, nullptr},
         {"unknown device key", [] { return dataRequest("clientA", 2, "nobody", 0, 4, 1000); }, 4, MSG_PROTOL_DATA_RESPONSE,
          {6, 7, 255},
          [](const Message& m) {
