@@ -143,6 +143,22 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, readFramesCarryTheHeaderTheirKindAsksFor)
         EXPECT_EQ(hex(f.substr(18, 18)), hex(expected)) << kind;
         EXPECT_EQ(analyser.packetSum(), 3u) << kind;
     }
+
+    // Without a packet count the client's sequence number is not taken: the frame is the
+    // first and only packet.
+    const struct
+    {
+        em_RequestType kind;
+        std::uint8_t code;
+        std::string data;
+    } uncounted[] = {{REQUEST_TYPE_READ_REGISTER, 0, korvoHeader(0, 4)},
+                     {REQUEST_TYPE_WRITE_REGISTER, 1, korvoHeader(0, 4) + "abcd"}};
+    for (const auto& c : uncounted) {
+        ASSERT_EQ(split(korvoRequest(c.code, c.data.size(), c.data), c.kind), PROTO_ANALYZE_OK) << c.kind;
+        f = *frames.front().data;
+        EXPECT_EQ(readLe32(f, 21), 1u) << c.kind;
+        EXPECT_EQ(readLe32(f, 25), 0u) << c.kind;
+    }
 }
 
 // A reply is refused unless it is a whole reply frame with its head, checksum and a known
