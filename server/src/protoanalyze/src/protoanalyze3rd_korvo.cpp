@@ -189,6 +189,12 @@ em_ProtoAnalyze ProtoAnalyze3rd_Korvo::analyze_ReadRequest(const std::uint64_t& 
         result = checkReadLengths(maxPerFrame, request);
     if (result != PROTO_ANALYZE_OK)
         return result;
+    // The frame's 16-bit length field carries the whole valid length: a longer read
+    // would ask the device for a cut length and end as a short success.
+    if (request.validDataLength > ProtoFrame::kMaxDataLength) {
+        PEMO_LOG(2, "operation result[%d]", static_cast<int>(PROTO_ANALYZE_BAD_VALID_LENGTH));
+        return PROTO_ANALYZE_BAD_VALID_LENGTH;
+    }
     getPacketSumSequeseNum(maxPerFrame, &request);
     const std::uint64_t header = headerLength(request);
     ST_RegisterAddrAndValid subPackage;
@@ -238,6 +244,11 @@ em_ProtoAnalyze ProtoAnalyze3rd_Korvo::analyze_ReadFileRequest(const std::uint64
         result = checkReadLengths(maxPerFrame, request);
     if (result != PROTO_ANALYZE_OK)
         return result;
+    // The length field carries the bytes wanted, which must fit its 16 bits.
+    if (request.validDataLength - headerLength(request) > ProtoFrame::kMaxDataLength) {
+        PEMO_LOG(2, "operation result[%d]", static_cast<int>(PROTO_ANALYZE_BAD_VALID_LENGTH));
+        return PROTO_ANALYZE_BAD_VALID_LENGTH;
+    }
     getPacketSumSequeseNum(maxPerFrame, &request);
     ST_RegisterAddrAndValid subPackage;
     subPackage.length = request.validDataLength - headerLength(request);

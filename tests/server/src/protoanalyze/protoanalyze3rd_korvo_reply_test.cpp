@@ -161,6 +161,36 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, readFramesCarryTheHeaderTheirKindAsksFor)
     }
 }
 
+// A read goes as one frame, so the length it asks for must fit the frame's 16-bit length
+// field: a longer one is refused instead of asking the device for a cut length.
+TEST_F(ProtoAnalyze3rdKorvoReplyTest, readsLongerThanTheLengthFieldAreRefused)
+{
+    struct Case
+    {
+        em_RequestType kind;
+        std::uint64_t validLength;
+        em_ProtoAnalyze expected;
+        std::uint32_t lengthField;
+    } cases[] = {
+        {REQUEST_TYPE_READ_REGISTER, 0xFFFF, PROTO_ANALYZE_OK, 0xFFFF},
+        {REQUEST_TYPE_READ_REGISTER, 0x10000, PROTO_ANALYZE_BAD_VALID_LENGTH, 0},
+        {REQUEST_TYPE_READ_REGISTER, 0x10000 + 30, PROTO_ANALYZE_BAD_VALID_LENGTH, 0},
+        {REQUEST_TYPE_READ_FILE, 0xFFFF + 18, PROTO_ANALYZE_OK, 0xFFFF},
+        {REQUEST_TYPE_READ_FILE, 0x10000 + 18, PROTO_ANALYZE_BAD_VALID_LENGTH, 0},
+        {REQUEST_TYPE_READ_IMAGE, 0x10000 + 18 + 12, PROTO_ANALYZE_BAD_VALID_LENGTH, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(split(korvoRequest(0, c.validLength, korvoHeader(1, 0)), c.kind), c.expected)
+            << c.kind << " " << c.validLength;
+        if (c.expected == PROTO_ANALYZE_OK) {
+            ASSERT_EQ(frames.size(), 1u);
+            EXPECT_EQ(readLe16(*frames.front().data, 16), c.lengthField) << c.kind;
+        } else {
+            EXPECT_TRUE(frames.empty()) << c.kind << " " << c.validLength;
+        }
+    }
+}
+
 // A reply is refused unless it is a whole reply frame with its head, checksum and a known
 // operation code (the label is compared before, by analyze_DeviceData); a reply that
 // reached the checksum test keeps its acknowledge byte.
