@@ -115,6 +115,11 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, requestsTheDeviceCannotTakeAreRefused)
     // The header exactly at the largest length still goes.
     EXPECT_EQ(split(korvoRequest(0, 50, korvoHeader(1, 0, "\x01\x02")), REQUEST_TYPE_READ_REGISTER, 20),
               PROTO_ANALYZE_OK);
+    // A register write may consist of its header alone: the further bytes are its data.
+    ASSERT_EQ(split(korvoRequest(1, 20, korvoHeader(1, 0, "\x05\x06")), REQUEST_TYPE_WRITE_REGISTER), PROTO_ANALYZE_OK);
+    ASSERT_EQ(frames.front().data->size(), 40u);
+    EXPECT_EQ(readLe16(*frames.front().data, 18), 2u);
+    EXPECT_EQ(frames.front().data->substr(36, 2), "\x05\x06");
     EXPECT_EQ(analyser.analyze_ClientData(1024, REQUEST_TYPE_READ_REGISTER, nullptr, frames, {}, false, 0, false),
               PROTO_ANALYZE_NOTHING_DONE);
 }
