@@ -233,6 +233,62 @@ TEST_F(EndToEnd, registersReadsARegisterAndStopsOnSigterm)
     EXPECT_FALSE(m_callbacks->statuses().front().m_serverStatus);
 }
 
+// An extended-protocol register read longer than its frame's 16-bit length field can
+// carry is refused by the server; the device is never asked for the cut length, and the
+// next read goes through.
+TEST_F(EndToEnd, aReadLongerThanAFrameCarriesIsRefusedAndNeverReachesTheDevice)
+{
+    registerAndFindTheDevice();
+    const std::string stored("\x5A\xA5\x01\x02", 4);
+    m_devices.device(0).state().writeMemory(0, kRegister, stored);
+    const auto read = [&](int label, std::int32_t length) {
+        ST_ProtolData_Request request;
+        request.m_requstHeader = requestHeader(label);
+        request.m_onePort_RequstInfo.m_strDeviceKey = m_deviceKey;
+        request.m_onePort_RequstInfo.m_strProtocalTag = "3rdKorvo-proto";
+        request.m_tgcrd.m_boardAddress = std::string(2, '\0');
+        request.m_tgcrd.m_registerUnitAddress = std::string("\x00\x00\x10\x00", 4);
+        request.m_tgcrd.m_validDataLength = length;
+        // The extended header: one packet, sequence 0, no further header bytes.
+        std::string header(18, '\0');
+        header[3] = '\x01';
+        request.m_tgcrd.m_data = header;
+        request.m_bIsRegisterAddrSelfIncreasing = true;
+        EXPECT_TRUE(m_connection->client.send_ProtoData_Request(request));
+        ST_ProtolData_Response reply;
+        EXPECT_TRUE(waitUntil([&] {
+            for (const ST_ProtolData_Response &r : m_callbacks->dataReplies()) {
+                if (r.m_rspHeader.m_label == label) {
+                    reply = r;
+                    return true;
+                }
+            }
+            return false;
+        }));
+        return reply;
+    };
+    // The reads of 22 bytes at the register that the device received.
+    const auto shortReads = [&] {
+        int n = 0;
+        for (const DeviceEmu::RequestRecord &r : m_devices.device(0).requests())
+            n += r.registerAddress == kRegister && r.length == 22 ? 1 : 0;
+        return n;
+    };
+
+    // 0x10016 bytes would go out as a read of 22.
+    const ST_ProtolData_Response refused = read(11, 0x10000 + 22);
+    EXPECT_FALSE(refused.m_rspHeader.m_packageResult == 0 && refused.m_rspHeader.m_commResult == 1);
+    EXPECT_TRUE(refused.m_tgcrd.m_data.empty());
+
+    const ST_ProtolData_Response done = read(12, 22);
+    EXPECT_EQ(done.m_rspHeader.m_packageResult, 0);
+    EXPECT_EQ(done.m_rspHeader.m_commResult, 1);
+    // The reply carries the echoed header, then what the register holds.
+    ASSERT_GE(done.m_tgcrd.m_data.size(), 18u + stored.size());
+    EXPECT_EQ(done.m_tgcrd.m_data.substr(18, stored.size()), stored);
+    EXPECT_EQ(shortReads(), 1);
+}
+
 // The connection to the server lives as long as the desktop runs: it carries more than
 // the RPC message limit (64 MiB) in all, here in logins that name many addresses, and a
 // read still goes through it.
