@@ -7,6 +7,7 @@
 #include "outputsupplementwidget.h"
 
 #include <control/callrecorder.h>
+#include <coreplugin/modemanager.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/testpictureframes.h>
@@ -14,6 +15,7 @@
 #include <model/connector.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
+#include <othermainmode.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QAbstractButton>
@@ -232,6 +234,26 @@ TEST_F(GeneralPageTest, aWriteInProgressKeepsThePageAsItIs)
     page->enterWindow();
     EXPECT_EQ(page->nameEdit()->text(), shown);
     m_popup->setWriteInProgress(false);
+    page->enterWindow();
+    EXPECT_EQ(page->nameEdit()->text(), "Renamed");
+}
+
+// While the window shows another mode, the page does not fill itself from the model.
+TEST_F(GeneralPageTest, anotherWindowModeKeepsThePageAsItIs)
+{
+    OutputSupplementGeneral* page = openGeneral({6});
+    const QString shown = page->nameEdit()->text();
+    {
+        const tiventest::OtherMainMode other;
+        settle();
+        ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
+        output(6)->setName(QStringLiteral("Renamed"));
+        page->slot_SelectedOutputChanged();
+        page->enterWindow();
+        EXPECT_EQ(page->nameEdit()->text(), shown);
+    }
+    Core::ModeManager::activateMode("Configuration");
+    settle();
     page->enterWindow();
     EXPECT_EQ(page->nameEdit()->text(), "Renamed");
 }
