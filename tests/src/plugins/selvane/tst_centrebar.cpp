@@ -173,3 +173,28 @@ TEST_F(SelvaneFixture, aRefusedRenameKeepsTheOldName)
     EXPECT_EQ(centre()->nameEdit()->text(), name);
     EXPECT_TRUE(outputUpdates().empty());
 }
+
+// With no active device a rename is not sent, even for an output still selected.
+TEST_F(SelvaneFixture, aRenameWithoutAnActiveDeviceSendsNothing)
+{
+    enterOutputMode();
+    const QString name = output(6)->getName();
+    Model::Output* kept = output(6);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    Model::object_brige::instance()->appendSelectedOutput(m_device->findOutput(6));
+    clearCalls();
+    centre()->nameEdit()->setText(QStringLiteral("Left Wall"));
+    emit centre()->nameEdit()->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(kept->getName(), name);
+}
+
+// The property button's tool tip names the pop-up and its shortcut.
+TEST_F(SelvaneFixture, thePropertyButtonsToolTipNamesItsShortcut)
+{
+    enterOutputMode();
+    EXPECT_EQ(centre()->propertyButton()->toolTip(),
+              QStringLiteral("Properties<span style=\"color: gray; font - size: small\">Ctrl+Q</span>"));
+    EXPECT_EQ(centre()->vpuButton()->text(), "VPU Setting");
+}
