@@ -49,7 +49,7 @@ private:
 } // namespace
 
 // The picker opens over the button for a free output, moved into the screen, and is
-// hidden with the page; for a busy output a click opens nothing.
+// hidden with the page; for a busy output or one without connectors a click opens nothing.
 TEST_F(SelvaneFixture, thePresetPickerOpensOverTheButtonForAFreeOutput)
 {
     applyStyle();
@@ -86,6 +86,15 @@ TEST_F(SelvaneFixture, thePresetPickerOpensOverTheButtonForAFreeOutput)
 
     centre()->hide();
     EXPECT_FALSE(dialog->isVisible()) << "hiding the page hides the picker";
+
+    // An output that lost its slot connectors has no standards to offer: nothing opens.
+    centre()->show();
+    output(5)->clearConnectors();
+    select({5});
+    settle();
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 // An empty selection while the page shows empties the bar and marks no tile.
@@ -174,7 +183,7 @@ TEST_F(SelvaneFixture, aRefusedRenameKeepsTheOldName)
     EXPECT_TRUE(outputUpdates().empty());
 }
 
-// With no active device a rename is not sent, even for an output still selected.
+// With no active device the bar is locked, and a rename is not sent, even for an output still selected.
 TEST_F(SelvaneFixture, aRenameWithoutAnActiveDeviceSendsNothing)
 {
     enterOutputMode();
@@ -182,6 +191,9 @@ TEST_F(SelvaneFixture, aRenameWithoutAnActiveDeviceSendsNothing)
     Model::Output* kept = output(6);
     Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
     settle();
+    EXPECT_FALSE(centre()->nameEdit()->isEnabled());
+    EXPECT_FALSE(centre()->propertyButton()->isEnabled());
+    EXPECT_FALSE(centre()->presetButton()->isEnabled());
     Model::object_brige::instance()->appendSelectedOutput(m_device->findOutput(6));
     clearCalls();
     centre()->nameEdit()->setText(QStringLiteral("Left Wall"));
