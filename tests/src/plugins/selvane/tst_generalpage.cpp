@@ -258,6 +258,35 @@ TEST_F(GeneralPageTest, anotherWindowModeKeepsThePageAsItIs)
     EXPECT_EQ(page->nameEdit()->text(), "Renamed");
 }
 
+// A hidden pop-up frame is not filled either; shown again, entering fills it.
+TEST_F(GeneralPageTest, aHiddenPopupKeepsThePageAsItIs)
+{
+    OutputSupplementGeneral* page = openGeneral({6});
+    const QString shown = page->nameEdit()->text();
+    m_frame->hide();
+    output(6)->setName(QStringLiteral("Renamed"));
+    page->slot_SelectedOutputChanged();
+    EXPECT_EQ(page->nameEdit()->text(), shown);
+    m_frame->show();
+    page->enterWindow();
+    EXPECT_EQ(page->nameEdit()->text(), "Renamed");
+}
+
+// An output still selected once the active device has gone is shown with its test mode
+// locked and no frozen-PGM tip.
+TEST_F(GeneralPageTest, aSelectedOutputWithoutAnActiveDeviceHasItsTestModeLocked)
+{
+    OutputSupplementGeneral* page = openGeneral({6});
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    Model::object_brige::instance()->appendSelectedOutput(m_device->findOutput(0));
+    settle();
+    page->slot_SelectedOutputChanged();
+    EXPECT_EQ(page->nameEdit()->text(), m_device->findOutput(0).data()->getName());
+    EXPECT_FALSE(page->testModeBox()->isEnabled());
+    EXPECT_FALSE(page->testGroup()->isTipVisible());
+}
+
 // A press on the "Encryption" caption works the HDCP box; other events on it do nothing.
 TEST_F(GeneralPageTest, pressingTheEncryptionCaptionWorksTheHdcpBox)
 {
