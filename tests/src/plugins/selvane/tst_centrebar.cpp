@@ -46,11 +46,22 @@ private:
     Model::s_DeviceConfig m_demo;
 };
 
+// The page hands its picker to deleteLater when it goes: the fixture lets that run.
+class PresetPickerTest : public SelvaneFixture
+{
+protected:
+    void TearDown() override
+    {
+        SelvaneFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 } // namespace
 
 // The picker opens over the button for a free output, moved into the screen, and is
 // hidden with the page; for a busy output or one without connectors a click opens nothing.
-TEST_F(SelvaneFixture, thePresetPickerOpensOverTheButtonForAFreeOutput)
+TEST_F(PresetPickerTest, opensOverTheButtonForAFreeOutput)
 {
     applyStyle();
     window()->show();
