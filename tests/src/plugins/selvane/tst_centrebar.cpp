@@ -95,6 +95,15 @@ TEST_F(PresetPickerTest, opensOverTheButtonForAFreeOutput)
         EXPECT_LE(placed.right(), screen.right());
     }
 
+    // With the button near the screen's top the picker is moved down to that edge.
+    dialog->hide();
+    window()->move(window()->pos() + QPoint(0, screen.top() + 20 - top.y()));
+    settle();
+    ASSERT_EQ(button->mapToGlobal(QPoint(0, 0)).y(), screen.top() + 20);
+    button->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->pos().y(), screen.top());
+
     centre()->hide();
     EXPECT_FALSE(dialog->isVisible()) << "hiding the page hides the picker";
 
