@@ -1,0 +1,248 @@
+// The new-screen dialog at its edges: the kinds it offers, blank names, cells at the
+// grid's border, a replaced first output and the view's own events.
+#include "destinationfixture.h"
+
+#include "createscreenwidget.h"
+#include "fenwaldview.h"
+#include "fenwaldwidget.h"
+
+#include <control/callrecorder.h>
+#include <model/auxscreen.h>
+#include <model/connector.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <tarvik/devicecontroler.h>
+#include <zelkvesa/dmtmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace ZW = Zelk::Widgets;
+using Destination::Internal::CreateScreenWidget;
+
+namespace {
+
+class NewScreenEdges : public DestinationFixture
+{
+protected:
+    void SetUp() override
+    {
+        DestinationFixture::SetUp();
+        for (const auto& s : m_device->getScreens())
+            m_device->removeScreen(s);
+        for (const auto& s : m_device->getAuxScreens())
+            m_device->removeAuxScreen(s);
+        enterScreenMode();
+        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        // The regular outputs of the most common first connector, free of screens.
+        std::map<int, std::vector<Model::Output*>> groups;
+        for (const auto& o : m_device->getOutputs()) {
+            Model::Output* out = o.get();
+            if (out && out->getIsOnline() && out->getOutputType() == Model::Output::OutputType(0)
+                && !out->getConnectors().isEmpty())
+                groups[int(out->getConnectors().first()->getType())].push_back(out);
+        }
+        for (const auto& g : groups)
+            if (g.second.size() > m_outputs.size())
+                m_outputs = g.second;
+    }
+    void TearDown() override
+    {
+        control::CallRecorder::instance()->resetHandler();
+        DestinationFixture::TearDown();
+    }
+
+    CreateScreenWidget* open()
+    {
+        if (centre()->createDialog())
+            delete centre()->createDialog();
+        QMetaObject::invokeMethod(centre(), "slot_addClicked", Q_ARG(bool, true));
+        CreateScreenWidget* dialog = centre()->createDialog();
+        EXPECT_NE(dialog, nullptr);
+        ZW::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        return dialog;
+    }
+
+    static Zelk::VESA::s_DMTSchemaData timing(int width, int height)
+    {
+        Zelk::VESA::s_DMTSchemaData t;
+        EXPECT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(width, height), 60.0f, t));
+        return t;
+    }
+
+    std::vector<Model::Output*> m_outputs;
+};
+
+int auxLimit(const std::shared_ptr<Model::Device>& device)
+{
+    Tarvik::DeviceControler c(device);
+    using OT = Model::Output::OutputType;
+    using CT = Model::ConnectorType;
+    return c.getOutputInterfaceCount(OT(1), CT(0), true) + c.getOutputInterfaceCount(OT(1), CT(23), false)
+           + c.getOutputInterfaceCount(OT(1), CT(22), false);
+}
+
+} // namespace
+
+// Without AUX screens on the device the kind row is hidden; with the AUX screens at their
+// limit only the regular kind stays selectable.
+TEST_F(NewScreenEdges, theKindRowFollowsTheDevicesAuxSupportAndItsAuxLimit)
+{
+    m_device->deviceConfig().auxScreenSupported = false;
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->regularRadio()->isHidden());
+    EXPECT_TRUE(dialog->auxRadio()->isHidden());
+    EXPECT_EQ(dialog->screenType(), 0);
+
+    m_device->deviceConfig().auxScreenSupported = true;
+    const int limit = auxLimit(m_device);
+    ASSERT_GT(limit, 0);
+    const struct
+    {
+        int auxScreens;
+        bool auxOffered;
+    } cases[] = {{0, true}, {limit - 1, true}, {limit, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auxScreens);
+        while (int(m_device->getAuxScreens().size()) < c.auxScreens)
+            ASSERT_TRUE(m_device->addAuxScreen());
+        dialog = open();
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(dialog->regularRadio()->isHidden());
+        EXPECT_FALSE(dialog->auxRadio()->isHidden());
+        EXPECT_TRUE(dialog->regularRadio()->isChecked());
+        EXPECT_TRUE(dialog->regularRadio()->isEnabled());
+        EXPECT_EQ(dialog->auxRadio()->isEnabled(), c.auxOffered);
+        EXPECT_EQ(dialog->screenType(), 0);
+    }
+}
+
+// Escape and Enter neither cancel nor confirm: the placed outputs and the device stay.
+TEST_F(NewScreenEdges, escapeAndEnterKeepTheDialogOpen)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(m_outputs.size(), 1u);
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[0]->getName(), 0, 0));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(dialog, key);
+        EXPECT_TRUE(dialog->isVisible()) << key;
+    }
+    EXPECT_EQ(dialog->placedOutputs().size(), 1u);
+    EXPECT_TRUE(m_device->getScreens().empty());
+}
+
+// A name of blanks only is replaced by the proposed one without a message; the screen is
+// made under that name. With no output placed the hub selects no output, and says so.
+TEST_F(NewScreenEdges, aBlankNameFallsBackToTheProposedOneSilently)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    const QString proposed = dialog->nameEdit()->text();
+    ASSERT_FALSE(proposed.trimmed().isEmpty());
+    auto* hub = Model::object_brige::instance();
+    ASSERT_GE(m_outputs.size(), 1u);
+    hub->clearOutputList(false);
+    hub->appendSelectedOutput(m_device->findOutput(m_outputs[0]->getName()));
+    dialog->nameEdit()->setText(QStringLiteral("   "));
+    QSignalSpy selectionChanged(hub, &Model::object_brige::signal_selectedOutputsChanged);
+    dialog->accept();
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+    const auto screen = m_device->findScreen(proposed);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->getOutputs().isEmpty());
+    EXPECT_EQ(screen->getGrid(), qMakePair(1, 1));
+    EXPECT_EQ(hub->activeScreen(), screen);
+    EXPECT_TRUE(hub->selectedOutputs().empty());
+    // The pages that showed the old selection hear that it is gone.
+    EXPECT_GE(selectionChanged.count(), 1);
+}
+
+// Only cells inside the grid take an output: every side of the border is checked.
+TEST_F(NewScreenEdges, onlyCellsInsideTheGridTakeAnOutput)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(m_outputs.size(), 1u);
+    dialog->setGrid(2, 2);
+    ASSERT_EQ(dialog->rows(), 2);
+    ASSERT_EQ(dialog->columns(), 2);
+    const QString name = m_outputs[0]->getName();
+    const struct
+    {
+        int row;
+        int column;
+        bool taken;
+    } cases[] = {{0, 0, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}, {-1, 0, false}, {0, -1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog->canPlace(name, c.row, c.column), c.taken) << c.row << "," << c.column;
+    EXPECT_TRUE(dialog->placedOutputs().empty());
+}
+
+// The first placed output sets the timing of later drops. When it is replaced, the second
+// one takes that role; a sole output replaced leaves the newcomer's timing as it is.
+TEST_F(NewScreenEdges, replacingTheFirstOutputHandsTheTimingOnToTheSecond)
+{
+    ASSERT_GE(m_outputs.size(), 4u);
+    const auto hd = timing(1280, 720);
+    const auto xga = timing(1024, 768);
+    const auto sxga = timing(1280, 1024);
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+
+    // A sole output replaced: nothing to match, nothing sent.
+    m_outputs[0]->setFrameTiming(hd);
+    m_outputs[1]->setFrameTiming(xga);
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[0]->getName(), 0, 0));
+    control::CallRecorder::instance()->clear();
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[1]->getName(), 0, 0));
+    ASSERT_EQ(dialog->placedOutputs().size(), 1u);
+    EXPECT_EQ(dialog->placedOutputs().front().output.get(), m_outputs[1]);
+    EXPECT_EQ(m_outputs[1]->getFrameTiming(), xga);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    dialog->reject();
+
+    dialog = open();
+    ASSERT_TRUE(dialog);
+    dialog->setGrid(1, 2);
+    m_outputs[0]->setFrameTiming(hd);
+    m_outputs[1]->setFrameTiming(hd);
+    m_outputs[2]->setFrameTiming(xga);
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[0]->getName(), 0, 0));
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[1]->getName(), 0, 1));
+    // The second output's timing changes on the device meanwhile.
+    m_outputs[1]->setFrameTiming(sxga);
+    ASSERT_TRUE(dialog->placeOutput(m_outputs[2]->getName(), 0, 0));
+    ASSERT_EQ(dialog->placedOutputs().size(), 2u);
+    EXPECT_EQ(dialog->placedOutputs()[0].output.get(), m_outputs[1]);
+    EXPECT_EQ(dialog->placedOutputs()[1].output.get(), m_outputs[2]);
+    EXPECT_EQ(m_outputs[2]->getFrameTiming(), sxga);
+}
+
+// The dialog watches its preview's view without taking its events: the view lays out
+// its drawing area when it is shown and resized.
+TEST_F(NewScreenEdges, thePreviewViewStillGetsItsOwnEvents)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    settle();
+    FenwaldView* view = dialog->view();
+    ASSERT_TRUE(view->isVisible());
+    const QRect inside = view->contentsRect();
+    EXPECT_GT(view->viewport()->width(), inside.width() / 2);
+    EXPECT_GT(view->viewport()->height(), inside.height() / 2);
+    savePicture(dialog, QStringLiteral("newscreen_empty.png"));
+}
