@@ -246,3 +246,23 @@ TEST_F(NewScreenEdges, thePreviewViewStillGetsItsOwnEvents)
     EXPECT_GT(view->viewport()->height(), inside.height() / 2);
     savePicture(dialog, QStringLiteral("newscreen_empty.png"));
 }
+
+// With the device gone from the hub while the dialog is open, a tile dragged over the
+// preview is refused and its drop places nothing.
+TEST_F(NewScreenEdges, withoutAnActiveDeviceDragsAreRefused)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(m_outputs.size(), 1u);
+    const QString name = m_outputs[0]->getName();
+    const QPointF cell = dialog->cellCentre(0, 0);
+    ASSERT_TRUE(dialog->slot_outputDragMove(name, cell));
+    auto* hub = Model::object_brige::instance();
+    hub->setActiveDevice(std::shared_ptr<Model::Device>());
+    EXPECT_FALSE(dialog->slot_outputDragEnter(name));
+    EXPECT_FALSE(dialog->slot_outputDragMove(name, cell));
+    dialog->slot_outputDropped(name, cell);
+    hub->setActiveDevice(m_device);
+    EXPECT_TRUE(dialog->placedOutputs().empty());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
