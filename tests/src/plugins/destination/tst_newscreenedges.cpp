@@ -1,5 +1,5 @@
 // The new-screen dialog at its edges: the kinds it offers, blank names, cells at the
-// grid's border, a replaced first output and the view's own events.
+// grid's border, a replaced first output, the z-order history and the view's own events.
 #include "destinationfixture.h"
 
 #include "createscreenwidget.h"
@@ -265,4 +265,25 @@ TEST_F(NewScreenEdges, withoutAnActiveDeviceDragsAreRefused)
     hub->setActiveDevice(m_device);
     EXPECT_TRUE(dialog->placedOutputs().empty());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+// An output dropped and taken off again keeps its z-order entry when the grid changes
+// while nothing is placed, and gets it written on confirm.
+TEST_F(NewScreenEdges, aGridChangeWithNothingPlacedKeepsTheZOrderHistory)
+{
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    ASSERT_GE(m_outputs.size(), 1u);
+    Model::Output* o = m_outputs[0];
+    o->setZOrder(5);
+    dialog->setGrid(1, 2);
+    dialog->nameEdit()->setText(QStringLiteral("History"));
+    ASSERT_TRUE(dialog->placeOutput(o->getName(), 0, 1));
+    dialog->removePlacedOutput(Model::weak_ROutput(m_device->findOutput(o->getName())));
+    dialog->setGrid(1, 1);
+    ASSERT_EQ(dialog->touchedOutputs().size(), 1u);
+    EXPECT_EQ(dialog->touchedOutputs().front().output.get(), o);
+    dialog->accept();
+    ASSERT_NE(m_device->findScreen(QStringLiteral("History")), nullptr);
+    EXPECT_EQ(o->getZOrder(), 0);
 }
