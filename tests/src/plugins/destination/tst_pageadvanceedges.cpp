@@ -1,5 +1,5 @@
 // The Advance page at the edges of its editors: a stored gamma on the bounds of 1 to 5,
-// and the fusion width's range on every edge.
+// the fusion width's range on every edge, and the controls locked without a regular screen.
 
 #include "tst_pagefixture.h"
 
@@ -8,6 +8,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <model/borderfuse.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace pagetest {
@@ -66,6 +67,29 @@ TEST_F(AdvanceEdgesTest, theWidthRangeIsHalfTheOutputAcrossEachEdge)
         EXPECT_EQ(min, 0);
         EXPECT_EQ(max, c.second);
     }
+    EXPECT_TRUE(updates().empty());
+}
+
+// With the AUX screen active the fusion controls stay locked: an enabled fusion that
+// reaches the selected output from elsewhere opens none of its editors.
+TEST_F(AdvanceEdgesTest, withTheAuxScreenActiveAFusionFromElsewhereUnlocksNothing)
+{
+    show(true);
+    select(m_device->findOutput(1));
+    DestinationSupplementAdvance page;
+    page.enterWindow();
+    ASSERT_FALSE(page.mixGammaEditor()->isEnabled());
+    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+    list[0].setEnable(true);
+    list[0].setWidth(12);
+    output(1)->setBorderFuse(list);
+    output(1)->setIntercept(QRect(0, 0, 1280, 720));
+    settle();
+    for (QWidget* editor : std::initializer_list<QWidget*>{page.mixEnableBox(), page.mixGammaEditor(),
+                                                           page.mixWidthEditor(), page.mixGammaResetButton(),
+                                                           page.mixWidthResetButton()})
+        EXPECT_FALSE(editor->isEnabled()) << editor->metaObject()->className();
+    page.mixWidthResetButton()->click();
     EXPECT_TRUE(updates().empty());
 }
 
