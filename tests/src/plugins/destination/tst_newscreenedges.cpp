@@ -7,6 +7,7 @@
 #include "fenwaldwidget.h"
 
 #include <control/callrecorder.h>
+#include <fenwald/screenlayoutwidget.h>
 #include <model/auxscreen.h>
 #include <model/connector.h>
 #include <model/device.h>
@@ -189,7 +190,13 @@ TEST_F(NewScreenEdges, onlyCellsInsideTheGridTakeAnOutput)
     } cases[] = {{0, 0, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}, {-1, 0, false}, {0, -1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(dialog->canPlace(name, c.row, c.column), c.taken) << c.row << "," << c.column;
+    // A refused drop says so and places nothing.
+    for (const auto& c : cases)
+        if (!c.taken)
+            EXPECT_FALSE(dialog->placeOutput(name, c.row, c.column)) << c.row << "," << c.column;
+    EXPECT_FALSE(dialog->placeOutput(QStringLiteral("no such output"), 0, 0));
     EXPECT_TRUE(dialog->placedOutputs().empty());
+    EXPECT_TRUE(dialog->previewItem()->getChildItems().isEmpty());
 }
 
 // The first placed output sets the timing of later drops. When it is replaced, the second
