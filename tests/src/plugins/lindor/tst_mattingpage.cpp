@@ -306,3 +306,32 @@ TEST_F(MattingPageTest, aRefusedChangeLeavesTheModelAsTheDeviceKeptIt)
     EXPECT_EQ(page->foregroundEditor()->maximum(), 10000);
     EXPECT_DOUBLE_EQ(input->getMattingParam().backgroundThreshold, 0.30);
 }
+
+// A pick left open when the selection goes away ends without an input to restore, and the
+// buttons and types then reached send nothing and leave the editors as they were.
+TEST_F(MattingPageTest, withoutASelectedInputAnOpenPickEndsAndNothingIsSent)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setEnableMatting(true);
+    auto* page = openMatting(device, input);
+    ASSERT_TRUE(page);
+    page->pickupButton()->click();
+    ASSERT_TRUE(page->isPickMode());
+    Model::object_brige::instance()->clearInputList(true);
+    ASSERT_FALSE(page->isEnabled());
+    const int background = page->backgroundEditor()->getCurValue();
+    const int red = page->rBox()->value();
+    page->backgroundEditor()->setCurValue(background + 40);
+    page->rBox()->setValue(red + 7);
+    control::CallRecorder::instance()->clear();
+
+    page->hide();
+    EXPECT_FALSE(page->isPickMode());
+    page->slot_MattingTypeChange(int(Model::MattingParamer::Colour));
+    page->slot_ColorReSetButton();
+    page->slot_LigthReSetButton();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(page->backgroundEditor()->getCurValue(), background + 40) << "the colour reset had no input";
+    EXPECT_EQ(page->rBox()->value(), red + 7);
+}
