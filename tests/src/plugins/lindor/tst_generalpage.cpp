@@ -1,0 +1,92 @@
+// The General page of the input pop-up: the crop under the aspect lock and the crop
+// switch without a device to send to.
+#include "lindorfixture.h"
+
+#include "inputsupplementgeneral.h"
+#include "inputsupplementwidget.h"
+#include "ui_inputgeneralcontent.h"
+
+#include <coreplugin/propertypopupplaceholder.h>
+
+#include <korvowidgets/supplememtinterceptwidget.h>
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTest>
+
+using namespace lindortest;
+using namespace Lindor::Internal;
+
+namespace {
+
+class GeneralPageTest : public LindorFixture
+{
+protected:
+    // The pop-up shown for the selected input of the active device, on its General tab.
+    InputSupplementGeneral* openGeneral(const std::shared_ptr<Model::Device>& device, const Model::weak_RInput& input)
+    {
+        activate(device);
+        select({input});
+        enterInputMode();
+        auto* host = static_cast<InputSupplementWidget*>(m_plugin->mode()->propertyPopupSubWidget());
+        Core::PropertyPopupPlaceHolder::destroyInstance();
+        auto* popup = new Core::PropertyPopupPlaceHolder(false, m_window);
+        popup->resize(host->propertyPopupSize());
+        popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
+        popup->show();
+        host->enterWindow();
+        QTest::qWait(5);
+        host->enterNow();
+        return static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
+    }
+};
+
+} // namespace
+
+// Locked to a 4:1 crop, a width whose height comes to the 64 minimum or below takes the
+// minimum height and the width that keeps the ratio; a larger one keeps its width.
+TEST_F(GeneralPageTest, theAspectLockKeepsTheRatioAtTheMinimumHeight)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(0, 0, 1920, 480));
+    input->setInterceptEnable(true);
+    input->setLockEnable(true);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->ui()->widget->isLocked());
+    ASSERT_DOUBLE_EQ(page->cropRatio(), 4.0);
+
+    const struct
+    {
+        int width;
+        QSize sent;
+    } cases[] = {{253, {256, 64}}, {800, {800, 200}}, {200, {256, 64}}};
+    for (const auto& c : cases) {
+        control::CallRecorder::instance()->clear();
+        page->slot_InterceptValueChange(QRect(0, 0, c.width, 300));
+        const auto crops = sent<QRect>(Model::Input::Crop);
+        ASSERT_EQ(crops.size(), 1u) << c.width;
+        EXPECT_EQ(crops[0].size(), c.sent) << c.width;
+        EXPECT_EQ(page->ui()->widget->getCurRectValue().size(), c.sent) << c.width;
+    }
+}
+
+// Without an active device the crop switch sends nothing and the input keeps its crop
+// state.
+TEST_F(GeneralPageTest, theCropSwitchSendsNothingWhileNoDeviceIsActive)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(0, 0, 960, 540));
+    input->setInterceptEnable(false);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    select({input});
+    ASSERT_EQ(page->input(), input);
+    control::CallRecorder::instance()->clear();
+    page->slot_CheckBoxCheck(true);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_FALSE(input->getInterceptEnable());
+}
