@@ -324,8 +324,16 @@ TEST_F(MattingPageTest, withoutASelectedInputAnOpenPickEndsAndNothingIsSent)
     const int red = page->rBox()->value();
     page->backgroundEditor()->setCurValue(background + 40);
     page->rBox()->setValue(red + 7);
+    page->thresholdEditor()->setCurValue(90);
     control::CallRecorder::instance()->clear();
 
+    // Ended by the enable box, then by hiding the page.
+    page->slot_PickupButton();
+    ASSERT_TRUE(page->isPickMode());
+    page->slot_MattingEnable();
+    EXPECT_FALSE(page->isPickMode());
+    page->slot_PickupButton();
+    ASSERT_TRUE(page->isPickMode());
     page->hide();
     EXPECT_FALSE(page->isPickMode());
     page->slot_MattingTypeChange(int(Model::MattingParamer::Colour));
@@ -334,4 +342,5 @@ TEST_F(MattingPageTest, withoutASelectedInputAnOpenPickEndsAndNothingIsSent)
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_EQ(page->backgroundEditor()->getCurValue(), background + 40) << "the colour reset had no input";
     EXPECT_EQ(page->rBox()->value(), red + 7);
+    EXPECT_EQ(page->thresholdEditor()->getCurValue(), 90) << "the brightness reset had no input";
 }
