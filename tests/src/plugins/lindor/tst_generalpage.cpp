@@ -44,7 +44,8 @@ protected:
 } // namespace
 
 // Locked to a 4:1 crop, a width whose height comes to the 64 minimum or below takes the
-// minimum height and the width that keeps the ratio; a larger one keeps its width.
+// minimum height and the width that keeps the ratio; a larger one keeps its width. A crop
+// the input already holds is not sent again.
 TEST_F(GeneralPageTest, theAspectLockKeepsTheRatioAtTheMinimumHeight)
 {
     auto device = makeDevice({{0}});
@@ -70,6 +71,11 @@ TEST_F(GeneralPageTest, theAspectLockKeepsTheRatioAtTheMinimumHeight)
         EXPECT_EQ(crops[0].size(), c.sent) << c.width;
         EXPECT_EQ(page->ui()->widget->getCurRectValue().size(), c.sent) << c.width;
     }
+    // Another width that comes to the crop the input holds sends nothing.
+    control::CallRecorder::instance()->clear();
+    page->slot_InterceptValueChange(QRect(0, 0, 254, 300));
+    EXPECT_EQ(updateCount(), 0);
+    EXPECT_EQ(page->ui()->widget->getCurRectValue().size(), QSize(256, 64));
 }
 
 // Without an active device the crop switch sends nothing and the input keeps its crop
