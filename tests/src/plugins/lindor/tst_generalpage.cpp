@@ -96,3 +96,33 @@ TEST_F(GeneralPageTest, theCropSwitchSendsNothingWhileNoDeviceIsActive)
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
     EXPECT_FALSE(input->getInterceptEnable());
 }
+
+// A refused crop switch shows the state the device kept: the box, the reset and the crop
+// captions stay off.
+TEST_F(GeneralPageTest, aRefusedCropSwitchShowsTheStateTheDeviceKept)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setIntercept(QRect(100, 100, 800, 600));
+    input->setInterceptEnable(false);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->ui()->checkBox_crop->isEnabled());
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    page->ui()->checkBox_crop->click();
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_FALSE(input->getInterceptEnable());
+    EXPECT_FALSE(page->ui()->checkBox_crop->isChecked());
+    EXPECT_FALSE(page->ui()->pushButton->isEnabled());
+    EXPECT_FALSE(page->ui()->label_W->isEnabled());
+
+    // Accepted: all of it comes on.
+    page->ui()->checkBox_crop->click();
+    EXPECT_TRUE(input->getInterceptEnable());
+    EXPECT_TRUE(page->ui()->checkBox_crop->isChecked());
+    EXPECT_TRUE(page->ui()->pushButton->isEnabled());
+    EXPECT_TRUE(page->ui()->label_W->isEnabled());
+}
