@@ -76,6 +76,11 @@ TEST_F(GeneralPageTest, theAspectLockKeepsTheRatioAtTheMinimumHeight)
     page->slot_InterceptValueChange(QRect(0, 0, 254, 300));
     EXPECT_EQ(updateCount(), 0);
     EXPECT_EQ(page->ui()->widget->getCurRectValue().size(), QSize(256, 64));
+
+    // Unlocked, a crop without width gives no ratio to keep: the lock then keeps 1:1.
+    page->ui()->widget->setLockStatus(false, true);
+    page->slot_InterceptValueChange(QRect(0, 0, 0, 500));
+    EXPECT_DOUBLE_EQ(page->cropRatio(), 1.0);
 }
 
 // Without an active device the crop switch sends nothing and the input keeps its crop

@@ -123,6 +123,14 @@ TEST_F(MattingPageTest, theLoadShowsTheStoredValuesInTheEditorsUnits)
     EXPECT_EQ(page->yBox()->minimum(), 50);
     EXPECT_EQ(page->yBox()->maximum(), 349);
     EXPECT_EQ(boxPoint(page), QPoint(299, 199));
+
+    // Half a point is no point either: the frame's centre again.
+    Model::MattingParamer half;
+    half.pickX = -1;
+    half.pickY = 120;
+    input->setMattingParam(half);
+    select({input});
+    EXPECT_EQ(boxPoint(page), QPoint(960, 540));
 }
 
 // An input without a signal, or one a frozen program shows, cannot be worked.
