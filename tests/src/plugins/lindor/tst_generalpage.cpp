@@ -102,8 +102,8 @@ TEST_F(GeneralPageTest, theCropSwitchSendsNothingWhileNoDeviceIsActive)
     EXPECT_FALSE(input->getInterceptEnable());
 }
 
-// A refused crop switch shows the state the device kept: the box, the reset and the crop
-// captions stay off.
+// The crop's reset works only on a crop that is on. A refused crop switch shows the state
+// the device kept: the box, the reset and the crop captions stay off.
 TEST_F(GeneralPageTest, aRefusedCropSwitchShowsTheStateTheDeviceKept)
 {
     auto device = makeDevice({{0}});
@@ -113,6 +113,7 @@ TEST_F(GeneralPageTest, aRefusedCropSwitchShowsTheStateTheDeviceKept)
     auto* page = openGeneral(device, input);
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->ui()->checkBox_crop->isEnabled());
+    EXPECT_FALSE(page->ui()->pushButton->isEnabled()) << "no crop to reset";
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
         error = QStringLiteral("refused");
         return false;
@@ -130,4 +131,28 @@ TEST_F(GeneralPageTest, aRefusedCropSwitchShowsTheStateTheDeviceKept)
     EXPECT_TRUE(page->ui()->checkBox_crop->isChecked());
     EXPECT_TRUE(page->ui()->pushButton->isEnabled());
     EXPECT_TRUE(page->ui()->label_W->isEnabled());
+}
+
+// The HDCP switch shows only for a connector that supports HDCP.
+TEST_F(GeneralPageTest, theHdcpSwitchShowsOnlyWhereTheConnectorSupportsIt)
+{
+    Model::s_ConnectorInfo info;
+    info.cardType = Model::CardInput;
+    info.connectorType = Model::CT_HDMI14;
+    info.name = QStringLiteral("HDMI");
+    info.maxBand = 165000000;
+    info.hdcpSupported = false;
+    info.inputMinSize = QSize(640, 480);
+    info.inputMaxSize = QSize(1920, 1200);
+    info.standards = {{1920, 1080, 60.0f}};
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+    auto device = makeDevice({{0, true, true, Model::CT_HDMI14}, {1}});
+    auto* page = openGeneral(device, device->findInput(0));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->ui()->checkBox_HDCP->isHidden());
+    EXPECT_TRUE(page->ui()->label_hdcp->isHidden());
+    EXPECT_TRUE(page->ui()->pushButton_hdcp->isHidden());
+    select({device->findInput(1)});
+    EXPECT_FALSE(page->ui()->checkBox_HDCP->isHidden());
+    EXPECT_FALSE(page->ui()->label_hdcp->isHidden());
 }

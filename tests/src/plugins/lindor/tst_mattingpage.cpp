@@ -220,13 +220,19 @@ TEST_F(MattingPageTest, aPickReadsTheColourAndCancelPutsBackThePreviousOne)
     EXPECT_EQ(params[0].pickX, 300);
     EXPECT_TRUE(input->getColorMattingEnable());
 
-    // Hiding the page while picking cancels the pick as well.
-    page->pickupButton()->click();
-    ASSERT_TRUE(page->isPickMode());
-    page->hide();
-    EXPECT_FALSE(page->isPickMode());
-    EXPECT_EQ(input->getMattingParam().keyRed, 10);
-    EXPECT_EQ(input->getMattingParam().pickX, 300);
+    // Leaving the pop-up or hiding the page while picking cancels the pick as well.
+    for (const bool leave : {true, false}) {
+        page->pickupButton()->click();
+        ASSERT_TRUE(page->isPickMode());
+        emit m_host->preview()->signal_PickUpPoint(QPoint(640, 360));
+        if (leave)
+            m_host->leaveWindow();
+        else
+            page->hide();
+        EXPECT_FALSE(page->isPickMode()) << leave;
+        EXPECT_EQ(input->getMattingParam().keyRed, 10) << leave;
+        EXPECT_EQ(input->getMattingParam().pickX, 300) << leave;
+    }
 }
 
 // Switching matting off while picking drops the pick: the model keeps the previous
