@@ -10,6 +10,9 @@
 
 #include <korvowidgets/supplememtinterceptwidget.h>
 
+#include <model/layer.h>
+#include <model/screen.h>
+
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
@@ -155,4 +158,89 @@ TEST_F(GeneralPageTest, theHdcpSwitchShowsOnlyWhereTheConnectorSupportsIt)
     select({device->findInput(1)});
     EXPECT_FALSE(page->ui()->checkBox_HDCP->isHidden());
     EXPECT_FALSE(page->ui()->label_hdcp->isHidden());
+}
+
+// A name goes out only when it holds letters, digits, spaces, '_' and '-' alone; otherwise
+// the box shows the input's name again. A refused rename says so.
+TEST_F(GeneralPageTest, aNameIsSentOnlyWhenValidAndARefusalShowsTheKeptName)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    const struct
+    {
+        QString name;
+        bool sent;
+    } cases[] = {{QStringLiteral("Cam_2-B"), true}, {QStringLiteral("Cam;2"), false}, {QStringLiteral("Cam 3"), true},
+                 {QStringLiteral("Cam/4"), false}};
+    for (const auto& c : cases) {
+        const QString before = input->getName();
+        control::CallRecorder::instance()->clear();
+        page->ui()->lineEdit->setText(c.name);
+        emit page->ui()->lineEdit->editingFinished();
+        const auto names = sent<QString>(Model::Input::Name);
+        EXPECT_EQ(names.size(), c.sent ? 1u : 0u) << c.name.toStdString();
+        EXPECT_EQ(input->getName(), c.sent ? c.name : before) << c.name.toStdString();
+        EXPECT_EQ(page->ui()->lineEdit->text(), input->getName()) << c.name.toStdString();
+    }
+
+    const QString kept = input->getName();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    page->ui()->lineEdit->setText(QStringLiteral("Camera B"));
+    emit page->ui()->lineEdit->editingFinished();
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(input->getName(), kept);
+    EXPECT_EQ(page->ui()->lineEdit->text(), kept);
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, QStringLiteral("Fail to modify the input name."));
+}
+
+// The crop reset sends each selected input its own full picture.
+TEST_F(GeneralPageTest, theResetGivesEachInputItsOwnFullPicture)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    const auto second = device->findInput(1);
+    for (const auto& i : {input, second}) {
+        i->setIntercept(QRect(10, 10, 640, 360));
+        i->setInterceptEnable(true);
+    }
+    second->getConnectors().first()->setActualFrameRate(QSize(1280, 720));
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    select({input, second});
+    control::CallRecorder::instance()->clear();
+    page->ui()->pushButton->click();
+    EXPECT_EQ(sent<QRect>(Model::Input::Crop), std::vector<QRect>({QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 720)}));
+    EXPECT_EQ(input->getIntercept(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(second->getIntercept(), QRect(0, 0, 1280, 720));
+}
+
+// A frozen program showing the input keeps its crop as it is.
+TEST_F(GeneralPageTest, aFrozenProgramShowingTheInputLocksTheCrop)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setInterceptEnable(true);
+    auto screen = device->addScreen();
+    auto layer = std::make_shared<Model::Layer>();
+    layer->setLayerSource(Model::Layer::InputSource, 0);
+    auto pgm = screen->addLayer(layer);
+    screen->bind2PGM(pgm, layer);
+    screen->setPGMFrozen(true);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    for (QWidget* w : {static_cast<QWidget*>(page->ui()->checkBox_crop), static_cast<QWidget*>(page->ui()->widget),
+                       static_cast<QWidget*>(page->ui()->pushButton), static_cast<QWidget*>(page->ui()->enabledButton)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    screen->setPGMFrozen(false);
+    page->slot_selectedInputsChanged();
+    EXPECT_TRUE(page->ui()->checkBox_crop->isEnabled());
+    EXPECT_TRUE(page->ui()->pushButton->isEnabled());
 }

@@ -233,6 +233,18 @@ TEST_F(MattingPageTest, aPickReadsTheColourAndCancelPutsBackThePreviousOne)
         EXPECT_EQ(input->getMattingParam().keyRed, 10) << leave;
         EXPECT_EQ(input->getMattingParam().pickX, 300) << leave;
     }
+
+    // An applied pick is what a later Cancel returns to.
+    page->pickupButton()->click();
+    emit m_host->preview()->signal_PickUpPoint(QPoint(640, 360));
+    page->applyButton()->click();
+    EXPECT_EQ(input->getMattingParam().pickX, 640);
+    page->pickupButton()->click();
+    emit m_host->preview()->signal_PickUpPoint(QPoint(100, 80));
+    page->cancelButton()->click();
+    EXPECT_EQ(boxPoint(page), QPoint(640, 360));
+    EXPECT_EQ(input->getMattingParam().pickX, 640);
+    EXPECT_EQ(input->getMattingParam().keyRed, 200);
 }
 
 // Switching matting off while picking drops the pick: the model keeps the previous
