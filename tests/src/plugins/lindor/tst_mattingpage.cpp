@@ -370,3 +370,21 @@ TEST_F(MattingPageTest, withoutASelectedInputAnOpenPickEndsAndNothingIsSent)
     EXPECT_EQ(page->rBox()->value(), red + 7);
     EXPECT_EQ(page->thresholdEditor()->getCurValue(), 90) << "the brightness reset had no input";
 }
+
+// Loaded while no device is active, the page shows the input but its controls send
+// nothing.
+TEST_F(MattingPageTest, withoutAnActiveDeviceTheControlsSendNothing)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    auto* page = openMatting(device, input);
+    ASSERT_TRUE(page);
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    select({input});
+    control::CallRecorder::instance()->clear();
+    page->enableBox()->click();
+    page->xBox()->setValue(page->xBox()->value() + 5);
+    page->brightnessRadio()->click();
+    EXPECT_EQ(updateCount(), 0);
+    EXPECT_FALSE(input->getEnableMatting());
+}
