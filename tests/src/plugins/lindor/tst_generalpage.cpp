@@ -244,3 +244,34 @@ TEST_F(GeneralPageTest, aFrozenProgramShowingTheInputLocksTheCrop)
     EXPECT_TRUE(page->ui()->checkBox_crop->isEnabled());
     EXPECT_TRUE(page->ui()->pushButton->isEnabled());
 }
+
+// The crop controls follow the input: a live input with the crop off offers only the
+// switch, one without a signal offers none of them and says so; the aspect lock is kept
+// with the input.
+TEST_F(GeneralPageTest, theCropControlsFollowTheInputsSignalAndCropState)
+{
+    auto device = makeDevice({{0}, {1, true, false}});
+    const auto live = device->findInput(0);
+    const auto dark = device->findInput(1);
+    live->setInterceptEnable(false);
+    dark->setIntercept(QRect(0, 0, 960, 540));
+    dark->setInterceptEnable(true);
+    auto* page = openGeneral(device, live);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->ui()->checkBox_crop->isEnabled());
+    EXPECT_FALSE(page->ui()->label_W->isEnabled());
+    EXPECT_EQ(page->ui()->label_resolutionValue->text(), QStringLiteral("1920x1080@60Hz"));
+
+    select({dark});
+    EXPECT_FALSE(page->ui()->checkBox_crop->isEnabled());
+    EXPECT_FALSE(page->ui()->enabledButton->isEnabled());
+    EXPECT_FALSE(page->ui()->pushButton->isEnabled());
+    EXPECT_FALSE(page->ui()->label_W->isEnabled());
+    EXPECT_EQ(page->ui()->label_resolutionValue->text(), QStringLiteral("No Signal"));
+
+    select({live});
+    emit page->ui()->widget->sig_Lock(true);
+    EXPECT_TRUE(live->getLockEnable());
+    emit page->ui()->widget->sig_Lock(false);
+    EXPECT_FALSE(live->getLockEnable());
+}
