@@ -275,3 +275,19 @@ TEST_F(GeneralPageTest, theCropControlsFollowTheInputsSignalAndCropState)
     emit page->ui()->widget->sig_Lock(false);
     EXPECT_FALSE(live->getLockEnable());
 }
+
+// The capacity shown is the input connector's, "SL" for any mode without a name of its own.
+TEST_F(GeneralPageTest, theCapacityNamesTheConnectorsMode)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    const std::pair<Model::CapacityMode, const char*> modes[] = {
+        {Model::DL, "DL"}, {Model::K4, "4K"}, {Model::InvalidCapacity, "SL"}, {Model::SL, "SL"}};
+    for (const auto& mode : modes) {
+        input->getConnectors().first()->setCapacityMode(mode.first);
+        page->slot_selectedInputsChanged();
+        EXPECT_EQ(page->ui()->label_capValue->text(), QLatin1String(mode.second)) << mode.second;
+    }
+}
