@@ -291,7 +291,8 @@ TEST_F(MattingPageTest, theEnableBoxDuringAPickDropsThePick)
     EXPECT_TRUE(page->colorRadio()->isEnabled());
 }
 
-// A refusal leaves the model and the page as the device kept them.
+// A refusal leaves the model and the page as the device kept them; what the device takes
+// narrows the other threshold and sets the flags of the chosen type.
 TEST_F(MattingPageTest, aRefusedChangeLeavesTheModelAsTheDeviceKeptIt)
 {
     auto device = makeDevice({{0}});
@@ -331,6 +332,13 @@ TEST_F(MattingPageTest, aRefusedChangeLeavesTheModelAsTheDeviceKeptIt)
     EXPECT_EQ(page->foregroundEditor()->minmun(), 31);
     EXPECT_EQ(page->foregroundEditor()->maximum(), 10000);
     EXPECT_DOUBLE_EQ(input->getMattingParam().backgroundThreshold, 0.30);
+
+    // Back to the brightness cutout: its flag on, the colour one off.
+    ASSERT_TRUE(input->getColorMattingEnable());
+    page->brightnessRadio()->click();
+    EXPECT_TRUE(input->getLightMattingEnable());
+    EXPECT_FALSE(input->getColorMattingEnable());
+    EXPECT_EQ(input->getMattingParam().type, Model::MattingParamer::Brightness);
 }
 
 // A pick left open when the selection goes away ends without an input to restore, and the
