@@ -126,4 +126,17 @@ inline std::string pattern(std::size_t size, unsigned seed = 7)
     return out;
 }
 
+// Request data of the extended protocol: the 18-byte extended header (PacketSum at 3,
+// sequence at 7, E at 17), then E further header bytes; a payload may follow.
+inline std::string extendedHeader(std::uint32_t packetSum, std::uint32_t sequence, const std::string& further = {})
+{
+    std::string h(18, '\0');
+    for (int i = 0; i < 4; ++i) {
+        h[3 + i] = static_cast<char>((packetSum >> (8 * i)) & 0xFF);
+        h[7 + i] = static_cast<char>((sequence >> (8 * i)) & 0xFF);
+    }
+    h[17] = static_cast<char>(further.size());
+    return h + further;
+}
+
 } // namespace FrameTest

@@ -16,19 +16,6 @@ using ProtoFrame::readLe32;
 
 namespace {
 
-// Request data: the 18-byte extended header (PacketSum at 3, sequence at 7, E at 17),
-// then E further header bytes.
-std::string korvoHeader(std::uint32_t packetSum, std::uint32_t sequence, const std::string& further = {})
-{
-    std::string h(18, '\0');
-    for (int i = 0; i < 4; ++i) {
-        h[3 + i] = static_cast<char>((packetSum >> (8 * i)) & 0xFF);
-        h[7 + i] = static_cast<char>((sequence >> (8 * i)) & 0xFF);
-    }
-    h[17] = static_cast<char>(further.size());
-    return h + further;
-}
-
 INTER_ST::ThirdGenerationCommRequest_Data korvoRequest(std::uint8_t code, std::uint64_t validLength,
                                                        const std::string& data)
 {
@@ -79,7 +66,7 @@ protected:
 
 TEST_F(ProtoAnalyze3rdKorvoReplyTest, requestsTheDeviceCannotTakeAreRefused)
 {
-    auto threeByteAddress = korvoRequest(0, 50, korvoHeader(1, 0));
+    auto threeByteAddress = korvoRequest(0, 50, extendedHeader(1, 0));
     threeByteAddress.registerUnitAddress = {0x00, 0x10, 0x00};
     struct Case
     {
@@ -93,30 +80,30 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, requestsTheDeviceCannotTakeAreRefused)
          PROTO_ANALYZE_BAD_REGISTER_ADDRESS},
         {"file write with a 3-byte address", REQUEST_TYPE_WRITE_FILE, threeByteAddress, 1024,
          PROTO_ANALYZE_BAD_REGISTER_ADDRESS},
-        {"register read of valid length 0", REQUEST_TYPE_READ_REGISTER, korvoRequest(0, 0, korvoHeader(1, 0)), 1024,
+        {"register read of valid length 0", REQUEST_TYPE_READ_REGISTER, korvoRequest(0, 0, extendedHeader(1, 0)), 1024,
          PROTO_ANALYZE_BAD_VALID_LENGTH},
-        {"file read of valid length 0", REQUEST_TYPE_READ_FILE, korvoRequest(0, 0, korvoHeader(1, 0)), 1024,
+        {"file read of valid length 0", REQUEST_TYPE_READ_FILE, korvoRequest(0, 0, extendedHeader(1, 0)), 1024,
          PROTO_ANALYZE_BAD_VALID_LENGTH},
-        {"picture read of valid length 0", REQUEST_TYPE_READ_IMAGE, korvoRequest(0, 0, korvoHeader(1, 0)), 1024,
+        {"picture read of valid length 0", REQUEST_TYPE_READ_IMAGE, korvoRequest(0, 0, extendedHeader(1, 0)), 1024,
          PROTO_ANALYZE_BAD_VALID_LENGTH},
-        {"register write of valid length 0", REQUEST_TYPE_WRITE_REGISTER, korvoRequest(1, 0, korvoHeader(1, 0)), 1024,
+        {"register write of valid length 0", REQUEST_TYPE_WRITE_REGISTER, korvoRequest(1, 0, extendedHeader(1, 0)), 1024,
          PROTO_ANALYZE_BAD_VALID_LENGTH},
         {"register read with the header over the largest length", REQUEST_TYPE_READ_REGISTER,
-         korvoRequest(0, 50, korvoHeader(1, 0, "\x01\x02")), 19, PROTO_ANALYZE_BAD_VALID_LENGTH},
+         korvoRequest(0, 50, extendedHeader(1, 0, "\x01\x02")), 19, PROTO_ANALYZE_BAD_VALID_LENGTH},
         {"file read with the header over the largest length", REQUEST_TYPE_READ_FILE,
-         korvoRequest(0, 50, korvoHeader(1, 0)), 17, PROTO_ANALYZE_BAD_VALID_LENGTH},
+         korvoRequest(0, 50, extendedHeader(1, 0)), 17, PROTO_ANALYZE_BAD_VALID_LENGTH},
         {"register read with an unknown operation code", REQUEST_TYPE_READ_REGISTER,
-         korvoRequest(2, 50, korvoHeader(1, 0)), 1024, PROTO_ANALYZE_BAD_OPERATION_CODE},
+         korvoRequest(2, 50, extendedHeader(1, 0)), 1024, PROTO_ANALYZE_BAD_OPERATION_CODE},
     };
     for (auto& c : cases) {
         EXPECT_EQ(split(c.request, c.kind, c.maxPerFrame), c.expected) << c.name;
         EXPECT_TRUE(frames.empty()) << c.name;
     }
     // The header exactly at the largest length still goes.
-    EXPECT_EQ(split(korvoRequest(0, 50, korvoHeader(1, 0, "\x01\x02")), REQUEST_TYPE_READ_REGISTER, 20),
+    EXPECT_EQ(split(korvoRequest(0, 50, extendedHeader(1, 0, "\x01\x02")), REQUEST_TYPE_READ_REGISTER, 20),
               PROTO_ANALYZE_OK);
     // A register write may consist of its header alone: the further bytes are its data.
-    ASSERT_EQ(split(korvoRequest(1, 20, korvoHeader(1, 0, "\x05\x06")), REQUEST_TYPE_WRITE_REGISTER), PROTO_ANALYZE_OK);
+    ASSERT_EQ(split(korvoRequest(1, 20, extendedHeader(1, 0, "\x05\x06")), REQUEST_TYPE_WRITE_REGISTER), PROTO_ANALYZE_OK);
     ASSERT_EQ(frames.front().data->size(), 40u);
     EXPECT_EQ(readLe16(*frames.front().data, 18), 2u);
     EXPECT_EQ(frames.front().data->substr(36, 2), "\x05\x06");
@@ -128,7 +115,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, requestsTheDeviceCannotTakeAreRefused)
 // carries only the packet count in an otherwise empty header and asks for the bytes behind it.
 TEST_F(ProtoAnalyze3rdKorvoReplyTest, readFramesCarryTheHeaderTheirKindAsksFor)
 {
-    std::string supplied = korvoHeader(3, 2, "\x0A\x0B\x0C");
+    std::string supplied = extendedHeader(3, 2, "\x0A\x0B\x0C");
     supplied[2] = '\x44';
     supplied[12] = '\x55';
     ASSERT_EQ(split(korvoRequest(0, 60, supplied), REQUEST_TYPE_READ_REGISTER), PROTO_ANALYZE_OK);
@@ -156,8 +143,8 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, readFramesCarryTheHeaderTheirKindAsksFor)
         em_RequestType kind;
         std::uint8_t code;
         std::string data;
-    } uncounted[] = {{REQUEST_TYPE_READ_REGISTER, 0, korvoHeader(0, 4)},
-                     {REQUEST_TYPE_WRITE_REGISTER, 1, korvoHeader(0, 4) + "abcd"}};
+    } uncounted[] = {{REQUEST_TYPE_READ_REGISTER, 0, extendedHeader(0, 4)},
+                     {REQUEST_TYPE_WRITE_REGISTER, 1, extendedHeader(0, 4) + "abcd"}};
     for (const auto& c : uncounted) {
         ASSERT_EQ(split(korvoRequest(c.code, c.data.size(), c.data), c.kind), PROTO_ANALYZE_OK) << c.kind;
         f = *frames.front().data;
@@ -185,7 +172,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, readsLongerThanTheLengthFieldAreRefused)
         {REQUEST_TYPE_READ_IMAGE, 0x10000 + 18 + 12, PROTO_ANALYZE_BAD_VALID_LENGTH, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(split(korvoRequest(0, c.validLength, korvoHeader(1, 0)), c.kind), c.expected)
+        EXPECT_EQ(split(korvoRequest(0, c.validLength, extendedHeader(1, 0)), c.kind), c.expected)
             << c.kind << " " << c.validLength;
         if (c.expected == PROTO_ANALYZE_OK) {
             ASSERT_EQ(frames.size(), 1u);
@@ -201,7 +188,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, readsLongerThanTheLengthFieldAreRefused)
 // reached the checksum test keeps its acknowledge byte.
 TEST_F(ProtoAnalyze3rdKorvoReplyTest, malformedRepliesAreRefusedWithTheirReason)
 {
-    ASSERT_EQ(split(korvoRequest(0, 30, korvoHeader(1, 0)), REQUEST_TYPE_READ_REGISTER), PROTO_ANALYZE_OK);
+    ASSERT_EQ(split(korvoRequest(0, 30, extendedHeader(1, 0)), REQUEST_TYPE_READ_REGISTER), PROTO_ANALYZE_OK);
     const ST_MSGToHardDriver sent = frames.front();
     const std::uint8_t own = label(sent);
 
@@ -243,7 +230,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, malformedRepliesAreRefusedWithTheirReason)
 // reply package takes its whole data area.
 TEST_F(ProtoAnalyze3rdKorvoReplyTest, aReplyBehindOtherFramesIsFoundAndMeasured)
 {
-    ASSERT_EQ(split(korvoRequest(0, 30, korvoHeader(1, 0)), REQUEST_TYPE_READ_REGISTER), PROTO_ANALYZE_OK);
+    ASSERT_EQ(split(korvoRequest(0, 30, extendedHeader(1, 0)), REQUEST_TYPE_READ_REGISTER), PROTO_ANALYZE_OK);
     const ST_MSGToHardDriver sent = frames.front();
     const std::string other = korvoReply(static_cast<std::uint8_t>(label(sent) + 7), 0, "xy");
     const std::string reply = korvoReply(label(sent), 0, pattern(12));
@@ -261,7 +248,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, aReplyBehindOtherFramesIsFoundAndMeasured)
 // completes the request.
 TEST_F(ProtoAnalyze3rdKorvoReplyTest, dataLessWriteRepliesCompleteAChunkedWrite)
 {
-    ASSERT_EQ(split(korvoRequest(1, 0, korvoHeader(1, 0) + pattern(600)), REQUEST_TYPE_WRITE_FILE, 256),
+    ASSERT_EQ(split(korvoRequest(1, 0, extendedHeader(1, 0) + pattern(600)), REQUEST_TYPE_WRITE_FILE, 256),
               PROTO_ANALYZE_OK);
     ASSERT_EQ(frames.size(), 3u);
     std::uint32_t replied = 0;
@@ -285,7 +272,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, aRegisterReadAfterALocalPictureReadWritesN
     QTemporaryDir dir;
     const QString path = dir.filePath("picture.png");
     const std::string image = pngFile();
-    auto pictureRead = korvoRequest(0, 18 + image.size(), korvoHeader(1, 0));
+    auto pictureRead = korvoRequest(0, 18 + image.size(), extendedHeader(1, 0));
     frames.clear();
     ASSERT_EQ(analyser.analyze_ClientData(1024, REQUEST_TYPE_READ_IMAGE, &pictureRead, frames, path.toStdString(),
                                           false, 0, true),
@@ -297,7 +284,7 @@ TEST_F(ProtoAnalyze3rdKorvoReplyTest, aRegisterReadAfterALocalPictureReadWritesN
     ASSERT_TRUE(QFileInfo::exists(path));
     ASSERT_TRUE(QFile::remove(path));
 
-    ASSERT_EQ(split(korvoRequest(0, 18 + image.size(), korvoHeader(1, 0)), REQUEST_TYPE_READ_REGISTER),
+    ASSERT_EQ(split(korvoRequest(0, 18 + image.size(), extendedHeader(1, 0)), REQUEST_TYPE_READ_REGISTER),
               PROTO_ANALYZE_OK);
     offset = 0;
     ASSERT_EQ(analyser.analyze_DeviceData(REQUEST_TYPE_READ_REGISTER, korvoReply(label(frames.front()), 0, image),

@@ -19,19 +19,6 @@ using ProtoFrame::readLe32;
 
 namespace {
 
-// Request data: the 18-byte extended header (PacketSum at 3, sequence at 7, E at 17),
-// E further header bytes, then the payload.
-std::string header(std::uint32_t packetSum, std::uint32_t sequence, const std::string& further = {})
-{
-    std::string h(18, '\0');
-    for (int i = 0; i < 4; ++i) {
-        h[3 + i] = static_cast<char>((packetSum >> (8 * i)) & 0xFF);
-        h[7 + i] = static_cast<char>((sequence >> (8 * i)) & 0xFF);
-    }
-    h[17] = static_cast<char>(further.size());
-    return h + further;
-}
-
 INTER_ST::ThirdGenerationCommRequest_Data makeRequest(std::uint8_t code, std::uint64_t validLength, const std::string& data)
 {
     INTER_ST::ThirdGenerationCommRequest_Data request;
@@ -76,7 +63,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, registerReadsAreOneFrameWithTheClientsPacketCou
         std::uint32_t frameSequence;
     } cases[] = {{1, 0, 0}, {3, 2, 2}, {3, 4, 4}, {5, 0, 0}};
     for (const auto& c : cases) {
-        ASSERT_EQ(split(makeRequest(0, 50, header(c.packetSum, c.sequence)), REQUEST_TYPE_READ_REGISTER),
+        ASSERT_EQ(split(makeRequest(0, 50, extendedHeader(c.packetSum, c.sequence)), REQUEST_TYPE_READ_REGISTER),
                   PROTO_ANALYZE_OK);
         ASSERT_EQ(frames.size(), 1u);
         const std::string& f = *frames.front().data;
@@ -99,7 +86,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, registerReadsAreOneFrameWithTheClientsPacketCou
 TEST_F(ProtoAnalyze3rdKorvoTest, registerWritesCarryTheFurtherHeaderAndPayload)
 {
     const std::string payload = pattern(12);
-    ASSERT_EQ(split(makeRequest(1, 30, header(1, 0) + payload), REQUEST_TYPE_WRITE_REGISTER), PROTO_ANALYZE_OK);
+    ASSERT_EQ(split(makeRequest(1, 30, extendedHeader(1, 0) + payload), REQUEST_TYPE_WRITE_REGISTER), PROTO_ANALYZE_OK);
     std::string f = *frames.front().data;
     ASSERT_EQ(f.size(), 50u);
     EXPECT_EQ(readLe16(f, 16), 30u);
@@ -109,7 +96,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, registerWritesCarryTheFurtherHeaderAndPayload)
 
     // With E = 2 the length field counts exactly the bytes the frame carries.
     const std::string tenBytes = pattern(10, 4);
-    ASSERT_EQ(split(makeRequest(1, 30, header(1, 0, "\x77\x88") + tenBytes), REQUEST_TYPE_WRITE_REGISTER),
+    ASSERT_EQ(split(makeRequest(1, 30, extendedHeader(1, 0, "\x77\x88") + tenBytes), REQUEST_TYPE_WRITE_REGISTER),
               PROTO_ANALYZE_OK);
     f = *frames.front().data;
     ASSERT_EQ(f.size(), 50u);
@@ -129,25 +116,25 @@ TEST_F(ProtoAnalyze3rdKorvoTest, shortOrInconsistentRequestDataIsRefused)
         INTER_ST::ThirdGenerationCommRequest_Data request;
         em_ProtoAnalyze expected;
     } cases[] = {
-        {"read with valid length under the header", REQUEST_TYPE_READ_REGISTER, makeRequest(0, 10, header(1, 0)),
+        {"read with valid length under the header", REQUEST_TYPE_READ_REGISTER, makeRequest(0, 10, extendedHeader(1, 0)),
          PROTO_ANALYZE_BAD_VALID_LENGTH},
         {"read with 5 data bytes", REQUEST_TYPE_READ_REGISTER, makeRequest(0, 50, "abcde"),
          PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"file read with no data", REQUEST_TYPE_READ_FILE, makeRequest(0, 50, ""), PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"write whose E runs past the data", REQUEST_TYPE_WRITE_REGISTER,
-         makeRequest(1, 18, header(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
-        {"write with valid length unlike the data", REQUEST_TYPE_WRITE_REGISTER, makeRequest(1, 40, header(1, 0)),
+         makeRequest(1, 18, extendedHeader(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
+        {"write with valid length unlike the data", REQUEST_TYPE_WRITE_REGISTER, makeRequest(1, 40, extendedHeader(1, 0)),
          PROTO_ANALYZE_BAD_VALID_LENGTH},
         // The frame's length field has 16 bits: a longer write cannot be framed.
         {"write longer than the length field holds", REQUEST_TYPE_WRITE_REGISTER,
-         makeRequest(1, 0x10000, header(1, 0) + std::string(0x10000 - 18, 'x')), PROTO_ANALYZE_BAD_VALID_LENGTH},
+         makeRequest(1, 0x10000, extendedHeader(1, 0) + std::string(0x10000 - 18, 'x')), PROTO_ANALYZE_BAD_VALID_LENGTH},
         {"file write whose E runs past the data", REQUEST_TYPE_WRITE_FILE,
-         makeRequest(1, 0, header(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
+         makeRequest(1, 0, extendedHeader(1, 0).substr(0, 17) + "\x04"), PROTO_ANALYZE_SHORT_REQUEST_DATA},
         {"picture write with 17 data bytes", REQUEST_TYPE_WRITE_IMAGE, makeRequest(1, 0, std::string(17, '\0')),
          PROTO_ANALYZE_SHORT_REQUEST_DATA},
-        {"unknown kind", static_cast<em_RequestType>(9), makeRequest(0, 50, header(1, 0)),
+        {"unknown kind", static_cast<em_RequestType>(9), makeRequest(0, 50, extendedHeader(1, 0)),
          PROTO_ANALYZE_KORVO_UNKNOWN_REQUEST_TYPE},
-        {"file write with an unknown operation code", REQUEST_TYPE_WRITE_FILE, makeRequest(5, 0, header(1, 0) + "abc"),
+        {"file write with an unknown operation code", REQUEST_TYPE_WRITE_FILE, makeRequest(5, 0, extendedHeader(1, 0) + "abc"),
          PROTO_ANALYZE_BAD_OPERATION_CODE},
     };
     for (auto& c : cases) {
@@ -172,7 +159,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, chunkedWritesFitTheFrameAndNumberTheirPackets)
         {"picture write", REQUEST_TYPE_WRITE_IMAGE, {256, 256, 256, 232}},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(split(makeRequest(1, 0, header(1, 0, further) + payload), c.kind, 256), PROTO_ANALYZE_OK) << c.name;
+        ASSERT_EQ(split(makeRequest(1, 0, extendedHeader(1, 0, further) + payload), c.kind, 256), PROTO_ANALYZE_OK) << c.name;
         ASSERT_EQ(frames.size(), c.chunks.size()) << c.name;
         std::string carried;
         std::uint32_t address = 0x1000;
@@ -195,8 +182,8 @@ TEST_F(ProtoAnalyze3rdKorvoTest, chunkedWritesFitTheFrameAndNumberTheirPackets)
         EXPECT_EQ(carried, payload) << c.name;
         EXPECT_EQ(analyser.packetSum(), c.chunks.size()) << c.name;
     }
-    EXPECT_EQ(split(makeRequest(1, 0, header(1, 0)), REQUEST_TYPE_WRITE_FILE, 18), PROTO_ANALYZE_BAD_VALID_LENGTH);
-    EXPECT_EQ(split(makeRequest(1, 0, header(1, 0)), REQUEST_TYPE_WRITE_FILE, 256, "/nonexistent/file", true),
+    EXPECT_EQ(split(makeRequest(1, 0, extendedHeader(1, 0)), REQUEST_TYPE_WRITE_FILE, 18), PROTO_ANALYZE_BAD_VALID_LENGTH);
+    EXPECT_EQ(split(makeRequest(1, 0, extendedHeader(1, 0)), REQUEST_TYPE_WRITE_FILE, 256, "/nonexistent/file", true),
               PROTO_ANALYZE_FILE_OPEN_FAILED);
 }
 
@@ -216,12 +203,12 @@ TEST_F(ProtoAnalyze3rdKorvoTest, writesOfWholeChunksSendNoEmptyFrame)
         {"picture write of two chunks", REQUEST_TYPE_WRITE_IMAGE, 2 * 256, 2},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(split(makeRequest(1, 0, header(1, 0, further) + pattern(c.payload)), c.kind, 256), PROTO_ANALYZE_OK)
+        ASSERT_EQ(split(makeRequest(1, 0, extendedHeader(1, 0, further) + pattern(c.payload)), c.kind, 256), PROTO_ANALYZE_OK)
             << c.name;
         EXPECT_EQ(frames.size(), c.frames) << c.name;
         EXPECT_EQ(analyser.packetSum(), c.frames) << c.name;
     }
-    EXPECT_EQ(split(makeRequest(1, 0, header(1, 0, further)), REQUEST_TYPE_WRITE_FILE, 256), PROTO_ANALYZE_NOTHING_DONE);
+    EXPECT_EQ(split(makeRequest(1, 0, extendedHeader(1, 0, further)), REQUEST_TYPE_WRITE_FILE, 256), PROTO_ANALYZE_NOTHING_DONE);
     EXPECT_TRUE(frames.empty());
 }
 
@@ -230,7 +217,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, writesOfWholeChunksSendNoEmptyFrame)
 TEST_F(ProtoAnalyze3rdKorvoTest, fileAndPictureReadsNeedNoFurtherHeaderBytes)
 {
     for (const em_RequestType kind : {REQUEST_TYPE_READ_FILE, REQUEST_TYPE_READ_IMAGE}) {
-        EXPECT_EQ(split(makeRequest(0, 30, header(1, 0).substr(0, 17) + "\x04"), kind), PROTO_ANALYZE_OK) << kind;
+        EXPECT_EQ(split(makeRequest(0, 30, extendedHeader(1, 0).substr(0, 17) + "\x04"), kind), PROTO_ANALYZE_OK) << kind;
         EXPECT_EQ(frames.size(), 1u) << kind;
     }
 }
@@ -241,7 +228,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, aRemoteFileReadWritesNoFile)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("remote.bin").toStdString();
-    ASSERT_EQ(split(makeRequest(0, 30, header(1, 0)), REQUEST_TYPE_READ_FILE, 1024, path, false), PROTO_ANALYZE_OK);
+    ASSERT_EQ(split(makeRequest(0, 30, extendedHeader(1, 0)), REQUEST_TYPE_READ_FILE, 1024, path, false), PROTO_ANALYZE_OK);
     int offset = 0;
     ASSERT_EQ(analyser.analyze_DeviceData(REQUEST_TYPE_READ_FILE, korvoReply(label(frames.front()), 0, pattern(12)),
                                           frames.front(), offset),
@@ -258,7 +245,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyT
         std::ofstream old(path.toStdString(), std::ios::binary);
         old << "older and longer contents";
     }
-    ASSERT_EQ(split(makeRequest(0, 30, header(1, 0)), REQUEST_TYPE_READ_FILE, 1024, path.toStdString(), true),
+    ASSERT_EQ(split(makeRequest(0, 30, extendedHeader(1, 0)), REQUEST_TYPE_READ_FILE, 1024, path.toStdString(), true),
               PROTO_ANALYZE_OK);
     const auto& sent = frames.front();
     ASSERT_EQ(sent.data->size(), 38u);
@@ -281,7 +268,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, repliesNeedTheirLabelAndLocalFileReadsKeepOnlyT
     // analyser is gone.
     {
         ProtoAnalyze3rd_Korvo again;
-        auto request = makeRequest(0, 30, header(1, 0));
+        auto request = makeRequest(0, 30, extendedHeader(1, 0));
         std::list<ST_MSGToHardDriver> sentAgain;
         ASSERT_EQ(again.analyze_ClientData(1024, REQUEST_TYPE_READ_FILE, &request, sentAgain, path.toStdString(), false,
                                            0, true),
@@ -315,7 +302,7 @@ TEST_F(ProtoAnalyze3rdKorvoTest, aReadPictureIsSavedInTheAskedFormatOrAsItCame)
     } cases[] = {{0, false}, {QImage::Format_Grayscale8, true}, {-1, false}, {QImage::NImageFormats, false}};
     for (const auto& c : cases) {
         const std::string path = dir.filePath(QString("picture-%1.png").arg(c.format)).toStdString();
-        auto request = makeRequest(0, 18 + sentFile.size(), header(1, 0));
+        auto request = makeRequest(0, 18 + sentFile.size(), extendedHeader(1, 0));
         frames.clear();
         ASSERT_EQ(analyser.analyze_ClientData(1024, REQUEST_TYPE_READ_IMAGE, &request, frames, path, false, c.format,
                                               true),
