@@ -38,7 +38,7 @@ protected:
         popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
         popup->show();
         host->enterWindow();
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
         host->enterNow();
         return static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
     }

@@ -48,7 +48,7 @@ protected:
         popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
         popup->show();
         m_host->enterWindow();
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
         m_host->enterNow();
         for (int i = 0; i < m_host->tabBar()->count(); ++i)
             if (m_host->tabBar()->tabData(i).toInt() == InputSupplementWidget::MattingPage)

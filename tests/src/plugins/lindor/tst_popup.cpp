@@ -49,7 +49,7 @@ protected:
         m_popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
         m_popup->show();
         host->enterWindow();
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
         // What the delayed first show runs, so that a loaded machine cannot reorder it.
         host->enterNow();
         return host;
