@@ -261,6 +261,20 @@ TEST_F(ScreenControlTest, aControlWithoutAScreenRefusesAndMapsToNoArea)
     EXPECT_EQ(screen->getOutputs().size(), outputs.size());
     EXPECT_EQ(control.mosaicRect2ScreenInnerRect(QRectF(10, 10, 100, 100)), QRectF());
     EXPECT_EQ(control.screenInnerRect2MosaicRect(QRectF(10, 10, 100, 100)), QRectF());
+    EXPECT_EQ(control.getAutoFillRect(screen->getPVWLayers().front()), QRectF());
+}
+
+// A layer that is missing or gone is neither added, removed nor measured.
+TEST_F(ScreenControlTest, aMissingLayerIsRefused)
+{
+    ScreenControl control(screen);
+    const auto layers = screen->getLayers();
+    clearCalls();
+    EXPECT_FALSE(control.addLayer2PVW(nullptr, true, true, false, 0));
+    EXPECT_FALSE(control.removeLayer(std::weak_ptr<Layer>()));
+    EXPECT_EQ(control.getAutoFillRect(std::weak_ptr<Layer>()), QRectF());
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(screen->getLayers(), layers);
 }
 
 TEST_F(ScreenControlTest, outputsUnderALayerAndResourceChecks)
