@@ -1,8 +1,9 @@
 // The property pop-up frame's loading mask, on the frame alone: a unit test of one widget
-// whose active device the test sets as the device list would hold it.
+// whose active device is found and not yet read, then read through the control layer.
 #include <shippedtheme.h>
 #include <testoutput.h>
 
+#include <control/testing/deviceread.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/maskpanelwidget.h>
 #include <model/device.h>
@@ -15,8 +16,9 @@ using Core::PropertyPopupPlaceHolder;
 
 namespace {
 
-// The active device of a unit test of the frame's loading mask: a model device whose
-// online flag, status and total progress the test sets, as the device list would hold them.
+// The active device of a unit test of the frame's loading mask: a listed model device that
+// has not been read yet (so it is loading), whose online flag and total progress the test
+// sets as the device list would hold them; its read ends through the control layer.
 class LoadingDevice
 {
 public:
@@ -32,12 +34,14 @@ public:
         Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
         Model::DeviceList::instance()->remove(m_device);
     }
-    void set(bool online, int status, int progress) const
+    void set(bool online, int progress) const
     {
         m_device->setDeviceOnlineFlag(online);
-        m_device->setDeviceStatus(status);
         m_device->setDeivceTotalProgress(progress);
     }
+    // The device's read comes back: the control layer makes the device ready.
+    bool readEnds() const { return control::testing::finishDeviceRead(m_device) == ControlEnum::EC_Success; }
+    std::shared_ptr<Model::Device> model() const { return m_device; }
 
 private:
     std::shared_ptr<Model::Device> m_device = std::make_shared<Model::Device>();
@@ -56,7 +60,8 @@ TEST(PropertyPopupFrame, theMaskCoversThePanelWhileTheDeviceLoads)
     frame.show();
     EXPECT_EQ(frame.loadingMask(), nullptr);
 
-    device.set(true, 0, 40);
+    ASSERT_EQ(device.model()->getDeviceStatus(), 0) << "a device not yet read is loading";
+    device.set(true, 40);
     frame.updateDeviceLoadStatus();
     auto* mask = qobject_cast<Korvo::Widgets::MaskPanelWidget*>(frame.loadingMask());
     ASSERT_NE(mask, nullptr);
@@ -68,22 +73,23 @@ TEST(PropertyPopupFrame, theMaskCoversThePanelWhileTheDeviceLoads)
     frame.resize(800, 600);
     EXPECT_EQ(mask->geometry(), QRect(10, 39, 780, 550));
 
-    const struct
-    {
-        bool online;
-        int status;
-    } idle[] = {{true, 1}, {false, 0}};
-    for (const auto& c : idle) {
-        device.set(c.online, c.status, 40);
-        frame.updateDeviceLoadStatus();
-        EXPECT_FALSE(mask->isVisible()) << c.online << " " << c.status;
-    }
+    // Offline, the mask goes.
+    device.set(false, 40);
+    frame.updateDeviceLoadStatus();
+    EXPECT_FALSE(mask->isVisible());
 
     // Without an active device the mask stays as it is.
-    device.set(true, 0, 40);
+    device.set(true, 40);
     frame.updateDeviceLoadStatus();
     ASSERT_TRUE(mask->isVisible());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     frame.updateDeviceLoadStatus();
     EXPECT_TRUE(mask->isVisible());
+
+    // The read ends: the device is ready and the mask goes.
+    Model::object_brige::instance()->setActiveDevice(device.model());
+    ASSERT_TRUE(device.readEnds());
+    ASSERT_EQ(device.model()->getDeviceStatus(), 1);
+    frame.updateDeviceLoadStatus();
+    EXPECT_FALSE(mask->isVisible());
 }
