@@ -1,0 +1,64 @@
+// The input page with a crop inside the picture, and layer changes that arrive after the
+// selection was emptied, against the demo device (input 0 is 1920 x 1080).
+
+#include "tst_layerpage_fixture.h"
+
+#include "layersupplementinput.h"
+
+#include <korvowidgets/supplememtcolorwidget.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QCheckBox>
+
+using namespace layerpagetest;
+using Model::Layer;
+using Programming::Internal::LayerSupplementInput;
+
+namespace {
+
+class LayerInputEdges : public LayerPageTest
+{
+};
+
+QString range(Korvo::Widgets::ZelkSliderLineEditWidget* s)
+{
+    return QStringLiteral("%1..%2").arg(s->minmun()).arg(s->maximum());
+}
+
+} // namespace
+
+// An 800 x 600 crop at (100, 50) can move right and down only as far as it still fits the
+// picture, and grow only up to the picture's right and bottom edges.
+TEST_F(LayerInputEdges, aCropInsideThePictureMovesAndGrowsOnlyWithinIt)
+{
+    pvw[0]->setLayerCrop(QRect(100, 50, 800, 600));
+    pvw[0]->setSourceCropEnabled(true);
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    auto* e = p->cropEditor();
+    EXPECT_EQ(range(e->xSlider()), QStringLiteral("0..1120"));
+    EXPECT_EQ(range(e->ySlider()), QStringLiteral("0..480"));
+    EXPECT_EQ(range(e->widthSlider()), QStringLiteral("64..1820"));
+    EXPECT_EQ(range(e->heightSlider()), QStringLiteral("64..1030"));
+    EXPECT_EQ(e->getCurRectValue(), QRect(100, 50, 800, 600));
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_TRUE(sent().empty());
+}
+
+// The selection emptied under the open page, and the former first layer then changes
+// before the page has seen the new selection: the page finds no layer and keeps what it
+// shows.
+TEST_F(LayerInputEdges, aLayerChangeAfterTheSelectionEmptiedLeavesThePage)
+{
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_FALSE(p->passiveCheckBox()->isChecked());
+    ASSERT_FALSE(p->colorEditor()->redSlider()->isEnabled());
+    Model::object_brige::instance()->clearLayerList();
+    pvw[0]->setLayerSource(uchar(0));
+    settle();
+    EXPECT_FALSE(p->colorEditor()->redSlider()->isEnabled());
+    EXPECT_FALSE(p->passiveCheckBox()->isChecked());
+    EXPECT_TRUE(sent().empty());
+}

@@ -1,0 +1,92 @@
+// The layout page's size limits and ratio controls after a reset or a size edit, against
+// the demo device (screen 1 is 3840 x 2160; layer 1 shows the full-HD input 0).
+
+#include "tst_layerpage_fixture.h"
+
+#include "layersupplementlayout.h"
+
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
+
+#include <QDoubleSpinBox>
+
+using namespace layerpagetest;
+using Model::Layer;
+using Programming::Internal::LayerSupplementLayout;
+
+namespace {
+
+class LayerLayoutEdges : public LayerPageTest
+{
+protected:
+    LayerSupplementLayout* openWith(const QRect& rect)
+    {
+        pvw[0]->setWindowRect(rect);
+        select({pvw[0]});
+        return open<LayerSupplementLayout>();
+    }
+};
+
+} // namespace
+
+// A bordered layer cannot be made smaller than its two borders and one pixel between
+// them; a thin border leaves the input's own minimum (31 x 18 for full HD).
+TEST_F(LayerLayoutEdges, aBorderRaisesTheSmallestSize)
+{
+    struct Case
+    {
+        Layer::BorderType type;
+        int borderWidth;
+        int borderHeight;
+        int minWidth;
+        int minHeight;
+    };
+    for (const Case& c : {Case{Layer::BorderNone, 150, 100, 31, 18}, Case{Layer::BorderSoft, 150, 100, 301, 201},
+                          Case{Layer::BorderSoft, 5, 3, 31, 18}}) {
+        SCOPED_TRACE(c.minWidth);
+        pvw[0]->setBorderType(c.type);
+        pvw[0]->setBorderWidth(c.borderWidth);
+        pvw[0]->setBorderHeight(c.borderHeight);
+        auto* p = openWith(QRect(0, 0, 1920, 1080));
+        EXPECT_EQ(p->rectEditor()->widthSlider()->minmun(), c.minWidth);
+        EXPECT_EQ(p->rectEditor()->heightSlider()->minmun(), c.minHeight);
+        // The custom ratio cannot go below the narrowest layer of this height either.
+        EXPECT_EQ(p->customRatioEditor()->minmun(), qMax(10, c.minWidth * 100 / 1080));
+        EXPECT_TRUE(sent().empty());
+        page.reset();
+    }
+}
+
+// After a free size edit the custom ratio shows the new ratio, and its limits follow the
+// new height: three screen widths over 540 rows is 21.33.
+TEST_F(LayerLayoutEdges, aSizeEditReRangesTheCustomRatio)
+{
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(p->customRatioEditor()->maximum(), 1066);
+    p->rectEditor()->heightSlider()->getSlider()->setValue(540);
+    const auto& s = sent();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 1920, 540));
+    auto* custom = p->customRatioEditor();
+    EXPECT_EQ(custom->getCurValue(), 355);
+    EXPECT_EQ(custom->maximum(), 2133);
+    EXPECT_DOUBLE_EQ(custom->getSpinBox()->maximum(), 21.33);
+    EXPECT_EQ(p->highlightedRatioButton(), 0);
+}
+
+// A reset to the input's default size (half of full HD, 16:9) moves the ratio controls
+// with it: the 3:2 layer becomes 16:9, and the custom ratio shows 1.77.
+TEST_F(LayerLayoutEdges, aResetShowsTheDefaultSizesRatio)
+{
+    auto* p = openWith(QRect(0, 0, 1500, 1000));
+    ASSERT_EQ(p->highlightedRatioButton(), 3);
+    emit p->rectEditor()->sig_Reset();
+    const auto& s = sent();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 960, 540));
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 960, 540));
+    EXPECT_EQ(p->highlightedRatioButton(), 4);
+    EXPECT_EQ(p->customRatioEditor()->getCurValue(), 177);
+    // The limits are those of the layer's height before the reset: 3 x 3840 / 1000.
+    EXPECT_EQ(p->customRatioEditor()->maximum(), 1152);
+}
