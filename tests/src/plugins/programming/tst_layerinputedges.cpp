@@ -51,8 +51,10 @@ TEST_F(LayerInputEdges, aCropInsideThePictureMovesAndGrowsOnlyWithinIt)
 // shows.
 TEST_F(LayerInputEdges, aLayerChangeAfterTheSelectionEmptiedLeavesThePage)
 {
-    select({pvw[0]});
+    select({});
     auto* p = open<LayerSupplementInput>();
+    // Selected under the open page, so that it follows this layer as its first one.
+    select({pvw[0]});
     ASSERT_FALSE(p->passiveCheckBox()->isChecked());
     ASSERT_FALSE(p->colorEditor()->redSlider()->isEnabled());
     Model::object_brige::instance()->clearLayerList();
