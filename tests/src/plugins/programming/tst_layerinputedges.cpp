@@ -4,6 +4,7 @@
 #include "tst_layerpage_fixture.h"
 
 #include "layersupplementinput.h"
+#include "layersupplementshared.h"
 
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
@@ -63,4 +64,39 @@ TEST_F(LayerInputEdges, aLayerChangeAfterTheSelectionEmptiedLeavesThePage)
     EXPECT_FALSE(p->colorEditor()->redSlider()->isEnabled());
     EXPECT_FALSE(p->passiveCheckBox()->isChecked());
     EXPECT_TRUE(sent().empty());
+}
+
+// The device refuses every layer update: the crop box and the colour go back to what the
+// layer holds, the passive box to the layer's source, and each refusal is said once.
+TEST_F(LayerInputEdges, refusedEditsSpringBackAndAreReported)
+{
+    pvw[0]->setLayerCrop(QRect(0, 0, 1920, 1080));
+    pvw[0]->setSourceCropEnabled(true);
+    pvw[0]->setLayerColor(QColor(200, 100, 50));
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_TRUE(p->cropCheckBox()->isChecked());
+    control::testing::Script script;
+    script.when(control::testing::Match().modelClass(QStringLiteral("Model::Layer"))).refuse("busy");
+    const QString refused = Programming::Internal::LayerPages::refusedEditMessage();
+
+    p->cropCheckBox()->click();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(p->cropCheckBox()->isChecked());
+    EXPECT_TRUE(p->cropEditor()->isEnabled());
+    EXPECT_TRUE(pvw[0]->getCurrentLayerCrop().isEnabled());
+    EXPECT_EQ(statusCount(refused), 1);
+
+    // The opacity stays editable on a layer that shows its input.
+    p->colorEditor()->opacitySlider()->getSlider()->setValue(40);
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(p->colorEditor()->getColorData(), pvw[0]->getLayerColor());
+    EXPECT_EQ(pvw[0]->getLayerColor(), QColor(200, 100, 50));
+    EXPECT_EQ(statusCount(refused), 2);
+
+    p->passiveCheckBox()->click();
+    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_FALSE(p->passiveCheckBox()->isChecked());
+    EXPECT_EQ(pvw[0]->getLayerSource().first, Layer::InputSource);
+    EXPECT_EQ(statusCount(refused), 3);
 }

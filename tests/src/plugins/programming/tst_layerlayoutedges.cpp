@@ -90,3 +90,18 @@ TEST_F(LayerLayoutEdges, aResetShowsTheDefaultSizesRatio)
     // The limits are those of the layer's height before the reset: 3 x 3840 / 1000.
     EXPECT_EQ(p->customRatioEditor()->maximum(), 1152);
 }
+
+// Under the lock a width whose height would fall below the smallest height gives the
+// smallest height, and the width that keeps the ratio with it.
+TEST_F(LayerLayoutEdges, underTheLockANarrowWidthStopsAtTheSmallestHeight)
+{
+    pvw[0]->setLock(true);
+    auto* p = openWith(QRect(0, 0, 800, 400));
+    ASSERT_TRUE(p->rectEditor()->isLocked());
+    p->rectEditor()->setHeightValueRange(100, 2160);
+    p->rectEditor()->widthSlider()->getSlider()->setValue(150);
+    const auto& s = sent();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 200, 100));
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 200, 100));
+}
