@@ -4,6 +4,7 @@
 #include "tst_layerpage_fixture.h"
 
 #include "layersupplementlayout.h"
+#include "layersupplementshared.h"
 
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
@@ -104,4 +105,28 @@ TEST_F(LayerLayoutEdges, underTheLockANarrowWidthStopsAtTheSmallestHeight)
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].value<QRect>(22), QRect(0, 0, 200, 100));
     EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 200, 100));
+}
+
+// The device refuses the layer's new place: a size edit and a reset both put the editor
+// back to the rectangle the layer still has, and say so once.
+TEST_F(LayerLayoutEdges, aRefusedSizeEditOrResetShowsTheStoredRectangleAgain)
+{
+    const QString refused = Programming::Internal::LayerPages::refusedEditMessage();
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        auto* p = openWith(QRect(0, 0, 1500, 1000));
+        control::testing::Script script;
+        script.when(control::testing::Match().modelClass(QStringLiteral("Model::Layer")).hasKey(22)).refuse("busy");
+        if (reset)
+            emit p->rectEditor()->sig_Reset();
+        else
+            p->rectEditor()->widthSlider()->getSlider()->setValue(1200);
+        EXPECT_EQ(sent().size(), 1u);
+        EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1500, 1000));
+        EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 1500, 1000));
+        EXPECT_EQ(p->highlightedRatioButton(), 3);
+        EXPECT_EQ(statusCount(refused), 1);
+        page.reset();
+        clearCalls();
+    }
 }
