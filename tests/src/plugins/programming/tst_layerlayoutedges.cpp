@@ -9,6 +9,8 @@
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDoubleSpinBox>
 
 using namespace layerpagetest;
@@ -128,5 +130,22 @@ TEST_F(LayerLayoutEdges, aRefusedSizeEditOrResetShowsTheStoredRectangleAgain)
         EXPECT_EQ(statusCount(refused), 1);
         page.reset();
         clearCalls();
+    }
+}
+
+// A locked layer opens with its ratio controls off and the editor locked; an unlocked one
+// with them on.
+TEST_F(LayerLayoutEdges, aLayersLockDecidesTheRatioControlsWhenShown)
+{
+    for (const bool lock : {true, false}) {
+        SCOPED_TRACE(lock);
+        pvw[0]->setLock(lock);
+        auto* p = openWith(QRect(0, 0, 1920, 1080));
+        EXPECT_EQ(p->rectEditor()->isLocked(), lock);
+        EXPECT_EQ(p->customRatioEditor()->isEnabled(), !lock);
+        for (int id = 0; id < 6; ++id)
+            EXPECT_EQ(p->ratioButtonGroup()->button(id)->isEnabled(), !lock) << id;
+        EXPECT_TRUE(sent().empty());
+        page.reset();
     }
 }
