@@ -6,6 +6,7 @@
 #include "layersupplementlayout.h"
 #include "layersupplementshared.h"
 
+#include <korvowidgets/groupwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
@@ -148,4 +149,27 @@ TEST_F(LayerLayoutEdges, aLayersLockDecidesTheRatioControlsWhenShown)
         EXPECT_TRUE(sent().empty());
         page.reset();
     }
+}
+
+// PGM editing switched off on the active screen disables the page of a PGM layer at once,
+// without a tip; switched on again enables it. A page that was left follows no switch.
+TEST_F(LayerLayoutEdges, thePgmEditSwitchOfTheActiveScreenEnablesThePage)
+{
+    pgm->setWindowRect(QRect(0, 0, 1920, 1080));
+    screen->setPGMEditEnable(true);
+    select({pgm});
+    auto* p = open<LayerSupplementLayout>();
+    ASSERT_TRUE(p->isEnabled());
+    // The host makes the screen active again when the pop-up opens on it.
+    Model::object_brige::instance()->setActivedScreen(screen);
+    screen->setPGMEditEnable(false);
+    EXPECT_FALSE(p->isEnabled());
+    EXPECT_FALSE(p->layerHeader()->isTipVisible());
+    screen->setPGMEditEnable(true);
+    EXPECT_TRUE(p->isEnabled());
+
+    p->leaveWindow();
+    screen->setPGMEditEnable(false);
+    EXPECT_TRUE(p->isEnabled());
+    EXPECT_TRUE(sent().empty());
 }
