@@ -11,6 +11,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QCheckBox>
+#include <QFrame>
 
 using namespace layerpagetest;
 using Model::Layer;
@@ -99,4 +100,19 @@ TEST_F(LayerInputEdges, refusedEditsSpringBackAndAreReported)
     EXPECT_FALSE(p->passiveCheckBox()->isChecked());
     EXPECT_EQ(pvw[0]->getLayerSource().first, Layer::InputSource);
     EXPECT_EQ(statusCount(refused), 3);
+}
+
+// A model without layer crop gets no crop switch either: a click that still arrives sends
+// nothing and the layer keeps its crop state.
+TEST_F(LayerInputEdges, withoutTheCropCapabilityTheCropBoxSendsNothing)
+{
+    editModelDescription([](Model::s_DeviceConfig& c) { c.layerCrop = false; });
+    pvw[0]->setLayerCrop(QRect(0, 0, 1920, 1080));
+    pvw[0]->setSourceCropEnabled(true);
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_TRUE(p->interceptFrame()->isHidden());
+    p->cropCheckBox()->click();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(pvw[0]->getCurrentLayerCrop().isEnabled());
 }
