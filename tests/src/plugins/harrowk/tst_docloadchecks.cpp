@@ -172,6 +172,22 @@ TEST_F(DocLoadRoomTest, anImportNeedsRoomForWhatItUnpacksAndNoMore)
     EXPECT_EQ(check(path, online - 1), EngineerDocLoad::NoDiskSpace);
 }
 
+// The description is read on a worker while the device may leave the list: the checks
+// after it refuse the project with the device missing.
+TEST_F(DocLoadRoomTest, aDeviceGoneWhileTheDescriptionIsReadFailsTheChecks)
+{
+    m_device->setDeviceOnlineFlag(false);
+    EngineerDocLoad load;
+    load.setDeviceIP(kIP);
+    load.setFilePath(project({}));
+    ASSERT_TRUE(load.checkDocIsvalid() && load.checkUnpackRoom() && load.extractDescription());
+    const auto device = m_device;
+    Model::DeviceList::instance()->remove(device);
+    EXPECT_FALSE(load.checkDescription());
+    EXPECT_EQ(load.errorCode(), EngineerDocLoad::DeviceMissing);
+    Model::DeviceList::instance()->append(device);
+}
+
 // A picture one pixel high or wide is a picture: its material on an online device
 // takes it like any other.
 TEST_F(DocLoadRoomTest, aOnePixelThinPictureOfItsMaterialsSizePassesTheOnlineChecks)
