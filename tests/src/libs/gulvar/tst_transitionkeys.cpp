@@ -2,6 +2,9 @@
 // holds once the take is over.
 
 #include "commandrig.h"
+#include "consolefixture.h"
+
+#include <gulvar/layercommand.h>
 
 #include <tarvik/screencontrol.h>
 
@@ -13,6 +16,11 @@ using Model::ScreenswitchEffect;
 using TivenTest::inFreshProcess;
 
 namespace {
+
+Gulvar::LayerCommand* layers()
+{
+    return static_cast<Gulvar::LayerCommand*>(Rig::manager()->command("LayerCommand"));
+}
 
 struct SentEffect
 {
@@ -67,5 +75,48 @@ TEST_F(ConsoleKeys, TakeUsesTheScreensOwnEffectUnlessSeveralAreSelected)
             EXPECT_EQ(screen->getSwitchEffect().getSpeed(), 0.5);
             EXPECT_EQ(screen->getState(), Screen::Idle);
         }
+    });
+}
+
+// Once the device is gone, neither fade to black nor PGM freeze is shown as on.
+TEST_F(ConsoleKeys, FadeToBlackAndPgmFreezeGoOffWithTheDevice)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        Rig::click(94);
+        ASSERT_TRUE(layers()->ftbState());
+        ASSERT_EQ(LED::getLedColor(94), Model::Led_Green);
+        layers()->slot_freezePgmStateChanged(true);
+        ASSERT_EQ(LED::getLedColor(117), Model::Led_Red);
+
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(layers()->ftbState());
+        EXPECT_FALSE(layers()->freezePGMState());
+        EXPECT_NE(LED::getLedColor(94), Model::Led_Green);
+        EXPECT_NE(LED::getLedColor(117), Model::Led_Red);
+    });
+}
+
+// The freeze key shows a frozen active screen with a steady green lamp.
+TEST_F(ConsoleKeys, AFrozenActiveScreenLightsTheFreezeKeySteadyGreen)
+{
+    inFreshProcess([] {
+        TivenTest::ConsoleDouble console;
+        Rig rig(true, console.port());
+        ASSERT_TRUE(startupReached(console));
+        const auto screen = rig.device->getScreens().front();
+        screen->setFrozen(true);
+        LampWatch lamps(console);
+        lamps.after([&] {
+            Rig::hub()->setActivedScreen(screen);
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(LED::getLedColor(91), Model::Led_Green);
+        EXPECT_TRUE(lamps.has("led|91|2|1|0#"));
+        EXPECT_FALSE(lamps.has("led|91|2|1|1#"));
     });
 }
