@@ -173,6 +173,10 @@ int PixmapReaderPrivate::cap_get_framebuffer_data(const Model::s_EchoVideoConfig
         return -2;
     }
     const qint64 frames = file.size() / kYuvFrameBytes;
+    // The counter outlives the file it counted: past the end of a shorter file it starts
+    // again at frame 0 rather than failing at that frame for good.
+    if (m_captureFrame >= frames)
+        m_captureFrame = 0;
     std::vector<uchar> frame(static_cast<size_t>(kYuvFrameBytes));
     if (frames == 0 || !file.seek(qint64(m_captureFrame) * kYuvFrameBytes) ||
         file.read(reinterpret_cast<char*>(frame.data()), kYuvFrameBytes) != kYuvFrameBytes) {

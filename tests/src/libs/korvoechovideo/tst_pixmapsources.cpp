@@ -108,6 +108,47 @@ TEST(PixmapReaderSources, LocalCaptureWalksTheFileAndStartsAgainAtItsFirstFrame)
     });
 }
 
+// A test file with fewer frames than the capture has already shown is read from its first
+// frame on, instead of failing at a frame it does not have.
+TEST(PixmapReaderSources, LocalCaptureOfAShorterFileStartsAtItsFirstFrame)
+{
+    inFreshProcess([] {
+        QTemporaryDir dir;
+        const QString longPath = dir.path() + "/eight.yuv";
+        QFile longFile(longPath);
+        ASSERT_TRUE(longFile.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(longFile.resize(qint64(8) * Korvo::EchoVideo::Internal::kYuvFrameBytes)); // zeros: red 0
+        longFile.close();
+        const QString shortPath = dir.path() + "/one.yuv";
+        writeGreyFrames(shortPath, {235});
+
+        auto* reader = PixmapReader::instance();
+        PixmapReader::Timings timings;
+        timings.startDelayMs = 0;
+        reader->setTimings(timings);
+        reader->setFPS(24);
+        Corners corners;
+        Model::s_EchoVideoConfig config;
+        config.sourceType = 5;
+        config.sourceText = longPath;
+        reader->setPixmapSourceInfo(&config);
+        reader->start();
+        ASSERT_TRUE(waitUntil([&] { return corners.count() >= 2; }, 10000));
+
+        Model::s_EchoVideoConfig shorter = config;
+        shorter.sourceText = shortPath;
+        reader->setPixmapSourceInfo(&shorter);
+        const bool shown = waitUntil(
+            [&] {
+                const std::vector<QRgb> all = corners.all();
+                return std::any_of(all.begin(), all.end(), [](QRgb corner) { return qRed(corner) == 254; });
+            },
+            5000);
+        reader->stopThread();
+        EXPECT_TRUE(shown) << "the short file's frame is shown";
+    });
+}
+
 // A peer that hangs up is connected to again at once, without waiting out the silence
 // that would otherwise end the connection.
 TEST(PixmapReaderSources, APeerThatHangsUpIsReconnectedWithoutWaitingForSilence)
