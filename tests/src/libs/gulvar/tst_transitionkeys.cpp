@@ -120,3 +120,39 @@ TEST_F(ConsoleKeys, AFrozenActiveScreenLightsTheFreezeKeySteadyGreen)
         EXPECT_FALSE(lamps.has("led|91|2|1|1#"));
     });
 }
+
+// The mix key tells the device to switch the active screen with a fade.
+TEST_F(ConsoleKeys, MixKeySendsTheFadeEffectToTheDevice)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Tarvik::ScreenControl(screen).updateModelData({{Screen::EffectType, any(ScreenswitchEffect::Cut)}}, true);
+        Rig::hub()->setActivedScreen(screen);
+        QCoreApplication::processEvents();
+        Rig::clearCalls();
+        Rig::click(138);
+        const auto sent = Rig::callsWith(control::Api::Update, "Model::Screen", Screen::EffectType);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(int(screen->getSwitchEffect().getType()), int(ScreenswitchEffect::Fade));
+    });
+}
+
+// A take or cut of regular screens alone leaves the AUX layers out of the page update.
+TEST_F(ConsoleKeys, ATakeOrCutWithoutAnAuxScreenLeavesTheAuxLayersAlone)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        for (const unsigned key : {99u, 100u}) {
+            Rig::hub()->notifyUpdateLayerWidget({}); // clears the pending bits
+            Rig::click(key);
+            EXPECT_TRUE(Rig::hub()->updateType() & Model::object_brige::PGM) << key;
+            EXPECT_FALSE(Rig::hub()->updateType() & Model::object_brige::AuxLayer) << key;
+            Rig::manager()->advanceClock(1000);
+            rig.device->endTake();
+        }
+    });
+}
