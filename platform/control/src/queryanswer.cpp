@@ -528,12 +528,12 @@ Model::Connector* testedConnector(const CallRecord& call, Model::Device* device,
     return nullptr;
 }
 
-// The losses of the source a source test counted on a connector (field 3).
+// The losses of the source a source test counted on a connector (field 3, from 0).
 void lossesField(Model::Connector* connector, int key, const AnswerValue& v, Fit& fit, Writes& writes)
 {
-    int count = 0;
-    if (key == 3 && fit.int32(v, count) && count >= 0)
-        writes.push_back([connector, count] { connector->setLossSourceCnt(count); });
+    qint64 count = 0;
+    if (key == 3 && fit.integer(v, 0, kInt32Max, count))
+        writes.push_back([connector, count] { connector->setLossSourceCnt(int(count)); });
 }
 
 } // namespace

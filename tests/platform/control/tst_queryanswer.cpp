@@ -23,7 +23,7 @@ using namespace control::detail;
 
 namespace {
 
-enum : quint8 { TBool = 1, TInteger = 2, TReal = 3, TText = 4, TRect = 6, TSize = 7, TPoint = 8, TList = 12, TRecord = 14 };
+enum : quint8 { TBool = 1, TInteger = 2, TReal = 3, TText = 4, TBytes = 5, TRect = 6, TSize = 7, TPoint = 8, TList = 12, TRecord = 14 };
 
 AnswerValue tagged(quint8 tag)
 {
@@ -465,4 +465,62 @@ TEST(AnswerFields, aSourceTestsLossesReachTheConnectorsItNames)
     answer.objects[0].fields[0].second.integer = 11;
     ASSERT_TRUE(applyAnswer(other, answer, error));
     EXPECT_EQ(second->getLossSourceCnt(), 7);
+
+    // A count below 0 is no count: the answer is refused whole and every connector keeps its own.
+    answer.objects[0].fields[0].second.integer = -1;
+    first->setLossSourceCnt(3);
+    EXPECT_FALSE(applyAnswer(call, answer, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("field 3"))) << error.toStdString();
+    EXPECT_EQ(first->getLossSourceCnt(), 3);
+    EXPECT_EQ(second->getLossSourceCnt(), 7);
+}
+
+// A self-test's boards each carry a list of readings: a board whose readings are no list,
+// or a reading of another shape, refuses the result, and the device keeps the last one.
+TEST(AnswerFields, aSelfTestBoardIsTakenOnlyWithAListOfWholeReadings)
+{
+    auto device = std::make_shared<D>(0x7506);
+    const std::map<D::ParameterType, any> selfTest{{D::SelfCheck, any((unsigned char)0)}, {D::SelfCheckArgument, any(255)}};
+    const auto call = record<D::ParameterType, D>(Api::Update, Interface::Operation, selfTest, device);
+    const auto bytes = [](const char* s) {
+        AnswerValue v = tagged(TBytes);
+        v.bytes = QByteArray(s);
+        return v;
+    };
+    const auto reading = [&](std::vector<AnswerValue> items) { return recordOf("s_Sections", std::move(items)); };
+    const AnswerValue whole = reading({integer(3), bytes("12"), bytes("15"), bytes("10"), integer(1)});
+    const auto resultWith = [](const AnswerValue& readings) {
+        const AnswerValue board = recordOf("s_EachmodleData", {integer(2), integer(0x1001), readings});
+        const AnswerValue none = listOf({});
+        return answerOf("Model::Device", 0, control::kNoObjectKey,
+                        {{D::SelfCheck, recordOf("s_DeviceDiagnostics", {integer(7), none, none, listOf({board}), none, none})}});
+    };
+    QString error;
+    ASSERT_TRUE(applyAnswer(call, resultWith(listOf({whole})), error)) << error.toStdString();
+    const Model::s_DeviceDiagnostics taken = device->getDeviceDiagnostics();
+    EXPECT_EQ(taken.deviceId, 7);
+    ASSERT_EQ(taken.inputCard.size(), 1);
+    EXPECT_EQ(taken.inputCard[0].slotId, 2);
+    EXPECT_EQ(taken.inputCard[0].modelId, 0x1001);
+    ASSERT_EQ(taken.inputCard[0].sections.size(), 1);
+    const Model::s_Sections s = taken.inputCard[0].sections[0];
+    EXPECT_EQ(s.code, 3);
+    EXPECT_EQ(std::vector<QByteArray>({s.value, s.max, s.min}), std::vector<QByteArray>({"12", "15", "10"}));
+    EXPECT_EQ(s.state, 1);
+
+    const struct
+    {
+        const char* name;
+        AnswerValue readings;
+    } refused[] = {
+        {"readings that are an integer", integer(5)},
+        {"readings that are one reading", whole},
+        {"a reading of four fields", listOf({reading({integer(3), bytes("12"), bytes("15"), bytes("10")})})},
+        {"a reading whose value is text", listOf({reading({integer(3), text("12"), bytes("15"), bytes("10"), integer(1)})})},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(applyAnswer(call, resultWith(r.readings), error)) << r.name;
+        ASSERT_EQ(device->getDeviceDiagnostics().inputCard.size(), 1) << r.name;
+        EXPECT_EQ(device->getDeviceDiagnostics().inputCard[0].sections.size(), 1) << r.name;
+    }
 }
