@@ -1,0 +1,115 @@
+// PGM capture on the canvas: the core's progress texts in the busy dialog, and a device
+// that goes away while the capture dialog is open.
+#include "canvasfixture.h"
+
+#include "livecapturedialog.h"
+
+#include <korvowidgets/waitingdialog.h>
+#include <model/materail.h>
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class TakeProgressTest : public canvastest::CanvasTest
+{
+protected:
+    // The core reports a progress text to the widget.
+    static void reportProgress(ScreenOperateWidget* w, const QString& text)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(w, "slotUpdateOperatorProcess", Qt::DirectConnection,
+                                              Q_ARG(QString, text)));
+    }
+};
+
+} // namespace
+
+// While the device captures, a progress text shows in the busy dialog with its cancel
+// button; once the dialog is gone, later texts bring neither back.
+TEST_F(TakeProgressTest, progressTextsShowWhileTheBusyDialogIsUp)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    bool shownDuring = false, cancelDuring = false;
+    QString textDuring, buttonDuring;
+    control::testing::Script script;
+    const auto s = screen;
+    script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([&, s, w](control::CallRecord&) {
+        Korvo::Widgets::WaitingDialog* busy = w->waitingDialog();
+        ASSERT_TRUE(busy);
+        shownDuring = busy->isVisible();
+        reportProgress(w, QStringLiteral("Capturing pictures,Progress: 40%"));
+        textDuring = busy->informativeText();
+        cancelDuring = busy->isCanelVisible();
+        if (auto* button = busy->findChild<QPushButton*>())
+            buttonDuring = button->text();
+        QImage picture(QSize(320, 180), QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+    });
+    QTimer watch;
+    int tries = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 300)
+            return;
+        watch.stop();
+        if (dialog)
+            dialog->reject();
+    });
+    watch.start(10);
+    w->on_toolButton_pgmCapture_clicked();
+    watch.stop();
+    EXPECT_TRUE(shownDuring);
+    EXPECT_EQ(textDuring, QStringLiteral("Capturing pictures,Progress: 40%"));
+    EXPECT_TRUE(cancelDuring);
+    EXPECT_EQ(buttonDuring, ScreenOperateWidget::tr("Cancel"));
+
+    Korvo::Widgets::WaitingDialog* busy = w->waitingDialog();
+    ASSERT_TRUE(busy);
+    ASSERT_FALSE(busy->isVisible());
+    busy->setCanelVisible(false);
+    reportProgress(w, QStringLiteral("Capturing pictures,Progress: 90%"));
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_FALSE(busy->isCanelVisible());
+    EXPECT_NE(busy->informativeText(), QStringLiteral("Capturing pictures,Progress: 90%"));
+}
+
+// The device went away while the user looked at the capture: accepting the dialog stores
+// nothing and shows no busy dialog.
+TEST_F(TakeProgressTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    control::testing::Script script;
+    const auto s = screen;
+    script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
+        QImage picture(QSize(320, 180), QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+    });
+    const size_t bkgs = device->getBKGs().size();
+    bool seen = false;
+    QTimer watch;
+    int tries = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 300)
+            return;
+        watch.stop();
+        seen = dialog != nullptr;
+        if (dialog) {
+            dialog->setMaterailType(Model::Materail::BKG);
+            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+            control::CallRecorder::instance()->clear();
+            dialog->accept();
+        }
+    });
+    watch.start(10);
+    w->on_toolButton_pgmCapture_clicked();
+    watch.stop();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(device->getBKGs().size(), bkgs);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_FALSE(w->waitingDialog()->isVisible());
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty());
+}
