@@ -1,11 +1,17 @@
-// What the page's take, cut and bus buttons send to the device, and what the buttons
-// show afterwards.
+// What the page's take, cut, T-bar and bus buttons send to the device, and what the
+// buttons and canvases show afterwards.
 #include "pagefixture.h"
 
 #include <control/testing/script.h>
+#include <fenwald/effectbase.h>
+#include <fenwald/layeritemwidget.h>
+#include <fenwald/panel.h>
 #include <gulvar/qzobject.h>
+#include <korvowidgets/tbar.h>
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSlider>
 
 namespace {
 
@@ -138,4 +144,33 @@ TEST_F(TakeSendsTest, onlySwitchingFtbOrFreezeOnReleasesTheOther)
     page()->slot_buttonFTB_toggled(true);
     EXPECT_TRUE(screenKeys().empty());
     EXPECT_FALSE(ui()->buttonFTB->isChecked()) << "nothing selected, nothing faded";
+}
+
+// Half-way through a T-bar stroke the canvases keep what the lever brings in: only the
+// far end has them rebuilt from the model.
+TEST_F(TakeSendsTest, theCanvasesRebuildOnlyAtTheFarEndOfATBarStroke)
+{
+    page()->screenButtons()[1]->click();
+    settle();
+    const auto s = screen(1);
+    ASSERT_TRUE(s->getPGMLayers().empty());
+    ASSERT_EQ(s->getPVWLayers().size(), 1u);
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    ui()->tbar->click();
+    ASSERT_TRUE(page()->tbarDialog());
+    QSlider* lever = page()->tbarDialog()->slider();
+    QSignalSpy rebuilt(Model::object_brige::instance(), &Model::object_brige::signal_notifyUpdateLayer);
+    lever->setValue(16);
+    lever->setValue(32);
+    EXPECT_EQ(rebuilt.count(), 0);
+    ASSERT_EQ(widget->pgmPanel()->getItems().size(), 1);
+    EXPECT_EQ(widget->pgmPanel()->getItems().front()->property("DataPtr").value<std::shared_ptr<Model::Layer>>(),
+              s->getPVWLayers().front());
+    EXPECT_TRUE(widget->pgmPanel()->getEffect());
+    lever->setValue(64);
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(s->getPGMLayers().size(), 1u);
+    EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
+    page()->tbarDialog()->reject();
 }
