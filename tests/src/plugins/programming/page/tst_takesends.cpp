@@ -174,3 +174,21 @@ TEST_F(TakeSendsTest, theCanvasesRebuildOnlyAtTheFarEndOfATBarStroke)
     EXPECT_EQ(s->getState(), int(Model::Screen::Idle));
     page()->tbarDialog()->reject();
 }
+
+// A screen the device reported after the page built its canvases has none yet: All Cut
+// cuts it with the others all the same.
+TEST_F(TakeSendsTest, allCutCutsAScreenThePageHasNoCanvasFor)
+{
+    const auto added = m_device->addScreen();
+    settle();
+    ASSERT_FALSE(page()->screenWidgetForScreen(added));
+    control::CallRecorder::instance()->clear();
+    ui()->buttonAllCut->click();
+    const std::vector<Effect> switched = sentSwitches();
+    EXPECT_EQ(switched.size(), m_device->getScreens().size());
+    for (const auto& e : switched)
+        EXPECT_EQ(e.getType(), Effect::Cut);
+    for (const auto& s : m_device->getScreens())
+        EXPECT_EQ(s->getState(), int(Model::Screen::Idle)) << s->getName().toStdString();
+    waitForTakeEnd();
+}
