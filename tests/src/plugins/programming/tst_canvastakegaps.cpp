@@ -1,18 +1,23 @@
-// PGM capture on the canvas: the core's progress texts in the busy dialog, and a device
-// that goes away while the capture dialog is open.
+// Takes and captures on the PGM canvas: a T-bar end that meets a running take, the core's
+// progress texts in the busy dialog, and a widget or device that goes away meanwhile.
 #include "canvasfixture.h"
 
 #include "livecapturedialog.h"
 
+#include <tarvik/screencontrol.h>
+
+#include <fenwald/effectbase.h>
+#include <fenwald/panel.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/materail.h>
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
 
-class TakeProgressTest : public canvastest::CanvasTest
+class TakeAndCaptureTest : public canvastest::CanvasTest
 {
 protected:
     // The core reports a progress text to the widget.
@@ -27,7 +32,7 @@ protected:
 
 // While the device captures, a progress text shows in the busy dialog with its cancel
 // button; once the dialog is gone, later texts bring neither back.
-TEST_F(TakeProgressTest, progressTextsShowWhileTheBusyDialogIsUp)
+TEST_F(TakeAndCaptureTest, progressTextsShowWhileTheBusyDialogIsUp)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
     bool shownDuring = false, cancelDuring = false;
@@ -77,7 +82,7 @@ TEST_F(TakeProgressTest, progressTextsShowWhileTheBusyDialogIsUp)
 
 // The device went away while the user looked at the capture: accepting the dialog stores
 // nothing and shows no busy dialog.
-TEST_F(TakeProgressTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
+TEST_F(TakeAndCaptureTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));
     control::testing::Script script;
@@ -112,4 +117,59 @@ TEST_F(TakeProgressTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
     EXPECT_FALSE(w->waitingDialog()->isVisible());
     EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty());
+}
+
+// The T-bar dialog closed, or another screen's stroke at its end, stops the T-bar on every
+// canvas: a take running on this one goes on and still ends.
+TEST_F(TakeAndCaptureTest, aTBarStopLeavesARunningTakeToEnd)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setSwitchEffect(Model::ScreenswitchEffect(Model::ScreenswitchEffect::Fade, 0.5));
+    Tarvik::ScreenControl(screen).startTake(false);
+    ASSERT_EQ(screen->getState(), int(Model::Screen::Take));
+    Fenwald::EffectBase* running = w->pgmPanel()->getEffect();
+    ASSERT_TRUE(running);
+    w->slot_tbarStop();
+    w->slot_tbarPercentChanged(1.0, 0.6);
+    EXPECT_EQ(w->pgmPanel()->getEffect(), running);
+    EXPECT_EQ(screen->getState(), int(Model::Screen::Take));
+    QSignalSpy changed(screen.get(), &Model::Screen::signal_stateChanged);
+    for (int i = 0; i < 50 && screen->getState() != Model::Screen::Idle; ++i)
+        changed.wait(100);
+    EXPECT_EQ(screen->getState(), int(Model::Screen::Idle)) << "the take ended";
+}
+
+// The widget goes away while the device captures (the page rebuilt its canvases): no
+// capture dialog opens and nothing is stored.
+TEST_F(TakeAndCaptureTest, aWidgetGoneDuringTheCaptureOpensNoDialog)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    control::testing::Script script;
+    const auto s = screen;
+    script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([this, s](control::CallRecord&) {
+        QImage picture(QSize(320, 180), QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        widget.reset();
+    });
+    const size_t bkgs = device->getBKGs().size();
+    bool opened = false;
+    QTimer watch;
+    int tries = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 30)
+            return;
+        watch.stop();
+        opened = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    watch.start(10);
+    // A capture dialog would open, modal, before the call returns.
+    w->on_toolButton_pgmCapture_clicked();
+    watch.stop();
+    EXPECT_FALSE(widget);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(device->getBKGs().size(), bkgs);
 }
