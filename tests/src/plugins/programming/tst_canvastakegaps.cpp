@@ -8,6 +8,7 @@
 
 #include <fenwald/effectbase.h>
 #include <fenwald/panel.h>
+#include <gulvar/qzobject.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/materail.h>
 
@@ -172,4 +173,23 @@ TEST_F(TakeAndCaptureTest, aWidgetGoneDuringTheCaptureOpensNoDialog)
     EXPECT_FALSE(widget);
     EXPECT_FALSE(opened);
     EXPECT_EQ(device->getBKGs().size(), bkgs);
+}
+
+// A lever moved over a frozen PGM leaves its canvas, its state and the echo-video frame
+// reading alone.
+TEST_F(TakeAndCaptureTest, aTBarOverAFrozenPGMChangesNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMFrozen(true);
+    auto* qz = QzObject::instance();
+    ASSERT_TRUE(qz->getPixmapReaderEnable());
+    w->slot_tbarPercentChanged(0.3, 0.0);
+    EXPECT_TRUE(qz->getPixmapReaderEnable());
+    EXPECT_EQ(screen->getState(), int(Model::Screen::Idle));
+    EXPECT_FALSE(w->tbarAnimation());
+    EXPECT_FALSE(w->pgmPanel()->getEffect());
+    w->slot_tbarPercentChanged(1.0, 0.3);
+    EXPECT_TRUE(qz->getPixmapReaderEnable());
+    EXPECT_EQ(screen->getState(), int(Model::Screen::Idle));
+    screen->setPGMFrozen(false);
 }
