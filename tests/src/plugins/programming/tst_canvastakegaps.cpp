@@ -1,5 +1,6 @@
-// Takes and captures on the PGM canvas: a T-bar end that meets a running take, the core's
-// progress texts in the busy dialog, and a widget or device that goes away meanwhile.
+// Takes and captures on the PGM canvas: a T-bar end that meets a running take or a frozen
+// PGM, the core's progress texts in the busy dialog, a widget or device that goes away
+// meanwhile, and the resource label of an empty bus.
 #include "canvasfixture.h"
 
 #include "livecapturedialog.h"
@@ -192,4 +193,29 @@ TEST_F(TakeAndCaptureTest, aTBarOverAFrozenPGMChangesNothing)
     EXPECT_TRUE(qz->getPixmapReaderEnable());
     EXPECT_EQ(screen->getState(), int(Model::Screen::Idle));
     screen->setPGMFrozen(false);
+}
+
+// An empty bus brings nothing onto the device: its label stays hidden even while another
+// screen on the same output card has used up the card's resources.
+TEST_F(TakeAndCaptureTest, anEmptyBusNeverShowsItsResourceLabel)
+{
+    const auto busy = device->findScreen(1);
+    for (int i = 0; i < 4; ++i) {
+        auto extra = busy->addLayer();
+        extra->setWindowRect(QRect(0, 0, 100, 100));
+        extra->setCapacity(Model::K4);
+        busy->bind2PGM(extra);
+    }
+    // A screen on the busy screen's card, with nothing on PGM.
+    const auto quiet = device->addScreen();
+    quiet->setGrid(1, 1);
+    const auto output = device->findOutput(6);
+    output.data()->setOrder(qMakePair(0, 0));
+    output.data()->setOrgPoint(QPoint(0, 0));
+    quiet->addOutput(output);
+    quiet->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    ScreenOperateWidget* w = show(quiet);
+    ASSERT_TRUE(screen->getPGMLayers().empty());
+    w->updateResourceState(ScreenOperateWidget::PGM, false);
+    EXPECT_TRUE(w->form()->label_ResourceOutPGM->isHidden());
 }
