@@ -5,6 +5,7 @@
 
 #include "livecapturedialog.h"
 
+#include <tarvik/devicecontroler.h>
 #include <tarvik/screencontrol.h>
 
 #include <fenwald/effectbase.h>
@@ -14,8 +15,11 @@
 #include <model/materail.h>
 
 #include <QPushButton>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -218,4 +222,54 @@ TEST_F(TakeAndCaptureTest, anEmptyBusNeverShowsItsResourceLabel)
     ASSERT_TRUE(screen->getPGMLayers().empty());
     w->updateResourceState(ScreenOperateWidget::PGM, false);
     EXPECT_TRUE(w->form()->label_ResourceOutPGM->isHidden());
+}
+
+// The widget goes away while the captured picture is stored: the store ends without it.
+TEST_F(TakeAndCaptureTest, aWidgetGoneWhileThePictureIsStored)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    control::testing::Script script;
+    const auto s = screen;
+    script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
+        QImage picture(QSize(320, 180), QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 160));
+        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+    });
+    std::atomic<bool> release{false};
+    Tarvik::DeviceControler::setPictureStore([&](const QImage&) {
+        while (!release)
+            QThread::yieldCurrentThread();
+        return QStringLiteral("stored-picture");
+    });
+    struct StoreReset
+    {
+        ~StoreReset() { Tarvik::DeviceControler::setPictureStore({}); }
+    } reset;
+    bool opened = false;
+    QTimer watch;
+    int tries = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 300)
+            return;
+        watch.stop();
+        opened = dialog != nullptr;
+        if (!dialog)
+            return;
+        dialog->setMaterailType(Model::Materail::BKG);
+        dialog->accept();
+        // During the store, on the GUI thread, the page drops the widget.
+        QTimer::singleShot(20, &watch, [&] {
+            widget.reset();
+            release = true;
+        });
+    });
+    watch.start(10);
+    QSignalSpy stored(w, &ScreenOperateWidget::signal_materialStored);
+    w->on_toolButton_pgmCapture_clicked();
+    watch.stop();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(release);
+    EXPECT_FALSE(widget);
+    EXPECT_EQ(stored.count(), 0);
 }
