@@ -61,9 +61,19 @@ ControlStruct::ST_DeviceBaseInfo baseInfo(const EquipmentInfo& entry, const Equi
     return info;
 }
 
+// The cache of a device lies in the folder under its address. A serial or USB link's
+// address is its port ("/dev/ttyUSB0"): characters that would lead the path out of the
+// folder are replaced, so every device's copy stays inside it; IP addresses keep their name.
 QString cacheFile(const QString& folder, const QString& ip)
 {
-    return QDir(folder).filePath(ip + QLatin1Char('/') + ip + QStringLiteral(".json"));
+    QString name = ip;
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    }
+    if (name.count(QLatin1Char('.')) == name.size())
+        name.prepend(QLatin1Char('_'));
+    return QDir(folder).filePath(name + QLatin1Char('/') + name + QStringLiteral(".json"));
 }
 
 void writeCache(const Model::Device& device)

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,40 @@ TEST_F(ServerClient, aCachedCopyThatCannotBePutInPlaceLeavesNoPartBehind)
     contents->setIPAddress(ip);
     EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
     EXPECT_EQ(QDir(online.filePath(ip)).entryList(QDir::Files), QStringList());
+    ControlConfig::instance()->setOnlineBraskelFilePath(folderBefore);
+}
+
+// A device on a serial or USB link has its port as address: its cached copy lies inside
+// the folder all the same, under a name without the path's separators.
+TEST_F(ServerClient, aCachedCopyOfADeviceOnAPortStaysInsideTheFolder)
+{
+    QTemporaryDir online;
+    ASSERT_TRUE(online.isValid());
+    const QString folderBefore = ControlConfig::instance()->onlineDeviceFolder();
+    ControlConfig::instance()->setOnlineBraskelFilePath(online.path());
+    const struct {
+        QString address;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("_dev_ttyUSB0")},
+        {QStringLiteral("../../outside"), QStringLiteral(".._.._outside")},
+        {QStringLiteral(".."), QStringLiteral("_..")},
+        {QStringLiteral("10.9.8.7"), QStringLiteral("10.9.8.7")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        auto contents = std::make_shared<Model::Device>(0x7506);
+        contents->setIPAddress(c.address);
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        EXPECT_TRUE(QFile::exists(online.filePath(c.name + '/' + c.name + ".json")));
+    }
+    QStringList everything;
+    QDirIterator it(online.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        everything << QDir(online.path()).relativeFilePath(it.next());
+    everything.sort();
+    EXPECT_EQ(everything, (QStringList{".._.._outside/.._.._outside.json", "10.9.8.7/10.9.8.7.json",
+                                       "_../_...json", "_dev_ttyUSB0/_dev_ttyUSB0.json"}));
     ControlConfig::instance()->setOnlineBraskelFilePath(folderBefore);
 }
 
