@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -211,6 +212,17 @@ bool FenwaldWidget::switchScreens(std::vector<std::shared_ptr<Model::Screen>> sc
                 s->setSwitchEffect(effect);
                 control.startTake(false);
                 control.syncPGM();
+                // Its canvas plays the effect and ends the take. A screen the device
+                // reported after the page built its canvases has none: its take ends
+                // after the effect's time, as a hidden canvas ends it, so that it does not
+                // stay busy and hold the take controls.
+                if (!screenWidgetForScreen(s)) {
+                    const std::weak_ptr<Model::Screen> weak = s;
+                    QTimer::singleShot(int(effect.getSpeed() * 1000.0), this, [weak] {
+                        if (const auto screen = weak.lock())
+                            Tarvik::ScreenControl(screen).endTake();
+                    });
+                }
             }
         }
         hub->appendUpdateType(1 | 2);

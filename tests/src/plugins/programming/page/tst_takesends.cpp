@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 using Effect = Model::ScreenswitchEffect;
@@ -186,9 +188,40 @@ TEST_F(TakeSendsTest, allCutCutsAScreenThePageHasNoCanvasFor)
     ui()->buttonAllCut->click();
     const std::vector<Effect> switched = sentSwitches();
     EXPECT_EQ(switched.size(), m_device->getScreens().size());
-    for (const auto& e : switched)
+    for (const auto& e : switched) {
         EXPECT_EQ(e.getType(), Effect::Cut);
-    for (const auto& s : m_device->getScreens())
+    }
+    for (const auto& s : m_device->getScreens()) {
         EXPECT_EQ(s->getState(), int(Model::Screen::Idle)) << s->getName().toStdString();
+    }
     waitForTakeEnd();
+}
+
+// All Take takes that screen too, and its take ends after the effect's time like the
+// others', so it does not stay busy and hold take, cut and the T-bar.
+TEST_F(TakeSendsTest, allTakeEndsTheTakeOfAScreenThePageHasNoCanvasFor)
+{
+    const auto added = m_device->addScreen();
+    settle();
+    ASSERT_FALSE(page()->screenWidgetForScreen(added));
+    ui()->editSpeed->setValue(0.2);
+    control::CallRecorder::instance()->clear();
+    ui()->buttonAllTake->click();
+    EXPECT_EQ(sentSwitches().size(), m_device->getScreens().size());
+    EXPECT_EQ(added->getState(), int(Model::Screen::Take));
+    waitForTakeEnd();
+    QElapsedTimer wait;
+    wait.start();
+    const auto anyBusy = [&] {
+        const auto screens = m_device->getScreens();
+        return std::any_of(screens.begin(), screens.end(),
+                           [](const auto& s) { return s->getState() != int(Model::Screen::Idle); });
+    };
+    while (anyBusy() && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (const auto& s : m_device->getScreens()) {
+        EXPECT_EQ(s->getState(), int(Model::Screen::Idle)) << s->getName().toStdString();
+    }
+    EXPECT_TRUE(ui()->buttonTake->isEnabled());
+    EXPECT_TRUE(ui()->buttonAllTake->isEnabled());
 }
