@@ -1,0 +1,133 @@
+// Copying a model onto its device: what the replayed screens and AUX screens keep of the
+// project's screens, and cancelling an operation.
+
+#include "controlfixture.h"
+
+#include <messagecapture.h>
+
+#include <tarvik/devicecontroler.h>
+
+#include <control/operationaccessor.h>
+#include <model/auxscreen.h>
+#include <model/objectbrige.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Model;
+using control::Api;
+using control::CallRecord;
+using control::testing::Match;
+using control::testing::Script;
+using Model::testing::MessageCapture;
+using Tarvik::DeviceControler;
+using tarviktest::ControlFixture;
+
+class DeviceCopyGaps : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        object_brige::instance()->setActiveDevice(device);
+        clearCalls();
+    }
+
+    void replayScreens(bool refused);
+    void replayAuxScreens(bool refused);
+};
+
+// The project's screen settings the full detail gave the device are held by the screen
+// that replaces it; when the device refused the full detail, the new screen does not
+// claim them.
+void DeviceCopyGaps::replayScreens(bool refused)
+{
+    const auto source = device->findScreen(0);
+    ASSERT_TRUE(source);
+    ASSERT_NE(source->getSwitchEffect().getType(), ScreenswitchEffect::WipeLeft);
+    source->setSwitchEffect(ScreenswitchEffect::WipeLeft);
+    source->setZOrder(5);
+    source->setFrozen(true);
+    source->setPhysicalScreenUnit(ScreenBase::Millimetre);
+    source->setPhysicalScreenEnable(true);
+    source->setTestPattern(3);
+
+    Script script;
+    if (refused)
+        script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::FullDetail))
+            .refuse("busy");
+    ASSERT_TRUE(DeviceControler(device).copyScreenDataToDevice());
+
+    const auto target = device->findScreen(0);
+    ASSERT_TRUE(target);
+    ASSERT_NE(target, source) << "the copy replaces the screen";
+    EXPECT_EQ(target->getName(), source->getName());
+    EXPECT_EQ(target->getSwitchEffect().getType() == ScreenswitchEffect::WipeLeft, !refused);
+    EXPECT_EQ(target->getZOrder() == 5, !refused);
+    EXPECT_EQ(target->isFrozen(), !refused);
+    EXPECT_EQ(target->getPhysicalScreenUnit() == ScreenBase::Millimetre, !refused);
+    EXPECT_EQ(target->getPhysicalScreenEnable(), !refused);
+    EXPECT_EQ(target->getTestPattern() == 3u, !refused);
+}
+
+TEST_F(DeviceCopyGaps, aReplayedScreenHoldsTheSettingsTheDeviceTook)
+{
+    replayScreens(false);
+}
+
+TEST_F(DeviceCopyGaps, aReplayedScreenWhoseDetailWasRefusedClaimsNoSettings)
+{
+    replayScreens(true);
+}
+
+void DeviceCopyGaps::replayAuxScreens(bool refused)
+{
+    ASSERT_FALSE(device->getAuxScreens().empty());
+    const auto source = device->getAuxScreens().front();
+    source->setTestPattern(3);
+    source->setFollowedPreset(!source->getFollowedPreset());
+    const bool followed = source->getFollowedPreset();
+
+    Script script;
+    if (refused)
+        script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::AuxScreen")).hasKey(AuxScreen::FullDetail))
+            .refuse("busy");
+    ASSERT_TRUE(DeviceControler(device).copyAUXDataToDevice());
+
+    ASSERT_EQ(device->getAuxScreens().size(), 1u);
+    const auto target = device->getAuxScreens().front();
+    ASSERT_NE(target, source) << "the copy replaces the AUX screen";
+    EXPECT_EQ(target->getTestPattern() == 3u, !refused);
+    EXPECT_EQ(target->getFollowedPreset() == followed, !refused);
+}
+
+TEST_F(DeviceCopyGaps, aReplayedAuxScreenHoldsTheSettingsTheDeviceTook)
+{
+    replayAuxScreens(false);
+}
+
+TEST_F(DeviceCopyGaps, aReplayedAuxScreenWhoseDetailWasRefusedClaimsNoSettings)
+{
+    replayAuxScreens(true);
+}
+
+// Only the operation that runs now can be cancelled: other codes, or none, register no
+// cancel and say why in the log.
+TEST_F(DeviceCopyGaps, cancellingAnOperationThatDoesNotRunRegistersNothing)
+{
+    auto* accessor = OperationAccessor::instance();
+    ASSERT_TRUE(accessor->getOperationSetting().m_vecOperCodes.empty()) << "no operation runs";
+    const std::vector<std::vector<unsigned char>> cases{{4, 10}, {7}, {}};
+    for (const auto& codes : cases) {
+        MessageCapture log;
+        DeviceControler(device).cancelOperator(codes);
+        EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("cancel failed:")), 1) << codes.size();
+        if (!codes.empty()) {
+            EXPECT_FALSE(accessor->findCancelOpertion({codes.front(), codes.back()})) << int(codes.front());
+        }
+    }
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
+
+} // namespace
