@@ -10,6 +10,7 @@
 #include <control/operationaccessor.h>
 #include <model/auxscreen.h>
 #include <model/objectbrige.h>
+#include <model/output.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ using control::testing::Script;
 using Model::testing::MessageCapture;
 using Tarvik::DeviceControler;
 using tarviktest::ControlFixture;
+using tarviktest::countCalls;
 
 class DeviceCopyGaps : public ControlFixture
 {
@@ -110,6 +112,26 @@ TEST_F(DeviceCopyGaps, aReplayedAuxScreenHoldsTheSettingsTheDeviceTook)
 TEST_F(DeviceCopyGaps, aReplayedAuxScreenWhoseDetailWasRefusedClaimsNoSettings)
 {
     replayAuxScreens(true);
+}
+
+// An output whose full detail the device refuses ends the copy at the output step: the
+// outputs after it and the screens do not go.
+TEST_F(DeviceCopyGaps, aRefusedOutputStopsTheCopyBeforeTheScreens)
+{
+    ASSERT_GE(device->getOutputs().size(), 2);
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Output")).hasKey(Output::FullDetail))
+        .refuse("gone");
+    auto outputs = device->getOutputs();
+    EXPECT_FALSE(DeviceControler(device).copyOutputDataToDevice(outputs));
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Output")), 1);
+
+    clearCalls();
+    MessageCapture log;
+    EXPECT_FALSE(DeviceControler(device).copyModelToDevice());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("fail to set output data to device.")), 1);
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Output")), 1);
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 0);
 }
 
 // Only the operation that runs now can be cancelled: other codes, or none, register no
