@@ -134,6 +134,32 @@ TEST_F(DeviceCopyGaps, aRefusedOutputStopsTheCopyBeforeTheScreens)
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 0);
 }
 
+// A logo position the device refuses ends the screen step: the screens after it are not
+// replayed.
+TEST_F(DeviceCopyGaps, aRefusedLogoPositionStopsTheScreenStep)
+{
+    ASSERT_GE(device->getScreens().size(), 2u);
+    screen->bindLogo2PVW(device->findLogo(0));
+    screen->setPVWLogoPos(QPoint(20, 30));
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::PVWLogoPos))
+        .refuse("busy");
+    EXPECT_FALSE(DeviceControler(device).copyScreenDataToDevice());
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 1);
+}
+
+// An AUX screen the device does not create fails the AUX step, also when it has no
+// outputs or layers to join.
+TEST_F(DeviceCopyGaps, aRefusedAuxScreenFailsTheAuxStep)
+{
+    ASSERT_TRUE(device->removeAuxScreen(device->getAuxScreens().front()));
+    ASSERT_TRUE(device->addAuxScreen(true, 3, QStringLiteral("Empty AUX")));
+    Script script;
+    script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::AuxScreen"))).refuse("full");
+    EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::AuxScreen")), 0);
+}
+
 // Only the operation that runs now can be cancelled: other codes, or none, register no
 // cancel and say why in the log.
 TEST_F(DeviceCopyGaps, cancellingAnOperationThatDoesNotRunRegistersNothing)
