@@ -156,4 +156,10 @@ TEST_F(MVRItemSwitchGaps, aSwitchWithoutAnInputOrADeviceIsRefused)
     EXPECT_TRUE(calls().empty());
 }
 
+// A controller without a window has no largest rectangle to offer an editor.
+TEST_F(MVRItemSwitchGaps, withoutAWindowTheLargestRectangleIsEmpty)
+{
+    EXPECT_EQ(MVRItemControl(nullptr).getScreenMVRItemMaxRect(), QRectF(0, 0, 0, 0));
+}
+
 } // namespace
