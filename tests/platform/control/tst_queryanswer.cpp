@@ -364,8 +364,9 @@ TEST(AnswerFields, eachValueIsTakenUpToItsBoundAndRefusedBeyondIt)
         QString error;
         EXPECT_EQ(applyAnswer(*c.call, answerOf(c.cls, c.key, c.owner, {{c.field, c.value}}), error), c.taken)
             << c.name << ": " << error.toStdString();
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_TRUE(error.contains(QStringLiteral("field %1").arg(c.field))) << c.name << ": " << error.toStdString();
+        }
     }
 }
 

@@ -102,10 +102,11 @@ TEST_F(ConfigReaderValues, numbersPairsAndSizesAreTakenUpToTheirBoundsOnly)
         EXPECT_EQ(readDevice(c.attributes, error), c.taken) << error.toStdString();
         const s_DeviceConfig* config = DeviceConfigManager::instance()->findDeviceConfigByID(0x7701);
         ASSERT_EQ(config != nullptr, c.taken);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_TRUE(c.check(*config));
-        else
+        } else {
             EXPECT_TRUE(error.startsWith("m.xml: bad value ")) << error.toStdString();
+        }
     }
     // The model id takes all 16 bits.
     QString error;
@@ -139,10 +140,11 @@ TEST_F(ConfigReaderValues, sizesAndStandardsAreTakenUpToTheirBoundsOnly)
             << error.toStdString();
         s_ConnectorInfo info;
         ASSERT_EQ(ConnectorConfig::instance()->findConnectorInfo(CardInput, ConnectorType(type), info), c.taken);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(info.frameSize, c.frame);
-        else
+        } else {
             EXPECT_TRUE(error.contains("bad value")) << error.toStdString();
+        }
     }
     // Standards at the largest size and rate.
     QString error;

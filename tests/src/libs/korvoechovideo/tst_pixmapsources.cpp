@@ -103,8 +103,9 @@ TEST(PixmapReaderSources, LocalCaptureWalksTheFileAndStartsAgainAtItsFirstFrame)
         ASSERT_TRUE(enough) << corners.count() << " pictures";
         const int reds[] = {0, 128, 254};
         const std::vector<QRgb> seen = corners.all();
-        for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_EQ(qRed(seen[i]), reds[i % 3]) << "picture " << i;
+        }
     });
 }
 

@@ -105,8 +105,9 @@ TEST_F(AuxScreenGapsTest, everyParameterKeyIsWrittenToTheModel)
         ASSERT_TRUE(AuxScreenControl(aux).updateModelData({{row.key, row.value}}, true)) << row.name;
         EXPECT_EQ(countKey(QStringLiteral("Model::AuxScreen"), row.key), 1) << row.name;
         EXPECT_TRUE(row.onScreen(*aux)) << row.name;
-        if (row.onOutput)
+        if (row.onOutput) {
             EXPECT_TRUE(row.onOutput(*output.data())) << row.name;
+        }
     }
     EXPECT_FALSE(AuxScreenControl(nullptr).updateModelData({{AuxScreen::Name, any(QStringLiteral("X"))}}, true));
 }
@@ -207,8 +208,9 @@ TEST_F(AuxScreenGapsTest, pgmIsRebuiltDuringATake)
     QObject::disconnect(connection);
     ASSERT_TRUE(synced);
     ASSERT_EQ(taking.size(), aux->getPVWLayers().size());
-    for (bool state : taking)
+    for (bool state : taking) {
         EXPECT_TRUE(state);
+    }
     EXPECT_FALSE(aux->getScreenTakeState());
 }
 

@@ -144,8 +144,9 @@ TEST_F(LayerLayoutEdges, aLayersLockDecidesTheRatioControlsWhenShown)
         auto* p = openWith(QRect(0, 0, 1920, 1080));
         EXPECT_EQ(p->rectEditor()->isLocked(), lock);
         EXPECT_EQ(p->customRatioEditor()->isEnabled(), !lock);
-        for (int id = 0; id < 6; ++id)
+        for (int id = 0; id < 6; ++id) {
             EXPECT_EQ(p->ratioButtonGroup()->button(id)->isEnabled(), !lock) << id;
+        }
         EXPECT_TRUE(sent().empty());
         page.reset();
     }
