@@ -1,6 +1,7 @@
 // The import's checks of a project file at their bounds: the counts and key numbers of
 // the description's lists, and the room an import needs to unpack (less online, where
 // one picture at a time is unpacked, than offline, where everything is).
+#include "demodevicefixture.h"
 #include "harrowktestsupport.h"
 
 #include <engineerdocload.h>
@@ -82,38 +83,9 @@ TEST(EngineerDocLoadDescription, countsAndKeyNumbersAreCheckedAtTheirBounds)
     }
 }
 
-class DocLoadRoomTest : public Model::testing::ModelFixture
+class DocLoadRoomTest : public DemoDeviceFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        m_documents.emplace();
-        ASSERT_TRUE(m_documents->isValid());
-        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
-        QDir(Core::ICore::ExtractJsonPath()).removeRecursively();
-        ASSERT_TRUE(m_out.isValid());
-        m_device = Model::testing::makeDemoDevice();
-        Model::DeviceList::instance()->append(m_device);
-        Model::object_brige::instance()->setActiveDevice(m_device);
-    }
-
-    void TearDown() override
-    {
-        QCoreApplication::processEvents();
-        ModelFixture::TearDown();
-        m_documents.reset();
-    }
-
-    // The demo device as the control layer finds and reads it: online and ready.
-    void readOnline()
-    {
-        Model::DeviceList::instance()->remove(m_device);
-        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
-        ASSERT_TRUE(m_device && m_device->getDeviceOnlineFlag());
-        Model::object_brige::instance()->setActiveDevice(m_device);
-    }
-
     QString project(const QList<ZipEntry>& extra)
     {
         QList<ZipEntry> list{{kIP + ".json", QJsonDocument(m_device->serailize()).toJson()}};
@@ -142,9 +114,6 @@ protected:
         return load.errorCode();
     }
 
-    std::optional<OwnDocuments> m_documents;
-    QTemporaryDir m_out;
-    std::shared_ptr<Model::Device> m_device;
 };
 
 TEST_F(DocLoadRoomTest, anImportNeedsRoomForWhatItUnpacksAndNoMore)

@@ -2,6 +2,7 @@
 // codes, hostile archives, archives beyond the unpack bounds, an offline import that
 // changes nothing when any of its steps fails, and a round
 // trip onto an offline copy.
+#include "demodevicefixture.h"
 #include "harrowktestsupport.h"
 
 #include <engineerdocbackup.h>
@@ -42,41 +43,9 @@ namespace {
 
 const QString kIP = QStringLiteral("192.168.0.10");
 
-class ProjectRunTest : public Model::testing::ModelFixture
+class ProjectRunTest : public DemoDeviceFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        m_documents.emplace();
-        ASSERT_TRUE(m_documents->isValid());
-        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
-        QDir(Core::ICore::ExtractJsonPath()).removeRecursively();
-        ASSERT_TRUE(m_out.isValid());
-        m_device = Model::testing::makeDemoDevice();
-        Model::DeviceList::instance()->append(m_device);
-        Model::object_brige::instance()->setActiveDevice(m_device);
-    }
-
-    void TearDown() override
-    {
-        // Changes made on the worker threads reach the GUI thread's receivers queued:
-        // deliver them while their devices still live.
-        QCoreApplication::processEvents();
-        ModelFixture::TearDown();
-        m_documents.reset();
-    }
-
-    // The demo device comes online as found and read by the control layer: the read
-    // device, online and ready, takes the offline copy's place.
-    void readOnline()
-    {
-        Model::DeviceList::instance()->remove(m_device);
-        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
-        ASSERT_TRUE(m_device && m_device->getDeviceOnlineFlag());
-        Model::object_brige::instance()->setActiveDevice(m_device);
-    }
-
     int exportTo(const QString& name, const QString& ip = kIP, EngineerDocBackup** keep = nullptr)
     {
         EngineerDocBackup backup(nullptr, QString());
@@ -137,9 +106,6 @@ protected:
         return path;
     }
 
-    std::optional<OwnDocuments> m_documents;
-    QTemporaryDir m_out;
-    std::shared_ptr<Model::Device> m_device;
 };
 
 QByteArray randomBytes(int size)

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QVBoxLayout>
 
@@ -70,6 +71,14 @@ inline bool sendDrag(QGraphicsView* view, QEvent::Type type, const QPoint& at, Q
     QDropEvent e(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
     return e.isAccepted();
+}
+
+// The device's answer to a PGM capture of `s`: a 320 x 180 picture of a 1920 x 1080 screen.
+inline void answerCapture(const std::shared_ptr<Model::Screen>& s)
+{
+    QImage picture(QSize(320, 180), QImage::Format_RGB32);
+    picture.fill(qRgb(40, 90, 160));
+    s->setLiveCaptureImage(picture, QSize(1920, 1080));
 }
 
 class CanvasTest : public Model::testing::ModelFixture

@@ -253,8 +253,10 @@ TEST_F(DropTest, materialDropBindsKnownPicturesOnly)
     EXPECT_EQ(screen->getPVWLogoPos(), l.toPoint());
 
     control::CallRecorder::instance()->clear();
-    for (const QString payload : {QStringLiteral("250,0"), QStringLiteral("250,1"), QStringLiteral("%1,2").arg(bkg->getKeyNo())})
+    for (const QString& payload :
+         {QStringLiteral("250,0"), QStringLiteral("250,1"), QStringLiteral("%1,2").arg(bkg->getKeyNo())}) {
         EXPECT_TRUE(drop(view, p, PVMPanelView::kMaterailFormat, payload)) << payload.toStdString();
+    }
     EXPECT_TRUE(screen->getPVWBKG().expired()) << "an unknown key binds nothing";
     EXPECT_EQ(screen->getPVWLogo().lock(), logo) << "and unbinds nothing";
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
@@ -315,9 +317,11 @@ TEST_F(DropTest, aNewLayerIsPutOnTheBusItWasDroppedOn)
                 added = l;
         ASSERT_TRUE(added) << bus.key;
         EXPECT_NE(added->getKeyNo(), 255) << bus.key;
-        for (const auto& l : before)
-            if (l->getSceneType() == added->getSceneType())
+        for (const auto& l : before) {
+            if (l->getSceneType() == added->getSceneType()) {
                 EXPECT_NE(l->getKeyNo(), added->getKeyNo()) << bus.key;
+            }
+        }
     }
 }
 

@@ -48,9 +48,7 @@ TEST_F(SwitchTest, aRejectedCaptureStoresNothing)
     control::testing::Script script;
     const auto s = screen;
     script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
-        QImage picture(QSize(320, 180), QImage::Format_RGB32);
-        picture.fill(qRgb(40, 90, 160));
-        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        canvastest::answerCapture(s);
     });
     const size_t bkgs = device->getBKGs().size();
     const size_t logos = device->getLogos().size();
@@ -140,9 +138,11 @@ TEST_F(SwitchTest, thePGMSelectionSurvivesATBar)
     LayerItemWidget* item = w->findLayerItem(w->pgmPanel(), layer);
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->isSelected());
-    for (LayerItemWidget* other : w->pgmPanel()->getItems())
-        if (other != item)
+    for (LayerItemWidget* other : w->pgmPanel()->getItems()) {
+        if (other != item) {
             EXPECT_FALSE(other->isSelected());
+        }
+    }
 }
 
 // Follow preset goes to the device with its own key; the PGM label shows a bus without

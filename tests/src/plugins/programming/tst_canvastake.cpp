@@ -112,8 +112,9 @@ TEST_F(TakeTest, takesWithoutAnEffectEndAtOnce)
         EXPECT_EQ(screen->getState(), 0) << c.id;
         const auto restore = callsWith(Model::Screen::RestoreEffectType);
         EXPECT_EQ(restore.size(), c.restore ? 1u : 0u) << c.id;
-        if (c.restore)
+        if (c.restore) {
             EXPECT_EQ(restore.front().valueOf(Model::Screen::RestoreEffectType)->value.cast<int>(), 0);
+        }
         EXPECT_FALSE(widget->pgmPanel()->getEffect());
     }
     EXPECT_EQ(shown.count(), 0);

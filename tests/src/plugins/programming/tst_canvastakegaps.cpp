@@ -54,9 +54,7 @@ TEST_F(TakeAndCaptureTest, progressTextsShowWhileTheBusyDialogIsUp)
         cancelDuring = busy->isCanelVisible();
         if (auto* button = busy->findChild<QPushButton*>())
             buttonDuring = button->text();
-        QImage picture(QSize(320, 180), QImage::Format_RGB32);
-        picture.fill(qRgb(40, 90, 160));
-        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        canvastest::answerCapture(s);
     });
     QTimer watch;
     int tries = 0;
@@ -94,9 +92,7 @@ TEST_F(TakeAndCaptureTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
     control::testing::Script script;
     const auto s = screen;
     script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
-        QImage picture(QSize(320, 180), QImage::Format_RGB32);
-        picture.fill(qRgb(40, 90, 160));
-        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        canvastest::answerCapture(s);
     });
     const size_t bkgs = device->getBKGs().size();
     bool seen = false;
@@ -153,9 +149,7 @@ TEST_F(TakeAndCaptureTest, aWidgetGoneDuringTheCaptureOpensNoDialog)
     control::testing::Script script;
     const auto s = screen;
     script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([this, s](control::CallRecord&) {
-        QImage picture(QSize(320, 180), QImage::Format_RGB32);
-        picture.fill(qRgb(40, 90, 160));
-        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        canvastest::answerCapture(s);
         widget.reset();
     });
     const size_t bkgs = device->getBKGs().size();
@@ -231,9 +225,7 @@ TEST_F(TakeAndCaptureTest, aWidgetGoneWhileThePictureIsStored)
     control::testing::Script script;
     const auto s = screen;
     script.when(control::testing::Match().hasKey(Model::Screen::PGMCapture)).run([s](control::CallRecord&) {
-        QImage picture(QSize(320, 180), QImage::Format_RGB32);
-        picture.fill(qRgb(40, 90, 160));
-        s->setLiveCaptureImage(picture, QSize(1920, 1080));
+        canvastest::answerCapture(s);
     });
     std::atomic<bool> release{false};
     Tarvik::DeviceControler::setPictureStore([&](const QImage&) {

@@ -2,6 +2,7 @@
 // that plays the device server: registration (accepted and refused), UnRegister, ping,
 // handshake, baud rate, exclusive use, the sharing switch and special packages.
 #include "fakedeviceserver.h"
+#include "fakeserverclientfixture.h"
 #include "privatenetwork.h"
 #include "waituntil.h"
 
@@ -72,53 +73,8 @@ bool waitFor(const std::function<bool()> &condition)
     return testhelpers::waitUntil(condition, 5000);
 }
 
-class ServerRequests : public ::testing::Test
+class ServerRequests : public testhelpers::FakeServerClientFixture
 {
-protected:
-    void SetUp() override
-    {
-        const std::string failed = m_standIn.start();
-        ASSERT_TRUE(failed.empty()) << failed;
-        m_fake = m_standIn.fake;
-        ClientConnectInfo info;
-        info.m_strServerIp = "127.0.0.1";
-        info.m_nServerPort = m_standIn.port;
-        m_client = std::make_shared<PemoServerMessageProxy>(info);
-        m_client->initHandle();
-        ASSERT_TRUE(m_client->startServer(m_standIn.path)) << m_client->getErrorCode();
-        m_localKey = m_client->localConnectionKey();
-    }
-    void TearDown() override
-    {
-        // The client clears a closed callback connection on that connection's own thread,
-        // which holds the client while it waits for the local server to end and then
-        // disconnects from it. The server goes first and the client is let go once that
-        // thread has let go of it, so that no thread of it still runs when the test
-        // program ends.
-        m_standIn.endProcess();
-        m_fake->closeCallback();
-        testhelpers::waitUntil([this] { return m_client.use_count() == 1; }, 30000);
-        m_client.reset();
-    }
-
-    bool registerClient()
-    {
-        QString version;
-        return m_client->Register(QString(), &version, QStringLiteral("Tiven"));
-    }
-
-    // Registered, and "dev1" known through the local server.
-    void withDevice()
-    {
-        ASSERT_TRUE(registerClient());
-        ASSERT_TRUE(m_client->ConnectController());
-        ASSERT_TRUE(waitFor([&] { return m_client->equipmentTable().contains(QStringLiteral("dev1")); }));
-    }
-
-    StandInServer m_standIn;
-    std::shared_ptr<FakeServer> m_fake;
-    std::shared_ptr<PemoServerMessageProxy> m_client;
-    std::string m_localKey;
 };
 
 TEST_F(ServerRequests, aRefusedRegistrationEndsTheWaitAtOnceAndAnAcceptedOneHandsOutTheVersion)

@@ -3,6 +3,7 @@
 // changes that go out, the all-port special package without a stored local connection,
 // and calls the server did not take.
 #include "fakedeviceserver.h"
+#include "fakeserverclientfixture.h"
 #include "waituntil.h"
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
@@ -27,52 +28,14 @@ using namespace testhelpers;
 
 namespace {
 
-class RequestOutcomes : public ::testing::Test
+class RequestOutcomes : public FakeServerClientFixture
 {
 protected:
     void SetUp() override
     {
         qRegisterMetaType<NotifyRegisterEventArgs>();
-        const std::string failed = m_standIn.start();
-        ASSERT_TRUE(failed.empty()) << failed;
-        m_fake = m_standIn.fake;
-        ClientConnectInfo info;
-        info.m_strServerIp = "127.0.0.1";
-        info.m_nServerPort = m_standIn.port;
-        m_client = std::make_shared<PemoServerMessageProxy>(info);
-        m_client->initHandle();
-        ASSERT_TRUE(m_client->startServer(m_standIn.path)) << m_client->getErrorCode();
-        m_localKey = m_client->localConnectionKey();
+        FakeServerClientFixture::SetUp();
     }
-    void TearDown() override
-    {
-        // The server goes first, and the client is let go once its callback thread has let
-        // go of it (as in the other tests of the fake server).
-        m_standIn.endProcess();
-        m_fake->closeCallback();
-        testhelpers::waitUntil([this] { return m_client.use_count() == 1; }, 30000);
-        m_client.reset();
-    }
-
-    bool registerClient(QString *version = nullptr)
-    {
-        QString ignored;
-        return m_client->Register(QString(), version ? version : &ignored, QStringLiteral("Tiven"));
-    }
-
-    // Registered, and "dev1" known through the local server.
-    void withDevice()
-    {
-        ASSERT_TRUE(registerClient());
-        ASSERT_TRUE(m_client->ConnectController());
-        ASSERT_TRUE(testhelpers::waitUntil(
-            [&] { return m_client->equipmentTable().contains(QStringLiteral("dev1")); }, 5000));
-    }
-
-    StandInServer m_standIn;
-    std::shared_ptr<FakeServer> m_fake;
-    std::shared_ptr<PemoServerMessageProxy> m_client;
-    std::string m_localKey;
 };
 
 // The device server refuses a key logged in twice: a registration on a server the client

@@ -2,6 +2,7 @@
 // for the device server (fakedeviceserver.h): what is refused before anything is sent,
 // and what a read puts on the wire.
 #include "fakedeviceserver.h"
+#include "fakeserverclientfixture.h"
 #include "waituntil.h"
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
@@ -21,39 +22,14 @@ using namespace testhelpers;
 
 namespace {
 
-class TransferRequests : public ::testing::Test
+class TransferRequests : public FakeServerClientFixture
 {
 protected:
     void SetUp() override
     {
-        const std::string failed = m_standIn.start();
-        ASSERT_TRUE(failed.empty()) << failed;
-        m_fake = m_standIn.fake;
-        ClientConnectInfo info;
-        info.m_strServerIp = "127.0.0.1";
-        info.m_nServerPort = m_standIn.port;
-        m_client = std::make_shared<PemoServerMessageProxy>(info);
-        m_client->initHandle();
-        ASSERT_TRUE(m_client->startServer(m_standIn.path)) << m_client->getErrorCode();
-        QString version;
-        ASSERT_TRUE(m_client->Register(QString(), &version, QStringLiteral("Tiven")));
-        ASSERT_TRUE(m_client->ConnectController());
-        ASSERT_TRUE(testhelpers::waitUntil(
-            [&] { return m_client->equipmentTable().contains(QStringLiteral("dev1")); }, 5000));
+        FakeServerClientFixture::SetUp();
+        withDevice();
     }
-    void TearDown() override
-    {
-        // As in the other tests of the fake server: the server goes first, and the client
-        // is let go once its callback thread has let go of it.
-        m_standIn.endProcess();
-        m_fake->closeCallback();
-        testhelpers::waitUntil([this] { return m_client.use_count() == 1; }, 30000);
-        m_client.reset();
-    }
-
-    StandInServer m_standIn;
-    std::shared_ptr<FakeServer> m_fake;
-    std::shared_ptr<PemoServerMessageProxy> m_client;
 };
 
 } // namespace
