@@ -627,20 +627,19 @@ bool TamsuProxyClientHandler::send_CombinationPackage_Response(const ST_Combinat
         return false;
     qCritical().noquote() << QStringLiteral("subPackage check Error . maybe size below 0. CombiniationPack SerialNum is %1 .")
                                  .arg(pack.m_rspHeader.m_label);
-    // The server rejected the combination as a whole: its members get its results.
+    // The server rejected the combination as a whole: its members get its results. Only
+    // the server the combination went to may reject it; another's rejection leaves it on
+    // the list for its own.
+    const std::string host = currentPeerHost();
     std::vector<quint64> members;
-    std::string host;
     {
         std::lock_guard<std::mutex> lock(m_sendListMutex);
         const auto it = m_combinations.find(pack.m_rspHeader.m_label);
-        if (it != m_combinations.end()) {
-            members = it->second.first;
-            host = it->second.second;
-            m_combinations.erase(it);
-        }
+        if (it == m_combinations.end() || it->second.second != host)
+            return false;
+        members = it->second.first;
+        m_combinations.erase(it);
     }
-    if (host != currentPeerHost())
-        return false;
     for (quint64 serial : members) {
         dispatchReply(serial, host, true, "combination rejection", [pack](PendingEntry &e) {
             copyHeader(e.package, pack.m_rspHeader);

@@ -9,12 +9,16 @@
 #include <tamsuproxyclient/tamsuproxytools.h>
 
 #include <tamsuproxycomminterface/monitorserverstate.h>
+#include <tamsuproxycomminterface/rpclimits.h>
 #include <tamsuproxycomminterface/thriftserverthread.h>
 
 #include <tamsuproxypackage/packagerequestreaddata.h>
 #include <tamsuproxypackage/packagerequestreadfile.h>
 
+#include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+#include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransport.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +37,9 @@
 #include <unistd.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -131,6 +138,33 @@ protected:
         return reply;
     }
 
+    // A connection to the callback service from another loopback address of this process,
+    // as a second server on that address makes one.
+    std::unique_ptr<ProxyForClientClient> connectFrom(const char *address)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return nullptr;
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        sockaddr_in remote{};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(m_callbackServer->getPort());
+        if (::inet_pton(AF_INET, address, &local.sin_addr) != 1
+            || ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr) != 1
+            || ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+            || ::connect(fd, reinterpret_cast<sockaddr *>(&remote), sizeof remote) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        const auto config = Tamsu::makeRpcConfiguration();
+        auto socket = std::make_shared<apache::thrift::transport::TSocket>(fd, config);
+        auto transport = std::make_shared<apache::thrift::transport::TBufferedTransport>(socket, config);
+        auto binary = std::make_shared<apache::thrift::protocol::TBinaryProtocol>(transport);
+        return std::make_unique<ProxyForClientClient>(
+            std::make_shared<apache::thrift::protocol::TMultiplexedProtocol>(binary, Tamsu::kMonitorServiceName));
+    }
+
     Observer m_observer;
 };
 
@@ -191,6 +225,30 @@ TEST_F(PendingList, aRejectedCombinationCompletesEveryMember)
     ASSERT_TRUE(waitFor([&] { return m_observer.completions(first.get()) == 1 && m_observer.completions(second.get()) == 1; }));
     EXPECT_EQ(static_cast<int>(first->getPackResult()), 6);
     EXPECT_FALSE(second->isPackageSuccess());
+}
+
+// A rejection of a combination from another server than the one it went to is refused
+// and leaves the combination to its own server's rejection.
+TEST_F(PendingList, aCombinationRejectedByAnotherServerWaitsForItsOwn)
+{
+    const std::string otherKey = "127.0.0.2_18951";
+    ServerConnectionManager::instance().insertConnection(otherKey, std::make_shared<ServerConnection>());
+    auto member = pendingRead(otherKey);
+    m_handler->registerCombination(779, {member->getSerialNum()}, otherKey);
+    ST_CombinationPackage_Response rejection;
+    rejection.m_rspHeader = okHeader(779, "ok");
+    rejection.m_rspHeader.m_packageResult = 6;
+    rejection.m_rspHeader.m_commResult = 7;
+    rejection.m_rspHeader.m_ackResult = 255;
+    EXPECT_FALSE(m_server->send_CombinationPackage_Response(rejection));
+    ASSERT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(member.get()), 0);
+
+    const auto own = connectFrom("127.0.0.2");
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->send_CombinationPackage_Response(rejection));
+    ASSERT_TRUE(waitFor([&] { return m_observer.completions(member.get()) == 1; }));
+    EXPECT_EQ(static_cast<int>(member->getPackResult()), 6);
 }
 
 TEST_F(PendingList, cancellationAndResetCompleteWithTheCancelTripleAndDeleteNothing)
