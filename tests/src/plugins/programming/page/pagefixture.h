@@ -97,6 +97,21 @@ protected:
         m_window->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), name));
     }
 
+    std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
+
+    // The keys of every screen update, in order.
+    static std::vector<int> screenKeys()
+    {
+        std::vector<int> keys;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if (call.modelClass == QLatin1String("Model::Screen")) {
+                for (const auto& v : call.values)
+                    keys.push_back(v.key);
+            }
+        }
+        return keys;
+    }
+
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
     QTemporaryDir m_dir;
     QSettings* m_settings = nullptr;

@@ -27,17 +27,6 @@ protected:
             hub->appendSelectedScreen(s);
         settle();
     }
-    std::shared_ptr<Model::Screen> screen(int i) const { return m_device->getScreens().at(size_t(i)); }
-    // The keys of every screen update, one list per call, in order.
-    std::vector<int> screenKeys() const
-    {
-        std::vector<int> keys;
-        for (const auto& call : control::CallRecorder::instance()->calls())
-            if (call.modelClass == QLatin1String("Model::Screen"))
-                for (const auto& v : call.values)
-                    keys.push_back(v.key);
-        return keys;
-    }
 };
 
 } // namespace
