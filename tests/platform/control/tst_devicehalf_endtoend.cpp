@@ -189,8 +189,9 @@ TEST_F(DeviceRoad, aScreenALayerAndATakeAreOnTheDeviceAndComeBackFromIt)
     EXPECT_GE(accepted(held, QStringLiteral("Batch"), QStringLiteral("Model::Screen")), 1);
     // A burst of T-bar positions changes the document once, at its end: one store.
     const int storesBefore = held.value(QStringLiteral("stores")).toInt();
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= 40; ++i) {
         ASSERT_TRUE(Tarvik::ScreenControl::setTBarProcess({screen}, i / 40.0));
+    }
     stateWhen([&](const QJsonObject& s) { return s.value(QStringLiteral("stores")).toInt() > storesBefore; });
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(state().value(QStringLiteral("stores")).toInt(), storesBefore + 1);
@@ -320,8 +321,9 @@ TEST_F(DeviceRoad, aStoreAfterACleanUpOfTheTemporaryFolderStillReachesTheDevice)
         return n;
     };
     EXPECT_TRUE(waitUntil([&] { return transferFiles() == 0; }, 5000)) << transferFiles() << " transfer files left";
-    for (const QString& folder : folders)
+    for (const QString& folder : folders) {
         ASSERT_TRUE(QDir(temp.filePath(folder)).removeRecursively());
+    }
     ASSERT_TRUE(Tarvik::InputControl(device->getInputs().front().data())
                     .updateGernalProperty({{Model::Input::Name, any(QStringLiteral("After the clean-up"))}}));
     const auto holdsIt = documentHolds("After the clean-up");
@@ -990,8 +992,9 @@ TEST_F(DeviceRoad, aDeviceThatCannotBeReadSaysWhyAndTheOtherBecomesReady)
         10000));
     for (const auto& r : reports) {
         const auto res = r.at(0).value<ControlStruct::ST_OperationRes>();
-        if (res.m_nErrorCode == ControlEnum::EC_DeviceReadFailed)
+        if (res.m_nErrorCode == ControlEnum::EC_DeviceReadFailed) {
             EXPECT_EQ(res.m_nOperType, ControlEnum::OT_DeviceSync);
+        }
     }
     EXPECT_EQ(broken->getDeviceStatus(), 0);
     EXPECT_FALSE(broken->isSyncDataSuccess());

@@ -95,8 +95,9 @@ TEST(SerializeToXML, nestingIsBoundedSoThatDeepFilesAreRefusedNotACrash)
         Item root;
         QString error;
         EXPECT_EQ(Zelk::SerializeToXML::loadXml(&root, path, factory(), &error), c.loads) << error.toStdString();
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_TRUE(error.contains(QStringLiteral("deeper than 64"))) << error.toStdString();
+        }
         int depth = 1;
         for (const QObject *o = &root; !o->children().isEmpty(); o = o->children().first())
             ++depth;

@@ -208,8 +208,9 @@ TEST_F(ColorWidgets, ColorWidgetLabelWidthOnlyGrows)
     for (int width : {longest + 30, longest + 10}) {
         SCOPED_TRACE(width);
         w.setLabelMaxLength(width);
-        for (SliderWithSpinWidget* row : {w.overallRow(), w.redRow(), w.greenRow(), w.blueRow(), w.opacityRow()})
+        for (SliderWithSpinWidget* row : {w.overallRow(), w.redRow(), w.greenRow(), w.blueRow(), w.opacityRow()}) {
             EXPECT_EQ(row->getLabel()->maximumWidth(), qMax(20, longest + 30)) << row->getLabelName().toStdString();
+        }
     }
 }
 
@@ -329,8 +330,9 @@ TEST_F(ColorWidgets, ImageQualityMasksAndValues)
     EXPECT_TRUE(frame.specialColorWidget()->titleFrame()->isHidden());
     EXPECT_EQ(frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).size(), 5);
     for (QFrame* f : frame.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        if (f->height() == 1 || f->maximumHeight() == 1)
+        if (f->height() == 1 || f->maximumHeight() == 1) {
             EXPECT_FALSE(f->isHidden());
+        }
 
     QSignalSpy contrast(&frame, &ImageQualityFrame::signal_ContrastChanged);
     frame.setImageQuality(Model::s_RGBAll(10, 20, 30, 40), Model::s_RGBAll(1, 2, 3, 4), 2.2f, 5, 60);
@@ -764,8 +766,9 @@ TEST_F(ColorWidgets, AttributeEntryNarrowsOnlyItsPartner)
         ASSERT_FALSE(spy.isEmpty());
         const QRect reported = spy.last().at(0).toRect();
         const int values[4] = {reported.x(), reported.y(), reported.width(), reported.height()};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(values[i], i == c.axis ? 300 : 0) << i;
+        }
         if (c.axis == 0)
             widgettest::savePng(&w, "attributesetwidget_typed");
     }
@@ -797,8 +800,9 @@ TEST_F(ColorWidgets, CropLinkButtonTogglesTheLock)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // A new editor starts switched on, with every field editable.
     EXPECT_TRUE(w.enableBox()->isChecked());
-    for (SliderWithSpinWidget* e : {w.xEditor(), w.yEditor(), w.widthEditor(), w.heightEditor()})
+    for (SliderWithSpinWidget* e : {w.xEditor(), w.yEditor(), w.widthEditor(), w.heightEditor()}) {
         EXPECT_TRUE(e->isEnabled());
+    }
     EXPECT_TRUE(w.resetButton()->isEnabled());
 
     QSignalSpy lock(&w, &InterceptWidget::sig_Lock);

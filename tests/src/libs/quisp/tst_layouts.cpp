@@ -45,8 +45,9 @@ void checkSlot(const SlotCase& c)
     EXPECT_EQ(helper()->findPanelBoundingRectCallback(c.model)(c.mask), c.panel);
     const quint32 dy = (c.mask & 0x02) ? 40 : 2;
     EXPECT_EQ(helper()->findSlotBoundingRectCallback(c.model)(QRectF(), c.mask, quint32(c.slot), 2, dy), c.slotRect);
-    if (!c.subcard.isNull())
+    if (!c.subcard.isNull()) {
         EXPECT_EQ(helper()->findSubcardBoundingRectCallback(c.model)(QRectF(), c.mask, quint32(c.slot)), c.subcard);
+    }
     if (!c.switchButton.isNull()) {
         const auto hit = helper()->findIsClickSwitchSubCardButtonCallback(c.model);
         const QRectF b = c.switchButton;
@@ -142,8 +143,9 @@ TEST(ShownSlotKind, aSlotIsShownOnlyForItsOwnKind)
         {all, 6, Constants::eOutputCard},
         {all, 10, 0},
     };
-    for (const auto& k : cases)
+    for (const auto& k : cases) {
         EXPECT_EQ(shownSlotKind(c, k.mask, k.slot), k.kind) << "mask " << k.mask << " slot " << k.slot;
+    }
 }
 
 TEST_F(PanelTest, ValidSubCardsFollowTheSlotRanges)
@@ -289,10 +291,11 @@ TEST_F(PanelTest, CaptionButtonMatrix)
         const QFontMetrics metrics(font);
         const QMap<int, QString> textOnly{{B::CancelButton, "Cancel"}, {B::SaveButton, "Save"}, {B::NextButton, "Next"}};
         for (auto it = textOnly.cbegin(); it != textOnly.cend(); ++it)
-            if (c.visible & it.key())
+            if (c.visible & it.key()) {
                 EXPECT_EQ(caption->buttonRects().value(it.key()).width(),
                           qMax(76, metrics.horizontalAdvance(it.value()) + 16))
                     << it.value().toStdString();
+            }
     }
 }
 

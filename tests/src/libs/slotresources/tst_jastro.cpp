@@ -204,15 +204,18 @@ TEST_F(JastroTest, DropRules)
         const int before5 = count(5);
         drag(4, 5);
         EXPECT_EQ(shown.size(), c.refused ? 1 : 0);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(shown.first(), QStringLiteral("Out card has been used for SCREEN , can not be VPU."));
+        }
         EXPECT_EQ(asked, c.questions);
         EXPECT_EQ(count(4), c.moved ? before4 - 1 : before4);
         EXPECT_EQ(count(5), c.moved ? before5 + 1 : before5);
-        for (SlotItem* column : jastro->getSlots())
+        for (SlotItem* column : jastro->getSlots()) {
             EXPECT_FALSE(column->isMarked());
-        if (c.targetIsVPU && c.moved)
+        }
+        if (c.targetIsVPU && c.moved) {
             EXPECT_EQ(column(5)->typeText(), QStringLiteral("Type: OUTPUT"));
+        }
         jastro.reset();
         TearDown();
     }

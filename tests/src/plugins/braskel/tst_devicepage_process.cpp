@@ -168,10 +168,12 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
          "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=1/1 held=1/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
-    for (const char* picture : {"property.png", "centre.png"})
+    }
+    for (const char* picture : {"property.png", "centre.png"}) {
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+    }
 }
 
 TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
@@ -193,8 +195,9 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
+    }
     // Restart, shut-down and factory reset: each order once, refused; the question, then
     // the failure told; no wait for a device that never went away, and no restart after
     // the refused reset.
@@ -225,8 +228,9 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"})
+    for (const char* step : {"overview", "rename", "sync"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
+    }
 }
 
 TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
@@ -266,8 +270,9 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         {"removeActive", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
                          "devices=127.0.0.2 badge=1 told=Are you sure to remove the device?"},
     };
-    for (const auto& step : shown)
+    for (const auto& step : shown) {
         EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
+    }
     // The device made active lights its selected screen's key once; nothing else reaches
     // either device.
     const struct
@@ -293,8 +298,9 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         {"removeActive", "127.0.0.2", ""},
         {"removeActive", "127.0.0.3", ""},
     };
-    for (const auto& step : sent)
+    for (const auto& step : sent) {
         EXPECT_EQ(sentAt(run, step.ip, step.step), step.sent) << step.ip << " " << step.step;
+    }
     for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
                                 "remove-active.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
@@ -323,8 +329,9 @@ TEST(DevicePageWindow, theAddButtonsBadgeFollowsARemovedDeviceGoingAwayAndComing
     // The devices go away as a pulled cable does: no goodbye.
     if (tiventest::waitForLine(tiven, out, "lost-wanted", 90000))
         demo.stopEmulator();
-    if (tiventest::waitForLine(tiven, out, "back-wanted", 90000))
+    if (tiventest::waitForLine(tiven, out, "back-wanted", 90000)) {
         EXPECT_TRUE(demo.startEmulator());
+    }
     const tiventest::TivenRun window = tiventest::TivenInstall::collect(tiven, tiventest::TivenInstall::runBoundMs(), out);
     demo.stopEmulator();
     ASSERT_TRUE(window.report.contains("done")) << window.report.join('|').toStdString()
@@ -344,10 +351,12 @@ TEST(DevicePageWindow, theAddButtonsBadgeFollowsARemovedDeviceGoingAwayAndComing
         {"back", "strip=127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 devices=127.0.0.3 "
                  "badge=1 told="},
     };
-    for (const auto& step : shown)
+    for (const auto& step : shown) {
         EXPECT_EQ(shownAt(run, step.step), step.shown) << step.step << "\n" << run.report.join('|').toStdString();
-    for (const char* picture : {"lost.png", "back.png"})
+    }
+    for (const char* picture : {"lost.png", "back.png"}) {
         EXPECT_FALSE(QImage(out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+    }
 }
 
 TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
@@ -386,10 +395,12 @@ TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
                     .toStdString();
     EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), back);
     EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
-    for (const char* step : {"switch", "back"})
+    for (const char* step : {"switch", "back"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
-    for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"})
+    }
+    for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"}) {
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+    }
 }
 
 TEST(DevicePageWindow, aCardSwitchTheDeviceRefusesLeavesTheCardAsItIs)

@@ -129,9 +129,10 @@ int selfTestWaits(const SelfTestRun& r)
 void expectClean(const SelfTestRun& r)
 {
     ASSERT_TRUE(r.run.window.report.contains("done")) << r.all << r.run.window.err.right(3000).toStdString();
-    for (const QString& line : r.run.window.report)
+    for (const QString& line : r.run.window.report) {
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("disabled=") || line.startsWith("deviceNotReady"))
             << line.toStdString() << "\n" << r.all;
+    }
     // The document store that ends the start-up may reach the device after the window shows
     // it ready, so the operations before that are counted: all but that store.
     EXPECT_EQ(emu::actionNamed(r.run.actions, QStringLiteral("ready")).records.size(), kStartupRecords - 1) << r.all;
@@ -164,8 +165,9 @@ TEST(SelfTestWindow, normalReadingsFillTheTreeAndTheFileAndLeadIntoTheTestMode)
     };
     for (const auto& step : steps) {
         EXPECT_EQ(r.sent(step.step), step.sent) << step.step << "\n" << r.all;
-        if (!step.shown.empty())
+        if (!step.shown.empty()) {
             EXPECT_EQ(r.shown(step.step), step.shown) << step.step;
+        }
     }
     // Next (the box's one button) opens the test mode with the device out of diagnostics mode.
     EXPECT_EQ(r.shown("diagnostics"),
@@ -174,8 +176,9 @@ TEST(SelfTestWindow, normalReadingsFillTheTreeAndTheFileAndLeadIntoTheTestMode)
               "removes every screen, preset and multiviewer window of the device. Continue?");
     EXPECT_TRUE(r.run.window.report.contains("buttons=Next")) << r.all;
     EXPECT_EQ(selfTestWaits(r), 3) << r.all;
-    for (const char* picture : {"opened.png", "tested.png", "box-1.png"})
+    for (const char* picture : {"opened.png", "tested.png", "box-1.png"}) {
         EXPECT_FALSE(QImage(r.run.out + "/" + picture).isNull()) << picture;
+    }
 }
 
 TEST(SelfTestWindow, anAbnormalReadingKeepsTheTestModeShutAndAMuteDeviceLeavesNoStaleTree)
@@ -199,8 +202,9 @@ TEST(SelfTestWindow, anAbnormalReadingKeepsTheTestModeShutAndAMuteDeviceLeavesNo
     EXPECT_EQ(r.sent("muted"), kSelfTest + "unanswered") << r.all;
     EXPECT_EQ(r.shown("muted"), "rows=0  " + file(0) + " busy=0 mode=Custel diagnosticsMode=1 opened=0 told=" + kFailed);
     EXPECT_EQ(selfTestWaits(r), 3) << r.all;
-    for (const char* picture : {"tested.png", "muted.png"})
+    for (const char* picture : {"tested.png", "muted.png"}) {
         EXPECT_FALSE(QImage(r.run.out + "/" + picture).isNull()) << picture;
+    }
 }
 
 TEST(SelfTestWindow, aRefusedSelfTestIsToldOnceAndLeadsNowhere)

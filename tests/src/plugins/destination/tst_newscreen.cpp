@@ -156,10 +156,12 @@ TEST_F(NewScreenFixture, placementRefusesMismatchedConnectorsUsedOutputsAndCells
 
     // Another connector type is refused.
     const auto groups = freeOutputsByConnector(m_device, 0);
-    for (const auto& g : groups)
+    for (const auto& g : groups) {
         if (!g.second.empty() && g.second.front()->getConnectors().first()->getType()
-                                     != m_outputs[0]->getConnectors().first()->getType())
+                                     != m_outputs[0]->getConnectors().first()->getType()) {
             EXPECT_FALSE(m_dialog->canPlace(g.second.front()->getName(), 0, 1));
+        }
+    }
 }
 
 TEST_F(NewScreenFixture, hoverWritesNoTimingTheDropMatchesItAndAReplaceKeepsTheZOrder)
@@ -188,8 +190,9 @@ TEST_F(NewScreenFixture, shrinkingTheGridDropsTheHighestKeysAndReflowsTheRest)
     ASSERT_GE(m_outputs.size(), 4u);
     m_dialog->setGrid(2, 2);
     ASSERT_EQ(m_dialog->rows() * m_dialog->columns(), 4);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(m_dialog->placeOutput(m_outputs[i]->getName(), i / 2, i % 2));
+    }
     std::vector<Model::Output*> byKey(m_outputs.begin(), m_outputs.begin() + 4);
     std::sort(byKey.begin(), byKey.end(), [](auto* a, auto* b) { return a->getKeyNo() < b->getKeyNo(); });
     m_dialog->setGrid(2, 1);
@@ -381,8 +384,9 @@ TEST_F(NewScreenFixture, hoveringRefusesOtherConnectorsWithTheRedMarkAndOutputsT
     m_dialog->slot_outputDropped(m_outputs[1]->getName(), free);
     EXPECT_EQ(m_dialog->placedOutputs().size(), 1u);
     for (const auto& o : m_device->getOutputs())
-        if (o.get() && o->getOutputType() == Model::Output::OutputType(1))
+        if (o.get() && o->getOutputType() == Model::Output::OutputType(1)) {
             EXPECT_FALSE(m_dialog->slot_outputDragMove(o->getName(), free)) << o->getName().toStdString();
+        }
 }
 
 TEST_F(NewScreenFixture, aDropCopiesTheFirstOutputsFormatsAndCancelPutsThemBack)
@@ -518,8 +522,9 @@ TEST(LocationPopup, keepsInsideTheScreenUnderThePoint)
                  {{1560, 100}, {400, 300}, {1520, 100}},
                  {{100, 900}, {400, 300}, {100, 780}},
                  {{1600, 1000}, {400, 300}, {1520, 780}}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(keepInside(c.p, c.size, screen), c.expected) << c.p.x() << "," << c.p.y();
+    }
     EXPECT_EQ(keepInside({1960, 10}, {100, 10}, QRect(1920, 0, 1920, 1080)), QPoint(1960, 10));
 }
 
@@ -679,10 +684,12 @@ TEST_F(NewScreenFixture, theCreationShowsItsWaitingDialogOnlyWhileTheDeviceRepor
         ASSERT_TRUE(m_device->findScreen(QString::fromLatin1(c.name)));
         ASSERT_FALSE(shown.isEmpty());
         const QString expected = c.online ? QStringLiteral("Adding screen,please wait...") : QString();
-        for (const QString& text : shown)
+        for (const QString& text : shown) {
             EXPECT_EQ(text, expected);
-        for (auto* waiting : dialog->findChildren<Korvo::Widgets::WaitingDialog*>())
+        }
+        for (auto* waiting : dialog->findChildren<Korvo::Widgets::WaitingDialog*>()) {
             EXPECT_FALSE(waiting->isVisible()) << "hidden when the confirm ends";
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST_F(NewScreenEdges, theKindRowFollowsTheDevicesAuxSupportAndItsAuxLimit)
     } cases[] = {{0, true}, {limit - 1, true}, {limit, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.auxScreens);
-        while (int(m_device->getAuxScreens().size()) < c.auxScreens)
+        while (int(m_device->getAuxScreens().size()) < c.auxScreens) {
             ASSERT_TRUE(m_device->addAuxScreen());
+        }
         dialog = open();
         ASSERT_TRUE(dialog);
         EXPECT_FALSE(dialog->regularRadio()->isHidden());
@@ -188,12 +189,14 @@ TEST_F(NewScreenEdges, onlyCellsInsideTheGridTakeAnOutput)
         int column;
         bool taken;
     } cases[] = {{0, 0, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}, {-1, 0, false}, {0, -1, false}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(dialog->canPlace(name, c.row, c.column), c.taken) << c.row << "," << c.column;
+    }
     // A refused drop says so and places nothing.
     for (const auto& c : cases)
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_FALSE(dialog->placeOutput(name, c.row, c.column)) << c.row << "," << c.column;
+        }
     EXPECT_FALSE(dialog->placeOutput(QStringLiteral("no such output"), 0, 0));
     EXPECT_TRUE(dialog->placedOutputs().empty());
     EXPECT_TRUE(dialog->previewItem()->getChildItems().isEmpty());

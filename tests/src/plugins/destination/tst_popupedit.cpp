@@ -191,8 +191,9 @@ TEST_F(PopupEditFixture, quickLayoutFillsFreeCellsAndLeavesARefusedOutputUntouch
     // The outputs the screen already held are moved to their cells, not joined again.
     for (const auto& call : control::CallRecorder::instance()->calls())
         if (call.object.className == QStringLiteral("Model::Screen") && call.hasKey(int(Model::Screen::OutputJoined)))
-            for (const auto& o : kept)
+            for (const auto& o : kept) {
                 EXPECT_NE(call.valueOf(int(Model::Screen::OutputJoined))->value.cast<uchar>(), o->getKeyNo());
+            }
     for (const auto& o : kept) {
         ASSERT_FALSE(outputUpdates(o.get()).empty()) << o->getKeyNo();
         EXPECT_TRUE(outputUpdates(o.get()).back().hasKey(int(Model::Output::OrgPoint))) << o->getKeyNo();
@@ -201,8 +202,9 @@ TEST_F(PopupEditFixture, quickLayoutFillsFreeCellsAndLeavesARefusedOutputUntouch
     EXPECT_EQ(output(6)->getOrder(), qMakePair(1, 0));
     EXPECT_FALSE(screen(1)->getOutputs().contains(output(7)));
     EXPECT_EQ(output(7)->getOrgPoint(), before);
-    for (const auto& call : outputUpdates(output(7).get()))
+    for (const auto& call : outputUpdates(output(7).get())) {
         EXPECT_FALSE(call.hasKey(27)) << "no fused-border reset for an output that was not added";
+    }
 }
 
 TEST_F(PopupEditFixture, gridMoveSwapsCellsAndARefusalRestoresBoth)

@@ -782,10 +782,12 @@ TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
         EXPECT_EQ(bool(page.backupThread()), c.backup) << c.name;
         EXPECT_EQ(bool(page.loadThread()), c.import) << c.name;
         EXPECT_EQ(sent.contains("reset"), c.import) << c.name << ": " << sent.join(',').toStdString();
-        if (!c.import && !c.backup)
+        if (!c.import && !c.backup) {
             EXPECT_TRUE(sent.isEmpty()) << c.name << ": the device is left alone";
-        if (c.import)
+        }
+        if (c.import) {
             EXPECT_EQ(page.loadThread()->errorCode(), 0) << c.name;
+        }
         EXPECT_TRUE(device->isAutoSyncDataEnabled()) << c.name;
     }
 
@@ -844,8 +846,9 @@ TEST_F(OnlineRunTest, importChecksTouchTheModelOnTheGuiThreadOnly)
     ASSERT_TRUE(load->loadedDevice());
     EXPECT_EQ(load->loadedDevice()->thread(), gui) << "the project's device belongs to the GUI thread";
     EXPECT_EQ(modelThreads.size(), 4) << "look-up, room, look-up, description";
-    for (QThread* thread : modelThreads)
+    for (QThread* thread : modelThreads) {
         EXPECT_EQ(thread, gui);
+    }
 }
 
 } // namespace

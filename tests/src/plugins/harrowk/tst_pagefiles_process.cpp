@@ -249,10 +249,11 @@ TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnes
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.ready);
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line.startsWith("disabled=")
                      || line == "deviceNotReady")
             << all(run.report);
+    }
     const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
     const std::string held = kHeld;
     const std::string question = kQuestion;
@@ -340,8 +341,9 @@ TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnes
     EXPECT_TRUE(run.files.at(0).endsWith(" valid=1 bkg=1")) << all(run.files);
     EXPECT_EQ(run.files.at(1).toStdString(), "Renamed.korvopro Renamed/Edited comment valid=1 bkg=1");
 
-    for (const char* picture : {"import-good.png", "filedialog.png", "edit-dialog.png", "backup.png", "delete.png"})
+    for (const char* picture : {"import-good.png", "filedialog.png", "edit-dialog.png", "backup.png", "delete.png"}) {
         EXPECT_FALSE(QImage(run.out + "/" + picture).isNull()) << picture;
+    }
 }
 
 // An apply that the device refuses part way, and one during which it stops answering: the
@@ -382,9 +384,10 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
             GTEST_SKIP() << run.skip.toStdString();
         ASSERT_TRUE(run.ready);
         ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-        for (const QString& line : run.report)
+        for (const QString& line : run.report) {
             EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
                 << all(run.report);
+        }
         EXPECT_EQ(all(changes(run, "import")), "");
         const QStringList applied = changes(run, "apply");
         EXPECT_EQ(all(applyRecords(applied)),
@@ -396,11 +399,13 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         // device holds.
         const QStringList own = applyRecords(applied);
         const QStringList rest = applied.mid(applySpan(applied).first + own.size());
-        for (const QString& record : rest)
+        for (const QString& record : rest) {
             EXPECT_FALSE(own.contains(record)) << record.toStdString();
+        }
         // A device that answers gets each of the window's own records once.
-        if (c.answered)
+        if (c.answered) {
             EXPECT_EQ(sentTwice(rest), "") << all(rest);
+        }
         const std::string shown = emu::reportedAt(run.report, "apply");
         EXPECT_NE(shown.find(" told=" + std::string(kQuestion) + ";Project file import failed" + c.told),
                   std::string::npos)

@@ -191,11 +191,13 @@ TEST_F(ZipPackageTest, aFailedPackKeepsTheEarlierFile)
 
 TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
 {
-    for (const char* bad : {"../x.json", "/x.json", "C:/x.json", "BKG\\..\\x.png", "BKG/../../x.png", "a//b", "./x", ""})
+    for (const char* bad : {"../x.json", "/x.json", "C:/x.json", "BKG\\..\\x.png", "BKG/../../x.png", "a//b", "./x", ""}) {
         EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString::fromLatin1(bad))) << bad;
+    }
     EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString("x") + QChar(0) + "y"));
-    for (const char* good : {"192.168.0.10.json", "BKG/BKG_0.png", "Preset/", "LOGO/LOGO_12.png"})
+    for (const char* good : {"192.168.0.10.json", "BKG/BKG_0.png", "Preset/", "LOGO/LOGO_12.png"}) {
         EXPECT_TRUE(ZipPackageHandle::isSafeEntryName(QString::fromLatin1(good))) << good;
+    }
     // Names are bounded at 1024 characters.
     EXPECT_TRUE(ZipPackageHandle::isSafeEntryName(QString(1024, QLatin1Char('a'))));
     EXPECT_FALSE(ZipPackageHandle::isSafeEntryName(QString(1025, QLatin1Char('a'))));
@@ -219,8 +221,9 @@ TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
         const auto entry = ZipPackageHandle::classifyEntry(QString::fromLatin1(c.name));
         EXPECT_EQ(entry.kind, c.kind) << c.name;
         EXPECT_EQ(entry.keyValid, c.keyValid) << c.name;
-        if (c.keyValid)
+        if (c.keyValid) {
             EXPECT_EQ(entry.key, c.key) << c.name;
+        }
     }
     EXPECT_TRUE(ZipPackageHandle::pictureSizeAllowed(QSize(16384, 16384)));
     EXPECT_FALSE(ZipPackageHandle::pictureSizeAllowed(QSize(16385, 1)));

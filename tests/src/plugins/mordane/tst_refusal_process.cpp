@@ -41,8 +41,9 @@ TEST(MordaneRefusalWindow, refusedPresetStepsLeaveTheKeysShowingWhatTheDeviceHol
     const std::string report = all(run.report);
     ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.err.right(3000).toStdString();
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("not") || line.startsWith("no") || line == "deviceNotReady") << report;
+    }
 
     // Each step sent its change once and the device refused it: nothing it accepted
     // changes a preset. The console's lamps of the presets ({9}) follow the selection
@@ -65,8 +66,9 @@ TEST(MordaneRefusalWindow, refusedPresetStepsLeaveTheKeysShowingWhatTheDeviceHol
         EXPECT_EQ(ofPresets, QStringList{QString::fromLatin1(s.change)}) << text;
         EXPECT_TRUE(emu::repeats(records).isEmpty()) << text;
         for (const QJsonValue& record : records)
-            if (emu::describe(record.toObject()).contains("Model::Preset"))
+            if (emu::describe(record.toObject()).contains("Model::Preset")) {
                 EXPECT_EQ(record.toObject().value("verdict").toString(), "refused") << text;
+            }
     }
     // A preset the device never created is named by nothing after the refusal.
     const QStringList saved = emu::describeAll(emu::actionNamed(actions, "saved").records);
@@ -103,6 +105,7 @@ TEST(MordaneRefusalWindow, refusedPresetStepsLeaveTheKeysShowingWhatTheDeviceHol
                                   "box=Are you sure you want to clean up this preset?", "box=Create preset failed!"}))
         << all(boxes);
 
-    for (const char* name : {"before", "recalled", "renamed", "covered", "cleared", "saved"})
+    for (const char* name : {"before", "recalled", "renamed", "covered", "cleared", "saved"}) {
         EXPECT_FALSE(QImage(out + "/" + name + ".png").isNull()) << name;
+    }
 }

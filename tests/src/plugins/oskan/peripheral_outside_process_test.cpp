@@ -167,8 +167,9 @@ void expectNoFailure(const TivenRun& run)
 {
     ASSERT_TRUE(run.report.contains(QStringLiteral("done"))) << reportOf(run);
     for (const QString& line : run.report)
-        for (const QString& failure : Failures)
+        for (const QString& failure : Failures) {
             EXPECT_FALSE(line.startsWith(failure)) << reportOf(run);
+        }
 }
 
 const QString BothOnline = QStringLiteral("items=MediaPlayer@10.9.0.1:18960:on,MediaPlayer@10.9.0.1:18959:on ");
@@ -197,8 +198,9 @@ TEST(PeripheralOutside, serverGoneAndBackFollowsOnThePageAndItsKeyWorksAgain)
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back(), Command(130, 2));
     EXPECT_GE(std::count(first.begin(), first.end(), Command(129, 0)), 2) << "no new list request after the return";
-    for (const Command& c : first)
+    for (const Command& c : first) {
         EXPECT_TRUE(c.first == 128 || c.first == 129 || c == Command(130, 2)) << c.first;
+    }
     EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
 }
 
@@ -231,8 +233,9 @@ TEST(PeripheralOutside, boundProgramsDroppedByTheServerLeaveTheirKeysUnbound)
     EXPECT_FALSE(server->containsMediaProgram(3));
     ASSERT_TRUE(server->containsMediaProgram(4));
     EXPECT_TRUE(server->findMediaProgram(4).lock()->isBindKeyPad({0u, 38u}));
-    for (const auto& p : server->mediaProgramList())
+    for (const auto& p : server->mediaProgramList()) {
         EXPECT_EQ(p->isBindKeyPad({0u, 40u}) || p->isBindKeyPad({0u, 39u}), false) << p->progId();
+    }
 }
 
 // The user shows server 0; stray datagrams follow, then a rename notice of the server.
@@ -301,8 +304,9 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
 
         QFile aside(file + ".invalid");
         EXPECT_EQ(aside.exists(), c.keptAside);
-        if (c.keptAside && aside.open(QIODevice::ReadOnly))
+        if (c.keptAside && aside.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(aside.readAll(), c.bytes) << "the damaged list is kept as it was";
+        }
         // What the window wrote at the end is the rebuilt list.
         ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
         EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 2);

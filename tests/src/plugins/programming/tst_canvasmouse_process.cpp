@@ -173,8 +173,9 @@ void CanvasMouse::theWindowRunsTheWholeSessionAndWritesItsPictures()
     EXPECT_EQ(s_exitCode, 0) << s_err;
     EXPECT_TRUE(s_report.contains("device=System1 online=1")) << reportText();
     EXPECT_TRUE(s_report.contains("selected=1")) << reportText();
-    for (const QString& line : s_report)
+    for (const QString& line : s_report) {
         EXPECT_FALSE(line.startsWith("disabled=") || line.startsWith("no")) << reportText();
+    }
     for (const char* name : {"start.png", "moved.png", "resized.png", "restored.png", "expanded.png", "fullscreen.png",
                              "zoomed.png", "closed.png"})
         EXPECT_FALSE(QImage(s_out + "/" + name).isNull()) << name;
@@ -289,8 +290,9 @@ void CanvasMouse::theFullScreenButtonAndExpandSendTheirWindowOnce()
         ASSERT_EQ(emu::describeAll(sent).join(" | ").toStdString(), layerUpdate(c.keys)) << describe(c.step);
         const QJsonObject keys = emu::keysOf(sent.first().toObject());
         EXPECT_EQ(valueOf(keys, "22"), c.window) << describe(c.step);
-        if (c.original)
+        if (c.original) {
             EXPECT_EQ(valueOf(keys, "51"), c.original) << describe(c.step);
+        }
         EXPECT_EQ(field(stepLine(s_report, c.step), "fs"), c.fullScreen) << describe(c.step);
         expectShownAsModel(c.step);
     }
@@ -311,8 +313,9 @@ void CanvasMouse::theZOrderButtonsSendOneScreenUpdateWhenTheOrderChanges()
     for (const auto& c : cases) {
         const QJsonArray sent = changesOf(c.step);
         EXPECT_EQ(sent.size(), c.records) << describe(c.step);
-        if (c.records == 1)
+        if (c.records == 1) {
             EXPECT_EQ(emu::describe(sent.first().toObject()), "Update Model::Screen 0 {21}") << describe(c.step);
+        }
         EXPECT_EQ(field(stepLine(s_report, c.step), "z"), QString::number(c.z)) << describe(c.step);
         EXPECT_TRUE(s_report.contains(QStringLiteral("%1-other=%2").arg(c.step).arg(c.other))) << reportText();
     }
@@ -345,8 +348,9 @@ void CanvasMouse::theCloseButtonTakesTheLayerOffPvwOnce()
     EXPECT_EQ(emu::count(sent, "Batch Model::Screen 0 {19}"), 1) << describe("close");
     EXPECT_EQ(emu::count(sent, QStringLiteral("Update Model::Layer %1 {48,49}").arg(layerKey())), 1) << describe("close");
     for (const char* geometry : {"22", "23", "33", "51"})
-        for (const QJsonValue& record : sent)
+        for (const QJsonValue& record : sent) {
             EXPECT_FALSE(emu::keysOf(record.toObject()).contains(geometry)) << describe("close");
+        }
     EXPECT_EQ(emu::repeats(sent).join(" | ").toStdString(), "") << describe("close");
 }
 

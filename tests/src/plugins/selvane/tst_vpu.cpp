@@ -242,8 +242,9 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         EXPECT_EQ(bindings().toStdString(), c.after);
         EXPECT_EQ(binder.failure().toStdString(), c.failure);
         // Cards that serve as VPUs have no outputs; every other card has both again.
-        for (int n = 1; n <= kCards; ++n)
+        for (int n = 1; n <= kCards; ++n) {
             EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
+        }
         for (const auto& screen : vpuDevice->getScreens()) {
             const bool cleared = c.calls.contains("clear " + screen->getName());
             EXPECT_EQ(screen->getLayers().empty(), cleared) << screen->getName().toStdString();
@@ -415,8 +416,9 @@ TEST_F(VpuPageFixture, clearAsksBeforeErasingLayers)
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
         build(c.bindings, c.layered);
-        if (!page)
+        if (!page) {
             ASSERT_TRUE(openPage());
+        }
         page->enterWindow();
         const int rebuilds = page->content()->rebuildCount();
         waitForRebuilds(rebuilds + 1);
@@ -426,13 +428,15 @@ TEST_F(VpuPageFixture, clearAsksBeforeErasingLayers)
         click("buttonClear");
         const auto boxes = ZW::testing::recordedBoxes();
         ASSERT_EQ(boxes.size(), c.asked ? 1 : 0);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(boxes.first().text, "The Out Card has been used for screen, setting VPU will erase all layers , "
                                           "are you sure to continue?");
+        }
         EXPECT_EQ(bindings().toStdString(), c.after);
         EXPECT_EQ(vpuDevice->getScreens().front()->getLayers().empty(), !c.layersLeft);
-        for (int n = 1; n <= kCards; ++n)
+        for (int n = 1; n <= kCards; ++n) {
             EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
+        }
     }
 }
 

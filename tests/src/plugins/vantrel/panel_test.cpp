@@ -257,8 +257,9 @@ TEST(ConsoleCommandsTest, BuildersRefuseForeignPortsAndAddresses)
         EXPECT_TRUE(linkDownCommand(port).isNull()) << port;
         EXPECT_TRUE(carrierCommand(port).isNull()) << port;
     }
-    for (const char* address : {"", "1.2.3", "1.2.3.4.5", "256.1.1.1", "1.2.3.4; reboot", "a.b.c.d", "-1.2.3.4", "1..2.3"})
+    for (const char* address : {"", "1.2.3", "1.2.3.4.5", "256.1.1.1", "1.2.3.4; reboot", "a.b.c.d", "-1.2.3.4", "1..2.3"}) {
         EXPECT_TRUE(pingCommand(address).isNull()) << address;
+    }
     EXPECT_EQ(lampSwitchCommand(2, true), QStringLiteral("echo  2  1 > /sys/devices/platform/key_led.0/lamp_led_on_off"));
     EXPECT_EQ(backlightCommand(180), QStringLiteral("echo  180 >  /sys/devices/platform/backlight/backlight/backlight/brightness"));
     EXPECT_EQ(backlight1Command(45), QStringLiteral("echo  45 > /sys/devices/platform/backlight1/backlight/backlight1/brightness"));
@@ -281,8 +282,9 @@ TEST(ConsoleCommandsTest, AddressChecks)
         {"", "", "", false},
         {"10.1.2.3", "255.255.255.252", "10.1.2.1", true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(isGatewayValid(c.ip, c.mask, c.gateway), c.valid) << c.ip << " " << c.mask << " " << c.gateway;
+    }
     EXPECT_TRUE(isSameSegment("192.168.1.10", "255.255.255.0", "192.168.1.20", "255.255.255.0"));
     EXPECT_FALSE(isSameSegment("192.168.1.10", "255.255.255.0", "192.168.2.20", "255.255.255.0"));
     // An unset other port is no conflict.
@@ -376,8 +378,9 @@ TEST_F(PanelTest, LampsAndBacklightStoreAndSend)
         // The slider may report a value more than once; each report hands over both files.
         const QStringList calls = unit.calls();
         ASSERT_FALSE(calls.isEmpty());
-        for (int i = 0; i < calls.size(); ++i)
+        for (int i = 0; i < calls.size(); ++i) {
             EXPECT_EQ(calls[i], i % 2 == 0 ? backlight1(l.level) : backlight(l.level)) << l.value;
+        }
         EXPECT_EQ(settings().value("screenValue").toInt(), l.value);
     }
 
@@ -908,8 +911,9 @@ TEST(TBarSliderTest, LightsCountFromTheMinimum)
         for (QLabel* light : lights)
             yellow += light->styleSheet().contains("252,213,93");
         EXPECT_EQ(yellow, c.lit);
-        if (c.lit > 0)
+        if (c.lit > 0) {
             EXPECT_TRUE(lights.last()->styleSheet().contains("252,213,93")) << "lit from the bottom";
+        }
         EXPECT_FALSE(value.isEmpty());
     }
 }

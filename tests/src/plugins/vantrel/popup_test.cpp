@@ -94,8 +94,9 @@ TEST_F(PopupTest, SaveKeySendsItsReleaseOnThePress)
         const size_t afterPress = seen.size();
         emit save->released();
         const size_t afterRelease = seen.size();
-        for (unsigned key : seen)
+        for (unsigned key : seen) {
             EXPECT_EQ(key, 122u);
+        }
         // The same codes sent straight to the console layer.
         seen.clear();
         Rig::press(122);
@@ -123,8 +124,9 @@ TEST_F(PopupTest, KeysFollowTheConsoleCaches)
 
         // A console report for one of the page's keys redraws it from the cache (white: ENTER shows red).
         QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 113));
-        if (Rig::manager()->getLedColorCache(113) == Model::Led_White)
+        if (Rig::manager()->getLedColorCache(113) == Model::Led_White) {
             EXPECT_EQ(enter->styleSheet(), QStringLiteral("border-image:url(\":/darkstyle/icon_red.png\")"));
+        }
         // A key that is not on the page changes nothing.
         swap->setStyleSheet(QString());
         QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 25));

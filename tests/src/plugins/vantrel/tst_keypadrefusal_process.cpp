@@ -123,8 +123,9 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
+    }
 
     // Each key's records once, in order, and nothing else; switching the device's
     // refusals sends nothing.
@@ -192,8 +193,9 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
     EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, "preset-again").records).isEmpty()) << recalled;
     for (const auto& s : steps) {
         EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
-        if (qstrcmp(s.step, "screen-select") != 0)
+        if (qstrcmp(s.step, "screen-select") != 0) {
             EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
+        }
     }
     EXPECT_EQ(valueOf(run, "layer", "42"), R"({"object":{"class":"Model::Input","key":0}})");
     EXPECT_EQ(valueOf(run, "layer-again", "46"), R"({"fields":[0,22],"type":"pair"})");
@@ -257,8 +259,9 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
     expectShown(run, QStringLiteral("preset-again: lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_yellow,99:icon_yellow,40:icon_green,39:icon_yellow"));
     expectShown(run, QStringLiteral("preset-again: model=Screen 1,Screen 2,Screen 3/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=3 "
                                     "presets=1@0:40:2,2@0:39:3"));
-    for (const char* picture : {"before", "layer", "screen", "take", "preset", "preset-next", "again"})
+    for (const char* picture : {"before", "layer", "screen", "take", "preset", "preset-next", "again"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
 }
 
 TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
@@ -270,8 +273,9 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
+    }
     // The start-up's last record is the document store that follows its changes; on a busy
     // machine it may reach the device just after the window is ready, and it is still the
     // last record the device answers.
@@ -321,8 +325,9 @@ TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("no") || line.startsWith("popupNot")) << all(run.report);
+    }
 
     // Settings: gooseneck, front and LOGO lamp on, gooseneck and front brightness, LCD
     // brightness, clock form, the address, mask and gateway applied by hand.
@@ -380,8 +385,9 @@ TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
     // The panel reaches the console unit only: after the window made the device ready, the
     // device receives nothing.
     ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
-    for (const emu::Action& action : run.actions.mid(1))
+    for (const emu::Action& action : run.actions.mid(1)) {
         EXPECT_TRUE(emu::changes(action.records).isEmpty()) << action.name.toStdString() << ": "
                                                              << all(emu::describeAll(emu::changes(action.records)));
+    }
     EXPECT_FALSE(QImage(run.out + "/panel.png").isNull());
 }

@@ -113,12 +113,14 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
                               at("Create", "Model::MVRItem", "12")};
     for (int i = 0; i < steps.size(); ++i) {
         EXPECT_GE(steps.at(i), 0) << i << ": " << configured;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(steps.at(i), steps.at(i - 1)) << i << ": " << configured;
+        }
     }
     // Nine outputs: each one test pattern, one timing and one colour.
-    for (const char* keys : {" {1,4,5,6}", " {18}", " {20,21,22,23,24}"})
+    for (const char* keys : {" {1,4,5,6}", " {18}", " {20,21,22,23,24}"}) {
         EXPECT_EQ(countOf("Update Model::Output", keys), 9) << keys << ": " << configured;
+    }
     EXPECT_EQ(emu::count(config, "Create Model::Screen"), 2) << configured;
     EXPECT_EQ(emu::count(config, "Create Model::AuxScreen"), 1) << configured;
     QStringList presets;
@@ -133,8 +135,9 @@ TEST(DeviceTestWindow, listsTheEmulatedDeviceEntersTheTestModeAndLeavesIt)
     EXPECT_EQ(countOf("Update Model::Screen", " {17}"), 32) << configured;
     EXPECT_EQ(emu::count(config, "Create Model::MVRItem"), 10) << configured;
     // Nothing goes out twice in a row but the key table, which each preset's key sends.
-    for (const QString& repeat : emu::repeats(config))
+    for (const QString& repeat : emu::repeats(config)) {
         EXPECT_EQ(repeat, "Create Model::ECCommandItem {0}") << configured;
+    }
 
     // The source-loss table reads the counts the device kept for the first input card's
     // connectors (one query), Reset starts them again on the device (one update), and the

@@ -365,8 +365,9 @@ TEST(RpcReplies, repliesToOneClientArriveInTheirOrderWhateverTheirKind)
             handler.update(reply<INTER_ST::ProtolData_Response>("A", label));
             expected.push_back("send_ProtoData_Response");
         }
-        if (label % 10 == 0)
+        if (label % 10 == 0) {
             ASSERT_TRUE(client.callbacks->waitUntil(label)); // an idle connection again
+        }
     }
     const auto calls = client.callbacks->waitFor(60);
     ASSERT_EQ(calls.size(), 60u);
