@@ -3,6 +3,7 @@
 // status-bar messages and message boxes captured, and helpers for synthetic drags.
 
 #include "canvashelpers.h"
+#include "livecapturedialog.h"
 #include <shippedtheme.h>
 #include "pvmpanelview.h"
 #include "screenoperatewidget.h"
@@ -25,11 +26,13 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QImage>
+#include <QTimer>
 #include <QMimeData>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,6 +74,30 @@ inline bool sendDrag(QGraphicsView* view, QEvent::Type type, const QPoint& at, Q
     QDropEvent e(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
     return e.isAccepted();
+}
+
+// Runs `answer` on the capture dialog once it is open and modal (looked for every 10 ms,
+// `looks` times at most). The watch ends with the returned timer at the latest, so it
+// never outlives what `answer` and `seen` refer to nor answers a dialog that a later step
+// opens.
+[[nodiscard]] inline std::unique_ptr<QTimer> onCaptureDialog(std::function<void(LiveCaptureDialog*)> answer,
+                                                             bool* seen = nullptr, int looks = 300)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer* watch = timer.get();
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, [watch, tries, answer, seen, looks] {
+        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < looks)
+            return;
+        watch->stop();
+        if (seen)
+            *seen = dialog != nullptr;
+        if (dialog)
+            answer(dialog);
+    });
+    watch->start(10);
+    return timer;
 }
 
 // The device's answer to a PGM capture of `s`: a 320 x 180 picture of a 1920 x 1080 screen.

@@ -54,22 +54,15 @@ TEST_F(SwitchTest, aRejectedCaptureStoresNothing)
     const size_t logos = device->getLogos().size();
     for (const int type : {0, 1}) {
         bool seen = false;
-        QTimer watch;
-        int tries = 0;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-            if (!dialog && ++tries < 300)
-                return;
-            watch.stop();
-            seen = dialog != nullptr;
-            if (dialog) {
-                dialog->setMaterailType(type);
-                dialog->reject();
-            }
-        });
-        watch.start(10);
-        w->on_toolButton_pgmCapture_clicked();
-        watch.stop();
+        {
+            const auto watch = canvastest::onCaptureDialog(
+                [type](LiveCaptureDialog* dialog) {
+                    dialog->setMaterailType(type);
+                    dialog->reject();
+                },
+                &seen);
+            w->on_toolButton_pgmCapture_clicked();
+        }
         EXPECT_TRUE(seen) << type;
         EXPECT_EQ(device->getBKGs().size(), bkgs) << type;
         EXPECT_EQ(device->getLogos().size(), logos) << type;

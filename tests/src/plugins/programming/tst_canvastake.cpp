@@ -77,28 +77,6 @@ struct CaptureAnswer
     control::testing::Script script;
 };
 
-// Runs `answer` on the capture dialog once it is open and modal. The watch ends with the
-// returned timer at the latest, so it never outlives what `answer` and `seen` refer to
-// nor answers a dialog that a later step opens.
-[[nodiscard]] std::unique_ptr<QTimer> onCaptureDialog(std::function<void(LiveCaptureDialog*)> answer,
-                                                      bool* seen = nullptr)
-{
-    auto timer = std::make_unique<QTimer>();
-    QTimer* watch = timer.get();
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(watch, &QTimer::timeout, [watch, tries, answer, seen] {
-        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 300)
-            return;
-        watch->stop();
-        if (seen)
-            *seen = dialog != nullptr;
-        if (dialog)
-            answer(dialog);
-    });
-    watch->start(10);
-    return timer;
-}
 
 } // namespace
 
@@ -250,7 +228,7 @@ TEST_F(TakeTest, captureProposesTheFirstFreeName)
         for (; named < c.existing; ++named)
             device->addBKG(0).data()->setName(QStringLiteral("PGM-Capture%1").arg(named + 1, 2, 10, QLatin1Char('0')));
         QString proposal;
-        const auto watch = onCaptureDialog([&](LiveCaptureDialog* dialog) {
+        const auto watch = canvastest::onCaptureDialog([&](LiveCaptureDialog* dialog) {
             proposal = dialog->getCaptureName();
             if (c.existing == 2)
                 dialog->grab().save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("capture.png")));
@@ -267,7 +245,7 @@ TEST_F(TakeTest, captureChecksFollowTheChosenKindAndThePictureSize)
     const auto store = [&](int type, const QSize& size, const QSize& picture = QSize(320, 180)) {
         CaptureAnswer answer(screen, size, {}, picture);
         Zelk::Widgets::testing::clearRecordedBoxes();
-        const auto watch = onCaptureDialog([type](LiveCaptureDialog* dialog) {
+        const auto watch = canvastest::onCaptureDialog([type](LiveCaptureDialog* dialog) {
             dialog->setMaterailType(type);
             dialog->accept();
         });
@@ -327,7 +305,7 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
     {
         CaptureAnswer answer(screen, QSize(3840, 2160), [w] { emit w->waitingDialog()->signal_canelLoad(); });
         bool opened = true;
-        const auto watch = onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
+        const auto watch = canvastest::onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
         w->on_toolButton_pgmCapture_clicked();
         EXPECT_EQ(w->waitingDialog()->informativeText(), ScreenOperateWidget::tr("Please wait,canceling..."));
         EXPECT_FALSE(w->waitingDialog()->isCanelVisible());
@@ -348,7 +326,7 @@ TEST_F(TakeTest, cancelWhileCapturingOrStoring)
         return QStringLiteral("stored-picture");
     });
     const size_t bkgs = device->getBKGs().size();
-    const auto watch = onCaptureDialog([&](LiveCaptureDialog* dialog) {
+    const auto watch = canvastest::onCaptureDialog([&](LiveCaptureDialog* dialog) {
         dialog->accept();
         QTimer::singleShot(20, [&] {
             emit w->waitingDialog()->signal_canelLoad();
@@ -512,7 +490,7 @@ TEST_F(TakeTest, withoutAScreenOrADeviceNothingIsSentOrOpened)
     ScreenOperateWidget* w = show(device->findScreen(0));
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     bool opened = false;
-    const auto watch = onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
+    const auto watch = canvastest::onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened);
     w->on_toolButton_pgmCapture_clicked();
     EXPECT_TRUE(callsWith(Model::Screen::PGMCapture).empty());
     EXPECT_TRUE(!w->waitingDialog() || !w->waitingDialog()->isVisible());

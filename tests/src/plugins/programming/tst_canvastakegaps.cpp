@@ -56,19 +56,10 @@ TEST_F(TakeAndCaptureTest, progressTextsShowWhileTheBusyDialogIsUp)
             buttonDuring = button->text();
         canvastest::answerCapture(s);
     });
-    QTimer watch;
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 300)
-            return;
-        watch.stop();
-        if (dialog)
-            dialog->reject();
-    });
-    watch.start(10);
-    w->on_toolButton_pgmCapture_clicked();
-    watch.stop();
+    {
+        const auto watch = canvastest::onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); });
+        w->on_toolButton_pgmCapture_clicked();
+    }
     EXPECT_TRUE(shownDuring);
     EXPECT_EQ(textDuring, QStringLiteral("Capturing pictures,Progress: 40%"));
     EXPECT_TRUE(cancelDuring);
@@ -96,24 +87,17 @@ TEST_F(TakeAndCaptureTest, aDeviceGoneWhileTheCaptureDialogIsOpenStoresNothing)
     });
     const size_t bkgs = device->getBKGs().size();
     bool seen = false;
-    QTimer watch;
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 300)
-            return;
-        watch.stop();
-        seen = dialog != nullptr;
-        if (dialog) {
-            dialog->setMaterailType(Model::Materail::BKG);
-            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
-            control::CallRecorder::instance()->clear();
-            dialog->accept();
-        }
-    });
-    watch.start(10);
-    w->on_toolButton_pgmCapture_clicked();
-    watch.stop();
+    {
+        const auto watch = canvastest::onCaptureDialog(
+            [](LiveCaptureDialog* dialog) {
+                dialog->setMaterailType(Model::Materail::BKG);
+                Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+                control::CallRecorder::instance()->clear();
+                dialog->accept();
+            },
+            &seen);
+        w->on_toolButton_pgmCapture_clicked();
+    }
     ASSERT_TRUE(seen);
     EXPECT_EQ(device->getBKGs().size(), bkgs);
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
@@ -154,21 +138,12 @@ TEST_F(TakeAndCaptureTest, aWidgetGoneDuringTheCaptureOpensNoDialog)
     });
     const size_t bkgs = device->getBKGs().size();
     bool opened = false;
-    QTimer watch;
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 30)
-            return;
-        watch.stop();
-        opened = dialog != nullptr;
-        if (dialog)
-            dialog->reject();
-    });
-    watch.start(10);
-    // A capture dialog would open, modal, before the call returns.
-    w->on_toolButton_pgmCapture_clicked();
-    watch.stop();
+    {
+        const auto watch =
+            canvastest::onCaptureDialog([](LiveCaptureDialog* dialog) { dialog->reject(); }, &opened, 30);
+        // A capture dialog would open, modal, before the call returns.
+        w->on_toolButton_pgmCapture_clicked();
+    }
     EXPECT_FALSE(widget);
     EXPECT_FALSE(opened);
     EXPECT_EQ(device->getBKGs().size(), bkgs);
@@ -238,28 +213,20 @@ TEST_F(TakeAndCaptureTest, aWidgetGoneWhileThePictureIsStored)
         ~StoreReset() { Tarvik::DeviceControler::setPictureStore({}); }
     } reset;
     bool opened = false;
-    QTimer watch;
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<LiveCaptureDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 300)
-            return;
-        watch.stop();
-        opened = dialog != nullptr;
-        if (!dialog)
-            return;
-        dialog->setMaterailType(Model::Materail::BKG);
-        dialog->accept();
-        // During the store, on the GUI thread, the page drops the widget.
-        QTimer::singleShot(20, &watch, [&] {
-            widget.reset();
-            release = true;
-        });
-    });
-    watch.start(10);
+    std::unique_ptr<QTimer> watch;
+    watch = canvastest::onCaptureDialog(
+        [&](LiveCaptureDialog* dialog) {
+            dialog->setMaterailType(Model::Materail::BKG);
+            dialog->accept();
+            // During the store, on the GUI thread, the page drops the widget.
+            QTimer::singleShot(20, watch.get(), [&] {
+                widget.reset();
+                release = true;
+            });
+        },
+        &opened);
     QSignalSpy stored(w, &ScreenOperateWidget::signal_materialStored);
     w->on_toolButton_pgmCapture_clicked();
-    watch.stop();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(release);
     EXPECT_FALSE(widget);
