@@ -251,8 +251,15 @@ void TamsuProxyServerResponseHandler::send_ProtoDataDoing_Response(Message messa
 void TamsuProxyServerResponseHandler::send_ProtoData_Response(Message message)
 {
     const auto response = toProtolDataResponse(*message);
+    // As on the worker's own send, a call that failed is not logged as sent.
+    bool failed = false;
     if (callClient(message->packagekey_, kDataReplyCall, kDataReplyFailure,
-                   [&](ProxyForClientClient& client) { client.send_ProtoData_Response(response); })) {
+                   [&](ProxyForClientClient& client) {
+                       failed = true;
+                       client.send_ProtoData_Response(response);
+                       failed = false;
+                   })
+        && !failed) {
         logDataReplySent(message);
     }
 }

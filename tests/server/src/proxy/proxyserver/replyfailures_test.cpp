@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace RpcTest;
 
@@ -24,6 +25,35 @@ std::shared_ptr<INTER_ST::ProtolData_Response> dataReply(const std::string& key,
 
 const char kSentLine[] = "---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : ";
 const char kFailedLine[] = "send_ProtoData_Response TTransportException error: ";
+
+// A client that holds its answer to the data reply labelled 1 until opened and refuses
+// every other data reply with an error of its own.
+class HoldingThenRefusingCallbacks : public RecordingCallbacks
+{
+public:
+    bool send_ProtoData_Response(const ST_ProtolData_Response& pack) override
+    {
+        if (pack.m_rspHeader.m_label != 1)
+            throw std::runtime_error("refused by the client");
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cond.wait_for(lock, kWait, [this] { return m_open; });
+        lock.unlock();
+        return RecordingCallbacks::send_ProtoData_Response(pack);
+    }
+    void open()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_cond.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_open = false;
+};
 
 } // namespace
 
@@ -46,4 +76,26 @@ TEST(RpcReplyFailures, aDataReplyToAGoneCallbackServerIsNotLoggedAsSent)
     handler.update(dataReply("A", 3));
     ASSERT_TRUE(log.waitFor(kFailedLine, 2));
     EXPECT_EQ(log.count(std::string(kSentLine) + "2 "), 0u);
+}
+
+// A data reply that comes while the answer to the one before is still owed waits for the
+// connection's writer, which makes the whole call; when the client refuses it, that call
+// is not logged as sent either.
+TEST(RpcReplyFailures, aQueuedDataReplyTheClientRefusesIsNotLoggedAsSent)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    auto callbacks = std::make_shared<HoldingThenRefusingCallbacks>();
+    CallbackServer client(callbacks);
+    ASSERT_TRUE(handler.createClient("127.0.0.1", client.port(), "A"));
+    handler.update(dataReply("A", 1));
+    handler.update(dataReply("A", 2));
+    callbacks->open();
+
+    ASSERT_TRUE(log.waitFor(std::string(kSentLine) + "1 "));
+    ASSERT_TRUE(log.waitFor("send_ProtoData_Response TApplicationException error: "));
+    handler.update(dataReply("A", 3));
+    ASSERT_TRUE(log.waitFor("send_ProtoData_Response TApplicationException error: ", 2));
+    EXPECT_EQ(log.count(std::string(kSentLine) + "2 "), 0u);
+    EXPECT_EQ(log.count(std::string(kSentLine) + "3 "), 0u);
 }

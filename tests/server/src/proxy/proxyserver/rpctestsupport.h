@@ -121,7 +121,9 @@ private:
 class CallbackServer
 {
 public:
-    CallbackServer()
+    // handler answers the calls (a recording one unless the test brings its own).
+    explicit CallbackServer(std::shared_ptr<RecordingCallbacks> handler = std::make_shared<RecordingCallbacks>())
+        : callbacks(std::move(handler))
     {
         auto state = std::make_shared<Tamsu::Service::MonitorServerState>(
             std::make_shared<ProxyForClientProcessor>(callbacks), nullptr);
@@ -134,7 +136,7 @@ public:
     ~CallbackServer() { m_thread->stop(); }
     std::uint16_t port() const { return m_thread->getPort(); }
 
-    std::shared_ptr<RecordingCallbacks> callbacks = std::make_shared<RecordingCallbacks>();
+    std::shared_ptr<RecordingCallbacks> callbacks;
 
 private:
     std::unique_ptr<Tamsu::ServerThread> m_thread;
