@@ -167,6 +167,7 @@ private:
         }
         // The AUX screen's card (the list's last): its question answered No, then Yes.
         noThenYes(window, device, QStringLiteral("close"), [&] { clickLastClose(window); });
+        waitForStoredScreens(device);
         // The new-screen dialog with two outputs on two columns: Cancel, then OK. A dialog
         // that stays open after OK is cancelled as its own step.
         screenStep(window, device, QStringLiteral("newscreen-cancel"), [&] {
@@ -182,6 +183,29 @@ private:
                        [dialog] { tiventest::clickNow(dialog->cancelButton()); });
         // The Clear button: No, then Yes.
         noThenYes(window, device, QStringLiteral("clear"), [&] { clickClear(window); });
+    }
+
+    // The device stores its document a moment after a change it took, on a channel of its
+    // own: this waits (bounded) until the stored document holds as many screens as the
+    // model, as an operator's next click comes after that.
+    void waitForStoredScreens(const std::shared_ptr<Model::Device>& device)
+    {
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        const QString path = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+        if (pid <= 0 || path.isEmpty())
+            return;
+        const int screens = int(device->getScreens().size() + device->getAuxScreens().size());
+        const bool stored = tiventest::waitUntil(
+            [&] {
+                const QJsonObject document = tiventest::emulator::documentOf(
+                    tiventest::emulator::deviceAt(tiventest::emulator::snapshot(pid, path), device->getIPAddress()));
+                return document.value(QLatin1String("screens")).toArray().size()
+                           + document.value(QLatin1String("auxScreens")).toArray().size()
+                       == screens;
+            },
+            5000);
+        if (!stored)
+            report(QStringLiteral("notStored"));
     }
 
     // Two steps "<name>-no" and "<name>-yes": the click, its question answered No, then
