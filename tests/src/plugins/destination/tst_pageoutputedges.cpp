@@ -1,6 +1,7 @@
 // The Output page around its edits: the frame still follows the editor after the page is
 // shown again, an applied area clears the screen's physical size, a refused one shows the
-// held area, and an output that left the selection or the device changes nothing.
+// held area, and an output that left the selection or the device changes nothing and
+// reports no failure.
 
 #include "tst_pagefixture.h"
 
@@ -98,6 +99,8 @@ TEST_F(OutputEdgesTest, anOutputRemovedFromTheDeviceGetsNoArea)
     page.slot_btnResetClicked();
     EXPECT_FALSE(page.updateAOIValue(QRect(0, 0, 640, 480)));
     EXPECT_TRUE(updates().empty());
+    // Nothing was refused: no failure box.
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().empty());
 }
 
 } // namespace
