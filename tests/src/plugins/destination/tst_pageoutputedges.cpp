@@ -1,7 +1,7 @@
 // The Output page around its edits: the frame still follows the editor after the page is
-// shown again, an applied area clears the screen's physical size, a refused one shows the
-// held area, and an output that left the selection or the device changes nothing and
-// reports no failure.
+// shown again or the editor reloaded, an applied area clears the screen's physical size,
+// a refused one shows the held area, and an output that left the selection or the device
+// changes nothing and reports no failure.
 
 #include "tst_pagefixture.h"
 
@@ -12,6 +12,8 @@
 
 #include <QGraphicsRectItem>
 #include <QPushButton>
+
+#include <functional>
 
 namespace pagetest {
 namespace {
@@ -43,6 +45,30 @@ TEST_F(OutputEdgesTest, editingAfterThePageIsShownAgainMovesTheFrame)
     page.editor()->setCurRectValue(QRect(960, 0, 960, 540));
     EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 51, 140, 78));
     EXPECT_TRUE(updates().empty());
+}
+
+// Each reload of the editor (another output selected, an area from elsewhere, a refused
+// Apply) leaves it live: the next edit moves the frame.
+TEST_F(OutputEdgesTest, editingAfterEachReloadMovesTheFrame)
+{
+    Model::Output* o = selectFirst(QRect(0, 0, 1920, 1080));
+    DestinationSupplementOutput page;
+    const std::pair<const char*, std::function<void()>> reloads[] = {
+        {"selection", [&] { select(m_device->findOutput(1)); select(m_device->findOutput(0)); }},
+        {"elsewhere", [&] { o->setIntercept(QRect(0, 0, 960, 540)); }},
+        {"refused", [&] {
+             control::testing::Script script;
+             script.when(control::testing::Match().api(control::Api::Update)).refuse(QStringLiteral("busy"));
+             page.applyButton()->click();
+         }},
+    };
+    for (const auto& reload : reloads) {
+        SCOPED_TRACE(reload.first);
+        reload.second();
+        page.editor()->setCurRectValue(QRect(0, 0, 1920, 1080));
+        page.editor()->setCurRectValue(QRect(960, 0, 960, 540));
+        EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(160, 51, 140, 78));
+    }
 }
 
 // A new area no longer matches a physical size entered for the screen.
