@@ -93,3 +93,17 @@ TEST(PackageCodecEdges, withoutAPartSizeAPackageIsOnePart)
         }
     }
 }
+
+// The device frame's 16-bit length field takes every length from 0 to 0xFFFF; only a
+// length beyond it has no frame.
+TEST(PackageCodecEdges, deviceFrameLengthFieldTakesItsWholeRange)
+{
+    for (int length : {0, 0xFFFF}) {
+        PackageRequestReadData p = readData(length);
+        const QByteArray frame = p.ParseSendRequest_Linux();
+        ASSERT_EQ(frame.size(), 20) << length;
+        EXPECT_EQ(frame.mid(16, 2), QByteArray(1, char(length & 0xFF)) + char(length >> 8)) << length;
+        EXPECT_TRUE(PackageBase::ReviseOk(frame, 0, frame.size())) << length;
+    }
+    EXPECT_TRUE(readData(0x10000).ParseSendRequest_Linux().isEmpty());
+}
