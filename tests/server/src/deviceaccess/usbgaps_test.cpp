@@ -40,6 +40,8 @@ std::vector<std::uint8_t> bulkEndpoints()
     return {0x81, 0x02};
 }
 
+constexpr std::uint8_t kStrayEndpoint = 0x8F;
+
 struct PlayedSetting
 {
     std::uint8_t interfaceClass = 0xFF;
@@ -90,6 +92,8 @@ struct PlayedBus
     std::vector<std::uint8_t> clearedHalts;
     std::vector<int> claimed;
     std::vector<int> released;
+    int listResult = 0; // a negative value fails the device list
+    int listsHeld = 0;  // device lists given out and not freed
     int inCalls = 0;
     int resets = 0;
     int opened = 0;
@@ -109,7 +113,7 @@ struct PlayedBus
         clearedHalts.clear();
         claimed.clear();
         released.clear();
-        inCalls = resets = opened = closed = inits = exits = 0;
+        listResult = listsHeld = inCalls = resets = opened = closed = inits = exits = 0;
     }
     void answerIn(int result, std::string bytes = {})
     {
@@ -168,6 +172,9 @@ void libusb_exit(libusb_context*)
 ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list)
 {
     std::lock_guard<std::mutex> lock(bus().mutex);
+    if (bus().listResult < 0)
+        return bus().listResult;
+    ++bus().listsHeld;
     const std::size_t count = bus().devices.size();
     auto** out = new libusb_device*[count + 1];
     for (std::size_t i = 0; i < count; ++i)
@@ -181,6 +188,10 @@ void libusb_free_device_list(libusb_device** list, int)
 {
     if (!list)
         return;
+    {
+        std::lock_guard<std::mutex> lock(bus().mutex);
+        --bus().listsHeld;
+    }
     for (std::size_t i = 0; list[i]; ++i)
         delete list[i];
     delete[] list;
@@ -227,17 +238,25 @@ void libusb_close(libusb_device_handle* handle)
     delete handle;
 }
 
+// Every array of the configuration holds one more element than it declares: a stray
+// interface, setting and IN endpoint of the device's kind, which a link that keeps to
+// the declared counts never uses.
 int libusb_get_config_descriptor(libusb_device* device, uint8_t, libusb_config_descriptor** config)
 {
     std::lock_guard<std::mutex> lock(bus().mutex);
-    const PlayedDevice& played = bus().devices[device->index];
+    PlayedSetting stray;
+    stray.endpoints = {kStrayEndpoint};
+    std::vector<std::vector<PlayedSetting>> interfaces = bus().devices[device->index].interfaces;
+    const std::size_t count = interfaces.size();
+    interfaces.push_back({stray});
     auto made = std::make_unique<PlayedConfig>();
-    const std::size_t count = played.interfaces.size();
-    made->interfaces.resize(count);
-    made->settings.resize(count);
-    made->endpoints.resize(count);
-    for (std::size_t n = 0; n < count; ++n) {
-        for (const PlayedSetting& setting : played.interfaces[n]) {
+    made->interfaces.resize(interfaces.size());
+    made->settings.resize(interfaces.size());
+    made->endpoints.resize(interfaces.size());
+    for (std::size_t n = 0; n < interfaces.size(); ++n) {
+        const std::size_t settings = interfaces[n].size();
+        interfaces[n].push_back(stray);
+        for (const PlayedSetting& setting : interfaces[n]) {
             libusb_interface_descriptor descriptor{};
             descriptor.bInterfaceNumber = static_cast<uint8_t>(n);
             descriptor.bInterfaceClass = setting.interfaceClass;
@@ -251,11 +270,14 @@ int libusb_get_config_descriptor(libusb_device* device, uint8_t, libusb_config_d
                 endpoint.bEndpointAddress = address;
                 made->endpoints[n].back().push_back(endpoint);
             }
+            libusb_endpoint_descriptor strayEndpoint{};
+            strayEndpoint.bEndpointAddress = kStrayEndpoint;
+            made->endpoints[n].back().push_back(strayEndpoint);
         }
         for (std::size_t a = 0; a < made->settings[n].size(); ++a)
             made->settings[n][a].endpoint = made->endpoints[n][a].data();
         made->interfaces[n].altsetting = made->settings[n].data();
-        made->interfaces[n].num_altsetting = static_cast<int>(made->settings[n].size());
+        made->interfaces[n].num_altsetting = static_cast<int>(settings);
     }
     made->config.bNumInterfaces = static_cast<uint8_t>(count);
     made->config.bConfigurationValue = 1;
@@ -640,6 +662,19 @@ TEST_F(UsbLinkGaps, theSearchEndsAtTheFirstUsableDeviceOrOneThatCannotBeOpened)
         std::lock_guard<std::mutex> lock(bus().mutex);
         EXPECT_EQ(bus().claimed.size(), c.opens ? 1u : 0u) << c.name;
         EXPECT_EQ(bus().closed, bus().opened - (c.opens ? 1 : 0)) << c.name;
+        EXPECT_EQ(bus().listsHeld, 0) << c.name;
+    }
+
+    // An empty bus or a device list that cannot be had leaves the link closed, and no
+    // list behind.
+    for (const int listResult : {0, static_cast<int>(LIBUSB_ERROR_NO_MEM)}) {
+        bus().reset();
+        bus().listResult = listResult;
+        std::unique_ptr<USBController> link;
+        openReadLink(link);
+        EXPECT_FALSE(link->isOpen()) << listResult;
+        std::lock_guard<std::mutex> lock(bus().mutex);
+        EXPECT_EQ(bus().listsHeld, 0) << listResult;
     }
 
     // A claim that fails leaves no handle open.
@@ -712,4 +747,20 @@ TEST_F(UsbLinkGaps, aLossCallbackMayCloseTheLink)
     EXPECT_EQ(closing->releasedInCallback(), std::vector<int>{0});
     EXPECT_FALSE(link->isOpen());
     EXPECT_TRUE(threadEnd.wait());
+}
+
+// A lost device ends the read thread: the link is not read again and the loss is told
+// once.
+TEST_F(UsbLinkGaps, aLostDeviceEndsTheReadThread)
+{
+    bus().devices = {PlayedDevice()};
+    ReadThreadEndWatch threadEnd;
+    std::unique_ptr<USBController> link;
+    openReadLink(link);
+    ASSERT_TRUE(link->isOpen());
+    bus().answerIn(LIBUSB_ERROR_NO_DEVICE);
+    ASSERT_TRUE(controller->waitForLoss());
+    EXPECT_TRUE(threadEnd.wait());
+    EXPECT_EQ(controller->losses().size(), 1u);
+    EXPECT_EQ(link->write("abc", 0, 3), 202);
 }
