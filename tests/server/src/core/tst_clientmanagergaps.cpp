@@ -29,6 +29,13 @@ TEST(ClientManagerHolds, removingExclusiveHoldsTouchesOnlyWhatIsNamed)
     ASSERT_EQ(registry.addClientKey_ExclusiveDevice("A", "d2"), 0) << "a second device of the same client";
     ASSERT_EQ(registry.addClientKey_ExclusiveDevice("B", "d3"), 0);
     EXPECT_EQ(registry.addClientKey_ExclusiveDevice("B", "d2"), 216);
+    {
+        LogCapture capture;
+        EXPECT_EQ(registry.addClientKey_ExclusiveDevice("A", "d2"), 0);
+        EXPECT_TRUE(capture.contains(
+            ", clientkey-devicekey:[A-d1] , clientkey-devicekey:[A-d2] , clientkey-devicekey:[B-d3] ,bIsFound:1", 1))
+            << "a pair already held is not added twice";
+    }
 
     EXPECT_EQ(registry.removeClientKey_ExclusiveDevice("B", "d1"), 1) << "not B's device";
     EXPECT_EQ(registry.removeClientKey_ExclusiveDevice("A", "d1"), 0);
