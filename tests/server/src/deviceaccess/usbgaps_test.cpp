@@ -764,3 +764,16 @@ TEST_F(UsbLinkGaps, aLostDeviceEndsTheReadThread)
     EXPECT_EQ(controller->losses().size(), 1u);
     EXPECT_EQ(link->write("abc", 0, 3), 202);
 }
+
+// A transfer that brings no bytes is not passed on to the accesser.
+TEST_F(UsbLinkGaps, anEmptyArrivalIsNotPassedOn)
+{
+    bus().devices = {PlayedDevice()};
+    std::unique_ptr<USBController> link;
+    const auto accesser = openReadLink(link);
+    ASSERT_TRUE(link->isOpen());
+    bus().answerIn(0, "");
+    bus().answerIn(0, "abc");
+    ASSERT_TRUE(accesser->waitForBytes(3));
+    EXPECT_EQ(accesser->calls(), 1);
+}
