@@ -1,0 +1,310 @@
+// The project file page around its runs and its folder: runs that have no device start
+// nothing, a failed backup keeps the import it was to precede from resetting the
+// device, a project whose cards differ from the device's is refused by name, the device
+// chosen in the box is the one the runs address, the default names reach 999, and the
+// page keeps following its folder after each of its own file operations.
+#include "harrowktestsupport.h"
+#include <shippedtheme.h>
+
+#include <engineerdocbackup.h>
+#include <engineerdocload.h>
+#include <engineerdocoperwidget.h>
+
+#include <modelfixture.h>
+
+#include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
+
+#include <coreplugin/icore.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <optional>
+
+using Harrowk::Internal::EngineerDocBackup;
+using Harrowk::Internal::EngineerDocLoad;
+using Harrowk::Internal::EngineerDocOperWidget;
+using namespace harrowktest;
+
+namespace {
+
+bool eventually(const std::function<bool()>& condition, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+QString lastBox()
+{
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    return boxes.isEmpty() ? QString() : boxes.last().text;
+}
+
+// A project of that device (its description only) in the folder.
+QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& folder, const QString& name)
+{
+    const QString path = folder + name + ".korvopro";
+    EXPECT_TRUE(writeZip(path, {{device->getIPAddress() + ".json", QJsonDocument(device->serailize()).toJson()}}));
+    EXPECT_TRUE(sealZip(path, name, "comment of " + name));
+    return path;
+}
+
+class PageRunsTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        tiventest::useShippedTheme();
+        ModelFixture::SetUp();
+        m_documents.emplace();
+        ASSERT_TRUE(m_documents->isValid());
+        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
+        m_answers.emplace();
+        Zelk::Widgets::testing::clearRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        control::CallRecorder::instance()->resetHandler();
+        m_answers.reset();
+        ModelFixture::TearDown();
+        m_documents.reset();
+    }
+
+    static void waitForScan(EngineerDocOperWidget& page)
+    {
+        QSignalSpy spy(&page, &EngineerDocOperWidget::projectTableUpdated);
+        page.slot_projectFilesChanged();
+        ASSERT_TRUE(spy.wait(10000));
+        while (spy.wait(200)) {
+        }
+    }
+
+    std::optional<OwnDocuments> m_documents;
+    std::optional<BoxAnswers> m_answers;
+};
+
+// Without an active device neither an export nor an import starts, and nothing waits.
+TEST_F(PageRunsTest, runsWithoutAnActiveDeviceStartNothing)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Any"));
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+
+    EXPECT_FALSE(page.startBackup(QStringLiteral("Backup"), QStringLiteral("c")));
+    EXPECT_FALSE(page.startLoad(project));
+    EXPECT_FALSE(page.backupThread());
+    EXPECT_FALSE(page.loadThread());
+    EXPECT_FALSE(page.isCheckingImport());
+    EXPECT_EQ(page.operatorType(), EngineerDocOperWidget::NoRun);
+}
+
+// A backup that fails before an import stops the import: the device is not reset, the
+// failure is told, and the device gets its sync back.
+TEST_F(PageRunsTest, aFailedBackupBeforeAnImportLeavesTheDeviceAsItWas)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    ASSERT_FALSE(device->getBKGs().empty());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"));
+
+    QMutex mutex;
+    QStringList sent;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        QMutexLocker lock(&mutex);
+        if (r.api == control::Api::Update && r.hasKey(10))
+            sent << "reset";
+        // The device will not hand over its backgrounds.
+        return r.api != control::Api::Query;
+    });
+    m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::Yes));
+    page.applyProjectFile(project);
+    ASSERT_TRUE(page.backupThread());
+    ASSERT_TRUE(eventually([&] {
+        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun
+               && !page.isCheckingImport();
+    }));
+    // Whatever the failed backup might have started has had its chance to run.
+    QCoreApplication::processEvents();
+    control::CallRecorder::instance()->resetHandler();
+
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::BkgFailed);
+    EXPECT_FALSE(page.loadThread()) << "an import after a failed backup";
+    EXPECT_TRUE(sent.isEmpty()) << sent.join(',').toStdString();
+    EXPECT_EQ(lastBox(), QStringLiteral("Failed to export bkg"));
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
+// A project whose cards differ from the online device's is refused before the device is
+// reset, with the reason.
+TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    ASSERT_FALSE(device->getSlots().isEmpty());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+
+    const auto other = Model::testing::makeDemoDevice();
+    other->setIPAddress(device->getIPAddress());
+    int free = 0;
+    for (const auto& slot : other->getSlots())
+        free = qMax(free, slot->getPos() + 1);
+    ASSERT_TRUE(other->addSlot(free, other->getSlots().front()->getType()));
+    const QString project = projectFor(other, page.defaultPath(), QStringLiteral("OtherCards"));
+
+    QMutex mutex;
+    QStringList sent;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        QMutexLocker lock(&mutex);
+        if (r.api == control::Api::Update && r.hasKey(10))
+            sent << "reset";
+        return true;
+    });
+    ASSERT_TRUE(page.startLoad(project));
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && !lastBox().isEmpty(); }));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(page.loadThread()->errorCode(), EngineerDocLoad::SlotMismatch);
+    EXPECT_EQ(lastBox(), QStringLiteral("Input or output card mismatch"));
+    EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
+    EXPECT_TRUE(sent.isEmpty()) << sent.join(',').toStdString();
+    EXPECT_TRUE(device->isAutoSyncDataEnabled());
+}
+
+// The device the user picks in the box is the one the page's runs address.
+TEST_F(PageRunsTest, theDevicePickedInTheBoxIsTheTarget)
+{
+    auto first = Model::testing::makeDemoDevice();
+    auto second = Model::testing::makeDemoDevice();
+    second->setIPAddress(QStringLiteral("192.168.0.77"));
+    second->setName(QStringLiteral("Second"));
+    Model::DeviceList::instance()->append(first);
+    Model::DeviceList::instance()->append(second);
+    Model::object_brige::instance()->setActiveDevice(first);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    ASSERT_EQ(page.deviceBox()->count(), 2);
+    ASSERT_EQ(page.deviceIP(), first->getIPAddress());
+
+    page.deviceBox()->setCurrentIndex(1);
+    EXPECT_EQ(page.deviceIP(), second->getIPAddress());
+    EXPECT_EQ(page.deviceBox()->toolTip(), second->getDeviceInfo());
+    page.deviceBox()->setCurrentIndex(0);
+    EXPECT_EQ(page.deviceIP(), first->getIPAddress());
+}
+
+// The default name is the first free number, up to and including 999.
+TEST_F(PageRunsTest, theDefaultNameIsTheFirstFreeNumberUpTo999)
+{
+    EngineerDocOperWidget page;
+    const struct
+    {
+        const char* what;
+        QList<int> taken;
+        const char* name;
+    } cases[] = {
+        {"none taken", {}, "Project1"},
+        {"a gap", {1, 3}, "Project2"},
+        {"the first two", {1, 2}, "Project3"},
+    };
+    const auto path = [&](int n) { return page.defaultPath() + QStringLiteral("Project%1.korvopro").arg(n); };
+    for (const auto& c : cases) {
+        for (int n : c.taken)
+            writeFile(path(n), "");
+        EXPECT_EQ(page.createDefaultProjectName(), QLatin1String(c.name)) << c.what;
+        for (int n : c.taken)
+            QFile::remove(path(n));
+    }
+    for (int n = 1; n <= 998; ++n)
+        writeFile(path(n), "");
+    EXPECT_EQ(page.createDefaultProjectName(), QStringLiteral("Project999"));
+    for (int n = 1; n <= 998; ++n)
+        QFile::remove(path(n));
+}
+
+// The page lists a project copied into its folder by itself: from the start, and after
+// each of its own operations that stop following the folder while they run (Import
+// Project, Delete, All Delete).
+TEST_F(PageRunsTest, thePageFollowsItsFolderAfterItsOwnFileOperations)
+{
+    QTemporaryDir outside;
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    waitForScan(page);
+    const auto addProject = [&](const QString& dir, const QString& name) {
+        const QString path = dir + name + ".korvopro";
+        EXPECT_TRUE(writeZip(path, {{"192.168.0.10.json", "{}"}}));
+        EXPECT_TRUE(sealZip(path, name));
+        return path;
+    };
+    const auto listedByItself = [&](int rows) { return eventually([&] { return page.table()->rowCount() == rows; }, 10000); };
+
+    addProject(folder, "first");
+    ASSERT_TRUE(listedByItself(1)) << "from the start";
+
+    // Import Project of a file from outside.
+    const QString imported = addProject(outside.path() + "/", "imported");
+    QTimer::singleShot(0, [imported] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(imported);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    page.slot_importProject();
+    ASSERT_TRUE(eventually([] { return lastBox() == QStringLiteral("Import as success"); }, 10000)) << lastBox().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(folder + "imported.korvopro"));
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    addProject(folder, "afterImport");
+    EXPECT_TRUE(listedByItself(3)) << "after Import Project";
+
+    // Delete of one row.
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 3);
+    const QString victim = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Delete")->property("FilePath").toString();
+    page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Delete")->click();
+    ASSERT_FALSE(QFileInfo::exists(victim));
+    ASSERT_EQ(page.table()->rowCount(), 2);
+    addProject(folder, "afterDelete");
+    EXPECT_TRUE(listedByItself(3)) << "after Delete";
+
+    // All Delete.
+    waitForScan(page);
+    page.slot_deleteAllProject();
+    ASSERT_EQ(page.table()->rowCount(), 0);
+    ASSERT_TRUE(QDir(folder).entryList({"*.korvopro"}, QDir::Files).isEmpty());
+    addProject(folder, "afterAllDelete");
+    EXPECT_TRUE(listedByItself(1)) << "after All Delete";
+}
+
+} // namespace
