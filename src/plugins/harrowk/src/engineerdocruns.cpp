@@ -108,8 +108,17 @@ void EngineerDocOperWidget::slot_saveProject()
     auto* dialog = new EngineerPropertySettingWidget(this, QString(), QString());
     dialog->setProjectName(name);
     dialog->setComment(currentComment());
-    if (dialog->exec() != 0)
-        startBackup(dialog->projectName(), dialog->comment());
+    if (dialog->exec() != 0) {
+        // The dialog lets a name through that is taken on disk (surrounding blanks, or a
+        // case other than its proposal's); the export would replace that project file.
+        const QString chosen = dialog->projectName();
+        if (QFileInfo::exists(m_strDefaultPath + chosen + QStringLiteral(".korvopro")))
+            FramelessMessageBox::warning(
+                this, tr("Remind"),
+                tr("Project File [%1] already exist. Please change file name and try again").arg(chosen));
+        else
+            startBackup(chosen, dialog->comment());
+    }
     dialog->deleteLater();
 }
 

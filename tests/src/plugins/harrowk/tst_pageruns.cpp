@@ -9,6 +9,7 @@
 #include <engineerdocbackup.h>
 #include <engineerdocload.h>
 #include <engineerdocoperwidget.h>
+#include <engineerpropertysettingwidget.h>
 
 #include <modelfixture.h>
 
@@ -16,8 +17,10 @@
 #include <control/testing/deviceread.h>
 
 #include <coreplugin/icore.h>
+#include <korvowidgets/fixedbitlineeditex.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/serailizer.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QImage>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QPushButton>
@@ -305,6 +309,58 @@ TEST_F(PageRunsTest, thePageFollowsItsFolderAfterItsOwnFileOperations)
     ASSERT_TRUE(QDir(folder).entryList({"*.korvopro"}, QDir::Files).isEmpty());
     addProject(folder, "afterAllDelete");
     EXPECT_TRUE(listedByItself(1)) << "after All Delete";
+}
+
+// Save Project never replaces a project file that is already there, whatever name the
+// dialog lets through: one with surrounding blanks, or one that differs from the proposed
+// name only in case.
+TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
+{
+    auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    // The offline device keeps its pictures in its folder.
+    Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
+    const QString pictures = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir().mkpath(pictures + "BKG");
+    QDir().mkpath(pictures + "LOGO");
+    picture.save(pictures + "BKG/BKG_0.png");
+    picture.save(pictures + "LOGO/LOGO_0.png");
+    EngineerDocOperWidget page;
+    page.initDevice();
+
+    const struct
+    {
+        const char* typed;
+        const char* kept; // the project file already there
+    } cases[] = {{" Project2 ", "Project2"}, {"project1", "project1"}};
+    for (const auto& c : cases) {
+        const QString kept = projectFor(device, page.defaultPath(), QLatin1String(c.kept));
+        const QByteArray before = readFile(kept);
+        ASSERT_EQ(page.createDefaultProjectName(), QStringLiteral("Project1")) << c.typed;
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        const QString typed = QLatin1String(c.typed);
+        QTimer::singleShot(0, [typed] {
+            auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->nameEdit()->setEditText(typed);
+            dialog->okButton()->click();
+        });
+        page.slot_saveProject();
+        if (page.backupThread()) {
+            ASSERT_TRUE(eventually([&] {
+                return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+            })) << c.typed;
+        }
+        EXPECT_TRUE(readFile(kept) == before) << c.typed << ": the project file was replaced";
+        EXPECT_EQ(lastBox(), QStringLiteral("Project File [%1] already exist. Please change file name and try again")
+                                 .arg(QLatin1String(c.kept)))
+            << c.typed;
+        QFile::remove(kept);
+    }
 }
 
 } // namespace
