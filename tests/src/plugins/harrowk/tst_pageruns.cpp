@@ -363,4 +363,51 @@ TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
     }
 }
 
+// A device that leaves the device list while a run is under way is told as missing: an
+// export whose device is no longer listed, and an online import whose device goes away
+// right after its reset.
+TEST_F(PageRunsTest, aDeviceGoneDuringARunIsToldAsMissing)
+{
+    {
+        const auto device = Model::testing::makeDemoDevice();
+        const auto other = Model::testing::makeDemoDevice();
+        other->setIPAddress(QStringLiteral("192.168.0.77"));
+        Model::DeviceList::instance()->append(device);
+        Model::DeviceList::instance()->append(other);
+        Model::object_brige::instance()->setActiveDevice(device);
+        EngineerDocOperWidget page;
+        page.initDevice();
+        // The page's device leaves the list; another one is active meanwhile.
+        Model::object_brige::instance()->setActiveDevice(other);
+        Model::DeviceList::instance()->remove(device);
+        ASSERT_TRUE(page.startBackup(QStringLiteral("Gone"), QStringLiteral("c")));
+        ASSERT_TRUE(eventually([&] {
+            return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+        }));
+        EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::DeviceMissing);
+        EXPECT_EQ(lastBox(), QStringLiteral("Failed to get device information"));
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    }
+
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    int syncs = 0;
+    // The second read, after the reset, is the last the device answers.
+    page.setDeviceSync([&](const QString&, const QString&) {
+        if (++syncs == 2)
+            Model::DeviceList::instance()->remove(device);
+        return 0;
+    });
+    ASSERT_TRUE(page.startLoad(projectFor(device, page.defaultPath(), QStringLiteral("Gone"))));
+    ASSERT_TRUE(eventually([&] {
+        return page.loadThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    EXPECT_EQ(page.loadThread()->errorCode(), EngineerDocLoad::DeviceMissing);
+    EXPECT_EQ(lastBox(), QStringLiteral("Failed to get device information"));
+}
+
 } // namespace
