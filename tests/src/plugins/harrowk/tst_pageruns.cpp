@@ -166,7 +166,7 @@ TEST_F(PageRunsTest, aFailedBackupBeforeAnImportLeavesTheDeviceAsItWas)
 }
 
 // A project whose cards differ from the online device's is refused before the device is
-// reset, with the reason.
+// reset, with the reason, and the device leaves its special mode again.
 TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
 {
     const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
@@ -192,6 +192,8 @@ TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
         QMutexLocker lock(&mutex);
         if (r.api == control::Api::Update && r.hasKey(10))
             sent << "reset";
+        else if (r.api == control::Api::SpecialMode)
+            sent << "special " + r.valueOf(1)->text;
         return true;
     });
     ASSERT_TRUE(page.startLoad(project));
@@ -200,7 +202,8 @@ TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
     EXPECT_EQ(page.loadThread()->errorCode(), EngineerDocLoad::SlotMismatch);
     EXPECT_EQ(lastBox(), QStringLiteral("Input or output card mismatch"));
     EXPECT_FALSE(page.loadThread()->isRunning() || page.loadThread()->isFinished());
-    EXPECT_TRUE(sent.isEmpty()) << sent.join(',').toStdString();
+    // No reset; the special mode the checks ran in is left again.
+    EXPECT_EQ(sent, QStringList({"special true", "special false"})) << sent.join(',').toStdString();
     EXPECT_TRUE(device->isAutoSyncDataEnabled());
 }
 
@@ -408,6 +411,30 @@ TEST_F(PageRunsTest, aDeviceGoneDuringARunIsToldAsMissing)
     }));
     EXPECT_EQ(page.loadThread()->errorCode(), EngineerDocLoad::DeviceMissing);
     EXPECT_EQ(lastBox(), QStringLiteral("Failed to get device information"));
+}
+
+// An edit the user cancels changes nothing, whatever was typed into the dialog.
+TEST_F(PageRunsTest, aCancelledEditLeavesTheFileAsItWas)
+{
+    EngineerDocOperWidget page;
+    const QString folder = page.defaultPath();
+    const QString one = folder + "one.korvopro";
+    ASSERT_TRUE(writeZip(one, {{"192.168.0.10.json", "{}"}}) && sealZip(one, "one", "old comment"));
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    const QByteArray before = readFile(one);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<EngineerPropertySettingWidget*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->nameEdit()->setEditText(QStringLiteral("renamed"));
+        dialog->setComment(QStringLiteral("new comment"));
+        dialog->reject();
+    });
+    page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Edit")->click();
+    EXPECT_FALSE(QFileInfo::exists(folder + "renamed.korvopro"));
+    EXPECT_TRUE(readFile(one) == before) << "the file was rewritten";
+    EXPECT_EQ(page.projectList().at(0).m_strComment, QStringLiteral("old comment"));
 }
 
 } // namespace
