@@ -101,6 +101,23 @@ protected:
         }
     }
 
+    // The active offline demo device, its pictures in its folder as an export needs them.
+    static std::shared_ptr<Model::Device> offlineDeviceWithPictures()
+    {
+        auto device = Model::testing::makeDemoDevice();
+        Model::DeviceList::instance()->append(device);
+        Model::object_brige::instance()->setActiveDevice(device);
+        Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
+        const QString pictures = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QDir().mkpath(pictures + "BKG");
+        QDir().mkpath(pictures + "LOGO");
+        picture.save(pictures + "BKG/BKG_0.png");
+        picture.save(pictures + "LOGO/LOGO_0.png");
+        return device;
+    }
+
     std::optional<OwnDocuments> m_documents;
     std::optional<BoxAnswers> m_answers;
 };
@@ -319,18 +336,7 @@ TEST_F(PageRunsTest, thePageFollowsItsFolderAfterItsOwnFileOperations)
 // name only in case.
 TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
 {
-    auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
-    // The offline device keeps its pictures in its folder.
-    Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
-    const QString pictures = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
-    QImage picture(32, 32, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QDir().mkpath(pictures + "BKG");
-    QDir().mkpath(pictures + "LOGO");
-    picture.save(pictures + "BKG/BKG_0.png");
-    picture.save(pictures + "LOGO/LOGO_0.png");
+    const auto device = offlineDeviceWithPictures();
     EngineerDocOperWidget page;
     page.initDevice();
 
@@ -435,6 +441,22 @@ TEST_F(PageRunsTest, aCancelledEditLeavesTheFileAsItWas)
     EXPECT_FALSE(QFileInfo::exists(folder + "renamed.korvopro"));
     EXPECT_TRUE(readFile(one) == before) << "the file was rewritten";
     EXPECT_EQ(page.projectList().at(0).m_strComment, QStringLiteral("old comment"));
+}
+
+// An export that cannot write its project file says so: a folder stands at its path.
+TEST_F(PageRunsTest, anExportThatCannotWriteItsFileSaysSo)
+{
+    offlineDeviceWithPictures();
+    EngineerDocOperWidget page;
+    page.initDevice();
+    ASSERT_TRUE(QDir().mkpath(page.defaultPath() + "Blocked.korvopro/inside"));
+    ASSERT_TRUE(page.startBackup(QStringLiteral("Blocked"), QStringLiteral("c")));
+    ASSERT_TRUE(eventually([&] {
+        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+    }));
+    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::PackFailed);
+    EXPECT_EQ(lastBox(), QStringLiteral("Failed to encrypt file"));
+    QDir(page.defaultPath() + "Blocked.korvopro").removeRecursively();
 }
 
 } // namespace
