@@ -435,7 +435,8 @@ bool EngineerDocOperWidget::readDeviceData()
 
 bool EngineerDocOperWidget::restoreFactory()
 {
-    const auto device = activeDevice();
+    // The device being imported into: the active one may have changed during the checks.
+    const auto device = deviceByIP(m_strDeviceIP);
     if (!device)
         return false;
     Tarvik::DeviceControler control(device);

@@ -1,8 +1,10 @@
 // The project file page around its runs and its folder: runs that have no device start
 // nothing, a failed backup keeps the import it was to precede from resetting the
-// device, a project whose cards differ from the device's is refused by name, the device
-// chosen in the box is the one the runs address, the default names reach 999, and the
-// page keeps following its folder after each of its own file operations.
+// device, refused imports and failed exports are told by name (the device leaving its
+// special mode again), Save Project keeps existing project files, the device chosen in
+// the box is the one the runs address, the default names reach 999, a cancelled edit
+// changes nothing, and the page keeps following its folder after its own file
+// operations.
 #include "harrowktestsupport.h"
 #include <shippedtheme.h>
 
@@ -457,6 +459,47 @@ TEST_F(PageRunsTest, anExportThatCannotWriteItsFileSaysSo)
     EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::PackFailed);
     EXPECT_EQ(lastBox(), QStringLiteral("Failed to encrypt file"));
     QDir(page.defaultPath() + "Blocked.korvopro").removeRecursively();
+}
+
+// The reset before an import goes to the device being imported into, even when another
+// device became the active one while the project was checked.
+TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
+{
+    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    const auto other = Model::testing::makeDemoDevice();
+    other->setIPAddress(QStringLiteral("192.168.0.77"));
+    Model::DeviceList::instance()->append(other);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    ASSERT_TRUE(page.startLoad(projectFor(device, page.defaultPath(), QStringLiteral("Chosen"))));
+    EngineerDocLoad::ModelSteps steps;
+    steps.fromDescription = [&](const QJsonObject& description, QString& error) {
+        Model::object_brige::instance()->setActiveDevice(other);
+        return Model::Device::fromDescription(description, error);
+    };
+    page.loadThread()->setModelSteps(steps);
+
+    QMutex mutex;
+    QStringList resets;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        const control::CallRecord& r = records.front();
+        QMutexLocker lock(&mutex);
+        if (r.api == control::Api::Update && r.hasKey(10))
+            resets << r.object.identity;
+        return true;
+    });
+    ASSERT_TRUE(eventually([&] {
+        return !page.isCheckingImport() && page.operatorType() == EngineerDocOperWidget::NoRun
+               && (page.loadThread()->isFinished() || !lastBox().isEmpty());
+    }));
+    control::CallRecorder::instance()->resetHandler();
+    ASSERT_EQ(resets.size(), 1) << resets.join(',').toStdString();
+    EXPECT_TRUE(resets.first().contains(device->getIPAddress())) << resets.first().toStdString();
+    EXPECT_TRUE(page.loadThread()->isFinished()) << lastBox().toStdString();
+    EXPECT_EQ(page.loadThread()->errorCode(), 0);
 }
 
 } // namespace
