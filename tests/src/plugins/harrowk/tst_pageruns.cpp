@@ -22,6 +22,7 @@
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/preset.h>
 #include <model/serailizer.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -445,20 +446,41 @@ TEST_F(PageRunsTest, aCancelledEditLeavesTheFileAsItWas)
     EXPECT_EQ(page.projectList().at(0).m_strComment, QStringLiteral("old comment"));
 }
 
-// An export that cannot write its project file says so: a folder stands at its path.
-TEST_F(PageRunsTest, anExportThatCannotWriteItsFileSaysSo)
+// An export that fails says why: its project file cannot be written (a folder stands at
+// its path), or a preset has no binary form (more screens than its header counts).
+TEST_F(PageRunsTest, aFailedExportSaysWhy)
 {
-    offlineDeviceWithPictures();
+    const auto device = offlineDeviceWithPictures();
     EngineerDocOperWidget page;
     page.initDevice();
-    ASSERT_TRUE(QDir().mkpath(page.defaultPath() + "Blocked.korvopro/inside"));
-    ASSERT_TRUE(page.startBackup(QStringLiteral("Blocked"), QStringLiteral("c")));
-    ASSERT_TRUE(eventually([&] {
-        return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
-    }));
-    EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::PackFailed);
-    EXPECT_EQ(lastBox(), QStringLiteral("Failed to encrypt file"));
-    QDir(page.defaultPath() + "Blocked.korvopro").removeRecursively();
+    const struct
+    {
+        const char* name;
+        std::function<void()> spoil;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"Blocked", [&] { ASSERT_TRUE(QDir().mkpath(page.defaultPath() + "Blocked.korvopro/inside")); },
+         EngineerDocBackup::PackFailed, "Failed to encrypt file"},
+        {"Unbuildable",
+         [&] {
+             auto preset = device->addPreset(3, Model::Preset::FromPVW);
+             ASSERT_TRUE(preset);
+             preset->initPreset(QVector<Model::PresetScreenElement>(256).toList());
+         },
+         EngineerDocBackup::PresetFailed, "Failed to export preset"},
+    };
+    for (const auto& c : cases) {
+        c.spoil();
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        ASSERT_TRUE(page.startBackup(QLatin1String(c.name), QStringLiteral("c"))) << c.name;
+        ASSERT_TRUE(eventually([&] {
+            return page.backupThread()->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun;
+        })) << c.name;
+        EXPECT_EQ(page.backupThread()->m_nErrorCode, c.code) << c.name;
+        EXPECT_EQ(lastBox(), QLatin1String(c.text)) << c.name;
+        QDir(page.defaultPath() + "Blocked.korvopro").removeRecursively();
+    }
 }
 
 // The reset before an import goes to the device being imported into, even when another
