@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QMutex>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -522,6 +523,34 @@ TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
     EXPECT_TRUE(resets.first().contains(device->getIPAddress())) << resets.first().toStdString();
     EXPECT_TRUE(page.loadThread()->isFinished()) << lastBox().toStdString();
     EXPECT_EQ(page.loadThread()->errorCode(), 0);
+}
+
+// A second import asked for while the first one's checks still run starts nothing, and
+// the first goes on to its end.
+TEST_F(PageRunsTest, anImportAskedForDuringTheChecksOfAnotherStartsNothing)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Model::DeviceList::instance()->append(device);
+    Model::object_brige::instance()->setActiveDevice(device);
+    EngineerDocOperWidget page;
+    page.initDevice();
+    // Sixteen MiB that do not pack keep the first archive's walk going for a while.
+    QByteArray filler(16 << 20, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32*>(filler.data()), filler.size() / 4);
+    const QString first = page.defaultPath() + "First.korvopro";
+    ASSERT_TRUE(writeZip(first, {{device->getIPAddress() + ".json", QJsonDocument(device->serailize()).toJson()},
+                                 {"filler.bin", filler}}));
+    ASSERT_TRUE(sealZip(first, "First"));
+    const QString second = projectFor(device, page.defaultPath(), QStringLiteral("Second"));
+    ASSERT_TRUE(page.startLoad(first));
+    EngineerDocLoad* const load = page.loadThread();
+    ASSERT_TRUE(page.isCheckingImport());
+    EXPECT_FALSE(page.startLoad(second));
+    EXPECT_EQ(page.loadThread(), load);
+    ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && page.operatorType() == EngineerDocOperWidget::NoRun
+                                        && (load->isFinished() || !lastBox().isEmpty()); }));
+    EXPECT_EQ(page.loadThread(), load);
 }
 
 } // namespace
