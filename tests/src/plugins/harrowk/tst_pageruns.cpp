@@ -1,10 +1,11 @@
-// The project file page around its runs and its folder: runs that have no device start
-// nothing, a failed backup keeps the import it was to precede from resetting the
-// device, refused imports and failed exports are told by name (the device leaving its
-// special mode again), Save Project keeps existing project files, the device chosen in
-// the box is the one the runs address, the default names reach 999, a cancelled edit
-// changes nothing, and the page keeps following its folder after its own file
-// operations.
+// The project file page around its runs and its folder: runs that have no device, or
+// that are asked for while an import is being checked, start nothing; a failed backup
+// keeps the import it was to precede from resetting the device; the reset goes to the
+// device imported into; refused imports and failed exports are told by name (the device
+// leaving its special mode again); Save Project keeps existing project files; the device
+// chosen in the box is the one the runs address; the default names reach 999; a
+// cancelled edit changes nothing; and the page keeps following its folder after its
+// own file operations.
 #include "harrowktestsupport.h"
 #include <shippedtheme.h>
 
