@@ -48,6 +48,29 @@ CascadeData cascadeEntry(const std::string& port, const std::string& key, std::u
     return cascade;
 }
 
+// A device record as another server announces it.
+DevicePortData otherServersRecord(const std::string& key, const std::string& port,
+                                  const std::string& serverIp = "10.0.0.1")
+{
+    DevicePortData data;
+    data.serverKey = "S-other";
+    data.serverInfo.serverKey = "S-other";
+    data.serverInfo.isConnectDeviceOfRemotePemoServer = true;
+    data.serverInfo.ipAddresses = {serverIp};
+    data.serverInfo.externalServerVersion = "V1";
+    data.serverInfo.hostName = "host-other";
+    data.serverInfo.netCards = {LocalNetCardDataInfo{serverIp, "255.0.0.0", ""}};
+    data.deviceKey = key;
+    data.linkPortDesc = port;
+    data.linkType = LINK_TYPE_LAN;
+    data.devChangeType = 0;
+    CascadeData cascade;
+    cascade.cascadeDeviceKey = key;
+    cascade.linkPortDesc = port;
+    data.cascadeDatas = {cascade};
+    return data;
+}
+
 class DeviceMapEdges : public ::testing::Test
 {
 protected:
@@ -238,27 +261,8 @@ TEST(FinderRemoteDevices, recordsOfOtherServersGoOnlyWhenAsked)
 {
     ASSERT_TRUE(loadSettings(baseSettings()));
     DevMapMgr* map = DevMapMgr::instance();
-    const auto record = [](const std::string& key, const std::string& port) {
-        DevicePortData data;
-        data.serverKey = "S-other";
-        data.serverInfo.serverKey = "S-other";
-        data.serverInfo.isConnectDeviceOfRemotePemoServer = true;
-        data.serverInfo.ipAddresses = {"10.0.0.1"};
-        data.serverInfo.externalServerVersion = "V1";
-        data.serverInfo.hostName = "host-other";
-        data.serverInfo.netCards = {LocalNetCardDataInfo{"10.0.0.1", "255.0.0.0", ""}};
-        data.deviceKey = key;
-        data.linkPortDesc = port;
-        data.linkType = LINK_TYPE_LAN;
-        data.devChangeType = 0;
-        CascadeData cascade;
-        cascade.cascadeDeviceKey = key;
-        cascade.linkPortDesc = port;
-        data.cascadeDatas = {cascade};
-        return data;
-    };
-    map->appendRemoteDevice(record("R1", "10.0.0.2:5200@other"), "");
-    map->appendRemoteDevice(record("R2", "10.0.0.3:5200@other"), "");
+    map->appendRemoteDevice(otherServersRecord("R1", "10.0.0.2:5200@other"), "");
+    map->appendRemoteDevice(otherServersRecord("R2", "10.0.0.3:5200@other"), "");
     ASSERT_EQ(map->getRemoteDeviceCount(), 2u);
     DeviceFindCore* finder = DeviceFindCore::instance();
     finder->updateSingleReconnectServerUI("R1", false);
@@ -268,6 +272,29 @@ TEST(FinderRemoteDevices, recordsOfOtherServersGoOnlyWhenAsked)
     EXPECT_EQ(map->getDeviceKeyByPortName("10.0.0.3:5200@other"), "R2");
     finder->refreshPortDevice();
     EXPECT_EQ(map->getRemoteDeviceCount(), 0u);
+}
+
+// A device another server announced is taken over from an allowed peer while this
+// server may use other servers' devices: that server's record goes and the device's
+// port is posted as a LAN port of this server. (Kept last: it stops the finder.)
+TEST(FinderRemoteDevices, anAnnouncedDeviceOfAnAllowedPeerIsTakenOver)
+{
+    ASSERT_TRUE(loadSettings(baseSettings({{"InterConnect_InterWorkCFG", "IsSharedDeviceInfo", "1"},
+                                           {"InterConnect_InterWorkCFG", "IsConnectDeviceOfRemotePemoServer", "1"},
+                                           {"InterConnect_InterWorkCFG", "AllowedPeerServers", "127.0.0.0/8"}})));
+    DevMapMgr* map = DevMapMgr::instance();
+    DeviceFindCore* finder = DeviceFindCore::instance();
+    map->appendRemoteDevice(otherServersRecord("RT", "127.0.0.9:5200@other", "127.0.0.2"), "");
+    ASSERT_EQ(map->getRemoteDeviceCount(), 1u);
+
+    ASSERT_TRUE(DeviceListAdapter::instance()->reConnectOnePortByKey("RT"));
+    EXPECT_EQ(map->getRemoteDeviceCount(), 0u);
+    emLinkType type = LINK_TYPE_NONE;
+    EXPECT_TRUE(finder->isKnownPort(lanPort("127.0.0.9:5200"), type));
+    // The port's worker takes the link type from the change when it handles it.
+    EXPECT_TRUE(eventually([&] { return finder->isKnownPort(lanPort("127.0.0.9:5200"), type) && type == LINK_TYPE_LAN; }));
+    EXPECT_FALSE(finder->isKnownPort("127.0.0.9:5200@other", type));
+    finder->unInitDeviceList();
 }
 
 } // namespace
