@@ -1,0 +1,51 @@
+// The colour page's mono and reverse rows for each capability pair of the device model.
+
+#include "tst_layerpage_fixture.h"
+
+#include "layersupplementcolor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace layerpagetest;
+using Programming::Internal::LayerSupplementColor;
+
+namespace {
+
+class LayerColorGaps : public LayerPageTest
+{
+};
+
+} // namespace
+
+// One supported switch keeps its row and the section title, which then names that switch.
+TEST_F(LayerColorGaps, eachCapabilityPairShowsItsRowsAndTitle)
+{
+    struct Case
+    {
+        bool mono;
+        bool reverse;
+        const char* title;
+    };
+    const Case cases[] = {
+        {true, false, "monocolor"},
+        {false, true, "reversecolor"},
+        {true, true, "monocolor/reversecolor"},
+        {false, false, "monocolor/reversecolor"},
+    };
+    select({pvw[0]});
+    auto* p = open<LayerSupplementColor>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        editModelDescription([&c](Model::s_DeviceConfig& config) {
+            config.monoSupported = c.mono;
+            config.reverseSupported = c.reverse;
+        });
+        Model::object_brige::instance()->setActiveDevice(device);
+        settle();
+        EXPECT_EQ(p->monoCheckBox()->isHidden(), !c.mono);
+        EXPECT_EQ(p->reverseCheckBox()->isHidden(), !c.reverse);
+        EXPECT_EQ(p->monoReverseTitle()->isHidden(), !c.mono && !c.reverse);
+        EXPECT_EQ(p->monoReverseTitle()->text(), QLatin1String(c.title));
+    }
+}

@@ -1,0 +1,89 @@
+// The General page's background role on either bus, read from the call record.
+#include "layerpopupfixture.h"
+
+#include <tarvik/resourcechecks.h>
+
+#include <QCheckBox>
+#include <QLabel>
+
+using Model::Layer;
+
+namespace {
+// Layer updates that carry the background flag (key 25): which layer and its value.
+std::vector<std::pair<const void*, bool>> backgroundCalls()
+{
+    std::vector<std::pair<const void*, bool>> out;
+    for (const control::CallRecord& r : control::CallRecorder::instance()->calls())
+        if (r.modelClass == QLatin1String("Model::Layer") && r.hasKey(25))
+            out.emplace_back(r.object.address, r.valueOf(25)->value.cast<bool>());
+    return out;
+}
+} // namespace
+
+class LayerGeneralGaps : public LayerPopupFixture
+{
+protected:
+    void SetUp() override
+    {
+        LayerPopupFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        enterHost();
+        ASSERT_NE(general(), nullptr);
+        clearSent();
+    }
+};
+
+// Unticking takes the role from a background layer only; a layer without it sends nothing.
+TEST_F(LayerGeneralGaps, untickingSendsTheRoleOffOnlyForABackgroundLayer)
+{
+    pvw()[0]->setBackgroundEnable(true);
+    select({pvw()[0]});
+    QCheckBox* box = general()->backgroundBox();
+    ASSERT_TRUE(box->isChecked());
+    clearSent();
+    box->setChecked(false);
+    const auto off = backgroundCalls();
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].first, pvw()[0].get());
+    EXPECT_FALSE(off[0].second);
+    EXPECT_FALSE(pvw()[0]->getBackgroundEnable());
+    EXPECT_EQ(pvw()[0]->getWindowRect().size(), QSize(800, 600));
+
+    // Ticked without the resources, then unticked before the tip ends: nothing to take back.
+    const QRectF full(m_screen->getScreenMosaicRect());
+    for (int i = 0; i < 40 && ::CheckOperationResources(m_screen, full, pvw()[1], Layer::PVWScene); ++i) {
+        auto extra = m_screen->addLayer();
+        extra->setKeyNo(uchar(10 + i));
+        extra->setWindowRect(m_screen->getScreenMosaicRect());
+        m_screen->bind2PVW(extra);
+    }
+    ASSERT_FALSE(::CheckOperationResources(m_screen, full, pvw()[1], Layer::PVWScene));
+    select({pvw()[1]});
+    ASSERT_FALSE(box->isChecked());
+    box->setChecked(true);
+    ASSERT_FALSE(general()->backgroundTip()->text().isEmpty());
+    clearSent();
+    box->setChecked(false);
+    EXPECT_TRUE(general()->backgroundTip()->text().isEmpty());
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
+// On PGM the PGM material is unbound and the PGM bus cleared; the PVW bus keeps its roles.
+TEST_F(LayerGeneralGaps, backgroundOnPGMReleasesThePGMBusOnly)
+{
+    const auto pgm = m_screen->getPGMLayers().front().first;
+    m_screen->bindBKG2PGM(m_screen->getPVWBKG());
+    ASSERT_TRUE(m_screen->getPGMBKG().isValid());
+    pvw()[1]->setBackgroundEnable(true);
+    select({pgm});
+    clearSent();
+    general()->backgroundBox()->setChecked(true);
+    EXPECT_FALSE(m_screen->getPGMBKG().isValid());
+    EXPECT_TRUE(m_screen->getPVWBKG().isValid());
+    EXPECT_TRUE(pvw()[1]->getBackgroundEnable());
+    EXPECT_TRUE(pgm->getBackgroundEnable());
+    const auto calls = backgroundCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, pgm.get());
+}

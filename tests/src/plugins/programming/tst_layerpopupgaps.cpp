@@ -1,0 +1,64 @@
+// The layer pop-up host: rows that follow the selected layer, and lists rebuilt on the
+// held screen's changes.
+#include "layerpopupfixture.h"
+
+#include "inputvideopreviewwidget.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+
+using Programming::Internal::LayerSupplementWidget;
+
+class LayerPopupGaps : public LayerPopupFixture
+{
+};
+
+// A rename of the selected layer reaches its row at once.
+TEST_F(LayerPopupGaps, theSelectedLayersRowFollowsItsName)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    select({pvw()[1]});
+    pvw()[1]->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(h->pvwTable()->item(1, 0)->text(), "Renamed");
+    EXPECT_EQ(h->pvwTable()->item(0, 0)->text(), "Layer 1");
+}
+
+// A layer fed by an input of an offline device shows the placeholder picture; online, the
+// preview waits for live frames.
+TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    select({pvw()[0]});
+    EXPECT_TRUE(h->inputPreview()->getVideoFrame().isNull());
+    m_device->setDeviceOnlineFlag(false);
+    select({pvw()[1]});
+    EXPECT_EQ(h->inputPreview()->getVideoFrame().toImage(), Model::Layer::scalePixmap().toImage());
+}
+
+// The line under the tabs shows only while the current page is scrolled down.
+TEST_F(LayerPopupGaps, theSeparatorShowsWhileTheCurrentPageIsScrolled)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    h->contentHolder()->resize(820, 240);
+    h->contentHolder()->show();
+    settle();
+    QScrollBar* bar = h->pageScrollArea(0)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(40);
+    EXPECT_TRUE(h->separatorLine()->isVisibleTo(h->contentHolder()));
+    bar->setValue(bar->minimum());
+    EXPECT_FALSE(h->separatorLine()->isVisibleTo(h->contentHolder()));
+    bar->setValue(40);
+    // Another tab starts at its top; the scrolled page behind it no longer counts.
+    h->navigationTabBar()->setCurrentIndex(2);
+    EXPECT_FALSE(h->separatorLine()->isVisibleTo(h->contentHolder()));
+    bar->setValue(80);
+    EXPECT_FALSE(h->separatorLine()->isVisibleTo(h->contentHolder()));
+    h->contentHolder()->hide();
+}
