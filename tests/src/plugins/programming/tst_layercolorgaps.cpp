@@ -49,3 +49,14 @@ TEST_F(LayerColorGaps, eachCapabilityPairShowsItsRowsAndTitle)
         EXPECT_EQ(p->monoReverseTitle()->text(), QLatin1String(c.title));
     }
 }
+
+// With nothing selected there is no layer to judge: the page keeps the state it had.
+TEST_F(LayerColorGaps, aPageDisabledForAPgmLayerStaysDisabledWhenTheSelectionEmpties)
+{
+    select({pgm});
+    screen->setPGMFrozen(true);
+    auto* p = open<LayerSupplementColor>();
+    ASSERT_FALSE(p->isEnabled());
+    select({});
+    EXPECT_FALSE(p->isEnabled());
+}

@@ -1,10 +1,13 @@
 // The General page's background role on either bus, read from the call record.
 #include "layerpopupfixture.h"
 
+#include <control/testing/script.h>
+#include <coreplugin/icore.h>
 #include <tarvik/resourcechecks.h>
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStatusBar>
 
 using Model::Layer;
 
@@ -86,4 +89,26 @@ TEST_F(LayerGeneralGaps, backgroundOnPGMReleasesThePGMBusOnly)
     const auto calls = backgroundCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, pgm.get());
+}
+
+// The device refuses the role either way: the box shows the layer's role again and the
+// status bar says the change was not taken.
+TEST_F(LayerGeneralGaps, aRefusedBackgroundSpringsBackAndSaysSo)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        pvw()[0]->setBackgroundEnable(!on);
+        select({pvw()[1]});
+        select({pvw()[0]});
+        QCheckBox* box = general()->backgroundBox();
+        ASSERT_EQ(box->isChecked(), !on);
+        Core::ICore::statusBar()->clearMessage();
+        control::testing::Script script;
+        script.when(control::testing::Match().modelClass(QStringLiteral("Model::Layer")).hasKey(25))
+            .refuse(QStringLiteral("busy"));
+        box->setChecked(on);
+        EXPECT_EQ(pvw()[0]->getBackgroundEnable(), !on);
+        EXPECT_EQ(box->isChecked(), !on);
+        EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The device did not accept the change.");
+    }
 }
