@@ -5,10 +5,12 @@
 #include "inputvideopreviewwidget.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using Programming::Internal::LayerSupplementWidget;
 
@@ -31,6 +33,15 @@ TEST_F(LayerPopupGaps, theSelectedLayersRowFollowsItsName)
 // preview waits for live frames.
 TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("placeholder.png"));
+    QImage picture(20, 12, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    Model::Layer::loadScalePixmap(path);
+    ASSERT_FALSE(Model::Layer::scalePixmap().isNull());
+    m_device->setDeviceOnlineFlag(true);
     enterHost();
     LayerSupplementWidget* h = host();
     select({pvw()[0]});
@@ -38,6 +49,7 @@ TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
     m_device->setDeviceOnlineFlag(false);
     select({pvw()[1]});
     EXPECT_EQ(h->inputPreview()->getVideoFrame().toImage(), Model::Layer::scalePixmap().toImage());
+    Model::Layer::loadScalePixmap(QString());
 }
 
 // The line under the tabs shows only while the current page is scrolled down.
