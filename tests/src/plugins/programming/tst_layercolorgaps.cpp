@@ -1,4 +1,5 @@
-// The colour page's mono and reverse rows for each capability pair of the device model.
+// The colour page: the mono and reverse rows per capability pair, and when it keeps its
+// enabled state.
 
 #include "tst_layerpage_fixture.h"
 
@@ -59,4 +60,22 @@ TEST_F(LayerColorGaps, aPageDisabledForAPgmLayerStaysDisabledWhenTheSelectionEmp
     ASSERT_FALSE(p->isEnabled());
     select({});
     EXPECT_FALSE(p->isEnabled());
+}
+
+// The PGM edit switch of the screen the page followed does not wake a left page.
+TEST_F(LayerColorGaps, aLeftPageIgnoresThePgmEditSwitch)
+{
+    select({pgm});
+    auto* p = open<LayerSupplementColor>();
+    auto* hub = Model::object_brige::instance();
+    hub->clearScreenList();
+    hub->appendSelectedScreen(screen);
+    settle();
+    screen->setPGMEditEnable(false);
+    ASSERT_FALSE(p->isEnabled()) << "the entered page follows the switch";
+    screen->setPGMEditEnable(true);
+    ASSERT_TRUE(p->isEnabled());
+    p->leaveWindow();
+    screen->setPGMEditEnable(false);
+    EXPECT_TRUE(p->isEnabled());
 }

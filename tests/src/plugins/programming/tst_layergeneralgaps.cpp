@@ -1,4 +1,5 @@
-// The General page's background role on either bus, read from the call record.
+// The General page: the background role on either bus and its refusals, and the flip buttons,
+// read from the call record.
 #include "layerpopupfixture.h"
 
 #include <control/testing/script.h>
@@ -110,5 +111,30 @@ TEST_F(LayerGeneralGaps, aRefusedBackgroundSpringsBackAndSaysSo)
         EXPECT_EQ(pvw()[0]->getBackgroundEnable(), !on);
         EXPECT_EQ(box->isChecked(), !on);
         EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The device did not accept the change.");
+    }
+}
+
+// Each flip button ends with its type and the two mirrors it stands for.
+TEST_F(LayerGeneralGaps, eachFlipButtonSendsItsMirrors)
+{
+    struct Case
+    {
+        int button;
+        bool hor;
+        bool vert;
+    };
+    const Case cases[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
+    select({pvw()[0]});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        clearSent();
+        general()->flipGroup()->button(c.button)->click();
+        const auto calls = sent();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[1].get<int>(3), c.button);
+        EXPECT_EQ(calls[1].get<bool>(54), c.hor);
+        EXPECT_EQ(calls[1].get<bool>(55), c.vert);
+        EXPECT_EQ(pvw()[0]->getHoriImageEnabled(), c.hor);
+        EXPECT_EQ(pvw()[0]->getVertImageEnabled(), c.vert);
     }
 }

@@ -1,5 +1,5 @@
-// The layer pop-up host: rows that follow the selected layer, and lists rebuilt on the
-// held screen's changes.
+// The layer pop-up host: the selected layer's row, the preview placeholder, the separator
+// line, and the list slots of a left host.
 #include "layerpopupfixture.h"
 
 #include "inputvideopreviewwidget.h"
@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using Programming::Internal::LayerSupplementWidget;
 
@@ -73,4 +76,28 @@ TEST_F(LayerPopupGaps, theSeparatorShowsWhileTheCurrentPageIsScrolled)
     bar->setValue(80);
     EXPECT_FALSE(h->separatorLine()->isVisibleTo(h->contentHolder()));
     h->contentHolder()->hide();
+}
+
+// The list slots that others may call leave the lists of a left host alone.
+TEST_F(LayerPopupGaps, aLeftHostIgnoresListSlots)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    h->leaveWindow();
+    // Bound behind the host's back: a rebuild would list three rows.
+    auto extra = m_screen->addLayer();
+    const std::vector<std::function<void()>> calls = {
+        [&] { h->slot_layerAdded(pvw()[0]); },
+        [&] { h->slot_PVWBind(pvw()[0]); },
+        [&] { h->slot_notifyUpdateLayer({m_screen}, 0); },
+        [&] { h->slot_layerPVWRemoved(pvw()[0]); },
+    };
+    QSignalBlocker quiet(m_screen.get());
+    m_screen->bind2PVW(extra);
+    ASSERT_EQ(pvw().size(), 3u);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        calls[i]();
+        EXPECT_EQ(h->pvwTable()->rowCount(), 2);
+    }
 }
