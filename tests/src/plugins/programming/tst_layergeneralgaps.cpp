@@ -6,6 +6,10 @@
 #include <coreplugin/icore.h>
 #include <tarvik/resourcechecks.h>
 
+#include <korvowidgets/fixedbitlineeditex.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -136,5 +140,23 @@ TEST_F(LayerGeneralGaps, eachFlipButtonSendsItsMirrors)
         EXPECT_EQ(calls[1].get<bool>(55), c.vert);
         EXPECT_EQ(pvw()[0]->getHoriImageEnabled(), c.hor);
         EXPECT_EQ(pvw()[0]->getVertImageEnabled(), c.vert);
+    }
+}
+
+// Controls that belong to one layer are open only while exactly one layer is selected.
+TEST_F(LayerGeneralGaps, singleLayerControlsCloseForSeveralLayers)
+{
+    for (const bool several : {true, false}) {
+        SCOPED_TRACE(several);
+        if (several)
+            select({pvw()[0], pvw()[1]});
+        else
+            select({pvw()[1]});
+        EXPECT_EQ(general()->nameEdit()->isEnabled(), !several);
+        EXPECT_EQ(general()->backgroundBox()->isEnabled(), !several);
+        for (QAbstractButton* b : general()->flipGroup()->buttons())
+            EXPECT_EQ(b->isEnabled(), !several);
+        for (QAbstractButton* b : general()->borderTypeGroup()->buttons())
+            EXPECT_EQ(b->isEnabled(), !several);
     }
 }

@@ -101,3 +101,41 @@ TEST_F(LayerPopupGaps, aLeftHostIgnoresListSlots)
         EXPECT_EQ(h->pvwTable()->rowCount(), 2);
     }
 }
+
+// A layer bound on the held screen rebuilds the lists also while the host is left (nothing
+// else then follows the selection); the selected layer's row is current again.
+TEST_F(LayerPopupGaps, aRebuildKeepsTheSelectedRowCurrent)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    const auto pgm = m_screen->getPGMLayers().front().first;
+    select({pvw()[1]});
+    h->leaveWindow();
+    m_screen->bind2PVW(m_screen->addLayer());
+    settle();
+    ASSERT_EQ(h->pvwTable()->rowCount(), 3);
+    EXPECT_EQ(h->pvwTable()->currentRow(), 1);
+    EXPECT_TRUE(general()->isEnabled());
+    select({pgm});
+    m_screen->bind2PVW(m_screen->addLayer());
+    settle();
+    EXPECT_EQ(h->pgmTable()->currentRow(), 0);
+}
+
+// A device change lists the screen again with the names it has now.
+TEST_F(LayerPopupGaps, aDeviceChangeListsTheLayersAgain)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    select({pvw()[0]});
+    {
+        const QSignalBlocker quiet(pvw()[1].get());
+        pvw()[1]->setName(QStringLiteral("Quiet"));
+    }
+    ASSERT_EQ(h->pvwTable()->item(1, 0)->text(), "layer 2");
+    emit Model::object_brige::instance()->signal_deviceChanged();
+    settle();
+    EXPECT_EQ(h->pvwTable()->item(1, 0)->text(), "Quiet");
+    EXPECT_TRUE(h->pvwTable()->item(0, 0)->isSelected());
+    EXPECT_TRUE(general()->isEnabled());
+}
