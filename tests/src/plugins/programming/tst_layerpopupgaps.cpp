@@ -1,8 +1,10 @@
 // The layer pop-up host: the selected layer's row, the preview placeholder, the separator
-// line, and the list slots of a left host.
+// line, the list slots of a left host, and the pages' enabled state after list changes.
 #include "layerpopupfixture.h"
 
 #include "inputvideopreviewwidget.h"
+
+#include <coreplugin/propertypopupsubwidget.h>
 
 #include <QFrame>
 #include <QImage>
@@ -138,4 +140,24 @@ TEST_F(LayerPopupGaps, aDeviceChangeListsTheLayersAgain)
     EXPECT_EQ(h->pvwTable()->item(1, 0)->text(), "Quiet");
     EXPECT_TRUE(h->pvwTable()->item(0, 0)->isSelected());
     EXPECT_TRUE(general()->isEnabled());
+}
+
+// A list update with nothing selected leaves every page waiting, also the colour page,
+// which does not judge an empty selection itself.
+TEST_F(LayerPopupGaps, aListUpdateWithoutASelectionKeepsThePagesDisabled)
+{
+    enterHost();
+    LayerSupplementWidget* h = host();
+    select({pvw()[0]});
+    h->navigationTabBar()->setCurrentIndex(2);
+    settle();
+    Core::PropertyPopupSubWidget* color = h->page(2);
+    ASSERT_NE(color, nullptr);
+    ASSERT_TRUE(color->isEnabled());
+    select({});
+    ASSERT_FALSE(color->isEnabled());
+    emit Model::object_brige::instance()->signal_notifyUpdateLayer({m_screen}, 0);
+    settle();
+    EXPECT_FALSE(color->isEnabled());
+    EXPECT_FALSE(general()->isEnabled());
 }
