@@ -1,4 +1,5 @@
-// Where the closing of the special mode goes in a file that closes it more than once.
+// Where the closing of the special mode goes in a file that closes it more than once, and
+// which program data a run sends when the package changes on disk while it runs.
 #include "runhelper.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +23,24 @@ TEST(UpgradeSpecialMode, onlyTheFirstClosingOfAFileMovesLast)
     for (const SentPackage &p : run.proxy.sent())
         got << (p.kind == QLatin1String("end") ? QStringLiteral("end %1").arg(p.timeout) : p.kind + QLatin1Char(' ') + p.tag);
     EXPECT_EQ(got, QStringList({"write SendFileCount_Tag", "end 222", "write SenderRestart_Tag", "end 111"}));
+}
+
+// A run sends each program file as it deciphered it at the start, when it measured the
+// total length: a file replaced on disk meanwhile changes neither the data nor the result.
+TEST(UpgradeData, aProgramFileReplacedDuringTheRunIsSentAsReadAtTheStart)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(20, 1));
+    run.folder.addProgram(QStringLiteral("b.bin"), patternBytes(30, 2));
+    run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}},
+                                {QStringLiteral("b.bin"), QStringLiteral("FPGA"), {{QStringLiteral("SendFileData")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    run.folder.writeText(QStringLiteral("b.bin"), QByteArray("damaged"));
+    ASSERT_TRUE(run.waitResult());
+    EXPECT_TRUE(run.lastResult());
+    const QList<SentPackage> writes = run.proxy.writes();
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes.at(1).data, patternBytes(30, 2));
+    EXPECT_EQ(run.percent.last().at(0).value<Zelk::WexaDEFINE::ST_DATAPROCESS>().percent, 100.0);
 }
