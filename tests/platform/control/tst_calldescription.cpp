@@ -190,8 +190,10 @@ TEST_F(CallDescription, aListNamesEveryObjectAndRoutesToTheFirstDevice)
 {
     const auto device = Model::testing::makeDemoDevice();
     const auto items = device->getMVR1()->getItems();
+    const auto other = Model::testing::makeDemoDevice();
+    other->setIPAddress(QStringLiteral("192.168.0.11"));
     const auto loose = std::make_shared<MVRItem>();
-    const std::vector<const void*> list{nullptr, loose.get(), items.at(1).get(), items.at(2).get()};
+    const std::vector<const void*> list{nullptr, loose.get(), items.at(1).get(), other->getMVR1()->getItems().at(2).get()};
     const control::ObjectRecord r = control::detail::describeObjects(typeid(MVRItem), list);
     EXPECT_EQ(r.className, QStringLiteral("std::vector<Model::MVRItem*>"));
     EXPECT_FALSE(r.isNull);
@@ -199,13 +201,13 @@ TEST_F(CallDescription, aListNamesEveryObjectAndRoutesToTheFirstDevice)
     ASSERT_EQ(r.keys.size(), 3u);
     EXPECT_EQ(r.keys.at(0).owner, kNoObjectKey);
     EXPECT_EQ(r.keys.at(1).key, items.at(1)->getWindowKeyNo());
-    EXPECT_EQ(r.keys.at(2).key, items.at(2)->getWindowKeyNo());
+    EXPECT_EQ(r.keys.at(2).key, other->getMVR1()->getItems().at(2)->getWindowKeyNo());
     EXPECT_EQ(r.deviceIp, device->getIPAddress());
     EXPECT_EQ(r.device.lock(), device);
     EXPECT_EQ(r.identity, QStringLiteral("[null, MVR window %1, MVR window %2, MVR window %3]")
                               .arg(loose->getWindowKeyNo())
                               .arg(items.at(1)->getWindowKeyNo())
-                              .arg(items.at(2)->getWindowKeyNo()));
+                              .arg(other->getMVR1()->getItems().at(2)->getWindowKeyNo()));
 
     const control::ObjectRecord empty = control::detail::describeObjects(typeid(MVRItem), {});
     EXPECT_TRUE(empty.isNull);
