@@ -1,8 +1,11 @@
 // Where the closing of the special mode goes in a file that closes it more than once, and
-// which program data a run sends when the package changes on disk while it runs.
+// which program data a run sends when the package changes on disk while it runs, and
+// which resets a package query keeps for the program types asked for.
 #include "runhelper.h"
 
 #include <gtest/gtest.h>
+
+using namespace Zelk::WexaDEFINE;
 
 // Only the first closing moves to the end of the file's steps; a later one keeps its place.
 TEST(UpgradeSpecialMode, onlyTheFirstClosingOfAFileMovesLast)
@@ -43,4 +46,25 @@ TEST(UpgradeData, aProgramFileReplacedDuringTheRunIsSentAsReadAtTheStart)
     ASSERT_EQ(writes.size(), 2);
     EXPECT_EQ(writes.at(1).data, patternBytes(30, 2));
     EXPECT_EQ(run.percent.last().at(0).value<Zelk::WexaDEFINE::ST_DATAPROCESS>().percent, 100.0);
+}
+
+// The resets after the files are dropped for an MCU-only package alone.
+TEST(UpgradePackageQuery, theResetsAfterTheFilesGoOnlyForAnMcuOnlyPackage)
+{
+    const struct { QList<enum_ProgramType> types; int resets; } cases[] = {
+        {{ProgramType_MCU}, 0},
+        {{ProgramType_FPGA}, 1},
+        {{ProgramType_MCU, ProgramType_FPGA}, 1},
+    };
+    UpgradeRun run;
+    run.folder.writeDescriptor({{QStringLiteral("m.bin"), QStringLiteral("MCU"), {{QStringLiteral("SendFileData")}}}}, {},
+                               {{QStringLiteral("SenderForeReset")}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.types.size());
+        QMap<int, QPair<QString, QList<enum_ProgramType>>> request;
+        request.insert(0, qMakePair(run.folder.path(), c.types));
+        const auto packages = run.upgrade->getUpdateListMapDataPackages(request);
+        ASSERT_EQ(packages.size(), 1);
+        EXPECT_EQ(packages.value(0).second.endSendCmd().commands().size(), c.resets);
+    }
 }
