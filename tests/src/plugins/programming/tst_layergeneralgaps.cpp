@@ -154,9 +154,11 @@ TEST_F(LayerGeneralGaps, singleLayerControlsCloseForSeveralLayers)
             select({pvw()[1]});
         EXPECT_EQ(general()->nameEdit()->isEnabled(), !several);
         EXPECT_EQ(general()->backgroundBox()->isEnabled(), !several);
-        for (QAbstractButton* b : general()->flipGroup()->buttons())
+        for (QAbstractButton* b : general()->flipGroup()->buttons()) {
             EXPECT_EQ(b->isEnabled(), !several);
-        for (QAbstractButton* b : general()->borderTypeGroup()->buttons())
+        }
+        for (QAbstractButton* b : general()->borderTypeGroup()->buttons()) {
             EXPECT_EQ(b->isEnabled(), !several);
+        }
     }
 }
