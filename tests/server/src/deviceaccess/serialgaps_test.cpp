@@ -1,0 +1,197 @@
+// The serial link's edges: a write sends exactly the range of bytes it names, a write
+// larger than the port's buffers waits for room while the device reads, and a link closed for the baud-rate probe keeps its port (it writes, buffers and reports
+// arrivals) but reports no loss when its port then fails.
+
+#include "linktestutil.h"
+
+#include <pemodeviceaccess/normalcomcontroller.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace LinkTest;
+
+namespace {
+
+// A pseudo-terminal pair: the link opens the slave, the test plays the device on the master.
+class Pty
+{
+public:
+    Pty()
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_slave = ::ptsname(m_master);
+    }
+    ~Pty() { closeMaster(); }
+    bool ok() const { return m_master >= 0 && !m_slave.empty(); }
+    const std::string& slave() const { return m_slave; }
+    bool send(const std::string& bytes)
+    {
+        return ::write(m_master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    // Everything that arrives until count bytes came, or the time is up.
+    std::string receive(std::size_t count)
+    {
+        std::string out;
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (out.size() < count && std::chrono::steady_clock::now() < deadline)
+            readSome(out);
+        return out;
+    }
+    // Everything that arrives until the text ends with marker, or the time is up.
+    std::string receiveThrough(const std::string& marker)
+    {
+        std::string out;
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!endsWith(out, marker) && std::chrono::steady_clock::now() < deadline)
+            readSome(out);
+        return out;
+    }
+    void closeMaster()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+
+private:
+    void readSome(std::string& out)
+    {
+        pollfd entry{m_master, POLLIN, 0};
+        if (::poll(&entry, 1, 100) <= 0)
+            return;
+        char block[4096];
+        const ssize_t n = ::read(m_master, block, sizeof block);
+        if (n > 0)
+            out.append(block, static_cast<std::size_t>(n));
+    }
+    static bool endsWith(const std::string& text, const std::string& tail)
+    {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    }
+    int m_master = -1;
+    std::string m_slave;
+};
+
+// Waits for a log line that contains a marker.
+class LogLineWait
+{
+public:
+    explicit LogLineWait(std::string marker) : m_marker(std::move(marker))
+    {
+        PemoSpdLog::getLoger().setLineObserver([this](int, const std::string&, int, const std::string& text) {
+            if (text.find(m_marker) == std::string::npos)
+                return;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_seen = true;
+            m_changed.notify_all();
+        });
+    }
+    ~LogLineWait() { PemoSpdLog::getLoger().setLineObserver(nullptr); }
+    bool wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, kWait, [this] { return m_seen; });
+    }
+
+private:
+    const std::string m_marker;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_seen = false;
+};
+
+class SerialGapsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.ok());
+        link = std::make_shared<NormalComController>(pty.slave() + "@Win_test_1.0");
+        link->setDeviceController(controller);
+        link->setComBaudRate(115200);
+    }
+
+    Pty pty;
+    std::shared_ptr<NormalComController> link;
+    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
+};
+
+} // namespace
+
+TEST_F(SerialGapsTest, aWriteSendsExactlyTheRangeItNames)
+{
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    const std::string data = "abcdefgh";
+    const struct
+    {
+        std::uint64_t offset;
+        std::uint64_t length;
+        int result;
+        std::string sent;
+    } cases[] = {
+        {0, 8, 0, "abcdefgh"},
+        {2, 3, 0, "cde"},
+        {5, 100, 0, "fgh"}, // a length past the end stops at the end
+        {7, 1, 0, "h"},
+        {8, 1, 206, ""},    // nothing left from there
+        {100, 4, 206, ""},
+        {3, 0, 206, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", length " << c.length);
+        EXPECT_EQ(link->write(data, c.offset, c.length), c.result);
+        // A write of its own after it shows where the range ended.
+        ASSERT_EQ(link->write("|", 0, 1), 0);
+        EXPECT_EQ(pty.receiveThrough("|"), c.sent + "|");
+    }
+}
+
+TEST_F(SerialGapsTest, aWriteLargerThanThePortsBuffersWaitsForRoomWhileTheDeviceReads)
+{
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    std::string block(1024 * 1024, '\0');
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>('a' + i % 26);
+    std::string arrived;
+    std::thread device([&] { arrived = pty.receive(block.size()); });
+    const int result = link->write(block, 0, block.size());
+    device.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(arrived == block) << arrived.size() << " of " << block.size() << " bytes arrived";
+}
+
+TEST_F(SerialGapsTest, aLinkClosedForTheBaudRateProbeWritesAndBuffersButReportsNoLoss)
+{
+    auto counter = std::make_shared<CountingAccesser>();
+    link->setDeviceAccesser(counter);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    link->close();
+
+    // The probe frame still goes out, and the answer is handed over while closed.
+    EXPECT_EQ(link->write("probe", 0, 5), 0);
+    EXPECT_EQ(pty.receiveThrough("probe"), "probe");
+    ASSERT_TRUE(pty.send("answer"));
+    ASSERT_TRUE(counter->waitForCalls(1));
+    EXPECT_EQ(link->getReadBufferSize(), 6u);
+    std::string out;
+    EXPECT_EQ(link->read(out, 0, 100), 0u) << "a closed link reads nothing";
+
+    // A port that fails while the link is closed is no loss of an open link.
+    LogLineWait readError("handle_read errCode");
+    pty.closeMaster();
+    ASSERT_TRUE(readError.wait());
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_TRUE(controller->losses().empty());
+}
