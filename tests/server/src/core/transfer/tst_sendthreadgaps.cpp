@@ -1,0 +1,109 @@
+// The send queue's own edges: what it refuses to queue, how the end of a request is
+// matched to the head, and a port torn down with requests still queued.
+
+#include "transfertestsupport.h"
+
+#include <pemoservertransfer/msgsendthread.h>
+
+using namespace TransferTest;
+using namespace INTER_ST;
+
+namespace {
+
+class SendThreadGapsTest : public ScriptedLinkFixture
+{
+protected:
+    std::shared_ptr<MsgSendThread> thread() { return manager()->findMsgSendThread(kPort); }
+    int add(Message request, std::weak_ptr<DeviceBase> link)
+    {
+        return thread()->addMsgSendList(MSG_PROTOL_DATA_REQUEST, std::move(request), std::move(link), MSG_PRIORITY_COMMON);
+    }
+    std::size_t finals(std::uint64_t label) const
+    {
+        return ReplyRecorder::count(m_replies.replies(), MSG_PROTOL_DATA_RESPONSE, label);
+    }
+};
+
+} // namespace
+
+TEST_F(SendThreadGapsTest, noRequestNoLinkOrAStoppedPortIsRefusedAndNothingIsQueued)
+{
+    std::weak_ptr<DeviceBase> gone = std::make_shared<ScriptedLink>(kPort, kDevice);
+    EXPECT_EQ(add(nullptr, m_link), MsgSendThread::kRefused);
+    EXPECT_EQ(add(dataRequest("clientA", 1, kDevice, 0, 4, 3000), gone), MsgSendThread::kRefused);
+    EXPECT_EQ(thread()->queueSize(), 0u);
+
+    const std::shared_ptr<MsgSendThread> stopped = thread();
+    ASSERT_TRUE(adapter()->destroyMsgSendThread(kPort));
+    EXPECT_EQ(stopped->addMsgSendList(MSG_PROTOL_DATA_REQUEST, dataRequest("clientA", 2, kDevice, 0, 4, 3000), m_link,
+                                      MSG_PRIORITY_COMMON),
+              MsgSendThread::kRefused);
+    EXPECT_EQ(stopped->queueSize(), 0u);
+    // A refusal is the caller's to answer: the queue sent nothing and wrote nothing.
+    EXPECT_TRUE(m_replies.replies().empty());
+    EXPECT_TRUE(m_link->written().empty());
+}
+
+// Only an end that names the head's client and queue id finishes it; an end of another
+// client under the head's id, or of the head's client under another id, changes nothing.
+TEST_F(SendThreadGapsTest, anEndFinishesTheHeadOnlyWithItsClientAndQueueId)
+{
+    // Nothing else queues on this process meanwhile: the next add takes the id after this one.
+    const std::uint64_t headId = MSG_Client::msgIdAfter(MSG_Client::nextMsgId());
+    ASSERT_EQ(add(dataRequest("clientA", 10, kDevice, 0, 4, 30000), m_link), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(add(dataRequest("clientB", 11, kDevice, 0, 4, 30000), m_link), 0);
+
+    const struct
+    {
+        const char* client;
+        std::uint64_t id;
+    } strays[] = {{"clientB", headId}, {"clientA", MSG_Client::msgIdAfter(headId)}, {"", headId}};
+    for (const auto& s : strays) {
+        SCOPED_TRACE(testing::Message() << "client '" << s.client << "', id " << s.id);
+        MSG_Client stray;
+        stray.m_strClientKey = s.client;
+        stray.m_nMsgId = s.id;
+        thread()->notifyMSGResponseAchieved(stray, true);
+        EXPECT_EQ(thread()->queueSize(), 2u);
+        EXPECT_EQ(m_link->written().size(), 1u) << "the next request must wait for the head";
+    }
+
+    m_link->answer(0);
+    ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, 10, 1));
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 10).front()), (Triple{0, 1, 0}));
+    ASSERT_TRUE(m_link->waitForWrites(2));
+    m_link->answer(1);
+    ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, 11, 1));
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 11).front()), (Triple{0, 1, 0}));
+
+    // An end on an empty queue is ignored as well.
+    MSG_Client late;
+    late.m_strClientKey = "clientB";
+    late.m_nMsgId = headId;
+    thread()->notifyMSGResponseAchieved(late, true);
+    EXPECT_EQ(thread()->queueSize(), 0u);
+}
+
+TEST_F(SendThreadGapsTest, aPortTornDownAnswersEachRequestOnceAndWritesNoMore)
+{
+    ASSERT_EQ(distribute(dataRequest("clientA", 20, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientB", 21, kDevice, 0, 4, 30000)), 0);
+    ASSERT_EQ(distribute(dataRequest("clientA", 22, kDevice, 1, 4, 30000)), 0);
+
+    ASSERT_TRUE(adapter()->destroyMsgSendThread(kPort));
+    // The request in service ends as its device went offline; the queued ones fail unsent.
+    ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, 20, 1));
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 20).front()), (Triple{5, 4, 255}));
+    for (std::uint64_t label : {21, 22}) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, label, 1));
+        const Triple triple = tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, label).front());
+        EXPECT_NE(triple.package, 0);
+        EXPECT_EQ(triple.comm, 4);
+    }
+    for (std::uint64_t label : {20, 21, 22})
+        EXPECT_EQ(finals(label), 1u) << label;
+    EXPECT_EQ(m_link->written().size(), 1u);
+}
