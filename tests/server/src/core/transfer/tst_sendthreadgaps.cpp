@@ -1,8 +1,10 @@
 // The send queue's own edges: what it refuses to queue, how the end of a request is
-// matched to the head, and a port torn down with requests still queued.
+// matched to the head, and a port torn down with requests still queued (also while its
+// send thread is held in a hand-over).
 
 #include "transfertestsupport.h"
 
+#include <pemologger/pemospdlog.h>
 #include <pemoservertransfer/msgsendthread.h>
 
 using namespace TransferTest;
@@ -105,5 +107,48 @@ TEST_F(SendThreadGapsTest, aPortTornDownAnswersEachRequestOnceAndWritesNoMore)
     }
     for (std::uint64_t label : {20, 21, 22})
         EXPECT_EQ(finals(label), 1u) << label;
+    EXPECT_EQ(m_link->written().size(), 1u);
+}
+
+// A send thread held in the hand-over of a request (here in the reply of a failed one)
+// while the port is torn down: what it never reached is answered unsent, once each.
+TEST_F(SendThreadGapsTest, requestsTheHeldSendThreadNeverReachedAreAnsweredByTheTearDown)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool drainOver = false;
+    PemoSpdLog::getLoger().setLineObserver([&](int, const std::string&, int, const std::string& text) {
+        if (text.find("wait msgSendThread uninit time out") == std::string::npos)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        drainOver = true;
+        changed.notify_all();
+    });
+    m_replies.onReply = [&](const Message& reply) {
+        if (reply->proxyLabelNo != 31)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, kWait, [&] { return drainOver; });
+    };
+
+    ASSERT_EQ(distribute(dataRequest("clientA", 30, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    for (std::uint64_t label : {31, 32, 33})
+        ASSERT_EQ(distribute(dataRequest("clientB", label, kDevice, 0, 4, 30000)), 0);
+    ASSERT_TRUE(adapter()->destroyMsgSendThread(kPort));
+    PemoSpdLog::getLoger().setLineObserver(nullptr);
+    m_replies.onReply = nullptr;
+
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_TRUE(drainOver) << "the send thread was to be held past the drain time";
+    }
+    for (std::uint64_t label : {30, 31, 32, 33})
+        EXPECT_EQ(finals(label), 1u) << label;
+    for (std::uint64_t label : {32, 33}) {
+        const std::vector<Message> answers = m_replies.of(MSG_PROTOL_DATA_RESPONSE, label);
+        ASSERT_EQ(answers.size(), 1u) << label;
+        EXPECT_EQ(tripleOf(answers.front()), (Triple{5, 4, 255})) << label;
+    }
     EXPECT_EQ(m_link->written().size(), 1u);
 }
