@@ -7,6 +7,10 @@
 #include <pemologger/pemospdlog.h>
 #include <pemoservertransfer/msgsendthread.h>
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 using namespace TransferTest;
 using namespace INTER_ST;
 
@@ -151,4 +155,65 @@ TEST_F(SendThreadGapsTest, requestsTheHeldSendThreadNeverReachedAreAnsweredByThe
         EXPECT_EQ(tripleOf(answers.front()), (Triple{5, 4, 255})) << label;
     }
     EXPECT_EQ(m_link->written().size(), 1u);
+}
+
+// A device that answers a frame inside its write, once told to.
+class AnsweringLink : public ScriptedLink
+{
+public:
+    using ScriptedLink::ScriptedLink;
+    int write(const std::string& data, std::uint64_t offset, std::uint64_t length) override
+    {
+        const int result = ScriptedLink::write(data, offset, length);
+        if (m_answerInWrite)
+            answer(written().size() - 1);
+        return result;
+    }
+    std::atomic<bool> m_answerInWrite{false};
+};
+
+// A request handed over by the thread that ended the one before, and that ends inside
+// that hand-over, leaves the next one to the send thread instead of handing it over
+// nested in its own (a queue of such requests would nest as deep as it is long).
+TEST_F(SendThreadGapsTest, aHandOverDoesNotNestInAnother)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    const auto link = addLink(std::make_shared<AnsweringLink>("127.0.0.9:5200@test", "device-9"));
+    ASSERT_EQ(distribute(dataRequest("clientA", 50, "device-9", 0, 4, 3000)), 0);
+    ASSERT_TRUE(link->waitForWrites(1));
+    ASSERT_EQ(distribute(dataRequest("clientA", 51, "device-9", 0, 4, 3000)), 0);
+    ASSERT_EQ(distribute(dataRequest("clientA", 52, "device-9", 0, 4, 3000)), 0);
+    link->m_answerInWrite = true;
+    link->answer(0);
+    ASSERT_TRUE(link->waitForWrites(3));
+    for (std::uint64_t label : {50, 51, 52}) {
+        ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, label, 1)) << label;
+        EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, label).front()), (Triple{0, 1, 0})) << label;
+    }
+    const std::vector<std::thread::id> writers = link->writers();
+    EXPECT_EQ(writers[1], self);
+    EXPECT_NE(writers[2], self);
+}
+
+// Only the armed special-end timer ends special mode: an event of another timer, of
+// none, or without its owner changes nothing.
+TEST_F(SendThreadGapsTest, onlyTheArmedTimerEndsSpecialMode)
+{
+    ASSERT_EQ(thread()->setSpecialPackageFlag(specialRequest("clientA", 40, kDevice, true, 3, 100000)), MsgSendThread::kOk);
+    ASSERT_TRUE(thread()->isSpecialModeOpen());
+    const struct
+    {
+        int id;
+        void* user;
+    } events[] = {{-1, thread().get()}, {std::numeric_limits<int>::max(), thread().get()}, {0, thread().get()}, {1, nullptr}};
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.id);
+        thread()->onTimerEvent(e.id, e.user);
+        EXPECT_TRUE(thread()->isSpecialModeOpen());
+        EXPECT_EQ(thread()->specialModeClient(), "clientA");
+        EXPECT_FALSE(m_link->isCheckDeviceConnetion());
+    }
+    ASSERT_EQ(thread()->setSpecialPackageFlag(specialRequest("clientA", 41, kDevice, false, 3)), MsgSendThread::kOk);
+    EXPECT_FALSE(thread()->isSpecialModeOpen());
+    EXPECT_TRUE(m_link->isCheckDeviceConnetion());
 }
