@@ -1,6 +1,7 @@
 // The serial link's edges: a write sends exactly the range of bytes it names, a write
 // larger than the port's buffers waits for room while the device reads, and a link closed for the baud-rate probe keeps its port (it writes, buffers and reports
-// arrivals) but reports no loss when its port then fails.
+// arrivals) but reports no loss when its port then fails, and a link whose I/O thread
+// ended is closed.
 
 #include "linktestutil.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -194,4 +196,24 @@ TEST_F(SerialGapsTest, aLinkClosedForTheBaudRateProbeWritesAndBuffersButReportsN
     ASSERT_TRUE(readError.wait());
     EXPECT_FALSE(link->isOpen());
     EXPECT_TRUE(controller->losses().empty());
+}
+
+// An arrival whose hand-over throws ends the link's I/O thread: the link no longer reads,
+// so it is closed and refuses writes instead of looking alive.
+TEST_F(SerialGapsTest, aLinkWhoseIoThreadEndedIsClosed)
+{
+    class ThrowingAccesser : public ReadDeviceData_CallBacker
+    {
+    public:
+        int onReceiveDeviceData() override { throw std::runtime_error("hand-over failed"); }
+    };
+    auto throwing = std::make_shared<ThrowingAccesser>();
+    link->setDeviceAccesser(throwing);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    LogLineWait ended("initAsioIOServer exit");
+    ASSERT_TRUE(pty.send("reply"));
+    ASSERT_TRUE(ended.wait());
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_EQ(link->write("next", 0, 4), 206);
 }
