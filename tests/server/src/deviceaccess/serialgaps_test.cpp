@@ -1,7 +1,7 @@
 // The serial link's edges: a write sends exactly the range of bytes it names, a write
 // larger than the port's buffers waits for room while the device reads, and a link closed for the baud-rate probe keeps its port (it writes, buffers and reports
-// arrivals) but reports no loss when its port then fails, and a link whose I/O thread
-// ended is closed.
+// arrivals) but reports no loss when its port then fails, a write to a failed port fails
+// with the port's error, and a link whose I/O thread ended is closed.
 
 #include "linktestutil.h"
 
@@ -216,4 +216,17 @@ TEST_F(SerialGapsTest, aLinkWhoseIoThreadEndedIsClosed)
     ASSERT_TRUE(ended.wait());
     EXPECT_FALSE(link->isOpen());
     EXPECT_EQ(link->write("next", 0, 4), 206);
+}
+
+// A port whose device vanished fails a write with its own error at once; only a port
+// without room is waited for (up to the write time-out).
+TEST_F(SerialGapsTest, aWriteToAFailedPortFailsWithItsErrorNotAsATimeOut)
+{
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    pty.closeMaster();
+    ASSERT_TRUE(controller->waitForLoss());
+    LogWatcher timeOuts("time-out");
+    EXPECT_EQ(link->write("probe", 0, 5), 206);
+    EXPECT_TRUE(timeOuts.lines().empty());
 }
