@@ -241,8 +241,13 @@ void NormalComController::handle_read(std::size_t count, int errorValue, const s
         PEMO_LOG_HEX(0, d->block.data(), static_cast<int>(count));
         PEMO_LOG(1, "recv data,curTotalSize:%d,recv.size:%d", static_cast<int>(getReadBufferSize()),
                  static_cast<int>(count));
-        if (onAnalyze_recvDeviceData(std::string(d->block.data(), count)) == 0)
+        // The last owner may let go of the link inside this hand-over, on this thread:
+        // the destructor then sets the stop flag, and nothing of the link is touched.
+        const std::shared_ptr<Private> p = d;
+        if (onAnalyze_recvDeviceData(std::string(p->block.data(), count)) == 0)
             PEMO_LOG(1, "Com package OK,timer and serial_port is will Cancel!");
+        if (p->exitCommand)
+            return;
     }
     if (!read_from_serial()) {
         PEMO_LOG(3, "handle_read error!");

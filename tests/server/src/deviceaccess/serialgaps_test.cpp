@@ -1,7 +1,8 @@
 // The serial link's edges: a write sends exactly the range of bytes it names, a write
 // larger than the port's buffers waits for room while the device reads, and a link closed for the baud-rate probe keeps its port (it writes, buffers and reports
 // arrivals) but reports no loss when its port then fails, a write to a failed port fails
-// with the port's error, and a link whose I/O thread ended is closed.
+// with the port's error, a link whose I/O thread ended is closed, and the last owner may
+// let go of the link inside the hand-over of an arrival.
 
 #include "linktestutil.h"
 
@@ -35,6 +36,7 @@ public:
     ~Pty() { closeMaster(); }
     bool ok() const { return m_master >= 0 && !m_slave.empty(); }
     const std::string& slave() const { return m_slave; }
+    int master() const { return m_master; }
     bool send(const std::string& bytes)
     {
         return ::write(m_master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -229,4 +231,45 @@ TEST_F(SerialGapsTest, aWriteToAFailedPortFailsWithItsErrorNotAsATimeOut)
     LogWatcher timeOuts("time-out");
     EXPECT_EQ(link->write("probe", 0, 5), 206);
     EXPECT_TRUE(timeOuts.lines().empty());
+}
+
+// Lets go of the last owner of the link from inside the hand-over of an arrival, on the
+// link's I/O thread.
+class LastOwner : public ReadDeviceData_CallBacker
+{
+public:
+    int onReceiveDeviceData() override
+    {
+        std::shared_ptr<NormalComController> last;
+        {
+            std::lock_guard<std::mutex> lock(signal.mutex());
+            last.swap(link);
+            released = true;
+        }
+        signal.notify();
+        return 0; // the link goes when `last` does, on this thread
+    }
+    std::shared_ptr<NormalComController> link;
+    bool released = false;
+    Signal signal;
+};
+
+TEST_F(SerialGapsTest, theLastOwnerMayLetGoOnTheIoThread)
+{
+    auto owner = std::make_shared<LastOwner>();
+    std::weak_ptr<NormalComController> watch = link;
+    owner->link = link;
+    link->setDeviceAccesser(owner);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    link.reset();
+    LogLineWait gone("~NormalComController destructing ok!");
+    ASSERT_TRUE(pty.send("reply"));
+    ASSERT_TRUE(owner->signal.waitFor([&] { return owner->released; }));
+    ASSERT_TRUE(gone.wait());
+    EXPECT_TRUE(watch.expired());
+    // The port is closed: the device side sees its peer go.
+    pollfd entry{pty.master(), POLLIN, 0};
+    ASSERT_GT(::poll(&entry, 1, static_cast<int>(std::chrono::milliseconds(kWait).count())), 0);
+    EXPECT_NE(entry.revents & POLLHUP, 0);
 }
