@@ -1,20 +1,12 @@
 // The USB link's failure paths, interface choice and release, against a bus played in
-// this program: like usbcontroller_test.cpp it defines the libusb functions the link
-// calls, and it also records the handles, resets and releases the link asks for.
+// this program (playedusbbus.h), whose configurations carry stray elements past their
+// declared counts.
 
-#include "linktestutil.h"
-
-#include <pemodeviceaccess/usbcommandblock.h>
-#include <pemodeviceaccess/usbcontroller.h>
-
-#include <libusb.h>
+#include "playedusbbus.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <condition_variable>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,357 +14,7 @@
 
 using namespace LinkTest;
 
-struct libusb_device
-{
-    std::size_t index;
-};
-
-struct libusb_device_handle
-{
-    std::size_t index;
-};
-
 namespace {
-
-// The bulk IN and OUT endpoints of the device's own interface.
-std::vector<std::uint8_t> bulkEndpoints()
-{
-    return {0x81, 0x02};
-}
-
-constexpr std::uint8_t kStrayEndpoint = 0x8F;
-
-struct PlayedSetting
-{
-    std::uint8_t interfaceClass = 0xFF;
-    std::uint8_t interfaceSubClass = 0x06;
-    std::uint8_t interfaceProtocol = 0x50;
-    std::vector<std::uint8_t> endpoints = bulkEndpoints();
-};
-
-struct PlayedDevice
-{
-    int bus = 1;
-    int port = 2;
-    std::uint16_t vendor = UsbLink::kVendorId;
-    std::uint16_t product = UsbLink::kProductId;
-    // Interfaces in configuration order, each with its alternate settings.
-    std::vector<std::vector<PlayedSetting>> interfaces{{PlayedSetting()}};
-    int openResult = 0;
-    int setConfigurationResult = 0;
-    int claimResult = 0;
-};
-
-// The descriptors of one configuration, kept alive until the link frees them.
-struct PlayedConfig
-{
-    libusb_config_descriptor config{};
-    std::vector<libusb_interface> interfaces;
-    std::vector<std::vector<libusb_interface_descriptor>> settings;
-    std::vector<std::vector<std::vector<libusb_endpoint_descriptor>>> endpoints;
-};
-
-struct Transfer
-{
-    std::uint8_t endpoint;
-    std::string bytes;
-};
-
-struct PlayedBus
-{
-    std::mutex mutex;
-    std::condition_variable arrived;
-    std::condition_variable called;
-    std::vector<PlayedDevice> devices;
-    std::map<libusb_config_descriptor*, std::unique_ptr<PlayedConfig>> configs;
-    std::deque<std::pair<int, std::string>> inAnswers;
-    std::deque<int> outResults; // results of the next OUT transfers; success when empty
-    std::vector<Transfer> outTransfers;
-    std::vector<std::uint8_t> inEndpoints; // the endpoint of every IN transfer
-    std::vector<std::uint8_t> clearedHalts;
-    std::vector<int> claimed;
-    std::vector<int> released;
-    int listResult = 0; // a negative value fails the device list
-    int listsHeld = 0;  // device lists given out and not freed
-    int inCalls = 0;
-    int resets = 0;
-    int opened = 0;
-    int closed = 0;
-    int inits = 0;
-    int exits = 0;
-
-    void reset()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        devices.clear();
-        configs.clear();
-        inAnswers.clear();
-        outResults.clear();
-        outTransfers.clear();
-        inEndpoints.clear();
-        clearedHalts.clear();
-        claimed.clear();
-        released.clear();
-        listResult = listsHeld = inCalls = resets = opened = closed = inits = exits = 0;
-    }
-    void answerIn(int result, std::string bytes = {})
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            inAnswers.emplace_back(result, std::move(bytes));
-        }
-        arrived.notify_all();
-    }
-    int inCallCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return inCalls;
-    }
-    // Waits (bounded) until the IN endpoint was asked count times in all.
-    bool waitForInCalls(int count)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        return called.wait_for(lock, kWait, [&] { return inCalls >= count; });
-    }
-    // Answers the IN endpoint once and waits until the read thread has dealt with the
-    // answer, which it has once it asks the endpoint again after taking it.
-    bool answerInAndWait(int result, std::string bytes)
-    {
-        const int before = inCallCount();
-        answerIn(result, std::move(bytes));
-        return waitForInCalls(before + 2);
-    }
-};
-
-PlayedBus& bus()
-{
-    static PlayedBus played;
-    return played;
-}
-
-} // namespace
-
-// Built with hidden symbols by default: these must be seen from the link's library.
-#pragma GCC visibility push(default)
-extern "C" {
-
-int libusb_init(libusb_context**)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    ++bus().inits;
-    return 0;
-}
-
-void libusb_exit(libusb_context*)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    ++bus().exits;
-}
-
-ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    if (bus().listResult < 0)
-        return bus().listResult;
-    ++bus().listsHeld;
-    const std::size_t count = bus().devices.size();
-    auto** out = new libusb_device*[count + 1];
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = new libusb_device{i};
-    out[count] = nullptr;
-    *list = out;
-    return static_cast<ssize_t>(count);
-}
-
-void libusb_free_device_list(libusb_device** list, int)
-{
-    if (!list)
-        return;
-    {
-        std::lock_guard<std::mutex> lock(bus().mutex);
-        --bus().listsHeld;
-    }
-    for (std::size_t i = 0; list[i]; ++i)
-        delete list[i];
-    delete[] list;
-}
-
-uint8_t libusb_get_bus_number(libusb_device* device)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    return static_cast<uint8_t>(bus().devices[device->index].bus);
-}
-
-uint8_t libusb_get_port_number(libusb_device* device)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    return static_cast<uint8_t>(bus().devices[device->index].port);
-}
-
-int libusb_get_device_descriptor(libusb_device* device, libusb_device_descriptor* descriptor)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    *descriptor = libusb_device_descriptor{};
-    descriptor->idVendor = bus().devices[device->index].vendor;
-    descriptor->idProduct = bus().devices[device->index].product;
-    return 0;
-}
-
-int libusb_open(libusb_device* device, libusb_device_handle** handle)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    const int result = bus().devices[device->index].openResult;
-    if (result != 0)
-        return result;
-    ++bus().opened;
-    *handle = new libusb_device_handle{device->index};
-    return 0;
-}
-
-void libusb_close(libusb_device_handle* handle)
-{
-    {
-        std::lock_guard<std::mutex> lock(bus().mutex);
-        ++bus().closed;
-    }
-    delete handle;
-}
-
-// Every array of the configuration holds one more element than it declares: a stray
-// interface, setting and IN endpoint of the device's kind, which a link that keeps to
-// the declared counts never uses.
-int libusb_get_config_descriptor(libusb_device* device, uint8_t, libusb_config_descriptor** config)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    PlayedSetting stray;
-    stray.endpoints = {kStrayEndpoint};
-    std::vector<std::vector<PlayedSetting>> interfaces = bus().devices[device->index].interfaces;
-    const std::size_t count = interfaces.size();
-    interfaces.push_back({stray});
-    auto made = std::make_unique<PlayedConfig>();
-    made->interfaces.resize(interfaces.size());
-    made->settings.resize(interfaces.size());
-    made->endpoints.resize(interfaces.size());
-    for (std::size_t n = 0; n < interfaces.size(); ++n) {
-        const std::size_t settings = interfaces[n].size();
-        interfaces[n].push_back(stray);
-        for (const PlayedSetting& setting : interfaces[n]) {
-            libusb_interface_descriptor descriptor{};
-            descriptor.bInterfaceNumber = static_cast<uint8_t>(n);
-            descriptor.bInterfaceClass = setting.interfaceClass;
-            descriptor.bInterfaceSubClass = setting.interfaceSubClass;
-            descriptor.bInterfaceProtocol = setting.interfaceProtocol;
-            descriptor.bNumEndpoints = static_cast<uint8_t>(setting.endpoints.size());
-            made->settings[n].push_back(descriptor);
-            made->endpoints[n].emplace_back();
-            for (std::uint8_t address : setting.endpoints) {
-                libusb_endpoint_descriptor endpoint{};
-                endpoint.bEndpointAddress = address;
-                made->endpoints[n].back().push_back(endpoint);
-            }
-            libusb_endpoint_descriptor strayEndpoint{};
-            strayEndpoint.bEndpointAddress = kStrayEndpoint;
-            made->endpoints[n].back().push_back(strayEndpoint);
-        }
-        for (std::size_t a = 0; a < made->settings[n].size(); ++a)
-            made->settings[n][a].endpoint = made->endpoints[n][a].data();
-        made->interfaces[n].altsetting = made->settings[n].data();
-        made->interfaces[n].num_altsetting = static_cast<int>(settings);
-    }
-    made->config.bNumInterfaces = static_cast<uint8_t>(count);
-    made->config.bConfigurationValue = 1;
-    made->config.interface = made->interfaces.data();
-    *config = &made->config;
-    bus().configs.emplace(&made->config, std::move(made));
-    return 0;
-}
-
-void libusb_free_config_descriptor(libusb_config_descriptor* config)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    bus().configs.erase(config);
-}
-
-int libusb_set_configuration(libusb_device_handle* handle, int)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    return bus().devices[handle->index].setConfigurationResult;
-}
-
-int libusb_set_auto_detach_kernel_driver(libusb_device_handle*, int)
-{
-    return 0;
-}
-
-int libusb_claim_interface(libusb_device_handle* handle, int interfaceNumber)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    const int result = bus().devices[handle->index].claimResult;
-    if (result == 0)
-        bus().claimed.push_back(interfaceNumber);
-    return result;
-}
-
-int libusb_release_interface(libusb_device_handle*, int interfaceNumber)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    bus().released.push_back(interfaceNumber);
-    return 0;
-}
-
-int libusb_clear_halt(libusb_device_handle*, unsigned char endpoint)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    bus().clearedHalts.push_back(endpoint);
-    return 0;
-}
-
-int libusb_reset_device(libusb_device_handle*)
-{
-    std::lock_guard<std::mutex> lock(bus().mutex);
-    ++bus().resets;
-    return 0;
-}
-
-// The IN endpoint gives the next scripted answer, or times out after a short wait; the
-// OUT endpoint records what it was given.
-int libusb_bulk_transfer(libusb_device_handle*, unsigned char endpoint, unsigned char* data, int length,
-                         int* transferred, unsigned int)
-{
-    std::unique_lock<std::mutex> lock(bus().mutex);
-    *transferred = 0;
-    if (endpoint & 0x80) {
-        ++bus().inCalls;
-        bus().inEndpoints.push_back(endpoint);
-        bus().called.notify_all();
-        if (!bus().arrived.wait_for(lock, std::chrono::milliseconds(20), [] { return !bus().inAnswers.empty(); }))
-            return LIBUSB_ERROR_TIMEOUT;
-        auto answer = std::move(bus().inAnswers.front());
-        bus().inAnswers.pop_front();
-        const int count = std::min(length, static_cast<int>(answer.second.size()));
-        std::copy_n(answer.second.begin(), count, data);
-        *transferred = count;
-        return answer.first;
-    }
-    int result = 0;
-    if (!bus().outResults.empty()) {
-        result = bus().outResults.front();
-        bus().outResults.pop_front();
-    }
-    if (result == 0) {
-        bus().outTransfers.push_back({endpoint, std::string(reinterpret_cast<const char*>(data),
-                                                            static_cast<std::size_t>(length))});
-        *transferred = length;
-    }
-    return result;
-}
-
-} // extern "C"
-#pragma GCC visibility pop
-
-namespace {
-
-constexpr const char* kPort = "USB.Port.2.Hub.1@server";
 
 // Closes the link from inside its loss callback, as a controller that drops the
 // link at once would.
@@ -439,11 +81,15 @@ private:
     bool m_ended = false;
 };
 
-class UsbLinkGaps : public ::testing::Test
+class UsbLinkGaps : public OnPlayedUsbBus
 {
 protected:
-    void SetUp() override { bus().reset(); }
-    void TearDown() override { bus().reset(); }
+    void SetUp() override
+    {
+        OnPlayedUsbBus::SetUp();
+        std::lock_guard<std::mutex> lock(bus().mutex);
+        bus().strayElements = true;
+    }
 
     std::unique_ptr<USBController> openLink(const std::shared_ptr<ReadDeviceData_CallBacker>& accesser)
     {
@@ -468,8 +114,6 @@ protected:
         std::lock_guard<std::mutex> lock(bus().mutex);
         return bus().outTransfers;
     }
-
-    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 
 } // namespace
