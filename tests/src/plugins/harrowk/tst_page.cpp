@@ -1,8 +1,7 @@
 // The project file page and the property dialog: listing newest first, stale scans
 // dropped, Save Project on the demo device, and the dialog's comment limit. Pictures go
 // to <build>/test-output/harrowk/.
-#include "harrowktestsupport.h"
-#include <shippedtheme.h>
+#include "projectpagefixture.h"
 
 #include <engineerdocbackup.h>
 #include <engineerdocload.h>
@@ -79,16 +78,6 @@ void answerFileDialog(const QString& path)
     });
 }
 
-// Runs the event loop until the condition holds (bounded).
-bool eventually(const std::function<bool()>& condition, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 // Cancels the next file dialog the page opens, after the check; sets asked when one opened.
 void cancelNextFileDialog(bool& asked, const std::function<void(QFileDialog*)>& check = {})
 {
@@ -104,36 +93,9 @@ void cancelNextFileDialog(bool& asked, const std::function<void(QFileDialog*)>& 
     });
 }
 
-class ProjectPageTest : public Model::testing::ModelFixture
+class ProjectPageTest : public ProjectPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        m_documents.emplace();
-        ASSERT_TRUE(m_documents->isValid());
-        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
-        m_answers.emplace();
-        Zelk::Widgets::testing::clearRecordedBoxes();
-    }
-    void TearDown() override
-    {
-        m_answers.reset();
-        ModelFixture::TearDown();
-        m_documents.reset();
-    }
-
-    static void waitForScan(EngineerDocOperWidget& page)
-    {
-        QSignalSpy spy(&page, &EngineerDocOperWidget::projectTableUpdated);
-        page.slot_projectFilesChanged();
-        ASSERT_TRUE(spy.wait(10000));
-        // Earlier scans may still report; wait until the last one has.
-        while (spy.wait(200)) {
-        }
-    }
-
     static QString addProject(const QString& folder, const QString& name, int ageSeconds)
     {
         const QString path = folder + name + ".korvopro";
@@ -144,9 +106,6 @@ protected:
         file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
         return path;
     }
-
-    std::optional<OwnDocuments> m_documents;
-    std::optional<BoxAnswers> m_answers;
 };
 
 TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
@@ -185,18 +144,8 @@ TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
 
 TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
 {
-    auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
     // The offline device keeps its pictures in its folder.
-    Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
-    const QString folder = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
-    QImage picture(32, 32, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QDir().mkpath(folder + "BKG");
-    QDir().mkpath(folder + "LOGO");
-    picture.save(folder + "BKG/BKG_0.png");
-    picture.save(folder + "LOGO/LOGO_0.png");
+    auto device = offlineDeviceWithPictures();
 
     EngineerDocOperWidget page;
     page.initDevice();
@@ -229,9 +178,7 @@ TEST_F(ProjectPageTest, saveProjectWritesTheFirstDefaultNameForTheActiveDevice)
 // Applying another project asks for one project file; a cancelled choice applies nothing.
 TEST_F(ProjectPageTest, applyingAnotherProjectAsksForOneProjectFile)
 {
-    auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
     ASSERT_FALSE(page.deviceIP().isEmpty());
@@ -422,9 +369,8 @@ TEST_F(OnlineRunTest, importRunsSpecialModeSyncChecksResetSyncThenTheThread)
     // As in the window, the calls' values are not kept: nothing but the model holds a
     // screen the run replaced.
     control::testing::FullRecord valuesNotKept(false);
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
 
     EngineerDocOperWidget page;
     page.initDevice();
@@ -496,22 +442,15 @@ QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& 
 
 TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
 {
-    auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     QList<ZipEntry> bomb;
     for (int key = 0; key < 4; ++key)
         bomb << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(key), QByteArray(2048, 'x'), false, 500ull << 20};
     const QString sound = projectFor(device, page.defaultPath(), "Sound", {});
     const QString refused = projectFor(device, page.defaultPath(), "Bomb", bomb);
     const QString stray = projectFor(device, page.defaultPath(), "Stray", {{"stray.png", "x"}});
-    const auto lastBox = [] {
-        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
-        return boxes.isEmpty() ? QString() : boxes.last().text;
-    };
 
     // The checks are under way when startLoad returns; the thread starts after them.
     ASSERT_TRUE(page.startLoad(sound));
@@ -531,9 +470,8 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
     // An online import that fails says that nothing sent is rolled back: the device is
     // found and read, and its read copy takes the offline one's place.
     Model::DeviceList::instance()->remove(device);
-    device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     // A picture the apply would stop at is refused by the checks, before the device is
     // reset: nothing was sent, so nothing is said of a rollback.
     Zelk::Widgets::testing::clearRecordedBoxes();
@@ -563,14 +501,12 @@ TEST_F(OnlineRunTest, importChecksRunBehindTheWaitingDialogAndTheMessagesSayWhy)
 // apply before any of the project's configuration is sent, and says why.
 TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeTheConfiguration)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     ASSERT_TRUE(device->findBKG(0));
     const QSize size = device->findBKG(0)->size();
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
 
     const struct
     {
@@ -587,11 +523,8 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString project = projectFor(device, page.defaultPath(), c.name, {{"BKG/BKG_0.png", harrowktest::png(c.picture)}});
-        QMutex mutex;
         QStringList sent;
-        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-            const control::CallRecord& r = records.front();
-            QMutexLocker lock(&mutex);
+        answerDeviceCalls([&](const control::CallRecord& r) {
             sent << control::apiName(r.api) + ' ' + r.modelClass;
             return !(c.deviceRefuses && r.modelClass == "Model::Materail");
         });
@@ -614,17 +547,15 @@ TEST_F(OnlineRunTest, aPictureThatCannotBeTheDevicesMaterialStopsTheApplyBeforeT
 // picture a BKG and the logo's a logo, with the key its file names.
 TEST_F(OnlineRunTest, theProjectsPicturesAreCreatedAsMaterialsOfTheirOwnKind)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     ASSERT_FALSE(device->getBKGs().empty());
     ASSERT_FALSE(device->getLogos().empty());
     Model::Materail* bkg = device->getBKGs().front().data();
     Model::Materail* logo = device->getLogos().front().data();
     ASSERT_TRUE(bkg && logo);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     const QString project = projectFor(
         device, page.defaultPath(), "Pictures",
         {{QStringLiteral("BKG/BKG_%1.png").arg(bkg->getKeyNo()), harrowktest::png(bkg->size())},
@@ -633,11 +564,9 @@ TEST_F(OnlineRunTest, theProjectsPicturesAreCreatedAsMaterialsOfTheirOwnKind)
                                          QStringLiteral("LOGO %1 '%2'").arg(logo->getKeyNo()).arg(logo->getName())}
                                  .join(',');
 
-    QMutex mutex;
     QStringList created;
-    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-        const control::CallRecord& r = records.front();
-        QMutexLocker lock(&mutex);
+
+    answerDeviceCalls([&](const control::CallRecord& r) {
         if (r.api == control::Api::Create && r.modelClass == "Model::Materail")
             created << r.object.identity;
         return true;
@@ -653,12 +582,10 @@ TEST_F(OnlineRunTest, theProjectsPicturesAreCreatedAsMaterialsOfTheirOwnKind)
 
 TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFinishedHandler)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     const QString project = page.defaultPath() + "Other.korvopro";
     ASSERT_TRUE(writeZip(project, {{"192.168.0.10.json", "{}"}}) && sealZip(project));
 
@@ -698,10 +625,9 @@ TEST_F(OnlineRunTest, cancelledBackupImportsNothingAndLeavesSpecialModeInTheFini
 // the device gets its sync back.
 TEST_F(OnlineRunTest, aRefusedBackgroundFailsTheBackupAndSaysSo)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     ASSERT_FALSE(device->getBKGs().empty());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
     page.initDevice();
     control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString&) {
@@ -727,9 +653,8 @@ namespace {
 // title bar's close and Escape import nothing, and no button answers for Enter.
 TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     const struct
     {
         const char* name;
@@ -743,8 +668,7 @@ TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
                  {"yes", BoxAnswers::click(QMessageBox::Yes), true, true}};
     for (const auto& c : cases) {
         EngineerDocOperWidget page;
-        page.initDevice();
-        page.setDeviceSync([](const QString&, const QString&) { return 0; });
+        initWithSyncDone(page);
         const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"), {});
         Zelk::Widgets::testing::clearRecordedBoxes();
         QStringList defaults;
@@ -757,10 +681,7 @@ TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
             act(box);
         });
         QStringList sent;
-        QMutex mutex;
-        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-            const control::CallRecord& r = records.front();
-            QMutexLocker lock(&mutex);
+        answerDeviceCalls([&](const control::CallRecord& r) {
             if (r.api == control::Api::SpecialMode)
                 sent << "special";
             else if (r.api == control::Api::Update && r.hasKey(10))
@@ -806,12 +727,10 @@ TEST_F(OnlineRunTest, theBackupQuestionImportsOnlyAfterYesOrNo)
 // a worker.
 TEST_F(OnlineRunTest, importChecksTouchTheModelOnTheGuiThreadOnly)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Threads"), {});
 
     QThread* const gui = QCoreApplication::instance()->thread();
@@ -860,12 +779,10 @@ namespace {
 // import waits for a later backup), and an import when the device cannot be read in it.
 TEST_F(OnlineRunTest, aRunThatCannotStartLeavesTheSpecialModeAndNoImportWaiting)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"), {});
     QMutex mutex;
     QStringList special;
@@ -906,15 +823,9 @@ TEST_F(OnlineRunTest, aRunThatCannotStartLeavesTheSpecialModeAndNoImportWaiting)
 // an import the free disk space cannot unpack (with both sizes), and a file that is no project.
 TEST_F(ProjectPageTest, backupAndImportFailuresAreToldByName)
 {
-    const auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
-    const auto lastBox = [] {
-        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
-        return boxes.isEmpty() ? QString() : boxes.last().text;
-    };
 
     ASSERT_TRUE(page.startBackup(QStringLiteral("Offline"), QStringLiteral("c")));
     ASSERT_TRUE(eventually([&] {
@@ -946,9 +857,7 @@ TEST_F(ProjectPageTest, backupAndImportFailuresAreToldByName)
 // Save Project with no active device does nothing, even with a device chosen in the box.
 TEST_F(ProjectPageTest, saveProjectWithoutAnActiveDeviceDoesNothing)
 {
-    const auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
     ASSERT_FALSE(page.deviceIP().isEmpty());
@@ -985,9 +894,7 @@ TEST_F(ProjectPageTest, editRenamesAndRewritesTheCommentKeepingTheChecksum)
 
 TEST_F(ProjectPageTest, saveProjectRefusesWhenNoDefaultNameIsFree)
 {
-    auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
     for (int n = 1; n <= 999; ++n)

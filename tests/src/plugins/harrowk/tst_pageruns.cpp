@@ -6,8 +6,7 @@
 // chosen in the box is the one the runs address; the default names reach 999; a
 // cancelled edit changes nothing; and the page keeps following its folder after its
 // own file operations.
-#include "harrowktestsupport.h"
-#include <shippedtheme.h>
+#include "projectpagefixture.h"
 
 #include <engineerdocbackup.h>
 #include <engineerdocload.h>
@@ -52,21 +51,6 @@ using namespace harrowktest;
 
 namespace {
 
-bool eventually(const std::function<bool()>& condition, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-QString lastBox()
-{
-    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
-    return boxes.isEmpty() ? QString() : boxes.last().text;
-}
-
 // A project of that device (its description only) in the folder.
 QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& folder, const QString& name)
 {
@@ -76,63 +60,14 @@ QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& 
     return path;
 }
 
-class PageRunsTest : public Model::testing::ModelFixture
+class PageRunsTest : public ProjectPageFixture
 {
-protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        m_documents.emplace();
-        ASSERT_TRUE(m_documents->isValid());
-        QDir(Core::ICore::deviceConfigFilePath()).removeRecursively();
-        m_answers.emplace();
-        Zelk::Widgets::testing::clearRecordedBoxes();
-    }
-    void TearDown() override
-    {
-        control::CallRecorder::instance()->resetHandler();
-        m_answers.reset();
-        ModelFixture::TearDown();
-        m_documents.reset();
-    }
-
-    static void waitForScan(EngineerDocOperWidget& page)
-    {
-        QSignalSpy spy(&page, &EngineerDocOperWidget::projectTableUpdated);
-        page.slot_projectFilesChanged();
-        ASSERT_TRUE(spy.wait(10000));
-        while (spy.wait(200)) {
-        }
-    }
-
-    // The active offline demo device, its pictures in its folder as an export needs them.
-    static std::shared_ptr<Model::Device> offlineDeviceWithPictures()
-    {
-        auto device = Model::testing::makeDemoDevice();
-        Model::DeviceList::instance()->append(device);
-        Model::object_brige::instance()->setActiveDevice(device);
-        Model::Serailizer(Core::ICore::deviceConfigFilePath()).serailize();
-        const QString pictures = EngineerDocBackup::deviceFolderPath(device->getIPAddress());
-        QImage picture(32, 32, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QDir().mkpath(pictures + "BKG");
-        QDir().mkpath(pictures + "LOGO");
-        picture.save(pictures + "BKG/BKG_0.png");
-        picture.save(pictures + "LOGO/LOGO_0.png");
-        return device;
-    }
-
-    std::optional<OwnDocuments> m_documents;
-    std::optional<BoxAnswers> m_answers;
 };
 
 // Without an active device neither an export nor an import starts, and nothing waits.
 TEST_F(PageRunsTest, runsWithoutAnActiveDeviceStartNothing)
 {
-    const auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
     const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Any"));
@@ -150,20 +85,16 @@ TEST_F(PageRunsTest, runsWithoutAnActiveDeviceStartNothing)
 // failure is told, and the device gets its sync back.
 TEST_F(PageRunsTest, aFailedBackupBeforeAnImportLeavesTheDeviceAsItWas)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     ASSERT_FALSE(device->getBKGs().empty());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     const QString project = projectFor(device, page.defaultPath(), QStringLiteral("Apply"));
 
-    QMutex mutex;
     QStringList sent;
-    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-        const control::CallRecord& r = records.front();
-        QMutexLocker lock(&mutex);
+
+    answerDeviceCalls([&](const control::CallRecord& r) {
         if (r.api == control::Api::Update && r.hasKey(10))
             sent << "reset";
         // The device will not hand over its backgrounds.
@@ -191,13 +122,11 @@ TEST_F(PageRunsTest, aFailedBackupBeforeAnImportLeavesTheDeviceAsItWas)
 // reset, with the reason, and the device leaves its special mode again.
 TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
 {
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
     ASSERT_FALSE(device->getSlots().isEmpty());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
 
     const auto other = Model::testing::makeDemoDevice();
     other->setIPAddress(device->getIPAddress());
@@ -207,11 +136,9 @@ TEST_F(PageRunsTest, aProjectWithOtherCardsIsRefusedByName)
     ASSERT_TRUE(other->addSlot(free, other->getSlots().front()->getType()));
     const QString project = projectFor(other, page.defaultPath(), QStringLiteral("OtherCards"));
 
-    QMutex mutex;
     QStringList sent;
-    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-        const control::CallRecord& r = records.front();
-        QMutexLocker lock(&mutex);
+
+    answerDeviceCalls([&](const control::CallRecord& r) {
         if (r.api == control::Api::Update && r.hasKey(10))
             sent << "reset";
         else if (r.api == control::Api::SpecialMode)
@@ -404,9 +331,8 @@ TEST_F(PageRunsTest, aDeviceGoneDuringARunIsToldAsMissing)
     }
 
     Zelk::Widgets::testing::clearRecordedBoxes();
-    const auto device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+    const auto device = activeOnlineDemoDevice();
     ASSERT_TRUE(device && device->getDeviceOnlineFlag());
-    Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
     page.initDevice();
     int syncs = 0;
@@ -496,8 +422,7 @@ TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
     Model::DeviceList::instance()->append(other);
     Model::object_brige::instance()->setActiveDevice(device);
     EngineerDocOperWidget page;
-    page.initDevice();
-    page.setDeviceSync([](const QString&, const QString&) { return 0; });
+    initWithSyncDone(page);
     ASSERT_TRUE(page.startLoad(projectFor(device, page.defaultPath(), QStringLiteral("Chosen"))));
     EngineerDocLoad::ModelSteps steps;
     steps.fromDescription = [&](const QJsonObject& description, QString& error) {
@@ -506,11 +431,9 @@ TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
     };
     page.loadThread()->setModelSteps(steps);
 
-    QMutex mutex;
     QStringList resets;
-    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
-        const control::CallRecord& r = records.front();
-        QMutexLocker lock(&mutex);
+
+    answerDeviceCalls([&](const control::CallRecord& r) {
         if (r.api == control::Api::Update && r.hasKey(10))
             resets << r.object.identity;
         return true;
@@ -530,9 +453,7 @@ TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
 // the first goes on to its end.
 TEST_F(PageRunsTest, anImportAskedForDuringTheChecksOfAnotherStartsNothing)
 {
-    const auto device = Model::testing::makeDemoDevice();
-    Model::DeviceList::instance()->append(device);
-    Model::object_brige::instance()->setActiveDevice(device);
+    const auto device = activeOfflineDemoDevice();
     EngineerDocOperWidget page;
     page.initDevice();
     // Sixteen MiB that do not pack keep the first archive's walk going for a while.
