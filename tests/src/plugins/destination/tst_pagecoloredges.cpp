@@ -23,9 +23,7 @@ struct Kind
     int contrast;
 };
 
-class ColorEdgesTest : public PageFixture, public ::testing::WithParamInterface<Kind>
-{
-};
+using ColorEdgesTest = KindPageFixture<Kind>;
 
 TEST_P(ColorEdgesTest, theContrastIsLoadedSentWithItsHiddenColourAndReset)
 {
@@ -73,8 +71,7 @@ TEST_P(ColorEdgesTest, theThreeValueResetLeavesEachSliderOnWhatWasSent)
     EXPECT_EQ(screen->getColorProperty().getSaturation(), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ColorEdgesTest, ::testing::Values(Kind{false, 60}, Kind{true, 21}),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return info.param.aux ? "Aux" : "Regular"; });
+INSTANTIATE_TEST_SUITE_P(Kinds, ColorEdgesTest, ::testing::Values(Kind{false, 60}, Kind{true, 21}), KindName());
 
 } // namespace
 } // namespace pagetest

@@ -18,7 +18,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pagetest {
@@ -112,6 +115,27 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // The page made and entered as the pop-up enters it, after the deferred retranslation
+    // that fills its pickers.
+    template<class Page>
+    static std::unique_ptr<Page> enterPage()
+    {
+        auto page = std::make_unique<Page>();
+        settle();
+        page->enterWindow();
+        return page;
+    }
+
+    // Output 0 of Screen 1 (1920 by 1080) with the given stored area, Screen 1 shown.
+    Model::Output* firstOutputWithArea(const QRect& intercept) const
+    {
+        show(false);
+        Model::Output* o = output(0);
+        o->setInterceptEnable(true);
+        o->setIntercept(intercept);
+        return o;
+    }
+
     static void savePicture(QWidget* widget, const QString& name)
     {
         widget->resize(widget->sizeHint().expandedTo(QSize(700, 420)));
@@ -119,6 +143,23 @@ protected:
     }
 
     std::shared_ptr<Model::Device> m_device;
+};
+
+// A page test run for a regular and for an AUX screen: the Kind says which (its aux) and
+// the keys the page sends for it.
+template<class Kind>
+class KindPageFixture : public PageFixture, public ::testing::WithParamInterface<Kind>
+{
+};
+
+// Names the instances of a KindPageFixture test after the screen they run on.
+struct KindName
+{
+    template<class Kind>
+    std::string operator()(const ::testing::TestParamInfo<Kind>& info) const
+    {
+        return info.param.aux ? "Aux" : "Regular";
+    }
 };
 
 } // namespace pagetest

@@ -29,23 +29,13 @@ struct Kind
 const Kind kRegular{false, 0, 52, 53, 54, 55};
 const Kind kAux{true, 1, 13, 14, 15, 16};
 
-class GeneralPageTest : public PageFixture, public ::testing::WithParamInterface<Kind>
-{
-protected:
-    std::unique_ptr<DestinationSupplementGeneral> enter()
-    {
-        auto page = std::make_unique<DestinationSupplementGeneral>();
-        settle(); // the deferred retranslation fills the picker
-        page->enterWindow();
-        return page;
-    }
-};
+using GeneralPageTest = KindPageFixture<Kind>;
 
 TEST_P(GeneralPageTest, enableSendsPatternOneAndOffResetsTheLevels)
 {
     const Kind kind = GetParam();
     const auto screen = show(kind.aux);
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     ASSERT_TRUE(page->enableBox()->isEnabled());
     ASSERT_FALSE(page->enableBox()->isChecked());
 
@@ -79,7 +69,7 @@ TEST_P(GeneralPageTest, aPictureSendsItsPatternWithTheLevelsLessOne)
     screen->setTestPatternGrid(3);
     screen->setTestPatternSpeed(0);
     screen->setTestPatternBright(1);
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     EXPECT_TRUE(page->enableBox()->isChecked());
     EXPECT_EQ(page->picker()->gridEditor()->getCurValueBox(), 4);
     clearCalls();
@@ -102,7 +92,7 @@ TEST_P(GeneralPageTest, aRefusedPictureLeavesThePickerOnThePatternTheDeviceHolds
     const auto screen = show(kind.aux);
     screen->setTestPattern(4);
     screen->setTestPatternGrid(3);
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     ASSERT_EQ(page->picker()->getCurrentAbstract(), page->picker()->button(4));
     clearCalls();
     {
@@ -123,7 +113,7 @@ TEST_P(GeneralPageTest, renamesSendTheNameKeyAndRefuseBlanksAndTakenNames)
     const auto screen = show(kind.aux);
     const QString before = screen->getName();
     const QString taken = this->screen(1)->getName();
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     auto* edit = page->nameEdit();
 
     for (const QString& refused : {QStringLiteral("   "), before, taken}) {
@@ -151,8 +141,7 @@ TEST_P(GeneralPageTest, renamesSendTheNameKeyAndRefuseBlanksAndTakenNames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GeneralPageTest, ::testing::Values(kRegular, kAux),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return info.param.aux ? "Aux" : "Regular"; });
+INSTANTIATE_TEST_SUITE_P(Kinds, GeneralPageTest, ::testing::Values(kRegular, kAux), KindName());
 
 class GeneralPageStateTest : public PageFixture
 {

@@ -28,17 +28,7 @@ struct Kind
     int name;
 };
 
-class GeneralEdgesTest : public PageFixture, public ::testing::WithParamInterface<Kind>
-{
-protected:
-    std::unique_ptr<DestinationSupplementGeneral> enter()
-    {
-        auto page = std::make_unique<DestinationSupplementGeneral>();
-        settle(); // the deferred retranslation fills the picker
-        page->enterWindow();
-        return page;
-    }
-};
+using GeneralEdgesTest = KindPageFixture<Kind>;
 
 // The edit goes back to the name the device holds, so that the next focus change has
 // nothing to send again.
@@ -47,7 +37,7 @@ TEST_P(GeneralEdgesTest, aRefusedRenameShowsTheHeldNameAndIsNotSentAgain)
     const Kind kind = GetParam();
     const auto screen = show(kind.aux);
     const QString before = screen->getName();
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     control::testing::Script script;
     script.when(control::testing::Match().api(control::Api::Update)).refuse(QStringLiteral("busy"));
 
@@ -67,7 +57,7 @@ TEST_P(GeneralEdgesTest, theScreenIsFollowedAgainAfterEachEdit)
 {
     const Kind kind = GetParam();
     const auto screen = show(kind.aux);
-    auto page = enter();
+    auto page = enterPage<DestinationSupplementGeneral>();
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"enable", [&] { page->enableBox()->click(); }},
         {"picture", [&] { page->picker()->button(6)->click(); }},
@@ -86,8 +76,7 @@ TEST_P(GeneralEdgesTest, theScreenIsFollowedAgainAfterEachEdit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GeneralEdgesTest, ::testing::Values(Kind{false, 0}, Kind{true, 1}),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return info.param.aux ? "Aux" : "Regular"; });
+INSTANTIATE_TEST_SUITE_P(Kinds, GeneralEdgesTest, ::testing::Values(Kind{false, 0}, Kind{true, 1}), KindName());
 
 class GeneralLevelsTest : public PageFixture
 {

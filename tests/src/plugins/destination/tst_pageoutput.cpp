@@ -21,16 +21,6 @@ using Destination::Internal::DestinationSupplementOutput;
 
 class OutputPageTest : public PageFixture
 {
-protected:
-    // Output 0 of Screen 1, with the given stored area.
-    Model::Output* prepare(const QRect& intercept)
-    {
-        show(false);
-        Model::Output* o = output(0);
-        o->setInterceptEnable(true);
-        o->setIntercept(intercept);
-        return o;
-    }
 };
 
 TEST_F(OutputPageTest, aFullHdOutputIsDrawnCentredWithItsWholeArea)
@@ -77,7 +67,7 @@ TEST_F(OutputPageTest, aStoredAreaOutsideTheOutputIsReplacedByTheWholeOutput)
                           {QRect(0, 1, 1920, 1080), false},  {QRect(-1, 0, 640, 480), false},
                           {QRect(0, -8, 640, 480), false}};
     for (const Case& c : cases) {
-        Model::Output* o = prepare(c.stored);
+        Model::Output* o = firstOutputWithArea(c.stored);
         select(Model::weak_ROutput());
         clearCalls();
         select(m_device->findOutput(0));
@@ -98,7 +88,7 @@ TEST_F(OutputPageTest, aStoredAreaOutsideTheOutputIsReplacedByTheWholeOutput)
 
 TEST_F(OutputPageTest, applySendsTheAreaThenResetsFusionAndSendsTheMosaic)
 {
-    Model::Output* o = prepare(QRect(0, 0, 1920, 1080));
+    Model::Output* o = firstOutputWithArea(QRect(0, 0, 1920, 1080));
     Model::BorderFuse left(Model::BorderFuse::Left);
     left.setEnable(true);
     left.setWidth(100);
@@ -128,7 +118,7 @@ TEST_F(OutputPageTest, applySendsTheAreaThenResetsFusionAndSendsTheMosaic)
 
 TEST_F(OutputPageTest, aRefusedApplyWarnsAndStopsBeforeFusionAndMosaic)
 {
-    Model::Output* o = prepare(QRect(0, 0, 1920, 1080));
+    Model::Output* o = firstOutputWithArea(QRect(0, 0, 1920, 1080));
     Model::BorderFuse left(Model::BorderFuse::Left);
     left.setWidth(100);
     o->setBorderFuse({left});
@@ -152,7 +142,7 @@ TEST_F(OutputPageTest, aRefusedApplyWarnsAndStopsBeforeFusionAndMosaic)
 
 TEST_F(OutputPageTest, aResolutionChangeResetsTheAreaAndAnEmptyOutputDividesByNothing)
 {
-    Model::Output* o = prepare(QRect(0, 0, 960, 540));
+    Model::Output* o = firstOutputWithArea(QRect(0, 0, 960, 540));
     select(m_device->findOutput(0));
     DestinationSupplementOutput page;
     ASSERT_EQ(page.intercept(), QRect(0, 0, 960, 540));
@@ -177,7 +167,7 @@ TEST_F(OutputPageTest, aResolutionChangeResetsTheAreaAndAnEmptyOutputDividesByNo
 
 TEST_F(OutputPageTest, anAreaChangedElsewhereOrAResetLeavesTheEditorLive)
 {
-    Model::Output* o = prepare(QRect(0, 0, 960, 540));
+    Model::Output* o = firstOutputWithArea(QRect(0, 0, 960, 540));
     select(m_device->findOutput(0));
     DestinationSupplementOutput page;
     ASSERT_EQ(page.intercept(), QRect(0, 0, 960, 540));

@@ -26,10 +26,7 @@ protected:
     // Output 0 of Screen 1 (1920 by 1080), selected, with the given stored area.
     Model::Output* selectFirst(const QRect& intercept)
     {
-        show(false);
-        Model::Output* o = output(0);
-        o->setInterceptEnable(true);
-        o->setIntercept(intercept);
+        Model::Output* o = firstOutputWithArea(intercept);
         select(m_device->findOutput(0));
         return o;
     }
