@@ -73,6 +73,13 @@ protected:
         settle();
     }
 
+    // The host, entered.
+    Programming::Internal::LayerSupplementWidget* enteredHost()
+    {
+        enterHost();
+        return host();
+    }
+
     std::vector<std::shared_ptr<Model::Layer>> pvw() const { return m_screen->getPVWLayers(); }
 
     void select(const std::vector<std::shared_ptr<Model::Layer>>& layers)
@@ -109,4 +116,20 @@ protected:
     static void clearSent() { control::CallRecorder::instance()->clear(); }
 
     std::shared_ptr<Model::Screen> m_screen;
+};
+
+// The host entered with its General page up, and nothing of the entry left in the call
+// record.
+class LayerGeneralFixture : public LayerPopupFixture
+{
+protected:
+    void SetUp() override
+    {
+        LayerPopupFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        enterHost();
+        ASSERT_NE(general(), nullptr);
+        clearSent();
+    }
 };

@@ -28,18 +28,8 @@ std::vector<std::pair<const void*, bool>> backgroundCalls()
 }
 } // namespace
 
-class LayerGeneralGaps : public LayerPopupFixture
+class LayerGeneralGaps : public LayerGeneralFixture
 {
-protected:
-    void SetUp() override
-    {
-        LayerPopupFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        enterHost();
-        ASSERT_NE(general(), nullptr);
-        clearSent();
-    }
 };
 
 // Unticking takes the role from a background layer only; a layer without it sends nothing.

@@ -48,8 +48,7 @@ TEST_F(LayerPopup, modeMakesOneHostAndEnteringListsTheBusesWithTheGeneralPage)
 
 TEST_F(LayerPopup, rowClickSelectsInTheHubAndFrozenPGMDisablesThePages)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     auto* hub = Model::object_brige::instance();
     m_screen->setPGMFrozen(true);
     settle();
@@ -75,8 +74,7 @@ TEST_F(LayerPopup, rowClickSelectsInTheHubAndFrozenPGMDisablesThePages)
 // waiting and the hub's selection as it was.
 TEST_F(LayerPopup, aRowClickThatFindsNoLayerDisablesThePagesAndKeepsTheSelection)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     auto* hub = Model::object_brige::instance();
     QTableWidgetItem stray(QStringLiteral("Layer 1"));
     const struct
@@ -96,8 +94,7 @@ TEST_F(LayerPopup, aRowClickThatFindsNoLayerDisablesThePagesAndKeepsTheSelection
 
 TEST_F(LayerPopup, severalSelectedLayersEditTheFirstAndTheBusTabShowsTheLast)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     const auto pgm = m_screen->getPGMLayers().front().first;
     pgm->setName(QStringLiteral("On air"));
     select({pvw()[1], pgm});
@@ -111,8 +108,7 @@ TEST_F(LayerPopup, severalSelectedLayersEditTheFirstAndTheBusTabShowsTheLast)
 
 TEST_F(LayerPopup, tabsMakeTheirPagesOnceAndHidingLeavesAndUnhooks)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     h->navigationTabBar()->setCurrentIndex(2);
     Core::PropertyPopupSubWidget* color = h->page(2);
     ASSERT_NE(color, nullptr);
@@ -139,8 +135,7 @@ TEST_F(LayerPopup, tabsMakeTheirPagesOnceAndHidingLeavesAndUnhooks)
 
 TEST_F(LayerPopup, removalSlotEmptiesTheTableAndRenumbersTheRest)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     h->slot_layerPVWRemoved(pvw()[0]);
     ASSERT_EQ(h->pvwTable()->rowCount(), 1);
     EXPECT_EQ(h->pvwTable()->item(0, 0)->data(Qt::UserRole).toInt(), 0);
@@ -161,8 +156,7 @@ TEST_F(LayerPopup, aScreenWithNothingOnPGMStillListsItsPVWLayers)
 
 TEST_F(LayerPopup, layerChangesWithoutASelectionOrAnActiveScreenLeaveTheListsAlone)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     auto* hub = Model::object_brige::instance();
     h->slot_currentItemChanged(h->pvwTable()->item(0, 0));
     // The selection cleared on the canvas, then the clicked layer renamed.

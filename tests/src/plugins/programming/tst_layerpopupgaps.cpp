@@ -26,8 +26,7 @@ class LayerPopupGaps : public LayerPopupFixture
 // A rename of the selected layer reaches its row at once.
 TEST_F(LayerPopupGaps, theSelectedLayersRowFollowsItsName)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     select({pvw()[1]});
     pvw()[1]->setName(QStringLiteral("Renamed"));
     EXPECT_EQ(h->pvwTable()->item(1, 0)->text(), "Renamed");
@@ -47,8 +46,7 @@ TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
     Model::Layer::loadScalePixmap(path);
     ASSERT_FALSE(Model::Layer::scalePixmap().isNull());
     m_device->setDeviceOnlineFlag(true);
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     select({pvw()[0]});
     EXPECT_TRUE(h->inputPreview()->getVideoFrame().isNull());
     m_device->setDeviceOnlineFlag(false);
@@ -60,8 +58,7 @@ TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
 // The line under the tabs shows only while the current page is scrolled down.
 TEST_F(LayerPopupGaps, theSeparatorShowsWhileTheCurrentPageIsScrolled)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     h->contentHolder()->resize(820, 240);
     h->contentHolder()->show();
     settle();
@@ -83,8 +80,7 @@ TEST_F(LayerPopupGaps, theSeparatorShowsWhileTheCurrentPageIsScrolled)
 // The list slots that others may call leave the lists of a left host alone.
 TEST_F(LayerPopupGaps, aLeftHostIgnoresListSlots)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     h->leaveWindow();
     // Bound behind the host's back: a rebuild would list three rows.
     auto extra = m_screen->addLayer();
@@ -108,8 +104,7 @@ TEST_F(LayerPopupGaps, aLeftHostIgnoresListSlots)
 // else then follows the selection); the selected layer's row is current again.
 TEST_F(LayerPopupGaps, aRebuildKeepsTheSelectedRowCurrent)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     const auto pgm = m_screen->getPGMLayers().front().first;
     select({pvw()[1]});
     h->leaveWindow();
@@ -127,8 +122,7 @@ TEST_F(LayerPopupGaps, aRebuildKeepsTheSelectedRowCurrent)
 // A device change lists the screen again with the names it has now.
 TEST_F(LayerPopupGaps, aDeviceChangeListsTheLayersAgain)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     select({pvw()[0]});
     {
         const QSignalBlocker quiet(pvw()[1].get());
@@ -146,8 +140,7 @@ TEST_F(LayerPopupGaps, aDeviceChangeListsTheLayersAgain)
 // which does not judge an empty selection itself.
 TEST_F(LayerPopupGaps, aListUpdateWithoutASelectionKeepsThePagesDisabled)
 {
-    enterHost();
-    LayerSupplementWidget* h = host();
+    LayerSupplementWidget* h = enteredHost();
     select({pvw()[0]});
     h->navigationTabBar()->setCurrentIndex(2);
     settle();

@@ -35,23 +35,13 @@ std::pair<int, int> rangeOf(Korvo::Widgets::ZelkSliderLineEditWidget* editor)
 }
 } // namespace
 
-class LayerPopupGeneral : public LayerPopupFixture
+class LayerPopupGeneral : public LayerGeneralFixture
 {
 protected:
-    void SetUp() override
-    {
-        LayerPopupFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        enterHost();
-        ASSERT_NE(general(), nullptr);
-        clearSent();
-    }
-
     void TearDown() override
     {
         Programming::Internal::testing::setColorDialogHook(nullptr);
-        LayerPopupFixture::TearDown();
+        LayerGeneralFixture::TearDown();
     }
 
     // Layer 1 and layer 2 with a soft border, ready for the border editor.
