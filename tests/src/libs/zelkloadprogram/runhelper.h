@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 using Zelk::WexaDEFINE::load_DeviceBase;
@@ -39,6 +41,14 @@ struct UpgradeRun
         return !result.isEmpty() || result.wait(ms);
     }
     bool lastResult() const { return !result.isEmpty() && result.last().at(0).toBool(); }
+    // Runs the package in the folder on the devices to its end, which must be a success.
+    void runToSuccess(const QList<load_DeviceBase> &devices)
+    {
+        upgrade->setUpdataDevList(devices);
+        ASSERT_EQ(upgrade->update(folder.path()), Zelk::Update_Started);
+        ASSERT_TRUE(waitResult());
+        EXPECT_TRUE(lastResult());
+    }
     // Deciphered copies left anywhere under the temporary folder.
     int plainCopiesLeft() const
     {

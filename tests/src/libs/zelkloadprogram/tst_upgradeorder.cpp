@@ -23,10 +23,7 @@ TEST(UpgradeOrder, onlyAnMcuFileKeepsItsSpecialModeEndWhereItStands)
                {{QStringLiteral("EndSpecialPack")}, {QStringLiteral("SendFileCount")}}};
         a.mcu = mcu;
         run.folder.writeDescriptor({a});
-        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"), 3)});
-        ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
-        ASSERT_TRUE(run.waitResult());
-        EXPECT_TRUE(run.lastResult());
+        ASSERT_NO_FATAL_FAILURE(run.runToSuccess({device(QStringLiteral("dev-1"), 3)}));
         QStringList got;
         for (const SentPackage &p : run.proxy.sent())
             got << p.kind + QLatin1Char(' ') + p.tag;

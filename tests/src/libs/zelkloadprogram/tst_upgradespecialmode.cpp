@@ -18,10 +18,7 @@ TEST(UpgradeSpecialMode, onlyTheFirstClosingOfAFileMovesLast)
     second.timeOut = 222;
     run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"),
                                  {first, {QStringLiteral("SendFileCount")}, second, {QStringLiteral("SenderRestart")}}}});
-    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"), 3)});
-    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
-    ASSERT_TRUE(run.waitResult());
-    EXPECT_TRUE(run.lastResult());
+    ASSERT_NO_FATAL_FAILURE(run.runToSuccess({device(QStringLiteral("dev-1"), 3)}));
     QStringList got;
     for (const SentPackage &p : run.proxy.sent())
         got << (p.kind == QLatin1String("end") ? QStringLiteral("end %1").arg(p.timeout) : p.kind + QLatin1Char(' ') + p.tag);
