@@ -152,10 +152,12 @@ TEST_F(GeneralPageStateTest, theCatalogueGetsAButtonPerShownPatternInPictureOrde
     show(false);
     DestinationSupplementGeneral page;
     settle();
-    for (quint32 hidden : {0xfffeu, 0x300u})
+    for (quint32 hidden : {0xfffeu, 0x300u}) {
         EXPECT_EQ(page.picker()->button(int(hidden)), nullptr);
-    for (int id = 0; id < 23; ++id)
+    }
+    for (int id = 0; id < 23; ++id) {
         EXPECT_NE(page.picker()->button(id), nullptr) << id;
+    }
 }
 
 TEST_F(GeneralPageStateTest, theBoxFollowsAPatternSwitchedOffElsewhere)

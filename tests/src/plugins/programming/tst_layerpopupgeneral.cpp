@@ -272,8 +272,9 @@ TEST_F(LayerPopupGeneral, aLockWithoutARatioCountsAsUnlocked)
     general()->borderWidthEditor()->setCurValue(30);
     const auto calls = sent();
     ASSERT_FALSE(calls.empty());
-    for (const auto& call : calls)
+    for (const auto& call : calls) {
         EXPECT_EQ(call.keys(), std::vector<int>({11}));
+    }
     EXPECT_EQ(pvw()[0]->getBorderWidth(), 30);
     EXPECT_EQ(pvw()[0]->getBorderHeight(), 4);
 }
@@ -357,8 +358,9 @@ TEST_F(LayerPopupGeneral, maskWidthsAreStoredInMosaicUnits)
     general()->maskEditor()->leftEditor()->setCurValue(101);
     const auto calls = sent();
     ASSERT_FALSE(calls.empty());
-    for (const auto& call : calls)
+    for (const auto& call : calls) {
         EXPECT_EQ(call.get<QRect>(21).left(), 51);
+    }
     EXPECT_EQ(pvw()[0]->getMaskRect().left(), 51);
 }
 

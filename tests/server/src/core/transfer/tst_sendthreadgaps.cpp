@@ -109,8 +109,9 @@ TEST_F(SendThreadGapsTest, aPortTornDownAnswersEachRequestOnceAndWritesNoMore)
         EXPECT_NE(triple.package, 0);
         EXPECT_EQ(triple.comm, 4);
     }
-    for (std::uint64_t label : {20, 21, 22})
+    for (std::uint64_t label : {20, 21, 22}) {
         EXPECT_EQ(finals(label), 1u) << label;
+    }
     EXPECT_EQ(m_link->written().size(), 1u);
 }
 
@@ -137,8 +138,9 @@ TEST_F(SendThreadGapsTest, requestsTheHeldSendThreadNeverReachedAreAnsweredByThe
 
     ASSERT_EQ(distribute(dataRequest("clientA", 30, kDevice, 0, 4, 30000)), 0);
     ASSERT_TRUE(m_link->waitForWrites(1));
-    for (std::uint64_t label : {31, 32, 33})
+    for (std::uint64_t label : {31, 32, 33}) {
         ASSERT_EQ(distribute(dataRequest("clientB", label, kDevice, 0, 4, 30000)), 0);
+    }
     ASSERT_TRUE(adapter()->destroyMsgSendThread(kPort));
     PemoSpdLog::getLoger().setLineObserver(nullptr);
     m_replies.onReply = nullptr;
@@ -147,8 +149,9 @@ TEST_F(SendThreadGapsTest, requestsTheHeldSendThreadNeverReachedAreAnsweredByThe
         std::lock_guard<std::mutex> lock(mutex);
         EXPECT_TRUE(drainOver) << "the send thread was to be held past the drain time";
     }
-    for (std::uint64_t label : {30, 31, 32, 33})
+    for (std::uint64_t label : {30, 31, 32, 33}) {
         EXPECT_EQ(finals(label), 1u) << label;
+    }
     for (std::uint64_t label : {32, 33}) {
         const std::vector<Message> answers = m_replies.of(MSG_PROTOL_DATA_RESPONSE, label);
         ASSERT_EQ(answers.size(), 1u) << label;
