@@ -1,4 +1,5 @@
 #include "linktestutil.h"
+#include "ptypair.h"
 
 #include <pemodeviceaccess/normalcomcontroller.h>
 
@@ -16,48 +17,6 @@
 using namespace LinkTest;
 
 namespace {
-
-// A pseudo-terminal pair: the link opens the slave, the test plays the device on the master.
-class PtyPair
-{
-public:
-    PtyPair()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_slave = ::ptsname(m_master);
-    }
-    ~PtyPair() { closeMaster(); }
-    bool ok() const { return m_master >= 0 && !m_slave.empty(); }
-    const std::string& slave() const { return m_slave; }
-    void send(const std::string& bytes) { ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    // Reads until count bytes arrived or the time is up.
-    std::string receive(std::size_t count)
-    {
-        std::string out;
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
-            pollfd entry{m_master, POLLIN, 0};
-            if (::poll(&entry, 1, 100) <= 0)
-                continue;
-            char block[256];
-            const ssize_t n = ::read(m_master, block, sizeof block);
-            if (n > 0)
-                out.append(block, static_cast<std::size_t>(n));
-        }
-        return out;
-    }
-    void closeMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-private:
-    int m_master = -1;
-    std::string m_slave;
-};
 
 class NormalComControllerTest : public ::testing::Test
 {
@@ -84,7 +43,7 @@ TEST_F(NormalComControllerTest, bytesGoBothWays)
     const std::string probe = readFrame(0x13, 2, 2);
     EXPECT_EQ(link->write(probe, 0, probe.size()), 0);
     EXPECT_EQ(pty.receive(probe.size()), probe);
-    pty.send(std::string("\xAA\x55\x00\x13", 4));
+    ASSERT_TRUE(pty.send(std::string("\xAA\x55\x00\x13", 4)));
     ASSERT_TRUE(accesser->waitForBytes(4));
     EXPECT_EQ(accesser->received(), std::string("\xAA\x55\x00\x13", 4));
 }
@@ -95,7 +54,7 @@ TEST_F(NormalComControllerTest, aWriteDropsWhatWasNotReadAndAReopenKeepsThePort)
     link->setDeviceAccesser(counter);
     link->open();
     ASSERT_TRUE(link->isOpen());
-    pty.send("old");
+    ASSERT_TRUE(pty.send("old"));
     ASSERT_TRUE(counter->waitForCalls(1));
     EXPECT_EQ(link->write("probe", 0, 5), 0);
     EXPECT_EQ(pty.receive(5), "probe");
@@ -108,14 +67,14 @@ TEST_F(NormalComControllerTest, aWriteDropsWhatWasNotReadAndAReopenKeepsThePort)
     link->open();
     ASSERT_TRUE(link->isOpen());
     EXPECT_EQ(link->baudRate(), 1000000u);
-    pty.send("new");
+    ASSERT_TRUE(pty.send("new"));
     ASSERT_TRUE(counter->waitForCalls(2));
     std::string out;
     EXPECT_EQ(link->read(out, 0, 100), 3u);
     EXPECT_EQ(out, "new");
 
     // A closed link reads nothing, even with bytes buffered.
-    pty.send("more");
+    ASSERT_TRUE(pty.send("more"));
     ASSERT_TRUE(counter->waitForCalls(3));
     link->close();
     EXPECT_EQ(link->read(out, 0, 100), 0u);
@@ -195,8 +154,9 @@ TEST_F(NormalComControllerTest, writesFromTheReceiveThreadGoOutInPlace)
     for (int frame = 1; frame <= 4; ++frame) {
         const std::string expected = "frame" + std::to_string(frame);
         ASSERT_EQ(pty.receive(expected.size()), expected);
-        if (frame < 4)
-            pty.send("ok" + std::to_string(frame));
+        if (frame < 4) {
+            ASSERT_TRUE(pty.send("ok" + std::to_string(frame)));
+        }
     }
     ASSERT_TRUE(answering->waitForResults(3));
     EXPECT_EQ(answering->results(), (std::vector<int>{0, 0, 0}));
@@ -278,7 +238,7 @@ TEST_F(NormalComControllerTest, aWriteGoesOutWhileTheReceiveThreadHandsOverARepl
     link->setDeviceAccesser(holding);
     link->open();
     ASSERT_TRUE(link->isOpen());
-    pty.send("reply");
+    ASSERT_TRUE(pty.send("reply"));
     ASSERT_TRUE(holding->waitUntilInside());
     EXPECT_EQ(link->write("next", 0, 4), 0);
     EXPECT_EQ(pty.receive(4), "next");
@@ -293,7 +253,7 @@ TEST_F(NormalComControllerTest, aReopenThatTheBusyReceiveThreadCannotRunLeavesTh
     link->setDeviceAccesser(holding);
     link->open();
     ASSERT_TRUE(link->isOpen());
-    pty.send("reply");
+    ASSERT_TRUE(pty.send("reply"));
     ASSERT_TRUE(holding->waitUntilInside());
     link->close();
     link->setComBaudRate(57600);

@@ -1,10 +1,12 @@
 // The serial link's edges: a write sends exactly the range of bytes it names, a write
-// larger than the port's buffers waits for room while the device reads, and a link closed for the baud-rate probe keeps its port (it writes, buffers and reports
-// arrivals) but reports no loss when its port then fails, a write to a failed port fails
-// with the port's error, a link whose I/O thread ended is closed, and the last owner may
-// let go of the link inside the hand-over of an arrival.
+// larger than the port's buffers waits for room while the device reads, a link closed for
+// the baud-rate probe keeps its port (it writes, buffers and reports arrivals) but reports
+// no loss when its port then fails, a write to a failed port fails with the port's error,
+// a link whose I/O thread ended is closed, and the last owner may let go of the link
+// inside the hand-over of an arrival.
 
 #include "linktestutil.h"
+#include "ptypair.h"
 
 #include <pemodeviceaccess/normalcomcontroller.h>
 
@@ -22,68 +24,6 @@
 using namespace LinkTest;
 
 namespace {
-
-// A pseudo-terminal pair: the link opens the slave, the test plays the device on the master.
-class Pty
-{
-public:
-    Pty()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_slave = ::ptsname(m_master);
-    }
-    ~Pty() { closeMaster(); }
-    bool ok() const { return m_master >= 0 && !m_slave.empty(); }
-    const std::string& slave() const { return m_slave; }
-    int master() const { return m_master; }
-    bool send(const std::string& bytes)
-    {
-        return ::write(m_master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    }
-    // Everything that arrives until count bytes came, or the time is up.
-    std::string receive(std::size_t count)
-    {
-        std::string out;
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (out.size() < count && std::chrono::steady_clock::now() < deadline)
-            readSome(out);
-        return out;
-    }
-    // Everything that arrives until the text ends with marker, or the time is up.
-    std::string receiveThrough(const std::string& marker)
-    {
-        std::string out;
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!endsWith(out, marker) && std::chrono::steady_clock::now() < deadline)
-            readSome(out);
-        return out;
-    }
-    void closeMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-private:
-    void readSome(std::string& out)
-    {
-        pollfd entry{m_master, POLLIN, 0};
-        if (::poll(&entry, 1, 100) <= 0)
-            return;
-        char block[4096];
-        const ssize_t n = ::read(m_master, block, sizeof block);
-        if (n > 0)
-            out.append(block, static_cast<std::size_t>(n));
-    }
-    static bool endsWith(const std::string& text, const std::string& tail)
-    {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-    }
-    int m_master = -1;
-    std::string m_slave;
-};
 
 // Waits for a log line that contains a marker.
 class LogLineWait
@@ -124,7 +64,7 @@ protected:
         link->setComBaudRate(115200);
     }
 
-    Pty pty;
+    PtyPair pty;
     std::shared_ptr<NormalComController> link;
     std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
