@@ -1,5 +1,5 @@
 #include "linktestutil.h"
-#include "ptypair.h"
+#include "serialfixture.h"
 
 #include <pemodeviceaccess/normalcomcontroller.h>
 
@@ -18,20 +18,8 @@ using namespace LinkTest;
 
 namespace {
 
-class NormalComControllerTest : public ::testing::Test
+class NormalComControllerTest : public SerialLinkFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pty.ok());
-        link = std::make_shared<NormalComController>(pty.slave() + "@Win_test_1.0");
-        link->setDeviceController(controller);
-        link->setComBaudRate(115200);
-    }
-
-    PtyPair pty;
-    std::shared_ptr<NormalComController> link;
-    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 
 TEST_F(NormalComControllerTest, bytesGoBothWays)

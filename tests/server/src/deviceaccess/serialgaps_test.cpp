@@ -6,7 +6,7 @@
 // inside the hand-over of an arrival.
 
 #include "linktestutil.h"
-#include "ptypair.h"
+#include "serialfixture.h"
 
 #include <pemodeviceaccess/normalcomcontroller.h>
 
@@ -53,20 +53,8 @@ private:
     bool m_seen = false;
 };
 
-class SerialGapsTest : public ::testing::Test
+class SerialGapsTest : public SerialLinkFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pty.ok());
-        link = std::make_shared<NormalComController>(pty.slave() + "@Win_test_1.0");
-        link->setDeviceController(controller);
-        link->setComBaudRate(115200);
-    }
-
-    PtyPair pty;
-    std::shared_ptr<NormalComController> link;
-    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 
 } // namespace

@@ -1,10 +1,15 @@
 #pragma once
-// A pseudo-terminal pair for the serial link's tests: the link opens the slave, the test
-// plays the device on the master.
+// The serial link's tests: a pseudo-terminal pair (the link opens the slave, the test
+// plays the device on the master) and the fixture of a link on it.
 
 #include "linktestutil.h"
 
+#include <pemodeviceaccess/normalcomcontroller.h>
+
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -73,6 +78,23 @@ private:
     }
     int m_master = -1;
     std::string m_slave;
+};
+
+// A link on the slave of its own pseudo-terminal pair, reporting to a recording controller.
+class SerialLinkFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.ok());
+        link = std::make_shared<NormalComController>(pty.slave() + "@Win_test_1.0");
+        link->setDeviceController(controller);
+        link->setComBaudRate(115200);
+    }
+
+    PtyPair pty;
+    std::shared_ptr<NormalComController> link;
+    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>();
 };
 
 } // namespace LinkTest
