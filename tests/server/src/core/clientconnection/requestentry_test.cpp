@@ -7,6 +7,7 @@
 #include <pemoserverclientconn/iclientrequestdistributor.h>
 #include <pemoserverclientconn/iservercontrol.h>
 #include <pemoserverclientconn/tcpconnectionclient.h>
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
 #include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
 #include <pemoservercore/inter_st_responses.h>
@@ -77,10 +78,11 @@ protected:
     {
         PortRun run(1);
         run.release();
-        port = run.base();
-        entry->setListenPort(port);
+        entry->setListenPort(run.base());
         entry->setRequestDistributor(core);
         ASSERT_TRUE(entry->init());
+        // The port it listens on: another program may take the one just released first.
+        port = ServerProxyLaunch::instance()->listenPort();
     }
     void TearDown() override { entry->unInit(); }
 

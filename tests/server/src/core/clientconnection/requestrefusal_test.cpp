@@ -5,6 +5,7 @@
 
 #include <pemoserverclientconn/iclientrequestdistributor.h>
 #include <pemoserverclientconn/tcpconnectionclient.h>
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
 #include <pemoservercore/clientmanager.h>
 
 #include <gtest/gtest.h>
@@ -46,12 +47,13 @@ TEST(RequestRefusal, eachRequestOfALostRegistrationGetsOneRefusalOfItsOwnKind)
 {
     PortRun run(1);
     run.release();
-    const std::uint16_t port = run.base();
     const std::shared_ptr<TCPConnectionClient> entry = TCPConnectionClient::instance();
     const auto core = std::make_shared<CountingCore>();
-    entry->setListenPort(port);
+    entry->setListenPort(run.base());
     entry->setRequestDistributor(core);
     ASSERT_TRUE(entry->init());
+    // The port it listens on: another program may take the one just released first.
+    const std::uint16_t port = ServerProxyLaunch::instance()->listenPort();
     struct Stop
     {
         ~Stop() { TCPConnectionClient::instance()->unInit(); }

@@ -5,6 +5,7 @@
 #include "rpctestsupport.h"
 
 #include <pemoservercore/inter_st_requests.h>
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
 #include <tamsumsgdispatcher/notify.h>
 #include <tamsumsgdispatcher/requestdispatcher.h>
 #include <tamsuproxyserver/tamsuproxyserverresponsehandler.h>
@@ -59,7 +60,8 @@ protected:
         PortRun run(1);
         run.release();
         ASSERT_TRUE(handler.initServerProxy(std::make_shared<Tamsu::RequestDispatcher>(notify), run.base()));
-        port = run.base();
+        // The port it listens on: another program may take the one just released first.
+        port = ServerProxyLaunch::instance()->listenPort();
     }
     void TearDown() override { handler.uninitServerProxy(); }
 
@@ -103,14 +105,19 @@ struct LimitedEndpoint
         handler.setConnectionLimits(limits);
         run.release();
         started = handler.initServerProxy(std::make_shared<Tamsu::RequestDispatcher>(notify), run.base());
+        // The port it listens on: another program may take the one just released first.
+        m_port = ServerProxyLaunch::instance()->listenPort();
     }
     ~LimitedEndpoint() { handler.uninitServerProxy(); }
-    std::uint16_t port() { return run.base(); }
+    std::uint16_t port() const { return m_port; }
 
     std::shared_ptr<RecordingCore> core = std::make_shared<RecordingCore>();
     TamsuProxyServerResponseHandler handler;
     PortRun run{1};
     bool started = false;
+
+private:
+    std::uint16_t m_port = 0;
 };
 
 } // namespace
