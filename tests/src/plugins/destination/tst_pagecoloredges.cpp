@@ -49,6 +49,8 @@ TEST_P(ColorEdgesTest, theContrastIsLoadedSentWithItsHiddenColourAndReset)
     EXPECT_EQ(valueOf<s_RGBAll>(updates().back(), kind.contrast), s_RGBAll(50, 50, 50, 50));
     EXPECT_EQ(page.contrastEditor()->getAllValue(), 50);
     EXPECT_EQ(screen->getColorProperty().getRgbBrightness(), s_RGBAll(60, 61, 62, 63));
+    savePicture(&page, kind.aux ? QStringLiteral("page-color-contrast-reset-aux.png")
+                                : QStringLiteral("page-color-contrast-reset.png"));
 }
 
 TEST_P(ColorEdgesTest, theThreeValueResetLeavesEachSliderOnWhatWasSent)

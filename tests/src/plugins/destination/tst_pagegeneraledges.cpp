@@ -46,6 +46,8 @@ TEST_P(GeneralEdgesTest, aRefusedRenameShowsTheHeldNameAndIsNotSentAgain)
     ASSERT_EQ(updatesWith(kind.name).size(), 1u);
     EXPECT_EQ(screen->getName(), before);
     EXPECT_EQ(page->nameEdit()->text(), before);
+    savePicture(page.get(), kind.aux ? QStringLiteral("page-general-refused-rename-aux.png")
+                                     : QStringLiteral("page-general-refused-rename.png"));
 
     emit page->nameEdit()->editingFinished();
     EXPECT_EQ(updatesWith(kind.name).size(), 1u);

@@ -87,6 +87,7 @@ TEST_F(OutputEdgesTest, anAppliedAreaClearsTheScreensPhysicalSizeAndARefusedOneK
     EXPECT_EQ(page.intercept(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(page.editor()->getCurRectValue(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(page.aoiRectItem()->rect(), QRectF(20, 51, 280, 157));
+    savePicture(&page, QStringLiteral("page-output-refused-area.png"));
 
     page.editor()->setCurRectValue(QRect(0, 0, 1280, 720));
     page.applyButton()->click();

@@ -49,6 +49,7 @@ TEST_F(LayerColorGaps, eachCapabilityPairShowsItsRowsAndTitle)
         EXPECT_EQ(p->monoReverseTitle()->isHidden(), !c.mono && !c.reverse);
         EXPECT_EQ(p->monoReverseTitle()->text(), QLatin1String(c.title));
     }
+    savePicture(QStringLiteral("layerpage-color-capabilities"));
 }
 
 // With nothing selected there is no layer to judge: the page keeps the state it had.
