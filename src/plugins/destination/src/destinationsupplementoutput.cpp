@@ -15,6 +15,7 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -45,6 +46,12 @@ QPixmap backgroundTile()
     painter.drawPolyline(QPolygonF(QVector<QPointF>{QPointF(20, 0), QPointF(20, 20)}));
     return tile;
 }
+
+// Where the diagram's two texts start, and the room kept between them and at the diagram's edge.
+constexpr qreal kNameX = 8;
+constexpr qreal kResolutionX = 150;
+constexpr qreal kTextY = 6;
+constexpr qreal kTextMargin = 6;
 
 } // namespace
 
@@ -124,10 +131,10 @@ void DestinationSupplementOutput::setupUi()
     const QBrush textBrush(QColor(0, 160, 230));
     m_nameItem = m_scene->addSimpleText(QString());
     m_nameItem->setBrush(textBrush);
-    m_nameItem->setPos(8, 6);
+    m_nameItem->setPos(kNameX, kTextY);
     m_resolutionItem = m_scene->addSimpleText(QString());
     m_resolutionItem->setBrush(textBrush);
-    m_resolutionItem->setPos(150, 6);
+    m_resolutionItem->setPos(kResolutionX, kTextY);
     m_outputRectItem = m_scene->addRect(QRectF(), Qt::NoPen, QBrush(QColor(42, 43, 49)));
     m_aoiRectItem = m_scene->addRect(QRectF(), QPen(QColor(230, 112, 7), 2), Qt::NoBrush);
 }
@@ -339,11 +346,21 @@ void DestinationSupplementOutput::setAOIRect(const QRect& rect)
 void DestinationSupplementOutput::updateDiagramTexts()
 {
     m_diagramLabel->setText(tr("Diagram"));
-    m_nameItem->setText(m_outputName);
-    m_nameItem->setPos(8, 6);
+    // Scene texts do not follow the style sheet; they take the font it gives the view.
+    m_view->ensurePolished();
+    m_nameItem->setFont(m_view->font());
+    m_resolutionItem->setFont(m_view->font());
     m_resolutionItem->setText(tr("resolution ratio:") + QString::number(m_iWidth) + QLatin1Char('*')
                               + QString::number(m_iHeight));
-    m_resolutionItem->setPos(150, 6);
+    // The resolution keeps its place unless it would run past the diagram's right edge, where it
+    // would be cut; then it moves left, and a long output name is shortened in front of it.
+    const qreal right = m_scene->sceneRect().right() - kTextMargin;
+    const qreal resolutionX =
+        std::max<qreal>(kNameX, std::min<qreal>(kResolutionX, right - m_resolutionItem->boundingRect().width()));
+    m_resolutionItem->setPos(resolutionX, kTextY);
+    const int nameWidth = std::max(0, int(resolutionX - kNameX - kTextMargin));
+    m_nameItem->setText(QFontMetrics(m_nameItem->font()).elidedText(m_outputName, Qt::ElideRight, nameWidth));
+    m_nameItem->setPos(kNameX, kTextY);
 }
 
 void DestinationSupplementOutput::slot_btnApplyClicked()

@@ -44,6 +44,7 @@ public:
     QPushButton* resetButton() const { return m_resetButton; }
     QGraphicsRectItem* outputRectItem() const { return m_outputRectItem; }
     QGraphicsRectItem* aoiRectItem() const { return m_aoiRectItem; }
+    QGraphicsSimpleTextItem* nameItem() const { return m_nameItem; }
     QGraphicsSimpleTextItem* resolutionItem() const { return m_resolutionItem; }
 
 public slots:

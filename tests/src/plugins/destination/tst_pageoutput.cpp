@@ -11,6 +11,7 @@
 #include <zelkvesa/dmtmanager.h>
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QPushButton>
 
@@ -199,6 +200,34 @@ TEST_F(OutputPageTest, withoutASelectedOutputThePageIsDisabled)
     EXPECT_FALSE(page.outputRectItem()->isVisible());
     select(m_device->findOutput(1));
     EXPECT_TRUE(page.applyButton()->isEnabled());
+}
+
+TEST_F(OutputPageTest, theDiagramTextsStayWholeInsideTheDiagram)
+{
+    // The resolution is drawn whole inside the diagram, and the output's name, shortened when it is
+    // long, never runs under it.
+    for (const QString& name : {QStringLiteral("Output 1-1"), QStringLiteral("A very long output name on the wall")}) {
+        SCOPED_TRACE(name.toStdString());
+        Model::Output* o = firstOutputWithArea(QRect(0, 0, 1920, 1080));
+        o->setName(name);
+        select(Model::weak_ROutput());
+        select(m_device->findOutput(0));
+        DestinationSupplementOutput page;
+        const QRectF diagram = page.resolutionItem()->scene()->sceneRect();
+        const QRectF resolution = page.resolutionItem()->sceneBoundingRect();
+        const QRectF shownName = page.nameItem()->sceneBoundingRect();
+        EXPECT_EQ(page.resolutionItem()->text(), QStringLiteral("resolution ratio:1920*1080"));
+        EXPECT_LE(resolution.right(), diagram.right());
+        EXPECT_LE(page.resolutionItem()->x(), 150);
+        EXPECT_LT(shownName.right(), resolution.left());
+        EXPECT_FALSE(page.nameItem()->text().isEmpty());
+        if (name.size() < 12) {
+            EXPECT_EQ(page.nameItem()->text(), name);
+        } else {
+            EXPECT_NE(page.nameItem()->text(), name);
+            savePicture(&page, QStringLiteral("page-output-long-name.png"));
+        }
+    }
 }
 
 } // namespace
