@@ -49,6 +49,25 @@ protected:
     em_RequestType kind = REQUEST_TYPE_READ_REGISTER;
 };
 
+// Only a four-byte register address is sent: a longer one would be cut to another
+// register of the device.
+TEST_F(ProtoAnalyze3rdReplyGapsTest, registerAddressesOfAnotherWidthAreRefused)
+{
+    for (const std::size_t width : {std::size_t(0), std::size_t(5), std::size_t(8)}) {
+        for (const em_RequestType requestKind : {REQUEST_TYPE_READ_REGISTER, REQUEST_TYPE_WRITE_REGISTER}) {
+            INTER_ST::ThirdGenerationCommRequest_Data request = readRequest(2);
+            request.code = requestKind == REQUEST_TYPE_WRITE_REGISTER ? 1 : 0;
+            request.data = {0x01, 0x02};
+            request.registerUnitAddress.assign(width, 0x10);
+            frames.clear();
+            EXPECT_EQ(analyser.analyze_ClientData(256, requestKind, &request, frames, {}, false, 0, true),
+                      PROTO_ANALYZE_BAD_REGISTER_ADDRESS)
+                << width << " address bytes, kind " << requestKind;
+            EXPECT_TRUE(frames.empty());
+        }
+    }
+}
+
 // Bytes with the reply head, the awaited label and a fitting checksum are still no
 // reply when they are shorter than a frame: nothing is read behind them.
 TEST_F(ProtoAnalyze3rdReplyGapsTest, aPackageShorterThanAFrameIsNoReply)

@@ -70,4 +70,16 @@ TEST(ProtoStubReportGaps, aBufferedReportWithAnotherCodeIsDropped)
     EXPECT_FALSE(ackNeeded);
 }
 
+// Report bytes for a protocol the stub does not know are dropped, so they cannot
+// pile up in the listener's buffer.
+TEST(ProtoStubReportGaps, reportBytesOfAnUnknownProtocolAreDropped)
+{
+    ProtoStub stub;
+    std::string buffer = pushedReport(0x10, "abc");
+    std::vector<ST_DeviceAutoReportResponseInfo> reports;
+    stub.analyze_DeviceReportData(buffer, "4th-proto", reports);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_TRUE(reports.empty());
+}
+
 } // namespace
