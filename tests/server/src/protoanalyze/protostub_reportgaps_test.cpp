@@ -31,6 +31,8 @@ TEST(ProtoStubReportGaps, onlyWholeReportsAreTakenFromAnArrival)
         {"one head byte", bytes("55"), PROTO_ANALYZE_SHORT_FRAME, 0, 0},
         {"a report and a frame of another packet type", report + frame(notAReport), PROTO_ANALYZE_OK, 1, 39},
         {"a report and half a report", report + pushedReport(0x18, "bc").substr(0, 30), PROTO_ANALYZE_OK, 1, 39},
+        // Too few bytes behind the report to hold a length field: none is read there.
+        {"a report and a few bytes", report + bytes("55 AA 00 01 02"), PROTO_ANALYZE_OK, 1, 39},
     };
     for (const auto& c : cases) {
         ProtoStub stub;
