@@ -1,0 +1,251 @@
+#include "logcapture.h"
+
+#include <pemoservercfg/servercfg.h>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+// Fresh settings objects for each case (the server itself uses ServerCfg::instance()).
+class ServerCfgTestAccess
+{
+public:
+    static ServerCfg* create() { return new ServerCfg; }
+    static void destroy(ServerCfg* cfg) { delete cfg; }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Section/Key" set to a value, or dropped (no value).
+using Edits = std::map<std::string, std::optional<std::string>>;
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped file with some keys changed, dropped or added, line by line.
+std::string editedShippedIni(Edits edits)
+{
+    std::istringstream in(readText(SHIPPED_INI));
+    std::ostringstream out;
+    std::string section;
+    const auto addRemaining = [&] {
+        for (auto it = edits.begin(); it != edits.end();) {
+            if (it->first.rfind(section + "/", 0) == 0 && it->second) {
+                out << it->first.substr(section.size() + 1) << "=" << *it->second << "\n";
+                it = edits.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.front() == '[') {
+            addRemaining();
+            section = line.substr(1, line.find(']') - 1);
+        } else if (!line.empty() && line.front() != ';' && line.find('=') != std::string::npos) {
+            const auto edit = edits.find(section + "/" + line.substr(0, line.find('=')));
+            if (edit != edits.end()) {
+                if (edit->second)
+                    out << edit->first.substr(section.size() + 1) << "=" << *edit->second << "\n";
+                edits.erase(edit);
+                continue;
+            }
+        }
+        out << line << "\n";
+    }
+    addRemaining();
+    return out.str();
+}
+
+class ServerCfgChecks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        m_dir = fs::temp_directory_path() / ("servercfggaps-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(m_dir);
+        ::setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_cfg)
+            ServerCfgTestAccess::destroy(m_cfg);
+        PemoSpdLog::getLoger().releaseApplicationLog();
+        fs::remove_all(m_dir);
+    }
+
+    std::string write(const Edits& edits)
+    {
+        const fs::path path = m_dir / "korvoserver.ini";
+        std::ofstream(path) << editedShippedIni(edits);
+        return path.string();
+    }
+
+    // A fresh settings object loads the file; what was printed to standard output goes
+    // into printed.
+    bool load(const std::string& path, std::string* printed = nullptr)
+    {
+        if (m_cfg)
+            ServerCfgTestAccess::destroy(m_cfg);
+        m_cfg = ServerCfgTestAccess::create();
+        ::testing::internal::CaptureStdout();
+        const bool ok = m_cfg->loadCfg(path);
+        const std::string text = ::testing::internal::GetCapturedStdout();
+        if (printed)
+            *printed = text;
+        return ok;
+    }
+
+    fs::path m_dir;
+    ServerCfg* m_cfg = nullptr;
+};
+
+const char kIntMessage[] = "cfg file int item has error!";
+const char kExpiryMessage[] = "cfg file int item has error-InterConnect_InterWorkCFG::CheckRemoteServerConnection!";
+
+} // namespace
+
+// Values that must refuse the file rather than start a server with them.
+TEST_F(ServerCfgChecks, zeroOrWrappedNumbersAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        Edits edits;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no dump retention", {{"DumpCFG/RetentionDumpDays", "0"}}, kIntMessage},
+        {"no heartbeat interval", {{"LocalDeviceHeartBeatCFG/OnLineCheckInterval", "0"}}, kIntMessage},
+        {"discovery port 0", {{"DeviceCommunicationPort/BroadCastPort", "0"}}, kIntMessage},
+        {"broadcast period 0 with sharing off", {{"InterConnect_InterWorkCFG/BoradCastInterval", "0"}}, kIntMessage},
+        // 2^32 + 18951 does not fit the file's 32-bit numbers: it must not wrap to 18951.
+        {"listen port beyond 32 bits", {{"ClientCommunicationCFG/ListenPort", "4294985247"}}, kIntMessage},
+        {"expiry 0 while checked",
+         {{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", "1"},
+          {"InterConnect_InterWorkCFG/IsCheckRemoteServerConnection", "1"},
+          {"InterConnect_InterWorkCFG/RemoteDeviceOverTimeInterval", "0"}},
+         kExpiryMessage},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        std::string printed;
+        EXPECT_FALSE(load(write(c.edits), &printed)) << c.name << " printed: " << printed;
+        EXPECT_EQ(capture.count(c.message, 3), 1) << c.name;
+        EXPECT_EQ(capture.count("", 3), 1) << c.name;
+    }
+
+    // A negative card id must not wrap into 0xFFFF.
+    std::string printed;
+    EXPECT_FALSE(load(write({{"FunctionCardCFG/FunctionCardModelId", "5A|-1"}}), &printed));
+    EXPECT_EQ(printed, "load cfg file error -stoul!\n");
+}
+
+// The sharing checks apply only to what is switched on, and meet their bounds exactly.
+TEST_F(ServerCfgChecks, sharingChecksApplyOnlyToWhatIsOn)
+{
+    struct Case
+    {
+        const char* name;
+        Edits edits;
+        std::function<void(const ServerCfg&)> check;
+    };
+    const Case cases[] = {
+        {"no sharing flag: sharing stays off",
+         {{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", std::nullopt},
+          {"InterConnect_InterWorkCFG/IsBoradCastDeviceList", "1"},
+          {"InterConnect_InterWorkCFG/IsConnectDeviceOfRemotePemoServer", "1"}},
+         [](const ServerCfg& c) {
+             EXPECT_FALSE(c.isSharedDeviceInfo());
+             EXPECT_FALSE(c.isBoradCastDeviceList());
+             EXPECT_FALSE(c.isConnectDeviceOfRemotePemoServer());
+         }},
+        {"expiry shorter than the broadcast while not checked",
+         {{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", "1"},
+          {"InterConnect_InterWorkCFG/RemoteDeviceOverTimeInterval", "5000"}},
+         [](const ServerCfg& c) {
+             EXPECT_TRUE(c.isSharedDeviceInfo());
+             EXPECT_FALSE(c.isCheckRemoteServerConnection());
+             EXPECT_EQ(c.getRemoteDeviceOverTimeInterval(), 5000u);
+         }},
+        {"expiry equal to the broadcast period",
+         {{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", "1"},
+          {"InterConnect_InterWorkCFG/IsCheckRemoteServerConnection", "1"},
+          {"InterConnect_InterWorkCFG/RemoteDeviceOverTimeInterval", "10000"}},
+         [](const ServerCfg& c) {
+             EXPECT_TRUE(c.isCheckRemoteServerConnection());
+             EXPECT_EQ(c.getRemoteDeviceOverTimeInterval(), c.getBoradCastInterval());
+         }},
+        {"broadcast type 2 while the list is not broadcast",
+         {{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", "1"},
+          {"InterConnect_InterWorkCFG/nBoradCastLocalServerInfoType", "2"}},
+         [](const ServerCfg& c) {
+             EXPECT_FALSE(c.isBoradCastDeviceList());
+             EXPECT_EQ(c.getBoradCastLocalServerInfoType(), 2u);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string printed;
+        ASSERT_TRUE(load(write(c.edits), &printed)) << c.name << ": " << printed;
+        c.check(*m_cfg);
+    }
+}
+
+TEST_F(ServerCfgChecks, connectionLimitsAreReadWithTheirDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> idle;
+        std::optional<std::string> perAddress;
+        std::uint64_t expectedIdle;
+        std::uint64_t expectedPerAddress;
+    };
+    const Case cases[] = {
+        {"shipped", "30000", "16", 30000, 16},
+        {"set", "4500", "2", 4500, 2},
+        {"switched off", "0", "0", 0, 0},
+        {"missing", std::nullopt, std::nullopt, 30000, 16},
+        {"not numbers", "soon", "many", 30000, 16},
+    };
+    for (const Case& c : cases) {
+        std::string printed;
+        ASSERT_TRUE(load(write({{"ClientCommunicationCFG/IdleConnectionTimeOut", c.idle},
+                                {"ClientCommunicationCFG/MaxConnectionsPerAddress", c.perAddress}}),
+                         &printed))
+            << c.name << ": " << printed;
+        EXPECT_EQ(m_cfg->getIdleConnectionTimeOut(), c.expectedIdle) << c.name;
+        EXPECT_EQ(m_cfg->getMaxConnectionsPerAddress(), c.expectedPerAddress) << c.name;
+    }
+}
+
+// Switching sharing off is never refused: it needs no peer rule and no valid sharing
+// settings, only the file.
+TEST_F(ServerCfgChecks, sharingSwitchesOffWithoutAPeerRule)
+{
+    const std::string path = write({{"InterConnect_InterWorkCFG/IsSharedDeviceInfo", "1"}});
+    ASSERT_TRUE(load(path));
+    ASSERT_TRUE(m_cfg->isSharedDeviceInfo());
+    ASSERT_FALSE(m_cfg->hasPeerServerRule());
+    EXPECT_TRUE(m_cfg->setHLHTEnabled(false));
+    EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
+    EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
+    EXPECT_EQ(readText(path).find("IsSharedDeviceInfo=1"), std::string::npos);
+}

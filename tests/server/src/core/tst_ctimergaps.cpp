@@ -1,0 +1,65 @@
+#include <pemoservercore/ctimer.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The ids in the order they fired; lets the test wait for a number of firings.
+class FiringOrder
+{
+public:
+    CTimer::Callback callback()
+    {
+        return [this](int id, void*) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ids.push_back(id);
+            m_changed.notify_all();
+        };
+    }
+    bool waitForCount(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_ids.size() >= count; });
+    }
+    std::vector<int> ids()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ids;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<int> m_ids;
+};
+
+} // namespace
+
+TEST(CTimerRemoval, anEntryMovedIntoARemovedOnesPlaceRisesAboveLaterDeadlines)
+{
+    // The last entry, moved into the removed one's place in the other half of the heap,
+    // may be earlier than its new parent: it must rise above it, or the parent's later
+    // deadline fires first. Added in heap order (each interval at least its parent's),
+    // the entries keep the places they are added at.
+    const std::vector<unsigned> intervals{0, 100, 1000, 200, 300, 1100, 1200, 400};
+    FiringOrder order;
+    CTimer timer; // not started: the heap is built and cut before anything fires
+    std::vector<int> ids;
+    for (unsigned ms : intervals)
+        ids.push_back(timer.addTimer(ms, 1, order.callback(), nullptr));
+    const int removed = ids[5]; // below the 1000 ms entry; the one of 400 ms takes its place
+    ASSERT_TRUE(timer.removeTimer(removed));
+    ASSERT_TRUE(timer.Init());
+    ASSERT_TRUE(order.waitForCount(intervals.size() - 1));
+    timer.unInit();
+
+    std::vector<int> expected;
+    for (unsigned ms : {0u, 100u, 200u, 300u, 400u, 1000u, 1200u})
+        expected.push_back(ids[static_cast<std::size_t>(std::find(intervals.begin(), intervals.end(), ms) - intervals.begin())]);
+    EXPECT_EQ(order.ids(), expected);
+}
