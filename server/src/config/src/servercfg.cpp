@@ -9,6 +9,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -172,10 +173,18 @@ int logRepeatWindowOf(const pt::ptree& tree)
 void writeFileAtomically(const std::string& path, const pt::ptree& tree)
 {
     const std::string temporary = path + ".new";
+    // The file holds the client password and the peer secret: the new file takes the
+    // old one's access rights before anything is written to it.
+    struct stat old{};
+    const bool keepMode = ::stat(path.c_str(), &old) == 0;
     {
         std::ofstream out(temporary, std::ios::out | std::ios::trunc);
         if (!out)
             throw std::runtime_error("cannot write " + temporary);
+        if (keepMode && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) {
+            std::remove(temporary.c_str());
+            throw std::runtime_error("cannot set the access rights of " + temporary);
+        }
         pt::write_ini(out, tree);
         out.flush();
         if (!out)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -248,4 +249,22 @@ TEST_F(ServerCfgChecks, sharingSwitchesOffWithoutAPeerRule)
     EXPECT_FALSE(m_cfg->isSharedDeviceInfo());
     EXPECT_NE(readText(path).find("IsSharedDeviceInfo=0"), std::string::npos);
     EXPECT_EQ(readText(path).find("IsSharedDeviceInfo=1"), std::string::npos);
+}
+
+// The file holds the client password and the peer secret: replacing it on a switch
+// keeps the access rights its owner gave it (two modes, so that no umask matches both).
+TEST_F(ServerCfgChecks, sharingSwitchKeepsTheFilesAccessRights)
+{
+    const std::string path = write({{"InterConnect_InterWorkCFG/PeerSharedSecret", "sesame"}});
+    ASSERT_TRUE(load(path));
+    bool enable = true;
+    for (const mode_t mode : {mode_t(0600), mode_t(0640)}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(m_cfg->setHLHTEnabled(enable));
+        EXPECT_NE(readText(path).find(enable ? "IsSharedDeviceInfo=1" : "IsSharedDeviceInfo=0"), std::string::npos);
+        struct stat info{};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        enable = !enable;
+    }
 }
