@@ -45,21 +45,23 @@ TEST(CTimerRemoval, anEntryMovedIntoARemovedOnesPlaceRisesAboveLaterDeadlines)
     // The last entry, moved into the removed one's place in the other half of the heap,
     // may be earlier than its new parent: it must rise above it, or the parent's later
     // deadline fires first. Added in heap order (each interval at least its parent's),
-    // the entries keep the places they are added at.
-    const std::vector<unsigned> intervals{0, 100, 1000, 200, 300, 1100, 1200, 400};
+    // the entries keep the places they are added at: the left half holds the late
+    // deadlines, the right half the early ones, so the moved entry is not the next one
+    // taken from the end of the heap.
+    const std::vector<unsigned> intervals{0, 1000, 100, 1100, 1200, 200, 300, 1300, 1400, 1500, 1600, 400, 500, 600, 700};
     FiringOrder order;
     CTimer timer; // not started: the heap is built and cut before anything fires
     std::vector<int> ids;
     for (unsigned ms : intervals)
         ids.push_back(timer.addTimer(ms, 1, order.callback(), nullptr));
-    const int removed = ids[5]; // below the 1000 ms entry; the one of 400 ms takes its place
+    const int removed = ids[3]; // below the 1000 ms entry; the one of 700 ms takes its place
     ASSERT_TRUE(timer.removeTimer(removed));
     ASSERT_TRUE(timer.Init());
     ASSERT_TRUE(order.waitForCount(intervals.size() - 1));
     timer.unInit();
 
     std::vector<int> expected;
-    for (unsigned ms : {0u, 100u, 200u, 300u, 400u, 1000u, 1200u})
+    for (unsigned ms : {0u, 100u, 200u, 300u, 400u, 500u, 600u, 700u, 1000u, 1200u, 1300u, 1400u, 1500u, 1600u})
         expected.push_back(ids[static_cast<std::size_t>(std::find(intervals.begin(), intervals.end(), ms) - intervals.begin())]);
     EXPECT_EQ(order.ids(), expected);
 }
