@@ -268,3 +268,21 @@ TEST_F(ServerCfgChecks, sharingSwitchKeepsTheFilesAccessRights)
         enable = !enable;
     }
 }
+
+// Blanks around the fields of a number list are allowed; a field of blanks only is not.
+TEST_F(ServerCfgChecks, numberListsAllowBlanksAroundFields)
+{
+    std::string printed;
+    ASSERT_TRUE(load(write({{"LinkDeviceModeCFG/SupportLinkMode", "0 | 1\t| 2"},
+                            {"LinkDeviceModeCFG/Poll_Port_InterVal", " 8000 |9000 | 10000"}}),
+                     &printed))
+        << printed;
+    EXPECT_EQ(m_cfg->getSupportLinkModeVector(), (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(m_cfg->getLAN_PortPoll_InterVal(), 8000u);
+    EXPECT_EQ(m_cfg->getUSB_PortPoll_InterVal(), 9000u);
+    EXPECT_EQ(m_cfg->getCOM_PortPoll_InterVal(), 10000u);
+
+    LogCapture capture;
+    EXPECT_FALSE(load(write({{"LinkDeviceModeCFG/SupportLinkMode", "0| |2"}})));
+    EXPECT_EQ(capture.count("cfg file string item has error!", 3), 1);
+}
