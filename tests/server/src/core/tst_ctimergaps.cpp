@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -64,4 +65,27 @@ TEST(CTimerRemoval, anEntryMovedIntoARemovedOnesPlaceRisesAboveLaterDeadlines)
     for (unsigned ms : {0u, 100u, 200u, 300u, 400u, 500u, 600u, 700u, 1000u, 1200u, 1300u, 1400u, 1500u, 1600u})
         expected.push_back(ids[static_cast<std::size_t>(std::find(intervals.begin(), intervals.end(), ms) - intervals.begin())]);
     EXPECT_EQ(order.ids(), expected);
+}
+
+// Owners test their handling of a timer that cannot start through this seam: it must fail
+// both calls as a real failure does, and leave the timer usable once cleared.
+TEST(CTimerFailureSeam, initAndAddFailUntilCleared)
+{
+    FiringOrder order;
+    CTimer timer;
+    CTimer::setFailureForTesting(true);
+    errno = 0;
+    const bool started = timer.Init();
+    const int errorNumber = errno;
+    const int id = timer.addTimer(0, 1, order.callback(), nullptr);
+    const int count = timer.count();
+    CTimer::setFailureForTesting(false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(errorNumber, EAGAIN);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(count, 0);
+
+    ASSERT_TRUE(timer.Init());
+    EXPECT_EQ(timer.addTimer(0, 1, order.callback(), nullptr), 1);
+    EXPECT_TRUE(order.waitForCount(1));
 }
