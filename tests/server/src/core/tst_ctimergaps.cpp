@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -88,4 +89,16 @@ TEST(CTimerFailureSeam, initAndAddFailUntilCleared)
     ASSERT_TRUE(timer.Init());
     EXPECT_EQ(timer.addTimer(0, 1, order.callback(), nullptr), 1);
     EXPECT_TRUE(order.waitForCount(1));
+}
+
+// An owner may hand back any number as an id (one of another timer, a failed -1): ids far
+// outside the table are refused without being looked up.
+TEST(CTimerRemoval, idsFarOutsideTheTableAreRefused)
+{
+    CTimer timer;
+    const int id = timer.addTimer(60000, 1, nullptr, nullptr);
+    for (const int other : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1})
+        EXPECT_FALSE(timer.removeTimer(other)) << other;
+    EXPECT_EQ(timer.count(), 1);
+    EXPECT_TRUE(timer.removeTimer(id));
 }
