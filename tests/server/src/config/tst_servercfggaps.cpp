@@ -286,3 +286,16 @@ TEST_F(ServerCfgChecks, numberListsAllowBlanksAroundFields)
     EXPECT_FALSE(load(write({{"LinkDeviceModeCFG/SupportLinkMode", "0| |2"}})));
     EXPECT_EQ(capture.count("cfg file string item has error!", 3), 1);
 }
+
+// A server whose log cannot be set up does not start: nothing would record what it does.
+TEST_F(ServerCfgChecks, aLogThatCannotBeSetUpFailsTheLoad)
+{
+    const std::string path = write({});
+    const fs::path notAFolder = m_dir / "not-a-folder";
+    std::ofstream(notAFolder) << "x";
+    ::setenv("XDG_DATA_HOME", notAFolder.c_str(), 1);
+    std::string printed;
+    EXPECT_FALSE(load(path, &printed));
+    EXPECT_EQ(printed, "init log fail\n");
+    EXPECT_FALSE(PemoSpdLog::getLoger().isOpen());
+}
