@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace EnumTest;
@@ -227,6 +230,27 @@ TEST_F(LanAnswersTest, aConfirmingRequestThatCannotGoOutForgetsTheDevice)
     EXPECT_TRUE(waitForFailures(2)) << "the second answer was taken as the confirming one";
     EXPECT_FALSE(lan->isContainPort(portText(61)));
     EXPECT_TRUE(scope.sink->changes().empty());
+}
+
+
+// The receive thread reads only after the readiness wait, but a datagram that was
+// announced and then dropped (a bad checksum) must not leave it stuck in the read, where
+// no stop reaches it: the socket does not block.
+TEST_F(LanAnswersTest, theDiscoverySocketDoesNotBlock)
+{
+    start();
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET
+            || ntohs(address.sin_port) != port || address.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+            continue;
+        ++found;
+        EXPECT_NE(::fcntl(fd, F_GETFL, 0) & O_NONBLOCK, 0);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 } // namespace
