@@ -4,6 +4,7 @@
 #include "interconnectiontestkit.h"
 
 #include <pemointerconnectionwork/localserverinfosender.h>
+#include <pemointerconnectionwork/peerpolicy.h>
 
 #include <gtest/gtest.h>
 
@@ -73,4 +74,38 @@ TEST(CardSender, ACardWithoutAUsableAddressOrMaskGetsNoSocket)
         EXPECT_EQ(sender->sendData("x", {boost::asio::ip::make_address_v4("127.0.0.9"), port}), 1);
         sender->unInit();
     }
+}
+
+// What the card socket receives goes to the notifier, except datagrams of this computer's
+// own addresses, of sources the peer rule refuses, and empty ones. The receive thread
+// takes them in order, so once the last one is handled the others were too.
+TEST(CardSender, ReceivedDatagramsReachTheNotifierUnlessTheyComeFromThisComputerOrARefusedSource)
+{
+    const std::uint16_t port = freePort();
+    TestServer server("srvB", {"127.0.0.2"}, port);
+    const auto notifier = std::make_shared<HLHTNotifierTool>(server.facade, server.facade->environment());
+    const auto sender = std::make_shared<LocalServerInfoSender>(
+        notifier, LocalNetCardInfo{"127.0.0.2", "255.0.0.0", "127.0.0.254"}, port,
+        std::make_shared<PeerPolicy>("127.0.0.5|127.0.0.6|127.0.0.9", ""),
+        [] { return std::vector<std::string>{"127.0.0.2", "127.0.0.5"}; });
+    ASSERT_TRUE(sender->init());
+    const auto survive = [](const std::string& key, const std::string& address) {
+        std::string body;
+        encodeJsonBody(serverRecord(key, {address}, ""), body);
+        return frame(HLHTNotifierTool::kServerSurvive, body);
+    };
+    RawPeer own("127.0.0.5", port);
+    RawPeer stranger("127.0.0.7", port);
+    RawPeer quiet("127.0.0.6", port);
+    RawPeer peer("127.0.0.9", port);
+    own.send(survive("own", "127.0.0.5"), "127.0.0.2");
+    stranger.send(survive("stranger", "127.0.0.7"), "127.0.0.2");
+    quiet.send(std::string(), "127.0.0.2");
+    quiet.send(survive("quiet", "127.0.0.6"), "127.0.0.2");
+    peer.send(survive("peer9", "127.0.0.9"), "127.0.0.2");
+    EXPECT_TRUE(eventually([&] { return server.knows("peer9"); }));
+    EXPECT_TRUE(server.knows("quiet")) << "the empty datagram stopped nothing";
+    EXPECT_FALSE(server.knows("own"));
+    EXPECT_FALSE(server.knows("stranger"));
+    sender->unInit();
 }

@@ -105,6 +105,11 @@ TEST_F(HandlerFixture, TheCardIsFoundByTheGatewayOfTheRemoteCardTheDatagramCameF
     card.clear();
     EXPECT_EQ(notifier->findLocalIpAddressByRemoteServerInfo(remote, "10.0.0.9", mine, card), 0);
     EXPECT_EQ(card, "10.0.0.2");
+    // So does the first remote card with the source address.
+    remote.netCards.push_back({"10.0.0.9", "255.255.255.0", "192.168.5.1"});
+    card.clear();
+    EXPECT_EQ(notifier->findLocalIpAddressByRemoteServerInfo(remote, "10.0.0.9", mine, card), 0);
+    EXPECT_EQ(card, "10.0.0.2");
 }
 
 TEST_F(HandlerFixture, AnnouncedServersAreRegisteredOnlyWhenTheyCanBePlaced)
