@@ -165,6 +165,12 @@ int LocalServerInfoSender::sendData(const std::string& data, const Endpoint& to)
         channel = m_pSendDevDataUdpSocket;
     }
     const std::string wire = m_policy->seal(data);
+    if (wire.empty()) {
+        // Nothing that could not be sealed goes out, not even as an empty datagram.
+        PEMO_LOG(3, "notifyLocalServerInfo error msg:%s,localNetCardIp = %s", "the datagram cannot be sealed",
+                 cardText().c_str());
+        return 54;
+    }
     boost::system::error_code ec;
     const std::size_t sent = channel->send(wire, to, ec);
     if (ec) {

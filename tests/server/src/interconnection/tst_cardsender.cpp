@@ -109,3 +109,16 @@ TEST(CardSender, ReceivedDatagramsReachTheNotifierUnlessTheyComeFromThisComputer
     EXPECT_FALSE(server.knows("stranger"));
     sender->unInit();
 }
+
+// A datagram that cannot be sealed (here: a server key too long for the trailer) is a
+// failed send, not an empty datagram reported as sent.
+TEST(CardSender, ADatagramThatCannotBeSealedIsAFailedSend)
+{
+    const std::uint16_t port = freePort();
+    const auto sender = std::make_shared<LocalServerInfoSender>(
+        std::weak_ptr<HLHTNotifierTool>(), LocalNetCardInfo{"127.0.0.2", "255.0.0.0", "127.0.0.254"}, port,
+        std::make_shared<PeerPolicy>("", "secret", std::string(0x10000, 'k')));
+    ASSERT_TRUE(sender->init());
+    EXPECT_EQ(sender->sendData("data", {boost::asio::ip::make_address_v4("127.0.0.9"), port}), 54);
+    sender->unInit();
+}
