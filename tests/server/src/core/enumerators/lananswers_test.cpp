@@ -253,4 +253,65 @@ TEST_F(LanAnswersTest, theDiscoverySocketDoesNotBlock)
     EXPECT_EQ(found, 1);
 }
 
+// A taken discovery port moves the socket up by at most 500 ports: the last one is tried
+// too, and with all of them taken the start fails.
+TEST(LanPortEnumeratorBroadcaster, theSocketTakesUpTo500PortsAboveATakenOne)
+{
+    const auto bindTo = [](std::uint16_t port) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    };
+    // 501 ports in a row, the first 500 held without address reuse.
+    std::vector<int> held;
+    std::uint16_t base = 0;
+    for (std::uint16_t candidate = 20000; candidate < 60000 && !base; candidate += 1000) {
+        for (std::uint16_t port = candidate; port <= candidate + 500; ++port) {
+            const int fd = bindTo(port);
+            if (fd < 0)
+                break;
+            held.push_back(fd);
+        }
+        if (held.size() == 501) {
+            base = candidate;
+            ::close(held.back()); // the last one stays free
+            held.pop_back();
+        } else {
+            for (int fd : held)
+                ::close(fd);
+            held.clear();
+        }
+    }
+    ASSERT_NE(base, 0) << "no 501 free ports in a row";
+
+    SinkScope scope;
+    EnumeratorSettings settings;
+    settings.broadcastPort = base;
+    const LocalNetCardInfo card{"127.0.0.1", "255.0.0.0", ""};
+    {
+        LanPortEnumeratorBroadcaster lan(card, settings);
+        const bool started = lan.init();
+        EXPECT_TRUE(started);
+        if (started)
+            EXPECT_EQ(lan.boundPort(), base + 500);
+        lan.unInit();
+    }
+    const int last = bindTo(static_cast<std::uint16_t>(base + 500));
+    if (last >= 0) {
+        LanPortEnumeratorBroadcaster lan(card, settings);
+        EXPECT_FALSE(lan.init());
+        lan.unInit();
+        ::close(last);
+    }
+    for (int fd : held)
+        ::close(fd);
+}
+
 } // namespace
