@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <climits>
 #include <cmath>
 
 namespace Korvo {
@@ -33,7 +34,8 @@ void calcRefreshRate(Zelk::VESA::s_DMTSchemaData& data, float rate)
     if (data.pixelClock > 0 && hSum > 0 && vSum > 0) {
         const float q = data.pixelClock * 1000000.0f / hSum / vSum;
         if (q >= 0) {
-            data.refreshRate = float(int(q + 0.5f));
+            // Rounded in float: a damaged clock can give a quotient beyond any int.
+            data.refreshRate = std::floor(q + 0.5f);
         } else {
             const int whole = int(q - 1);
             data.refreshRate = float(whole + int(q - whole + 0.5f));
@@ -485,10 +487,11 @@ void EdidSupplementAdvanced::setConnectInfo(const Model::s_ConnectorInfo& info, 
 void EdidSupplementAdvanced::deriveBackPorches()
 {
     auto& r = m_record;
-    r.hBackPorch = quint32(qMax(m_limits.minHBackPorch,
-                                int(quint16(r.hTotal)) - int(r.hSync) - int(r.hFrontPorch) - int(r.hActive)));
-    r.vBackPorch = quint32(qMax(m_limits.minVBackPorch,
-                                int(quint16(r.vTotal)) - int(r.vSync) - int(r.vFrontPorch) - int(r.vActive)));
+    // In 64 bits: an active size above 2^31 (a damaged record) is a huge size, not a negative one.
+    r.hBackPorch = quint32(qMax<qint64>(m_limits.minHBackPorch,
+                                        qint64(quint16(r.hTotal)) - r.hSync - r.hFrontPorch - qint64(r.hActive)));
+    r.vBackPorch = quint32(qMax<qint64>(m_limits.minVBackPorch,
+                                        qint64(quint16(r.vTotal)) - r.vSync - r.vFrontPorch - qint64(r.vActive)));
 }
 
 void EdidSupplementAdvanced::setCurDMTSchemaData(const Zelk::VESA::s_DMTSchemaData& data)
@@ -497,11 +500,12 @@ void EdidSupplementAdvanced::setCurDMTSchemaData(const Zelk::VESA::s_DMTSchemaDa
     deriveBackPorches();
     connectAll(false);
     m_hTotal->setCurValue(quint16(m_record.hTotal), false);
-    m_hActive->setCurValue(int(m_record.hActive), false);
+    // An active size beyond int shows as the editor's maximum, not as a negative number.
+    m_hActive->setCurValue(int(qMin<quint32>(m_record.hActive, 0x7FFFFFFF)), false);
     m_hFront->setCurValue(m_record.hFrontPorch, false);
     m_hSync->setCurValue(m_record.hSync, false);
     m_vTotal->setCurValue(quint16(m_record.vTotal), false);
-    m_vActive->setCurValue(int(m_record.vActive), false);
+    m_vActive->setCurValue(int(qMin<quint32>(m_record.vActive, 0x7FFFFFFF)), false);
     m_vFront->setCurValue(m_record.vFrontPorch, false);
     m_vSync->setCurValue(m_record.vSync, false);
     if (m_record.hPolarity == 0 || m_record.hPolarity == 1)
@@ -522,7 +526,10 @@ unsigned int EdidSupplementAdvanced::getTatalTimingRange(unsigned int band, floa
 {
     if (!(rate > 0))
         return 0;
-    return unsigned(float(band) / rate / float(size + 100));
+    // A quotient beyond unsigned (a tiny rate) is no limit at all: the largest value, not a
+    // wrapped one.
+    const float range = float(band) / rate / (float(size) + 100.0f);
+    return range < 4294967296.0f ? unsigned(range) : UINT_MAX;
 }
 
 float EdidSupplementAdvanced::refreshText() const

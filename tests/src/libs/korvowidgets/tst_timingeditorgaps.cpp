@@ -1,0 +1,122 @@
+// The detailed timing editor and the resolution editor with values a device or a damaged
+// file can hand them, and what they send when the operator edits them.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/nspinboxpushbutton.h>
+
+#include <model/connectorconfig.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+
+using namespace Korvo::Widgets;
+using Zelk::VESA::s_DMTSchemaData;
+
+namespace {
+
+// 1920 x 1080 at 60 Hz, 148.5 MHz.
+s_DMTSchemaData fullHD()
+{
+    s_DMTSchemaData t;
+    t.pixelClock = 148.5f;
+    t.hTotal = 2200;
+    t.hActive = 1920;
+    t.hFrontPorch = 88;
+    t.hSync = 44;
+    t.hPolarity = 0;
+    t.vTotal = 1125;
+    t.vActive = 1080;
+    t.vFrontPorch = 4;
+    t.vSync = 5;
+    t.vPolarity = 0;
+    t.refreshRate = 60.f;
+    return t;
+}
+
+// An editor for an HDMI 1.4 input (165 MHz) showing 1080p60.
+class AdvancedTimingGaps : public widgettest::WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        Model::s_ConnectorInfo connector;
+        connector.cardType = Model::CardInput;
+        connector.connectorType = Model::CT_HDMI14;
+        connector.inputMinSize = connector.outputMinSize = QSize(640, 480);
+        connector.inputMaxSize = connector.outputMaxSize = QSize(4096, 2160);
+        connector.maxBand = 165000000;
+        Model::ConnectorConfig::instance()->registerConnectorInfo(connector);
+        ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardInput, Model::CT_HDMI14, info));
+        editor.setTotalTiming(info, true);
+        editor.setRefreshRate(60.f);
+        editor.setCurDMTSchemaData(fullHD());
+    }
+    Model::s_ConnectorInfo info;
+    EdidSupplementAdvanced editor;
+};
+
+// An active size beyond 2^31 in a damaged record is a huge size: the back porch is the
+// minimum (not the total less a negative size) and the editor shows its largest active size.
+TEST_F(AdvancedTimingGaps, AHugeActiveSizeIsNotTakenAsANegativeOne)
+{
+    const quint32 sizes[] = {0xFFFFFFFFu, 0x80000000u, 0xFFFFF000u};
+    for (quint32 size : sizes) {
+        s_DMTSchemaData t = fullHD();
+        t.hActive = size;
+        t.vActive = size;
+        editor.setCurDMTSchemaData(t);
+        const s_DMTSchemaData r = editor.getCurDMTSchemaData();
+        EXPECT_EQ(r.hBackPorch, 16u) << size;
+        EXPECT_EQ(r.vBackPorch, 4u) << size;
+        int min = 0, max = 0;
+        editor.hActiveEditor()->getRange(min, max);
+        EXPECT_EQ(editor.hActiveEditor()->getCurValue(), max) << size;
+        editor.vActiveEditor()->getRange(min, max);
+        EXPECT_EQ(editor.vActiveEditor()->getCurValue(), max) << size;
+    }
+}
+
+// The rate follows from the clock rounded half up to a whole number, also for a damaged
+// clock whose quotient lies beyond any int.
+TEST(TimingRefreshRate, DerivedRatesRoundHalfUpAtAnySize)
+{
+    const struct
+    {
+        float clock;
+        quint32 hActive, vActive;
+        float rate;
+    } cases[] = {
+        {148.5f, 1980, 1000, 75.f},     // 75.0
+        {59.5f, 1000, 1000, 60.f},      // 59.5 rounds up
+        {59.49f, 1000, 1000, 59.f},     // 59.49 rounds down
+        {1.0e9f, 1, 1, 1.0e15f},        // far beyond int
+        {3.0e38f, 1, 1, std::numeric_limits<float>::infinity()}, // beyond float
+    };
+    for (const auto& c : cases) {
+        s_DMTSchemaData t;
+        t.pixelClock = c.clock;
+        t.hActive = c.hActive;
+        t.vActive = c.vActive;
+        calcRefreshRate(t, 0.f);
+        EXPECT_FLOAT_EQ(t.refreshRate, c.rate) << c.clock;
+        EXPECT_GT(t.refreshRate, 0.f) << c.clock;
+    }
+}
+
+// A tiny rate gives a range beyond unsigned: no limit (the largest value), never a wrapped
+// one; a damaged size does not wrap the divisor either.
+TEST(TimingTotalRange, RangesBeyondUnsignedAreTheLargest)
+{
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 0.25f, 640), 3243243u);
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 1.0e-6f, 640), UINT_MAX);
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 1.0e-30f, 640), UINT_MAX);
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 60.f, UINT_MAX), 0u);
+}
+
+} // namespace
