@@ -115,6 +115,8 @@ TEST(TimingTotalRange, RangesBeyondUnsignedAreTheLargest)
 {
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 0.25f, 640), 3243243u);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 1.0e-6f, 640), UINT_MAX);
+    // 2^31 / 2^-8 / 128 is 2^32 exactly, the first value beyond unsigned.
+    EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(2147483648u, 0.00390625f, 28), UINT_MAX);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 1.0e-30f, 640), UINT_MAX);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 60.f, UINT_MAX), 0u);
 }
