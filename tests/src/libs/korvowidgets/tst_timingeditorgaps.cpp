@@ -4,10 +4,14 @@
 
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/nspinboxpushbutton.h>
+#include <korvowidgets/resolutionwidget.h>
+#include <korvowidgets/sliderwithspinwidget.h>
 
 #include <model/connectorconfig.h>
 
+#include <QDoubleSpinBox>
 #include <QSignalSpy>
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,55 @@ TEST(TimingTotalRange, RangesBeyondUnsignedAreTheLargest)
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(2147483648u, 0.00390625f, 28), UINT_MAX);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 1.0e-30f, 640), UINT_MAX);
     EXPECT_EQ(EdidSupplementAdvanced::getTatalTimingRange(600000000u, 60.f, UINT_MAX), 0u);
+}
+
+class ResolutionEditorGaps : public widgettest::WidgetFixture
+{
+};
+
+// A drag of one custom editor sends the new value with the other two as they stand, and the
+// edits of one session add up: width, then height, then rate.
+TEST_F(ResolutionEditorGaps, EachCustomEditSendsTheWholeResolution)
+{
+    const struct
+    {
+        const char* editor;
+        QSlider* (*slider)(ResolutionWidget&);
+        int dragged;
+        QSize size;
+        float rate;
+    } cases[] = {
+        {"width", [](ResolutionWidget& w) { return w.widthEditor()->getColorSlider(); }, 1280, QSize(1280, 1080), 60.f},
+        {"height", [](ResolutionWidget& w) { return w.heightEditor()->getColorSlider(); }, 720, QSize(1920, 720), 60.f},
+        {"rate", [](ResolutionWidget& w) { return w.refreshEditor()->getColorSlider(); }, 5994, QSize(1920, 1080),
+         59.94f},
+    };
+    for (const auto& c : cases) {
+        ResolutionWidget w;
+        w.setCustomResolutionRatio(QSize(1920, 1080), 60.f);
+        QSignalSpy changed(&w, &ResolutionWidget::signal_customResolutionRatioChanged);
+        c.slider(w)->setValue(c.dragged);
+        ASSERT_EQ(changed.count(), 1) << c.editor;
+        EXPECT_EQ(changed.at(0).at(0).toSize(), c.size) << c.editor;
+        EXPECT_FLOAT_EQ(changed.at(0).at(1).toFloat(), c.rate) << c.editor;
+        QSize size;
+        float rate = 0;
+        w.getCustomResolutionRatio(size, rate);
+        EXPECT_EQ(size, c.size) << c.editor;
+        EXPECT_FLOAT_EQ(rate, c.rate) << c.editor;
+    }
+
+    ResolutionWidget w;
+    w.setCustomResolutionRatio(QSize(1920, 1080), 60.f);
+    QSignalSpy changed(&w, &ResolutionWidget::signal_customResolutionRatioChanged);
+    w.widthEditor()->getColorSlider()->setValue(1280);
+    w.heightEditor()->getColorSlider()->setValue(720);
+    w.refreshEditor()->getColorSlider()->setValue(5000);
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.at(1).at(0).toSize(), QSize(1280, 720));
+    EXPECT_FLOAT_EQ(changed.at(1).at(1).toFloat(), 60.f);
+    EXPECT_EQ(changed.at(2).at(0).toSize(), QSize(1280, 720));
+    EXPECT_FLOAT_EQ(changed.at(2).at(1).toFloat(), 50.f);
 }
 
 } // namespace
