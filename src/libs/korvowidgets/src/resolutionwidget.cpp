@@ -409,9 +409,10 @@ void PolarityWidget::resetTimingMinMax()
     if (back < 0)
         back = 0;
     m_timing.backPorch = quint32(back);
-    setEditorRange(m_sync, 1, int(m_timing.syncWidth + back));
+    // Each bound is clamped to int: a total near 2^32 would otherwise wrap it below the value.
+    setEditorRange(m_sync, 1, int(qMin<qint64>(m_timing.syncWidth + back, 0x7FFFFFFF)));
     setEditorRange(m_active, 0, int(qMin<qint64>(m_timing.active + back, 0x7FFFFFFF)));
-    setEditorRange(m_front, 0, int(m_timing.frontPorch + back));
+    setEditorRange(m_front, 0, int(qMin<qint64>(m_timing.frontPorch + back, 0x7FFFFFFF)));
 }
 
 void PolarityWidget::slot_totalWidthValueChanged(int value)

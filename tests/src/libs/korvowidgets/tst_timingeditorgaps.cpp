@@ -20,6 +20,7 @@
 
 using namespace Korvo::Widgets;
 using Zelk::VESA::s_DMTSchemaData;
+using Zelk::VESA::s_FrameTiming;
 
 namespace {
 
@@ -172,6 +173,33 @@ TEST_F(ResolutionEditorGaps, EachCustomEditSendsTheWholeResolution)
     EXPECT_FLOAT_EQ(changed.at(1).at(1).toFloat(), 60.f);
     EXPECT_EQ(changed.at(2).at(0).toSize(), QSize(1280, 720));
     EXPECT_FLOAT_EQ(changed.at(2).at(1).toFloat(), 50.f);
+}
+
+// A total near 2^32 (a damaged record) leaves a huge back porch: the sync, front porch and
+// active editors still show the record's values and can grow, their ranges never wrap.
+TEST_F(ResolutionEditorGaps, AHugeTotalKeepsThePartsEditable)
+{
+    const quint32 totals[] = {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFF0u};
+    for (quint32 total : totals) {
+        PolarityWidget p;
+        p.setPolarityData({total, 0, 0, 1920, 0, 88, 44, 0});
+        EXPECT_EQ(p.syncEditor()->getSpinBoxValue(), 44) << total;
+        EXPECT_EQ(p.frontPorchEditor()->getSpinBoxValue(), 88) << total;
+        EXPECT_EQ(p.activeEditor()->getSpinBoxValue(), 1920) << total;
+        int lo = 0, hi = 0;
+        for (SliderWithSpinWidget* e : {p.syncEditor(), p.frontPorchEditor(), p.activeEditor()}) {
+            e->getSpinBoxRange(lo, hi);
+            EXPECT_GE(hi, 1920) << total;
+        }
+        QSignalSpy changed(&p, &PolarityWidget::signal_polarityDataChanged);
+        p.frontPorchEditor()->getColorSlider()->setValue(98);
+        s_FrameTiming out{};
+        p.getPolarityData(out);
+        EXPECT_EQ(out.frontPorch, 98) << total;
+        EXPECT_EQ(out.syncWidth, 44) << total;
+        EXPECT_EQ(out.total, total);
+        EXPECT_EQ(changed.count(), 1) << total;
+    }
 }
 
 } // namespace
