@@ -10,6 +10,8 @@
 #include <model/connectorconfig.h>
 
 #include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 
@@ -65,6 +67,23 @@ protected:
     Model::s_ConnectorInfo info;
     EdidSupplementAdvanced editor;
 };
+
+// A new editor answers its controls before any timing is loaded: Apply sends, and an edit
+// is held within the total.
+class AdvancedTimingControls : public widgettest::WidgetFixture
+{
+};
+
+TEST_F(AdvancedTimingControls, ANewEditorAnswersItsControls)
+{
+    EdidSupplementAdvanced editor;
+    QSignalSpy applied(&editor, &EdidSupplementAdvanced::sig_Apply);
+    editor.applyButton()->click();
+    EXPECT_EQ(applied.count(), 1);
+    // Total 848, active 800, front porch 16: the sync can take 848 - 16 - 800 - 16 = 16.
+    editor.hSyncEditor()->setCurValue(8000, true);
+    EXPECT_EQ(editor.hSyncEditor()->getCurValue(), 16);
+}
 
 // An active size beyond 2^31 in a damaged record is a huge size: the back porch is the
 // minimum (not the total less a negative size) and the editor shows its largest active size.
@@ -199,6 +218,20 @@ TEST_F(ResolutionEditorGaps, AHugeTotalKeepsThePartsEditable)
         EXPECT_EQ(out.syncWidth, 44) << total;
         EXPECT_EQ(out.total, total);
         EXPECT_EQ(changed.count(), 1) << total;
+    }
+}
+
+// A sync polarity that is neither 0 nor 1 leaves the button shown before, whichever it was.
+TEST_F(ResolutionEditorGaps, ANoPolarityValueKeepsTheShownButton)
+{
+    for (quint32 shown : {0u, 1u}) {
+        PolarityWidget p;
+        p.setPolarityData({2200, 0, shown, 1920, 0, 88, 44, 0});
+        for (quint32 damaged : {2u, 0xFFFFFFFFu}) {
+            p.setPolarityData({2200, 0, damaged, 1920, 0, 88, 44, 0});
+            EXPECT_EQ(p.positiveButton()->isChecked(), shown == 0) << shown << " then " << damaged;
+            EXPECT_EQ(p.negativeButton()->isChecked(), shown == 1) << shown << " then " << damaged;
+        }
     }
 }
 
