@@ -106,6 +106,30 @@ TEST_F(AdvancedTimingGaps, AHugeActiveSizeIsNotTakenAsANegativeOne)
     }
 }
 
+// On HDMI 1.4 the vertical total takes 4095 lines, the last it can; 4096 falls back.
+TEST_F(AdvancedTimingGaps, TheVerticalTotalTakesUpTo4095LinesOnHdmi14)
+{
+    editor.setRefreshRate(10.f); // the band holds both
+    editor.slot_VTotalWideValueChange(4095);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4095);
+    editor.slot_VTotalWideValueChange(4096);
+    EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4095);
+}
+
+// Polarity 0 of a loaded timing is shown and applied as 0 after a timing of polarity 1, in
+// both directions.
+TEST_F(AdvancedTimingGaps, PolarityZeroReplacesPolarityOne)
+{
+    s_DMTSchemaData t = fullHD();
+    for (qint32 polarity : {1, 0, 1}) {
+        t.hPolarity = t.vPolarity = polarity;
+        editor.setCurDMTSchemaData(t);
+        editor.slot_ButtonApply();
+        EXPECT_EQ(editor.getCurDMTSchemaData().hPolarity, polarity);
+        EXPECT_EQ(editor.getCurDMTSchemaData().vPolarity, polarity);
+    }
+}
+
 // The rate follows from the clock rounded half up to a whole number, also for a damaged
 // clock whose quotient lies beyond any int.
 TEST(TimingRefreshRate, DerivedRatesRoundHalfUpAtAnySize)
