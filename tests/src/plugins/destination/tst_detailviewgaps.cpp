@@ -1,0 +1,216 @@
+// The screen detail view at its edges: the zoom bounds, the pages after a frozen screen,
+// the layout buttons following the selection, the free-placement move, the strip on a
+// card going on or off line, the removed screen's connections and the tab separator.
+#include "popupfixture.h"
+
+#include "screendetailview.h"
+#include "screenscalewidget.h"
+
+#include <coreplugin/propertypopupplaceholder.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <korvoutils/flickrframe.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+#include <model/slot.h>
+
+#include <QFrame>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Model::object_brige* hub()
+{
+    return Model::object_brige::instance();
+}
+
+QList<QToolButton*> layoutButtons(const ScreenDetailView* view)
+{
+    const ScreenDetailView::Ui& ui = view->ui();
+    return {ui.button1x1, ui.button1x2, ui.button2x1, ui.button1x3, ui.button3x1,
+            ui.button1x4, ui.button4x1, ui.button2x2, ui.buttonGrid};
+}
+
+int enabledButtons(const ScreenDetailView* view)
+{
+    int n = 0;
+    for (QToolButton* b : layoutButtons(view))
+        n += b->isEnabled();
+    return n;
+}
+
+} // namespace
+
+// The zoom buttons step by quarters between 25 % and 200 % and stop at either end.
+TEST_F(PopupFixture, zoomStopsAtTwoHundredAndAtTwentyFivePercent)
+{
+    openPopup();
+    activateScreen(screen(0));
+    ASSERT_DOUBLE_EQ(view()->scale(), 1.0);
+    ASSERT_NE(view()->scaleWidget(), nullptr);
+    const struct
+    {
+        bool in;
+        int clicks;
+        double scale;
+        const char* text;
+    } steps[] = {
+        {true, 1, 1.25, "125%"}, {true, 2, 1.75, "175%"}, {true, 1, 2.0, "200%"},  {true, 1, 2.0, "200%"},
+        {false, 4, 1.0, "100%"}, {false, 3, 0.25, "25%"}, {false, 1, 0.25, "25%"}, {true, 1, 0.5, "50%"},
+    };
+    int row = 0;
+    for (const auto& s : steps) {
+        for (int i = 0; i < s.clicks; ++i)
+            s.in ? view()->on_buttonZoomIn_clicked() : view()->on_buttonZoomOut_clicked();
+        EXPECT_DOUBLE_EQ(view()->scale(), s.scale) << "row " << row;
+        EXPECT_EQ(view()->scaleWidget()->scaleText(), QString::fromLatin1(s.text)) << "row " << row;
+        EXPECT_DOUBLE_EQ(view()->ui().graphicsView->transform().m11(), s.scale) << "row " << row;
+        ++row;
+    }
+}
+
+// Showing a regular screen that is not frozen after a frozen one gives the pages back.
+TEST_F(PopupFixture, aRegularScreenShownAfterAFrozenOneHasItsPagesEnabled)
+{
+    openPopup();
+    activateScreen(screen(0));
+    screen(0)->setPGMFrozen(true);
+    settleLong();
+    ASSERT_FALSE(view()->findPage(1)->isEnabled());
+    ASSERT_NE(view()->pgmFrozenMask(), nullptr);
+
+    activateScreen(screen(1));
+    EXPECT_TRUE(view()->findPage(1)->isEnabled());
+    EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
+    EXPECT_EQ(enabledButtons(view()), 9);
+    screen(0)->setPGMFrozen(false);
+}
+
+// The layout buttons are usable while a regular or an AUX screen is selected, and not
+// once nothing is.
+TEST_F(PopupFixture, layoutButtonsFollowTheSelectionOfRegularOrAuxScreens)
+{
+    openPopup();
+    activateScreen(screen(0));
+    const auto aux = m_device->getAuxScreens().front();
+
+    hub()->clearScreenList(false);
+    hub()->clearAuxScreenList(false);
+    view()->slot_selectedScreensChanged();
+    EXPECT_EQ(enabledButtons(view()), 0);
+
+    hub()->appendSelectedAuxScreen(aux);
+    view()->slot_selectedScreensChanged();
+    EXPECT_EQ(enabledButtons(view()), 9) << "an AUX screen alone is a selection";
+
+    hub()->clearAuxScreenList(false);
+    hub()->appendSelectedScreen(screen(1));
+    view()->slot_selectedScreensChanged();
+    EXPECT_EQ(enabledButtons(view()), 9);
+}
+
+// Where outputs are placed freely the shown screen's item follows its window position
+// (a tenth of it, truncated toward zero); on a grid device the move changes nothing.
+TEST_F(PopupFixture, aScreenMoveShiftsTheItemOnlyWhereOutputsArePlacedFreely)
+{
+    openPopup();
+    activateScreen(screen(0));
+    Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(screen(0));
+    ASSERT_NE(layout, nullptr);
+    const QPointF gridPos = layout->pos();
+    // The field itself, so that the canvas is not rebuilt before the move reaches it.
+    screen(0)->blockSignals(true);
+    screen(0)->setWindowPos(QPoint(-15, 25));
+    screen(0)->blockSignals(false);
+    view()->slot_screenMosaicRectChanged(screen(0));
+    EXPECT_EQ(layout->pos(), gridPos);
+
+    m_device->deviceConfig().freeOutputPlacement = true;
+    view()->slot_screenMosaicRectChanged(screen(0));
+    EXPECT_EQ(layout->pos(), QPointF(-1, 2));
+    m_device->deviceConfig().freeOutputPlacement = false;
+}
+
+// An output card going on or off line refills the strip while the view shows; hidden, or
+// for another kind of card, the strip stays as it is.
+TEST_F(PopupFixture, theStripIsRefilledOnlyForAnOutputCardWhileTheViewShows)
+{
+    openPopup();
+    activateScreen(screen(0));
+    Korvo::Utils::FlickrFrame* strip = view()->ui().frameOutputs;
+    ASSERT_FALSE(strip->items().isEmpty());
+    const auto outputCard = m_device->getSlot(2);
+    const auto inputCard = m_device->getSlot(0);
+    ASSERT_TRUE(outputCard && inputCard);
+    ASSERT_EQ(outputCard->getType(), Model::Slot::OutputCard);
+    ASSERT_EQ(inputCard->getType(), Model::Slot::InputCard);
+
+    Korvo::Utils::FlickrItem* first = strip->items().first();
+    emit hub()->signal_SlotOnlineStateChanged(inputCard);
+    EXPECT_EQ(strip->items().first(), first) << "an input card leaves the strip";
+
+    m_frame->hide();
+    settleLong();
+    ASSERT_FALSE(view()->isVisible());
+    emit hub()->signal_SlotOnlineStateChanged(outputCard);
+    EXPECT_EQ(strip->items().first(), first) << "a hidden view leaves the strip";
+
+    m_frame->show();
+    settleLong();
+    first = strip->items().first();
+    emit hub()->signal_SlotOnlineStateChanged(outputCard);
+    ASSERT_FALSE(strip->items().isEmpty());
+    EXPECT_NE(strip->items().first(), first) << "the strip was not refilled";
+}
+
+// The device's removal of the shown screen drops the view's connections to it; the
+// removal of a screen the view is not connected to changes nothing.
+TEST_F(PopupFixture, removingTheShownScreenDropsItsConnections)
+{
+    openPopup();
+    activateScreen(screen(0));
+    const auto shown = screen(0);
+    const auto other = screen(1);
+    ASSERT_TRUE(view()->screenConnections().contains(shown.get()));
+    ASSERT_FALSE(view()->screenConnections().contains(other.get()));
+
+    ASSERT_TRUE(m_device->removeScreen(other));
+    EXPECT_TRUE(view()->screenConnections().contains(shown.get()));
+
+    const QList<QMetaObject::Connection> connections = view()->screenConnections().value(shown.get());
+    ASSERT_FALSE(connections.isEmpty());
+    ASSERT_TRUE(m_device->removeScreen(shown));
+    EXPECT_FALSE(view()->screenConnections().contains(shown.get()));
+    // The kept screen object no longer reaches the view.
+    for (const QMetaObject::Connection& c : connections)
+        EXPECT_FALSE(QObject::disconnect(c));
+}
+
+// The line under the tabs shows while the current page is scrolled away from its top.
+TEST_F(PopupFixture, theTabSeparatorShowsWhileThePageIsScrolled)
+{
+    openPopup();
+    activateScreen(screen(0));
+    QFrame* separator = nullptr;
+    for (QFrame* f : view()->ui().frame_2->findChildren<QFrame*>())
+        if (f->styleSheet() == QStringLiteral("background-color:black;"))
+            separator = f;
+    ASSERT_NE(separator, nullptr);
+    auto* area = qobject_cast<QScrollArea*>(view()->pageStack()->currentWidget());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setRange(0, 100);
+    bar->setValue(30);
+    EXPECT_FALSE(separator->isHidden());
+    bar->setValue(0);
+    EXPECT_TRUE(separator->isHidden());
+}
