@@ -16,6 +16,7 @@
 #include <model/slot.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QScrollArea>
@@ -213,4 +214,27 @@ TEST_F(PopupFixture, theTabSeparatorShowsWhileThePageIsScrolled)
     EXPECT_FALSE(separator->isHidden());
     bar->setValue(0);
     EXPECT_TRUE(separator->isHidden());
+}
+
+// The grid button draws its free grid dotted, the templates theirs solid: along the first
+// column line of the 3-column pictures the grid button's line has gaps, 1 x 3's has none.
+TEST_F(PopupFixture, theGridButtonsPictureIsDottedWhereTheTemplatesAreSolid)
+{
+    openPopup();
+    activateScreen(screen(0));
+    savePicture(view()->ui().buttonFrame, QStringLiteral("detailview-layout-buttons.png"));
+    const auto alphaSpread = [](const QToolButton* button) {
+        const QImage image = button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        int low = 255;
+        int high = 0;
+        // Column 11 holds most of the line at x = 3.5 + 25 / 3; rows inside the frame.
+        for (int y = 9; y <= 23; ++y) {
+            const int a = qAlpha(image.pixel(11, y));
+            low = std::min(low, a);
+            high = std::max(high, a);
+        }
+        return high - low;
+    };
+    EXPECT_LT(alphaSpread(view()->ui().button1x3), 10);
+    EXPECT_GT(alphaSpread(view()->ui().buttonGrid), 60);
 }
