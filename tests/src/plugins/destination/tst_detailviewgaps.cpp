@@ -7,6 +7,7 @@
 #include "screenscalewidget.h"
 
 #include <coreplugin/propertypopupplaceholder.h>
+#include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <korvoutils/flickrframe.h>
 #include <model/auxscreen.h>
@@ -237,4 +238,35 @@ TEST_F(PopupFixture, theGridButtonsPictureIsDottedWhereTheTemplatesAreSolid)
     };
     EXPECT_LT(alphaSpread(view()->ui().button1x3), 10);
     EXPECT_GT(alphaSpread(view()->ui().buttonGrid), 60);
+}
+
+// A language change names every tab by its kind, whatever order the tabs came back in, and
+// gives the shown screen's online output items their mosaic text again.
+TEST_F(PopupFixture, aLanguageChangeNamesTheTabsByKindAndRefreshesTheItems)
+{
+    m_device->deviceConfig().outputAreaSupported = false;
+    m_device->deviceConfig().borderFuseSupported = true;
+    openPopup();
+    activateScreen(screen(0));
+    m_device->deviceConfig().outputAreaSupported = true;
+    view()->slotActivedDeviceChanged();
+    QTabBar* tabs = view()->tabBar();
+    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->tabData(2).toInt(), 3);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, QStringLiteral("stale"));
+
+    Fenwald::ScreenItemWidget* item = view()->findOutputItem(screen(0), output(0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(output(0)->getIsOnline());
+    const QString shown = item->mosaicText();
+    item->setMosaicRect(QRect(0, 0, 16, 9));
+    ASSERT_NE(item->mosaicText(), shown);
+
+    view()->retranslateUi();
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    EXPECT_EQ(texts, QStringList({"General", "Color", "Advance", "Output"}));
+    EXPECT_EQ(item->mosaicText(), shown);
 }
