@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 Model::object_brige* hub()
@@ -269,4 +272,28 @@ TEST_F(PopupFixture, aLanguageChangeNamesTheTabsByKindAndRefreshesTheItems)
         texts << tabs->tabText(i);
     EXPECT_EQ(texts, QStringList({"General", "Color", "Advance", "Output"}));
     EXPECT_EQ(item->mosaicText(), shown);
+}
+
+// Where outputs are placed freely a screen larger than the view is fitted: the zoom drops
+// to the hundredth that shows it whole, and the view centres on its outputs.
+TEST_F(PopupFixture, aScreenLargerThanTheViewIsFittedAndCentred)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    openPopup();
+    output(3)->setOrgPoint(QPoint(30000, 12000));
+    activateScreen(screen(0));
+    Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(screen(0));
+    ASSERT_NE(layout, nullptr);
+    view()->slot_buttonAdaptClicked();
+    QGraphicsView* canvas = view()->ui().graphicsView;
+    const QRectF target = layout->tangentRectangleRect();
+    const QSize viewport = canvas->viewport()->rect().size();
+    const double ratio = std::min(viewport.width() / target.width(), viewport.height() / target.height());
+    ASSERT_LT(ratio, 1.0);
+    EXPECT_DOUBLE_EQ(view()->scale(), std::floor(ratio * 100) / 100);
+    EXPECT_DOUBLE_EQ(canvas->transform().m11(), view()->scale());
+    const QPoint centre = canvas->mapFromScene(target.center());
+    EXPECT_NEAR(centre.x(), viewport.width() / 2, 2);
+    EXPECT_NEAR(centre.y(), viewport.height() / 2, 2);
+    m_device->deviceConfig().freeOutputPlacement = false;
 }
