@@ -297,3 +297,35 @@ TEST_F(PopupFixture, aScreenLargerThanTheViewIsFittedAndCentred)
     EXPECT_NEAR(centre.y(), viewport.height() / 2, 2);
     m_device->deviceConfig().freeOutputPlacement = false;
 }
+
+// After a fit between the quarters the zoom goes up to the next quarter, but not down
+// below 25 %: a fit near 35 % stays on a zoom out.
+TEST_F(PopupFixture, aFitBetweenQuartersZoomsUpToTheNextQuarterButNotBelowTheLast)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    openPopup();
+    activateScreen(screen(1));
+    const QSize viewport = view()->ui().graphicsView->viewport()->rect().size();
+    // Outputs of 1920 x 1080 from (0, 0) to this origin: a tenth of it, 0.35 of it in the view.
+    output(3)->setOrgPoint(QPoint(int(10 * viewport.width() / 0.35) - 1920, int(10 * viewport.height() / 0.35) - 1080));
+    activateScreen(screen(0));
+    const double fitted = view()->scale();
+    ASSERT_GT(fitted, 0.25);
+    ASSERT_LT(fitted, 0.5);
+    view()->on_buttonZoomOut_clicked();
+    EXPECT_DOUBLE_EQ(view()->scale(), fitted);
+    view()->on_buttonZoomIn_clicked();
+    EXPECT_DOUBLE_EQ(view()->scale(), 0.5);
+    m_device->deviceConfig().freeOutputPlacement = false;
+}
+
+// Entering keeps one page area per kind: the General page goes into the area there is.
+TEST_F(PopupFixture, enteringKeepsOnePageAreaPerKind)
+{
+    openPopup();
+    activateScreen(screen(0));
+    ASSERT_EQ(view()->pageStack()->count(), 4);
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_EQ(view()->pageStack()->widget(kind), view()->findPage(kind)) << kind;
+    EXPECT_TRUE(view()->findPage(0)->widget());
+}
