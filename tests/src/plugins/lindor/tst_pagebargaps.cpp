@@ -285,3 +285,23 @@ TEST_F(PageBarTest, aRefusedRenameIsToldAndAnOfflineRefreshStillReads)
     EXPECT_FALSE(waitShown);
     EXPECT_EQ(connectorReads, 1);
 }
+
+// A selection still led by an input the device has removed leaves the preset button as it
+// was; pressing it then opens no dialog and sends nothing.
+TEST_F(PageBarTest, thePresetButtonOfASelectionLedByARemovedInputOpensNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto gone = device->findInput(0);
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    select({gone});
+    ASSERT_TRUE(device->removeInput(gone));
+    Model::object_brige::instance()->appendSelectedInput(device->findInput(1));
+    ASSERT_FALSE(Model::object_brige::instance()->selectedInputs().front());
+    ASSERT_TRUE(page->presetButton()->isEnabled());
+    control::CallRecorder::instance()->clear();
+    page->presetButton()->click();
+    EXPECT_TRUE(!page->presetDialog() || !page->presetDialog()->isVisible());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+}
