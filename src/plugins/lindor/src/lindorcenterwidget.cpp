@@ -444,6 +444,10 @@ void LindorCenterWidget::slot_LineEditInputNameEditingFinished()
     }
     if (name == current)
         return;
+    // A name longer than the field holds shows cut; leaving the field as it showed it is
+    // no rename.
+    if (current.size() > m_nameEdit->maxLength() && name == current.left(m_nameEdit->maxLength()).trimmed())
+        return;
     if (!isValidInputName(name)) {
         m_nameEdit->setText(current);
         setInputNameToolTip();

@@ -305,3 +305,28 @@ TEST_F(PageBarTest, thePresetButtonOfASelectionLedByARemovedInputOpensNothing)
     EXPECT_TRUE(!page->presetDialog() || !page->presetDialog()->isVisible());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
+
+// A name from the device longer than the field holds shows cut; leaving the field as it
+// showed it keeps the device's name, while a real edit still renames.
+TEST_F(PageBarTest, leavingTheFieldOfALongDeviceNameUnchangedRenamesNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    const QString longName = QStringLiteral("Main stage camera left");
+    input->setName(longName);
+    activate(device);
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    select({input});
+    auto* edit = page->nameEdit();
+    ASSERT_EQ(edit->text(), longName.left(edit->maxLength()));
+    control::CallRecorder::instance()->clear();
+    emit edit->editingFinished();
+    EXPECT_TRUE(sent<QString>(Model::Input::Name).empty());
+    EXPECT_EQ(input->getName(), longName);
+
+    edit->setText(QStringLiteral("Stage camera"));
+    emit edit->editingFinished();
+    EXPECT_EQ(sent<QString>(Model::Input::Name), std::vector<QString>({QStringLiteral("Stage camera")}));
+    EXPECT_EQ(input->getName(), QStringLiteral("Stage camera"));
+}
