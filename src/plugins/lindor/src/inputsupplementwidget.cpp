@@ -477,8 +477,8 @@ void InputSupplementWidget::slot_InputModelChanged()
 
 void InputSupplementWidget::slot_ActiveDeviceChangedBegin()
 {
-    if (isLevave())
-        return;
+    // Also while the pop-up is closed: the next show connects the new device's inputs
+    // only, and the old device's must not keep writing into its rows.
     disconnectDeviceInputs(Model::object_brige::instance()->activeDevice(), this);
 }
 

@@ -120,3 +120,23 @@ TEST_F(PopupListTest, aChangedInputWakesThePagesOnlyOfAShownPopupOffTheMattingTa
     m_popup->close();
     EXPECT_EQ(changeCountingEntries(), 0) << "the pop-up is closed";
 }
+
+// The pop-up closed while the active device changes, then opened on the new device: a
+// change reported for an input of the old device does not rename the new device's row.
+TEST_F(PopupListTest, anInputOfTheDeviceActiveBeforeRenamesNoRowOfTheNewOne)
+{
+    auto before = makeDevice({{0}, {1}});
+    activate(before);
+    select({before->findInput(0)});
+    openPopup();
+    m_popup->close();
+
+    auto now = makeDevice({{0}, {1}});
+    activate(now);
+    InputSupplementWidget* host = openPopup();
+    ASSERT_EQ(host->table()->rowCount(), 2);
+    const auto old = before->findInput(0);
+    old->setName(QStringLiteral("Old stage"));
+    old->emitModelChanged();
+    EXPECT_EQ(host->table()->item(0, 0)->text(), QStringLiteral("Input 1"));
+}
