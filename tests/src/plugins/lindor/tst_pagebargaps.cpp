@@ -208,8 +208,8 @@ TEST_F(PageBarTest, aSlotComingOnlineShowsItsTileOnlyWhileThePageShows)
 }
 
 // The preset dialog opens on the presets of the input's connector with the input's stored
-// timing chosen, and its OK sends that timing; an input whose connector is unknown opens
-// no dialog.
+// timing chosen, and its OK sends that timing, unless the selection was emptied meanwhile;
+// an input whose connector is unknown opens no dialog.
 TEST_F(PageBarTest, thePresetDialogOpensOnTheInputsTimingAndItsOkSendsIt)
 {
     auto device = makeDevice({{0}, {1}, {2, true, true, Model::ConnectorType(200)}}, false);
@@ -244,6 +244,13 @@ TEST_F(PageBarTest, thePresetDialogOpensOnTheInputsTimingAndItsOkSendsIt)
     ASSERT_EQ(timings.size(), 1u);
     EXPECT_EQ(timings[0].hActive, 1280u);
     EXPECT_EQ(timings[0].vActive, 720u);
+
+    // The selection emptied while the dialog is open: its OK sends nothing.
+    page->presetButton()->click();
+    Model::object_brige::instance()->clearInputList(true);
+    control::CallRecorder::instance()->clear();
+    dialog->okButton()->click();
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
 // A rename the device refuses is told to the user, and the field shows the name the
