@@ -68,6 +68,24 @@ const QRegularExpression &versionPattern()
     return pattern;
 }
 
+// Compares two parts of a version as numbers of any length: a part is a run of digits that
+// may not fit a machine integer, and an absent part captures nothing and counts as 0.
+int compareVersionParts(const QString &part1, const QString &part2)
+{
+    const auto significant = [](const QString &digits) {
+        int start = 0;
+        while (start < digits.size() && digits.at(start) == QLatin1Char('0'))
+            ++start;
+        return digits.mid(start);
+    };
+    const QString digits1 = significant(part1);
+    const QString digits2 = significant(part2);
+    if (digits1.size() != digits2.size())
+        return digits1.size() < digits2.size() ? -1 : 1;
+    const int order = QString::compare(digits1, digits2);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 // Reads an optional string or bool; an absent key leaves the value as it is.
 template <typename T>
 bool readOptional(const QJsonObject &object, const char *key, T *value, QString *error)
@@ -294,11 +312,8 @@ int PluginSpecPrivate::versionCompare(const QString &version1, const QString &ve
     if (!match2.hasMatch())
         return 1;
     for (int part = 1; part <= 4; ++part) {
-        // An absent part captures nothing and counts as 0.
-        const qulonglong number1 = match1.captured(part).toULongLong();
-        const qulonglong number2 = match2.captured(part).toULongLong();
-        if (number1 != number2)
-            return number1 < number2 ? -1 : 1;
+        if (const int order = compareVersionParts(match1.captured(part), match2.captured(part)))
+            return order;
     }
     return 0;
 }
