@@ -189,3 +189,20 @@ TEST_F(SlotItemGaps, SelectionRaisesAResourceAndRestoresItsLevel)
     item->setSelected(false);
     EXPECT_EQ(item->zValue(), 3);
 }
+
+// A card that reports no connectors shows its name without a tag and still its resource.
+TEST_F(SlotItemGaps, ACardWithoutConnectorsShowsNoTag)
+{
+    auto device = std::make_shared<Model::Device>(kRowPanelModel);
+    device->addSlot(5, Model::Slot::OutputCard, kPanelOutputCard)->setOnline(Model::Slot::Normal);
+    Model::object_brige::instance()->setActiveDevice(device);
+
+    QGraphicsScene scene;
+    auto column = std::make_unique<SlotItem>();
+    scene.addItem(column.get());
+    column->setSlotPos(5);
+    EXPECT_EQ(column->captionText(), QStringLiteral("Out2"));
+    EXPECT_EQ(column->captionTag(), QString());
+    EXPECT_EQ(column->getItems().size(), 1);
+    EXPECT_EQ(column->typeText(), QStringLiteral("Type: OUTPUT"));
+}
