@@ -37,6 +37,11 @@ QString FixedBitLineEditEx::fitToBudget(const QString& text, int units)
     return text.left(n);
 }
 
+bool FixedBitLineEditEx::showsCut(const QString& name) const
+{
+    return name.size() > maxLength() && text().trimmed() == name.left(maxLength()).trimmed();
+}
+
 void FixedBitLineEditEx::setEditText(const QString& text)
 {
     slot_textEdited(text);

@@ -464,7 +464,7 @@ void BraskelCenterWidgetPrivate::slotDeviceNameEditingFinished()
     if (!pageIsCurrent())
         return;
     const auto device = Model::object_brige::instance()->activeDevice();
-    if (!device || device->getName() == txtDeviceName->text())
+    if (!device || device->getName() == txtDeviceName->text() || txtDeviceName->showsCut(device->getName()))
         return;
     if (txtDeviceName->text().trimmed().isEmpty()) {
         txtDeviceName->setText(device->getName());

@@ -582,7 +582,7 @@ void DeviceSupplement::slot_rename()
         return;
     }
     listenTo(device, false);
-    if (lineedit_name->text() != device->getName()) {
+    if (lineedit_name->text() != device->getName() && !lineedit_name->showsCut(device->getName())) {
         slot_systemNameSetToolTip();
         // A name the device did not take is not left in the field: the focus-out that
         // follows Return would send it once more.

@@ -370,7 +370,7 @@ void DestinationSupplementGeneral::on_lineEdit_editingFinished()
     if (!device)
         return;
     Tarvik::DeviceControler screenDevice(device);
-    if (text == screen->getName())
+    if (text == screen->getName() || m_nameEdit->showsCut(screen->getName()))
         return;
     if (screenDevice.isScreenExist(text, Model::ScreenBase::NormalScreen)) {
         Zelk::Widgets::FramelessMessageBox::warning(Core::PropertyPopupPlaceHolder::getInstance(), tr("Warning"),

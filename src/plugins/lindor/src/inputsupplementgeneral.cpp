@@ -518,6 +518,8 @@ void InputSupplementGeneral::slot_EditNameFinished()
         setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (m_ui->lineEdit->showsCut(current))
+        return;
     const auto device = liveActiveDevice();
     if (name != current) {
         if (!device)

@@ -442,11 +442,7 @@ void LindorCenterWidget::slot_LineEditInputNameEditingFinished()
         m_nameEdit->setText(current);
         return;
     }
-    if (name == current)
-        return;
-    // A name longer than the field holds shows cut; leaving the field as it showed it is
-    // no rename.
-    if (current.size() > m_nameEdit->maxLength() && name == current.left(m_nameEdit->maxLength()).trimmed())
+    if (name == current || m_nameEdit->showsCut(current))
         return;
     if (!isValidInputName(name)) {
         m_nameEdit->setText(current);

@@ -320,7 +320,7 @@ void PresetWidgetItem::slot_EidtFinshed()
         m_editor->setText(m_name);
         return;
     }
-    if (text == m_name)
+    if (text == m_name || m_editor->showsCut(m_name))
         return;
     emit sig_PrestNameEdit(m_index, text);
 }

@@ -686,7 +686,7 @@ void LayerSupplementGeneral::slot_layerNameChanged()
     // The trimmed text is what is checked and what is stored.
     const QString name = m_nameEdit->text().trimmed();
     qCDebug(lcGeneral) << "rename" << l->getName() << "to" << name;
-    if (name.isEmpty() || name == l->getName()) {
+    if (name.isEmpty() || name == l->getName() || m_nameEdit->showsCut(l->getName())) {
         m_nameEdit->setText(l->getName());
         return;
     }

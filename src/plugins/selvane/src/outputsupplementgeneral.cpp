@@ -594,6 +594,8 @@ void OutputSupplementGeneral::slot_EditNameFinished()
         updateNameToolTip();
         return;
     }
+    if (m_nameEdit->showsCut(o->getName()))
+        return;
     const auto device = Model::object_brige::instance()->activeDevice();
     if (t != o->getName() && device && Tarvik::DeviceControler(device).isOutputExist(t)) {
         m_nameEdit->setText(o->getName());

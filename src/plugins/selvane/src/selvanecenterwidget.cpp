@@ -484,7 +484,7 @@ void SelvaneCenterWidget::slot_LineEditOutputNameEditingFinished()
         m_nameEdit->setText(output->getName());
         return;
     }
-    if (text == output->getName())
+    if (text == output->getName() || m_nameEdit->showsCut(output->getName()))
         return;
     if (!isValidName(text)) {
         m_nameEdit->setText(output->getName());

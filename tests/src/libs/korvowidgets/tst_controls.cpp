@@ -219,6 +219,32 @@ TEST(NameEdit, UnitBudgetAndCharacterLimit)
     EXPECT_EQ(edit.maxLength(), 15) << "the budget does not raise the character limit";
 }
 
+// A name longer than the field is shown cut when code sets it; the field tells such a cut
+// apart from a name it shows whole and from what a user typed.
+TEST(NameEdit, ShowsCutOnlyForALongerNameItHoldsCut)
+{
+    const struct
+    {
+        const char* name;
+        const char* shown; // null: the name as set
+        bool cut;
+    } cases[] = {
+        {"Main stage camera left", nullptr, true},   // set by code: its first 15 characters
+        {"Main stage camera left", "Main stage", false}, // edited
+        {"Main stage cam", nullptr, false},          // short enough to show whole
+        {"Wall 123456789 left", nullptr, true},      // the cut ends in a blank, trimmed on leaving
+        {"Wall 123456789 left", "Wall 123456789", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedBitLineEditEx edit;
+        edit.setText(QLatin1String(c.name));
+        if (c.shown)
+            edit.setText(QLatin1String(c.shown));
+        EXPECT_EQ(edit.showsCut(QLatin1String(c.name)), c.cut);
+    }
+}
+
 TEST(NameEdit, RefusedCharacters)
 {
     FixedBitLineEditEx edit;

@@ -1,6 +1,7 @@
 // The device plug-in in process: the mode and its page in a main window with the
 // configuration section, the candidate table of the add dialog, the hand-made device form
 // and adding its device to the model.
+#include <control/callrecorder.h>
 #include <control/testing/deviceread.h>
 #include "adddevicedialog.h"
 #include <shippedtheme.h>
@@ -756,6 +757,25 @@ TEST_F(BraskelTest, theSyncStatusFollowsTheActiveDevicesGenlockOnly)
     device->setGenLockValue(Model::Device::SyncInput);
     emit Model::DeviceList::instance()->signal_genlockStatusChanged(device);
     EXPECT_EQ(page->syncStatusValue()->text(), "Input Sync");
+}
+
+// A device name longer than the field holds shows cut: leaving the field as it showed it
+// keeps the device's name.
+TEST_F(BraskelTest, leavingTheNameFieldOfALongNameUnchangedRenamesNothing)
+{
+    const QString longName = QStringLiteral("Main stage processor A");
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    device->setName(longName);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    auto* field = page->findChild<QLineEdit*>(QStringLiteral("txtDeviceName"));
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->text(), longName.left(field->maxLength()));
+    control::CallRecorder::instance()->clear();
+    emit field->editingFinished();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_EQ(device->getName(), longName);
 }
 
 // The diagnostics open only for a device that can take the next step: an offline one is

@@ -324,6 +324,25 @@ TEST_F(DeviceSupplementTest, aRenameIsSentOnceAndARefusedNameGivesWayToTheDevice
     m_host->grab().save(tiventest::testOutputFile("braskel", "property-rename-refused.png"));
 }
 
+// A device name longer than the field holds shows cut: going into the field and out again
+// keeps the device's name.
+TEST_F(DeviceSupplementTest, leavingTheNameFieldOfALongNameUnchangedRenamesNothing)
+{
+    const QString longName = QStringLiteral("MainStageProcessorA");
+    m_device->setName(longName);
+    auto* field = m_page->lineedit_name;
+    ASSERT_EQ(field->text(), longName.left(field->maxLength()));
+    QApplication::setActiveWindow(m_host);
+    control::CallRecorder::instance()->clear();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    m_page->pushButton_applyInternet->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_TRUE(sentKeys().empty());
+    EXPECT_EQ(m_device->getName(), longName);
+}
+
 TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
 {
     // Shut-down ends after one change, restart and reset after two.

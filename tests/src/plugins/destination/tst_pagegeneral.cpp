@@ -141,6 +141,22 @@ TEST_P(GeneralPageTest, renamesSendTheNameKeyAndRefuseBlanksAndTakenNames)
     }
 }
 
+// A screen name longer than the field holds shows cut: leaving the field as it showed it
+// keeps the device's name.
+TEST_P(GeneralPageTest, leavingTheFieldOfALongNameUnchangedRenamesNothing)
+{
+    const auto screen = show(GetParam().aux);
+    const QString longName = QStringLiteral("Main stage wall left");
+    screen->setName(longName);
+    auto page = enterPage<DestinationSupplementGeneral>();
+    auto* edit = page->nameEdit();
+    ASSERT_EQ(edit->text(), longName.left(edit->maxLength()));
+    clearCalls();
+    emit edit->editingFinished();
+    EXPECT_TRUE(updates().empty());
+    EXPECT_EQ(screen->getName(), longName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, GeneralPageTest, ::testing::Values(kRegular, kAux), KindName());
 
 class GeneralPageStateTest : public PageFixture

@@ -223,6 +223,23 @@ TEST_F(GeneralPageTest, theResetGivesEachInputItsOwnFullPicture)
 }
 
 // A frozen program showing the input keeps its crop as it is.
+// A name from the device longer than the field holds shows cut: leaving the field as it
+// showed it keeps the device's name.
+TEST_F(GeneralPageTest, leavingTheFieldOfALongNameUnchangedRenamesNothing)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    const QString longName = QStringLiteral("Main stage camera left");
+    input->setName(longName);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->ui()->lineEdit->text(), longName.left(page->ui()->lineEdit->maxLength()));
+    control::CallRecorder::instance()->clear();
+    emit page->ui()->lineEdit->editingFinished();
+    EXPECT_TRUE(sent<QString>(Model::Input::Name).empty());
+    EXPECT_EQ(input->getName(), longName);
+}
+
 TEST_F(GeneralPageTest, aFrozenProgramShowingTheInputLocksTheCrop)
 {
     auto device = makeDevice({{0}});

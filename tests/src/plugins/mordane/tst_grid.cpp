@@ -209,6 +209,19 @@ TEST_F(MordaneFixture, keysMenusAndRename)
     EXPECT_EQ(renamed.at(0).at(0).toInt(), 1);
 }
 
+// A preset name longer than the editor holds shows cut: leaving the editor as it showed it
+// is no rename.
+TEST_F(MordaneFixture, leavingTheEditorOfALongNameUnchangedRenamesNothing)
+{
+    enterPresetMode();
+    const QString longName = QStringLiteral("Opening scene wide shot");
+    key(1)->setPresetName(longName);
+    ASSERT_EQ(key(1)->nameEditor()->text(), longName.left(key(1)->nameEditor()->maxLength()));
+    QSignalSpy renamed(key(1), &Mordane::PresetWidgetItem::sig_PrestNameEdit);
+    key(1)->slot_EidtFinshed();
+    EXPECT_EQ(renamed.count(), 0);
+}
+
 // A name wider than the key is cut short with an ellipsis; one that fits is kept whole.
 TEST(MordaneKey, aLongNameIsElidedToTheKeysWidth)
 {

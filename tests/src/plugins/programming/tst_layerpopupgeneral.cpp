@@ -146,6 +146,21 @@ TEST_F(LayerPopupGeneral, renameChecksAndSendsTheTrimmedName)
     }
 }
 
+// A layer name longer than the field holds shows cut: leaving the field as it showed it
+// keeps the device's name.
+TEST_F(LayerPopupGeneral, leavingTheFieldOfALongNameUnchangedRenamesNothing)
+{
+    const QString longName = QStringLiteral("Main stage camera left");
+    pvw()[0]->setName(longName);
+    select({pvw()[1]});
+    select({pvw()[0]});
+    ASSERT_EQ(general()->nameEdit()->text(), longName.left(general()->nameEdit()->maxLength()));
+    clearSent();
+    emit general()->nameEdit()->editingFinished();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(pvw()[0]->getName(), longName);
+}
+
 TEST_F(LayerPopupGeneral, backgroundOnPVWUnbindsTheMaterialAndReleasesTheOtherLayerFirst)
 {
     ASSERT_TRUE(m_screen->getPVWBKG().isValid());

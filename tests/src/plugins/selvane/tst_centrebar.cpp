@@ -203,6 +203,21 @@ TEST_F(SelvaneFixture, aRefusedRenameKeepsTheOldName)
     EXPECT_TRUE(outputUpdates().empty());
 }
 
+// An output name longer than the field holds shows cut: leaving the field as it showed it
+// keeps the device's name.
+TEST_F(SelvaneFixture, leavingTheFieldOfALongNameUnchangedRenamesNothing)
+{
+    const QString longName = QStringLiteral("Main stage wall left");
+    output(6)->setName(longName);
+    enterOutputMode();
+    select({6});
+    ASSERT_EQ(centre()->nameEdit()->text(), longName.left(centre()->nameEdit()->maxLength()));
+    clearCalls();
+    emit centre()->nameEdit()->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(output(6)->getName(), longName);
+}
+
 // With no active device the bar is locked, and a rename is not sent, even for an output still selected.
 TEST_F(SelvaneFixture, aRenameWithoutAnActiveDeviceSendsNothing)
 {

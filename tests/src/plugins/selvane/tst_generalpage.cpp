@@ -329,6 +329,20 @@ TEST_F(GeneralPageTest, blankOrInvalidNamesArePutBackSilently)
     EXPECT_EQ(page->nameEdit()->toolTip(), page->nameEdit()->text().trimmed());
 }
 
+// A name longer than the field holds (20 characters) shows cut: leaving the field as it
+// showed it keeps the device's name.
+TEST_F(GeneralPageTest, leavingTheFieldOfALongNameUnchangedRenamesNothing)
+{
+    const QString longName = QStringLiteral("Main stage wall left side");
+    output(6)->setName(longName);
+    OutputSupplementGeneral* page = openGeneral({6});
+    ASSERT_EQ(page->nameEdit()->text(), longName.left(page->nameEdit()->maxLength()));
+    clearCalls();
+    emit page->nameEdit()->editingFinished();
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(output(6)->getName(), longName);
+}
+
 // With nothing selected the page shows RGB, 4:4:4 and 12 chosen and the editors at 0; a
 // picture chosen then still shows its preview but writes nothing.
 TEST_F(GeneralPageTest, withoutASelectionTheDefaultsShowAndAPictureOnlyPreviews)

@@ -20,6 +20,10 @@ public:
     int getMaxBitLength() const { return m_budget; }
     void setEditText(const QString& text);
 
+    // Whether the field shows name only as setting it there left it: a name longer than the
+    // field holds is cut to its length, and leaving the field unchanged is then no rename.
+    bool showsCut(const QString& name) const;
+
     // The longest prefix of text within the budget.
     static QString fitToBudget(const QString& text, int units);
     static int unitCost(QChar c);
