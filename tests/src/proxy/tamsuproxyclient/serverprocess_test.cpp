@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -152,8 +153,19 @@ TEST(ServerStart, aPortHeldByAnotherProgramIsNotSpokenToAndTheStartedServerCanBe
     Listener holder;
     ASSERT_NE(holder.port, 0);
     auto client = makeClient(holder.port);
+    // A start asked for from the events that the start's own waits process is refused
+    // and changes nothing, not even the path.
+    bool nestedRan = false;
+    bool nested = true;
+    QTimer::singleShot(0, [&] {
+        nested = client->startServer(dir.filePath(QStringLiteral("elsewhere/KorvoServer")));
+        nestedRan = true;
+    });
 
     EXPECT_FALSE(client->startServer(path));
+    EXPECT_TRUE(nestedRan);
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(client->serverPath(), path);
     EXPECT_EQ(client->getErrorCode(), PROXY_SERVER_PORT_TAKEN);
     EXPECT_FALSE(client->isConnectedServer());
     EXPECT_EQ(client->serverPortHolderPid(), qint64(::getpid()));
