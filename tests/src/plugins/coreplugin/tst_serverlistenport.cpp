@@ -23,6 +23,7 @@ TEST(CoreServerPort, theListenPortBesideTheServerOrNoneThatIsNotAPort)
         {"[ClientCommunicationCFG]\nListenPort=1\n", 1},
         {"[ClientCommunicationCFG]\nListenPort=65535\n", 65535},
         {"[ClientCommunicationCFG]\nListenPort=65536\n", 0},
+        {"[ClientCommunicationCFG]\nListenPort=70000\n", 0}, // not taken for 70000 - 65536
         {"[ClientCommunicationCFG]\nListenPort=0\n", 0},
         {"[ClientCommunicationCFG]\nListenPort=-1\n", 0},
         {"[ClientCommunicationCFG]\nListenPort=port\n", 0},
