@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -71,6 +72,18 @@ void endAll(const QString &path)
             return !TamsuProxyTools::checkProcessRunning(path, next) || next != pid;
         }, 5000);
     }
+}
+
+// Counts the lines that name a taken server port, passing every message on.
+std::atomic<int> g_portTakenLines{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countPortTakenLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg && message.contains(QLatin1String("is taken by another program")))
+        ++g_portTakenLines;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 // A socket of this process that listens on a free loopback port.
@@ -162,7 +175,12 @@ TEST(ServerStart, aPortHeldByAnotherProgramIsNotSpokenToAndTheStartedServerCanBe
         nestedRan = true;
     });
 
-    EXPECT_FALSE(client->startServer(path));
+    g_portTakenLines = 0;
+    g_previousHandler = qInstallMessageHandler(countPortTakenLines);
+    const bool started = client->startServer(path);
+    qInstallMessageHandler(g_previousHandler);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(g_portTakenLines, 1) << "named once, not at every look";
     EXPECT_TRUE(nestedRan);
     EXPECT_FALSE(nested);
     EXPECT_EQ(client->serverPath(), path);
