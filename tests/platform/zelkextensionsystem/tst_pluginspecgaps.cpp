@@ -107,8 +107,10 @@ TEST(PluginSpecGaps, versionsCompareByEveryPartAtAnyLength)
 
     PluginSpecPrivate core(nullptr);
     ASSERT_TRUE(core.readMetaData(described(QJsonObject{{"Name", "core"}, {"Version", "2.1.1"}, {"CompatVersion", "2.1.0"}})));
-    for (const char *version : {"2.1.0", "2.1.1", "2.1.0_5", "2.1"})
+    for (const char *version : {"2.1.0", "2.1.1", "2.1.0_5", "2.1"}) {
         EXPECT_TRUE(core.provides("core", version)) << version;
-    for (const char *version : {"2.0.9", "2.1.1_1", "2.1.2", "2.1.100000000000000000000", "3"})
+    }
+    for (const char *version : {"2.0.9", "2.1.1_1", "2.1.2", "2.1.100000000000000000000", "3"}) {
         EXPECT_FALSE(core.provides("core", version)) << version;
+    }
 }

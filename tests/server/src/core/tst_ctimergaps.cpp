@@ -97,8 +97,9 @@ TEST(CTimerRemoval, idsFarOutsideTheTableAreRefused)
 {
     CTimer timer;
     const int id = timer.addTimer(60000, 1, nullptr, nullptr);
-    for (const int other : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1})
+    for (const int other : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
         EXPECT_FALSE(timer.removeTimer(other)) << other;
+    }
     EXPECT_EQ(timer.count(), 1);
     EXPECT_TRUE(timer.removeTimer(id));
 }

@@ -53,8 +53,9 @@ TEST(CardSender, QueuedDatagramsLeaveInOrderAndTheStopStillSendsThem)
 
     const auto got = peer.receiveUntil([](const Datagrams& got) { return got.size() >= 3; });
     EXPECT_EQ(texts(got), (std::vector<std::string>{"one", "two", "three"}));
-    for (const auto& datagram : got)
+    for (const auto& datagram : got) {
         EXPECT_EQ(datagram.first, "127.0.0.2");
+    }
     const auto broadcast = subnet.receiveUntil([](const Datagrams& got) { return !got.empty(); });
     EXPECT_EQ(texts(broadcast), std::vector<std::string>{"all"});
 

@@ -89,12 +89,14 @@ TEST_F(HandlerFixture, TheCardIsFoundByTheGatewayOfTheRemoteCardTheDatagramCameF
         answersPing = c.ping;
         std::string card;
         EXPECT_EQ(notifier->findLocalIpAddressByRemoteServerInfo(remote, c.recvIp, mine, card), c.result) << c.what;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(card, c.card) << c.what;
-        if (c.result == 0 || !c.ping)
+        }
+        if (c.result == 0 || !c.ping) {
             EXPECT_EQ(pinged, std::vector<std::string>{c.recvIp}) << c.what;
-        else
+        } else {
             EXPECT_TRUE(pinged.empty()) << c.what << ": a server that cannot be placed is not pinged";
+        }
     }
     std::string card;
     EXPECT_EQ(notifier->findLocalIpAddressByRemoteServerInfo(PemoServerInfo(), "10.0.0.9", mine, card), 219);

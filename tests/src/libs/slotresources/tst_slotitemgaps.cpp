@@ -58,8 +58,9 @@ TEST_F(SlotItemGaps, SlotNamesFollowTheModelsPositionRanges)
         {kRowPanelModel, 3, "In4"},     {kRowPanelModel, 4, "Out1"},    {kRowPanelModel, 7, "Out4"},
         {kRowPanelModel, 8, "invalid slot type."}, // an empty expansion range holds nothing
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(slotName(c.model, c.pos).toStdString(), c.name) << c.model << " at " << c.pos;
+    }
 }
 
 TEST_F(SlotItemGaps, ConnectorTagsByType)
@@ -72,8 +73,9 @@ TEST_F(SlotItemGaps, ConnectorTagsByType)
         {2, "SL"}, {4, "SL"}, {7, "SL"}, {9, "SL"}, {3, "DL"}, {5, "DL"}, {17, "DL"}, {6, "4K"}, {8, "4K"},
         {0, ""},   {1, ""},   {10, ""},  {16, ""},  {18, ""},  {-1, ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(connectorTag(c.type).toStdString(), c.tag) << c.type;
+    }
 }
 
 // The foot note follows the number of resources the column holds: none makes it a VPU,
@@ -167,10 +169,12 @@ TEST_F(SlotItemGaps, AResetColumnKeepsNothing)
     EXPECT_TRUE(column->captionText().isNull());
     EXPECT_TRUE(column->captionTag().isNull());
     EXPECT_TRUE(column->getItems().isEmpty());
-    for (const QPointer<ResourcesItem>& item : resources)
+    for (const QPointer<ResourcesItem>& item : resources) {
         EXPECT_TRUE(item.isNull()) << "deleted without waiting for the event loop";
-    for (QGraphicsItem* left : scene.items())
+    }
+    for (QGraphicsItem* left : scene.items()) {
         EXPECT_NE(left->type(), int(ResourcesItem::Type)) << "no resource is left in the scene";
+    }
 }
 
 // A selected resource is raised above the others and goes back to its own level after.

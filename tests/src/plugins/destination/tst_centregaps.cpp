@@ -55,11 +55,13 @@ TEST_F(DestinationFixture, aScreenChosenOnTheCanvasBecomesActiveAndADeselectionD
     ASSERT_EQ(hub()->selectedOutputs().size(), 1u);
     EXPECT_EQ(hub()->selectedOutputs().front().get(), second->getOutputs().first().get());
     for (const auto& s : m_device->getScreens())
-        if (s != second)
+        if (s != second) {
             EXPECT_LT(s->getZOrder(), second->getZOrder()) << s->getName().toStdString();
+        }
     for (Fenwald::ScreenLayoutWidget* other : page->panel()->getItems())
-        if (other != item)
+        if (other != item) {
             EXPECT_LT(other->zValue(), item->zValue());
+        }
 
     const auto aux = m_device->getAuxScreens().front();
     Fenwald::ScreenLayoutWidget* auxItem = page->findScreenLayoutWidget(aux);

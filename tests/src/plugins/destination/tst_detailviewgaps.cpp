@@ -196,8 +196,9 @@ TEST_F(PopupFixture, removingTheShownScreenDropsItsConnections)
     ASSERT_TRUE(m_device->removeScreen(shown));
     EXPECT_FALSE(view()->screenConnections().contains(shown.get()));
     // The kept screen object no longer reaches the view.
-    for (const QMetaObject::Connection& c : connections)
+    for (const QMetaObject::Connection& c : connections) {
         EXPECT_FALSE(QObject::disconnect(c));
+    }
 }
 
 // The line under the tabs shows while the current page is scrolled away from its top.
@@ -325,7 +326,8 @@ TEST_F(PopupFixture, enteringKeepsOnePageAreaPerKind)
     openPopup();
     activateScreen(screen(0));
     ASSERT_EQ(view()->pageStack()->count(), 4);
-    for (int kind = 0; kind < 4; ++kind)
+    for (int kind = 0; kind < 4; ++kind) {
         EXPECT_EQ(view()->pageStack()->widget(kind), view()->findPage(kind)) << kind;
+    }
     EXPECT_TRUE(view()->findPage(0)->widget());
 }

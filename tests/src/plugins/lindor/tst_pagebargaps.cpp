@@ -109,18 +109,21 @@ TEST_F(PageBarTest, theBarShowsTheFirstSelectedInput)
         EXPECT_EQ(page->presetButton()->isEnabled(), c.presetEnabled) << int(c.key) << " a composite input takes no preset";
         EXPECT_TRUE(page->refreshButton()->isEnabled()) << int(c.key);
         EXPECT_TRUE(page->nameEdit()->isEnabled()) << int(c.key);
-        for (InputItemPushButton* tile : page->visibleTiles())
+        for (InputItemPushButton* tile : page->visibleTiles()) {
             EXPECT_EQ(tile->isFlat(), tile->keyNo() == c.key) << int(c.key) << " tile " << int(tile->keyNo());
+        }
     }
 
     Model::object_brige::instance()->clearInputList(true);
     EXPECT_TRUE(page->nameEdit()->text().isEmpty());
     EXPECT_TRUE(page->resolutionValue()->text().isEmpty());
     EXPECT_EQ(page->presetButton()->text(), QStringLiteral("Please choose"));
-    for (QWidget* control : std::initializer_list<QWidget*>{page->nameEdit(), page->presetButton(), page->refreshButton()})
+    for (QWidget* control : std::initializer_list<QWidget*>{page->nameEdit(), page->presetButton(), page->refreshButton()}) {
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
-    for (InputItemPushButton* tile : page->tiles())
+    }
+    for (InputItemPushButton* tile : page->tiles()) {
         EXPECT_FALSE(tile->isFlat());
+    }
 }
 
 // What the device reports about the shown input reaches the bar and its tile: a new name

@@ -226,8 +226,9 @@ TEST_F(ServerProcess, theWatchReportsAServerThatEndsOnce)
     ASSERT_TRUE(QMetaObject::invokeMethod(m_client.get(), "slot_checkServerRunning"));
     EXPECT_EQ(eventCount(events, 10), 1);
     EXPECT_EQ(eventCount(events, 9), 0);
-    for (const QList<QVariant> &event : events)
+    for (const QList<QVariant> &event : events) {
         EXPECT_EQ(event.at(0).value<void *>(), static_cast<void *>(m_client.get()));
+    }
 }
 
 // The exit request: sent is true; one the server did not take is false and drops the

@@ -167,8 +167,9 @@ TEST_F(LanAnswersTest, onlyByte27OfAReplyTellsAConnectedHostAndEveryReplyIsReadF
     }
     // Each peer answers twice, the rounds interleaved.
     for (int round = 0; round < 2; ++round)
-        for (std::size_t i = 0; i < cases.size(); ++i)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
             ASSERT_TRUE(peers[i]->send(cases[i].bytes, port)) << cases[i].what;
+        }
     settle();
 
     for (const Case& c : cases) {
@@ -299,8 +300,9 @@ TEST(LanPortEnumeratorBroadcaster, theSocketTakesUpTo500PortsAboveATakenOne)
         LanPortEnumeratorBroadcaster lan(card, settings);
         const bool started = lan.init();
         EXPECT_TRUE(started);
-        if (started)
+        if (started) {
             EXPECT_EQ(lan.boundPort(), base + 500);
+        }
         lan.unInit();
     }
     const int last = bindTo(static_cast<std::uint16_t>(base + 500));
