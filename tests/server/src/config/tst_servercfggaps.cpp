@@ -1,4 +1,4 @@
-#include "logcapture.h"
+#include "servercfgfixture.h"
 
 #include <pemoservercfg/servercfg.h>
 
@@ -15,96 +15,29 @@
 #include <sstream>
 #include <vector>
 
-// Fresh settings objects for each case (the server itself uses ServerCfg::instance()).
-class ServerCfgTestAccess
-{
-public:
-    static ServerCfg* create() { return new ServerCfg; }
-    static void destroy(ServerCfg* cfg) { delete cfg; }
-};
+using namespace servercfgtest;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // "Section/Key" set to a value, or dropped (no value).
 using Edits = std::map<std::string, std::optional<std::string>>;
 
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The shipped file with some keys changed, dropped or added, line by line.
-std::string editedShippedIni(Edits edits)
-{
-    std::istringstream in(readText(SHIPPED_INI));
-    std::ostringstream out;
-    std::string section;
-    const auto addRemaining = [&] {
-        for (auto it = edits.begin(); it != edits.end();) {
-            if (it->first.rfind(section + "/", 0) == 0 && it->second) {
-                out << it->first.substr(section.size() + 1) << "=" << *it->second << "\n";
-                it = edits.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.front() == '[') {
-            addRemaining();
-            section = line.substr(1, line.find(']') - 1);
-        } else if (!line.empty() && line.front() != ';' && line.find('=') != std::string::npos) {
-            const auto edit = edits.find(section + "/" + line.substr(0, line.find('=')));
-            if (edit != edits.end()) {
-                if (edit->second)
-                    out << edit->first.substr(section.size() + 1) << "=" << *edit->second << "\n";
-                edits.erase(edit);
-                continue;
-            }
-        }
-        out << line << "\n";
-    }
-    addRemaining();
-    return out.str();
-}
-
-class ServerCfgChecks : public ::testing::Test
+class ServerCfgChecks : public ServerCfgFixture
 {
 protected:
-    void SetUp() override
-    {
-        static int counter = 0;
-        m_dir = fs::temp_directory_path() / ("servercfggaps-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(m_dir);
-        ::setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_cfg)
-            ServerCfgTestAccess::destroy(m_cfg);
-        PemoSpdLog::getLoger().releaseApplicationLog();
-        fs::remove_all(m_dir);
-    }
-
     std::string write(const Edits& edits)
     {
-        const fs::path path = m_dir / "korvoserver.ini";
-        std::ofstream(path) << editedShippedIni(edits);
-        return path.string();
+        std::vector<Edit> list;
+        for (const auto& [name, value] : edits)
+            list.push_back({name.substr(0, name.find('/')), name.substr(name.find('/') + 1), value});
+        return ServerCfgFixture::write(list);
     }
 
     // A fresh settings object loads the file; what was printed to standard output goes
     // into printed.
     bool load(const std::string& path, std::string* printed = nullptr)
     {
-        if (m_cfg)
-            ServerCfgTestAccess::destroy(m_cfg);
+        ServerCfgTestAccess::destroy(m_cfg);
         m_cfg = ServerCfgTestAccess::create();
         ::testing::internal::CaptureStdout();
         const bool ok = m_cfg->loadCfg(path);
@@ -113,9 +46,6 @@ protected:
             *printed = text;
         return ok;
     }
-
-    fs::path m_dir;
-    ServerCfg* m_cfg = nullptr;
 };
 
 const char kIntMessage[] = "cfg file int item has error!";

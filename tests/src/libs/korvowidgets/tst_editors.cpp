@@ -271,20 +271,7 @@ protected:
         Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardInput, Model::CT_HDMI14, info);
         editor.setTotalTiming(info, true);
         editor.setRefreshRate(60.f);
-        Zelk::VESA::s_DMTSchemaData t{};
-        t.pixelClock = 148.5f;
-        t.hTotal = 2200;
-        t.hActive = 1920;
-        t.hFrontPorch = 88;
-        t.hSync = 44;
-        t.hPolarity = 0;
-        t.vTotal = 1125;
-        t.vActive = 1080;
-        t.vFrontPorch = 4;
-        t.vSync = 5;
-        t.vPolarity = 0;
-        t.refreshRate = 60.f;
-        editor.setCurDMTSchemaData(t);
+        editor.setCurDMTSchemaData(widgettest::fullHdTiming());
     }
     Model::s_ConnectorInfo info;
     EdidSupplementAdvanced editor;

@@ -62,19 +62,9 @@ protected:
 
     static Zelk::VESA::s_DMTSchemaData fullHD()
     {
-        Zelk::VESA::s_DMTSchemaData t{};
-        t.pixelClock = 148.5f;
-        t.hTotal = 2200;
-        t.hActive = 1920;
-        t.hFrontPorch = 88;
-        t.hSync = 44;
+        Zelk::VESA::s_DMTSchemaData t = widgettest::fullHdTiming();
         t.hBackPorch = 148;
-        t.vTotal = 1125;
-        t.vActive = 1080;
-        t.vFrontPorch = 4;
-        t.vSync = 5;
         t.vBackPorch = 36;
-        t.refreshRate = 60.f;
         return t;
     }
 };

@@ -26,24 +26,7 @@ using Zelk::VESA::s_FrameTiming;
 
 namespace {
 
-// 1920 x 1080 at 60 Hz, 148.5 MHz.
-s_DMTSchemaData fullHD()
-{
-    s_DMTSchemaData t;
-    t.pixelClock = 148.5f;
-    t.hTotal = 2200;
-    t.hActive = 1920;
-    t.hFrontPorch = 88;
-    t.hSync = 44;
-    t.hPolarity = 0;
-    t.vTotal = 1125;
-    t.vActive = 1080;
-    t.vFrontPorch = 4;
-    t.vSync = 5;
-    t.vPolarity = 0;
-    t.refreshRate = 60.f;
-    return t;
-}
+using widgettest::fullHdTiming;
 
 // An editor for an HDMI 1.4 input (165 MHz) showing 1080p60.
 class AdvancedTimingGaps : public widgettest::WidgetFixture
@@ -62,7 +45,7 @@ protected:
         ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardInput, Model::CT_HDMI14, info));
         editor.setTotalTiming(info, true);
         editor.setRefreshRate(60.f);
-        editor.setCurDMTSchemaData(fullHD());
+        editor.setCurDMTSchemaData(fullHdTiming());
     }
     Model::s_ConnectorInfo info;
     EdidSupplementAdvanced editor;
@@ -91,7 +74,7 @@ TEST_F(AdvancedTimingGaps, AHugeActiveSizeIsNotTakenAsANegativeOne)
 {
     const quint32 sizes[] = {0xFFFFFFFFu, 0x80000000u, 0xFFFFF000u};
     for (quint32 size : sizes) {
-        s_DMTSchemaData t = fullHD();
+        s_DMTSchemaData t = fullHdTiming();
         t.hActive = size;
         t.vActive = size;
         editor.setCurDMTSchemaData(t);
@@ -120,7 +103,7 @@ TEST_F(AdvancedTimingGaps, TheVerticalTotalTakesUpTo4095LinesOnHdmi14)
 // both directions.
 TEST_F(AdvancedTimingGaps, PolarityZeroReplacesPolarityOne)
 {
-    s_DMTSchemaData t = fullHD();
+    s_DMTSchemaData t = fullHdTiming();
     for (qint32 polarity : {1, 0, 1}) {
         t.hPolarity = t.vPolarity = polarity;
         editor.setCurDMTSchemaData(t);

@@ -5,6 +5,7 @@
 #include <modelfixture.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkutils/id.h>
+#include <zelkvesa/dmtschemadata.h>
 
 #include <QList>
 #include <QPointer>
@@ -82,5 +83,24 @@ protected:
     std::unique_ptr<Zelk::ExtensionSystem::PluginManager> m_manager;
     QList<QPointer<QObject>> m_pooled;
 };
+
+// 1920 x 1080 at 60 Hz, 148.5 MHz, both polarities 0; the back porches left for the editor to derive.
+inline Zelk::VESA::s_DMTSchemaData fullHdTiming()
+{
+    Zelk::VESA::s_DMTSchemaData t{};
+    t.pixelClock = 148.5f;
+    t.hTotal = 2200;
+    t.hActive = 1920;
+    t.hFrontPorch = 88;
+    t.hSync = 44;
+    t.hPolarity = 0;
+    t.vTotal = 1125;
+    t.vActive = 1080;
+    t.vFrontPorch = 4;
+    t.vSync = 5;
+    t.vPolarity = 0;
+    t.refreshRate = 60.f;
+    return t;
+}
 
 } // namespace widgettest

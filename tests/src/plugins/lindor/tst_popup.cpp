@@ -1,5 +1,5 @@
 // The input property pop-up and its pages, shown in the core's pop-up frame.
-#include "lindorfixture.h"
+#include "popupfixture.h"
 
 #include "inputsupplementcolor.h"
 #include "inputsupplementedit.h"
@@ -35,33 +35,9 @@ using namespace Lindor::Internal;
 
 namespace {
 
-class PopupTest : public LindorFixture
+class PopupTest : public PopupFixture
 {
 protected:
-    // The input mode current, the pop-up frame showing the host, the host entered.
-    InputSupplementWidget* openPopup()
-    {
-        enterInputMode();
-        auto* host = static_cast<InputSupplementWidget*>(m_plugin->mode()->propertyPopupSubWidget());
-        Core::PropertyPopupPlaceHolder::destroyInstance();
-        m_popup = new Core::PropertyPopupPlaceHolder(false, m_window);
-        m_popup->resize(host->propertyPopupSize());
-        m_popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
-        m_popup->show();
-        host->enterWindow();
-        QCoreApplication::processEvents();
-        // What the delayed first show runs, so that a loaded machine cannot reorder it.
-        host->enterNow();
-        return host;
-    }
-
-    void selectTab(InputSupplementWidget* host, int type)
-    {
-        for (int i = 0; i < host->tabBar()->count(); ++i)
-            if (host->tabBar()->tabData(i).toInt() == type)
-                host->tabBar()->setCurrentIndex(i);
-    }
-
     // The General page of the pop-up opened for the input of the active device.
     template <typename InputRef>
     InputSupplementGeneral* generalPageOf(const std::shared_ptr<Model::Device>& device, const InputRef& input)
@@ -87,7 +63,6 @@ protected:
         return page->input() == input ? page : nullptr;
     }
 
-    Core::PropertyPopupPlaceHolder* m_popup = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The input pop-up's list of inputs against the selection and the device's reports, and
 // which pages it wakes when an input changes.
-#include "lindorfixture.h"
+#include "popupfixture.h"
 
 #include "inputsupplementwidget.h"
 
@@ -17,33 +17,8 @@ using namespace Lindor::Internal;
 
 namespace {
 
-class PopupListTest : public LindorFixture
+class PopupListTest : public PopupFixture
 {
-protected:
-    // The input mode current, the pop-up frame showing the host, the host entered.
-    InputSupplementWidget* openPopup()
-    {
-        enterInputMode();
-        auto* host = static_cast<InputSupplementWidget*>(m_plugin->mode()->propertyPopupSubWidget());
-        Core::PropertyPopupPlaceHolder::destroyInstance();
-        m_popup = new Core::PropertyPopupPlaceHolder(false, m_window);
-        m_popup->resize(host->propertyPopupSize());
-        m_popup->fireCurrentModeChanged(m_plugin->mode(), nullptr);
-        m_popup->show();
-        host->enterWindow();
-        QCoreApplication::processEvents();
-        host->enterNow();
-        return host;
-    }
-
-    static void selectTab(InputSupplementWidget* host, int type)
-    {
-        for (int i = 0; i < host->tabBar()->count(); ++i)
-            if (host->tabBar()->tabData(i).toInt() == type)
-                host->tabBar()->setCurrentIndex(i);
-    }
-
-    Core::PropertyPopupPlaceHolder* m_popup = nullptr;
 };
 
 } // namespace

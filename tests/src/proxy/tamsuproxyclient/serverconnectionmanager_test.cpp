@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <loopbacklistener.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,33 +14,7 @@
 
 namespace {
 
-// A socket that listens on a free loopback port; the kernel completes connections to it
-// without the test accepting them.
-class Listener
-{
-public:
-    Listener()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_fd, 8) != 0 ||
-            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        port = ntohs(address.sin_port);
-    }
-    ~Listener()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    std::uint16_t port = 0;
-
-private:
-    int m_fd = -1;
-};
+using Listener = testhelpers::LoopbackListener;
 
 class ServerConnections : public ::testing::Test
 {
