@@ -754,12 +754,15 @@ void ScreenDetailView::retranslateUi()
     Fenwald::ScreenLayoutWidget* layout = screen ? findLayoutWidget(screen) : nullptr;
     if (!layout)
         return;
+    // Every item's tip takes the new language, and an offline output's item shows it again:
+    // its tool tip is the one shown.
     for (const Model::weak_ROutput& output : screen->getOutputs()) {
-        if (!output || !output->getIsOnline())
+        if (!output)
             continue;
         const QPair<int, int> order = output->getOrder();
         if (Fenwald::ScreenItemWidget* item = layout->findItemWidget(order.first, order.second)) {
             item->setTips(tr("The output card has been removed"));
+            item->setShowTipsEnable(!output->getIsOnline());
             item->setMosaicRect(Tarvik::OutputControl(output.get()).getOutpoutActiveRect());
         }
     }

@@ -275,6 +275,24 @@ TEST_F(PopupFixture, aLanguageChangeNamesTheTabsByKindAndRefreshesTheItems)
     EXPECT_EQ(item->mosaicText(), shown);
 }
 
+// An offline output's item shows its tip as tool tip; a language change shows it in the new
+// language, while an online output's item still shows none.
+TEST_F(PopupFixture, aLanguageChangeRetranslatesTheTipAnOfflineOutputShows)
+{
+    openPopup();
+    activateScreen(screen(0));
+    Fenwald::ScreenItemWidget* item = view()->findOutputItem(screen(0), output(0));
+    ASSERT_NE(item, nullptr);
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        output(0)->getSlot()->setOnline(online ? Model::Slot::Normal : Model::Slot::Offline);
+        ASSERT_EQ(output(0)->getIsOnline(), online);
+        item->setToolTip(QStringLiteral("stale"));
+        view()->retranslateUi();
+        EXPECT_EQ(item->toolTip(), online ? QString() : QStringLiteral("The output card has been removed"));
+    }
+}
+
 // Where outputs are placed freely a screen larger than the view is fitted: the zoom drops
 // to the hundredth that shows it whole, and the view centres on its outputs.
 TEST_F(PopupFixture, aScreenLargerThanTheViewIsFittedAndCentred)
