@@ -232,6 +232,7 @@ TEST(NameEdit, ShowsCutOnlyForALongerNameItHoldsCut)
         {"Main stage camera left", nullptr, true},   // set by code: its first 15 characters
         {"Main stage camera left", "Main stage", false}, // edited
         {"Main stage cam", nullptr, false},          // short enough to show whole
+        {"Main stage came", nullptr, false},         // exactly as long as the field
         {"Wall 123456789 left", nullptr, true},      // the cut ends in a blank, trimmed on leaving
         {"Wall 123456789 left", "Wall 123456789", true},
     };
@@ -278,6 +279,27 @@ TEST(NameEdit, LeavingTrimsAndFinishesOnce)
     finished.clear();
     other->setFocus();
     EXPECT_EQ(finished.count(), 1) << "an empty field also finishes once";
+}
+
+// The first click after the field lost the focus selects the whole name; the next click
+// places the cursor as usual.
+TEST(NameEdit, TheFirstClickAfterLeavingSelectsTheWholeName)
+{
+    QWidget window;
+    auto* edit = new FixedBitLineEditEx(&window);
+    auto* other = new QLineEdit(&window);
+    edit->setText(QStringLiteral("Stage left"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto click = [&] {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(8, edit->height() / 2));
+        QCoreApplication::processEvents();
+        return edit->selectedText();
+    };
+    EXPECT_EQ(click(), QStringLiteral("Stage left"));
+    EXPECT_TRUE(click().isEmpty());
+    other->setFocus();
+    EXPECT_EQ(click(), QStringLiteral("Stage left"));
 }
 
 } // namespace
