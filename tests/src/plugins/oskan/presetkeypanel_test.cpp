@@ -162,3 +162,36 @@ TEST_F(PresetKeyPanelTest, AColourWithoutAPictureLeavesTheKeyAsItWas)
         EXPECT_EQ(page.keyLabel(OneColouredKey::Key)->tickerText(), QStringLiteral("K"));
     });
 }
+
+// A program its server drops lets go of its keys and goes back to blue with no text; the
+// server's other programs keep theirs, and the change is saved.
+TEST_F(PresetKeyPanelTest, ARemovedProgramLetsGoOfItsKeysAndIsSaved)
+{
+    inFreshProcess([] {
+        Rig rig;
+        QTemporaryDir home;
+        auto storage = Oskan::MediadataStorage::instance();
+        storage->setUserResourcePath(home.path());
+        const auto server = addServer(freeUdpPort(), {{"Gone", 1, 0}, {"Kept", 2, 1}});
+        const auto gone = program(server, 1);
+        gone->setECKeyPageNo({0u, 65u});
+        gone->setECKeyPageNo({1u, 66u});
+        gone->setOledText(QStringLiteral("Gone"));
+        gone->setLedColor(Model::Led_Green);
+        program(server, 2)->setECKeyPageNo({0u, 67u});
+        ECPresetWidget page;
+        storage->setSaveInterval(600000);
+        ASSERT_TRUE(storage->start());
+        ASSERT_TRUE(waitUntil([&] { return storage->saveCount() >= 1; })) << "the write at start";
+        const int saves = storage->saveCount();
+
+        server->removeMediaProgram(gone);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(gone->isBindKeyPad());
+        EXPECT_EQ(gone->getOledText(), QString());
+        EXPECT_EQ(gone->getLedColor(), Model::Led_Blue);
+        EXPECT_TRUE(program(server, 2)->isBindKeyPad({0u, 67u}));
+        EXPECT_TRUE(waitUntil([&] { return storage->saveCount() == saves + 1; }));
+        storage->stop();
+    });
+}
