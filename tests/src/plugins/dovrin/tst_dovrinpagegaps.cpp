@@ -1,0 +1,143 @@
+// The AUX page of a device that has no AUX screen: the empty page fills the panel area,
+// and the page's buttons find nothing to act on.
+
+#include <control/testing/deviceread.h>
+#include <modelfixture.h>
+#include <shippedtheme.h>
+
+#include "dovrincenterwidget.h"
+#include "dovrinplugin.h"
+
+#include "mainwindow.h"
+
+#include <configuration/configurationmodemanager.h>
+#include <control/callrecorder.h>
+#include <coreplugin/modemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <mordane/presetmainwidget.h>
+#include <testoutput.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using Dovrin::Internal::DovrinCenterWidget;
+namespace ZW = Zelk::Widgets;
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+class DovrinEmptyPage : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        tiventest::useShippedTheme();
+        ModelFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
+        ZW::testing::setAutoAnswer([this](const ZW::testing::BoxInfo&) {
+            ++m_questions;
+            return int(QMessageBox::Yes);
+        });
+        m_window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+        m_window->resize(1260, 760);
+        m_configuration = new Configuration::ConfigurationModeManager;
+        m_section = new Kestrin::KestrinSectionMode(m_configuration);
+        m_section->setId("Configuration");
+        m_section->setPriority(900);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
+        m_plugin = new Dovrin::DovrinPlugin;
+        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
+        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
+        ASSERT_TRUE(m_device);
+        // The device supports AUX screens but has none.
+        for (const auto& aux : m_device->getAuxScreens())
+            ASSERT_TRUE(m_device->removeAuxScreen(aux));
+        ASSERT_TRUE(m_device->getAuxScreens().empty());
+        auto* hub = Model::object_brige::instance();
+        hub->clearAuxScreenList();
+        hub->setActiveDevice(m_device);
+        control::CallRecorder::instance()->clear();
+    }
+    void TearDown() override
+    {
+        control::CallRecorder::instance()->resetHandler();
+        if (m_plugin) {
+            m_plugin->aboutToShutdown();
+            delete m_plugin;
+        }
+        Mordane::PresetMainWidget::destroyPresetMainWindow();
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
+        delete m_configuration;
+        delete m_window;
+        ZW::testing::setAutoAnswer(nullptr);
+        m_device.reset();
+        delete m_settings;
+        ModelFixture::TearDown();
+    }
+    DovrinCenterWidget* enterAux()
+    {
+        m_window->show();
+        Core::ModeManager::activateMode("Configuration");
+        settle();
+        m_configuration->activateMode("Dovrin");
+        settle();
+        return m_plugin->centralWidget();
+    }
+
+    Zelk::ExtensionSystem::PluginManager m_pluginManager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    Core::Internal::MainWindow* m_window = nullptr;
+    Configuration::ConfigurationModeManager* m_configuration = nullptr;
+    Kestrin::KestrinSectionMode* m_section = nullptr;
+    Dovrin::DovrinPlugin* m_plugin = nullptr;
+    std::shared_ptr<Model::Device> m_device;
+    int m_questions = 0;
+};
+} // namespace
+
+// With no panel on the page the arrows, Clear and Cut do nothing: nothing is read past
+// the empty panel list, no question is asked and nothing goes to the device.
+TEST_F(DovrinEmptyPage, theButtonsOfAPageWithoutPanelsDoNothing)
+{
+    auto* page = enterAux();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->shownPages().empty());
+    ASSERT_TRUE(page->pages().isEmpty());
+    EXPECT_TRUE(page->emptyPage()->isVisibleTo(page));
+    for (const char* name : {"frameInput", "frameScreen"}) {
+        auto* list = page->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(list) << name;
+        EXPECT_FALSE(list->isEnabled()) << name;
+    }
+    m_window->grab().save(tiventest::testOutputFile("dovrin", "no_aux_screen.png"));
+
+    page->slot_toolButton_arrow_right_clicked();
+    page->slot_toolButton_arrow_left_clicked();
+    EXPECT_TRUE(page->leftArrowFrame()->isHidden());
+    EXPECT_TRUE(page->rightArrowFrame()->isHidden());
+
+    page->slot_onButtonClear();
+    EXPECT_EQ(m_questions, 0);
+    page->on_buttonCut_clicked();
+    EXPECT_FALSE(m_device->isTaking());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_TRUE(page->emptyPage()->isVisibleTo(page));
+}
