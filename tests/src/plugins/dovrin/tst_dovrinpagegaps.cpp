@@ -122,7 +122,8 @@ TEST_F(DovrinEmptyPage, theButtonsOfAPageWithoutPanelsDoNothing)
     ASSERT_TRUE(page->shownPages().empty());
     ASSERT_TRUE(page->pages().isEmpty());
     EXPECT_TRUE(page->emptyPage()->isVisibleTo(page));
-    for (const char* name : {"frameInput", "frameScreen"}) {
+    // Nothing to drag onto, no AUX screen to pick, nothing to cut or clear.
+    for (const char* name : {"frameInput", "frameScreen", "frameHeader", "frameBottomContent"}) {
         auto* list = page->findChild<QWidget*>(QLatin1String(name));
         ASSERT_TRUE(list) << name;
         EXPECT_FALSE(list->isEnabled()) << name;
