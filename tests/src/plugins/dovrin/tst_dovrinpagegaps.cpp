@@ -1,5 +1,5 @@
-// The AUX page of a device that has no AUX screen: the empty page fills the panel area,
-// and the page's buttons find nothing to act on.
+// The AUX page of a device that has no AUX screen (the empty page fills the panel area and
+// the page's buttons find nothing to act on), and the page's selection while a preset loads.
 
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
@@ -7,6 +7,7 @@
 
 #include "dovrincenterwidget.h"
 #include "dovrinplugin.h"
+#include "screenoperatewidget.h"
 
 #include "mainwindow.h"
 
@@ -39,7 +40,7 @@ void settle()
         QApplication::processEvents();
 }
 
-class DovrinEmptyPage : public Model::testing::ModelFixture
+class DovrinPageFixture : public Model::testing::ModelFixture
 {
 protected:
     void SetUp() override
@@ -65,10 +66,6 @@ protected:
         ASSERT_TRUE(m_plugin->initialize({}, nullptr));
         m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
         ASSERT_TRUE(m_device);
-        // The device supports AUX screens but has none.
-        for (const auto& aux : m_device->getAuxScreens())
-            ASSERT_TRUE(m_device->removeAuxScreen(aux));
-        ASSERT_TRUE(m_device->getAuxScreens().empty());
         auto* hub = Model::object_brige::instance();
         hub->clearAuxScreenList();
         hub->setActiveDevice(m_device);
@@ -111,6 +108,22 @@ protected:
     std::shared_ptr<Model::Device> m_device;
     int m_questions = 0;
 };
+
+class DovrinEmptyPage : public DovrinPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        DovrinPageFixture::SetUp();
+        ASSERT_TRUE(m_device);
+        // The device supports AUX screens but has none.
+        for (const auto& aux : m_device->getAuxScreens())
+            ASSERT_TRUE(m_device->removeAuxScreen(aux));
+        ASSERT_TRUE(m_device->getAuxScreens().empty());
+    }
+};
+
+using DovrinPresetLoad = DovrinPageFixture;
 } // namespace
 
 // With no panel on the page the arrows, Clear and Cut do nothing: nothing is read past
@@ -141,4 +154,39 @@ TEST_F(DovrinEmptyPage, theButtonsOfAPageWithoutPanelsDoNothing)
     EXPECT_FALSE(m_device->isTaking());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_TRUE(page->emptyPage()->isVisibleTo(page));
+}
+
+// While a preset loads, the AUX selection it changes step by step leaves the shown panels
+// alone; the AUX update that ends the load shows the selection it left.
+TEST_F(DovrinPresetLoad, theSelectionDuringAPresetLoadIsShownOnlyByTheUpdateAfterIt)
+{
+    while (m_device->getAuxScreens().size() < 3) {
+        auto extra = m_device->addAuxScreen();
+        extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
+        extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    }
+    auto* page = enterAux();
+    ASSERT_TRUE(page);
+    auto* hub = Model::object_brige::instance();
+    const auto screens = m_device->getAuxScreens();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(screens);
+    settle();
+    ASSERT_EQ(page->shownPages().size(), 3u);
+
+    emit hub->signal_loadPresetSchedule(true);
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(screens.back());
+    settle();
+    EXPECT_EQ(page->shownPages().size(), 3u) << "the load is still running";
+    emit hub->signal_loadPresetSchedule(false);
+    hub->appendUpdateType(Model::object_brige::PresetAux);
+    hub->notifyUpdateAuxLayerWidget(screens);
+    settle();
+    ASSERT_EQ(page->shownPages().size(), 1u);
+    EXPECT_EQ(page->shownPages().front()->getAuxScreen().lock(), screens.back());
+    EXPECT_FALSE(page->shownPages().front()->isHidden());
+    for (const auto& panel : page->pages())
+        if (panel != page->shownPages().front())
+            EXPECT_TRUE(panel->isHidden());
 }
