@@ -1,5 +1,7 @@
 // The AUX page of a device that has no AUX screen (the empty page fills the panel area and
-// the page's buttons find nothing to act on), and the page's selection while a preset loads.
+// the page's buttons find nothing to act on), the page's selection while a preset loads, and
+// what Cut, All Cut and All Take leave on an AUX screen's PGM when the device takes or
+// refuses them.
 
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
@@ -7,6 +9,7 @@
 
 #include "dovrincenterwidget.h"
 #include "dovrinplugin.h"
+#include "auxgraphics.h"
 #include "screenoperatewidget.h"
 
 #include "mainwindow.h"
@@ -15,6 +18,7 @@
 #include <control/callrecorder.h>
 #include <coreplugin/modemanager.h>
 #include <kestrin/kestrinsectionmode.h>
+#include <model/auxlayer.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -124,6 +128,16 @@ protected:
 };
 
 using DovrinPresetLoad = DovrinPageFixture;
+using DovrinTake = DovrinPageFixture;
+
+// What a canvas holds, window by window: the source and the window's place.
+std::vector<std::pair<int, QRect>> windows(const std::vector<std::shared_ptr<Model::AuxLayer>>& layers)
+{
+    std::vector<std::pair<int, QRect>> out;
+    for (const auto& layer : layers)
+        out.emplace_back(layer->getSourceId(), layer->getWindowRect());
+    return out;
+}
 } // namespace
 
 // With no panel on the page the arrows, Clear and Cut do nothing: nothing is read past
@@ -189,4 +203,56 @@ TEST_F(DovrinPresetLoad, theSelectionDuringAPresetLoadIsShownOnlyByTheUpdateAfte
     for (const auto& panel : page->pages())
         if (panel != page->shownPages().front())
             EXPECT_TRUE(panel->isHidden());
+}
+
+// A take the device accepts puts the AUX screen's PVW on its PGM, in the model and on the
+// panel's PGM canvas; one it refuses clears the take mark and leaves PGM as it was.
+TEST_F(DovrinTake, anAcceptedTakeCopiesPvwToPgmAndARefusedOneLeavesPgm)
+{
+    auto* page = enterAux();
+    ASSERT_TRUE(page);
+    auto* hub = Model::object_brige::instance();
+    const auto screen = m_device->getAuxScreens().front();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(screen);
+    settle();
+    ASSERT_EQ(page->shownPages().size(), 1u);
+    const auto panel = page->shownPages().front();
+    ASSERT_FALSE(screen->getPVWLayers().empty());
+    struct Case
+    {
+        const char* name;
+        void (DovrinCenterWidget::*click)();
+        bool refused;
+    };
+    const Case cases[] = {{"cut", &DovrinCenterWidget::on_buttonCut_clicked, false},
+                          {"cut refused", &DovrinCenterWidget::on_buttonCut_clicked, true},
+                          {"all cut", &DovrinCenterWidget::on_buttonAllCut_clicked, false},
+                          {"all cut refused", &DovrinCenterWidget::on_buttonAllCut_clicked, true},
+                          {"all take", &DovrinCenterWidget::on_buttonAllTake_clicked, false},
+                          {"all take refused", &DovrinCenterWidget::on_buttonAllTake_clicked, true}};
+    int step = 0;
+    for (const Case& c : cases) {
+        m_device->endTake();
+        // A PVW that differs from PGM, and from the PVW of the case before.
+        ++step;
+        screen->getPVWLayers().front()->setWindowRect(QRect(10 * step, 10 * step, 640, 360));
+        const auto pvw = windows(screen->getPVWLayers());
+        const auto pgm = windows(screen->getPGMLayers());
+        ASSERT_NE(pvw, pgm) << c.name;
+        control::CallRecorder::instance()->clear();
+        if (c.refused)
+            control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+                error = QStringLiteral("refused");
+                return false;
+            });
+        (page->*c.click)();
+        control::CallRecorder::instance()->resetHandler();
+        EXPECT_GT(control::CallRecorder::instance()->size(), 0) << c.name;
+        EXPECT_EQ(m_device->isTaking(), !c.refused) << c.name;
+        EXPECT_EQ(windows(screen->getPGMLayers()), c.refused ? pgm : pvw) << c.name;
+        EXPECT_EQ(windows(screen->getPVWLayers()), pvw) << c.name;
+        EXPECT_EQ(panel->pgmScene()->auxItems().size(), int(screen->getPGMLayers().size())) << c.name;
+    }
+    m_device->endTake();
 }
