@@ -1,7 +1,7 @@
 // The AUX page of a device that has no AUX screen (the empty page fills the panel area and
-// the page's buttons find nothing to act on), the page's selection while a preset loads, and
+// the page's buttons find nothing to act on), the page's selection while a preset loads,
 // what Cut, All Cut and All Take leave on an AUX screen's PGM when the device takes or
-// refuses them.
+// refuses them, and the active AUX screen the page falls back on.
 
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using Dovrin::Internal::DovrinCenterWidget;
+using Dovrin::Internal::ScreenOperateWidget;
 namespace ZW = Zelk::Widgets;
 
 namespace {
@@ -129,6 +130,7 @@ protected:
 
 using DovrinPresetLoad = DovrinPageFixture;
 using DovrinTake = DovrinPageFixture;
+using DovrinActiveScreen = DovrinPageFixture;
 
 // What a canvas holds, window by window: the source and the window's place.
 std::vector<std::pair<int, QRect>> windows(const std::vector<std::shared_ptr<Model::AuxLayer>>& layers)
@@ -255,4 +257,28 @@ TEST_F(DovrinTake, anAcceptedTakeCopiesPvwToPgmAndARefusedOneLeavesPgm)
         EXPECT_EQ(panel->pgmScene()->auxItems().size(), int(screen->getPGMLayers().size())) << c.name;
     }
     m_device->endTake();
+}
+
+// An AUX screen made active that has no panel on the page (added after the page was built)
+// hands the activity to the first panel's AUX screen, whose PGM canvas takes the focus.
+TEST_F(DovrinActiveScreen, anActiveAuxScreenWithoutAPanelFallsBackToTheFirstPanel)
+{
+    auto* page = enterAux();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pages().size(), 1);
+    const auto panel = page->pages().front();
+    const auto first = panel->getAuxScreen().lock();
+    ASSERT_TRUE(first);
+    auto* hub = Model::object_brige::instance();
+    const auto late = m_device->addAuxScreen();
+    late->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
+    ASSERT_EQ(page->pages().size(), 1) << "no rebuild since";
+    panel->setFocusWindow(ScreenOperateWidget::NoWindow);
+    hub->setActivedAuxScreen(late);
+    settle();
+    EXPECT_EQ(hub->activeAuxScreen(), first);
+    EXPECT_EQ(panel->getFocusWindow(), ScreenOperateWidget::PGM);
+    auto* bottom = page->findChild<QWidget*>(QStringLiteral("frameBottomContent"));
+    ASSERT_TRUE(bottom);
+    EXPECT_TRUE(bottom->isEnabled());
 }
