@@ -35,8 +35,9 @@ TEST(FancyTabBarGaps, indexesOutsideTheTabsChangeNothing)
     EXPECT_EQ(bar.insertTab(1, QStringLiteral("A"), {}, QStringLiteral("A"), false, true), -1);
     EXPECT_EQ(bar.insertTab(-1, QStringLiteral("A"), {}, QStringLiteral("A"), false, true), -1);
     EXPECT_EQ(bar.count(), 0);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(bar.insertTab(i, QStringLiteral("T%1").arg(i), {}, QStringLiteral("T%1").arg(i), false, true), i);
+    }
     EXPECT_EQ(bar.insertTab(4, QStringLiteral("B"), {}, QStringLiteral("B"), false, true), -1);
     ASSERT_EQ(bar.count(), 3);
     EXPECT_EQ(bar.currentIndex(), -1) << "nothing is checked yet";

@@ -1,5 +1,7 @@
 // The AUX plug-in in process: mode registration per device, "IsAuxMode", the panel's
 // layout, drops onto the scenes, the hit test, the page's panels and its cut.
+#include "dovrinfixture.h"
+
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
 #include <othermainmode.h>
@@ -52,13 +54,10 @@
 using namespace Dovrin::Internal;
 namespace ZW = Zelk::Widgets;
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
+using dovrintest::DovrinFixture;
+using dovrintest::settle;
 
+namespace {
 // Sends one drag event of the given kind with the data to the scene.
 bool sendDrag(QGraphicsScene* scene, QEvent::Type type, const char* mime, const QByteArray& data, const QPointF& pos)
 {
@@ -114,105 +113,6 @@ TEST(DovrinKeyText, onlyDecimalBytesAreTaken)
     }
 }
 
-class DovrinFixture : public Model::testing::ModelFixture
-{
-protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
-        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
-        m_window = new Core::Internal::MainWindow;
-        ASSERT_TRUE(m_window->init(nullptr));
-        m_window->resize(1260, 760);
-        m_configuration = new Configuration::ConfigurationModeManager;
-        m_section = new Kestrin::KestrinSectionMode(m_configuration);
-        m_section->setId("Configuration");
-        m_section->setPriority(900);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
-        m_plugin = new Dovrin::DovrinPlugin;
-        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
-        ASSERT_TRUE(m_device);
-        Model::object_brige::instance()->setActiveDevice(m_device);
-        control::CallRecorder::instance()->clear();
-    }
-    void TearDown() override
-    {
-        control::CallRecorder::instance()->resetHandler();
-        if (m_plugin) {
-            m_plugin->aboutToShutdown();
-            delete m_plugin;
-        }
-        Mordane::PresetMainWidget::destroyPresetMainWindow();
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
-        delete m_section;
-        delete m_configuration;
-        delete m_window;
-        ZW::testing::setAutoAnswer(nullptr);
-        m_device.reset();
-        delete m_settings;
-        ModelFixture::TearDown();
-    }
-    void enterAux()
-    {
-        m_window->show();
-        Core::ModeManager::activateMode("Configuration");
-        settle();
-        m_configuration->activateMode("Dovrin");
-        settle();
-    }
-    std::shared_ptr<Model::AuxScreen> aux() const { return m_device->getAuxScreens().front(); }
-    // The AUX panel's PVW canvas, drawn at 1000x500, with no window on it.
-    AuxGraphicsScene* emptyPvwCanvas(ScreenOperateWidget& panel) const
-    {
-        panel.pvwView()->resize(1000, 500);
-        panel.initOutputRects(panel.pvwView());
-        for (const auto& layer : aux()->getPVWLayers())
-            aux()->removeFromAllList(layer);
-        panel.pvwScene()->initAuxGraphicsItem();
-        return panel.pvwScene();
-    }
-    // Gives the device `count` AUX screens in all, each on the AUX output, and shows them
-    // all selected on the AUX page.
-    Dovrin::Internal::DovrinCenterWidget* showAuxScreens(int count)
-    {
-        while (int(m_device->getAuxScreens().size()) < count) {
-            auto extra = m_device->addAuxScreen();
-            extra->addOutput(m_device->findOutput(Model::testing::kDemoAuxOutputKey));
-            extra->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
-        }
-        enterAux();
-        auto* hub = Model::object_brige::instance();
-        hub->clearAuxScreenList();
-        hub->appendSelectedAuxScreen(m_device->getAuxScreens());
-        settle();
-        return m_plugin->centralWidget();
-    }
-
-    // Shows one AUX screen on the AUX page; its panel, when the screen has a PVW layer.
-    std::shared_ptr<ScreenOperateWidget> oneShownPanelWithALayer()
-    {
-        auto* page = showAuxScreens(1);
-        if (!page || page->shownPages().empty())
-            return nullptr;
-        const auto& panel = page->shownPages().front();
-        const auto screen = panel->getAuxScreen().lock();
-        return screen && !screen->getPVWLayers().empty() ? panel : nullptr;
-    }
-
-    Zelk::ExtensionSystem::PluginManager m_pluginManager;
-    QTemporaryDir m_dir;
-    QSettings* m_settings = nullptr;
-    Core::Internal::MainWindow* m_window = nullptr;
-    Configuration::ConfigurationModeManager* m_configuration = nullptr;
-    Kestrin::KestrinSectionMode* m_section = nullptr;
-    Dovrin::DovrinPlugin* m_plugin = nullptr;
-    std::shared_ptr<Model::Device> m_device;
-};
 
 TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
 {

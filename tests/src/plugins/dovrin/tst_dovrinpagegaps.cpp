@@ -3,6 +3,8 @@
 // what Cut, All Cut and All Take leave on an AUX screen's PGM when the device takes or
 // refuses them, and the active AUX screen the page falls back on.
 
+#include "dovrinfixture.h"
+
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
 #include <shippedtheme.h>
@@ -38,80 +40,19 @@ using Dovrin::Internal::DovrinCenterWidget;
 using Dovrin::Internal::ScreenOperateWidget;
 namespace ZW = Zelk::Widgets;
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
+using dovrintest::settle;
 
-class DovrinPageFixture : public Model::testing::ModelFixture
+namespace {
+
+// The fixture with no AUX screen selected at the start.
+class DovrinPageFixture : public dovrintest::DovrinFixture
 {
 protected:
     void SetUp() override
     {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
-        ZW::testing::setAutoAnswer([this](const ZW::testing::BoxInfo&) {
-            ++m_questions;
-            return int(QMessageBox::Yes);
-        });
-        m_window = new Core::Internal::MainWindow;
-        ASSERT_TRUE(m_window->init(nullptr));
-        m_window->resize(1260, 760);
-        m_configuration = new Configuration::ConfigurationModeManager;
-        m_section = new Kestrin::KestrinSectionMode(m_configuration);
-        m_section->setId("Configuration");
-        m_section->setPriority(900);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
-        m_plugin = new Dovrin::DovrinPlugin;
-        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-        m_device = control::testing::readIntoList(Model::testing::makeDemoDevice());
-        ASSERT_TRUE(m_device);
-        auto* hub = Model::object_brige::instance();
-        hub->clearAuxScreenList();
-        hub->setActiveDevice(m_device);
-        control::CallRecorder::instance()->clear();
+        DovrinFixture::SetUp();
+        Model::object_brige::instance()->clearAuxScreenList();
     }
-    void TearDown() override
-    {
-        control::CallRecorder::instance()->resetHandler();
-        if (m_plugin) {
-            m_plugin->aboutToShutdown();
-            delete m_plugin;
-        }
-        Mordane::PresetMainWidget::destroyPresetMainWindow();
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
-        delete m_section;
-        delete m_configuration;
-        delete m_window;
-        ZW::testing::setAutoAnswer(nullptr);
-        m_device.reset();
-        delete m_settings;
-        ModelFixture::TearDown();
-    }
-    DovrinCenterWidget* enterAux()
-    {
-        m_window->show();
-        Core::ModeManager::activateMode("Configuration");
-        settle();
-        m_configuration->activateMode("Dovrin");
-        settle();
-        return m_plugin->centralWidget();
-    }
-
-    Zelk::ExtensionSystem::PluginManager m_pluginManager;
-    QTemporaryDir m_dir;
-    QSettings* m_settings = nullptr;
-    Core::Internal::MainWindow* m_window = nullptr;
-    Configuration::ConfigurationModeManager* m_configuration = nullptr;
-    Kestrin::KestrinSectionMode* m_section = nullptr;
-    Dovrin::DovrinPlugin* m_plugin = nullptr;
-    std::shared_ptr<Model::Device> m_device;
-    int m_questions = 0;
 };
 
 class DovrinEmptyPage : public DovrinPageFixture
@@ -122,8 +63,9 @@ protected:
         DovrinPageFixture::SetUp();
         ASSERT_TRUE(m_device);
         // The device supports AUX screens but has none.
-        for (const auto& aux : m_device->getAuxScreens())
+        for (const auto& aux : m_device->getAuxScreens()) {
             ASSERT_TRUE(m_device->removeAuxScreen(aux));
+        }
         ASSERT_TRUE(m_device->getAuxScreens().empty());
     }
 };
@@ -203,8 +145,9 @@ TEST_F(DovrinPresetLoad, theSelectionDuringAPresetLoadIsShownOnlyByTheUpdateAfte
     EXPECT_EQ(page->shownPages().front()->getAuxScreen().lock(), screens.back());
     EXPECT_FALSE(page->shownPages().front()->isHidden());
     for (const auto& panel : page->pages())
-        if (panel != page->shownPages().front())
+        if (panel != page->shownPages().front()) {
             EXPECT_TRUE(panel->isHidden());
+        }
 }
 
 // A take the device accepts puts the AUX screen's PVW on its PGM, in the model and on the
