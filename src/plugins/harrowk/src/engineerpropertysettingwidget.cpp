@@ -165,14 +165,17 @@ void EngineerPropertySettingWidget::slot_CommentTextChanged()
     updateCommentCount();
 }
 
+// Blanks alone are no name: the project file would be named ".korvopro" and hidden.
 void EngineerPropertySettingWidget::slot_NameTextChanged(const QString& text)
 {
-    m_pOkBtn->setEnabled(!text.isEmpty());
+    m_pOkBtn->setEnabled(!text.trimmed().isEmpty());
 }
 
 void EngineerPropertySettingWidget::slot_OkBtnClicked()
 {
-    m_strProjectName = m_pNameEdit->text();
+    // Checked as the page takes it, without surrounding blanks, so blanks around a taken
+    // name do not pass.
+    m_strProjectName = m_pNameEdit->text().trimmed();
     const QString path = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
                          + QStringLiteral("/%1/%2/ProjectFiles/").arg(QStringLiteral("Bexwood"), QStringLiteral("Tiven"))
                          + m_strProjectName + QStringLiteral(".korvopro");

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -339,6 +340,41 @@ TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
     dialog.nameEdit()->setEditText(" Project7 ");
     EXPECT_EQ(dialog.projectName(), "Project7");
     dialog.grab().save(tiventest::testOutputFile("harrowk", "property.png"));
+}
+
+// Blanks alone are no name (the file would be ".korvopro", hidden from the list), and
+// blanks around a taken name do not get it past the check.
+TEST(ProjectPropertyDialog, blanksAreNoNameAndDoNotHideATakenOne)
+{
+    OwnDocuments documents;
+    ASSERT_TRUE(documents.isValid());
+    const QString folder = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
+                           + QStringLiteral("/Bexwood/Tiven/ProjectFiles/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile taken(folder + QStringLiteral("Taken.korvopro"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return QMessageBox::Ok; });
+
+    EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
+    dialog.setProjectName("Project7");
+    dialog.show();
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.nameEdit()->setEditText("   ");
+    EXPECT_FALSE(dialog.okButton()->isEnabled()) << "blanks alone are no name";
+    dialog.nameEdit()->setEditText(" Taken ");
+    ASSERT_TRUE(dialog.okButton()->isEnabled());
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(accepted.isEmpty()) << "the dialog stays open";
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().text, "The current file already exists");
+    Zelk::Widgets::testing::setAutoAnswer({});
+
+    dialog.nameEdit()->setEditText(" Project7 ");
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    EXPECT_EQ(accepted.size(), 1) << "its own name with blanks around it is free";
 }
 
 // The dialog's own OK checks the name against the existing project files; the frame's
