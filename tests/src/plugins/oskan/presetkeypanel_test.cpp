@@ -4,6 +4,7 @@
 // a key's picture as it was.
 #include "peripheralrig.h"
 #include <othermainmode.h>
+#include <settingssection.h>
 
 #include "dwmediaprogramcommand.h"
 #include "mainwindow.h"
@@ -42,44 +43,20 @@ class ShownPeripheralPage
 public:
     ShownPeripheralPage()
     {
-        m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings.get());
-        m_window = std::make_unique<Core::Internal::MainWindow>();
-        m_ready = m_window->init(nullptr);
-        m_section = std::make_unique<Custel::CustelModeManager>();
-        m_custel = std::make_unique<Kestrin::KestrinSectionMode>(m_section.get());
-        m_custel->setId("Custel");
-        m_custel->setPriority(500);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_custel.get());
-        m_section->addMode(&m_mode);
+        m_window.section()->addMode(&m_mode);
         enter();
     }
-    ~ShownPeripheralPage()
-    {
-        m_section->removeMode(&m_mode);
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_custel.get());
-    }
-    void enter()
-    {
-        Core::ModeManager::activateMode("Custel");
-        m_section->activateMode("Oskan");
-        QCoreApplication::processEvents();
-    }
+    ~ShownPeripheralPage() { m_window.section()->removeMode(&m_mode); }
+    void enter() { m_window.enter("Oskan"); }
     bool isReady() const
     {
-        return m_ready && Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel")
-               && m_section->currentMode() == Zelk::Utils::Id("Oskan");
+        return m_window.isReady() && Core::ModeManager::currentMode() == Zelk::Utils::Id("Custel")
+               && m_window.section()->currentMode() == Zelk::Utils::Id("Oskan");
     }
 
 private:
-    Zelk::ExtensionSystem::PluginManager m_pool;
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<Core::Internal::MainWindow> m_window;
-    std::unique_ptr<Custel::CustelModeManager> m_section;
-    std::unique_ptr<Kestrin::KestrinSectionMode> m_custel;
+    tiventest::SettingsSectionWindow m_window;
     Oskan::Internal::OskanMode m_mode;
-    bool m_ready = false;
 };
 
 // A plug-in's preset command that lights key 65 of the first page in a colour the test sets.

@@ -2,6 +2,7 @@
 // selection, and the settings mode that carries the page.
 #include <commandrig.h>
 #include <othermainmode.h>
+#include <settingssection.h>
 #include <shippedtheme.h>
 #include <control/testing/script.h>
 
@@ -438,48 +439,24 @@ class ShownConsolePage
 public:
     ShownConsolePage()
     {
-        m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings.get());
-        m_window = std::make_unique<Core::Internal::MainWindow>();
-        m_ready = m_window->init(nullptr);
-        m_section = std::make_unique<Custel::CustelModeManager>();
-        m_custel = std::make_unique<Kestrin::KestrinSectionMode>(m_section.get());
-        m_custel->setId("Custel");
-        m_custel->setPriority(500);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_custel.get());
-        m_ready = m_ready && m_plugin.initialize({}, nullptr);
+        m_ready = m_window.isReady() && m_plugin.initialize({}, nullptr);
         enter();
     }
-    ~ShownConsolePage()
-    {
-        m_plugin.aboutToShutdown();
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_custel.get());
-    }
+    ~ShownConsolePage() { m_plugin.aboutToShutdown(); }
     bool isReady() const { return m_ready && pad() && keypad::isVirtualConsolePageCurrent(); }
     keypad* pad() const { return m_plugin.panel() ? m_plugin.panel()->keys() : nullptr; }
-    void enter()
-    {
-        Core::ModeManager::activateMode("Custel");
-        m_section->activateMode("Vantrel");
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void enter() { m_window.enter("Vantrel"); }
     // Another settings page: the console page is left.
     void leave(Custel::ICustelMode& other)
     {
-        m_section->addMode(&other);
-        m_section->activateMode(other.id());
+        m_window.section()->addMode(&other);
+        m_window.section()->activateMode(other.id());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
 private:
-    Zelk::ExtensionSystem::PluginManager m_pluginManager;
-    QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<Core::Internal::MainWindow> m_window;
-    std::unique_ptr<Custel::CustelModeManager> m_section;
-    std::unique_ptr<Kestrin::KestrinSectionMode> m_custel;
+    tiventest::SettingsSectionWindow m_window;
     Vantrel::VantrelPlugin m_plugin;
     bool m_ready = false;
 };
