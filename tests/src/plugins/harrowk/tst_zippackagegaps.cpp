@@ -1,0 +1,83 @@
+// The project archive at the edges of its rules: entry keys that are no short decimal
+// number, and the packing ratio of the whole archive at its exact bound.
+#include "harrowktestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using Harrowk::Internal::ZipPackageHandle;
+using namespace harrowktest;
+
+namespace {
+
+// A picture or preset key is one to three decimal digits: an empty key, a longer one or
+// one too long for a number never stands for a key (a number that overflows must not
+// read as key 0 and replace the real key 0).
+TEST(ZipEntryKeys, keysThatAreNoShortDecimalNumberAreInvalid)
+{
+    for (const char* name : {"BKG/BKG_.png", "LOGO/LOGO_.png", "Preset/.NPst", "BKG/BKG_0000.png",
+                             "LOGO/LOGO_0001.png", "Preset/0001.NPst", "BKG/BKG_99999999999.png",
+                             "Preset/4294967297.NPst"}) {
+        EXPECT_FALSE(ZipPackageHandle::classifyEntry(QString::fromLatin1(name)).keyValid) << name;
+    }
+    // Three digits are still a key, leading zeros included.
+    const auto entry = ZipPackageHandle::classifyEntry(QStringLiteral("BKG/BKG_007.png"));
+    EXPECT_TRUE(entry.keyValid);
+    EXPECT_EQ(entry.key, 7);
+}
+
+// All entries together may unpack to at most kMaxPackingRatio times the archive's size:
+// exactly that (the remainder of the division aside) passes the ratio, one ratio's worth
+// more is refused for it. The entries here declare more than they hold, so an archive
+// that passes the ratio is refused afterwards as damaged.
+TEST(ZipPackingRatio, theWholeArchiveMayUnpackToExactlyTheRatioOfItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kEntries = 300;
+    const auto build = [&](const QString& path, quint64 total) {
+        QList<ZipEntry> entries;
+        const quint64 each = total / kEntries;
+        for (int i = 0; i < kEntries; ++i) {
+            const quint64 declared = i == kEntries - 1 ? total - each * (kEntries - 1) : each;
+            entries << ZipEntry{QStringLiteral("Other/f%1.bin").arg(i, 3, 10, QLatin1Char('0')), "0123456789", false,
+                                declared};
+        }
+        return writeZip(path, entries);
+    };
+    // The size fields have a fixed width, so the archive's size does not depend on what
+    // the entries declare.
+    const QString probe = dir.filePath("probe.korvopro");
+    ASSERT_TRUE(build(probe, 1000ull * kEntries));
+    const quint64 packed = quint64(QFileInfo(probe).size());
+    ASSERT_GT(packed * ZipPackageHandle::kMaxPackingRatio / kEntries, 1000u);
+    ASSERT_LE(packed * ZipPackageHandle::kMaxPackingRatio / kEntries + 1, ZipPackageHandle::kRatioAllowance);
+
+    using Refusal = ZipPackageHandle::Refusal;
+    const struct
+    {
+        const char* what;
+        quint64 total;
+        Refusal refusal;
+    } cases[] = {
+        {"the ratio exactly", packed * ZipPackageHandle::kMaxPackingRatio, Refusal::Damaged},
+        {"the ratio and the remainder", packed * ZipPackageHandle::kMaxPackingRatio + ZipPackageHandle::kMaxPackingRatio - 1,
+         Refusal::Damaged},
+        {"one ratio's worth more", (packed + 1) * ZipPackageHandle::kMaxPackingRatio, Refusal::PackingRatio},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("ratio%1.korvopro").arg(++n));
+        ASSERT_TRUE(build(path, c.total));
+        ASSERT_EQ(quint64(QFileInfo(path).size()), packed);
+        QString reason;
+        Refusal refusal = Refusal::None;
+        EXPECT_FALSE(ZipPackageHandle::checkArchiveEntries(path, &reason, &refusal));
+        EXPECT_EQ(refusal, c.refusal) << reason.toStdString();
+    }
+}
+
+} // namespace
