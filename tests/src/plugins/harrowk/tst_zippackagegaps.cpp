@@ -15,17 +15,24 @@ namespace {
 // A picture or preset key is one to three decimal digits: an empty key, a longer one or
 // one too long for a number never stands for a key (a number that overflows must not
 // read as key 0 and replace the real key 0).
-TEST(ZipEntryKeys, keysThatAreNoShortDecimalNumberAreInvalid)
+TEST(ZipEntryKeys, aKeyIsOneToThreeDecimalDigits)
 {
     for (const char* name : {"BKG/BKG_.png", "LOGO/LOGO_.png", "Preset/.NPst", "BKG/BKG_0000.png",
                              "LOGO/LOGO_0001.png", "Preset/0001.NPst", "BKG/BKG_99999999999.png",
                              "Preset/4294967297.NPst"}) {
         EXPECT_FALSE(ZipPackageHandle::classifyEntry(QString::fromLatin1(name)).keyValid) << name;
     }
-    // Three digits are still a key, leading zeros included.
-    const auto entry = ZipPackageHandle::classifyEntry(QStringLiteral("BKG/BKG_007.png"));
-    EXPECT_TRUE(entry.keyValid);
-    EXPECT_EQ(entry.key, 7);
+    // Every digit counts, and three digits are still a key, leading zeros included.
+    const struct
+    {
+        const char* name;
+        int key;
+    } keys[] = {{"BKG/BKG_007.png", 7}, {"BKG/BKG_9.png", 9}, {"LOGO/LOGO_199.png", 199}, {"Preset/99.NPst", 99}};
+    for (const auto& k : keys) {
+        const auto entry = ZipPackageHandle::classifyEntry(QString::fromLatin1(k.name));
+        EXPECT_TRUE(entry.keyValid) << k.name;
+        EXPECT_EQ(entry.key, k.key) << k.name;
+    }
 }
 
 // All entries together may unpack to at most kMaxPackingRatio times the archive's size:
