@@ -1,16 +1,82 @@
-// The project archive at the edges of its rules: entry keys that are no short decimal
-// number, and the packing ratio of the whole archive at its exact bound.
+// The project archive at the edges of its rules: the bounds on what entries declare,
+// entry keys that are no short decimal number, and the packing ratio of the whole
+// archive at its exact bound.
 #include "harrowktestsupport.h"
+
+#include <zelkextensionsystem/pluginmanager.h>
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using Harrowk::Internal::ZipPackageHandle;
 using namespace harrowktest;
 
 namespace {
+
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+// Each bound on what an entry declares lets through exactly its value and refuses one
+// more: the size of its kind, the bytes exempt from the packing ratio, the ratio of the
+// entry's packed bytes, and the setting that bounds all entries together. Entries that
+// declare more than they hold pass the bounds and are refused afterwards as damaged.
+TEST(ZipEntryBounds, eachBoundLetsItsExactValueThrough)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Zelk::ExtensionSystem::PluginManager manager;
+    QSettings system(dir.filePath("Tiven.ini"), QSettings::IniFormat);
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(&system);
+
+    using Refusal = ZipPackageHandle::Refusal;
+    const quint64 allowance = ZipPackageHandle::kRatioAllowance;
+    const quint64 ratio = ZipPackageHandle::kMaxPackingRatio;
+    const QByteArray preset = noise(int(ZipPackageHandle::kMaxPresetBytes) + 1);
+    const QByteArray packed400 = noise(400);
+    const struct
+    {
+        const char* what;
+        ZipEntry entry;
+        quint64 limit; // 0: no setting
+        bool valid;
+        Refusal refusal;
+    } cases[] = {
+        {"a preset of the most bytes", {"Preset/1.NPst", preset.left(int(ZipPackageHandle::kMaxPresetBytes))}, 0, true,
+         Refusal::None},
+        {"a preset one byte more", {"Preset/1.NPst", preset}, 0, false, Refusal::Damaged},
+        {"zeros of the exempt size", {"Other/z.bin", QByteArray(int(allowance), '\0')}, 0, true, Refusal::None},
+        {"zeros one byte more", {"Other/z.bin", QByteArray(int(allowance) + 1, '\0')}, 0, false, Refusal::PackingRatio},
+        {"an entry of exactly the ratio", {"Other/r.bin", packed400, false, 400 * ratio}, 0, false, Refusal::Damaged},
+        {"an entry one ratio's worth more", {"Other/r.bin", packed400, false, 401 * ratio}, 0, false,
+         Refusal::PackingRatio},
+        {"entries of exactly the set bound", {"Other/n.bin", noise(5000)}, 5000, true, Refusal::None},
+        {"entries one byte over the set bound", {"Other/n.bin", noise(5001)}, 5000, false, Refusal::TooLarge},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        system.remove("ProjectFile/MaxUnpackedBytes");
+        if (c.limit)
+            system.setValue("ProjectFile/MaxUnpackedBytes", c.limit);
+        const QString path = dir.filePath(QStringLiteral("bound%1.korvopro").arg(++n));
+        ASSERT_TRUE(writeZip(path, {c.entry}));
+        QString reason;
+        Refusal refusal = Refusal::None;
+        EXPECT_EQ(ZipPackageHandle::checkArchiveEntries(path, &reason, &refusal), c.valid) << reason.toStdString();
+        EXPECT_EQ(refusal, c.refusal) << reason.toStdString();
+    }
+    system.remove("ProjectFile/MaxUnpackedBytes");
+    Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
+}
 
 // A picture or preset key is one to three decimal digits: an empty key, a longer one or
 // one too long for a number never stands for a key (a number that overflows must not
