@@ -73,6 +73,12 @@ TEST(ZipEntryBounds, eachBoundLetsItsExactValueThrough)
         Refusal refusal = Refusal::None;
         EXPECT_EQ(ZipPackageHandle::checkArchiveEntries(path, &reason, &refusal), c.valid) << reason.toStdString();
         EXPECT_EQ(refusal, c.refusal) << reason.toStdString();
+        // What passes the checks also comes out whole.
+        if (c.valid) {
+            const QString out = dir.filePath(QStringLiteral("out%1").arg(n));
+            EXPECT_EQ(ZipPackageHandle::extractEntryUnder(path, c.entry.name, out), out + "/" + c.entry.name);
+            EXPECT_EQ(readFile(out + "/" + c.entry.name), c.entry.data);
+        }
     }
     system.remove("ProjectFile/MaxUnpackedBytes");
     Zelk::ExtensionSystem::PluginManager::setGlobalSettings(nullptr);
