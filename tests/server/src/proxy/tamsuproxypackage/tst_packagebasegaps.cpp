@@ -120,3 +120,23 @@ TEST(PackageOrdering, packagesOrderStrictlyBySerialNumber)
     EXPECT_FALSE(same < low);
     EXPECT_FALSE(low < low);
 }
+
+// A start before the bytes is refused even where the bytes from 0 on would decode.
+TEST(PackageStreamDecoding, aStartBeforeTheBytesIsRefused)
+{
+    PackageBase source = answered();
+    // Read from offset 0 on, these hold an empty key, an empty tag and all the numbers.
+    const QByteArray bytes = hex("00 0000") + source.MackPackageRequest() + hex("00 00 00");
+
+    PackageBase q;
+    q.setDeviceKey(QStringLiteral("kept"));
+    int consumed = -1;
+    EXPECT_FALSE(q.UnPackageRequest(bytes, -1, &consumed));
+    EXPECT_EQ(consumed, 0);
+    consumed = -1;
+    bool isLong = false;
+    EXPECT_FALSE(q.UnPackageReply(bytes, -1, &consumed, &isLong));
+    EXPECT_EQ(consumed, 0);
+    EXPECT_EQ(q.getDeviceKey(), QStringLiteral("kept"));
+    EXPECT_EQ(q.getSerialNum(), 0u);
+}
