@@ -140,3 +140,29 @@ TEST(PackageStreamDecoding, aStartBeforeTheBytesIsRefused)
     EXPECT_EQ(q.getDeviceKey(), QStringLiteral("kept"));
     EXPECT_EQ(q.getSerialNum(), 0u);
 }
+
+// The base package carries no payload: its payload hooks and buffer forms succeed without
+// reading or writing anything, and clearing no package is silent.
+TEST(PackageBasePayload, baseHooksSucceedAndTouchNothing)
+{
+    PackageBase p = answered();
+    const QString before = p.makePackageReply();
+
+    QByteArray bytes = hex("01 02");
+    p.AppendDataToPackage(true, &bytes);
+    EXPECT_EQ(bytes, hex("01 02"));
+    int consumed = -1;
+    EXPECT_TRUE(p.ParseDataFromPackage(true, hex("05 06 07"), 1, &consumed));
+    EXPECT_EQ(consumed, 0);
+    // The buffer forms never look at the buffer, so none is needed.
+    EXPECT_TRUE(p.unPackage(nullptr, 64));
+    EXPECT_TRUE(p.unPackageReply(nullptr, 64));
+    EXPECT_EQ(p.makePackageReply(), before);
+    EXPECT_TRUE(p.data().isEmpty());
+    EXPECT_EQ(p.getDataLength(), 0);
+
+    LogCapture log;
+    PackageBase::clear(nullptr);
+    for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
+        EXPECT_TRUE(log.messages(type).isEmpty()) << log.messages(type).join('\n').toStdString();
+}
