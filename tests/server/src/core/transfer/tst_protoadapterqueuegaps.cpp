@@ -197,3 +197,22 @@ TEST_F(ProtoAdapterQueueTest, eachMissingFieldRefusesTheRequestAsInvalid)
     EXPECT_TRUE(m_link->isCheckDeviceConnetion());
     EXPECT_TRUE(m_link->written().empty());
 }
+
+// A special start whose port has no send thread to take the flag is refused as invalid and
+// leaves no hold behind; the end on that port still succeeds.
+TEST_F(ProtoAdapterQueueTest, aSpecialStartWithoutSendThreadIsRefusedAndUndone)
+{
+    m_table->addDevice(std::make_shared<ScriptedLink>(kThreadlessPort, kThreadlessDevice));
+
+    EXPECT_EQ(distribute(specialRequest("clientA", 130, kThreadlessDevice, true, 7)), ProtoAdapter::kInvalid);
+    const std::vector<Message> start = m_replies.of(MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, 130);
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(tripleOf(start[0]), (Triple{5, 4, 255}));
+    std::string id;
+    EXPECT_TRUE(ClientManager::instance().isCanSendToDevice("clientB", kThreadlessDevice, id, false));
+
+    EXPECT_EQ(distribute(specialRequest("clientA", 131, kThreadlessDevice, false, 0)), ProtoAdapter::kOk);
+    const std::vector<Message> end = m_replies.of(MSG_SPECIAL_PROTOL_DATA_START_OR_END_RESPONSE, 131);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(tripleOf(end[0]), (Triple{0, 1, 0}));
+}
