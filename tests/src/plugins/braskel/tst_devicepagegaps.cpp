@@ -1,0 +1,537 @@
+// The device page in process, shown as the current configuration child of a main window:
+// what a rename sends, which device a toggled entry makes active, the overview's values,
+// the entry's load bar, the panel redrawn for the device the model changed, and the
+// candidate list of the add dialog (the server's records, the hand-made rows).
+#include <control/callrecorder.h>
+#include <control/testing/deviceread.h>
+#include <control/operationmiddleadapter.h>
+#include "adddevicedialog.h"
+#include <shippedtheme.h>
+#include "braskelcenterwidget.h"
+#include "braskelcenterwidget_p.h"
+#include "braskelplugin.h"
+#include "devicelistwidget.h"
+#include "mainwindow.h"
+#include "onlinedeviceframe.h"
+
+#include <modelfixture.h>
+#include <othermainmode.h>
+#include <testoutput.h>
+
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/icore.h>
+#include <coreplugin/modemanager.h>
+#include <kestrin/kestrinsectionmode.h>
+
+#include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/numbertipwidget.h>
+#include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <quisp/devicepanelgraphicsscene.h>
+#include <tarvik/devicecontroler.h>
+#include <zelkactionmanager/actionmanager.h>
+#include <zelkextensionsystem/pluginmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Braskel;
+using namespace Braskel::Internal;
+
+namespace {
+
+class DevicePageGapsTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        tiventest::useShippedTheme();
+        ModelFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
+        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
+        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        m_window = new Core::Internal::MainWindow;
+        ASSERT_TRUE(m_window->init(nullptr));
+        m_manager = new Configuration::ConfigurationModeManager;
+        m_section = new Kestrin::KestrinSectionMode(m_manager);
+        m_section->setId("Configuration");
+        m_section->setPriority(900);
+        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
+        m_plugin = new BraskelPlugin;
+        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
+    }
+
+    void TearDown() override
+    {
+        control::CallRecorder::instance()->resetHandler();
+        if (m_plugin) {
+            m_plugin->aboutToShutdown();
+            delete m_plugin;
+        }
+        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
+        delete m_section;
+        delete m_manager;
+        delete m_window;
+        Zelk::Widgets::testing::setAutoAnswer(nullptr);
+        delete m_settings;
+        ModelFixture::TearDown();
+    }
+
+    BraskelCenterWidget* enterDeviceMode()
+    {
+        Core::ModeManager::activateMode("Configuration");
+        m_manager->activateMode("Braskel");
+        m_window->resize(1280, 800);
+        m_window->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return m_plugin->centerPage();
+    }
+
+    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
+    {
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setName(name);
+        contents->setIPAddress(ip);
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        const auto device = Model::DeviceList::instance()->findDevice(ip);
+        if (device)
+            device->setDeviceOnlineFlag(online);
+        return device;
+    }
+
+    static QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const auto& box : Zelk::Widgets::testing::recordedBoxes())
+            texts << box.text;
+        return texts;
+    }
+
+    // The names the device was sent (the name key of each device update).
+    static QStringList sentNames()
+    {
+        QStringList names;
+        for (const control::CallRecord& call : control::CallRecorder::instance()->calls(control::Api::Update))
+            if (const control::ValueRecord* value = call.valueOf(int(Model::Device::Name)))
+                names << (value->value.holds<QString>() ? value->value.cast<QString>() : value->text);
+        return names;
+    }
+
+    Zelk::ExtensionSystem::PluginManager m_pluginManager;
+    QTemporaryDir m_dir;
+    QSettings* m_settings = nullptr;
+    Core::Internal::MainWindow* m_window = nullptr;
+    Configuration::ConfigurationModeManager* m_manager = nullptr;
+    Kestrin::KestrinSectionMode* m_section = nullptr;
+    BraskelPlugin* m_plugin = nullptr;
+};
+
+// A new name typed into the overview goes to the device once; a blank one, the same one
+// and one the device refuses send nothing more and leave the field with the device's name.
+TEST_F(DevicePageGapsTest, aRenameSendsTheNewNameOnceAndTheFieldKeepsTheDevicesName)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Korvo::Widgets::FixedBitLineEditEx* field = page->nameEdit();
+    ASSERT_EQ(field->text(), "Alpha");
+    control::CallRecorder::instance()->clear();
+
+    struct Case
+    {
+        const char* typed;
+        QStringList sent;
+        const char* shown; // the field and the device's name afterwards
+    };
+    const Case cases[] = {
+        {"   ", {}, "Alpha"},
+        {"", {}, "Alpha"},
+        {"Alpha", {}, "Alpha"},
+        {"Stage 2", {"Stage 2"}, "Stage 2"},
+    };
+    for (const Case& c : cases) {
+        control::CallRecorder::instance()->clear();
+        field->setText(QString::fromLatin1(c.typed));
+        emit field->editingFinished();
+        EXPECT_EQ(sentNames(), c.sent) << c.typed;
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(device->getName(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+
+    // A refused name is sent once; the field goes back to the name the device kept.
+    control::CallRecorder::instance()->clear();
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    field->setText("Stage 3");
+    emit field->editingFinished();
+    EXPECT_EQ(sentNames(), QStringList({"Stage 3"}));
+    EXPECT_EQ(device->getName(), "Stage 2");
+    EXPECT_EQ(field->text(), "Stage 2");
+    control::CallRecorder::instance()->resetHandler();
+
+    // While another section is current the field sends nothing.
+    tiventest::OtherMainMode other;
+    control::CallRecorder::instance()->clear();
+    field->setText("Stage 4");
+    emit field->editingFinished();
+    EXPECT_TRUE(sentNames().isEmpty());
+    EXPECT_EQ(device->getName(), "Stage 2");
+}
+
+// An entry whose device is gone makes the list's first device active; with an empty list
+// it leaves no device active. An entry unchecked changes nothing.
+TEST_F(DevicePageGapsTest, aToggledEntryOfAGoneDeviceActivatesTheFirstDevice)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", false);
+    auto second = addDevice("Beta", "192.168.0.12", false);
+    Model::object_brige::instance()->setActiveDevice(second);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    BraskelCenterWidgetPrivate* d = page->d_func();
+
+    DeviceDetailListWidgetItem* firstEntry = page->deviceStrip()->findDeviceItem(first);
+    ASSERT_TRUE(firstEntry);
+    emit page->deviceStrip()->itemToggled(firstEntry, false);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), second);
+
+    auto gone = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    DeviceDetailListWidgetItem stale(gone);
+    gone.reset();
+    d->slotDeviceButtonToggled(&stale, true);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), first);
+
+    Model::DeviceList::instance()->clear();
+    d->slotDeviceButtonToggled(&stale, true);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), nullptr);
+    EXPECT_FALSE(page->nameEdit()->isEnabled());
+}
+
+// The overview shows the active device's version with its "V" (nothing without one) and
+// its valid screen and layer counts, each in its own field.
+TEST_F(DevicePageGapsTest, theOverviewShowsTheVersionAndTheValidCounts)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    device->setFirmwareVersion({QStringLiteral("2.4.1")});
+    // Counts that differ, so that each field shows its own.
+    while (device->getScreens().size() < 3)
+        device->addScreen();
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Tarvik::DeviceControler controler(device);
+    ASSERT_NE(controler.getValidScreenCount(), controler.getValidLayerCount());
+    EXPECT_EQ(page->hardwareVersionValue()->text(), "V2.4.1");
+    EXPECT_EQ(page->screenCount()->text(), QString::number(controler.getValidScreenCount()));
+    EXPECT_EQ(page->layerCount()->text(), QString::number(controler.getValidLayerCount()));
+    EXPECT_EQ(page->ipValue()->text(), "192.168.0.11");
+
+    device->setFirmwareVersion({});
+    emit Model::DeviceList::instance()->signalDeviceModelChanged(device);
+    EXPECT_TRUE(page->hardwareVersionValue()->text().isEmpty());
+}
+
+// An online device that is still loading shows its progress on its entry; once ready, or
+// offline, the bar goes.
+TEST_F(DevicePageGapsTest, aLoadingDeviceShowsItsProgressOnItsEntry)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(device);
+    ASSERT_TRUE(entry);
+    auto* bar = entry->findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
+
+    struct Case
+    {
+        bool online;
+        int status;
+        bool shown;
+    };
+    const int ready = device->getDeviceStatus();
+    ASSERT_NE(ready, 0);
+    const Case cases[] = {{true, 0, true}, {true, ready, false}, {false, 0, false}};
+    for (const Case& c : cases) {
+        device->setDeviceOnlineFlag(c.online);
+        device->setDeviceStatus(c.status);
+        device->setDeivceTotalProgress(40);
+        emit Model::DeviceList::instance()->signalDeviceLoadStatusChanged(device);
+        EXPECT_EQ(entry->isProgressVisible(), c.shown) << c.online << c.status;
+        if (c.shown) {
+            EXPECT_EQ(bar->value(), 40);
+        }
+    }
+}
+
+// A change of the drawn device's model redraws the panel for its new model; a change of
+// another device leaves the panel drawing the one it drew.
+TEST_F(DevicePageGapsTest, aModelChangeRedrawsThePanelForTheDrawnDeviceOnly)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    auto other = addDevice("Beta", "192.168.0.12", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Quisp::DevicePanelGraphicsScene* scene = page->panelScene();
+    ASSERT_EQ(scene->getDevice().lock(), device);
+    const quint16 model = device->getModelID();
+    ASSERT_EQ(scene->getDeviceModelId(), model);
+    const quint32 types = scene->getPanelItemTypes();
+
+    other->setModelID(quint16(model + 1));
+    emit Model::DeviceList::instance()->signalDeviceModelChanged(other);
+    EXPECT_EQ(scene->getDeviceModelId(), model);
+    EXPECT_EQ(scene->getDevice().lock(), device);
+
+    device->setModelID(quint16(model + 1));
+    emit Model::DeviceList::instance()->signalDeviceModelChanged(device);
+    EXPECT_EQ(scene->getDeviceModelId(), quint16(model + 1));
+    EXPECT_EQ(scene->getDevice().lock(), device);
+    EXPECT_EQ(scene->getPanelItemTypes(), types);
+
+    // A slot taken out redraws the drawn device from the model the same way.
+    device->setModelID(model);
+    scene->redrawScene(device, quint16(model + 1), types, QString());
+    emit Model::DeviceList::instance()->signalSlotRemoved(other);
+    EXPECT_EQ(scene->getDeviceModelId(), quint16(model + 1));
+    emit Model::DeviceList::instance()->signalSlotRemoved(device);
+    EXPECT_EQ(scene->getDeviceModelId(), model);
+}
+
+// The last device going draws the panel without a device and empties the overview.
+TEST_F(DevicePageGapsTest, theLastDeviceGoingEmptiesThePanelAndTheOverview)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->panelScene()->getDevice().lock(), device);
+    Model::DeviceList::instance()->remove(device);
+    device.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->panelScene()->getDevice().lock());
+    EXPECT_EQ(page->panelScene()->getDeviceModelId(), 65535);
+    EXPECT_TRUE(page->deviceStrip()->getContentButtons().isEmpty());
+    EXPECT_TRUE(page->ipValue()->text().isEmpty());
+    EXPECT_FALSE(page->nameEdit()->isEnabled());
+}
+
+// The mask covers the page below the device strip.
+TEST_F(DevicePageGapsTest, theMaskCoversThePageBelowTheStrip)
+{
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    const int strip = page->deviceStrip()->height();
+    ASSERT_GT(strip, 0);
+    EXPECT_EQ(page->getMaskRect(), QRect(0, strip - 1, page->width(), page->height() - strip));
+}
+
+// The panel's sync button triggers the core's read of the device and turns the device's
+// automatic sync on.
+TEST_F(DevicePageGapsTest, theSyncButtonReadsTheDeviceAndTurnsAutoSyncOn)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    device->setAutoSyncDataEnabled(false);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Zelk::ActionMgr::ActionManager actions;
+    QAction read("Read");
+    actions.registerAction(&read, Zelk::Utils::Id("Korvo.ReadDeviceData"), QString());
+    QSignalSpy triggered(&read, &QAction::triggered);
+    emit page->panelScene()->syncButtonClicked();
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_TRUE(device->getAutoSyncDataEnabled());
+}
+
+// A device without screens leaves no active screen nor AUX screen behind.
+TEST_F(DevicePageGapsTest, aDeviceWithoutScreensClearsTheScreenSelection)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", false);
+    auto bare = addDevice("Beta", "192.168.0.12", false);
+    for (const auto& screen : bare->getScreens())
+        bare->removeScreen(screen);
+    for (const auto& aux : bare->getAuxScreens())
+        bare->removeAuxScreen(aux);
+    ASSERT_TRUE(bare->getScreens().empty());
+    ASSERT_TRUE(bare->getAuxScreens().empty());
+    Model::object_brige* brige = Model::object_brige::instance();
+    brige->setActiveDevice(first);
+    ASSERT_TRUE(enterDeviceMode());
+    ASSERT_TRUE(brige->activeScreen());
+
+    brige->setActiveDevice(bare);
+    EXPECT_FALSE(brige->activeScreen());
+    EXPECT_FALSE(brige->activeAuxScreen());
+}
+
+// A language change shows the active device's sync kind again.
+TEST_F(DevicePageGapsTest, aLanguageChangeShowsTheActiveDevicesSyncKind)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    device->setGenLockValue(Model::Device::SyncInput);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window, &change);
+    EXPECT_EQ(page->syncStatusValue()->text(), "Input Sync");
+}
+
+// The overview bar has one separator after the name field and one between each two of
+// its three groups, none after the last.
+TEST_F(DevicePageGapsTest, theOverviewGroupsAreSeparatedByThreeLines)
+{
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    int lines = 0;
+    for (QFrame* frame : page->findChildren<QFrame*>())
+        if (frame->property("DeviceFunctionLine").toBool() && frame->frameShape() == QFrame::VLine)
+            ++lines;
+    EXPECT_EQ(lines, 3);
+}
+
+OnlineDeviceInfo handMadeRow(const std::shared_ptr<Model::Device>& device, bool checked)
+{
+    OnlineDeviceInfo info;
+    info.m_strDeviceName = device->getName();
+    info.m_strIPAddress = device->getIPAddress();
+    info.m_nModelId = device->getModelID();
+    info.isChecked = checked;
+    info.device = device;
+    return info;
+}
+
+std::shared_ptr<Model::Device> handMadeDevice(const QString& name, const QString& ip)
+{
+    auto device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    device->setName(name);
+    device->setIPAddress(ip);
+    return device;
+}
+
+// The server's records become ticked online rows, marked added when the model holds a
+// device at their address; they replace what the table held. The model's offline devices
+// follow once each. Without the server a refresh leaves the table as it is.
+TEST_F(DevicePageGapsTest, theServersRecordsAndTheOfflineDevicesBecomeRows)
+{
+    addDevice("Here", "10.0.5.2", true);
+    addDevice("Away", "10.0.5.4", false);
+    const control::testing::ListedDevice here(QStringLiteral("10.0.5.2"), QStringLiteral("SN2"));
+    const control::testing::ListedDevice fresh(QStringLiteral("10.0.5.3"), QStringLiteral("SN3"));
+    OnlineDeviceFrame frame;
+    frame.slot_addNewDevice(handMadeDevice("Studio", "10.0.5.9"));
+    ASSERT_EQ(frame.tableModel()->rowCount(), 1);
+
+    frame.initOnlineDevices();
+    QList<OnlineDeviceInfo> rows = frame.tableModel()->deviceInfos();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].deviceIPAddress(), "10.0.5.2");
+    EXPECT_TRUE(rows[0].isAdded);
+    EXPECT_EQ(rows[1].deviceIPAddress(), "10.0.5.3");
+    EXPECT_FALSE(rows[1].isAdded);
+    for (const OnlineDeviceInfo& row : rows) {
+        EXPECT_TRUE(row.isOnline);
+        EXPECT_TRUE(row.isChecked);
+        EXPECT_FALSE(row.device);
+    }
+
+    for (int pass = 0; pass < 2; ++pass)
+        frame.initOfflineDevices();
+    rows = frame.tableModel()->deviceInfos();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].deviceIPAddress(), "10.0.5.4");
+    EXPECT_TRUE(rows[2].isAdded);
+    EXPECT_FALSE(rows[2].isOnline);
+
+    ASSERT_FALSE(OperationMiddleAdapter::instance()->isConnectHW());
+    frame.refreshInitOnlineDevices();
+    EXPECT_EQ(frame.tableModel()->rowCount(), 3);
+}
+
+// Rows are drawn green while online and white otherwise; an invalid index has no flags;
+// a tick on an added row changes the row but not the header's state.
+TEST_F(DevicePageGapsTest, rowColoursFlagsAndTicksOfAddedRows)
+{
+    OnlineDeviceTableModel model;
+    OnlineDeviceInfo online;
+    online.isOnline = true;
+    online.isAdded = true;
+    OnlineDeviceInfo offline;
+    model.setDeviceInfos({online, offline});
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::ForegroundRole), QVariant(QBrush(Qt::green)));
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::ForegroundRole), QVariant(QColor(Qt::white)));
+    EXPECT_EQ(model.flags(QModelIndex()), Qt::NoItemFlags);
+
+    QList<Qt::CheckState> announced;
+    QObject::connect(&model, &OnlineDeviceTableModel::stateChanged, [&](Qt::CheckState state) { announced << state; });
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.setData(model.index(0, 0), true, OnlineDeviceTableModel::CheckRole));
+    EXPECT_TRUE(model.deviceInfos()[0].isChecked);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_TRUE(model.setData(model.index(1, 0), true, Qt::CheckStateRole));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(announced, QList<Qt::CheckState>({Qt::Checked}));
+}
+
+// A confirm adds the ticked hand-made devices, not the unticked ones, and makes the last
+// one added active; their rows give the devices up.
+TEST_F(DevicePageGapsTest, aConfirmAddsTheTickedHandMadeDevicesOnly)
+{
+    OnlineDeviceFrame frame;
+    auto first = handMadeDevice("One", "10.0.6.2");
+    auto unticked = handMadeDevice("Two", "10.0.6.3");
+    auto last = handMadeDevice("Three", "10.0.6.4");
+    frame.tableModel()->setDeviceInfos({handMadeRow(first, true), handMadeRow(unticked, false), handMadeRow(last, true)});
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_TRUE(frame.addSelectedDevices());
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice("10.0.6.2"), first);
+    EXPECT_FALSE(Model::DeviceList::instance()->findDevice("10.0.6.3"));
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice("10.0.6.4"), last);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), last);
+    const QList<OnlineDeviceInfo> rows = frame.tableModel()->deviceInfos();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_FALSE(rows[0].device);
+    EXPECT_EQ(rows[1].device, unticked);
+    EXPECT_FALSE(rows[2].device);
+}
+
+// A double click on a hand-made row adds its device, makes it active and closes the
+// dialog; the row then holds no device, and a second double click does nothing.
+TEST_F(DevicePageGapsTest, aDoubleClickOnAHandMadeRowAddsItsDeviceOnceAndCloses)
+{
+    OnlineDeviceFrame frame;
+    auto device = handMadeDevice("Studio", "10.0.7.2");
+    frame.slot_addNewDevice(device);
+    ASSERT_EQ(frame.tableModel()->rowCount(), 1);
+    const OnlineDeviceInfo row = frame.tableModel()->deviceInfos()[0];
+    EXPECT_TRUE(row.isChecked);
+    EXPECT_FALSE(row.isAdded);
+    EXPECT_FALSE(row.isOnline);
+    QSignalSpy closed(&frame, &OnlineDeviceFrame::signal_Close);
+    frame.on_OnlineDevcieTableView_doubleClicked(frame.tableModel()->index(0, 2));
+    EXPECT_EQ(Model::DeviceList::instance()->findDevice("10.0.7.2"), device);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), device);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(frame.tableModel()->deviceInfos()[0].device);
+    frame.on_OnlineDevcieTableView_doubleClicked(frame.tableModel()->index(0, 2));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
+}
+
+} // namespace
