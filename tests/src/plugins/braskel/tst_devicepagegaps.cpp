@@ -457,9 +457,12 @@ TEST_F(DevicePageGapsTest, theServersRecordsAndTheOfflineDevicesBecomeRows)
     EXPECT_TRUE(rows[2].isAdded);
     EXPECT_FALSE(rows[2].isOnline);
 
+    // A hand-made row stays through a refresh that cannot reach the server.
     ASSERT_FALSE(OperationMiddleAdapter::instance()->isConnectHW());
+    frame.slot_addNewDevice(handMadeDevice("Studio", "10.0.5.9"));
     frame.refreshInitOnlineDevices();
-    EXPECT_EQ(frame.tableModel()->rowCount(), 3);
+    ASSERT_EQ(frame.tableModel()->rowCount(), 4);
+    EXPECT_EQ(frame.tableModel()->deviceInfos()[3].deviceIPAddress(), "10.0.5.9");
 }
 
 // Rows are drawn green while online and white otherwise; an invalid index has no flags;
