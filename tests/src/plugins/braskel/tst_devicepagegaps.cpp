@@ -537,4 +537,54 @@ TEST_F(DevicePageGapsTest, aDoubleClickOnAHandMadeRowAddsItsDeviceOnceAndCloses)
     EXPECT_EQ(Model::DeviceList::instance()->count(), 1);
 }
 
+// A device made active without its inputs and outputs gets them made again.
+TEST_F(DevicePageGapsTest, aDeviceMadeActiveWithoutItsInputsGetsThemBack)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", true);
+    auto bare = addDevice("Beta", "192.168.0.12", true);
+    Model::object_brige::instance()->setActiveDevice(first);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    const int inputs = bare->getInputs().size();
+    ASSERT_GT(inputs, 0);
+    for (const auto& input : bare->getInputs())
+        ASSERT_TRUE(Tarvik::DeviceControler(bare).removeInput(input));
+    ASSERT_TRUE(bare->getInputs().isEmpty());
+    ASSERT_TRUE(Tarvik::DeviceControler(bare).needAddInputOutput());
+
+    page->deviceStrip()->findDeviceItem(bare)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), bare);
+    EXPECT_EQ(bare->getInputs().size(), inputs);
+    EXPECT_FALSE(Tarvik::DeviceControler(bare).needAddInputOutput());
+}
+
+// The add button's badge counts the devices the server lists that the model does not
+// hold, and hides when there are none; a device going offline shows so on its entry.
+TEST_F(DevicePageGapsTest, theBadgeCountsListedDevicesNotAddedAndEntriesFollowTheOnlineFlag)
+{
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    {
+        const control::testing::ListedDevice listed(QStringLiteral("10.0.8.2"), QStringLiteral("SN82"));
+        emit Core::ICore::instance()->signal_deviceConnectedStateChanged();
+        Korvo::Widgets::NumberTipWidget* badge = page->d_func()->badge;
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->number(), 1u);
+        EXPECT_TRUE(badge->isVisible());
+    }
+    emit Core::ICore::instance()->signal_deviceConnectedStateChanged();
+    EXPECT_EQ(page->d_func()->badge->number(), 0u);
+    EXPECT_FALSE(page->d_func()->badge->isVisible());
+
+    DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(device);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->property("isOnline").toBool());
+    device->setDeviceOnlineFlag(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->deviceStrip()->findDeviceItem(device)->property("isOnline").toBool());
+}
+
 } // namespace
