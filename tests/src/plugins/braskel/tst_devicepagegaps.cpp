@@ -20,6 +20,7 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
+#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <kestrin/kestrinsectionmode.h>
 
@@ -38,7 +39,9 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Braskel;
 using namespace Braskel::Internal;
@@ -585,6 +588,96 @@ TEST_F(DevicePageGapsTest, theBadgeCountsListedDevicesNotAddedAndEntriesFollowTh
     device->setDeviceOnlineFlag(false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(page->deviceStrip()->findDeviceItem(device)->property("isOnline").toBool());
+}
+
+// Ctrl+N on the panel hands a device that can take the next step to the self-test mode;
+// a refusal the panel reports is shown to the user as the panel worded it.
+TEST_F(DevicePageGapsTest, theNextStepOpensTheSelfTestModeAndPanelRefusalsAreShown)
+{
+    Core::IMode selfTest;
+    selfTest.setId("Brimsk");
+    selfTest.setPriority(400);
+    Zelk::ExtensionSystem::PluginManager::addObject(&selfTest);
+    auto device = addDevice("Alpha", "192.168.0.11", true);
+    Model::object_brige::instance()->setActiveDevice(device);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    emit page->panelScene()->signal_switchDiagnosticsMode();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(device->getDeviceDiagnosticsMode());
+    EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Brimsk"));
+
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    emit page->panelScene()->signalShowFramelessMessageBox(QStringLiteral("The interface is in use"));
+    const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().title, "Remind");
+    EXPECT_EQ(boxes.front().text, "The interface is in use");
+    Core::ModeManager::activateMode("Configuration");
+    Zelk::ExtensionSystem::PluginManager::removeObject(&selfTest);
+}
+
+// A confirm stops at the first online device it cannot add: only that one is named.
+TEST_F(DevicePageGapsTest, aConfirmStopsAtTheFirstOnlineDeviceItCannotAdd)
+{
+    addDevice("Taken", "10.0.4.2", true);
+    addDevice("Also taken", "10.0.4.5", true);
+    OnlineDeviceFrame frame;
+    OnlineDeviceInfo first;
+    first.m_strIPAddress = QStringLiteral("10.0.4.2");
+    first.m_strDeviceName = QStringLiteral("First");
+    first.isOnline = true;
+    first.isChecked = true;
+    OnlineDeviceInfo second = first;
+    second.m_strIPAddress = QStringLiteral("10.0.4.5");
+    second.m_strDeviceName = QStringLiteral("Second");
+    frame.tableModel()->setDeviceInfos({first, second});
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_FALSE(frame.addSelectedDevices());
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().startsWith("Fail to add device\nFirst: ")) << boxTexts().first().toStdString();
+    EXPECT_FALSE(boxTexts().first().contains("Second")) << boxTexts().first().toStdString();
+}
+
+// The list draws an online row's texts green and an offline row's white.
+TEST_F(DevicePageGapsTest, onlineRowsAreDrawnGreenAndOfflineRowsWhite)
+{
+    OnlineDeviceFrame frame;
+    OnlineDeviceInfo online;
+    online.m_strDeviceName = QStringLiteral("Online processor");
+    online.m_strIPAddress = QStringLiteral("10.0.9.2");
+    online.isOnline = true;
+    online.isChecked = true;
+    OnlineDeviceInfo offline = online;
+    offline.m_strDeviceName = QStringLiteral("Offline processor");
+    offline.m_strIPAddress = QStringLiteral("10.0.9.3");
+    offline.isOnline = false;
+    offline.isAdded = true;
+    frame.tableModel()->setDeviceInfos({online, offline});
+    frame.resize(493, 352);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.grab().save(tiventest::testOutputFile("braskel", "candidate-rows.png"));
+
+    QTableView* table = frame.tableView();
+    const QImage drawn = table->viewport()->grab().toImage();
+    const auto count = [&](int row, bool (*colour)(QRgb)) {
+        int n = 0;
+        for (int column = 1; column < 5; ++column) {
+            const QRect cell = table->visualRect(frame.tableModel()->index(row, column)) & drawn.rect();
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    n += colour(drawn.pixel(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    const auto green = [](QRgb p) { return qGreen(p) > 150 && qRed(p) < 100 && qBlue(p) < 100; };
+    const auto white = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; };
+    EXPECT_GT(count(0, green), 0);
+    EXPECT_EQ(count(0, white), 0);
+    EXPECT_GT(count(1, white), 0);
+    EXPECT_EQ(count(1, green), 0);
 }
 
 } // namespace
