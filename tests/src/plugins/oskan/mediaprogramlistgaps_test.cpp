@@ -278,3 +278,32 @@ TEST_F(MediaProgramListGapsTest, TheDragPictureIsOutlinedOnAllFourSides)
         picture.save(tiventest::testOutputFile(QStringLiteral("oskan"), QStringLiteral("program-drag-picture.png")));
     });
 }
+
+// The registry's program signals are also emitted by the pages themselves: one without
+// a program is ignored.
+TEST_F(MediaProgramListGapsTest, ProgramSignalsWithoutAProgramAreIgnored)
+{
+    inFreshProcess([] {
+        Custel::CustelModeManager section;
+        Oskan::Internal::OskanMode mode;
+        section.addMode(&mode);
+        section.activateMode("Oskan");
+        const auto server = addServer(freeUdpPort(), {{"A", 1, 0}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        MediaProgramListWidget list;
+        list.setUnemptyOnly(false);
+        ASSERT_EQ(list.visibleTiles().size(), 1);
+        QSignalSpy rebuilds(&list, &MediaProgramListWidget::programTilesShown);
+        auto* registry = MediaServerList::instance();
+        const std::weak_ptr<Oskan::MediaServer> weak = server;
+        emit registry->signalMediaProgramAdded(weak, nullptr);
+        emit registry->signalMediaProgramRemoved(weak, nullptr);
+        emit registry->signalMediaProgramUpdated(weak, nullptr);
+        bool settled = false;
+        QTimer::singleShot(0, [&settled] { settled = true; });
+        ASSERT_TRUE(waitUntil([&settled] { return settled; }));
+        EXPECT_EQ(rebuilds.count(), 0);
+        EXPECT_EQ(list.visibleTiles().size(), 1);
+        section.removeMode(&mode);
+    });
+}
