@@ -4,6 +4,7 @@
 #include "peripheralrig.h"
 
 #include "mediaprogramlistwidget.h"
+#include "oskancenterwidgetprivate.h"
 #include <oskan/oskancenterwidget.h>
 #include <oskan/peripherallistwidget.h>
 
@@ -171,5 +172,39 @@ TEST_F(PeripheralPageGapsTest, DeletingAServerWritesTheServerListAtOnce)
         EXPECT_TRUE(written.contains("Kept Studio"));
         EXPECT_FALSE(written.contains("Gone Studio"));
         storage->stop();
+    });
+}
+
+// A selection of a server the registry does not hold leaves no active server and the
+// properties as they were; an online notice of a server that is gone changes nothing.
+TEST_F(PeripheralPageGapsTest, SelectingAnUnknownServerLeavesNoActiveServer)
+{
+    inFreshProcess([] {
+        Rig rig;
+        OskanCenterWidget page;
+        page.resize(1260, 700);
+        page.show();
+        page.enterWindow();
+        const auto server = addServer(freeUdpPort(), {{"A", 1, 0}}, true, QStringLiteral("Studio A"));
+        ASSERT_TRUE(waitUntil([&] { return shownIds(page) == QList<int>{1}; }));
+        QObject* d = page.privatePart();
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(d, "slotMediaServerPressed", Q_ARG(QString, QStringLiteral("10.9.9.9")),
+                                              Q_ARG(ushort, ushort(1))));
+        EXPECT_TRUE(MediaServerList::instance()->activeMediaServer().expired());
+        EXPECT_EQ(page.label("label_PeripheralName")->text(), QStringLiteral("Studio A"));
+        EXPECT_TRUE(waitUntil([&] { return shownIds(page).isEmpty(); })) << "no active server, no program tiles";
+
+        std::weak_ptr<Oskan::MediaServer> gone;
+        {
+            auto vanished = std::make_shared<Oskan::MediaServer>(QStringLiteral("host"), QStringLiteral("127.0.0.1"),
+                                                                 QStringLiteral("Gone"), QStringLiteral("1"), 1);
+            gone = vanished;
+        }
+        emit MediaServerList::instance()->signalMediaServerOnlineStatusChanged(gone);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(MediaServerList::instance()->activeMediaServer().expired());
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
+        Q_UNUSED(server);
     });
 }
