@@ -1,8 +1,9 @@
 // The program list beyond its main paths: the scroll buttons follow the scroll position,
 // a clear of the active server's programs in the middle of a long rebuild wins over the
-// rebuild, the signals of servers that are not the active one change nothing, drags
-// start only from an enabled list with the left button held far enough from the last
-// left press, and the drag picture is outlined on all four sides.
+// rebuild, the signals of servers that are not the active one (or of none, or while the
+// page is not current) change nothing, drags start only from an enabled list with the
+// left button held far enough from the last left press, and the drag picture is
+// outlined on all four sides.
 #include "peripheralrig.h"
 
 #include "mediaprogramlistwidget.h"
@@ -50,6 +51,15 @@ public:
 protected:
     void startProgramDrag() override { ++drags; }
 };
+
+// True once the event loop ran a zero timer started now: it fires after any rebuild the
+// signals before it scheduled.
+bool turnSettled()
+{
+    bool settled = false;
+    QTimer::singleShot(0, [&settled] { settled = true; });
+    return waitUntil([&settled] { return settled; });
+}
 
 void mouseOn(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -241,24 +251,31 @@ TEST_F(MediaProgramListGapsTest, OnlyTheActiveServerOfTheRegistryGivesTiles)
         list.setUnemptyOnly(false);
         ASSERT_EQ(list.visibleTiles().size(), 2);
         QSignalSpy rebuilds(&list, &MediaProgramListWidget::programTilesShown);
-        const auto settle = [] {
-            bool settled = false;
-            QTimer::singleShot(0, [&settled] { settled = true; });
-            return waitUntil([&settled] { return settled; });
-        };
-        // The other server loses a program whose id the active server also has.
+        // The other server gains a program, and loses one whose id the active server
+        // also has.
+        other->addMediaProgram(std::make_shared<Oskan::MediaProgram>(QStringLiteral("Other 4"), 4, 0, false));
+        ASSERT_TRUE(turnSettled());
+        EXPECT_EQ(rebuilds.count(), 0) << "another server's new program rebuilds nothing";
         other->removeMediaProgram(program(other, 2));
         EXPECT_EQ(list.visibleTiles().size(), 2);
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(turnSettled());
         EXPECT_EQ(rebuilds.count(), 0) << "another server's removal rebuilds nothing";
         EXPECT_EQ(list.visibleTiles().size(), 2);
+
+        // While the peripheral page is not current, a removal waits for the next rebuild.
+        section.removeMode(&mode);
+        active->removeMediaProgram(program(active, 2));
+        ASSERT_TRUE(turnSettled());
+        EXPECT_EQ(rebuilds.count(), 0) << "the page is not current";
+        EXPECT_EQ(list.visibleTiles().size(), 2);
+        list.setUnemptyOnly(false);
+        EXPECT_EQ(list.visibleTiles().size(), 1);
 
         // The active server leaves the registry (another one stays): nothing to show.
         MediaServerList::instance()->removeMediaServer(std::weak_ptr<Oskan::MediaServer>(active));
         ASSERT_EQ(MediaServerList::instance()->activeMediaServer().lock(), active);
         list.setUnemptyOnly(false);
         EXPECT_TRUE(list.visibleTiles().isEmpty());
-        section.removeMode(&mode);
     });
 }
 
@@ -299,9 +316,7 @@ TEST_F(MediaProgramListGapsTest, ProgramSignalsWithoutAProgramAreIgnored)
         emit registry->signalMediaProgramAdded(weak, nullptr);
         emit registry->signalMediaProgramRemoved(weak, nullptr);
         emit registry->signalMediaProgramUpdated(weak, nullptr);
-        bool settled = false;
-        QTimer::singleShot(0, [&settled] { settled = true; });
-        ASSERT_TRUE(waitUntil([&settled] { return settled; }));
+        ASSERT_TRUE(turnSettled());
         EXPECT_EQ(rebuilds.count(), 0);
         EXPECT_EQ(list.visibleTiles().size(), 1);
         section.removeMode(&mode);
