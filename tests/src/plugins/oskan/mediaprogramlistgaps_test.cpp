@@ -14,6 +14,8 @@
 #include <testoutput.h>
 
 #include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -320,5 +322,34 @@ TEST_F(MediaProgramListGapsTest, ProgramSignalsWithoutAProgramAreIgnored)
         EXPECT_EQ(rebuilds.count(), 0);
         EXPECT_EQ(list.visibleTiles().size(), 1);
         section.removeMode(&mode);
+    });
+}
+
+// The real drag: a pressed tile's drag carries its id under the list's MIME type with the
+// link action; with nothing pressed no drag is made at all.
+TEST_F(MediaProgramListGapsTest, ADragIsMadeOnlyForAPressedTile)
+{
+    inFreshProcess([] {
+        const auto server = addServer(freeUdpPort(), {{"Seven", 7, 0}});
+        MediaServerList::instance()->setActiveMediaServer(server);
+        MediaProgramListWidget list;
+        list.setUnemptyOnly(false);
+        const QPoint start(10, 10), far(10 + QApplication::startDragDistance(), 10);
+
+        mouseOn(&list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouseOn(&list, QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(list.findChildren<QDrag*>().isEmpty()) << "nothing pressed";
+
+        MediaProgramItem* tile = list.visibleTiles().first();
+        mouseOn(tile, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouseOn(tile, QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
+        // The drag is let go of once the event loop turns.
+        const QList<QDrag*> drags = list.findChildren<QDrag*>();
+        ASSERT_EQ(drags.size(), 1);
+        ASSERT_TRUE(drags.first()->mimeData());
+        EXPECT_EQ(drags.first()->mimeData()->data(QString::fromLatin1(MediaProgramListWidget::MimeType)),
+                  QByteArray("7"));
+        EXPECT_EQ(drags.first()->supportedActions(), Qt::LinkAction);
+        EXPECT_FALSE(drags.first()->pixmap().isNull());
     });
 }
