@@ -1,11 +1,17 @@
 // One preset key on its own: which wish each menu entry, the cover button and the pencil
 // report, the keyboard, the right-click menu against a held finger, and the hover looks.
+#include "mordanefixture.h"
+
+#include "mainwindow.h"
+
+#include <mordane/presetmainwidget.h>
 #include <mordane/presetwidgetitem.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGestureEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,4 +265,28 @@ TEST(MordaneKeyGaps, holdingAPresetShowsStripPencilAndCover)
     EXPECT_TRUE(key->styleSheet().contains("#e67007")) << key->styleSheet().toStdString();
     key->setHasPreset(false);
     EXPECT_EQ(parts(), (std::vector<bool>{false, false, false}));
+}
+
+// In the page's theme an empty key is framed in the theme's grey and the selected key in
+// orange; the picture shows the keys as the operator sees them.
+TEST_F(MordaneFixture, keysAreDrawnWithTheThemesFrames)
+{
+    m_window->show();
+    enterPresetMode();
+    page()->slot_ItemPresetSelect(5);
+    settle();
+    ASSERT_TRUE(key(1)->getHasPreset());
+    ASSERT_TRUE(key(2)->isAux());
+    ASSERT_FALSE(key(3)->getHasPreset());
+    ASSERT_TRUE(key(5)->isDefault());
+    struct Case
+    {
+        int key;
+        const char* frame;
+    };
+    for (const Case c : {Case{3, "#6a6f7d"}, Case{5, "#e67007"}}) {
+        const QImage picture = key(c.key)->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(QLatin1String(c.frame))) << c.key;
+    }
+    savePicture(page(), "keystates.png");
 }
