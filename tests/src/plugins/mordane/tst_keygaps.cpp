@@ -290,3 +290,40 @@ TEST_F(MordaneFixture, keysAreDrawnWithTheThemesFrames)
     }
     savePicture(page(), "keystates.png");
 }
+
+// Closing the right-click menu puts back the key's resting look: the held key keeps its
+// preset's strip colour, and a key whose name is being edited is left as it is.
+TEST(MordaneKeyGaps, closingTheMenuRestoresTheRestingLook)
+{
+    struct Case
+    {
+        const char* what;
+        bool holds;
+        bool editing;
+        const char* keySheet; // null: the look stays
+    };
+    for (const Case c : {Case{"empty", false, false, "background-color:#201f24;"},
+                         Case{"held", true, false, "background-color:#3e4149;"},
+                         Case{"editing", true, true, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        QWidget holder;
+        auto* key = new PresetWidgetItem(&holder);
+        if (c.holds)
+            holdPreset(*key, Model::Preset::FromPGM);
+        if (c.editing)
+            key->setEditNameStatus(false);
+        holder.show();
+        QTimer::singleShot(0, key, [key] {
+            key->setStyleSheet(QStringLiteral("/*before*/"));
+            key->menu()->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, key->rect().center(),
+                                    key->mapToGlobal(key->rect().center()));
+        QApplication::sendEvent(key, &menuEvent);
+        EXPECT_EQ(key->styleSheet(), QLatin1String(c.keySheet ? c.keySheet : "/*before*/"));
+        if (c.holds) {
+            EXPECT_TRUE(key->typeStrip()->styleSheet().contains("rgb(192, 36, 37)"))
+                << key->typeStrip()->styleSheet().toStdString();
+        }
+    }
+}
