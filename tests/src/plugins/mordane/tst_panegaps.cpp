@@ -266,3 +266,18 @@ TEST_F(MordanePaneGaps, thePreviewsFollowANewSelection)
         EXPECT_NE(std::find(shown.begin(), shown.end(), screens[1]), shown.end());
     }
 }
+
+// A take or a cut that the device took turns the reading of preview frames back on once
+// the pages know what changed, so the previews do not stay frozen.
+TEST_F(MordanePaneGaps, aTakenTakeOrCutReadsPreviewFramesAgain)
+{
+    setEffect(0.5, Model::ScreenswitchEffect::WipeLeft);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "take");
+        m_device->endTake();
+        QzObject::instance()->setPixmapReaderEnable(true);
+        cut ? pane()->slot_CutButton() : pane()->slot_TakeButton();
+        ASSERT_TRUE(m_device->isTaking()) << "the device took it";
+        EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable());
+    }
+}
