@@ -1,0 +1,174 @@
+// The picture browser's pages and thumbnails: the page arrows, what an emptied place
+// shows, the selection of a picture gone since its page was shown, and pictures in files
+// larger than the browser reads whole.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/filebrowsewidget.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+class GapsBrowser : public FileBrowseWidget
+{
+public:
+    explicit GapsBrowser(const QString& root)
+        : FileBrowseWidget(QStringList{root}, root + QStringLiteral("/no-usb-disk"), 2500)
+    {
+    }
+};
+
+class PictureBrowserGapsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        widgettest::installDarkTheme();
+        ASSERT_TRUE(m_tmp.isValid());
+    }
+
+    QString path(const QString& name) const { return m_tmp.filePath(name); }
+
+    // A 64 x 48 PNG of one colour.
+    void writePicture(const QString& name, const QColor& colour)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path(name), "PNG")) << name.toStdString();
+    }
+
+    // A browser over the temporary folder whose first scan has ended.
+    std::unique_ptr<GapsBrowser> makeScanned()
+    {
+        auto browser = std::make_unique<GapsBrowser>(m_tmp.path());
+        QSignalSpy finished(browser.get(), &FileBrowseWidget::signal_SCanFinished);
+        EXPECT_TRUE(finished.wait(kWaitMs));
+        return browser;
+    }
+
+    QTemporaryDir m_tmp;
+};
+
+PushButtonImage* buttonOf(FileBrowseWidget* browser, const QString& file)
+{
+    for (auto* button : browser->findChildren<PushButtonImage*>()) {
+        if (button->property("Path").toString() == file)
+            return button;
+    }
+    return nullptr;
+}
+
+bool showsPicture(const PushButtonImage* button)
+{
+    const QPixmap* shown = button->imageLabel()->pixmap();
+    return shown && !shown->isNull();
+}
+
+} // namespace
+
+// Each arrow is usable only where there is a page to go to, and a place past the last
+// picture shows nothing: neither a picture, a path nor a tool tip left from the page before.
+TEST_F(PictureBrowserGapsTest, PageArrowsAndEmptiedPlacesFollowThePage)
+{
+    struct Case
+    {
+        int pictures;
+        int page;
+        bool up;
+        bool down;
+        int shown;
+    };
+    for (const Case c : {Case{12, 1, false, false, 12}, Case{13, 1, false, true, 12}, Case{13, 2, true, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.pictures << " pictures, page " << c.page);
+        QDir(m_tmp.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_tmp.path()));
+        for (int i = 0; i < c.pictures; ++i)
+            writePicture(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), QColor::fromHsv(i * 27, 200, 220));
+        auto browser = makeScanned();
+        browser->show();
+        for (int p = 1; p < c.page; ++p)
+            browser->slot_PageDown();
+        ASSERT_EQ(browser->currentPage(), c.page);
+        auto* up = browser->findChild<QToolButton*>(QStringLiteral("pageUp"));
+        auto* down = browser->findChild<QToolButton*>(QStringLiteral("pageDown"));
+        ASSERT_NE(up, nullptr);
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(up->isEnabled(), c.up);
+        EXPECT_EQ(down->isEnabled(), c.down);
+        int shown = 0;
+        for (auto* button : browser->findChildren<PushButtonImage*>()) {
+            const bool offered = button->isEnabled();
+            shown += offered ? 1 : 0;
+            EXPECT_EQ(showsPicture(button), offered);
+            EXPECT_EQ(button->property("Path").toString().isEmpty(), !offered);
+            EXPECT_EQ(button->toolTip().isEmpty(), !offered);
+        }
+        EXPECT_EQ(shown, c.shown);
+        if (c.page == 2)
+            widgettest::savePng(browser.get(), QStringLiteral("picturebrowser-lastpage"));
+    }
+}
+
+// A picture deleted while its page is shown is not taken when its place is clicked, a null
+// button changes nothing, and every showing starts with nothing chosen.
+TEST_F(PictureBrowserGapsTest, OnlyAPictureThatStillExistsIsChosenAndEachShowingStartsEmpty)
+{
+    writePicture(QStringLiteral("kept.png"), Qt::red);
+    writePicture(QStringLiteral("gone.png"), Qt::blue);
+    auto browser = makeScanned();
+    browser->show();
+    PushButtonImage* kept = buttonOf(browser.get(), path(QStringLiteral("kept.png")));
+    PushButtonImage* gone = buttonOf(browser.get(), path(QStringLiteral("gone.png")));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(gone, nullptr);
+
+    kept->click();
+    EXPECT_EQ(FileBrowseWidget::getSelectFile(), path(QStringLiteral("kept.png")));
+    browser->slot_ButtonSelect(nullptr);
+    EXPECT_EQ(FileBrowseWidget::getSelectFile(), path(QStringLiteral("kept.png")));
+
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("gone.png"))));
+    gone->click();
+    EXPECT_TRUE(FileBrowseWidget::getSelectFile().isEmpty());
+
+    kept->click();
+    ASSERT_FALSE(FileBrowseWidget::getSelectFile().isEmpty());
+    browser->hide();
+    browser->show();
+    EXPECT_TRUE(FileBrowseWidget::getSelectFile().isEmpty());
+}
+
+// A picture followed by more data than the browser reads whole (here a sparse tail) is
+// still shown, and shown as itself.
+TEST_F(PictureBrowserGapsTest, APictureInAFileLargerThanReadWholeIsShown)
+{
+    const QColor colour(0xe0, 0xa0, 0x40);
+    writePicture(QStringLiteral("tail.png"), colour);
+    {
+        QFile file(path(QStringLiteral("tail.png")));
+        ASSERT_TRUE(file.resize(64 * 1024 * 1024)); // no disk, no memory
+    }
+    auto browser = makeScanned();
+    browser->show();
+    PushButtonImage* button = buttonOf(browser.get(), path(QStringLiteral("tail.png")));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(showsPicture(button));
+    const QImage shown = button->imageLabel()->pixmap()->toImage();
+    EXPECT_EQ(shown.size(), QSize(200, 200));
+    EXPECT_EQ(QColor(shown.pixel(100, 100)), colour);
+}
