@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -171,4 +172,20 @@ TEST_F(PictureBrowserGapsTest, APictureInAFileLargerThanReadWholeIsShown)
     const QImage shown = button->imageLabel()->pixmap()->toImage();
     EXPECT_EQ(shown.size(), QSize(200, 200));
     EXPECT_EQ(QColor(shown.pixel(100, 100)), colour);
+}
+
+// Return or Enter in the browser neither closes it nor picks a thumbnail: no button of it
+// takes the key as the dialog's default.
+TEST_F(PictureBrowserGapsTest, ReturnNeitherClosesTheBrowserNorPicksAPicture)
+{
+    writePicture(QStringLiteral("a.png"), Qt::red);
+    auto browser = makeScanned();
+    QSignalSpy finished(browser.get(), &QDialog::finished);
+    browser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser.get()));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(browser.get(), key);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(FileBrowseWidget::getSelectFile().isEmpty());
 }
