@@ -251,3 +251,47 @@ TEST_F(Strip3, AllButtonsHiddenInPlaceStayInTheStrip)
         EXPECT_FALSE(b->isHidden());
     EXPECT_EQ(m_strip.buttonGroup()->checkedButton(), m_buttons.at(2));
 }
+
+// Removing or parking a button that is not the checked one leaves the check where it was,
+// or nowhere.
+TEST_F(Strip3, TakingOutAnUncheckedButtonLeavesTheCheckAlone)
+{
+    m_buttons.at(2)->setChecked(true);
+    QSignalSpy toggled(&m_strip, &NaviSliderFrame::itemToggled);
+    m_strip.removeItem(m_buttons.at(0));
+    EXPECT_TRUE(m_buttons.at(2)->isChecked());
+    EXPECT_EQ(toggled.count(), 0);
+
+    m_strip.buttonGroup()->setExclusive(false);
+    m_buttons.at(2)->setChecked(false);
+    m_strip.buttonGroup()->setExclusive(true);
+    m_strip.contentButtonsHide(m_buttons.at(1));
+    EXPECT_EQ(m_strip.buttonGroup()->checkedButton(), nullptr);
+}
+
+// In a view narrower than one button, the previous arrow from inside the first button
+// goes back to the start.
+TEST(StripNarrow, PreviousFromInsideTheFirstButtonGoesToTheStart)
+{
+    NaviSliderFrame strip;
+    strip.setOrientation(Qt::Horizontal);
+    strip.setNaviButtonFixedSize(QSize(10, 10));
+    strip.resize(140, 100);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    QList<NaviSliderContentButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons << makeButton(i);
+        buttons.last()->setFixedSize(200, 40);
+        strip.addContentButton(buttons.last());
+    }
+    QApplication::processEvents();
+    QScrollBar* bar = strip.alongScrollBar();
+    const int view = strip.contentScrollArea()->viewport()->width();
+    const int inside = 20;
+    ASSERT_LT(inside + view, buttons.at(1)->x()) << "only the first button reaches into the view";
+    bar->setValue(inside);
+    ASSERT_EQ(bar->value(), inside);
+    strip.prevButton()->click();
+    EXPECT_EQ(bar->value(), 0);
+}
