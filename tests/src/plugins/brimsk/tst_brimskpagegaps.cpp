@@ -15,7 +15,9 @@
 #include "modelfixture.h"
 
 #include <QComboBox>
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -267,4 +269,21 @@ TEST_F(BrimskPageGapsTest, theDiagnosticsStepWeighsEveryGroup)
             EXPECT_FALSE(device->getDeviceDiagnosticsMode());
         }
     }
+}
+
+// A notice about a device that is gone already leaves the device list as it is; a notice
+// about a live device rebuilds it.
+TEST_F(BrimskPageGapsTest, anOnlineNoticeAboutAGoneDeviceLeavesTheList)
+{
+    auto widget = page();
+    QPointer<QAbstractItemModel> entries = widget->deviceCombo()->model();
+    ASSERT_TRUE(entries);
+    std::weak_ptr<Model::Device> gone = std::make_shared<Model::Device>(quint16(0x1234));
+    ASSERT_TRUE(gone.expired());
+    emit Model::DeviceList::instance()->signalDeviceOnlineStatusChanged(gone);
+    EXPECT_TRUE(entries) << "the list was rebuilt";
+
+    emit Model::DeviceList::instance()->signalDeviceOnlineStatusChanged(device);
+    EXPECT_FALSE(entries) << "the list was not rebuilt";
+    EXPECT_EQ(widget->selectedDevice(), device);
 }
