@@ -3,6 +3,8 @@
 // T-bar, the lamps the console and the desktop switch, the refresh on entry and a change
 // of language.
 #include <commandrig.h>
+#include <shippedtheme.h>
+#include <testoutput.h>
 
 #include <vantrel/keypad.h>
 #include <vantrel/supplementfunctionmode.h>
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMap>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -333,6 +336,53 @@ TEST_F(FunctionPageGapsTest, ALanguageChangeTranslatesKeysAndTabs)
             titles << tabs->tabText(0);
         }
         EXPECT_EQ(titles, (QStringList{"<NUMBER>", "<FUNCTION>", "<TRANSITION>"}));
+    });
+}
+
+// The number keys stand three a row like the console's, 1 to 9 from the top, then
+// "-", 0 and "+", and BACK beside ENTER, which reaches under "+"; no key covers another.
+TEST_F(FunctionPageGapsTest, TheNumberKeysStandInTheConsolesGrid)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        page.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("function-number-keys.png")));
+        const char* rows[][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"-", "0", "+"}};
+        QWidget* tab = page.findChild<QWidget*>(QStringLiteral("Page1"));
+        ASSERT_TRUE(tab);
+        QMap<QString, QRect> at;
+        for (auto* key : tab->findChildren<QToolButton*>())
+            at.insert(key->text(), key->geometry());
+        ASSERT_EQ(at.size(), 14);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const QRect key = at.value(rows[r][c]);
+                if (c > 0) {
+                    EXPECT_EQ(key.top(), at.value(rows[r][c - 1]).top()) << rows[r][c];
+                    EXPECT_GT(key.left(), at.value(rows[r][c - 1]).right()) << rows[r][c];
+                }
+                if (r > 0) {
+                    EXPECT_EQ(key.left(), at.value(rows[r - 1][c]).left()) << rows[r][c];
+                    EXPECT_GT(key.top(), at.value(rows[r - 1][c]).bottom()) << rows[r][c];
+                }
+            }
+        }
+        const QRect back = at.value(QStringLiteral("BACK"));
+        const QRect enter = at.value(QStringLiteral("ENTER"));
+        EXPECT_EQ(back.left(), at.value(QStringLiteral("-")).left());
+        EXPECT_GT(back.top(), at.value(QStringLiteral("-")).bottom());
+        EXPECT_EQ(enter.top(), back.top());
+        EXPECT_GT(enter.left(), back.right());
+        EXPECT_GE(enter.right(), at.value(QStringLiteral("+")).left()) << "ENTER reaches under \"+\"";
+        for (auto a = at.cbegin(); a != at.cend(); ++a) {
+            for (auto b = std::next(a); b != at.cend(); ++b) {
+                EXPECT_FALSE(a.value().intersects(b.value())) << a.key().toStdString() << " covers " << b.key().toStdString();
+            }
+        }
     });
 }
 
