@@ -15,6 +15,7 @@
 #include "modelfixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QPointer>
@@ -286,4 +287,20 @@ TEST_F(BrimskPageGapsTest, anOnlineNoticeAboutAGoneDeviceLeavesTheList)
     emit Model::DeviceList::instance()->signalDeviceOnlineStatusChanged(device);
     EXPECT_FALSE(entries) << "the list was not rebuilt";
     EXPECT_EQ(widget->selectedDevice(), device);
+}
+
+// Writing the diagnostics file says whether it was written.
+TEST_F(BrimskPageGapsTest, savingTheResultSaysWhetherTheFileWasWritten)
+{
+    auto widget = page();
+    widget->setRecord(someRecord());
+    EXPECT_TRUE(widget->saveToFile());
+    EXPECT_TRUE(QFile::exists(files.filePath("192.168.0.10/192.168.0.10_diagnostics.json")));
+
+    // A file where the devices folder should be: nothing can be written.
+    QFile blocker(files.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    widget->setDevicesFolder(blocker.fileName());
+    EXPECT_FALSE(widget->saveToFile());
 }
