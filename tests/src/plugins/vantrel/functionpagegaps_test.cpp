@@ -14,6 +14,7 @@
 #include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>
+#include <model/screen.h>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -398,4 +399,26 @@ TEST_F(FunctionPageGapsTest, AWipeDropReadsTheLastFieldOfTheText)
     for (const auto& c : cases) {
         EXPECT_EQ(SupplementFunctionMode::wipeEffectOf(QLatin1String(c.text)), c.effect) << c.text;
     }
+}
+
+// A dropped effect goes to the device in one update of the active screen's effect type; a
+// refused drop sends nothing.
+TEST_F(FunctionPageGapsTest, AWipeDropSendsTheEffectToTheDevice)
+{
+    inFreshProcess([] {
+        Rig rig;
+        SupplementFunctionMode page;
+        if (!Rig::hub()->activeScreen()) {
+            ASSERT_FALSE(rig.device->getScreens().empty());
+            Rig::hub()->setActivedScreen(rig.device->getScreens().front());
+        }
+        ASSERT_TRUE(Rig::hub()->activeScreen());
+        Rig::clearCalls();
+        EXPECT_TRUE(page.applyWipeDrop(QStringLiteral("ScreenCommand,9")));
+        const auto sent = Rig::callsWith(control::Api::Update, QStringLiteral("Screen"), Model::Screen::EffectType);
+        ASSERT_EQ(sent.size(), 1u);
+        Rig::clearCalls();
+        EXPECT_FALSE(page.applyWipeDrop(QStringLiteral("ScreenCommand,1")));
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    });
 }
