@@ -76,8 +76,7 @@ PushButtonImage* buttonOf(FileBrowseWidget* browser, const QString& file)
 
 bool showsPicture(const PushButtonImage* button)
 {
-    const QPixmap* shown = button->imageLabel()->pixmap();
-    return shown && !shown->isNull();
+    return !button->imageLabel()->pixmap(Qt::ReturnByValue).isNull();
 }
 
 } // namespace
@@ -169,7 +168,7 @@ TEST_F(PictureBrowserGapsTest, APictureInAFileLargerThanReadWholeIsShown)
     PushButtonImage* button = buttonOf(browser.get(), path(QStringLiteral("tail.png")));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(showsPicture(button));
-    const QImage shown = button->imageLabel()->pixmap()->toImage();
+    const QImage shown = button->imageLabel()->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_EQ(shown.size(), QSize(200, 200));
     EXPECT_EQ(QColor(shown.pixel(100, 100)), colour);
 }
