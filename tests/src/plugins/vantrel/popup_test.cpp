@@ -135,7 +135,7 @@ TEST_F(PopupTest, KeysFollowTheConsoleCaches)
         auto* time = page.oledLabel(keypad::OLED_CS096);
         ASSERT_TRUE(time);
         QMetaObject::invokeMethod(&page, "slot_ECKeyClicked", Q_ARG(uint, 110));
-        EXPECT_EQ(time->text(), Rig::manager()->getOledTextCache(110));
+        EXPECT_EQ(time->tickerText(), Rig::manager()->getOledTextCache(110));
         EXPECT_FALSE(page.tbarWidget()->isEnabled());
     });
 }
