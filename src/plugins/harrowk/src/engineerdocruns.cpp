@@ -109,8 +109,8 @@ void EngineerDocOperWidget::slot_saveProject()
     dialog->setProjectName(name);
     dialog->setComment(currentComment());
     if (dialog->exec() != 0) {
-        // The dialog lets a name through that is taken on disk (surrounding blanks, or a
-        // case other than its proposal's); the export would replace that project file.
+        // The dialog lets a name through that is taken on disk in a case other than its
+        // proposal's; the export would replace that project file.
         const QString chosen = dialog->projectName();
         if (QFileInfo::exists(m_strDefaultPath + chosen + QStringLiteral(".korvopro")))
             FramelessMessageBox::warning(

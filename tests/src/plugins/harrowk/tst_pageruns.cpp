@@ -272,11 +272,16 @@ TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
     EngineerDocOperWidget page;
     page.initDevice();
 
+    // Blanks around a taken name are refused by the dialog itself, which stays open (the
+    // user then cancels); a case other than its proposal's passes the dialog, and the page
+    // refuses it.
     const struct
     {
         const char* typed;
         const char* kept; // the project file already there
-    } cases[] = {{" Project2 ", "Project2"}, {"project1", "project1"}};
+        const char* told;
+    } cases[] = {{" Project2 ", "Project2", "The current file already exists"},
+                 {"project1", "project1", "Project File [project1] already exist. Please change file name and try again"}};
     for (const auto& c : cases) {
         const QString kept = projectFor(device, page.defaultPath(), QLatin1String(c.kept));
         const QByteArray before = readFile(kept);
@@ -289,6 +294,8 @@ TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
                 return;
             dialog->nameEdit()->setEditText(typed);
             dialog->okButton()->click();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         page.slot_saveProject();
         if (page.backupThread()) {
@@ -297,9 +304,7 @@ TEST_F(PageRunsTest, saveProjectKeepsAnExistingProjectFile)
             })) << c.typed;
         }
         EXPECT_TRUE(readFile(kept) == before) << c.typed << ": the project file was replaced";
-        EXPECT_EQ(lastBox(), QStringLiteral("Project File [%1] already exist. Please change file name and try again")
-                                 .arg(QLatin1String(c.kept)))
-            << c.typed;
+        EXPECT_EQ(lastBox(), QLatin1String(c.told)) << c.typed;
         QFile::remove(kept);
     }
 }
