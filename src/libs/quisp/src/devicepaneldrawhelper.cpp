@@ -398,9 +398,11 @@ QRectF DevicePanelDrawHelper::drawGenlockIndicator(const QRectF& strip, int x, i
             if (!d->genlockPixmaps.contains(i))
                 d->genlockPixmaps.insert(i, QPixmap(QString::fromLatin1(files[i])));
     }
-    const QPixmap first = d->genlockPixmaps.first();
+    // The place is that of the state-0 icon whatever the state: a state the device reports
+    // without an icon (a negative one included) draws nothing and moves nothing.
+    const QPixmap first = d->genlockPixmaps.value(0);
     const QRectF r(strip.left() + x, strip.top() + 8, first.width(), first.height());
-    const QPixmap current = d->genlockPixmaps[state]; // a missing state gets an empty entry
+    const QPixmap current = d->genlockPixmaps.value(state);
     if (!current.isNull())
         painter->drawPixmap(centred(r, first.size()), current);
     return r;
