@@ -244,3 +244,33 @@ TEST_F(PanelTest, SwitchButtonsOnlyWhileEditingAndOnlyOnShownSlots)
             drawn += inputs.pixel(x, y) != qRgb(0, 0, 0);
     EXPECT_EQ(drawn, 0);
 }
+
+// A model the panel lays out but whose description is not loaded: every routine answers
+// "nothing there" instead of reading the missing description.
+TEST_F(PanelTest, EveryRoutineOfAModelWithoutADescriptionFindsNothing)
+{
+    constexpr quint16 kUndescribed = 0x750C;
+    ASSERT_FALSE(Model::DeviceConfigManager::instance()->findDeviceConfigByID(kUndescribed));
+    const QRectF zero(0, 0, 0, 0);
+    const QRectF panel(0, 0, 760, 312);
+    for (const quint32 mask : {0x3Eu, 0x08u, 0x14u}) {
+        SCOPED_TRACE(mask);
+        EXPECT_EQ(helper()->findPanelBoundingRectCallback(kUndescribed)(mask), zero);
+        EXPECT_EQ(helper()->findPanelCaptionBoundingRectCallback(kUndescribed)(panel, mask), zero);
+        EXPECT_EQ(helper()->findSlotBoundingRectCallback(kUndescribed)(panel, mask, 0, 2, 40), zero);
+        EXPECT_EQ(helper()->findSubcardBoundingRectCallback(kUndescribed)(panel, mask, 0), zero);
+        EXPECT_EQ(helper()->findIsClickSwitchSubCardButtonCallback(kUndescribed)(panel, mask, QPointF(356, 66)), -1);
+        EXPECT_EQ(helper()->findSwitchSubcardModeRectClickedCallback(kUndescribed)(panel, mask, QPointF(60, 60)), -1);
+        ValidSubCardList out{qMakePair(QStringLiteral("kept"), quint16(1))};
+        helper()->findValidSubCardsCallback(kUndescribed)(mask, 0, out);
+        EXPECT_EQ(out, (ValidSubCardList{qMakePair(QStringLiteral("kept"), quint16(1))}));
+    }
+    auto device = std::make_shared<Model::Device>(kUndescribed);
+    device->addSlot(0, Model::Slot::InputCard, kPanelInputCard);
+    const QImage picture = drawSlots(kUndescribed, device, 0x3E, QSize(760, 312), true);
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_EQ(drawn, 0);
+}
