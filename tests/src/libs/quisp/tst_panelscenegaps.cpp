@@ -1,0 +1,37 @@
+// Clicks on the panel scene where the device reports a card the panel does not show.
+
+#include "panelsupport.h"
+
+#include <quisp/devicepanelgraphicsitem.h>
+#include <quisp/devicepanelgraphicsscene.h>
+#include <quisp/subcardgraphicsitem.h>
+
+#include <QGraphicsView>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Quisp;
+using namespace Model::testing;
+using paneltest::PanelTest;
+
+// The device reports an expansion card in input slot 0, on a panel without expansion
+// slots: the slot gets no sub-card item. A configure click on it offers no switch and
+// leaves the selection as it was.
+TEST_F(PanelTest, AConfigureClickOnASlotWithoutAnItemOffersNothing)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    device->getSlot(0)->setType(Model::Slot::Expansion); // still the switchable input card
+    device->getSlot(2)->setSelected(true);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    QGraphicsView view(&scene);
+    scene.setPanelWorkMode(Constants::eConfigureMode);
+    scene.redrawScene(device, kRowPanelModel, 0x3A, QString()); // no expansion bit
+    ASSERT_FALSE(scene.findSubcardItem(0));
+    QSignalSpy offers(&scene, &DevicePanelGraphicsScene::switchSubCardMode);
+    paneltest::release(scene, QPointF(220, 60)); // slot 0, inside its first capacity group
+    EXPECT_EQ(offers.count(), 0);
+    EXPECT_FALSE(device->getSlot(0)->isSelected());
+    EXPECT_TRUE(device->getSlot(2)->isSelected());
+    paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-7506-hidden-card-clicked.png"));
+}
