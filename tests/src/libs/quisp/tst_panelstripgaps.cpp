@@ -274,3 +274,21 @@ TEST_F(PanelTest, EveryRoutineOfAModelWithoutADescriptionFindsNothing)
             drawn += picture.pixel(x, y) != qRgb(0, 0, 0);
     EXPECT_EQ(drawn, 0);
 }
+
+// An error text wider than the rest of the strip is cut at the strip's right end.
+TEST_F(PanelTest, ALongSlotErrorKeepsToTheStrip)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    const auto faulty = device->getSlot(1);
+    faulty->setSlotErrorDescription(QStringLiteral("The card in slot 2 does not answer: check that it is seated and "
+                                                   "powered, then restart the device and read the log again"));
+    faulty->setOnline(Model::Slot::Offline);
+    faulty->setSelected(true);
+    QImage image(1200, 312, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    helper()->findDrawPanelMainCardCallback(kRowPanelModel)(kPanel, device, &painter, nullptr);
+    painter.end();
+    EXPECT_GT(redPixels(image, QRect(700, 250, 59, 62)), 0) << "the text reaches the strip's end";
+    EXPECT_EQ(redPixels(image, QRect(759, 0, 441, 312)), 0);
+}
