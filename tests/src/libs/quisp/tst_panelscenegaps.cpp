@@ -35,3 +35,17 @@ TEST_F(PanelTest, AConfigureClickOnASlotWithoutAnItemOffersNothing)
     EXPECT_TRUE(device->getSlot(2)->isSelected());
     paneltest::saveScene(scene, QStringLiteral("quisp"), QStringLiteral("panel-7506-hidden-card-clicked.png"));
 }
+
+// Once the scene's device has gone, making a card kind selectable or not touches no item.
+TEST_F(PanelTest, SelectableFlagsOfAGoneDeviceStayAsTheyWere)
+{
+    auto device = makePanelDevice(kRowPanelModel);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    SubcardGraphicsItem* input = scene.findSubcardItem(0);
+    ASSERT_TRUE(input);
+    const bool before = input->flags() & QGraphicsItem::ItemIsSelectable;
+    device.reset(); // the scene held it weakly only
+    scene.setItemSelectable(Model::Slot::InputCard, !before);
+    EXPECT_EQ(bool(input->flags() & QGraphicsItem::ItemIsSelectable), before);
+}
