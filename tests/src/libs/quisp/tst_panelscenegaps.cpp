@@ -49,3 +49,21 @@ TEST_F(PanelTest, SelectableFlagsOfAGoneDeviceStayAsTheyWere)
     scene.setItemSelectable(Model::Slot::InputCard, !before);
     EXPECT_EQ(bool(input->flags() & QGraphicsItem::ItemIsSelectable), before);
 }
+
+// A view without a scene (before a page sets one, or after it takes it away) lives
+// through its resizes.
+TEST_F(PanelTest, AViewWithoutASceneLivesThroughResizes)
+{
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    DevicePanelGraphicsView view(&scene);
+    view.setScene(nullptr);
+    view.setSceneMinimumSize(QSize(768, 320));
+    view.resize(400, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    view.resize(900, 500);
+    QCoreApplication::processEvents();
+    view.resetSceneRect();
+    EXPECT_FALSE(view.scene());
+    EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 760, 312));
+}
