@@ -292,3 +292,67 @@ TEST_F(PanelTest, ALongSlotErrorKeepsToTheStrip)
     EXPECT_GT(redPixels(image, QRect(700, 250, 59, 62)), 0) << "the text reaches the strip's end";
     EXPECT_EQ(redPixels(image, QRect(759, 0, 441, 312)), 0);
 }
+
+// Labels of a device that has gone, or that lacks the multiviewer slot, fall back to the
+// plain output and expansion names.
+TEST_F(PanelTest, SlotLabelsWithoutTheDeviceOrItsSlotFallBackToThePlainNames)
+{
+    const QColor output(42, 134, 193);
+    const auto labelOfSlot7 = [](const std::shared_ptr<Model::Device>& device) {
+        const QImage image = drawSlots(kRowPanelModel, device, 0x3E, QSize(760, 312));
+        const QRectF slot = helper()->findSlotBoundingRectCallback(kRowPanelModel)(QRectF(), 0x3E, 7, 2, 40);
+        return image.copy(QRect(int(slot.left()) + 2, int(slot.top()) + 2, 36, 48));
+    };
+    const QImage expected = expectedLabel(QSize(40, 52), output, QStringLiteral("Out 4")).copy(2, 2, 36, 48);
+
+    auto withoutSlot = std::make_shared<Model::Device>(kRowPanelModel);
+    withoutSlot->setMVREnabled(true);
+    EXPECT_EQ(differingColumns(labelOfSlot7(withoutSlot), expected), qMakePair(INT_MAX, -1));
+
+    auto gone = makePanelDevice(kRowPanelModel);
+    gone->setMVREnabled(true);
+    const std::weak_ptr<Model::Device> weak = gone;
+    gone.reset();
+    EXPECT_EQ(differingColumns(labelOfSlot7(weak.lock()), expected), qMakePair(INT_MAX, -1));
+}
+
+// The cards offered for a slot: the multiviewer slot's own list while the model's
+// multiviewer is open and not exclusive, the AUX cards in the AUX range, and in the
+// expansion range the expansion cards followed by the AUX cards the device names there.
+TEST_F(PanelTest, ValidSubCardsForTheMultiviewerAuxAndExpansionSlots)
+{
+    constexpr quint16 kMvrCard = 0x0301;
+    constexpr quint16 kAuxCard = 0x0302;
+    auto* catalogue = Model::ConnectorConfig::instance();
+    catalogue->registerSubCard(Model::ConnectorConfig::OutputSubCards, {kMvrCard, true});
+    catalogue->registerSubCard(Model::ConnectorConfig::AuxSubCards, {kAuxCard, true});
+    const auto configure = [](bool exclusive) {
+        Model::s_DeviceConfig c =
+            *Model::DeviceConfigManager::instance()->findDeviceConfigByID(kColumnPanelModel); // out 6-9
+        c.mvrSlotPos = 9;
+        c.mvrSupported = 1;
+        c.mvrOpenStatus = 1;
+        c.mvrExclusive = exclusive ? 1 : 0;
+        c.mvrSlotSubCards = {{kMvrCard, true, QStringLiteral("MVR")}};
+        c.auxSlotStart = 10;
+        c.auxSlotCount = 1;
+        c.auxSubCards = {{kAuxCard, true, QStringLiteral("AUX")}};
+        c.expansionSubCards << Model::s_SubCardConfig{kAuxCard, true, QStringLiteral("AUX on expansion")};
+        Model::DeviceConfigManager::instance()->registerDeviceConfig(c);
+    };
+    const auto offered = [](int slot) {
+        ValidSubCardList out;
+        helper()->findValidSubCardsCallback(kColumnPanelModel)(0, slot, out);
+        QList<quint16> ids;
+        for (const auto& card : out)
+            ids << card.second;
+        return ids;
+    };
+    configure(false);
+    EXPECT_EQ(offered(9), QList<quint16>{kMvrCard});
+    EXPECT_EQ(offered(8), QList<quint16>{kPanelOutputCard});
+    EXPECT_EQ(offered(10), QList<quint16>{kAuxCard});
+    EXPECT_EQ(offered(0), (QList<quint16>{kPanelExpansionCard, kAuxCard}));
+    configure(true);
+    EXPECT_EQ(offered(9), QList<quint16>{kPanelOutputCard});
+}
