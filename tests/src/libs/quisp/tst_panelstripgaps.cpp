@@ -203,6 +203,8 @@ TEST_F(PanelTest, SlotLabelsTellTheKindAndNumberOfEachSlot)
         const bool rowLayout = row.model == kRowPanelModel;
         const QSize size = rowLayout ? QSize(760, 312) : QSize(524, 466);
         const QImage image = drawSlots(row.model, device, 0x3E, size);
+        if (row.mvrOn && row.slot == 7)
+            image.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("slot-labels-mvr-on.png")));
         const QRectF slot =
             helper()->findSlotBoundingRectCallback(row.model)(QRectF(), 0x3E, quint32(row.slot), 2, 40);
         const QRect label = rowLayout ? QRect(int(slot.left()), int(slot.top()), 40, 52)
@@ -227,6 +229,7 @@ TEST_F(PanelTest, SwitchButtonsOnlyWhileEditingAndOnlyOnShownSlots)
     };
     const QImage plain = drawSlots(kRowPanelModel, device, 0x3E, size, false);
     const QImage editing = drawSlots(kRowPanelModel, device, 0x3E, size, true, 5);
+    editing.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("slots-editing-hover-5.png")));
     const QImage unhovered = drawSlots(kRowPanelModel, device, 0x3E, size, true, Constants::kNoSlot);
     for (const int slot : {0, 4, 6}) {
         SCOPED_TRACE(slot);
@@ -289,6 +292,7 @@ TEST_F(PanelTest, ALongSlotErrorKeepsToTheStrip)
     QPainter painter(&image);
     helper()->findDrawPanelMainCardCallback(kRowPanelModel)(kPanel, device, &painter, nullptr);
     painter.end();
+    image.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("strip-long-slot-error.png")));
     EXPECT_GT(redPixels(image, QRect(700, 250, 59, 62)), 0) << "the text reaches the strip's end";
     EXPECT_EQ(redPixels(image, QRect(759, 0, 441, 312)), 0);
 }
@@ -355,4 +359,26 @@ TEST_F(PanelTest, ValidSubCardsForTheMultiviewerAuxAndExpansionSlots)
     EXPECT_EQ(offered(0), (QList<quint16>{kPanelExpansionCard, kAuxCard}));
     configure(true);
     EXPECT_EQ(offered(9), QList<quint16>{kPanelOutputCard});
+}
+
+// A tip too long for two lines even in the smaller type is still shown: cut short on one
+// line, left of the caption buttons.
+TEST_F(PanelTest, ATipTooLongToWrapIsShownCutShort)
+{
+    const QRectF bar(0, 0, 1200, 40);
+    const auto draw = [&](const QString& text) {
+        QImage image(bar.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        helper()->drawPanelCaption(bar, {}, kRowPanelModel, text, &painter, nullptr, 420);
+        return image;
+    };
+    QString tip;
+    for (int i = 0; i < 6; ++i)
+        tip += QStringLiteral("Please connect the signal to the corresponding position of the input. ");
+    const QImage drawn = draw(tip);
+    drawn.save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("caption-tip-cut-short.png")));
+    const auto columns = differingColumns(draw(QString()), drawn);
+    ASSERT_LE(columns.first, columns.second) << "the tip is drawn";
+    EXPECT_LE(columns.second, 420);
 }
