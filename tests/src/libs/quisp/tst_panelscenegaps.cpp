@@ -67,3 +67,40 @@ TEST_F(PanelTest, AViewWithoutASceneLivesThroughResizes)
     EXPECT_FALSE(view.scene());
     EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 760, 312));
 }
+
+// A configure click on a switchable card offers the switch only while the card is online
+// and is not the multiviewer's; otherwise it just selects the slot. Hiding the switch mask
+// clears what the offer marked.
+TEST_F(PanelTest, TheSwitchIsOfferedOnlyForAnOnlineCardThatIsNotTheMultiviewers)
+{
+    const struct
+    {
+        const char* what;
+        bool online;
+        Model::Slot::Type type;
+        int offers;
+    } rows[] = {
+        {"online input card", true, Model::Slot::InputCard, 1},
+        {"offline input card", false, Model::Slot::InputCard, 0},
+        {"multiviewer card", true, Model::Slot::MVRCard, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto device = makePanelDevice(kRowPanelModel);
+        const auto slot = device->getSlot(0); // the switchable input card
+        slot->setOnline(row.online ? Model::Slot::Normal : Model::Slot::Offline);
+        slot->setType(row.type);
+        DevicePanelGraphicsScene scene(0, 0, 760, 312);
+        QGraphicsView view(&scene);
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString()); // configure mode
+        SubcardGraphicsItem* item = scene.findSubcardItem(0);
+        ASSERT_TRUE(item);
+        QSignalSpy offers(&scene, &DevicePanelGraphicsScene::switchSubCardMode);
+        paneltest::release(scene, QPointF(220, 60)); // slot 0, inside capacity group 1
+        EXPECT_EQ(offers.count(), row.offers);
+        EXPECT_TRUE(slot->isSelected());
+        EXPECT_EQ(item->switchMaskRect().isEmpty(), row.offers == 0);
+        scene.hideSubCardSwitchMask(0);
+        EXPECT_EQ(item->switchMaskRect(), QRectF(0, 0, 0, 0));
+    }
+}
