@@ -382,3 +382,55 @@ TEST_F(PanelTest, ATipTooLongToWrapIsShownCutShort)
     ASSERT_LE(columns.first, columns.second) << "the tip is drawn";
     EXPECT_LE(columns.second, 420);
 }
+
+// Each supply's indicator lights for that supply alone, only while it is fitted and has
+// signal; the Ethernet indicator lights while the device is online.
+TEST_F(PanelTest, StripIndicatorsFollowTheirOwnSupplyAndTheLink)
+{
+    const QImage off = drawStrip(makePanelDevice(kRowPanelModel));
+    const QRect power1 = helper()->getPower1Rect().toAlignedRect();
+    const QRect power2 = helper()->getPower2Rect().toAlignedRect();
+    const QPixmap genlock(QStringLiteral(":/icons/vert/icon_genlock_white.png"));
+    const int ethernetLeft = power2.right() + 16 + genlock.width() + 16;
+    const QRect ethernet(ethernetLeft, 250, 80, 62);
+    // Lit means green; the unlit strip has none.
+    const auto green = [](const QImage& image, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                n += c.green() > 100 && c.green() > 2 * c.red() && c.green() > 2 * c.blue();
+            }
+        return n;
+    };
+    EXPECT_EQ(green(off, QRect(0, 250, 760, 62)), 0);
+    const struct
+    {
+        const char* what;
+        int supply; // -1: none
+        bool fitted;
+        bool online;
+        bool lit1, lit2, litEthernet;
+    } rows[] = {
+        {"supply 1 with signal", 0, true, false, true, false, false},
+        {"supply 2 with signal", 1, true, false, false, true, false},
+        {"supply 2 not fitted", 1, false, false, false, false, false},
+        {"online", -1, true, true, false, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto device = makePanelDevice(kRowPanelModel);
+        if (row.supply >= 0) {
+            Model::Power supply(row.supply, row.fitted);
+            supply.setSignal(true);
+            supply.setPowerStatus(2);
+            device->setPowers({supply});
+        }
+        device->setDeviceOnlineFlag(row.online);
+        const QImage image = drawStrip(device);
+        EXPECT_EQ(image.copy(power1) != off.copy(power1), row.lit1);
+        EXPECT_EQ(image.copy(power2) != off.copy(power2), row.lit2);
+        EXPECT_EQ(image.copy(ethernet) != off.copy(ethernet), row.litEthernet);
+        EXPECT_EQ(green(image, ethernet) > 0, row.litEthernet);
+    }
+}
