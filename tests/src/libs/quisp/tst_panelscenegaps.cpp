@@ -6,8 +6,11 @@
 #include <quisp/devicepanelgraphicsscene.h>
 #include <quisp/subcardgraphicsitem.h>
 
+#include <QFrame>
 #include <QGraphicsView>
 #include <QSignalSpy>
+
+#include <shippedtheme.h>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +106,26 @@ TEST_F(PanelTest, TheSwitchIsOfferedOnlyForAnOnlineCardThatIsNotTheMultiviewers)
         scene.hideSubCardSwitchMask(0);
         EXPECT_EQ(item->switchMaskRect(), QRectF(0, 0, 0, 0));
     }
+}
+
+// A view asked to fit shows the whole of a panel wider than itself, even when the panel
+// is not higher than the view.
+TEST_F(PanelTest, AFittingViewShowsAllOfAWidePanel)
+{
+    tiventest::applyShippedTheme();
+    auto device = makePanelDevice(kRowPanelModel);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    DevicePanelGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    view.setSceneMinimumSize(scene.minimumSceneSize(kRowPanelModel, 0x3E));
+    view.setFitInViewEnable(true);
+    view.resize(500, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    view.resetSceneRect();
+    view.grab().save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("view-fitted-wide-panel.png")));
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    EXPECT_TRUE(shown.contains(scene.panelItem()->sceneBoundingRect()))
+        << "shown " << shown.width() << " x " << shown.height();
 }
