@@ -460,7 +460,9 @@ void NaviSliderFrame::slot_buttonToggled(QAbstractButton* button, bool checked)
                                                      : m_scrollArea->viewport()->height();
     const int lead = leadingOf(button);
     const int trail = trailingOf(button);
-    if (offset + view >= lead && trail >= offset)
+    // The view covers offset .. offset + view - 1: a button leading at offset + view is
+    // all hidden.
+    if (offset + view > lead && trail >= offset)
         return;
     bar->setValue(lead);
 }

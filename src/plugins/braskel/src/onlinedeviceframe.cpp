@@ -497,6 +497,8 @@ void OnlineDeviceCheckBoxDelegate::paint(QPainter* painter, const QStyleOptionVi
     const QFontMetrics metrics(painter->font());
     const int baseline = option.rect.y() + (option.rect.height() - (metrics.ascent() + metrics.descent())) / 2
                          + metrics.ascent();
-    painter->drawText(option.rect.x() + 16, baseline, text);
+    // A text longer than its cell is shortened with an ellipsis, not drawn over the next column.
+    const int room = qMax(0, option.rect.width() - 16 - 4);
+    painter->drawText(option.rect.x() + 16, baseline, metrics.elidedText(text, Qt::ElideRight, room));
     painter->restore();
 }

@@ -133,6 +133,17 @@ TEST_P(OrientedStrip, CheckingBringsTheButtonIntoView)
     m_buttons.at(6)->setChecked(true);
     EXPECT_EQ(bar()->value(), partly);
 
+    // Button 7's first pixel just inside the view's trailing edge: partly visible, left;
+    // its first pixel just past it: all hidden, brought in.
+    bar()->setValue(lead(7) - view() + 1);
+    const int onePixel = bar()->value();
+    m_buttons.at(7)->setChecked(true);
+    EXPECT_EQ(bar()->value(), onePixel);
+    m_buttons.at(6)->setChecked(true);
+    bar()->setValue(lead(7) - view());
+    m_buttons.at(7)->setChecked(true);
+    EXPECT_EQ(bar()->value(), lead(7)) << "a button just past the view is hidden, not partly visible";
+
     bar()->setValue(0);
     m_buttons.last()->setChecked(true);
     EXPECT_EQ(bar()->value(), bar()->maximum());

@@ -680,4 +680,36 @@ TEST_F(DevicePageGapsTest, onlineRowsAreDrawnGreenAndOfflineRowsWhite)
     EXPECT_EQ(count(1, green), 0);
 }
 
+// A name longer than its cell ends in an ellipsis inside the cell: nothing of it is drawn
+// over the next column (here an empty Type cell).
+TEST_F(DevicePageGapsTest, aLongNameStaysInsideItsCell)
+{
+    OnlineDeviceFrame frame;
+    OnlineDeviceInfo online;
+    online.m_strDeviceName = QStringLiteral("Processor of the north wall");
+    online.m_strIPAddress = QStringLiteral("10.0.9.2");
+    online.isOnline = true;
+    frame.tableModel()->setDeviceInfos({online});
+    frame.resize(493, 352);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.grab().save(tiventest::testOutputFile("braskel", "candidate-long-name.png"));
+
+    QTableView* table = frame.tableView();
+    const QImage drawn = table->viewport()->grab().toImage();
+    const auto greenIn = [&](int column) {
+        const QRect cell = table->visualRect(frame.tableModel()->index(0, column)) & drawn.rect();
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QRgb p = drawn.pixel(x, y);
+                n += qGreen(p) > 150 && qRed(p) < 100 && qBlue(p) < 100 ? 1 : 0;
+            }
+        return n;
+    };
+    ASSERT_TRUE(frame.tableModel()->index(0, 2).data(Braskel::Internal::OnlineDeviceTableModel::TextRole).toString().isEmpty());
+    EXPECT_GT(greenIn(1), 0);
+    EXPECT_EQ(greenIn(2), 0) << "the name runs into the Type column";
+}
+
 } // namespace
