@@ -258,8 +258,9 @@ TEST_F(Strip3, AllButtonsHiddenInPlaceStayInTheStrip)
     }
     EXPECT_TRUE(m_strip.tipsFrame()->isHidden());
     m_strip.contentButtonsHide(true);
-    for (auto* b : m_buttons)
+    for (auto* b : m_buttons) {
         EXPECT_FALSE(b->isHidden());
+    }
     EXPECT_EQ(m_strip.buttonGroup()->checkedButton(), m_buttons.at(2));
 }
 

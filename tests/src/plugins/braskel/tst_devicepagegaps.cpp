@@ -550,8 +550,9 @@ TEST_F(DevicePageGapsTest, aDeviceMadeActiveWithoutItsInputsGetsThemBack)
     ASSERT_TRUE(page);
     const int inputs = bare->getInputs().size();
     ASSERT_GT(inputs, 0);
-    for (const auto& input : bare->getInputs())
+    for (const auto& input : bare->getInputs()) {
         ASSERT_TRUE(Tarvik::DeviceControler(bare).removeInput(input));
+    }
     ASSERT_TRUE(bare->getInputs().isEmpty());
     ASSERT_TRUE(Tarvik::DeviceControler(bare).needAddInputOutput());
 

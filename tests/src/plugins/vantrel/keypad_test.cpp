@@ -93,8 +93,9 @@ TEST_F(KeypadTest, KeyAndOledNamesResolveThroughTheEnumerations)
                        {"InputCommand", keypad::INPUT_MODE},   {"MixPresetCommand", keypad::MIXPRESET_MODE},
                        {"", keypad::NO_MODE},                  {"screencommand", keypad::NO_MODE},
                        {"PresetCommand", keypad::NO_MODE}};
-        for (const auto& c : entries)
+        for (const auto& c : entries) {
             EXPECT_EQ(pad.findModeTypeByEntry(QString::fromLatin1(c.name)), c.type) << c.name;
+        }
 
         // The slot tables: which OLED slot shows which key.
         EXPECT_EQ(keypad::oledSlotOfKey(keypad::SCREEN_01), keypad::OLED_CS040);
@@ -332,8 +333,9 @@ TEST_F(KeypadTest, EachBandShowsOnlyItsOwnKind)
         for (const auto& b : bands) {
             clickFrame(child(pad, b.band));
             EXPECT_EQ(pad.tiles().size(), b.tiles) << b.entry;
-            for (QWidget* tile : pad.tiles())
+            for (QWidget* tile : pad.tiles()) {
                 EXPECT_EQ(tile->property("Entry").toString(), QLatin1String(b.entry));
+            }
         }
         clickFrame(child(pad, "frame_24"));
         pad.resize(1770, 1082);
@@ -580,8 +582,9 @@ TEST_F(KeypadTest, TheShownPageFollowsTheDeviceAndTheLeftOneDoesNot)
         emit rig.device->signal_ScreenAdded(rig.device->getScreens().front());
         emit Rig::hub()->signal_layerClearAll();
         EXPECT_EQ(pad.tiles().size(), shownPresets);
-        for (QWidget* t : pad.tiles())
+        for (QWidget* t : pad.tiles()) {
             EXPECT_EQ(t->property("Entry").toString(), QStringLiteral("MixPresetCommand"));
+        }
         EXPECT_FALSE(pad.removeTile(rig.device->getScreens().front().get())) << "an object without a tile";
 
         OtherPage other;
@@ -727,8 +730,9 @@ TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
         EXPECT_TRUE(first->isBindKeyPad(pair));
         EXPECT_EQ(Rig::hub()->activeScreen(), first);
         EXPECT_TRUE(Rig::callsWith(Api::Update, QStringLiteral("Layer"), -1).empty());
-        for (const auto& layer : first->getLayers())
+        for (const auto& layer : first->getLayers()) {
             EXPECT_FALSE(layer->isBindKeyPad(pair)) << int(layer->getKeyNo());
+        }
     });
 }
 
@@ -765,7 +769,8 @@ TEST_F(KeypadTest, FixedTextsFitTheirLabelsAndNamesScroll)
         EXPECT_EQ(input->font(), bandFont) << "a name keeps the band's font";
         EXPECT_GT(input->fontMetrics().horizontalAdvance(input->tickerText()), input->width()) << "and scrolls";
         // The sheet's 58 x 58 inside the key's 2-pixel border, for band and block keys alike.
-        for (int key : {int(keypad::LAYER_EDIT_RESERVE02), int(keypad::INPUT_01), int(keypad::PRESET_EDIT_CLEAR)})
+        for (int key : {int(keypad::LAYER_EDIT_RESERVE02), int(keypad::INPUT_01), int(keypad::PRESET_EDIT_CLEAR)}) {
             EXPECT_EQ(pad.buttonOfKey(key)->size(), QSize(58 + 2 * 2, 58 + 2 * 2)) << key;
+        }
     });
 }

@@ -85,8 +85,9 @@ TEST_F(ProtoAdapterQueueTest, aPortWithoutSendThreadRefusesEachRequestWithItsOwn
     }
 
     // Every refusal went to the port it named; nothing reached a device.
-    for (const Recorded& entry : m_replies.replies())
+    for (const Recorded& entry : m_replies.replies()) {
         EXPECT_EQ(entry.port, kThreadlessPort);
+    }
     EXPECT_TRUE(m_link->written().empty());
 }
 

@@ -163,6 +163,7 @@ TEST(PackageBasePayload, baseHooksSucceedAndTouchNothing)
 
     LogCapture log;
     PackageBase::clear(nullptr);
-    for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
+    for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg}) {
         EXPECT_TRUE(log.messages(type).isEmpty()) << log.messages(type).join('\n').toStdString();
+    }
 }
