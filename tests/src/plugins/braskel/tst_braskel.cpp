@@ -1,6 +1,7 @@
 // The device plug-in in process: the mode and its page in a main window with the
 // configuration section, the candidate table of the add dialog, the hand-made device form
 // and adding its device to the model.
+#include "devicepagefixture.h"
 #include <control/callrecorder.h>
 #include <control/testing/deviceread.h>
 #include "adddevicedialog.h"
@@ -52,76 +53,9 @@ using namespace Braskel::Internal;
 
 namespace {
 
-class BraskelTest : public Model::testing::ModelFixture
+class BraskelTest : public braskeltest::DevicePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = new QSettings(m_dir.filePath("user.ini"), QSettings::IniFormat);
-        Zelk::ExtensionSystem::PluginManager::setSettings(m_settings);
-        Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo&) { return int(QMessageBox::Ok); });
-        Zelk::Widgets::testing::clearRecordedBoxes();
-        m_window = new Core::Internal::MainWindow;
-        ASSERT_TRUE(m_window->init(nullptr));
-        m_manager = new Configuration::ConfigurationModeManager;
-        m_section = new Kestrin::KestrinSectionMode(m_manager);
-        m_section->setId("Configuration");
-        m_section->setPriority(900);
-        Zelk::ExtensionSystem::PluginManager::addObject(m_section);
-        m_plugin = new BraskelPlugin;
-        ASSERT_TRUE(m_plugin->initialize({}, nullptr));
-    }
-
-    void TearDown() override
-    {
-        if (m_plugin) {
-            m_plugin->aboutToShutdown();
-            delete m_plugin;
-        }
-        Zelk::ExtensionSystem::PluginManager::removeObject(m_section);
-        delete m_section;
-        delete m_manager;
-        delete m_window;
-        Zelk::Widgets::testing::setAutoAnswer(nullptr);
-        delete m_settings;
-        ModelFixture::TearDown();
-    }
-
-    BraskelCenterWidget* enterDeviceMode()
-    {
-        Core::ModeManager::activateMode("Configuration");
-        m_manager->activateMode("Braskel");
-        m_window->resize(1280, 800);
-        m_window->show();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        return m_plugin->centerPage();
-    }
-
-    static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
-    {
-        // Found, then read: ready as the device read leaves it.
-        auto contents = Model::testing::makeDemoDevice();
-        contents->setName(name);
-        contents->setIPAddress(ip);
-        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
-        const auto device = Model::DeviceList::instance()->findDevice(ip);
-        if (device)
-            device->setDeviceOnlineFlag(online);
-        return device;
-    }
-
-    static QStringList boxTexts()
-    {
-        QStringList texts;
-        for (const auto& box : Zelk::Widgets::testing::recordedBoxes())
-            texts << box.text;
-        return texts;
-    }
-
     static OnlineDeviceInfo row(bool checked, bool added, const QString& ip = QString())
     {
         OnlineDeviceInfo info;
@@ -133,14 +67,6 @@ protected:
         info.m_nModelId = Model::testing::kDemoModelId;
         return info;
     }
-
-    Zelk::ExtensionSystem::PluginManager m_pluginManager;
-    QTemporaryDir m_dir;
-    QSettings* m_settings = nullptr;
-    Core::Internal::MainWindow* m_window = nullptr;
-    Configuration::ConfigurationModeManager* m_manager = nullptr;
-    Kestrin::KestrinSectionMode* m_section = nullptr;
-    BraskelPlugin* m_plugin = nullptr;
 };
 
 TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
