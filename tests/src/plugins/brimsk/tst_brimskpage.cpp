@@ -1,5 +1,6 @@
 // The "Device Test" page: its result tree, the device choice, the self-test run with the
 // diagnostics step, and the plug-in's registration in the settings section.
+#include "brimskpagefixture.h"
 #include <brimsk/brimskplugin.h>
 #include <shippedtheme.h>
 #include <brimsk/brimskwidget.h>
@@ -41,73 +42,19 @@ using control::testing::Match;
 using control::testing::Script;
 using Zelk::ExtensionSystem::PluginManager;
 using Zelk::Utils::Id;
+using brimsktest::board;
+using brimsktest::reading;
 namespace ZW = Zelk::Widgets;
 
 namespace {
-
-s_Sections reading(int code, const QByteArray& value, int state = 1)
-{
-    s_Sections s;
-    s.code = code;
-    s.value = value;
-    s.state = state;
-    return s;
-}
-
-s_EachmodleData board(int slot, QVector<s_Sections> sections)
-{
-    s_EachmodleData b;
-    b.slotId = slot;
-    b.sections = std::move(sections);
-    return b;
-}
 
 QLabel* label(QTreeWidget* tree, QTreeWidgetItem* row, int column)
 {
     return qobject_cast<QLabel*>(tree->itemWidget(row, column));
 }
 
-class BrimskPageTest : public Model::testing::ModelFixture
+class BrimskPageTest : public brimsktest::BrimskPageFixture
 {
-protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        // Listed by the device server and read: online and ready as the control layer's
-        // device read leaves it.
-        const auto demo = Model::testing::makeDemoDevice();
-        listed = std::make_unique<control::testing::ListedDevice>(demo->getIPAddress(), demo->getSN());
-        device = control::testing::readIntoList(demo);
-        ASSERT_TRUE(device);
-        Model::object_brige::instance()->setActiveDevice(device);
-        ZW::testing::clearRecordedBoxes();
-        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
-        ASSERT_TRUE(files.isValid());
-    }
-    void TearDown() override
-    {
-        ZW::testing::setAutoAnswer(nullptr);
-        ModelFixture::TearDown();
-    }
-    std::unique_ptr<BrimskWidget> page()
-    {
-        auto widget = std::make_unique<BrimskWidget>();
-        widget->setDevicesFolder(files.path());
-        widget->initPrameter();
-        return widget;
-    }
-    QStringList boxTitles() const
-    {
-        QStringList titles;
-        for (const auto& box : ZW::testing::recordedBoxes())
-            titles << box.title + ": " + box.text;
-        return titles;
-    }
-
-    std::unique_ptr<control::testing::ListedDevice> listed;
-    std::shared_ptr<Model::Device> device;
-    QTemporaryDir files;
 };
 
 } // namespace
@@ -258,7 +205,7 @@ TEST_F(BrimskPageTest, aRunShowsTheDevicesProgressAndARefusalFromTheButtonIsRepo
     EXPECT_EQ(shown, (QStringList{"Getting self test information, please wait. 0%",
                                   "Getting self test information, please wait. 40%"}));
     EXPECT_EQ(widget->tree()->topLevelItemCount(), 0);
-    EXPECT_EQ(boxTitles(),
+    EXPECT_EQ(boxes(),
               QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
     EXPECT_TRUE(waiting->isHidden());
 
@@ -279,7 +226,7 @@ TEST_F(BrimskPageTest, aRefusedRequestWarnsAndLeavesADeviceUnderWayInDiagnostics
         script.when(Match().api(Api::Update).hasKey(22)).refuse("busy");
         auto widget = page();
         widget->testButton()->click();
-        EXPECT_EQ(boxTitles(),
+        EXPECT_EQ(boxes(),
                   QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
         EXPECT_EQ(device->getDeviceDiagnosticsMode(), progress != 0);
     }
@@ -375,7 +322,7 @@ TEST_F(BrimskDiagnosticsTest, normalGroupsEndDiagnosticsModeAndNextEntersTheTest
     control::testing::addSelfTest(script);
     auto widget = page();
     widget->enterWindow();
-    EXPECT_EQ(boxTitles(), QStringList{"Info: If the self-test result is normal, click NEXT to enter the automatic "
+    EXPECT_EQ(boxes(), QStringList{"Info: If the self-test result is normal, click NEXT to enter the automatic "
                                        "test module."});
     EXPECT_FALSE(device->getDeviceDiagnosticsMode());
     EXPECT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
@@ -392,7 +339,7 @@ TEST_F(BrimskDiagnosticsTest, anAbnormalGroupWarnsOnceAndEndsDiagnosticsMode)
     });
     auto widget = page();
     widget->enterWindow();
-    EXPECT_EQ(boxTitles(), QStringList{"Waring: Abnormal self-test result, failed to enter the automatic test module!"});
+    EXPECT_EQ(boxes(), QStringList{"Waring: Abnormal self-test result, failed to enter the automatic test module!"});
     EXPECT_FALSE(device->getDeviceDiagnosticsMode());
     EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));
 }
@@ -420,7 +367,7 @@ TEST_F(BrimskDiagnosticsTest, aRunThatFailsOrBringsNoReadingsWarnsOnceAndOffersN
             });
         auto widget = page();
         widget->enterWindow();
-        EXPECT_EQ(boxTitles(),
+        EXPECT_EQ(boxes(),
                   QStringList{"Waring: Error in self-test process, failed to enter the automatic test module!"});
         EXPECT_TRUE(device->getDeviceDiagnosticsMode());
         EXPECT_NE(Core::ModeManager::currentMode(), Id("Vorrel"));

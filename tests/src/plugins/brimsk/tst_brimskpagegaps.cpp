@@ -2,6 +2,7 @@
 // what a device change and a language change leave in the tree, the page's wiring while
 // it is left, the names and values of the result rows at the tables' ends, and the
 // diagnostics step for each group of the result.
+#include "brimskpagefixture.h"
 #include <shippedtheme.h>
 #include <brimsk/brimskwidget.h>
 
@@ -27,26 +28,11 @@ using Brimsk::Internal::BrimskWidget;
 using control::Api;
 using control::testing::Match;
 using control::testing::Script;
+using brimsktest::board;
+using brimsktest::reading;
 namespace ZW = Zelk::Widgets;
 
 namespace {
-
-s_Sections reading(int code, const QByteArray& value, int state = 1)
-{
-    s_Sections s;
-    s.code = code;
-    s.value = value;
-    s.state = state;
-    return s;
-}
-
-s_EachmodleData board(int slot, QVector<s_Sections> sections)
-{
-    s_EachmodleData b;
-    b.slotId = slot;
-    b.sections = std::move(sections);
-    return b;
-}
 
 QString shown(QTreeWidget* tree, QTreeWidgetItem* row, int column)
 {
@@ -65,47 +51,16 @@ QVector<s_EachmodleData>& group(s_DeviceDiagnostics& record, int index)
     }
 }
 
-class BrimskPageGapsTest : public Model::testing::ModelFixture
+class BrimskPageGapsTest : public brimsktest::BrimskPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        ModelFixture::SetUp();
-        const auto demo = Model::testing::makeDemoDevice();
-        listed = std::make_unique<control::testing::ListedDevice>(demo->getIPAddress(), demo->getSN());
-        device = control::testing::readIntoList(demo);
-        ASSERT_TRUE(device);
-        Model::object_brige::instance()->setActiveDevice(device);
-        ZW::testing::clearRecordedBoxes();
-        // "Next" is never pressed here: the way on to the test mode has tests of its own.
-        ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Cancel); });
-        ASSERT_TRUE(files.isValid());
-    }
-    void TearDown() override
-    {
-        ZW::testing::setAutoAnswer(nullptr);
-        ModelFixture::TearDown();
-    }
-    std::unique_ptr<BrimskWidget> page()
-    {
-        auto widget = std::make_unique<BrimskWidget>();
-        widget->setDevicesFolder(files.path());
-        widget->initPrameter();
-        return widget;
-    }
+    // "Next" is never pressed here: the way on to the test mode has tests of its own.
+    BrimskPageGapsTest() : BrimskPageFixture(QMessageBox::Cancel) {}
     std::shared_ptr<Model::Device> addTwin(const QString& sn)
     {
         auto twin = Model::testing::makeDemoDevice();
         twin->setSN(sn);
         return Model::DeviceList::instance()->append(twin);
-    }
-    QStringList boxes() const
-    {
-        QStringList texts;
-        for (const auto& box : ZW::testing::recordedBoxes())
-            texts << box.title + ": " + box.text;
-        return texts;
     }
     static s_DeviceDiagnostics someRecord()
     {
@@ -114,10 +69,6 @@ protected:
         record.otherInfo = {board(0, {reading(0, "25C")})};
         return record;
     }
-
-    std::unique_ptr<control::testing::ListedDevice> listed;
-    std::shared_ptr<Model::Device> device;
-    QTemporaryDir files;
 };
 
 } // namespace
