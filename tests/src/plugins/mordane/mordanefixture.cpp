@@ -138,3 +138,13 @@ void MordaneFixture::savePicture(QWidget* widget, const QString& name)
 {
     widget->grab().save(tiventest::testOutputFile(QStringLiteral("mordane"), name));
 }
+
+int MordaneFixture::lastTakeEffect()
+{
+    int type = -1;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        for (const auto& value : call.values)
+            if (value.typeName == QLatin1String("Model::ScreenswitchEffect"))
+                type = value.text.section(QLatin1Char(' '), 1, 1).toInt();
+    return type;
+}

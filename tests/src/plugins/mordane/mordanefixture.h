@@ -58,6 +58,8 @@ protected:
     void refuseWhen(std::function<bool(const control::CallRecord&)> predicate);
     static void settle();
     static void savePicture(QWidget* widget, const QString& name);
+    // The effect type of the last take request, or -1.
+    static int lastTakeEffect();
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;
     QTemporaryDir m_dir;

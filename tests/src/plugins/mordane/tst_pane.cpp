@@ -30,16 +30,6 @@
 using Mordane::Internal::PresetPreviewBase;
 
 namespace {
-// The effect type of the last take request, or -1.
-int lastTakeEffect()
-{
-    int type = -1;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        for (const auto& value : call.values)
-            if (value.typeName == QLatin1String("Model::ScreenswitchEffect"))
-                type = value.text.section(QLatin1Char(' '), 1, 1).toInt();
-    return type;
-}
 
 std::shared_ptr<Model::Screen> firstScreen(const std::shared_ptr<Model::Device>& device)
 {

@@ -26,16 +26,6 @@
 using Mordane::Internal::PresetPreviewBase;
 
 namespace {
-// The effect type of the last take request, or -1.
-int lastTakeEffect()
-{
-    int type = -1;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        for (const auto& value : call.values)
-            if (value.typeName == QLatin1String("Model::ScreenswitchEffect"))
-                type = value.text.section(QLatin1Char(' '), 1, 1).toInt();
-    return type;
-}
 
 std::vector<const Model::Layer*> pvwOf(const Model::Screen& screen)
 {
