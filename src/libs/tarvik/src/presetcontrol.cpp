@@ -76,8 +76,9 @@ bool PresetControl::validGeneralPreset(QString& message)
         const auto screen = firstScreenWithKey(*d, e.m_keyNo);
         if (!screen)
             return fail(tr("this preset screen: %1 is not found in current device.").arg(int(e.m_keyNo) + 1));
-        const int n = screen->getOutputs().size();
-        if (n != e.m_rows * e.m_cols || n == 0)
+        // A damaged record may hold grid values whose product only matches by sign or overflow.
+        const qint64 n = qint64(screen->getOutputs().size());
+        if (e.m_rows <= 0 || e.m_cols <= 0 || n != qint64(e.m_rows) * e.m_cols || n == 0)
             return fail(tr("(the number of output interfaces does not match)."));
         message = tr("General screen content loaded successfully.");
     }
@@ -340,6 +341,8 @@ bool PresetControl::applyScreens(bool toPGM)
             hub->clearLayerList();
         }
         for (const auto& stored : e.m_layers) {
+            if (!stored)
+                continue; // a missing entry has nothing to rebuild
             const auto layer = screen->addLayer();
             if (!layer) {
                 if (!toPGM)
