@@ -55,6 +55,17 @@ TEST_F(PresetGaps, aMissingStoredLayerIsSkippedByTheRecall)
     }
 }
 
+// Screen content of a preset that belongs to no device cannot be recalled anywhere.
+TEST_F(PresetGaps, aPresetWithoutADeviceRecallsNothing)
+{
+    auto orphan = std::make_shared<Preset>();
+    orphan->initPreset(pvwPreset->getScreenElements());
+    ASSERT_TRUE(PresetControl(orphan).checkIsGeneralPreset());
+    EXPECT_FALSE(PresetControl(orphan).applyGeneralPVWPresetToDevice());
+    EXPECT_FALSE(PresetControl(orphan).applyGeneralPGMPresetToDevice());
+    EXPECT_FALSE(PresetControl(nullptr).applyGeneralPVWPresetToDevice());
+}
+
 // The stored grid must describe the screen's outputs: both values positive and their
 // product the output count. Values whose product only matches by sign or by
 // overflow are a damaged record.
