@@ -354,4 +354,32 @@ TEST_F(DeviceSupplementGapsTest, aClickIntoAnOctetFieldSelectsItOnceAfterFocusLe
     EXPECT_TRUE(clickSelects());
 }
 
+// The pop-up opened with no active device shows an empty, disabled page.
+TEST_F(DeviceSupplementGapsTest, openingWithoutAnActiveDeviceShowsAnEmptyDisabledPage)
+{
+    m_host->leaveWindow();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    m_host->enterWindow();
+    EXPECT_FALSE(m_page->scrollAreaWidgetContents->isEnabled());
+    EXPECT_TRUE(m_page->lineEdit_ip->text().isEmpty());
+    EXPECT_EQ(m_page->toolbutton_input->text(), "Input");
+}
+
+// A page that was left no longer follows the device and sends nothing; entered again it
+// shows the device as it is now.
+TEST_F(DeviceSupplementGapsTest, aLeftPageIgnoresDeviceChangesUntilEnteredAgain)
+{
+    m_page->slot_rename(); // the unchanged name: nothing sent, the page listens to the device
+    ASSERT_TRUE(deviceCalls().empty());
+    m_host->leaveWindow();
+    m_device->setIPAddress(QStringLiteral("192.168.0.42"));
+    emit m_device->signal_ModelChanged();
+    EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.11");
+    m_page->lineEdit_mask->setText(QStringLiteral("255.255.0.0"));
+    m_page->slot_internetSettingChanged();
+    EXPECT_TRUE(deviceCalls().empty());
+    m_host->enterWindow();
+    EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.42");
+}
+
 } // namespace
