@@ -1,0 +1,76 @@
+// The AUX canvas's own operations called directly, as the drop calls them: what they
+// report, and that none of them acts once the device is gone.
+
+#include "dovrinfixture.h"
+
+#include "auxgraphics.h"
+#include "screenoperatewidget.h"
+
+#include <control/callrecorder.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+
+#include <QApplication>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+using Dovrin::Internal::AuxGraphicsScene;
+using Dovrin::Internal::AuxItemGraphicsItem;
+using Dovrin::Internal::ScreenOperateWidget;
+using dovrintest::DovrinFixture;
+
+namespace {
+
+// Enters the scene with a drag of the given kind; the scene resolves its source then.
+bool enterDrag(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos)
+{
+    QMimeData mimeData;
+    mimeData.setData(QLatin1String(mime), data);
+    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDragEnter);
+    event.setMimeData(&mimeData);
+    event.setScenePos(pos);
+    event.setProposedAction(Qt::CopyAction);
+    event.setPossibleActions(Qt::CopyAction);
+    event.ignore();
+    QApplication::sendEvent(scene, &event);
+    return event.isAccepted();
+}
+
+const char kInput[] = "application/tiven.input.keyno";
+const char kPvw[] = "application/tiven.pvw.keyno";
+
+} // namespace
+
+// A new input window reports its creation; without a device no new window is made, no
+// rebinding is reported as done, and nothing is sent.
+TEST_F(DovrinFixture, aCanvasOperationReportsItsResultAndNeedsTheDevice)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    const QPointF inside = scene->outputRect().center();
+    auto* recorder = control::CallRecorder::instance();
+
+    ASSERT_TRUE(enterDrag(scene, kInput, "0", inside));
+    uchar key = 0;
+    EXPECT_TRUE(scene->dragInput(aux(), key));
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    AuxItemGraphicsItem* item = scene->auxItems().front();
+
+    // The sources of the next drags are resolved while the device is there.
+    const auto screen = m_device->getScreens().front();
+    ASSERT_TRUE(enterDrag(scene, kPvw, QByteArray::number(screen->getKeyNo()), inside));
+    ASSERT_TRUE(m_device->findInput(1).lock());
+    ASSERT_TRUE(enterDrag(scene, kInput, "1", inside));
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    recorder->clear();
+    EXPECT_FALSE(scene->dragInput(aux(), key));
+    EXPECT_FALSE(scene->dragScreen(aux(), key, Model::AuxLayer::ScreenPVWSource));
+    EXPECT_EQ(recorder->size(), 0);
+    EXPECT_EQ(aux()->getPVWLayers().size(), 1u);
+    EXPECT_FALSE(scene->replaceLayerSource(Model::AuxLayer::InputSource, item));
+}
