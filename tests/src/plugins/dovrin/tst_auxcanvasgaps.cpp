@@ -74,3 +74,27 @@ TEST_F(DovrinFixture, aCanvasOperationReportsItsResultAndNeedsTheDevice)
     EXPECT_EQ(aux()->getPVWLayers().size(), 1u);
     EXPECT_FALSE(scene->replaceLayerSource(Model::AuxLayer::InputSource, item));
 }
+
+// A window gets its close button only once it is on a canvas, and only one however often
+// it is selected or asked for it.
+TEST_F(DovrinFixture, aWindowHasOneCloseButtonAndNoneOffTheCanvas)
+{
+    constexpr int kCloseHandleType = 65544;
+    auto* item = new AuxItemGraphicsItem(1, Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+    item->setSize(QSize(100, 50));
+    item->setSelected(true);
+    EXPECT_EQ(item->closeHandle(), nullptr) << "no canvas to put it on";
+    item->setSelected(false);
+
+    AuxGraphicsScene scene;
+    scene.addItem(item);
+    item->setSelected(true);
+    ASSERT_TRUE(item->closeHandle());
+    item->createHandles();
+    item->setSelected(false);
+    item->setSelected(true);
+    int handles = 0;
+    for (QGraphicsItem* other : scene.items())
+        handles += other->type() == kCloseHandleType;
+    EXPECT_EQ(handles, 1);
+}
