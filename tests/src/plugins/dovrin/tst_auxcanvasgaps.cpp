@@ -98,3 +98,95 @@ TEST_F(DovrinFixture, aWindowHasOneCloseButtonAndNoneOffTheCanvas)
         handles += other->type() == kCloseHandleType;
     EXPECT_EQ(handles, 1);
 }
+
+namespace {
+void dropOn(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos, bool* accepted)
+{
+    enterDrag(scene, mime, data, pos);
+    for (const QEvent::Type type : {QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop}) {
+        QMimeData mimeData;
+        mimeData.setData(QLatin1String(mime), data);
+        QGraphicsSceneDragDropEvent event(type);
+        event.setMimeData(&mimeData);
+        event.setScenePos(pos);
+        event.setProposedAction(Qt::CopyAction);
+        event.setPossibleActions(Qt::CopyAction);
+        event.ignore();
+        QApplication::sendEvent(scene, &event);
+        accepted[type == QEvent::GraphicsSceneDrop] = event.isAccepted();
+    }
+}
+} // namespace
+
+// Only the output area takes drops: an input or a screen let go beside it is refused and
+// opens no window.
+TEST_F(DovrinFixture, aDropBesideTheOutputAreaOpensNoWindow)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    const QRectF area = scene->outputRect();
+    ASSERT_FALSE(area.isEmpty());
+    const QByteArray screenKey = QByteArray::number(m_device->getScreens().front()->getKeyNo());
+    const struct
+    {
+        const char* mime;
+        QByteArray key;
+    } drags[] = {{kInput, "0"}, {kPvw, screenKey}};
+    for (const QPointF beside : {area.bottomRight() + QPointF(20, 20), area.topLeft() - QPointF(20, 20)}) {
+        for (const auto& drag : drags) {
+            control::CallRecorder::instance()->clear();
+            bool accepted[2] = {true, true};
+            dropOn(scene, drag.mime, drag.key, beside, accepted);
+            EXPECT_FALSE(accepted[0]) << drag.mime << " move";
+            EXPECT_FALSE(accepted[1]) << drag.mime << " drop";
+            EXPECT_TRUE(aux()->getPVWLayers().empty()) << drag.mime;
+            EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << drag.mime;
+        }
+    }
+}
+
+// A window shows its layer's name and source as the layer changes them.
+TEST_F(DovrinFixture, aWindowFollowsItsLayersNameAndSource)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    const QPointF inside = scene->outputRect().center();
+    bool accepted[2] = {};
+    dropOn(scene, kInput, "0", inside, accepted);
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    const auto layer = aux()->getPVWLayers().front();
+    AuxItemGraphicsItem* item = scene->auxItems().front();
+    EXPECT_EQ(item->name(), layer->getName());
+
+    layer->setName(QStringLiteral("Lobby"));
+    EXPECT_EQ(item->name(), QStringLiteral("Lobby"));
+
+    const auto screen = m_device->getScreens().front();
+    dropOn(scene, "application/tiven.pgm.keyno", QByteArray::number(screen->getKeyNo()), inside, accepted);
+    EXPECT_EQ(item->getSourceType(), Model::AuxLayer::ScreenPGMSource);
+    EXPECT_EQ(item->getSourceId(), screen->getKeyNo());
+    EXPECT_EQ(item->name(), screen->getName() + "-PGM");
+}
+
+// Closing a window whose layer the AUX screen no longer has takes that window, and only
+// that one, off the canvas.
+TEST_F(DovrinFixture, closingAWindowWithoutItsLayerTakesItOff)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    bool accepted[2] = {};
+    dropOn(scene, kInput, "0", scene->outputRect().center(), accepted);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    AuxItemGraphicsItem* bound = scene->auxItems().front();
+
+    auto* orphan = new AuxItemGraphicsItem(200, Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+    orphan->setSize(QSize(50, 50));
+    scene->addItem(orphan);
+    ASSERT_FALSE(aux()->findLayer(200, Model::AuxLayer::PVWScene));
+    ASSERT_EQ(scene->auxItems().size(), 2);
+    scene->slotAuxItemClosed(orphan);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    EXPECT_EQ(scene->auxItems().front(), bound);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
