@@ -12,8 +12,10 @@
 #include <model/objectbrige.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -189,4 +191,73 @@ TEST_F(DovrinFixture, closingAWindowWithoutItsLayerTakesItOff)
     ASSERT_EQ(scene->auxItems().size(), 1);
     EXPECT_EQ(scene->auxItems().front(), bound);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Without a device a drag entering the canvas is refused and resolves nothing.
+TEST_F(DovrinFixture, aDragWithoutADeviceIsRefused)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    EXPECT_FALSE(enterDrag(scene, kInput, "0", scene->outputRect().center()));
+    EXPECT_FALSE(enterDrag(scene, kPvw, "0", scene->outputRect().center()));
+}
+
+// An input dropped on the PGM canvas opens a PGM window.
+TEST_F(DovrinFixture, anInputDroppedOnThePgmCanvasOpensAPgmWindow)
+{
+    ScreenOperateWidget panel(aux());
+    panel.pgmView()->resize(1000, 500);
+    panel.initOutputRects(panel.pgmView());
+    for (const auto& layer : aux()->getPGMLayers())
+        aux()->removeFromAllList(layer);
+    AuxGraphicsScene* scene = panel.pgmScene();
+    scene->initAuxGraphicsItem();
+    const std::size_t pvw = aux()->getPVWLayers().size();
+    bool accepted[2] = {};
+    dropOn(scene, kInput, "0", scene->outputRect().center(), accepted);
+    ASSERT_EQ(aux()->getPGMLayers().size(), 1u);
+    EXPECT_EQ(aux()->getPGMLayers().front()->getSceneType(), Model::AuxLayer::PGMScene);
+    EXPECT_EQ(aux()->getPVWLayers().size(), pvw);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    EXPECT_EQ(scene->auxItems().front()->getSceneType(), Model::AuxLayer::PGMScene);
+}
+
+// Removing a window's layer: a refused removal is reported and keeps the layer; the
+// layer's window leaves the canvas once the layer is gone.
+TEST_F(DovrinFixture, aRefusedLayerRemovalIsReportedAndTheRemovedLayersWindowLeaves)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    bool accepted[2] = {};
+    dropOn(scene, kInput, "0", scene->outputRect().center(), accepted);
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    const auto layer = aux()->getPVWLayers().front();
+
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    EXPECT_FALSE(scene->removeAuxLayer(layer));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(aux()->getPVWLayers().size(), 1u);
+    EXPECT_EQ(scene->auxItems().size(), 1);
+
+    scene->removeAuxItem(layer);
+    EXPECT_TRUE(scene->auxItems().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The canvas tells when it gains and loses the focus, so its panel can follow.
+TEST_F(DovrinFixture, theCanvasReportsItsFocus)
+{
+    AuxGraphicsScene scene;
+    QSignalSpy focus(&scene, &AuxGraphicsScene::focusChanged);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&scene, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&scene, &out);
+    ASSERT_EQ(focus.count(), 2);
+    EXPECT_TRUE(focus.at(0).at(0).toBool());
+    EXPECT_FALSE(focus.at(1).at(0).toBool());
 }
