@@ -6,6 +6,8 @@
 #include "auxgraphics.h"
 #include "screenoperatewidget.h"
 
+#include <fenwald/boundingrectitem.h>
+
 #include <control/callrecorder.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
@@ -260,4 +262,48 @@ TEST_F(DovrinFixture, theCanvasReportsItsFocus)
     ASSERT_EQ(focus.count(), 2);
     EXPECT_TRUE(focus.at(0).at(0).toBool());
     EXPECT_FALSE(focus.at(1).at(0).toBool());
+}
+
+// A full AUX output refuses one more window: a drag over the canvas marks the output red
+// and is refused, the creation fails and sends nothing, and leaving the canvas clears
+// the mark.
+TEST_F(DovrinFixture, aFullOutputIsMarkedAndRefusesOneMoreWindow)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    const QPointF inside = scene->outputRect().center();
+    ASSERT_FALSE(scene->outputRectItems().isEmpty());
+    ASSERT_TRUE(enterDrag(scene, kInput, "0", inside));
+    uchar key = 0;
+    int made = 0;
+    while (made < 64 && scene->dragInput(aux(), key))
+        ++made;
+    ASSERT_GT(made, 0);
+    ASSERT_LT(made, 64) << "the output never filled up";
+    scene->clearAuxItems();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::size_t layers = aux()->getPVWLayers().size();
+
+    QMimeData mimeData;
+    mimeData.setData(QLatin1String(kInput), "0");
+    QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
+    move.setMimeData(&mimeData);
+    move.setScenePos(inside);
+    move.setProposedAction(Qt::CopyAction);
+    move.setPossibleActions(Qt::CopyAction);
+    move.ignore();
+    QApplication::sendEvent(scene, &move);
+    EXPECT_FALSE(move.isAccepted());
+    EXPECT_TRUE(scene->outputRectItems().front()->isInvalid());
+
+    QGraphicsSceneDragDropEvent leave(QEvent::GraphicsSceneDragLeave);
+    leave.setMimeData(&mimeData);
+    QApplication::sendEvent(scene, &leave);
+    EXPECT_FALSE(scene->outputRectItems().front()->isInvalid());
+
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(scene->dragInput(aux(), key));
+    EXPECT_TRUE(scene->outputRectItems().front()->isInvalid());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_EQ(aux()->getPVWLayers().size(), layers);
 }
