@@ -49,8 +49,9 @@ TEST_F(PresetGaps, aMissingStoredLayerIsSkippedByTheRecall)
         EXPECT_TRUE(toPGM ? control.applyGeneralPGMPresetToDevice() : control.applyGeneralPVWPresetToDevice());
         const auto pvw = screen->getPVWLayers();
         ASSERT_EQ(pvw.size(), stored.size());
-        for (size_t i = 0; i < pvw.size(); ++i)
+        for (size_t i = 0; i < pvw.size(); ++i) {
             EXPECT_EQ(pvw[i]->getName(), stored[i]->getName());
+        }
         EXPECT_FALSE(screen->getScreenTakeState());
     }
 }

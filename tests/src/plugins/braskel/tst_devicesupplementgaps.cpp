@@ -115,10 +115,12 @@ protected:
 
 TEST(DeviceSupplementAddressRules, theFirstAndLastPartBoundsOfAnAddress)
 {
-    for (const char* ip : {"1.0.0.2", "223.255.255.254", "126.1.1.2", "128.1.1.2"})
+    for (const char* ip : {"1.0.0.2", "223.255.255.254", "126.1.1.2", "128.1.1.2"}) {
         EXPECT_TRUE(DeviceSupplement::isValidIPAddress(ip)) << ip;
-    for (const char* ip : {"10.0.0.1", "255.1.1.2", "192.168.1"})
+    }
+    for (const char* ip : {"10.0.0.1", "255.1.1.2", "192.168.1"}) {
         EXPECT_FALSE(DeviceSupplement::isValidIPAddress(ip)) << ip;
+    }
 }
 
 // Without an active device the page is emptied and disabled, and none of its actions

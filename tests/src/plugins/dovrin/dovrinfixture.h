@@ -25,7 +25,10 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -37,6 +40,22 @@ inline void settle()
 {
     for (int i = 0; i < 4; ++i)
         QApplication::processEvents();
+}
+
+// Sends one drag event of the given kind with the data to the scene; whether it took it.
+inline bool sendDrag(QGraphicsScene* scene, QEvent::Type type, const char* mime, const QByteArray& data,
+                     const QPointF& pos)
+{
+    QMimeData mimeData;
+    mimeData.setData(QLatin1String(mime), data);
+    QGraphicsSceneDragDropEvent event(type);
+    event.setMimeData(&mimeData);
+    event.setScenePos(pos);
+    event.setProposedAction(Qt::CopyAction);
+    event.setPossibleActions(Qt::CopyAction);
+    event.ignore();
+    QApplication::sendEvent(scene, &event);
+    return event.isAccepted();
 }
 
 class DovrinFixture : public Model::testing::ModelFixture

@@ -31,16 +31,7 @@ namespace {
 // Enters the scene with a drag of the given kind; the scene resolves its source then.
 bool enterDrag(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos)
 {
-    QMimeData mimeData;
-    mimeData.setData(QLatin1String(mime), data);
-    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDragEnter);
-    event.setMimeData(&mimeData);
-    event.setScenePos(pos);
-    event.setProposedAction(Qt::CopyAction);
-    event.setPossibleActions(Qt::CopyAction);
-    event.ignore();
-    QApplication::sendEvent(scene, &event);
-    return event.isAccepted();
+    return dovrintest::sendDrag(scene, QEvent::GraphicsSceneDragEnter, mime, data, pos);
 }
 
 const char kInput[] = "application/tiven.input.keyno";
@@ -107,18 +98,8 @@ namespace {
 void dropOn(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos, bool* accepted)
 {
     enterDrag(scene, mime, data, pos);
-    for (const QEvent::Type type : {QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop}) {
-        QMimeData mimeData;
-        mimeData.setData(QLatin1String(mime), data);
-        QGraphicsSceneDragDropEvent event(type);
-        event.setMimeData(&mimeData);
-        event.setScenePos(pos);
-        event.setProposedAction(Qt::CopyAction);
-        event.setPossibleActions(Qt::CopyAction);
-        event.ignore();
-        QApplication::sendEvent(scene, &event);
-        accepted[type == QEvent::GraphicsSceneDrop] = event.isAccepted();
-    }
+    for (const QEvent::Type type : {QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop})
+        accepted[type == QEvent::GraphicsSceneDrop] = dovrintest::sendDrag(scene, type, mime, data, pos);
 }
 } // namespace
 

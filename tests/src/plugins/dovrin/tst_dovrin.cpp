@@ -55,23 +55,10 @@ using namespace Dovrin::Internal;
 namespace ZW = Zelk::Widgets;
 
 using dovrintest::DovrinFixture;
+using dovrintest::sendDrag;
 using dovrintest::settle;
 
 namespace {
-// Sends one drag event of the given kind with the data to the scene.
-bool sendDrag(QGraphicsScene* scene, QEvent::Type type, const char* mime, const QByteArray& data, const QPointF& pos)
-{
-    QMimeData mimeData;
-    mimeData.setData(QLatin1String(mime), data);
-    QGraphicsSceneDragDropEvent event(type);
-    event.setMimeData(&mimeData);
-    event.setScenePos(pos);
-    event.setProposedAction(Qt::CopyAction);
-    event.setPossibleActions(Qt::CopyAction);
-    event.ignore();
-    QApplication::sendEvent(scene, &event);
-    return event.isAccepted();
-}
 
 void drop(QGraphicsScene* scene, const char* mime, const QByteArray& data, const QPointF& pos)
 {

@@ -247,8 +247,9 @@ TEST_F(MordanePane, screenNamesLieAboveEveryScreensBordersAndLayers)
                 highestOther = std::max(highestOther, item->zValue());
         }
         ASSERT_EQ(nameZ.size(), 2);
-        for (const qreal z : nameZ)
+        for (const qreal z : nameZ) {
             EXPECT_GT(z, highestOther);
+        }
     }
 }
 
