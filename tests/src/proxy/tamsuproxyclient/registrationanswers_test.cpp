@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <thread>
 
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -53,6 +54,32 @@ TEST_F(RegistrationAnswers, aWaitingRegistrationTakesOnlyTheAnswerOfItsOwnServer
     EXPECT_TRUE(registered) << m_client->getErrorCode();
     EXPECT_EQ(version, QStringLiteral("V4.2.0.21"));
     EXPECT_TRUE(m_client->isRegisted());
+}
+
+// The server takes the login but its answer does not come within the wait: the
+// registration fails with the time-out, the connection stays, and the next registration
+// logs in again.
+TEST_F(RegistrationAnswers, aRegistrationWithoutAnAnswerInTimeFailsWithTheTimeOut)
+{
+    m_fake->holdNext("login");
+    std::atomic<bool> done{false};
+    bool registered = true;
+    QString version;
+    std::thread registering([&] {
+        registered = m_client->Register(QString(), &version, QStringLiteral("Tiven"));
+        done = true;
+    });
+    const bool ended = waitUntil([&] { return done.load(); }, 3 * PemoServerMessageProxy::kRegisterWaitMs);
+    m_fake->release();
+    registering.join();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_REGISTER_TIMEOUT);
+    EXPECT_FALSE(m_client->isRegisted());
+    EXPECT_TRUE(m_client->isConnectedServer());
+
+    EXPECT_TRUE(registerClient()) << m_client->getErrorCode();
+    EXPECT_EQ(m_fake->count("login"), 2);
 }
 
 // Once the wait has ended, a repeated answer, even a refusal from the server itself, is no
