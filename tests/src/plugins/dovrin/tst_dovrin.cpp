@@ -388,8 +388,9 @@ TEST_F(DovrinFixture, fourAuxScreensShowWithoutArrows)
     auto* page = showAuxScreens(4);
     ASSERT_TRUE(page);
     ASSERT_EQ(page->shownPages().size(), 4u);
-    for (const auto& panel : page->shownPages())
+    for (const auto& panel : page->shownPages()) {
         EXPECT_FALSE(panel->isHidden());
+    }
     EXPECT_TRUE(page->leftArrowFrame()->isHidden());
 }
 
@@ -408,8 +409,9 @@ TEST_F(DovrinFixture, eachAuxScreenKeepsOnePanelAcrossSelections)
     settle();
     EXPECT_EQ(page->pages(), panels);
     ASSERT_EQ(page->shownPages().size(), 3u);
-    for (const auto& shown : page->shownPages())
+    for (const auto& shown : page->shownPages()) {
         EXPECT_TRUE(panels.contains(shown));
+    }
 }
 
 // A device change rebuilds the AUX page only while the window shows the configuration:
