@@ -288,6 +288,15 @@ TEST_F(MordaneFixture, keysAreDrawnWithTheThemesFrames)
         const QImage picture = key(c.key)->grab().toImage();
         EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(QLatin1String(c.frame))) << c.key;
     }
+    // A held key's pencil carries the theme's pencil picture (light strokes on the dark key).
+    ASSERT_TRUE(key(1)->pencil()->isVisible());
+    const QImage pencil = key(1)->grab(key(1)->pencil()->geometry()).toImage();
+    int light = 0;
+    for (int y = 0; y < pencil.height(); ++y) {
+        for (int x = 0; x < pencil.width(); ++x)
+            light += pencil.pixelColor(x, y).lightness() > 150 ? 1 : 0;
+    }
+    EXPECT_GT(light, 5) << "the pencil is drawn without its picture";
     savePicture(page(), "keystates.png");
 }
 
