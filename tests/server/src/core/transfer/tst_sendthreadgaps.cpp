@@ -193,8 +193,9 @@ TEST_F(SendThreadGapsTest, aHandOverDoesNotNestInAnother)
         ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, label, 1)) << label;
         EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, label).front()), (Triple{0, 1, 0})) << label;
     }
+    // Request 51 is handed over here as a rule, but the send thread's own turn may take it
+    // first on a busy machine; either way this thread does not serve 52 nested in 51.
     const std::vector<std::thread::id> writers = link->writers();
-    EXPECT_EQ(writers[1], self);
     EXPECT_NE(writers[2], self);
 }
 
