@@ -170,15 +170,25 @@ TEST_F(DevicePageGapsTest, theOverviewShowsTheVersionAndTheValidCounts)
     EXPECT_TRUE(page->hardwareVersionValue()->text().isEmpty());
 }
 
-// An online device that is still loading shows its progress on its entry; once ready, or
-// offline, the bar goes.
-TEST_F(DevicePageGapsTest, aLoadingDeviceShowsItsProgressOnItsEntry)
+// The page's own handling of a device's load report, as a unit: an online device that is
+// still loading shows its progress on its entry; once ready, or offline, the bar goes. The
+// load states are set on the device here; the window's tests reach them through a read.
+class DeviceEntryLoadUnitTest : public Model::testing::ModelFixture
 {
-    auto device = addDevice("Alpha", "192.168.0.11", true);
+};
+
+TEST_F(DeviceEntryLoadUnitTest, aLoadingDeviceShowsItsProgressOnItsEntry)
+{
+    auto contents = Model::testing::makeDemoDevice();
+    contents->setName(QStringLiteral("Alpha"));
+    contents->setIPAddress(QStringLiteral("192.168.0.11"));
+    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    const auto device = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.11"));
+    ASSERT_TRUE(device);
     Model::object_brige::instance()->setActiveDevice(device);
-    BraskelCenterWidget* page = enterDeviceMode();
-    ASSERT_TRUE(page);
-    DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(device);
+    BraskelCenterWidget page;
+    page.enterWindow();
+    DeviceDetailListWidgetItem* entry = page.deviceStrip()->findDeviceItem(device);
     ASSERT_TRUE(entry);
     auto* bar = entry->findChild<QProgressBar*>();
     ASSERT_TRUE(bar);
