@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +38,9 @@ void NaviSliderFrame::buildWidgets()
     m_contentFrame = new QFrame;
     m_contentFrame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_scrollArea->setWidget(m_contentFrame);
+    // A scroll bar that appears or goes narrows or widens the viewport without resizing
+    // the strip, so the content frame follows the viewport itself.
+    m_scrollArea->viewport()->installEventFilter(this);
     m_tipsFrame = new QFrame(m_contentFrame);
     m_tipsIcon = new QLabel(m_tipsFrame);
     m_tipsIcon->setAlignment(Qt::AlignHCenter);
@@ -399,8 +403,7 @@ int NaviSliderFrame::contentFrameWidth() const
             if (viewport->width() < first)
                 result = first + m.left() + m.right();
         }
-        if (m_scrollArea->verticalScrollBar()->isVisible())
-            result -= m_scrollArea->verticalScrollBar()->width();
+        // The viewport already leaves out a visible vertical scroll bar.
         result -= 2;
     }
     return qMax(0, result);
@@ -528,6 +531,13 @@ void NaviSliderFrame::slotPrevButtonClicked()
 void NaviSliderFrame::resizeEvent(QResizeEvent*)
 {
     contentFrameResize();
+}
+
+bool NaviSliderFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        contentFrameResize();
+    return QFrame::eventFilter(watched, event);
 }
 
 void NaviSliderFrame::showEvent(QShowEvent* event)

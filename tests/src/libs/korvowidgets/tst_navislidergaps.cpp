@@ -30,7 +30,7 @@ NaviSliderContentButton* makeButton(int i)
     return b;
 }
 
-// A strip of ten 100 x 40 buttons, too long for its view along either orientation.
+// A strip of twelve 100 x 40 buttons, too long for its view along either orientation.
 class OrientedStrip : public ::testing::TestWithParam<Qt::Orientation>
 {
 protected:
@@ -44,12 +44,12 @@ protected:
             m_strip.resize(160, 300);
         m_strip.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_strip));
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 12; ++i) {
             m_buttons << makeButton(i);
             m_strip.addContentButton(m_buttons.last());
         }
         QApplication::processEvents();
-        ASSERT_GT(bar()->maximum(), lead(6));
+        ASSERT_GT(bar()->maximum(), lead(8));
     }
 
     bool horizontal() const { return GetParam() == Qt::Horizontal; }
@@ -147,6 +147,29 @@ TEST_P(OrientedStrip, CheckingBringsTheButtonIntoView)
     bar()->setValue(0);
     m_buttons.last()->setChecked(true);
     EXPECT_EQ(bar()->value(), bar()->maximum());
+}
+
+// The fixture fills the strip while it is shown, so the scroll bar along it appears and
+// narrows the viewport across after the content frame was sized: the frame follows the
+// viewport, no scroll bar shows across and every button lies inside the view across.
+TEST_P(OrientedStrip, AFilledStripFitsItsViewAcross)
+{
+    const QScrollArea* area = m_strip.contentScrollArea();
+    const QWidget* viewport = area->viewport();
+    ASSERT_TRUE(bar()->isVisible());
+    const QScrollBar* across = horizontal() ? area->verticalScrollBar() : area->horizontalScrollBar();
+    EXPECT_FALSE(across->isVisible());
+    const QWidget* frame = area->widget();
+    const int frameAcross = horizontal() ? frame->height() : frame->width();
+    const int viewAcross = horizontal() ? viewport->height() : viewport->width();
+    EXPECT_LE(frameAcross, viewAcross);
+    for (const NaviSliderContentButton* b : m_buttons) {
+        const QRect r = b->geometry();
+        EXPECT_GE(horizontal() ? r.top() : r.left(), 0);
+        EXPECT_LE(horizontal() ? r.bottom() : r.right(), frameAcross - 1) << b->text().toStdString();
+    }
+    widgettest::savePng(&m_strip, horizontal() ? QStringLiteral("navi-strip-filled-horizontal")
+                                               : QStringLiteral("navi-strip-filled-vertical"));
 }
 
 namespace {
@@ -307,3 +330,4 @@ TEST(StripNarrow, PreviousFromInsideTheFirstButtonGoesToTheStart)
     strip.prevButton()->click();
     EXPECT_EQ(bar->value(), 0);
 }
+

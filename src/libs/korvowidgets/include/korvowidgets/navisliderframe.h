@@ -90,6 +90,7 @@ protected:
     QList<QAbstractButton*> getCheckedButtons() const;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QToolButton* m_add = nullptr;
     QToolButton* m_prev = nullptr;
