@@ -320,8 +320,11 @@ TEST(FenwaldLayerItemGaps, aRecycledItemKeepsNothingOfItsLastLayer)
     item.setMiniumSize(QSizeF(20, 10));
     item.resize(QSizeF(300, 200));
     item.setOrderZ(40);
+    item.setSelected(true);
 
     item.resetForReuse();
+    EXPECT_FALSE(item.isSelected());
+    EXPECT_FALSE(item.handle(0)->isVisible());
     const LayerItemWidget fresh;
     EXPECT_FALSE(item.property("DataPtr").isValid());
     EXPECT_EQ(item.layerCapacity(), fresh.layerCapacity());
