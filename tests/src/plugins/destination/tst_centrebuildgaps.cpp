@@ -1,0 +1,190 @@
+// The centre page building itself from the device: the stacking order it renumbers on
+// entering, items and entries added once per screen, the size an item starts with, and
+// what a move of a screen's item sends and leaves connected.
+#include "destinationfixture.h"
+
+#include "fenwaldwidget.h"
+#include "flickrscreenitem.h"
+
+#include <control/callrecorder.h>
+#include <fenwald/panel.h>
+#include <fenwald/screenlayoutwidget.h>
+#include <model/auxscreen.h>
+#include <model/device.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <gtest/gtest.h>
+
+using Destination::Internal::FenwaldWidget;
+
+namespace {
+
+// The canvas rectangles sent for the screen under its rect key.
+std::vector<QRect> rectsSent(const Model::ScreenBase* screen)
+{
+    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::Rect)
+                                                                                : int(Model::Screen::CanvasRect);
+    std::vector<QRect> rects;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        if (call.object.address == screen && call.hasKey(key))
+            rects.push_back(call.valueOf(key)->value.cast<QRect>());
+    return rects;
+}
+
+int liveConnections(const FenwaldWidget* page, const Model::ScreenBase* screen)
+{
+    int n = 0;
+    for (const auto& c : page->screenConnections().value(const_cast<Model::ScreenBase*>(screen)))
+        n += bool(c);
+    return n;
+}
+
+} // namespace
+
+// Entering renumbers a stacking order with gaps and ties to 0..n-1 (ties keep their list
+// order); an order that already is 0..n-1 in some order is left as it is. The active
+// screen, which entering brings to the top, is on top already in every case.
+TEST_F(DestinationFixture, enteringRenumbersAStackingOrderWithGapsOnly)
+{
+    while (m_device->getScreens().size() < 4u)
+        ASSERT_TRUE(m_device->addScreen());
+    const auto screens = m_device->getScreens();
+    const struct {
+        std::vector<int> before;
+        std::vector<int> after;
+    } cases[] = {
+        {{5, 2, 2, 9}, {2, 0, 1, 3}},
+        {{2, 1, 0, 3}, {2, 1, 0, 3}},
+        {{1, 2, 3, 4}, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        const size_t n = screens.size();
+        std::vector<int> before = c.before, after = c.after;
+        // Screens past the fourth stay on top, in their order.
+        for (size_t i = 4; i < n; ++i) {
+            before.push_back(int(i) + 10);
+            after.push_back(int(i));
+        }
+        for (size_t i = 0; i < n; ++i)
+            screens[i]->setZOrder(before[i]);
+        Model::object_brige::instance()->setActivedScreen(screens.back());
+        enterScreenMode();
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(screens[i]->getZOrder(), after[i]) << "screen " << i << " of case " << c.before[0];
+        leaveScreenMode();
+    }
+}
+
+// Adding a screen's item or entry a second time adds nothing; a screen the page does not
+// show has no item and no tiles to find.
+TEST_F(DestinationFixture, aScreensItemAndEntryAreAddedOnce)
+{
+    enterScreenMode();
+    auto* page = centre();
+    const int items = page->panel()->getItems().size();
+    const int entries = page->screenItems().size();
+    for (const std::shared_ptr<Model::ScreenBase> screen :
+         {std::shared_ptr<Model::ScreenBase>(m_device->getScreens().front()),
+          std::shared_ptr<Model::ScreenBase>(m_device->getAuxScreens().front())}) {
+        page->addScreenGraphicsItem(screen);
+        page->addScreenListItem(screen);
+    }
+    page->addScreenGraphicsItem(nullptr);
+    EXPECT_EQ(page->panel()->getItems().size(), items);
+    EXPECT_EQ(page->screenItems().size(), entries);
+
+    const auto shown = m_device->getScreens().front();
+    ASSERT_FALSE(shown->getOutputs().isEmpty());
+    const auto output = shown->getOutputs().front();
+    EXPECT_NE(page->findOutputItemWidget(shown, output), nullptr);
+    EXPECT_EQ(page->findOutputItemWidget(shown, Model::weak_ROutput()), nullptr);
+    const auto stranger = std::make_shared<Model::Screen>();
+    EXPECT_EQ(page->findScreenLayoutWidget(stranger), nullptr);
+    EXPECT_EQ(page->findOutputItemWidget(stranger, output), nullptr);
+}
+
+// An item starts at the screen's place: a grid screen with its rectangle's size and its
+// grid; an AUX screen, and any screen where outputs are placed freely, at the default
+// size while it has no outputs and at the size of its tiles once it has.
+TEST_F(DestinationFixture, anItemStartsAtTheSizeItsKindOfScreenTakes)
+{
+    for (bool free : {false, true}) {
+        m_device->deviceConfig().freeOutputPlacement = free;
+        enterScreenMode();
+        auto* page = centre();
+        const auto regular = m_device->getScreens().front();
+        ASSERT_FALSE(regular->getOutputs().isEmpty());
+        const auto aux = m_device->getAuxScreens().front();
+        ASSERT_FALSE(aux->getOutputs().isEmpty());
+
+        Fenwald::ScreenLayoutWidget* item = page->findScreenLayoutWidget(regular);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->pos(), QPointF(regular->rect().topLeft())) << free;
+        if (free) {
+            // Sized by its tiles, not by its rectangle nor by the default size.
+            EXPECT_NE(item->getItemSize(), QSizeF(regular->rect().size()));
+            EXPECT_NE(item->getItemSize(), QSizeF(192, 108));
+        } else {
+            EXPECT_EQ(item->getItemSize(), QSizeF(regular->rect().size()));
+            EXPECT_EQ(item->getGrid(), regular->getGrid());
+        }
+        Fenwald::ScreenLayoutWidget* auxItem = page->findScreenLayoutWidget(aux);
+        ASSERT_NE(auxItem, nullptr);
+        EXPECT_NE(auxItem->getItemSize(), QSizeF(192, 108)) << free;
+
+        const auto bare = m_device->addAuxScreen();
+        ASSERT_TRUE(bare);
+        Fenwald::ScreenLayoutWidget* bareItem = page->findScreenLayoutWidget(bare);
+        ASSERT_NE(bareItem, nullptr);
+        EXPECT_EQ(bareItem->getItemSize(), QSizeF(192, 108)) << free;
+        m_device->removeAuxScreen(bare);
+        leaveScreenMode();
+    }
+}
+
+// An AUX screen moved on the canvas sends its new place under its own rect key.
+TEST_F(DestinationFixture, anAuxScreenMovedOnTheCanvasSendsItsNewPlace)
+{
+    enterScreenMode();
+    const auto aux = m_device->getAuxScreens().front();
+    Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(aux);
+    ASSERT_NE(item, nullptr);
+    const QRect before = aux->rect();
+    control::CallRecorder::instance()->clear();
+    item->setPos(item->pos() + QPointF(-30, 50));
+    emit item->moveOver(item);
+    settle();
+    const auto sent = rectsSent(aux.get());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), QRect(item->sceneBoundingRect().topLeft().toPoint(), before.size()));
+    EXPECT_EQ(aux->rect(), sent.front());
+}
+
+// On a grid device each move leaves one grid connection of its own for the screen, the
+// last move's replacing the one before; where outputs are placed freely a move adds none.
+TEST_F(DestinationFixture, eachMoveOfAGridScreenLeavesOneGridConnection)
+{
+    for (bool free : {false, true}) {
+        m_device->deviceConfig().freeOutputPlacement = free;
+        enterScreenMode();
+        auto* page = centre();
+        const auto screen = m_device->getScreens().front();
+        Fenwald::ScreenLayoutWidget* item = page->findScreenLayoutWidget(screen);
+        ASSERT_NE(item, nullptr);
+        const int base = liveConnections(page, screen.get());
+        for (int move = 1; move <= 3; ++move) {
+            item->setPos(item->pos() + QPointF(10, 10));
+            emit item->moveOver(item);
+            EXPECT_EQ(liveConnections(page, screen.get()), base + (free ? 0 : 1)) << free << " move " << move;
+            EXPECT_EQ(page->screenConnections().value(screen.get()).size(), base + (free ? 0 : 1));
+        }
+        // The grid still redraws the item after the moves.
+        if (!free) {
+            const auto grid = screen->getGrid();
+            screen->setGrid(grid.first + 1, grid.second);
+            EXPECT_EQ(item->getGrid(), qMakePair(grid.first + 1, grid.second));
+        }
+        leaveScreenMode();
+    }
+}
