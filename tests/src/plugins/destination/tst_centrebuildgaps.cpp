@@ -77,7 +77,7 @@ TEST_F(DestinationFixture, enteringRenumbersAStackingOrderWithGapsOnly)
 }
 
 // Adding a screen's item or entry a second time adds nothing; a screen the page does not
-// show has no item and no tiles to find.
+// show has no item and no tiles to find; without an active device no item is drawn.
 TEST_F(DestinationFixture, aScreensItemAndEntryAreAddedOnce)
 {
     enterScreenMode();
@@ -102,6 +102,12 @@ TEST_F(DestinationFixture, aScreensItemAndEntryAreAddedOnce)
     const auto stranger = std::make_shared<Model::Screen>();
     EXPECT_EQ(page->findScreenLayoutWidget(stranger), nullptr);
     EXPECT_EQ(page->findOutputItemWidget(stranger, output), nullptr);
+
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    ASSERT_TRUE(page->panel());
+    page->addScreenGraphicsItem(stranger);
+    EXPECT_TRUE(page->panel()->getItems().isEmpty());
 }
 
 // An item starts at the screen's place: a grid screen with its rectangle's size and its
