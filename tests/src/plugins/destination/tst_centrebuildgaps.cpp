@@ -13,10 +13,12 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <zelkwidgets/framelessmessagebox.h>
 
 #include <gtest/gtest.h>
 
 using Destination::Internal::FenwaldWidget;
+namespace ZW = Zelk::Widgets;
 
 namespace {
 
@@ -193,4 +195,20 @@ TEST_F(DestinationFixture, eachMoveOfAGridScreenLeavesOneGridConnection)
         }
         leaveScreenMode();
     }
+}
+
+// Without an active device the add action opens nothing and asks nothing; looking up the
+// screen or output of no item gives none.
+TEST_F(DestinationFixture, withoutADeviceTheAddActionDoesNothing)
+{
+    enterScreenMode();
+    auto* page = centre();
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    ZW::testing::clearRecordedBoxes();
+    QMetaObject::invokeMethod(page, "slot_addClicked", Q_ARG(bool, true));
+    EXPECT_EQ(page->createDialog(), nullptr);
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_FALSE(FenwaldWidget::layoutScreen(nullptr));
+    EXPECT_TRUE(FenwaldWidget::itemOutput(nullptr).isNull());
 }
