@@ -15,6 +15,9 @@
 #include <model/screen.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QCoreApplication>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 using Destination::Internal::FenwaldWidget;
@@ -211,4 +214,32 @@ TEST_F(DestinationFixture, withoutADeviceTheAddActionDoesNothing)
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
     EXPECT_FALSE(FenwaldWidget::layoutScreen(nullptr));
     EXPECT_TRUE(FenwaldWidget::itemOutput(nullptr).isNull());
+}
+
+// A language change reaches the page whatever it shows: while a screen of the device has no
+// item yet (it joined while the page was left) and while no device is active.
+TEST_F(DestinationFixture, aLanguageChangeWithAScreenWithoutItemOrWithoutADeviceIsHarmless)
+{
+    enterScreenMode();
+    auto* page = centre();
+    leaveScreenMode();
+    const auto unshown = m_device->addScreen();
+    ASSERT_TRUE(unshown);
+    ASSERT_EQ(page->findScreenLayoutWidget(unshown), nullptr);
+    for (const auto& output : m_device->getOutputs())
+        if (output && !output->refrenceCounter()->isBusy()) {
+            unshown->addOutput(output);
+            break;
+        }
+    ASSERT_FALSE(unshown->getOutputs().isEmpty());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+    EXPECT_FALSE(page->buttonDetails()->text().isEmpty());
+
+    enterScreenMode();
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    QCoreApplication::sendEvent(page, &change);
+    ASSERT_TRUE(page->noScreenTip());
+    EXPECT_FALSE(page->noScreenTip()->text().isEmpty());
 }
