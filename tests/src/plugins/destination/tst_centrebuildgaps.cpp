@@ -200,8 +200,8 @@ TEST_F(DestinationFixture, eachMoveOfAGridScreenLeavesOneGridConnection)
     }
 }
 
-// Without an active device the add action opens nothing and asks nothing; looking up the
-// screen or output of no item gives none.
+// Without an active device the add action opens nothing and asks nothing, a rebuild shows
+// nothing, and looking up the screen or output of no item gives none.
 TEST_F(DestinationFixture, withoutADeviceTheAddActionDoesNothing)
 {
     enterScreenMode();
@@ -212,6 +212,9 @@ TEST_F(DestinationFixture, withoutADeviceTheAddActionDoesNothing)
     QMetaObject::invokeMethod(page, "slot_addClicked", Q_ARG(bool, true));
     EXPECT_EQ(page->createDialog(), nullptr);
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    // A rebuild then shows no screen.
+    page->initScreens();
+    EXPECT_TRUE(page->screenItems().isEmpty());
     EXPECT_FALSE(FenwaldWidget::layoutScreen(nullptr));
     EXPECT_TRUE(FenwaldWidget::itemOutput(nullptr).isNull());
 }
