@@ -1,0 +1,103 @@
+// The plug-in manager's bookkeeping around the life cycle: which libraries it reads when
+// folders overlap or change, the order of plug-ins from several folders, and the calls
+// that must happen only once.
+#include "pluginmanagerfixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using namespace Zelk::ExtensionSystem;
+using ExtensionSystemTest::log;
+using ExtensionSystemTest::namesFor;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+} // namespace
+
+class PluginManagerGaps : public PluginManagerFixture
+{
+};
+
+// A library found twice (the same folder named again, or a sub-folder of a named folder)
+// is read once; reading new folders replaces what was read before.
+TEST_F(PluginManagerGaps, eachLibraryIsReadOnceAndNewFoldersReplaceTheOldOnes)
+{
+    const QString order = caseFolder("order");
+    PluginManager::setPluginPaths({order, order + "/sub", order});
+    EXPECT_EQ(specNames(), QStringList({"alpha", "beta", "core", "delta", "epsilon", "gamma"}));
+    EXPECT_FALSE(PluginManager::hasError()) << PluginManager::allErrors().join('\n').toStdString();
+
+    PluginManager::setPluginPaths({caseFolder("chain")});
+    EXPECT_EQ(specNames(), QStringList({"first", "second", "third"}));
+    EXPECT_EQ(PluginManager::pluginPaths(), QStringList({caseFolder("chain")}));
+}
+
+// Plug-ins of several folders are ordered together: a plug-in starts after every plug-in
+// it needs, however it sorts by name, and shuts down before them.
+TEST_F(PluginManagerGaps, pluginsOfSeveralFoldersStartAfterWhatTheyNeed)
+{
+    PluginManager::setPluginPaths({caseFolder("chain"), caseFolder("order")});
+    ASSERT_FALSE(PluginManager::hasError()) << PluginManager::allErrors().join('\n').toStdString();
+    PluginManager::loadPlugins();
+
+    const QStringList started{"core", "alpha", "beta", "delta", "gamma", "third", "second", "first"};
+    EXPECT_EQ(namesFor("initialize"), started);
+    QStringList stopping = started;
+    std::reverse(stopping.begin(), stopping.end());
+    EXPECT_EQ(namesFor("extensionsInitialized"), stopping);
+    m_manager->shutdown();
+    EXPECT_EQ(namesFor("aboutToShutdown"), stopping);
+}
+
+// Loading happens once: a second call neither reruns a plug-in nor rereads the folders,
+// and once plug-ins are loaded the folders cannot change under them.
+TEST_F(PluginManagerGaps, pluginsLoadOnceAndTheirFoldersStayWhileLoaded)
+{
+    ASSERT_TRUE(readCase("chain"));
+    PluginManager::loadPlugins();
+    ASSERT_EQ(namesFor("initialize"), QStringList({"third", "second", "first"}));
+    const QVector<PluginSpec *> loaded = PluginManager::plugins();
+
+    WarningCatcher warnings;
+    PluginManager::loadPlugins();
+    PluginManager::setPluginPaths({caseFolder("order")});
+    EXPECT_EQ(namesFor("initialize").size(), 3);
+    EXPECT_EQ(PluginManager::plugins(), loaded);
+    for (const PluginSpec *spec : loaded)
+        EXPECT_EQ(spec->state(), PluginSpec::Running) << spec->name().toStdString();
+    EXPECT_TRUE(warnings.all().contains("loaded only once")) << warnings.all().toStdString();
+    EXPECT_TRUE(warnings.all().contains("cannot change")) << warnings.all().toStdString();
+}
+
+// After a shutdown nothing starts again.
+TEST_F(PluginManagerGaps, nothingLoadsAfterAShutdown)
+{
+    ASSERT_TRUE(readCase("chain"));
+    m_manager->shutdown();
+    EXPECT_TRUE(PluginManager::isShuttingDown());
+    WarningCatcher warnings;
+    PluginManager::loadPlugins();
+    EXPECT_TRUE(namesFor("initialize").isEmpty()) << log().join('\n').toStdString();
+    for (const PluginSpec *spec : PluginManager::plugins())
+        EXPECT_EQ(spec->plugin(), nullptr) << spec->name().toStdString();
+}
+
+// With no plug-in to start, the start-up is still announced, once.
+TEST_F(PluginManagerGaps, anEmptyFolderStillAnnouncesTheEndOfStartUp)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::setPluginPaths({empty.path()});
+    EXPECT_TRUE(PluginManager::plugins().isEmpty());
+    PluginManager::loadPlugins();
+    ASSERT_TRUE(done.count() == 1 || done.wait(kWaitMs));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_FALSE(PluginManager::hasError());
+}
