@@ -264,12 +264,20 @@ QVector<PluginSpec *> PluginManagerPrivate::loadQueue() const
             }
         }
         if (!ready) {
-            // Only plug-ins on a cycle are left; they are in error and never load.
-            for (PluginSpec *pluginSpec : qAsConst(candidates)) {
-                if (!placed.contains(pluginSpec))
-                    queue.append(pluginSpec);
+            // Only cycles and the plug-ins that need them are left. A cycle member is in
+            // error and never loads: placing it lets the others follow in dependency
+            // order, so that each sees its dependency's failure before it is loaded.
+            const auto cycleMember = std::find_if(candidates.cbegin(), candidates.cend(), [&](PluginSpec *pluginSpec) {
+                return !placed.contains(pluginSpec) && pluginSpec->hasError();
+            });
+            if (cycleMember == candidates.cend()) {
+                for (PluginSpec *pluginSpec : qAsConst(candidates)) {
+                    if (!placed.contains(pluginSpec))
+                        queue.append(pluginSpec);
+                }
+                break;
             }
-            break;
+            ready = *cycleMember;
         }
         placed.insert(ready);
         queue.append(ready);

@@ -101,3 +101,25 @@ TEST_F(PluginManagerGaps, anEmptyFolderStillAnnouncesTheEndOfStartUp)
     EXPECT_EQ(done.count(), 1);
     EXPECT_FALSE(PluginManager::hasError());
 }
+
+// early needs middle, which needs a plug-in of a cycle; early sorts before them all. No
+// plug-in that needs the cycle, however far down, is ever created.
+TEST_F(PluginManagerGaps, aPluginThatNeedsACycleThroughAnotherIsNeverCreated)
+{
+    ASSERT_TRUE(readCase("cyclechain"));
+    ASSERT_TRUE(findPlugin("loopa")->hasError());
+    ASSERT_FALSE(findPlugin("early")->hasError());
+    PluginManager::loadPlugins();
+
+    for (const char *name : {"early", "middle", "loopa", "loopb"}) {
+        const PluginSpec *spec = findPlugin(name);
+        EXPECT_TRUE(spec->hasError()) << name;
+        EXPECT_EQ(spec->state(), PluginSpec::Resolved) << name;
+        EXPECT_EQ(spec->plugin(), nullptr) << name;
+    }
+    EXPECT_TRUE(findPlugin("early")->errorString().startsWith(
+        "Cannot load plugin because dependency failed to load: middle(1.0.0)\n"))
+        << findPlugin("early")->errorString().toStdString();
+    m_manager->shutdown();
+    EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
+}
