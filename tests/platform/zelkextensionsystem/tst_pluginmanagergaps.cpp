@@ -123,3 +123,29 @@ TEST_F(PluginManagerGaps, aPluginThatNeedsACycleThroughAnotherIsNeverCreated)
     m_manager->shutdown();
     EXPECT_TRUE(log().isEmpty()) << log().join('\n').toStdString();
 }
+
+// The shutdown runs once: a second call (the manager's destructor makes one after the
+// application's own) neither stops a plug-in again nor looks at objects still pooled,
+// whose plug-ins' libraries are gone by then.
+TEST_F(PluginManagerGaps, aSecondShutdownDoesNothing)
+{
+    ASSERT_TRUE(readCase("shutdown"));
+    PluginManager::loadPlugins();
+    PluginManager::setShutdownTimeout(300);
+    {
+        WarningCatcher warnings;
+        m_manager->shutdown();
+        ASSERT_TRUE(warnings.all().contains("\"leaver.left\"")) << warnings.all().toStdString();
+    }
+    const int stops = namesFor("aboutToShutdown").size();
+    ASSERT_EQ(PluginManager::allObjects().size(), 1);
+
+    WarningCatcher warnings;
+    m_manager->shutdown();
+    EXPECT_EQ(namesFor("aboutToShutdown").size(), stops);
+    EXPECT_TRUE(warnings.all().isEmpty()) << warnings.all().toStdString();
+
+    QObject *left = PluginManager::allObjects().first();
+    PluginManager::removeObject(left);
+    delete left;
+}
