@@ -321,6 +321,8 @@ private:
                 std::lock_guard<std::mutex> write(m_writeMutex);
                 writeQueued();
                 m_repeats.expire(PemoLogRepeatFilter::Clock::now(), m_summarySink);
+                // Out of the file's buffer too: a line is in the file within the period.
+                flushFile();
             }
             lock.lock();
         }
@@ -332,6 +334,11 @@ private:
         writeQueued();
         if (all)
             m_repeats.drain(PemoLogRepeatFilter::Clock::now(), m_summarySink);
+        flushFile();
+    }
+    // With m_writeMutex held.
+    void flushFile()
+    {
         try {
             m_sink->flush();
         } catch (...) {
