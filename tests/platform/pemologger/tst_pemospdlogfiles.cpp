@@ -109,7 +109,8 @@ TEST(PemoSpdLogFiles, theWriterThreadWritesQueuedLinesAndEndsRepeatWindows)
     });
 }
 
-// Each level number has its letter in the file; numbers outside the levels are not written.
+// Each level number has its letter in the file; numbers outside the levels are not written
+// unless the settings let them through.
 TEST(PemoSpdLogFiles, eachLevelHasItsLetterAndOthersAreNotWritten)
 {
     TivenTest::inFreshProcess([] {
@@ -134,6 +135,12 @@ TEST(PemoSpdLogFiles, eachLevelHasItsLetterAndOthersAreNotWritten)
         }
         EXPECT_FALSE(log.isWanted(-1));
         EXPECT_FALSE(log.isWanted(LOG_LEVEL_OFF));
+        // A level below the named ones, once the settings let it through, has no letter.
+        log.setLevelThreshold(-1);
+        log.setFileLevel(-1);
+        log.addLogtoPemoSpdLog(-1, "void Probe::run()", 11, "below the levels");
+        log.flush_log();
+        EXPECT_NE(readFile(path).find(" ? below the levels //Probe::run:11"), std::string::npos) << readFile(path);
     });
 }
 
