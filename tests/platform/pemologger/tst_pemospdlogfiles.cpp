@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +181,26 @@ TEST(PemoSpdLogFiles, hugeLinesAreWrittenWhole)
         log.add16StrLogtoList(1, "void Probe::run()", 2, bytes.data(), -5);
         log.flush_log();
         EXPECT_NE(readFile(path).find(" I len:0, hex:  //Probe::run:2"), std::string::npos);
+    });
+}
+
+// A format printf cannot use (a wide character the C locale cannot encode) is written as
+// its own text, whether the caller or the writer formats it, and never throws.
+TEST(PemoSpdLogFiles, aFormatPrintfCannotUseIsWrittenAsItsText)
+{
+    TivenTest::inFreshProcess([] {
+        std::setlocale(LC_ALL, "C");
+        const LogHome home("pemologfiles-format");
+        PemoSpdLog& log = PemoSpdLog::getLoger();
+        const std::string path = home.open();
+        ASSERT_FALSE(path.empty());
+        const auto euro = static_cast<wint_t>(0x20AC);
+        EXPECT_NO_THROW(log.addLogtoPemoSpdLog(1, "void Probe::run()", 3, "price in %lc", euro));
+        EXPECT_NO_THROW(PEMO_LOG(1, "queued price in %lc", euro));
+        log.flush_log();
+        const std::string text = readFile(path);
+        EXPECT_NE(text.find(" I price in %lc //Probe::run:3"), std::string::npos) << text;
+        EXPECT_NE(text.find(" I queued price in %lc //"), std::string::npos) << text;
     });
 }
 
