@@ -327,6 +327,8 @@ TEST_F(DovrinFixture, aPanelWhoseAuxScreenIsGoneDoesNothing)
     auto stray = std::make_shared<Model::AuxLayer>();
     stray->setSceneType(Model::AuxLayer::PVWScene);
     panel.slot_layerBinded(stray);
+    panel.slot_layerBinded(std::weak_ptr<Model::AuxLayer>());
+    panel.slot_layerUnbinded(nullptr);
     panel.slot_followPresetClicked(true);
     panel.updateFollowPreset();
     panel.setScreenNameVisible(true);
