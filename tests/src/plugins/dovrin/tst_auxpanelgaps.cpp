@@ -1,7 +1,8 @@
 // The AUX panel on its own: the resource warning of each canvas as layers are bound to and
 // taken off the AUX screen, what the focus writes into the model, a lost focus, the
 // canvases laid out again when their views are resized, where a window is drawn, an AUX
-// screen without outputs, and a panel that outlives its AUX screen.
+// screen without outputs, a panel that outlives its AUX screen, a canvas without room,
+// and the scroll lock of a canvas opened again.
 
 #include "dovrinfixture.h"
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -351,5 +353,70 @@ TEST_F(DovrinFixture, theFollowPresetSwitchSendsItsSettingOnce)
         panel.slot_followPresetClicked(wanted);
         EXPECT_EQ(control::CallRecorder::instance()->size(), 1) << wanted;
         EXPECT_EQ(aux()->getFollowedPreset(), wanted);
+    }
+}
+
+// A view without room, or an AUX screen without size, keeps the canvas's last layout
+// instead of shrinking it to nothing; a side that is neither canvas checks nothing.
+TEST_F(DovrinFixture, aCanvasWithoutRoomOrScreenSizeKeepsItsLastLayout)
+{
+    aux()->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    ScreenOperateWidget panel(aux());
+    QSignalSpy changed(&panel, &ScreenOperateWidget::signal_resourceChanged);
+    panel.checkResources(ScreenOperateWidget::NoWindow, true);
+    EXPECT_EQ(changed.count(), 0);
+
+    panel.pvwView()->resize(1000, 500);
+    panel.initOutputRects(panel.pvwView());
+    const QRectF laidOut = panel.pvwScene()->sceneRect();
+    ASSERT_EQ(laidOut, QRectF(-3200, -1800, 7200, 4050));
+    ASSERT_FALSE(panel.pvwScene()->outputRectItems().isEmpty());
+    const QRectF output = panel.pvwScene()->outputRect();
+    const struct
+    {
+        const char* name;
+        QSize view;
+        QRect screen;
+    } cases[] = {{"no room", {0, 0}, {0, 0, 1920, 1080}}, {"no screen size", {1000, 500}, {0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        panel.pvwView()->resize(c.view);
+        aux()->setScreenMosaicRect(c.screen);
+        panel.initOutputRects(panel.pvwView());
+        EXPECT_EQ(panel.pvwScene()->sceneRect(), laidOut) << c.name;
+        EXPECT_EQ(panel.pvwScene()->outputRect(), output) << c.name;
+        EXPECT_FALSE(panel.pvwScene()->outputRectItems().isEmpty()) << c.name;
+    }
+}
+
+// Collapsing the only open canvas opens the other; the PGM canvas opened that way scrolls
+// together with the PVW canvas once that is open again.
+TEST_F(DovrinFixture, thePgmCanvasOpenedByCollapsingPvwScrollsWithItAgain)
+{
+    auto* page = showAuxScreens(1);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 1u);
+    const auto panel = page->shownPages().front();
+    panel->slot_PgmExpanding(false);
+    ASSERT_TRUE(panel->pgmView()->isHidden());
+    panel->slot_PvwExpanding(false);
+    EXPECT_FALSE(panel->pgmView()->isHidden()) << "one canvas stays open";
+    EXPECT_TRUE(panel->pvwView()->isHidden());
+    panel->slot_PvwExpanding(true);
+    settle();
+    ASSERT_FALSE(panel->pvwView()->isHidden());
+    ASSERT_FALSE(panel->pgmView()->isHidden());
+    const std::pair<QScrollBar*, QScrollBar*> pairs[] = {
+        {panel->pvwView()->horizontalScrollBar(), panel->pgmView()->horizontalScrollBar()},
+        {panel->pvwView()->verticalScrollBar(), panel->pgmView()->verticalScrollBar()}};
+    for (const auto& bars : pairs) {
+        QScrollBar* pvw = bars.first;
+        QScrollBar* pgm = bars.second;
+        const int low = std::max(pvw->minimum(), pgm->minimum());
+        const int high = std::min(pvw->maximum(), pgm->maximum());
+        ASSERT_LT(low + 4, high) << "both canvases scroll";
+        pvw->setValue(low + 3);
+        EXPECT_EQ(pgm->value(), low + 3);
+        pgm->setValue(high - 2);
+        EXPECT_EQ(pvw->value(), high - 2);
     }
 }
