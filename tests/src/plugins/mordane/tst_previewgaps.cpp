@@ -422,3 +422,47 @@ TEST_F(MordanePreviewGaps, physicalScreensPlaceTheirOutputs)
     EXPECT_EQ(placed, 6);
     savePicture(&m_pvw, "preview-physical.png");
 }
+
+// Every shape number has its own picture; a shape that is off or unknown has none.
+TEST(MordanePreviewShapes, eachShapeNumberHasItsPicture)
+{
+    const char* const names[] = {"heart", "star", "round", "moon", "ellipse", "diamond"};
+    for (int shape = 0; shape < 6; ++shape) {
+        EXPECT_EQ(PresetPreviewBase::shapePath(true, shape), QStringLiteral(":/shape/%1.png").arg(names[shape]))
+            << shape;
+        EXPECT_TRUE(PresetPreviewBase::shapePath(false, shape).isNull()) << shape;
+    }
+    for (int shape : {-1, 6})
+        EXPECT_TRUE(PresetPreviewBase::shapePath(true, shape).isNull()) << shape;
+}
+
+// On a device that sizes screens physically, a physical size that is switched off
+// scales nothing; a screen without a frame width still draws its layers, but gives them
+// no largest size.
+TEST_F(MordanePreviewGaps, physicalSizesScaleOnlyWhenOnAndAMissingFrameGivesNoLargestSize)
+{
+    m_device->deviceConfig().physicalSizeSupported = true;
+    const auto screen = m_screens[0];
+    const auto geometry = [this] {
+        QList<QRectF> rects;
+        for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems())
+            rects << item->rect();
+        return rects;
+    };
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    const QList<QRectF> plain = geometry();
+    const double plainScale = m_pvw.scale();
+    ASSERT_EQ(plain.size(), int(screen->getPVWLayers().size()));
+    screen->setPhysicalScreenEnable(false);
+    screen->setPhysicalScreenSize(QSize(1920, 1080));
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    EXPECT_EQ(geometry(), plain);
+    // Layers scaled up would widen the fit and shrink the scale.
+    EXPECT_DOUBLE_EQ(m_pvw.scale(), plainScale);
+
+    screen->setFrameRate(QSize(0, 2160));
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    EXPECT_EQ(geometry(), plain);
+    for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems())
+        EXPECT_EQ(item->maxSize(), QSizeF());
+}
