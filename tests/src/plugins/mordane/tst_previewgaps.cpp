@@ -466,3 +466,44 @@ TEST_F(MordanePreviewGaps, physicalSizesScaleOnlyWhenOnAndAMissingFrameGivesNoLa
     for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems())
         EXPECT_EQ(item->maxSize(), QSizeF());
 }
+
+// What is not drawn does not take room either: an incomplete screen, a layer with no
+// width, and the layers and logo of a screen without a frame width or height leave the
+// scale and the drawn area to what is drawn.
+TEST_F(MordanePreviewGaps, whatIsLeftOutTakesNoRoom)
+{
+    const auto first = m_screens[0];
+    const auto second = m_screens[1];
+    const QRect area(0, 0, 3840, 2160);
+    const auto fitScale = [this](const QRect& fit) {
+        const QGraphicsView* view = m_pgm.view();
+        return std::min(double(view->width()) / fit.width(), double(view->height()) / fit.height());
+    };
+
+    // Two outputs on a grid of four: the second screen is incomplete, even far away.
+    second->setRect(QRect(9000, 6000, 1920, 1080));
+    second->setGrid(2, 2);
+    select({first, second});
+    ASSERT_EQ(m_pgm.refreshPreview(), 0);
+    EXPECT_DOUBLE_EQ(m_pgm.scale(), fitScale(area));
+    EXPECT_EQ(m_pgm.drawnArea(), truncated(area, fitScale(area)));
+    select({first});
+
+    const auto layer = first->getPGMLayers().front().first;
+    const QRect kept = layer->getWindowRect();
+    layer->setWindowRect(QRect(9000, 6000, 0, 1080));
+    ASSERT_EQ(m_pgm.refreshPreview(), 0);
+    EXPECT_DOUBLE_EQ(m_pgm.scale(), fitScale(area));
+    EXPECT_FALSE(itemOf(m_pgm, layer));
+    layer->setWindowRect(kept);
+
+    ASSERT_TRUE(first->getPGMLogo().lock());
+    for (const QSize& frame : {QSize(0, 2160), QSize(3840, 0)}) {
+        first->setFrameRate(frame);
+        ASSERT_EQ(m_pgm.refreshPreview(), 0);
+        EXPECT_DOUBLE_EQ(m_pgm.scale(), fitScale(area)) << frame.width() << "x" << frame.height();
+        EXPECT_EQ(m_pgm.drawnArea(), truncated(area, fitScale(area))) << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(m_pgm.panel()->getItems().isEmpty());
+        EXPECT_TRUE(pictures(m_pgm).isEmpty()) << frame.width() << "x" << frame.height();
+    }
+}
