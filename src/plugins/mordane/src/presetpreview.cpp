@@ -445,6 +445,12 @@ void PresetPreviewBase::configureLayer(Fenwald::LayerItemWidget* item, const Mod
             config.cropRect = QRect(input->getIntercept().topLeft(), frameSize);
             config.cropEnabled = false;
         }
+        // The layer's own crop of this input wins over the input's.
+        const Model::Layer::LayerInputCrop own = layer->getSourceCrop(device->findInput(source.second));
+        if (own.isEnabled()) {
+            config.cropRect = own.crop;
+            config.cropEnabled = true;
+        }
         config.inputKeyNo = input->getKeyNo();
         config.inputName = input->getName();
         config.sourceType = 1;
@@ -457,6 +463,7 @@ void PresetPreviewBase::configureLayer(Fenwald::LayerItemWidget* item, const Mod
     }
     config.reverse = layer->getReverseEnabled();
     config.mono = layer->getMonoEnabled();
+    config.mirror = (layer->getHoriImageEnabled() ? 1 : 0) | (layer->getVertImageEnabled() ? 2 : 0);
     static const char* const kCapacity[] = {"SL", "DL", "4K"};
     const int capacity = int(layer->getCapacity());
     if (capacity >= 0 && capacity <= 2) {

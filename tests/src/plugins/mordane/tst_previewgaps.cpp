@@ -507,3 +507,37 @@ TEST_F(MordanePreviewGaps, whatIsLeftOutTakesNoRoom)
         EXPECT_TRUE(pictures(m_pgm).isEmpty()) << frame.width() << "x" << frame.height();
     }
 }
+
+// The layer's own crop of its input and its mirroring reach the record, so the preview
+// shows the part of the input, and the side, that the layer shows.
+TEST_F(MordanePreviewGaps, theLayersCropAndMirrorReachTheRecord)
+{
+    const auto layer = firstPvwLayer();
+    const auto source = input(0);
+    source->setIntercept(QRect(10, 20, 300, 200));
+    source->setInterceptEnable(true);
+    layer->setLayerCrop(QRect(100, 50, 640, 360));
+    layer->setSourceCropEnabled(false);
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    EXPECT_EQ(record(layer).cropRect, QRect(10, 20, 300, 200));
+    layer->setSourceCropEnabled(true);
+    for (bool inputCrop : {true, false}) {
+        source->setInterceptEnable(inputCrop);
+        ASSERT_EQ(m_pvw.refreshPreview(), 0);
+        EXPECT_TRUE(record(layer).cropEnabled) << inputCrop;
+        EXPECT_EQ(record(layer).cropRect, QRect(100, 50, 640, 360)) << inputCrop;
+    }
+
+    struct Case
+    {
+        bool horizontal;
+        bool vertical;
+        int mirror;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}, Case{true, true, 3}}) {
+        layer->setHorImageEnabled(c.horizontal);
+        layer->setVertImageEnabled(c.vertical);
+        ASSERT_EQ(m_pvw.refreshPreview(), 0);
+        EXPECT_EQ(record(layer).mirror, c.mirror) << c.horizontal << c.vertical;
+    }
+}
