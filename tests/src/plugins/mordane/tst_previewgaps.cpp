@@ -541,3 +541,18 @@ TEST_F(MordanePreviewGaps, theLayersCropAndMirrorReachTheRecord)
         EXPECT_EQ(record(layer).mirror, c.mirror) << c.horizontal << c.vertical;
     }
 }
+
+// A complete screen without rows (outputs placed freely) has no area: it draws nothing,
+// not even its outline or its layers.
+TEST_F(MordanePreviewGaps, aScreenWithoutRowsDrawsNothing)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    const auto screen = m_screens[1];
+    screen->setRect(QRect(0, 0, 1920, 1080));
+    screen->setGrid(0, 2);
+    select({screen});
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    EXPECT_TRUE(m_pvw.panel()->scene()->items().isEmpty());
+    EXPECT_DOUBLE_EQ(m_pvw.scale(), 1.0);
+    EXPECT_TRUE(m_pvw.drawnArea().isNull());
+}
