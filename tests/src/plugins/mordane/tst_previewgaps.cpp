@@ -555,4 +555,34 @@ TEST_F(MordanePreviewGaps, aScreenWithoutRowsDrawsNothing)
     EXPECT_TRUE(m_pvw.panel()->scene()->items().isEmpty());
     EXPECT_DOUBLE_EQ(m_pvw.scale(), 1.0);
     EXPECT_TRUE(m_pvw.drawnArea().isNull());
+
+    // Beside a screen that is drawn, it takes no room in the fit, even far away.
+    screen->setRect(QRect(9000, 6000, 1920, 1080));
+    select({m_screens[0], screen});
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    const QGraphicsView* view = m_pvw.view();
+    EXPECT_DOUBLE_EQ(m_pvw.scale(), std::min(view->width() / 3840.0, view->height() / 2160.0));
+}
+
+// A layer whose capacity is none of the known ones shows no capacity text.
+TEST_F(MordanePreviewGaps, anUnknownCapacityShowsNoText)
+{
+    const auto layer = firstPvwLayer();
+    layer->setCapacity(Model::InvalidCapacity);
+    ASSERT_EQ(m_pvw.refreshPreview(), 0);
+    EXPECT_TRUE(record(layer).capacityText.isEmpty());
+    Fenwald::LayerItemWidget* item = itemOf(m_pvw, layer);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->layerCapacity().isEmpty());
+}
+
+// The theme colours each preview by the property it carries.
+TEST_F(MordanePreviewGaps, eachPreviewCarriesItsThemeProperty)
+{
+    EXPECT_EQ(m_pgm.caption(), QStringLiteral("PGM"));
+    EXPECT_EQ(m_pvw.caption(), QStringLiteral("PVW"));
+    EXPECT_TRUE(m_pgm.property("PGMFocus").toBool());
+    EXPECT_FALSE(m_pgm.property("PVWFocus").toBool());
+    EXPECT_TRUE(m_pvw.property("PVWFocus").toBool());
+    EXPECT_FALSE(m_pvw.property("PGMFocus").toBool());
 }
