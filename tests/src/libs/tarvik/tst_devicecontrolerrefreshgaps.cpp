@@ -3,11 +3,14 @@
 
 #include "controlfixture.h"
 
+#include <devicerig.h>
 #include <messagecapture.h>
 
 #include <tarvik/devicecontroler.h>
 
 #include <model/auxscreen.h>
+#include <model/connector.h>
+#include <model/deviceconfigmanager.h>
 #include <model/input.h>
 #include <model/preset.h>
 #include <model/slot.h>
@@ -118,6 +121,91 @@ TEST_F(ControlFixture, slotsAreTheSameByTypeAndPosition)
     EXPECT_FALSE(DeviceControler::isSameSlot(mine, other->getSlot(0))); // same place, other type
     EXPECT_FALSE(DeviceControler::isSameSlot(mine, nullptr));
     EXPECT_FALSE(DeviceControler::isSameSlot(nullptr, mine));
+}
+
+// A screen or AUX screen the model has no number left for is not created, and nothing
+// is sent for it.
+TEST_F(ControlFixture, aScreenWithoutAFreeNumberIsNotSent)
+{
+    DeviceControler c(device);
+    const auto screens = device->getScreens();
+    const auto auxScreens = device->getAuxScreens();
+    clearCalls();
+    EXPECT_FALSE(c.addScreen(true, 255, QStringLiteral("S"), 255, 255));
+    EXPECT_FALSE(c.addAuxScreen(true, 255, QStringLiteral("A")));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(device->getScreens(), screens);
+    EXPECT_EQ(device->getAuxScreens(), auxScreens);
+}
+
+// ------------------------------------------------------------------ outputs on a multiviewer card
+
+// The rig with its third card made a multiviewer card whose connectors carry nothing.
+class MvrCardOutputs : public Model::testing::ModelFixture
+{
+protected:
+    void install(bool auxOnMvrCard)
+    {
+        Model::testing::installRigCatalogue(auxOnMvrCard);
+        device = Model::testing::makeRigDevice();
+        DeviceControler c(device);
+        for (uchar k = 0; k < 4; ++k)
+            c.deleteInterface(2, k);
+        device->getSlot(2)->setType(Slot::MVRCard);
+        control::CallRecorder::instance()->clear();
+    }
+
+    std::shared_ptr<Device> device;
+};
+
+TEST_F(MvrCardOutputs, deletingWhatAConnectorCarriesFreesIt)
+{
+    install(true);
+    const auto slot = device->getSlot(2);
+    EXPECT_TRUE(device->findOutputs(slot).isEmpty());
+    for (const auto& connector : slot->getConnectors())
+        EXPECT_FALSE(connector->used()) << int(connector->getPosition());
+    // The other cards keep theirs; a slot that is not there is passed over.
+    EXPECT_EQ(device->findOutputs(device->getSlot(1)).size(), 4);
+    DeviceControler(device).deleteInterface(9, 0);
+    DeviceControler(device).deleteInterface(0, 1);
+    EXPECT_EQ(device->getInputs().size(), 3);
+    EXPECT_TRUE(control::CallRecorder::instance()->size() > 0);
+}
+
+// Only the configured AUX connector of the multiviewer card carries an output, and only
+// while the configuration allows AUX outputs there; the others belong to the multiviewer.
+TEST_F(MvrCardOutputs, onlyTheAllowedAuxConnectorTakesAnOutput)
+{
+    for (const bool allowed : {true, false}) {
+        install(allowed);
+        DeviceControler c(device);
+        MessageCapture log;
+        for (unsigned short k = 0; k < 4; ++k) {
+            const bool expected = allowed && k == 2;
+            EXPECT_EQ(c.addOutputputForConnector(2, k), expected) << allowed << " connector " << k;
+        }
+        EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("Connector is used in MVR.")), allowed ? 3 : 4);
+        EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Output")), allowed ? 1 : 0) << allowed;
+        const auto outputs = device->findOutputs(device->getSlot(2));
+        ASSERT_EQ(outputs.size(), allowed ? 1 : 0);
+        if (allowed) {
+            EXPECT_EQ(outputs.front()->getOutputType(), Output::AuxOutput);
+        }
+    }
+}
+
+// Without the model's description the multiviewer card's connectors cannot be judged,
+// so none of them takes an output.
+TEST_F(MvrCardOutputs, anUndescribedModelGivesNoOutputOnTheMultiviewerCard)
+{
+    install(true);
+    device->setModelID(0x7ff1);
+    ASSERT_EQ(DeviceConfigManager::instance()->findDeviceConfigByID(0x7ff1), nullptr);
+    MessageCapture log;
+    EXPECT_FALSE(DeviceControler(device).addOutputputForConnector(2, 2));
+    EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("Device xml is not find.")), 1);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
 } // namespace
