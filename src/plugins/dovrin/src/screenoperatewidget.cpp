@@ -312,10 +312,11 @@ void ScreenOperateWidget::slot_layerBinded(std::weak_ptr<Model::AuxLayer> weak)
     const auto aux = m_auxScreen.lock();
     if (!layer || !aux)
         return;
+    // The AUX screen binds the layer before it tells the panel, so the check counts the
+    // layers bound there, the new one among them, rather than adding it once more.
     bool exceeded = false;
     for (const auto& output : aux->getOutputs())
-        if (!CheckOperationResources(m_auxScreen, output, layer->getWindowRect(), layer->getSceneType(),
-                                             layer->getSourceType(), layer->getSourceId())) {
+        if (!CheckOperationResources(m_auxScreen, output, layer->getSceneType())) {
             exceeded = true;
             break;
         }

@@ -90,6 +90,8 @@ TEST_F(DovrinFixture, theResourceWarningFollowsTheLayersOfItsOwnCanvas)
             (*screen.*side.bind)(layer);
             added.push_back(layer);
             over = !fits(screen, side.scene);
+            // Shown from the layer that takes the output over its budget, not one before.
+            EXPECT_EQ(shown(panel->resourceLabel(side.window)), over) << side.name << " " << added.size();
         }
         ASSERT_TRUE(over) << side.name << ": the output never filled up";
         EXPECT_TRUE(shown(panel->resourceLabel(side.window))) << side.name;
