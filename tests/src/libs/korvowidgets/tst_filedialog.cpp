@@ -81,15 +81,7 @@ protected:
         return d;
     }
 
-    static QStringList listed(FileDialogEx* d)
-    {
-        QStringList names;
-        QAbstractItemModel* m = d->findChild<QListView*>("listViewRight")->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            names << m->index(r, 0).data().toString();
-        names.sort();
-        return names;
-    }
+    static QStringList listed(FileDialogEx* d) { return widgettest::fileDialogListing(d); }
 
     static FileDialogExRightListModel* model(FileDialogEx* d)
     {
@@ -584,8 +576,7 @@ TEST_F(FileDialogTest, DiskChangeKeepsChosenDiskWhilePresent)
     ASSERT_TRUE(QDir(diskB).removeRecursively());
     d->uDiskWatcher()->refreshUDisk();
     EXPECT_EQ(list->checkedItem()->path(), diskA);
-    EXPECT_EQ(listed(d.get()), (QStringList{"photos", "picture.JPEG", "notes.doc", "report.txt"}).mid(0, 0) + listed(d.get()));
-    EXPECT_TRUE(listed(d.get()).contains("photos"));
+    EXPECT_EQ(listed(d.get()), (QStringList{"notes.doc", "photos", "picture.JPEG", "report.txt"}));
 
     ASSERT_TRUE(QDir(diskA).removeRecursively());
     d->uDiskWatcher()->refreshUDisk();

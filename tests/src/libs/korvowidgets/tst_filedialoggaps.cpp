@@ -56,15 +56,7 @@ protected:
         return d;
     }
 
-    static QStringList listed(FileDialogEx* d)
-    {
-        QStringList names;
-        QAbstractItemModel* m = d->findChild<QListView*>("listViewRight")->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            names << m->index(r, 0).data().toString();
-        names.sort();
-        return names;
-    }
+    static QStringList listed(FileDialogEx* d) { return widgettest::fileDialogListing(d); }
 
     QTemporaryDir tmp;
     QString disk;

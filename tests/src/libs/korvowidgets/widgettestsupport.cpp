@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -46,6 +47,16 @@ void useShippedSheet()
         tiventest::applyShippedTheme();
         applied = true;
     }
+}
+
+QStringList fileDialogListing(const QWidget* dialog)
+{
+    QStringList names;
+    const QAbstractItemModel* m = dialog->findChild<QListView*>("listViewRight")->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        names << m->index(r, 0).data().toString();
+    names.sort();
+    return names;
 }
 
 QString savePng(QWidget* widget, const QString& name)

@@ -30,6 +30,9 @@ void useShippedSheet();
 // Renders the widget to <build>/test-output/korvowidgets/<name>.png; returns the path.
 QString savePng(QWidget* widget, const QString& name);
 
+// The names a file dialog lists in its right-hand list, sorted.
+QStringList fileDialogListing(const QWidget* dialog);
+
 // Puts the widget on a host (of the given size, styled by the shipped sheet), shows it, saves the picture as
 // <name>.png and takes the widget back off the host; returns the path. With `findings`, the look checks
 // (lookFindings) of the widget on its host are added to it.

@@ -29,10 +29,13 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dovrintest {
 
@@ -150,6 +153,25 @@ protected:
         const auto& panel = page->shownPages().front();
         const auto screen = panel->getAuxScreen().lock();
         return screen && !screen->getPVWLayers().empty() ? panel : nullptr;
+    }
+
+    // Both canvases shown: a scroll of either canvas moves the other along, both ways.
+    static void expectCanvasesScrollTogether(Dovrin::Internal::ScreenOperateWidget& panel)
+    {
+        const std::pair<QScrollBar*, QScrollBar*> pairs[] = {
+            {panel.pvwView()->horizontalScrollBar(), panel.pgmView()->horizontalScrollBar()},
+            {panel.pvwView()->verticalScrollBar(), panel.pgmView()->verticalScrollBar()}};
+        for (const auto& bars : pairs) {
+            QScrollBar* pvw = bars.first;
+            QScrollBar* pgm = bars.second;
+            const int low = std::max(pvw->minimum(), pgm->minimum());
+            const int high = std::min(pvw->maximum(), pgm->maximum());
+            ASSERT_LT(low + 4, high) << "both canvases scroll";
+            pvw->setValue(low + 3);
+            EXPECT_EQ(pgm->value(), low + 3);
+            pgm->setValue(high - 2);
+            EXPECT_EQ(pvw->value(), high - 2);
+        }
     }
 
     Zelk::ExtensionSystem::PluginManager m_pluginManager;

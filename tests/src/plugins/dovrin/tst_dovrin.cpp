@@ -485,20 +485,7 @@ TEST_F(DovrinFixture, theCanvasesScrollTogetherOnceThePgmCanvasIsShownAgain)
     panel->slot_PgmExpanding(true);
     settle();
     ASSERT_FALSE(panel->pgmView()->isHidden());
-    const std::pair<QScrollBar*, QScrollBar*> pairs[] = {
-        {panel->pvwView()->horizontalScrollBar(), panel->pgmView()->horizontalScrollBar()},
-        {panel->pvwView()->verticalScrollBar(), panel->pgmView()->verticalScrollBar()}};
-    for (const auto& bars : pairs) {
-        QScrollBar* pvw = bars.first;
-        QScrollBar* pgm = bars.second;
-        const int low = std::max(pvw->minimum(), pgm->minimum());
-        const int high = std::min(pvw->maximum(), pgm->maximum());
-        ASSERT_LT(low + 4, high) << "both canvases scroll";
-        pvw->setValue(low + 3);
-        EXPECT_EQ(pgm->value(), low + 3);
-        pgm->setValue(high - 2);
-        EXPECT_EQ(pvw->value(), high - 2);
-    }
+    expectCanvasesScrollTogether(*panel);
 }
 
 // A window taken off either canvas tells the page that the resources changed.
