@@ -1,0 +1,204 @@
+// The ageing test page's states around the configuration: the reset, the refusals before
+// anything is sent, the layers per input, the multiviewer pages and the run's preset steps.
+#include <vorrel/ageingtest.h>
+#include <shippedtheme.h>
+
+#include "vorrelfixture.h"
+
+#include <control/testing/script.h>
+#include <model/mvr.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+using control::Api;
+using control::testing::Match;
+using control::testing::Script;
+using Vorrel::Internal::AgeingTest;
+using vorreltest::VorrelFixture;
+
+namespace {
+
+class AgeingGaps : public VorrelFixture
+{
+protected:
+    void SetUp() override
+    {
+        tiventest::useShippedTheme();
+        VorrelFixture::SetUp();
+        device->setMVREnabled(true);
+        page = std::make_unique<AgeingTest>();
+        page->resize(1195, 769);
+    }
+    QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(name); }
+    QLabel* statusLabel() const { return page->findChild<QLabel*>("label_config"); }
+    QString status() const { return statusLabel()->text(); }
+    void configure()
+    {
+        page->resetPage();
+        control::CallRecorder::instance()->clear();
+        button("pushButton_config")->click();
+    }
+    void activateInputs(int count)
+    {
+        for (const auto& c : device->getSlot(0)->getConnectors())
+            c->setActived(c->getPosition() < count);
+    }
+
+    std::unique_ptr<AgeingTest> page;
+};
+
+} // namespace
+
+TEST_F(AgeingGaps, resetPageReturnsAConfiguredPageToNotConfigured)
+{
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    ASSERT_TRUE(button("StartTest")->isEnabled());
+    ASSERT_FALSE(device->getScreens().empty());
+    button("pushButton_input2")->setText("left over");
+    button("pushButton_config")->setEnabled(false);
+
+    page->resetPage();
+    EXPECT_TRUE(device->getScreens().empty());
+    EXPECT_EQ(status(), "Not configured, please click one button configuration");
+    EXPECT_EQ(statusLabel()->styleSheet(), "color:#cccccc;");
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    EXPECT_FALSE(button("PageUp")->isEnabled());
+    EXPECT_TRUE(button("pushButton_config")->isEnabled());
+    for (const char* name : {"pushButton_input1", "pushButton_input2", "pushButton_preset1"})
+        EXPECT_TRUE(button(name)->text().isEmpty()) << name;
+    EXPECT_EQ(page->presetStep(), 0);
+    EXPECT_EQ(page->mvrPage(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(AgeingGaps, resetPageWithoutADeviceWarnsAndChangesNothing)
+{
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    page->resetPage();
+    EXPECT_EQ(boxTexts(), QStringList{"please add device."});
+    EXPECT_EQ(status(), "configurate end");
+    EXPECT_TRUE(button("StartTest")->isEnabled());
+    Model::object_brige::instance()->setActiveDevice(device);
+}
+
+// Checks that come before anything is sent: no input to test, no multiviewer slot.
+TEST_F(AgeingGaps, aConfigurationRefusedUpFrontSendsNothing)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> arrange;
+        QString warning;
+    } cases[] = {
+        {"no active input", [this] { activateInputs(0); }, "There is no actived input."},
+        {"inputs on the last input slot only",
+         [this] {
+             activateInputs(0);
+             for (const auto& c : device->getSlot(1)->getConnectors())
+                 c->setActived(true);
+         },
+         "There is no actived input."},
+        {"no multiviewer slot", [this] { device->deviceConfig().mvrSlotPos = 3; device->removeSlot(device->getSlot(3)); },
+         "Out2 is not exsit.Unable to open MVR and add subcard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        page->resetPage();
+        activateInputs(4);
+        for (const auto& connector : device->getSlot(1)->getConnectors())
+            connector->setActived(false);
+        c.arrange();
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        button("pushButton_config")->click();
+        EXPECT_EQ(boxTexts(), QStringList{c.warning});
+        EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
+        EXPECT_EQ(status(), "Not configured, please click one button configuration");
+        EXPECT_FALSE(button("StartTest")->isEnabled());
+    }
+}
+
+TEST_F(AgeingGaps, aConfigurationWithTheMultiviewerOffEndsWithoutStart)
+{
+    device->setMVREnabled(false);
+    configure();
+    EXPECT_EQ(status(), "configurate MVR failed");
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    EXPECT_EQ(device->getPresets().size(), 3) << "the content stays configured";
+}
+
+// The first input under test fills PGM and the second PVW, each with as many layers as
+// its capacity allows; a single input leaves PVW empty.
+TEST_F(AgeingGaps, layersFollowEachInputsCapacityAndASingleInputLeavesPvwEmpty)
+{
+    device->removeSlot(device->getSlot(3));
+    device->getSlot(0)->getConnector(0)->setCapacityMode(Model::DL);
+    device->getSlot(0)->getConnector(1)->setCapacityMode(Model::K4);
+    const struct
+    {
+        int inputs;
+        size_t pgm, pvw;
+    } cases[] = {{2, 4, 2}, {1, 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inputs);
+        activateInputs(c.inputs);
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        const auto screens = device->getScreens();
+        ASSERT_EQ(screens.size(), 1u);
+        const auto pgm = screens.front()->getPGMLayers();
+        const auto pvw = screens.front()->getPVWLayers();
+        EXPECT_EQ(pgm.size(), c.pgm);
+        EXPECT_EQ(pvw.size(), c.pvw);
+        for (const auto& layer : pgm)
+            EXPECT_EQ(layer.first->getLayerSource().second, device->findInput(0, 0).data()->getKeyNo());
+        for (const auto& layer : pvw)
+            EXPECT_EQ(layer->getLayerSource().second, device->findInput(0, 1).data()->getKeyNo());
+    }
+}
+
+// 8 inputs and 2 screens, and as many inputs more as it takes to reach a number of windows.
+TEST_F(AgeingGaps, moreWindowsThanTwoMultiviewersHoldAreTurnedPageByPage)
+{
+    const auto addInputs = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto input = Strell::object_container<Model::Input>::create();
+            input->setKeyNo(uchar(100 + device->getInputs().size()));
+            input->setName(QStringLiteral("Extra %1").arg(i));
+            device->addInput(input);
+        }
+    };
+    const auto windows = [this] {
+        return qMakePair(device->getMVR1()->getItems().size(), device->getMVR2()->getItems().size());
+    };
+    configure();
+    EXPECT_FALSE(button("PageUp")->isEnabled());
+    EXPECT_EQ(button("PageUp")->text(), "Page down");
+
+    addInputs(38); // 48 windows: one page
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    EXPECT_FALSE(button("PageUp")->isEnabled());
+    EXPECT_EQ(windows(), qMakePair(24, 24));
+
+    addInputs(1); // 49: the last screen goes to page 1
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    EXPECT_TRUE(button("PageUp")->isEnabled());
+    EXPECT_EQ(button("PageUp")->text(), "Page down");
+    EXPECT_EQ(windows(), qMakePair(24, 24));
+    button("PageUp")->click();
+    EXPECT_EQ(page->mvrPage(), 1);
+    EXPECT_EQ(button("PageUp")->text(), "Page up");
+    ASSERT_EQ(windows(), qMakePair(1, 0));
+    EXPECT_EQ(device->getMVR1()->getItems().front()->getWindowRect(), QRect(0, 0, 240, 360));
+    button("PageUp")->click();
+    EXPECT_EQ(page->mvrPage(), 0);
+    EXPECT_EQ(windows(), qMakePair(24, 24)) << "no window twice";
+}
