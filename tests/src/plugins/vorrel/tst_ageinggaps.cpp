@@ -202,3 +202,62 @@ TEST_F(AgeingGaps, moreWindowsThanTwoMultiviewersHoldAreTurnedPageByPage)
     EXPECT_EQ(page->mvrPage(), 0);
     EXPECT_EQ(windows(), qMakePair(24, 24)) << "no window twice";
 }
+
+namespace {
+
+int takesIn(const std::vector<control::CallRecord>& calls)
+{
+    int n = 0;
+    for (const auto& call : calls)
+        n += call.modelClass == "Model::Screen" && call.hasKey(6);
+    return n;
+}
+
+} // namespace
+
+// A device that stopped answering between two take ticks gets nothing of the next one,
+// neither on the first run nor on one that first puts the inputs back.
+TEST_F(AgeingGaps, aDeviceLostBeforeATakeTickGetsNothingOfIt)
+{
+    for (const bool afterARun : {false, true}) {
+        SCOPED_TRACE(afterARun ? "after a finished run" : "first run");
+        device->setSyncDataSuccess(true);
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        if (afterARun) {
+            page->setIntervals(20, 30);
+            button("StartTest")->click();
+            ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+        }
+        page->setIntervals(60000, 60000);
+        button("StartTest")->click();
+        ASSERT_TRUE(page->isRunning());
+        device->setSyncDataSuccess(false);
+        control::CallRecorder::instance()->clear();
+        page->slot_take();
+        EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
+        EXPECT_FALSE(page->isRunning());
+        EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+        EXPECT_TRUE(button("pushButton_config")->isEnabled());
+    }
+}
+
+// A preset load the device gave no verdict on is not followed by the takes of that step.
+TEST_F(AgeingGaps, aPresetLoadWithoutAVerdictIsNotTaken)
+{
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    page->setIntervals(60000, 60000);
+    button("StartTest")->click();
+    ASSERT_TRUE(page->isRunning());
+    Script script;
+    script.when(Match().modelClass("Model::Preset").hasKey(4)).run([this](control::CallRecord&) {
+        device->setSyncDataSuccess(false);
+    });
+    control::CallRecorder::instance()->clear();
+    page->slot_presetHandle();
+    const auto calls = control::CallRecorder::instance()->calls();
+    EXPECT_EQ(takesIn(calls), 0) << requests().join('\n').toStdString();
+    EXPECT_FALSE(page->isRunning());
+    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+}
