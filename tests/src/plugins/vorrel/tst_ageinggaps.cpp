@@ -261,3 +261,32 @@ TEST_F(AgeingGaps, aPresetLoadWithoutAVerdictIsNotTaken)
     EXPECT_FALSE(page->isRunning());
     EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
 }
+
+// With one input under test there is nothing to take: the run goes straight to the
+// presets, and a second run has no inputs to put back either.
+TEST_F(AgeingGaps, aRunWithOneInputPlaysThePresetsWithoutATake)
+{
+    activateInputs(1);
+    device->removeSlot(device->getSlot(3));
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    page->setIntervals(20, 30);
+    const auto order = [] {
+        QStringList order;
+        for (const auto& call : control::CallRecorder::instance()->calls()) {
+            if (call.modelClass == "Model::Screen" && call.hasKey(6))
+                order << "take";
+            else if (call.modelClass == "Model::Preset" && call.hasKey(4))
+                order << "preset " + call.valueOf(4)->text;
+        }
+        return order;
+    };
+    const QStringList expected{"preset 1", "take", "preset 2", "take", "preset 128", "take", "preset 1", "take"};
+    for (const char* run : {"first run", "second run"}) {
+        SCOPED_TRACE(run);
+        control::CallRecorder::instance()->clear();
+        button("StartTest")->click();
+        ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+        EXPECT_EQ(order(), expected);
+    }
+}
