@@ -290,3 +290,19 @@ TEST_F(AgeingGaps, aRunWithOneInputPlaysThePresetsWithoutATake)
         EXPECT_EQ(order(), expected);
     }
 }
+
+// A PVW layer whose window the device refuses fails the configuration at that screen:
+// no preset is stored and the run cannot start.
+TEST_F(AgeingGaps, aRefusedPvwLayerFailsTheConfiguration)
+{
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Layer").hasKey(22)).refuse("no");
+    configure();
+    EXPECT_EQ(status(), "configurate failed");
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    const QStringList boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(boxes.front().startsWith(device->getScreens().front()->getName() + "-"));
+    EXPECT_TRUE(boxes.front().endsWith(" set window data failed!"));
+    EXPECT_TRUE(device->getPresets().isEmpty());
+}
