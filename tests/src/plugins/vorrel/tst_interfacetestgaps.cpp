@@ -92,14 +92,42 @@ TEST_F(InterfaceGaps, aClickOnAnOutputCardsFirstConnectorTestsThatOutput)
     EXPECT_EQ(device->getMVR1()->getItems().size(), windows) << "no multiviewer step";
 }
 
-// A page started or translated while no device is active draws nothing and sends nothing.
-TEST_F(InterfaceGaps, withoutAnActiveDeviceTheStartAndTheTranslationDoNothing)
+// A page started or translated while no device is active, or on a device without
+// cards, draws no test and sends nothing.
+TEST_F(InterfaceGaps, withoutADeviceOrCardsTheStartAndTheTranslationDoNothing)
 {
-    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
-    control::CallRecorder::instance()->clear();
-    page->startTest();
-    page->retranslateUi();
-    page->on_pushButton_next_clicked();
-    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    auto bare = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+    for (const bool withDevice : {false, true}) {
+        SCOPED_TRACE(withDevice ? "a device without cards" : "no device");
+        if (withDevice)
+            Model::object_brige::instance()->setActiveDevice(bare);
+        else
+            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        control::CallRecorder::instance()->clear();
+        page->startTest();
+        page->retranslateUi();
+        page->on_pushButton_next_clicked();
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    }
     Model::object_brige::instance()->setActiveDevice(device);
+}
+
+// The input under test goes to the device as a full-screen layer put on PVW, then taken.
+TEST_F(InterfaceGaps, theInputUnderTestIsSentFullScreenOnPvwAndTaken)
+{
+    page->startTest();
+    QStringList order;
+    for (const auto& call : control::CallRecorder::instance()->calls()) {
+        if (call.modelClass == "Model::Layer" && call.hasKey(33))
+            order << "full screen " + call.valueOf(33)->text;
+        else if (call.modelClass == "Model::Screen" && call.hasKey(17))
+            order << "on pvw";
+        else if (call.modelClass == "Model::Screen" && call.hasKey(6))
+            order << "take";
+    }
+    EXPECT_EQ(order, (QStringList{"full screen true", "on pvw", "take"}));
+    const auto screens = device->getScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_EQ(screens.front()->getPGMLayers().size(), 1u);
+    EXPECT_TRUE(screens.front()->getPGMLayers().front().first->getFullScreen());
 }
