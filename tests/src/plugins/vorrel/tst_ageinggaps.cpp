@@ -306,3 +306,30 @@ TEST_F(AgeingGaps, aRefusedPvwLayerFailsTheConfiguration)
     EXPECT_TRUE(boxes.front().endsWith(" set window data failed!"));
     EXPECT_TRUE(device->getPresets().isEmpty());
 }
+
+// A device that stops answering while a second run switches the test patterns off gets
+// none of the takes and layers that would put the inputs back.
+TEST_F(AgeingGaps, aDeviceLostWhileThePatternsGoOffGetsNoRestoredInputs)
+{
+    activateInputs(3);
+    device->removeSlot(device->getSlot(3));
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    page->setIntervals(20, 30);
+    button("StartTest")->click();
+    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    page->setIntervals(60000, 60000);
+    button("StartTest")->click();
+    ASSERT_TRUE(page->isRunning());
+    Script script;
+    script.when(Match().api(Api::Update).modelClass("Model::Output").hasKey(1)).run([this](control::CallRecord&) {
+        device->setSyncDataSuccess(false);
+    });
+    control::CallRecorder::instance()->clear();
+    page->slot_take();
+    const auto calls = control::CallRecorder::instance()->calls();
+    EXPECT_EQ(takesIn(calls), 0) << requests().join('\n').toStdString();
+    EXPECT_EQ(firstIndex(requests(), "Create Model::Layer"), -1);
+    EXPECT_FALSE(page->isRunning());
+    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+}
