@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 using control::Api;
 using control::testing::Match;
@@ -156,8 +157,13 @@ TEST_F(AgeingGaps, layersFollowEachInputsCapacityAndASingleInputLeavesPvwEmpty)
         const auto pvw = screens.front()->getPVWLayers();
         EXPECT_EQ(pgm.size(), c.pgm);
         EXPECT_EQ(pvw.size(), c.pvw);
-        for (const auto& layer : pgm)
+        QSet<int> keys;
+        for (const auto& layer : pgm) {
             EXPECT_EQ(layer.first->getLayerSource().second, device->findInput(0, 0).data()->getKeyNo());
+            keys << layer.first->getKeyNo();
+        }
+        EXPECT_EQ(keys.size(), int(c.pgm)) << "each PGM layer has a key number of its own";
+        EXPECT_FALSE(keys.contains(255));
         for (const auto& layer : pvw)
             EXPECT_EQ(layer->getLayerSource().second, device->findInput(0, 1).data()->getKeyNo());
     }

@@ -131,3 +131,19 @@ TEST_F(InterfaceGaps, theInputUnderTestIsSentFullScreenOnPvwAndTaken)
     ASSERT_EQ(screens.front()->getPGMLayers().size(), 1u);
     EXPECT_TRUE(screens.front()->getPGMLayers().front().first->getFullScreen());
 }
+
+// Without inputs the multiviewer step marks its connector and adds no window.
+TEST_F(InterfaceGaps, theMultiviewerStepWithoutInputsAddsNoWindow)
+{
+    device->setMVREnabled(true);
+    for (const auto& input : device->getInputs())
+        ASSERT_TRUE(device->removeInput(input));
+    page->startTest();
+    ASSERT_EQ(connector(2, 0)->getStatus(), 2);
+    // 7 more outputs, then MVR 1's connector.
+    for (int i = 0; i < 8; ++i)
+        page->on_pushButton_next_clicked();
+    EXPECT_EQ(connector(4, 0)->getStatus(), 2);
+    EXPECT_TRUE(device->getMVR1()->getItems().isEmpty());
+    EXPECT_TRUE(device->getMVR2()->getItems().isEmpty());
+}
