@@ -283,8 +283,9 @@ TEST(PemoSpdLogFiles, failuresAndProgressOfManyThreadsAtOnceAreAllWrittenWhole)
             EXPECT_EQ(letter, i % 3 == 0 ? 'E' : 'I') << line;
             next[t] = i + 1;
         }
-        for (int t = 0; t < kThreads; ++t)
+        for (int t = 0; t < kThreads; ++t) {
             EXPECT_EQ(next[t], kLines) << "thread " << t;
+        }
     });
 }
 

@@ -67,8 +67,9 @@ TEST_F(PluginManagerGaps, pluginsLoadOnceAndTheirFoldersStayWhileLoaded)
     PluginManager::setPluginPaths({caseFolder("order")});
     EXPECT_EQ(namesFor("initialize").size(), 3);
     EXPECT_EQ(PluginManager::plugins(), loaded);
-    for (const PluginSpec *spec : loaded)
+    for (const PluginSpec *spec : loaded) {
         EXPECT_EQ(spec->state(), PluginSpec::Running) << spec->name().toStdString();
+    }
     EXPECT_TRUE(warnings.all().contains("loaded only once")) << warnings.all().toStdString();
     EXPECT_TRUE(warnings.all().contains("cannot change")) << warnings.all().toStdString();
 }
@@ -82,8 +83,9 @@ TEST_F(PluginManagerGaps, nothingLoadsAfterAShutdown)
     WarningCatcher warnings;
     PluginManager::loadPlugins();
     EXPECT_TRUE(namesFor("initialize").isEmpty()) << log().join('\n').toStdString();
-    for (const PluginSpec *spec : PluginManager::plugins())
+    for (const PluginSpec *spec : PluginManager::plugins()) {
         EXPECT_EQ(spec->plugin(), nullptr) << spec->name().toStdString();
+    }
 }
 
 // With no plug-in to start, the start-up is still announced, once.

@@ -139,8 +139,9 @@ TEST(FenwaldLayerItemGaps, handlesShowWhenSelectedAndResizeOnlyAnEditableItem)
     Panel<2> panel(view.get());
     LayerItemWidget* item = panel.addItem();
     item->setPos(100, 100);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(item->handle(i)->isVisible()) << i;
+    }
     item->setSelected(true);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(item->handle(i)->isVisible()) << i;
@@ -167,8 +168,9 @@ TEST(FenwaldLayerItemGaps, handlesShowWhenSelectedAndResizeOnlyAnEditableItem)
     EXPECT_EQ(resizing.count(), 1);
 
     item->setSelected(false);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(item->handle(i)->isVisible()) << i;
+    }
 }
 
 // Each corner handle keeps the opposite corner in place.

@@ -155,8 +155,9 @@ TEST_F(FileDialogTest, ModelListsFoldersFirstWithIconsAndParentEntry)
     ASSERT_GT(m.rowCount(), 0);
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("photos"));
     EXPECT_FALSE(m.index(0, 0).data(FileDialogExRightListModel::ParentEntryRole).toBool());
-    for (int r = 1; r < m.rowCount(); ++r)
+    for (int r = 1; r < m.rowCount(); ++r) {
         EXPECT_TRUE(QFileInfo(m.index(r, 0).data(FileDialogExRightListModel::FullPathRole).toString()).isFile());
+    }
     EXPECT_EQ(m.currentPath(), QFileInfo(diskA).canonicalFilePath());
     EXPECT_EQ(FileDialogExRightListModel::CheckRole, 357);
     EXPECT_EQ(FileDialogExRightListModel::ParentEntryRole, 359);
@@ -186,8 +187,9 @@ TEST_F(FileDialogTest, ModelListsFoldersFirstWithIconsAndParentEntry)
     EXPECT_EQ(m.rowCount(), 3); // .., old, one.png
 
     m.onStateChanged(Qt::Checked);
-    for (int r = 0; r < m.rowCount(); ++r)
+    for (int r = 0; r < m.rowCount(); ++r) {
         EXPECT_EQ(m.index(r, 0).data(FileDialogExRightListModel::CheckRole).toInt(), 2);
+    }
 
     // No name filters, or a directory mode: folders only.
     m.setNameFilters({});
@@ -614,8 +616,9 @@ TEST_F(FileDialogTest, DiskAndRefreshButtonsShowPictures)
         if (b->property("UDisButton").toBool() || b->property("uDisRefresh").toBool())
             decorated << b;
     ASSERT_EQ(decorated.size(), 3); // two disks and the refresh button
-    for (QToolButton* b : decorated)
+    for (QToolButton* b : decorated) {
         EXPECT_FALSE(b->icon().pixmap(b->iconSize()).isNull()) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(FileDialogTest, Gallery)

@@ -163,8 +163,9 @@ TEST_F(MvrCardOutputs, deletingWhatAConnectorCarriesFreesIt)
     install(true);
     const auto slot = device->getSlot(2);
     EXPECT_TRUE(device->findOutputs(slot).isEmpty());
-    for (const auto& connector : slot->getConnectors())
+    for (const auto& connector : slot->getConnectors()) {
         EXPECT_FALSE(connector->used()) << int(connector->getPosition());
+    }
     // The other cards keep theirs; a slot that is not there is passed over.
     EXPECT_EQ(device->findOutputs(device->getSlot(1)).size(), 4);
     DeviceControler(device).deleteInterface(9, 0);

@@ -52,8 +52,9 @@ int liveConnections(const FenwaldWidget* page, const Model::ScreenBase* screen)
 // screen, which entering brings to the top, is on top already in every case.
 TEST_F(DestinationFixture, enteringRenumbersAStackingOrderWithGapsOnly)
 {
-    while (m_device->getScreens().size() < 4u)
+    while (m_device->getScreens().size() < 4u) {
         ASSERT_TRUE(m_device->addScreen());
+    }
     const auto screens = m_device->getScreens();
     const struct {
         std::vector<int> before;
@@ -75,8 +76,9 @@ TEST_F(DestinationFixture, enteringRenumbersAStackingOrderWithGapsOnly)
             screens[i]->setZOrder(before[i]);
         Model::object_brige::instance()->setActivedScreen(screens.back());
         enterScreenMode();
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
             EXPECT_EQ(screens[i]->getZOrder(), after[i]) << "screen " << i << " of case " << c.before[0];
+        }
         leaveScreenMode();
     }
 }

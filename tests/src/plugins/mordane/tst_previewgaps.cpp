@@ -206,10 +206,12 @@ TEST_F(MordanePreviewGaps, eachPreviewDrawsItsOwnLayersAndPictures)
     ASSERT_EQ(m_pvw.refreshPreview(), 0);
     EXPECT_EQ(m_pgm.panel()->getItems().size(), int(screen->getPGMLayers().size()));
     EXPECT_EQ(m_pvw.panel()->getItems().size(), int(screen->getPVWLayers().size()));
-    for (const auto& pair : screen->getPGMLayers())
+    for (const auto& pair : screen->getPGMLayers()) {
         EXPECT_TRUE(itemOf(m_pgm, pair.first));
-    for (const auto& layer : screen->getPVWLayers())
+    }
+    for (const auto& layer : screen->getPVWLayers()) {
         EXPECT_TRUE(itemOf(m_pvw, layer));
+    }
 
     const QRect pgmPanel = truncated(QRect(0, 0, 3840, 2160), m_pgm.scale());
     const auto pgmPictures = pictures(m_pgm);
@@ -432,8 +434,9 @@ TEST(MordanePreviewShapes, eachShapeNumberHasItsPicture)
             << shape;
         EXPECT_TRUE(PresetPreviewBase::shapePath(false, shape).isNull()) << shape;
     }
-    for (int shape : {-1, 6})
+    for (int shape : {-1, 6}) {
         EXPECT_TRUE(PresetPreviewBase::shapePath(true, shape).isNull()) << shape;
+    }
 }
 
 // On a device that sizes screens physically, a physical size that is switched off
@@ -463,8 +466,9 @@ TEST_F(MordanePreviewGaps, physicalSizesScaleOnlyWhenOnAndAMissingFrameGivesNoLa
     screen->setFrameRate(QSize(0, 2160));
     ASSERT_EQ(m_pvw.refreshPreview(), 0);
     EXPECT_EQ(geometry(), plain);
-    for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems())
+    for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems()) {
         EXPECT_EQ(item->maxSize(), QSizeF());
+    }
 }
 
 // What is not drawn does not take room either: an incomplete screen, a layer with no

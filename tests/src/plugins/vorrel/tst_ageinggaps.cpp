@@ -69,8 +69,9 @@ TEST_F(AgeingGaps, resetPageReturnsAConfiguredPageToNotConfigured)
     EXPECT_FALSE(button("StartTest")->isEnabled());
     EXPECT_FALSE(button("PageUp")->isEnabled());
     EXPECT_TRUE(button("pushButton_config")->isEnabled());
-    for (const char* name : {"pushButton_input1", "pushButton_input2", "pushButton_preset1"})
+    for (const char* name : {"pushButton_input1", "pushButton_input2", "pushButton_preset1"}) {
         EXPECT_TRUE(button(name)->text().isEmpty()) << name;
+    }
     EXPECT_EQ(page->presetStep(), 0);
     EXPECT_EQ(page->mvrPage(), 0);
     EXPECT_TRUE(boxTexts().isEmpty());
@@ -164,8 +165,9 @@ TEST_F(AgeingGaps, layersFollowEachInputsCapacityAndASingleInputLeavesPvwEmpty)
         }
         EXPECT_EQ(keys.size(), int(c.pgm)) << "each PGM layer has a key number of its own";
         EXPECT_FALSE(keys.contains(255));
-        for (const auto& layer : pvw)
+        for (const auto& layer : pvw) {
             EXPECT_EQ(layer->getLayerSource().second, device->findInput(0, 1).data()->getKeyNo());
+        }
     }
 }
 

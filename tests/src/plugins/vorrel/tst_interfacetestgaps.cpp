@@ -136,8 +136,9 @@ TEST_F(InterfaceGaps, theInputUnderTestIsSentFullScreenOnPvwAndTaken)
 TEST_F(InterfaceGaps, theMultiviewerStepWithoutInputsAddsNoWindow)
 {
     device->setMVREnabled(true);
-    for (const auto& input : device->getInputs())
+    for (const auto& input : device->getInputs()) {
         ASSERT_TRUE(device->removeInput(input));
+    }
     page->startTest();
     ASSERT_EQ(connector(2, 0)->getStatus(), 2);
     // 7 more outputs, then MVR 1's connector.
