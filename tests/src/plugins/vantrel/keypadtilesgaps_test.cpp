@@ -157,3 +157,25 @@ TEST_F(KeypadTilesGapsTest, TheFirstPresetDroppedBecomesTheActiveOne)
         EXPECT_EQ(Rig::hub()->activedPreset(), presets.front());
     });
 }
+
+// Called on their own without an active device, the binders send nothing and bind nothing.
+TEST_F(KeypadTilesGapsTest, TheBindersWithoutADeviceDoNothing)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        const auto pair = gulvartest::pk(0, keypad::SCREEN_02);
+        screen->clearECKeyPageNo();
+        Rig::clearCalls();
+        pad.bindScreenToKey(pair, unsigned(screen->getKeyNo()));
+        pad.bindLayerToKey(pair, 0);
+        pad.bindInputToKey(pair, 0);
+        pad.bindMixPresetToKey(pair, 0);
+        EXPECT_TRUE(control::CallRecorder::instance()->calls(Api::Update).empty());
+        EXPECT_FALSE(screen->isBindKeyPad(pair));
+    });
+}
