@@ -140,7 +140,8 @@ TEST_F(KeypadTilesGapsTest, ARefusedUnbindLeavesTheKeyWithItsHolder)
     });
 }
 
-// The preset the key went to becomes the active one, the device's first preset as any other.
+// The preset the key went to becomes the active one, the device's first preset as any other;
+// a preset the device refused the key stays inactive.
 TEST_F(KeypadTilesGapsTest, TheFirstPresetDroppedBecomesTheActiveOne)
 {
     inFreshProcess([] {
@@ -152,6 +153,14 @@ TEST_F(KeypadTilesGapsTest, TheFirstPresetDroppedBecomesTheActiveOne)
         for (const auto& preset : presets)
             preset->clearECKeyPageNo();
         Rig::hub()->setActivedPreset(presets.back());
+        {
+            control::testing::Script script;
+            script.when(control::testing::Match().api(Api::Update).hasKey(Model::Preset::KeyPageAdd)).refuse("busy").times(1);
+            pad.bindCommandToKey(QStringLiteral("MixPresetCommand"), keypad::PRESET_02, presets.front()->getKeyNo());
+        }
+        EXPECT_FALSE(presets.front()->isBindKeyPad(pair));
+        EXPECT_EQ(Rig::hub()->activedPreset(), presets.back()) << "a refused preset does not become active";
+
         pad.bindCommandToKey(QStringLiteral("MixPresetCommand"), keypad::PRESET_02, presets.front()->getKeyNo());
         EXPECT_TRUE(presets.front()->isBindKeyPad(pair));
         EXPECT_EQ(Rig::hub()->activedPreset(), presets.front());
