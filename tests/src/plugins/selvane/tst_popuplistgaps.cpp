@@ -243,3 +243,43 @@ TEST_F(PopupListTest, whichDeviceChangesRebuildTheList)
     emit hub->signal_deviceChanged();
     EXPECT_EQ(popup->listRefreshCount(), before + 1);
 }
+
+// A left pop-up keeps its list as it was through selection and device changes, and still
+// renames the row of a listed output.
+TEST_F(PopupListTest, aLeftPopupKeepsItsListButRenamesItsRows)
+{
+    OutputSupplementWidget* popup = openOnTwoOutputs();
+    select({1});
+    settle();
+    ASSERT_EQ(popup->outputList()->currentRow(), 0);
+    popup->leaveWindow();
+    select({3});
+    settle();
+    EXPECT_EQ(popup->outputList()->currentRow(), 0) << "a selection change while left";
+
+    Model::Output* first = output(1);
+    auto other = makeOutputDevice({5});
+    activate(other);
+    settle();
+    ASSERT_EQ(popup->outputList()->rowCount(), 2) << "the left list keeps the old device's rows";
+    first->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Renamed"));
+}
+
+// A selected output the list does not show turns the pages off (the timing page has no
+// rule of its own to turn it back on).
+TEST_F(PopupListTest, anUnlistedSelectedOutputTurnsThePagesOff)
+{
+    OutputSupplementWidget* popup = openOnTwoOutputs();
+    for (int index : {1, 2})
+        tab<Core::PropertyPopupSubWidget>(popup, index);
+    select({1});
+    settle();
+    ASSERT_TRUE(popup->page(1)->isEnabled());
+    auto other = makeOutputDevice({5});
+    auto* hub = Model::object_brige::instance();
+    hub->clearOutputList(false);
+    hub->appendSelectedOutput(other->findOutput(uchar(5)));
+    settle();
+    EXPECT_FALSE(popup->page(1)->isEnabled()) << "timing";
+}
