@@ -266,8 +266,8 @@ TEST_F(PopupListTest, aLeftPopupKeepsItsListButRenamesItsRows)
     EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Renamed"));
 }
 
-// A selected output the list does not show turns the pages off (the timing page has no
-// rule of its own to turn it back on).
+// A selected output the list does not show turns the pages off, and a listed one turns
+// them on (the timing page has no rule of its own for this).
 TEST_F(PopupListTest, anUnlistedSelectedOutputTurnsThePagesOff)
 {
     OutputSupplementWidget* popup = openOnTwoOutputs();
@@ -282,4 +282,15 @@ TEST_F(PopupListTest, anUnlistedSelectedOutputTurnsThePagesOff)
     hub->appendSelectedOutput(other->findOutput(uchar(5)));
     settle();
     EXPECT_FALSE(popup->page(1)->isEnabled()) << "timing";
+
+    // Selected again while left, the listed output's row turns them on at the next entry.
+    popup->leaveWindow();
+    select({1});
+    settle();
+    ASSERT_FALSE(popup->page(1)->isEnabled());
+    popup->enterWindow();
+    QTest::qWait(20);
+    settle();
+    EXPECT_EQ(popup->outputList()->currentRow(), 0);
+    EXPECT_TRUE(popup->page(1)->isEnabled());
 }
