@@ -248,6 +248,9 @@ void OutputSupplementWidget::refreshOutputList()
         auto* item = new QTableWidgetItem(output->getName());
         item->setData(Qt::UserRole, int(output->getKeyNo()));
         item->setData(Qt::UserRole + 1, int(output->getType()));
+        // The object the row was made for: outputs of a device active before stay
+        // connected and may share its key and type.
+        item->setData(Qt::UserRole + 2, QVariant::fromValue(quintptr(output)));
         item->setTextAlignment(Qt::AlignCenter);
         m_outputList->setItem(row, 0, item);
         m_outputList->setRowHeight(row, 52);
@@ -339,8 +342,11 @@ void OutputSupplementWidget::slot_OutputModelChanged()
     if (!output)
         return;
     const int row = rowOf(output);
-    if (row >= 0)
-        m_outputList->item(row, 0)->setText(output->getName());
+    if (row >= 0) {
+        QTableWidgetItem* item = m_outputList->item(row, 0);
+        if (item->data(Qt::UserRole + 2).value<quintptr>() == quintptr(output))
+            item->setText(output->getName());
+    }
     enterPages();
 }
 

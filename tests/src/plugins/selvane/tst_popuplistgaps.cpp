@@ -294,3 +294,23 @@ TEST_F(PopupListTest, anUnlistedSelectedOutputTurnsThePagesOff)
     EXPECT_EQ(popup->outputList()->currentRow(), 0);
     EXPECT_TRUE(popup->page(1)->isEnabled());
 }
+
+// The outputs of a device that was active while the pop-up was left stay connected; once
+// the list shows the new device, a rename of one of them names no row of the new one.
+TEST_F(PopupListTest, anOutputOfTheDeviceActiveBeforeRenamesNoRowOfTheNewOne)
+{
+    OutputSupplementWidget* popup = openOnTwoOutputs();
+    Model::Output* old = output(1);
+    popup->leaveWindow();
+    auto next = makeOutputDevice({1});
+    activate(next);
+    popup->enterWindow();
+    QTest::qWait(20);
+    settle();
+    ASSERT_EQ(popup->outputList()->rowCount(), 1);
+    ASSERT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Output 2"));
+    old->setName(QStringLiteral("Old device"));
+    EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Output 2"));
+    output(1)->setName(QStringLiteral("New device"));
+    EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("New device"));
+}
