@@ -143,6 +143,7 @@ TEST_F(PopupListTest, theListFollowsTheSelection)
 // tab change as on every scroll.
 TEST_F(PopupListTest, theSeparatorShowsWhileThePageIsScrolledDown)
 {
+    applyStyle();
     OutputSupplementWidget* popup = openPopup();
     m_frame->resize(m_frame->width(), 400);
     settle();
