@@ -510,7 +510,7 @@ TEST_F(ColorWidgets, SmallWidgets)
     EXPECT_TRUE(outputs.getAllOutputsChecked());
     outputs.checkBox()->click();
     EXPECT_EQ(all.count(), 0); // queued: arrives after the click
-    QTRY_COMPARE(all.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all.count() == 1; }, 5000));
     EXPECT_FALSE(all.at(0).at(0).toBool());
 
     QWidget host;

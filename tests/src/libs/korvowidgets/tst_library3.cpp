@@ -203,7 +203,8 @@ TEST_F(Library3, IpRowSelectsClickedPart)
     EXPECT_EQ(row.getValue(), QStringLiteral("192.168.10.20"));
     QLineEdit* third = row.getIPLineEdit()->fields().at(2);
     QTest::mouseClick(third, Qt::LeftButton, Qt::NoModifier, QPoint(2, third->height() / 2));
-    QTRY_COMPARE(third->selectedText(), QStringLiteral("10"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return third->selectedText() == QStringLiteral("10"); }, 5000))
+        << third->selectedText().toStdString();
     QTest::keyClick(third, Qt::Key_7);
     EXPECT_EQ(row.getValue(), QStringLiteral("192.168.7.20"));
     const QSize captionBefore = row.label()->size();

@@ -327,7 +327,7 @@ TEST_F(DeviceTracking, theTbarLockIsStoredOnTheGuiThreadAndReadBackAtStart)
     std::thread link([this] { m_window->slotLockTbarStatus(true); });
     link.join();
     EXPECT_FALSE(m_user->contains("LockTbar")) << "the console thread does not touch the settings";
-    QTRY_VERIFY_WITH_TIMEOUT(m_user->value("LockTbar").toBool(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_user->value("LockTbar").toBool(); }, 5000));
 
     Gulvar::CommandManager::instance()->setLockTbar(false);
     m_window->readTbarStatus();
@@ -369,7 +369,7 @@ TEST_F(DeviceTracking, consoleStandardKeysReachTheFocusWidgetAsPairedEvents)
     edit.show();
     QApplication::setActiveWindow(&edit);
     edit.setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusObject() == &edit, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusObject() == &edit; }, 5000));
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     emit console->signalStandardKeyPressed(Qt::Key_A, "a");
     emit console->signalStandardKeyReleased(Qt::Key_A);
