@@ -1,0 +1,98 @@
+// What the screen keys send to the device around screens it does not hold: a screen it
+// refused to create, and the screens of a device that is no longer active.
+#include "commandrig.h"
+
+#include <gulvar/screencommand.h>
+
+#include <tarvik/devicecontroler.h>
+
+using namespace gulvartest;
+using Gulvar::ScreenCommand;
+using Model::Screen;
+using TivenTest::inFreshProcess;
+
+namespace {
+
+ScreenCommand* screenKeys()
+{
+    return static_cast<ScreenCommand*>(Rig::manager()->command("ScreenCommand"));
+}
+
+// Every call on a screen, as "Api keys", in order.
+QStringList screenCalls()
+{
+    QStringList found;
+    for (const CallRecord& call : control::CallRecorder::instance()->calls()) {
+        if (call.modelClass != QLatin1String("Model::Screen"))
+            continue;
+        QStringList keys;
+        for (const auto& value : call.values)
+            keys << QString::number(value.key);
+        found << control::apiName(call.api) + QLatin1Char(' ') + keys.join(QLatin1Char(','));
+    }
+    return found;
+}
+
+} // namespace
+
+// The model announces a new screen before the device was asked for it; when the device
+// refuses, nothing more goes out for that screen: no binding, no lamp, no release.
+TEST_F(ConsoleKeys, AScreenTheDeviceRefusedIsNeitherBoundNorLit)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto active = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(active);
+        Rig::hub()->appendSelectedScreen(active);
+        QCoreApplication::processEvents();
+        const size_t count = rig.device->getScreens().size();
+
+        control::testing::Script script;
+        script.when(control::testing::Match().api(Api::Create).modelClass("Model::Screen")).refuse("full");
+        const struct
+        {
+            const char* name;
+            std::function<void()> action;
+        } rows[] = {
+            {"added from the desktop",
+             [&rig] { EXPECT_FALSE(Tarvik::DeviceControler(rig.device).addScreen(false, 255, QString(), 255, 255)); }},
+            {"free screen key pressed", [] { EXPECT_FALSE(screenKeys()->keyPressed(27, 0)); }},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            Rig::clearCalls();
+            row.action();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(screenCalls().join(QStringLiteral(" | ")).toStdString(), "Create ");
+            EXPECT_EQ(rig.device->getScreens().size(), count);
+            EXPECT_EQ(Rig::hub()->activeScreen(), active);
+            EXPECT_EQ(LED::getLedColor(27), Model::Led_White);
+        }
+    });
+}
+
+// Once the device is no longer active, its screens are not the keys' business: a screen
+// removed from it is not released on the keys, and a screen key finds and creates nothing.
+TEST_F(ConsoleKeys, WithNoActiveDeviceTheScreenKeysLeaveTheOldDeviceAlone)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto second = rig.device->getScreens().back();
+        ASSERT_TRUE(second->isBindKeyPad());
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+
+        QPair<unsigned, unsigned> pair(7, 7);
+        EXPECT_FALSE(screenKeys()->getNextUnusedScreenKeyPadNo(pair));
+        EXPECT_FALSE(ScreenCommand::findScreen(0, 25));
+
+        Rig::clearCalls();
+        const size_t count = rig.device->getScreens().size();
+        EXPECT_FALSE(screenKeys()->keyPressed(27, 0));
+        EXPECT_EQ(rig.device->getScreens().size(), count);
+        EXPECT_TRUE(Tarvik::DeviceControler(rig.device).removeScreen(second));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Model::Screen", -1).empty());
+        EXPECT_TRUE(Rig::callsWith(Api::Create, "Model::Screen", -1).empty());
+    });
+}
