@@ -96,3 +96,24 @@ TEST_F(ConsoleKeys, WithNoActiveDeviceTheScreenKeysLeaveTheOldDeviceAlone)
         EXPECT_TRUE(Rig::callsWith(Api::Create, "Model::Screen", -1).empty());
     });
 }
+
+// A screen left without a key (all 32 pairs taken) has no lamp to follow the active
+// screen: making it active sends it no lamp.
+TEST_F(ConsoleKeys, AnActiveScreenWithoutAKeyGetsNoLamp)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        while (rig.device->getScreens().size() < 33)
+            rig.device->addScreen();
+        rig.activate();
+        const auto unbound = rig.device->getScreens().back();
+        ASSERT_FALSE(unbound->isBindKeyPad());
+        const Model::QzLedColor before = unbound->getLedColor();
+        Rig::clearCalls();
+        Rig::hub()->setActivedScreen(unbound);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(unbound->getLedColor(), before);
+        for (const CallRecord& call : Rig::callsWith(Api::Update, "Model::Screen", Screen::LedColor))
+            EXPECT_NE(call.object.address, unbound.get()) << call.summary().toStdString();
+    });
+}
