@@ -117,3 +117,20 @@ TEST_F(ConsoleKeys, AnActiveScreenWithoutAKeyGetsNoLamp)
             EXPECT_NE(call.object.address, unbound.get()) << call.summary().toStdString();
     });
 }
+
+// At the screen limit a free key is refused: the key reports it, and the device is not asked.
+TEST_F(ConsoleKeys, AFreeScreenKeyAtTheLimitIsRefusedWithoutAskingTheDevice)
+{
+    inFreshProcess([] {
+        Rig rig;
+        while (!Tarvik::DeviceControler(rig.device).isScreenLimited() && rig.device->getScreens().size() < 40)
+            rig.device->addScreen();
+        ASSERT_TRUE(Tarvik::DeviceControler(rig.device).isScreenLimited());
+        QPair<unsigned, unsigned> free;
+        ASSERT_TRUE(screenKeys()->getNextUnusedScreenKeyPadNo(free));
+        Rig::clearCalls();
+        EXPECT_FALSE(screenKeys()->keyPressed(free.second, free.first));
+        EXPECT_TRUE(Rig::callsWith(Api::Create, "Model::Screen", -1).empty());
+        EXPECT_FALSE(ScreenCommand::findScreen(free.first, free.second));
+    });
+}
