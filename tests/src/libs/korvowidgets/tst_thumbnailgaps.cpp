@@ -1,0 +1,104 @@
+// The thumbnail's edge grips and the smallest selection kept at the picture's bottom.
+
+#include "widgettestsupport.h"
+
+#include <korvowidgets/thumbnailwidget.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+class ThumbnailGaps : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Never shown: picture area (1, 1) 480 x 270 until it is first drawn, four source
+        // pixels to one widget pixel.
+        thumb.resize(482, 272);
+        thumb.setThumbnailTolSize(QSize(1920, 1080));
+        thumb.setDragEable(true);
+    }
+
+    // Presses at `at`, moves by `by` with the button held and lets go there.
+    void drag(const QPoint& at, const QPoint& by)
+    {
+        QTest::mousePress(&thumb, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, at + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&thumb, &move);
+        QTest::mouseRelease(&thumb, Qt::LeftButton, {}, at + by);
+    }
+
+    ThumbnailWidget thumb;
+};
+
+// Each edge grip reaches exactly its ends; the pixel just inside it belongs to the
+// selection (a move).
+TEST_F(ThumbnailGaps, EdgeGripsReachExactlyTheirEnds)
+{
+    thumb.setThumbnailRect(QRect(480, 270, 960, 540));
+    widgettest::savePng(&thumb, QStringLiteral("thumbnail-edge-grips"));
+    const QRect s = thumb.selection();
+    const int l = s.left(), u = s.top(), r = s.right(), b = s.bottom(), t = 3, half = 6;
+    const int cx = (l + r) / 2, cy = (u + b) / 2;
+    const struct
+    {
+        const char* where;
+        QPoint at;
+        int state;
+    } rows[] = {
+        {"top, first", {cx - half, u + 1}, DragTop},       {"top, last", {cx + half, u + t + 1}, DragTop},
+        {"below top", {cx, u + t + 2}, DragMove},          {"bottom, first", {cx - half, b - t}, DragBottom},
+        {"bottom, last", {cx + half, b}, DragBottom},      {"above bottom", {cx, b - t - 1}, DragMove},
+        {"left, first", {l + 1, cy - half}, DragLeft},     {"left, last", {l + t + 1, cy + half}, DragLeft},
+        {"right of left", {l + t + 2, cy}, DragMove},      {"right, first", {r - t, cy - half}, DragRight},
+        {"right, last", {r, cy + half}, DragRight},        {"left of right", {r - t - 1, cy}, DragMove},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(thumb.hitTest(row.at), row.state) << row.where;
+}
+
+// The smallest height of 64 source pixels applies only when the selection is pushed past
+// the picture's bottom; one resting on the bottom keeps the height it was dragged to.
+TEST_F(ThumbnailGaps, TheSmallestHeightAppliesOnlyWhenPushedPastTheBottom)
+{
+    // Drawing lays the grips out and may widen the picture area to the widget's 5:3, so only
+    // the vertical extent is checked: 4 source pixels to one widget pixel.
+    const struct
+    {
+        const char* what;
+        QRect source;
+        bool corner; // the top-left corner, else the inside
+        QPoint by;
+        int top, bottom;             // of the selection, widget pixels
+        int reportedY, reportedHeight; // source pixels
+    } rows[] = {
+        {"top-left corner dragged down to 10 pixels above the bottom", QRect(0, 0, 1920, 1080), true, {0, 260},
+         261, 270, 1040, 40},
+        {"a low selection moved past the bottom", QRect(400, 800, 800, 200), false, {0, 60}, 254, 270, 1012, 68},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        thumb.setThumbnailRect(row.source);
+        thumb.grab(); // lays the grips out
+        const QRect s = thumb.selection();
+        const QPoint at = row.corner ? s.topLeft() + QPoint(2, 2) : s.center() + QPoint(20, 15);
+        ASSERT_EQ(thumb.hitTest(at), row.corner ? DragTopLeft : DragMove);
+        QSignalSpy rect(&thumb, &ThumbnailWidget::signal_ThumbnailRect);
+        drag(at, row.by);
+        EXPECT_EQ(thumb.selection().top(), row.top);
+        EXPECT_EQ(thumb.selection().bottom(), row.bottom);
+        ASSERT_EQ(rect.count(), 1);
+        EXPECT_EQ(rect.at(0).at(0).toRect().y(), row.reportedY);
+        EXPECT_EQ(rect.at(0).at(0).toRect().height(), row.reportedHeight);
+    }
+}
+
+} // namespace
