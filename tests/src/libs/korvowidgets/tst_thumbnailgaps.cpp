@@ -1,4 +1,5 @@
-// The thumbnail's edge grips and the smallest selection kept at the picture's bottom.
+// The thumbnail's edge grips and their drags, the smallest selection kept at the picture's bottom,
+// and the pick-up point below the selection.
 
 #include "widgettestsupport.h"
 
@@ -99,6 +100,63 @@ TEST_F(ThumbnailGaps, TheSmallestHeightAppliesOnlyWhenPushedPastTheBottom)
         EXPECT_EQ(rect.at(0).at(0).toRect().y(), row.reportedY);
         EXPECT_EQ(rect.at(0).at(0).toRect().height(), row.reportedHeight);
     }
+}
+
+// Dragging an edge grip moves that side only; the other three stay.
+TEST_F(ThumbnailGaps, DraggingAnEdgeMovesThatSideOnly)
+{
+    enum Side { Top, Bottom, Left, Right };
+    const struct
+    {
+        const char* edge;
+        Side side;
+        QPoint by;
+    } rows[] = {{"top", Top, {7, 20}}, {"bottom", Bottom, {7, -20}}, {"left", Left, {30, 9}}, {"right", Right, {-30, 9}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edge);
+        thumb.setThumbnailRect(QRect(400, 200, 800, 480));
+        thumb.grab(); // lays the grips out
+        const QRect s = thumb.selection();
+        QPoint at;
+        QRect expected = s;
+        switch (row.side) {
+        case Top:
+            at = QPoint(s.center().x(), s.top() + 2);
+            expected.setTop(s.top() + row.by.y());
+            break;
+        case Bottom:
+            at = QPoint(s.center().x(), s.bottom() - 1);
+            expected.setBottom(s.bottom() + row.by.y());
+            break;
+        case Left:
+            at = QPoint(s.left() + 2, s.center().y());
+            expected.setLeft(s.left() + row.by.x());
+            break;
+        case Right:
+            at = QPoint(s.right() - 1, s.center().y());
+            expected.setRight(s.right() + row.by.x());
+            break;
+        }
+        QSignalSpy rect(&thumb, &ThumbnailWidget::signal_ThumbnailRect);
+        drag(at, row.by);
+        EXPECT_EQ(thumb.selection(), expected);
+        EXPECT_EQ(rect.count(), 1);
+    }
+}
+
+// With matting on, a pick-up point below the selection is drawn one pixel above its
+// bottom edge: the cross-hair's horizontal line (3 pixels wide) ends at the edge.
+TEST_F(ThumbnailGaps, PickUpPointBelowTheSelectionIsDrawnInsideIt)
+{
+    thumb.setThumbnailRect(QRect(400, 200, 800, 480));
+    thumb.setMattingEnalbe(true);
+    thumb.setPickUpPoint(QPoint(800, 1060));
+    const QImage drawn = thumb.grab().toImage();
+    widgettest::savePng(&thumb, QStringLiteral("thumbnail-pick-below"));
+    const QRect s = thumb.selection();
+    const int x = s.left() + 20;
+    EXPECT_EQ(QColor(drawn.pixel(x, s.bottom() - 2)), QColor(0, 255, 0));
+    EXPECT_NE(QColor(drawn.pixel(x, s.bottom() - 3)), QColor(0, 255, 0));
 }
 
 } // namespace
