@@ -1,5 +1,5 @@
 // The thumbnail's edge grips and their drags, the smallest selection kept at the picture's bottom,
-// and the pick-up point below the selection.
+// the pick-up point below the selection, and the thirds grid.
 
 #include "widgettestsupport.h"
 
@@ -157,6 +157,32 @@ TEST_F(ThumbnailGaps, PickUpPointBelowTheSelectionIsDrawnInsideIt)
     const int x = s.left() + 20;
     EXPECT_EQ(QColor(drawn.pixel(x, s.bottom() - 2)), QColor(0, 255, 0));
     EXPECT_NE(QColor(drawn.pixel(x, s.bottom() - 3)), QColor(0, 255, 0));
+}
+
+// Without matting the selection shows a rule-of-thirds grid: two lines each way.
+TEST_F(ThumbnailGaps, TheGridDividesTheSelectionInThirds)
+{
+    thumb.setThumbnailRect(QRect(400, 200, 800, 480));
+    const QImage drawn = thumb.grab().toImage();
+    widgettest::savePng(&thumb, QStringLiteral("thumbnail-thirds"));
+    const QRect s = thumb.selection();
+    const QColor grid(240, 240, 240);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(QColor(drawn.pixel(s.left() + i * s.width() / 3, s.top() + s.height() / 6)), grid) << "column";
+        EXPECT_EQ(QColor(drawn.pixel(s.left() + s.width() / 6, s.top() + i * s.height() / 3)), grid) << "row";
+    }
+}
+
+// The frame line above the top-right bars belongs to the selection, as at the top-left.
+TEST_F(ThumbnailGaps, TheTopFrameLineAtTheTopRightIsAMove)
+{
+    thumb.setThumbnailRect(QRect(480, 270, 960, 540));
+    thumb.grab(); // lays the grips out
+    const QRect s = thumb.selection();
+    for (const QPoint& at : {QPoint(s.right() - 1, s.top()), QPoint(s.right(), s.top())})
+        EXPECT_EQ(thumb.hitTest(at), DragMove) << at.x() - s.left();
+    EXPECT_EQ(thumb.hitTest(QPoint(s.right(), s.top() + 1)), DragTopRight);
 }
 
 } // namespace
