@@ -113,8 +113,9 @@ TEST_F(ConsoleKeys, AnActiveScreenWithoutAKeyGetsNoLamp)
         Rig::hub()->setActivedScreen(unbound);
         QCoreApplication::processEvents();
         EXPECT_EQ(unbound->getLedColor(), before);
-        for (const CallRecord& call : Rig::callsWith(Api::Update, "Model::Screen", Screen::LedColor))
+        for (const CallRecord& call : Rig::callsWith(Api::Update, "Model::Screen", Screen::LedColor)) {
             EXPECT_NE(call.object.address, unbound.get()) << call.summary().toStdString();
+        }
     });
 }
 

@@ -56,8 +56,9 @@ QStringList offered(const ConnectorWidget& w)
 TEST_F(Library3, ConnectorMixCodes)
 {
     const int expected[] = {0, 1, 4, 2, 6, 3, 7, 5};
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(ConnectorWidget::enumToInt(ConnectorWidget::enumMixType(i)), expected[i]) << i;
+    }
     EXPECT_EQ(ConnectorWidget::enumToInt(ConnectorWidget::enumMixType(8)), -1);
 }
 
@@ -95,8 +96,9 @@ TEST_F(Library3, ConnectorTwoByTwoClickLaysOutTilesThenReportsMix)
     EXPECT_EQ(order, (QStringList{"own:0", "mix:5:4"}));
     EXPECT_EQ(w.map()->scene()->sceneRect(), QRectF(0, 0, 220, 240));
     const QPointF at[] = {{20, 20}, {110, 20}, {20, 120}, {110, 120}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(w.map()->items()[i]->pos(), at[i]) << i;
+    }
     EXPECT_EQ(w.map()->items()[0]->text(), QStringLiteral("Unit  1\n\nSlot 3\n\nConnector 1"));
 
     const int mixes[] = {1, 4, 2, 6, 3, 7, 5};
@@ -106,8 +108,9 @@ TEST_F(Library3, ConnectorTwoByTwoClickLaysOutTilesThenReportsMix)
         w.toolButtons().at(i)->click();
     }
     ASSERT_EQ(spy.count(), 7);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(spy.at(i).at(0).toInt(), mixes[i]);
+    }
 }
 
 TEST_F(Library3, ConnectorTypeWithFewerTilesAndRepeatedLists)
@@ -158,8 +161,9 @@ TEST_F(Library3, DviContainerReemitsAndLabelsShareWidth)
     int widest = 0;
     for (QLabel* l : dvi->labels())
         widest = qMax(widest, fm.horizontalAdvance(l->text()));
-    for (QLabel* l : dvi->labels())
+    for (QLabel* l : dvi->labels()) {
         EXPECT_EQ(l->width(), widest + fm.horizontalAdvance("qq")) << l->text().toStdString();
+    }
 }
 
 TEST_F(Library3, BatchAppendSelectsFirstAppendedItem)

@@ -62,8 +62,9 @@ TEST_F(ThumbnailGaps, EdgeGripsReachExactlyTheirEnds)
         {"right of left", {l + t + 2, cy}, DragMove},      {"right, first", {r - t, cy - half}, DragRight},
         {"right, last", {r, cy + half}, DragRight},        {"left of right", {r - t - 1, cy}, DragMove},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         EXPECT_EQ(thumb.hitTest(row.at), row.state) << row.where;
+    }
 }
 
 // The smallest height of 64 source pixels applies only when the selection is pushed past
@@ -180,8 +181,9 @@ TEST_F(ThumbnailGaps, TheTopFrameLineAtTheTopRightIsAMove)
     thumb.setThumbnailRect(QRect(480, 270, 960, 540));
     thumb.grab(); // lays the grips out
     const QRect s = thumb.selection();
-    for (const QPoint& at : {QPoint(s.right() - 1, s.top()), QPoint(s.right(), s.top())})
+    for (const QPoint& at : {QPoint(s.right() - 1, s.top()), QPoint(s.right(), s.top())}) {
         EXPECT_EQ(thumb.hitTest(at), DragMove) << at.x() - s.left();
+    }
     EXPECT_EQ(thumb.hitTest(QPoint(s.right(), s.top() + 1)), DragTopRight);
 }
 

@@ -143,8 +143,9 @@ TEST_F(PresetBinaryGaps, auxLayerOfAnInputSendsTheInputsCrop)
     layer->setSourceId(200); // no such input
     out = binaryOf(preset, 1.3);
     EXPECT_EQ(out.mid(aux + 56, 16), defaultCrop);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(out.mid(aux + 72 + 4 * i, 4), le32(10000));
+    }
 }
 
 // Each record builder answers an empty record for a device, preset or layer that is gone,

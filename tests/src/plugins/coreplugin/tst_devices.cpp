@@ -574,8 +574,9 @@ TEST_F(DeviceTracking, cachedDevicesAreCheckedWhenTheDeviceFileIsRead)
     const auto second = list->findDevice("10.1.0.2");
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->getGenlockEnabled());
-    for (const auto& device : list->getDevices())
+    for (const auto& device : list->getDevices()) {
         EXPECT_FALSE(device->getDeviceOnlineFlag()) << device->getIPAddress().toStdString();
+    }
     EXPECT_EQ(Model::object_brige::instance()->activeDevice(), list->findDevice("10.1.0.1"));
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
 }

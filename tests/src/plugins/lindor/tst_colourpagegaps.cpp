@@ -203,6 +203,7 @@ TEST_F(ColourPageGapsTest, aFrozenProgramShowsItsTipOnEverySection)
 
     select({m_rig->findInput(1)});
     EXPECT_TRUE(page->isEnabled());
-    for (KW::GroupWidget* group : groups)
+    for (KW::GroupWidget* group : groups) {
         EXPECT_FALSE(group->isTipVisible());
+    }
 }

@@ -29,7 +29,8 @@ protected:
         m_frame->fireCurrentModeChanged(mode(), nullptr);
         m_frame->show();
         page->enterWindow();
-        QTest::qWait(20);
+        // The pop-up builds its first page on its next turn of the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->page(0) != nullptr; }, 5000));
         settle();
         return page;
     }

@@ -193,13 +193,15 @@ TEST_F(PopupListTest, leavingThePopupLeavesEveryPage)
     OutputSupplementWidget* popup = openPopup();
     for (int index : {1, 2})
         tab<Core::PropertyPopupSubWidget>(popup, index);
-    for (int index : {0, 1, 2})
+    for (int index : {0, 1, 2}) {
         ASSERT_TRUE(popup->page(index)) << index;
+    }
     popup->page(0)->enterWindow();
     popup->page(1)->enterWindow();
     popup->leaveWindow();
-    for (int index : {0, 1, 2})
+    for (int index : {0, 1, 2}) {
         EXPECT_TRUE(LeftFlag::of(popup->page(index))) << index;
+    }
 }
 
 // With the frame hidden only a change of the device's model rebuilds the list; the
@@ -290,10 +292,9 @@ TEST_F(PopupListTest, anUnlistedSelectedOutputTurnsThePagesOff)
     settle();
     ASSERT_FALSE(popup->page(1)->isEnabled());
     popup->enterWindow();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->page(1)->isEnabled(); }, 5000));
     settle();
     EXPECT_EQ(popup->outputList()->currentRow(), 0);
-    EXPECT_TRUE(popup->page(1)->isEnabled());
 }
 
 // The outputs of a device that was active while the pop-up was left stay connected; once
@@ -306,9 +307,8 @@ TEST_F(PopupListTest, anOutputOfTheDeviceActiveBeforeRenamesNoRowOfTheNewOne)
     auto next = makeOutputDevice({1});
     activate(next);
     popup->enterWindow();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->outputList()->rowCount() == 1; }, 5000));
     settle();
-    ASSERT_EQ(popup->outputList()->rowCount(), 1);
     ASSERT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Output 2"));
     old->setName(QStringLiteral("Old device"));
     EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Output 2"));
