@@ -100,6 +100,31 @@ TEST_F(ResourceCheckGaps, existingLayerAndMovesOnEveryOutput)
     SlotRig::addLayer(*screen, kOnSecond, Layer::PVWScene);
     EXPECT_FALSE(CheckOperationResources(screen, QRectF(kOnSecond), third, Layer::PVWScene));
     EXPECT_TRUE(CheckOperationResources(screen, QRectF(kOnFirst), third, Layer::PVWScene));
+
+    // A move of a layer that is gone is refused, not taken as fitting.
+    LayerMoves gone{{std::make_shared<Layer>(), QRectF(kOnFirst)}};
+    EXPECT_FALSE(CheckOperationResources(screen, gone, failed, Layer::PVWScene));
+}
+
+// A new AUX layer showing a screen's PGM costs what its projection of the source outputs
+// costs on the AUX card, so a 4-unit card refuses one that shows a 1080p and a 4K output.
+TEST_F(ResourceCheckGaps, auxLayerOfAScreenPgmCountsItsProjection)
+{
+    SlotRig rig;
+    auto sourceSlot = rig.addOutputSlot(2, 0); // outputs 0, 1
+    sourceSlot->getConnectors()[0]->setCapacityMode(DL);
+    sourceSlot->getConnectors()[1]->setCapacityMode(K4);
+    auto source = rig.addScreen({0, 1}); // 3840 x 1080
+    rig.addOutputSlot(1, 0, QSize(1920, 1080), IOProperty::Mix1x1, Slot::MVRCard); // output 2, 4 units
+    auto aux = rig.addAuxScreen({2});
+    const auto trial = [&](const QRectF& window) {
+        return CheckOperationResources(aux, rig.output(2), window, AuxLayer::ScreenPGMSource, AuxLayer::PVWScene,
+                                       weak_RInput(), source, std::weak_ptr<AuxLayer>());
+    };
+    EXPECT_FALSE(trial(QRectF(0, 0, 1920, 540))) << "both projections: 2 + 4 > 4";
+    EXPECT_TRUE(trial(QRectF(960, 0, 1920, 540))) << "the first projection only: 2";
+    EXPECT_FALSE(CheckOperationResources(aux, rig.output(2), QRectF(0, 0, 1920, 540), AuxLayer::PVWScene,
+                                         AuxLayer::ScreenPGMSource, uchar(source->getKeyNo())));
 }
 
 // What the AUX screens already hold on a card fits while it is at most the card's total.
