@@ -155,4 +155,25 @@ TEST_F(ResourceCheckGaps, auxLoadAtTheCardTotalFits)
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), AuxLayer::PGMScene)) << "the PGM is empty";
 }
 
+// A preset is refused when one of the screens it reads has an output that is gone, on
+// the device's side or on the preset's, instead of counting what is left.
+TEST_F(ResourceCheckGaps, presetOverAScreenWithAGoneOutputIsRefused)
+{
+    SlotRig rig;
+    rig.addOutputSlot(2, 0);
+    auto kept = rig.addScreen({0});
+    auto broken = rig.addScreen({1});
+    auto window = std::make_shared<Layer>();
+    window->setWindowRect(kOnFirst);
+    window->setCapacity(SL);
+    const PresetLayouts preset{{broken, {window}}};
+    ASSERT_TRUE(CheckPresetOperationResources({kept, broken}, preset));
+    {
+        auto gone = Strell::object_container<Output>::create();
+        broken->addOutput(gone.ref());
+    }
+    EXPECT_FALSE(CheckPresetOperationResources({kept}, preset)) << "the preset's screen";
+    EXPECT_FALSE(CheckPresetOperationResources({kept, broken}, {{kept, {window}}})) << "a screen of the device";
+}
+
 } // namespace
