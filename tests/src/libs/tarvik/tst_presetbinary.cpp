@@ -1,7 +1,7 @@
 // The byte record of a preset: its length per protocol, its fields, its refusals, and
 // the walker that checks the counts against the records.
 
-#include "controlfixture.h"
+#include "presetbinaryfixture.h"
 
 #include <presetwalker.h>
 
@@ -15,17 +15,10 @@ namespace {
 
 using namespace Model;
 using Tarvik::PresetControl;
-using tarviktest::ControlFixture;
 
-class PresetBinary : public ControlFixture
+class PresetBinary : public tarviktest::PresetBinaryFixture
 {
 protected:
-    void SetUp() override
-    {
-        ControlFixture::SetUp();
-        device->setId(7);
-    }
-
     std::shared_ptr<Layer> storedLayer(const QString& name = QStringLiteral("L"))
     {
         auto layer = std::make_shared<Layer>();
@@ -70,14 +63,6 @@ protected:
         return preset;
     }
 
-    QByteArray binaryOf(const std::shared_ptr<Preset>& preset, double protocol)
-    {
-        device->setCommunicationProtocol(protocol);
-        QByteArray out;
-        EXPECT_TRUE(PresetControl::presetFullDetail2Binary(preset, out));
-        EXPECT_EQ(Model::testing::walkPresetBinary(out, protocol), QString()) << protocol;
-        return out;
-    }
 };
 
 QByteArray bytes(std::initializer_list<int> values)

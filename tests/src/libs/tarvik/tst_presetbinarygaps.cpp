@@ -1,7 +1,7 @@
 // The preset binary's logo fields, the AUX layer's crop taken from its input, and the
 // record builders' answer for objects that are gone.
 
-#include "controlfixture.h"
+#include "presetbinaryfixture.h"
 
 #include <presetwalker.h>
 
@@ -19,7 +19,6 @@ namespace {
 
 using namespace Model;
 using Tarvik::PresetControl;
-using tarviktest::ControlFixture;
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -35,24 +34,9 @@ QByteArray le32(qint32 v)
     return bytes({int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff), int((v >> 24) & 0xff)});
 }
 
-class PresetBinaryGaps : public ControlFixture
+class PresetBinaryGaps : public tarviktest::PresetBinaryFixture
 {
 protected:
-    void SetUp() override
-    {
-        ControlFixture::SetUp();
-        device->setId(7);
-    }
-
-    QByteArray binaryOf(const std::shared_ptr<Preset>& preset, double protocol)
-    {
-        device->setCommunicationProtocol(protocol);
-        QByteArray out;
-        EXPECT_TRUE(PresetControl::presetFullDetail2Binary(preset, out));
-        EXPECT_EQ(Model::testing::walkPresetBinary(out, protocol), QString()) << protocol;
-        return out;
-    }
-
     // One screen element without layers and one AUX element holding `auxLayer`.
     std::shared_ptr<Preset> auxPreset(const std::shared_ptr<AuxLayer>& auxLayer)
     {
