@@ -673,7 +673,8 @@ def console(p):  # the console's face behind the status view (730 x 439)
 
 save('qzController', 730, 439, console)
 save('yxController', 730, 439, console)
-save('qzFrontlight', 734, 56, lambda p: [p.rounded(40 + 58 * i, 24, 36, 8, 4, BLUE, 0.8) for i in range(12)])
+# The console lays its front strip out about 14 px tall: the lamps sit at its top edge.
+save('qzFrontlight', 734, 56, lambda p: [p.rounded(40 + 58 * i, 3, 36, 8, 4, BLUE, 0.8) for i in range(12)])
 save('qzSidelight', 728, 197, lambda p: (p.rect(2, 30, 5, 150, BLUE, 0.8), p.rect(721, 30, 5, 150, BLUE, 0.8)))
 save('qzGrooseneck', 625, 228, lambda p: (p.ring(312, 260, 230, (220, 200, 150), 4, 215, 325),
                                            p.disc(312, 30, 9, (255, 226, 150))))

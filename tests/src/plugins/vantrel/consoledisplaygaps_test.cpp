@@ -134,16 +134,16 @@ TEST_F(ConsoleDisplayGapsTest, LampsFollowTheirSwitchesBothWays)
         Rig rig;
         ConsoleDisplayWidget view;
         view.resize(1123, 999);
+        view.show(); // laid out as shown: the front strip is then about 14 px tall
         const struct
         {
             void (ConsoleDisplayWidget::*slot)(bool);
             const char* object;
             const char* property;
-            bool picture; // the element is tall enough to show its overlay on its own
-        } lamps[] = {{&ConsoleDisplayWidget::slot_grooseneckStatusChanged, "frame_6", "grooseneck", true},
-                     {&ConsoleDisplayWidget::slot_sideStatusChanged, "frame_7", "side", true},
-                     {&ConsoleDisplayWidget::slot_frontStatusChanged, "frame_8", "front", false},
-                     {&ConsoleDisplayWidget::slot_logoStatusChanged, "label_logo", "qzlogo", true}};
+        } lamps[] = {{&ConsoleDisplayWidget::slot_grooseneckStatusChanged, "frame_6", "grooseneck"},
+                     {&ConsoleDisplayWidget::slot_sideStatusChanged, "frame_7", "side"},
+                     {&ConsoleDisplayWidget::slot_frontStatusChanged, "frame_8", "front"},
+                     {&ConsoleDisplayWidget::slot_logoStatusChanged, "label_logo", "qzlogo"}};
         for (const auto& lamp : lamps) {
             QWidget* element = child(view, lamp.object);
             ASSERT_TRUE(element);
@@ -152,9 +152,7 @@ TEST_F(ConsoleDisplayGapsTest, LampsFollowTheirSwitchesBothWays)
             const QImage off = element->grab().toImage();
             (view.*lamp.slot)(true);
             EXPECT_TRUE(element->property(lamp.property).toBool()) << lamp.property;
-            if (lamp.picture) {
-                EXPECT_NE(element->grab().toImage(), off) << lamp.property << " draws another overlay";
-            }
+            EXPECT_NE(element->grab().toImage(), off) << lamp.property << " draws another overlay";
         }
         EXPECT_TRUE(view.grab().save(
             tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("status-view-lamps-switched.png"))));
