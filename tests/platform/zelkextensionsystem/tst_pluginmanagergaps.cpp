@@ -67,8 +67,8 @@ TEST_F(PluginManagerGaps, pluginsLoadOnceAndTheirFoldersStayWhileLoaded)
     PluginManager::setPluginPaths({caseFolder("order")});
     EXPECT_EQ(namesFor("initialize").size(), 3);
     EXPECT_EQ(PluginManager::plugins(), loaded);
-    for (const PluginSpec *spec : loaded) {
-        EXPECT_EQ(spec->state(), PluginSpec::Running) << spec->name().toStdString();
+    for (const PluginSpec *plugin : loaded) {
+        EXPECT_EQ(plugin->state(), PluginSpec::Running) << plugin->name().toStdString();
     }
     EXPECT_TRUE(warnings.all().contains("loaded only once")) << warnings.all().toStdString();
     EXPECT_TRUE(warnings.all().contains("cannot change")) << warnings.all().toStdString();
@@ -83,8 +83,8 @@ TEST_F(PluginManagerGaps, nothingLoadsAfterAShutdown)
     WarningCatcher warnings;
     PluginManager::loadPlugins();
     EXPECT_TRUE(namesFor("initialize").isEmpty()) << log().join('\n').toStdString();
-    for (const PluginSpec *spec : PluginManager::plugins()) {
-        EXPECT_EQ(spec->plugin(), nullptr) << spec->name().toStdString();
+    for (const PluginSpec *plugin : PluginManager::plugins()) {
+        EXPECT_EQ(plugin->plugin(), nullptr) << plugin->name().toStdString();
     }
 }
 
@@ -114,10 +114,10 @@ TEST_F(PluginManagerGaps, aPluginThatNeedsACycleThroughAnotherIsNeverCreated)
     PluginManager::loadPlugins();
 
     for (const char *name : {"early", "middle", "loopa", "loopb"}) {
-        const PluginSpec *spec = findPlugin(name);
-        EXPECT_TRUE(spec->hasError()) << name;
-        EXPECT_EQ(spec->state(), PluginSpec::Resolved) << name;
-        EXPECT_EQ(spec->plugin(), nullptr) << name;
+        const PluginSpec *plugin = findPlugin(name);
+        EXPECT_TRUE(plugin->hasError()) << name;
+        EXPECT_EQ(plugin->state(), PluginSpec::Resolved) << name;
+        EXPECT_EQ(plugin->plugin(), nullptr) << name;
     }
     EXPECT_TRUE(findPlugin("early")->errorString().startsWith(
         "Cannot load plugin because dependency failed to load: middle(1.0.0)\n"))
