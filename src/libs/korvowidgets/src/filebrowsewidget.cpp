@@ -27,6 +27,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Korvo {
 namespace Widgets {
 
@@ -54,12 +58,28 @@ bool tooLargeToDecode(const QImageReader& reader)
     return size.isValid() && qint64(size.width()) * size.height() > kMaxSourcePixels && !decodesScaled(reader);
 }
 
-// The picture of a file at 200 x 200: decoded directly at that size; when that gives
-// nothing, the whole file is read and decoded by its content and scaled. A source too
-// large for either gives no picture.
-QPixmap thumbnailOf(const QString& file)
+// Opens a listed picture for reading without waiting on the open: a name that is no
+// longer a regular file (a pipe or a device put in its place after the scan) is refused
+// instead of holding the GUI thread until a writer comes.
+bool openRegularFile(const QString& file, QFile* in)
 {
-    QImageReader reader(file);
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    return in->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+// The picture of an opened file at 200 x 200: decoded directly at that size, by the format
+// its name's suffix names; when that gives nothing, the whole file is read and decoded by
+// its content and scaled. A source too large for either gives no picture.
+QPixmap thumbnailOf(const QString& file, QFile& in)
+{
+    QImageReader reader(&in, QFileInfo(file).suffix().toLower().toLatin1());
     if (tooLargeToDecode(reader))
         return QPixmap();
     reader.setScaledSize(kThumbnailSize);
@@ -67,8 +87,7 @@ QPixmap thumbnailOf(const QString& file)
     if (!direct.isNull())
         return QPixmap::fromImage(direct);
     // Decoding by suffix failed: try again on the content alone.
-    QFile in(file);
-    if (in.size() > kMaxWholeFileBytes || !in.open(QIODevice::ReadOnly))
+    if (in.size() > kMaxWholeFileBytes || !in.seek(0))
         return QPixmap();
     QBuffer content;
     content.setData(in.readAll());
@@ -312,7 +331,7 @@ void FileBrowseWidget::slot_ButtonSelect(QAbstractButton* pItem)
     if (!pItem)
         return;
     m_strSelectFilePath = pItem->property("Path").toString();
-    if (!QFileInfo::exists(m_strSelectFilePath))
+    if (!QFileInfo(m_strSelectFilePath).isFile())
         m_strSelectFilePath.clear();
 }
 
@@ -483,9 +502,10 @@ void FileBrowseWidget::displayPicture()
         if (index < 0 || index >= static_cast<int>(m_pictureList.size()))
             continue;
         const QString& file = m_pictureList[static_cast<size_t>(index)];
-        if (!QFileInfo::exists(file))
+        QFile in;
+        if (!openRegularFile(file, &in))
             continue;
-        const QPixmap pixmap = thumbnailOf(file);
+        const QPixmap pixmap = thumbnailOf(file, in);
         button->imageLabel()->setPixmap(pixmap);
         button->setEnabled(true);
         button->setProperty("Path", file);

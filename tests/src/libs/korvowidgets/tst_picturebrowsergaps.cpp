@@ -17,7 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Korvo::Widgets;
 
@@ -78,6 +86,52 @@ bool showsPicture(const PushButtonImage* button)
 {
     return !button->imageLabel()->pixmap(Qt::ReturnByValue).isNull();
 }
+
+// Opens a named pipe for writing if nobody said done within the limit, which lets a
+// reader blocked on the pipe's open go on; released() tells whether it had to.
+class PipeRelease
+{
+public:
+    explicit PipeRelease(const QString& pipe)
+        : m_pipe(QFile::encodeName(pipe))
+        , m_thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_cv.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+                return;
+            m_released = true;
+            const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        })
+    {
+    }
+    ~PipeRelease() { done(); }
+
+    bool released()
+    {
+        done();
+        return m_released;
+    }
+
+private:
+    void done()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    QByteArray m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    bool m_released = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -187,4 +241,49 @@ TEST_F(PictureBrowserGapsTest, ReturnNeitherClosesTheBrowserNorPicksAPicture)
     EXPECT_TRUE(browser->isVisible());
     EXPECT_EQ(finished.count(), 0);
     EXPECT_TRUE(FileBrowseWidget::getSelectFile().isEmpty());
+}
+
+// A listed picture that became a named pipe after the scan is neither read (the open of a
+// pipe waits for a writer, and would hold the window) nor offered nor chosen: when its
+// page is shown, and when it is clicked on a page shown before it changed.
+TEST_F(PictureBrowserGapsTest, APictureThatBecameAPipeHoldsNothingAndIsNeverChosen)
+{
+    for (int i = 0; i < 13; ++i)
+        writePicture(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), QColor::fromHsv(i * 27, 200, 220));
+    auto browser = makeScanned();
+    browser->show();
+    const auto offered = [&browser] {
+        QStringList paths;
+        for (auto* button : browser->findChildren<PushButtonImage*>()) {
+            if (button->isEnabled())
+                paths << button->property("Path").toString();
+        }
+        return paths;
+    };
+    const auto becomePipe = [](const QString& file) {
+        return QFile::remove(file) && ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+    };
+
+    // The pictures' order is the folder's: the one on the second page is found first.
+    browser->slot_PageDown();
+    const QStringList second = offered();
+    ASSERT_EQ(second.size(), 1);
+    browser->slot_PageUp();
+    const QStringList first = offered();
+    ASSERT_EQ(first.size(), 12);
+
+    PushButtonImage* clicked = buttonOf(browser.get(), first.front());
+    ASSERT_NE(clicked, nullptr);
+    ASSERT_TRUE(becomePipe(first.front()));
+    clicked->click();
+    EXPECT_TRUE(FileBrowseWidget::getSelectFile().isEmpty());
+
+    ASSERT_TRUE(becomePipe(second.front()));
+    {
+        PipeRelease release(second.front());
+        browser->slot_PageDown();
+        EXPECT_FALSE(release.released()) << "the page waited on the pipe";
+    }
+    ASSERT_EQ(browser->currentPage(), 2);
+    EXPECT_TRUE(offered().isEmpty());
 }
