@@ -569,6 +569,13 @@ bool Device::removeScreen(const std::weak_ptr<Screen>& weak)
     return true;
 }
 
+// Listeners were never told the screen left, so its return is not announced either.
+void Device::restoreScreen(std::size_t index, const std::shared_ptr<Screen>& screen)
+{
+    QWriteLocker lock(&m_lock);
+    m_screens.insert(m_screens.begin() + std::ptrdiff_t(std::min(index, m_screens.size())), screen);
+}
+
 std::shared_ptr<AuxScreen> Device::addAuxScreen(const std::weak_ptr<AuxScreen>& templ)
 {
     const auto from = templ.lock();

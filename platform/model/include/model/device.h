@@ -224,6 +224,8 @@ public:
     std::shared_ptr<Screen> addScreen(bool fixedIdentity = false, uchar keyNo = 255, const QString& name = QString(),
                                       uint page = 255, uint key = 255);
     bool removeScreen(const std::weak_ptr<Screen>& screen);
+    // Puts a screen back at a place in the list without announcing it (undoing a refused replacement).
+    void restoreScreen(std::size_t index, const std::shared_ptr<Screen>& screen);
     std::shared_ptr<AuxScreen> addAuxScreen(const std::weak_ptr<AuxScreen>& templ = std::weak_ptr<AuxScreen>());
     std::shared_ptr<AuxScreen> addAuxScreen(bool fixedIdentity, uchar keyNo, const QString& name);
     bool removeAuxScreen(const std::weak_ptr<AuxScreen>& screen);

@@ -489,6 +489,8 @@ bool DeviceControler::auxOutputSortName()
 std::shared_ptr<Model::Screen> DeviceControler::addScreen(bool fixedIdentity, unsigned char keyNo, QString name,
                                                           unsigned int page, unsigned int key)
 {
+    // A screen of a fixed key takes the place of the one holding that key.
+    const auto replaced = fixedIdentity ? m_pDevice->findScreen(keyNo) : nullptr;
     auto screen = m_pDevice->addScreen(fixedIdentity, keyNo, name, page, key);
     if (!screen)
         return {};
@@ -497,7 +499,12 @@ std::shared_ptr<Model::Screen> DeviceControler::addScreen(bool fixedIdentity, un
             std::map<Model::Screen::ParameterType, any>(), screen, m_pDevice, error))
         return screen;
     qCritical().noquote() << "add screen failed" << error;
+    const auto screens = m_pDevice->getScreens();
+    const auto place = std::size_t(std::find(screens.begin(), screens.end(), screen) - screens.begin());
     m_pDevice->removeScreen(screen);
+    // The device still holds the replaced screen, so the model gets it back where it was.
+    if (replaced)
+        m_pDevice->restoreScreen(place, replaced);
     return {};
 }
 

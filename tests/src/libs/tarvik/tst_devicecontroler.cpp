@@ -871,6 +871,66 @@ TEST_F(ControlFixture, aScreenRemovalTheDeviceRefusesLeavesTheScreenAndItsOutput
     }
 }
 
+// A screen of a fixed key takes the place of the one holding it; when the device refuses
+// the new one, the model keeps the old one in its place with all it holds, and no page
+// is told that the old one came or went.
+TEST_F(ControlFixture, aRefusedScreenOfAFixedKeyLeavesTheScreenItWouldReplace)
+{
+    struct Case
+    {
+        uchar key;
+        bool refused;
+    };
+    const Case cases[] = {{5, false}, {5, true}, {0, false}, {0, true}};
+    for (const auto& [key, refused] : cases) {
+        device = Model::testing::makeDemoDevice();
+        const std::string what = "key " + std::to_string(key) + (refused ? " refused" : " accepted");
+        const auto before = device->getScreens();
+        const auto old = device->findScreen(key);
+        ASSERT_EQ(bool(old), key == 0) << what;
+        const auto name = old ? old->getName() : QString();
+        const auto outputs = old ? old->getOutputs() : QList<weak_ROutput>();
+        const auto pvw = old ? old->getPVWLayers() : std::vector<std::shared_ptr<Layer>>();
+        const auto pgm = old ? old->getPGMLayers() : std::vector<std::pair<std::shared_ptr<Layer>, uchar>>();
+        const auto logoPos = old ? old->getPGMLogoPos() : QPoint();
+        int oldAnnounced = 0;
+        QObject guard;
+        const auto named = [&](const std::shared_ptr<Screen>& s) { oldAnnounced += old && s == old; };
+        QObject::connect(device.get(), &Device::signal_ScreenAdded, &guard, named);
+        QObject::connect(device.get(), &Device::signal_ScreenRemoved, &guard, named);
+
+        Script script;
+        if (refused)
+            script.when(Match().api(Api::Create)).refuse("full");
+        const auto made = DeviceControler(device).addScreen(true, key, QStringLiteral("New"), 255, 255);
+        const auto after = device->getScreens();
+        EXPECT_EQ(oldAnnounced, 0) << what;
+        if (refused) {
+            EXPECT_FALSE(made) << what;
+            EXPECT_EQ(after, before) << what;
+        } else {
+            ASSERT_TRUE(made) << what;
+            EXPECT_EQ(made->getKeyNo(), key) << what;
+            EXPECT_EQ(made->getName(), QStringLiteral("New")) << what;
+            auto expected = before;
+            if (old)
+                expected.front() = made;
+            else
+                expected.push_back(made);
+            EXPECT_EQ(after, expected) << what;
+        }
+        if (old) {
+            EXPECT_EQ(old->getParent(), device) << what;
+            EXPECT_EQ(old->getName(), name) << what;
+            EXPECT_EQ(old->getOutputs(), outputs) << what;
+            EXPECT_EQ(old->getPVWLayers(), pvw) << what;
+            EXPECT_EQ(old->getPGMLayers(), pgm) << what;
+            EXPECT_EQ(old->getPGMLogoPos(), logoPos) << what;
+            EXPECT_FALSE(outputs.isEmpty() || pvw.empty() || pgm.empty()) << what;
+        }
+    }
+}
+
 // A removal the device accepted still fails when the model does not hold the object: a
 // page may hold a screen already removed, or an output of another device. A logo the
 // model holds is removed with success.
