@@ -2,7 +2,7 @@
 // is, the source test), its reads without a device, and the consistency pass over copies
 // that something else still holds after they were removed.
 
-#include "controlfixture.h"
+#include "refreshfixture.h"
 
 #include <messagecapture.h>
 
@@ -28,6 +28,7 @@ using Model::testing::MessageCapture;
 using Tarvik::DeviceControler;
 using tarviktest::ControlFixture;
 using tarviktest::countCalls;
+using tarviktest::RefreshFixture;
 
 // Only the device's own objects exist on it: one made alike but never added does not.
 TEST_F(ControlFixture, objectsExistOnlyWhenTheyAreTheDevicesOwn)
@@ -115,7 +116,7 @@ TEST_F(ControlFixture, readsWithoutADeviceFailAndAskNothing)
 
 // A copy removed by the pass stays removed even while a page still holds it: it is neither
 // removed a second time nor checked.
-TEST_F(ControlFixture, theConsistencyPassRemovesEachCopyOnceWhileItIsStillHeld)
+TEST_F(RefreshFixture, theConsistencyPassRemovesEachCopyOnceWhileItIsStillHeld)
 {
     const auto first = device->findInput(1);
     const auto second = device->findInput(2);
@@ -129,19 +130,17 @@ TEST_F(ControlFixture, theConsistencyPassRemovesEachCopyOnceWhileItIsStillHeld)
     const auto heldSecond = second.lock();
     const auto heldThird = third.lock();
     const auto heldOut = secondOut.lock();
-    MessageCapture log;
-    clearCalls();
-    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    ASSERT_TRUE(refresh());
     EXPECT_TRUE(device->getInputs().contains(first));
     EXPECT_FALSE(device->getInputs().contains(second));
     EXPECT_FALSE(device->getInputs().contains(third));
     EXPECT_FALSE(device->getOutputs().contains(secondOut));
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 2);
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Output")), 1);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("remove same input:")), 2);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("remove same output:")), 1);
-    EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("check input: 1 ")), 1);
-    EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("check output: 6 ")), 1);
+    EXPECT_EQ(removals(QStringLiteral("Model::Input")), 2);
+    EXPECT_EQ(removals(QStringLiteral("Model::Output")), 1);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("remove same input:")), 2);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("remove same output:")), 1);
+    EXPECT_EQ(logged(QtDebugMsg, QStringLiteral("check input: 1 ")), 1);
+    EXPECT_EQ(logged(QtDebugMsg, QStringLiteral("check output: 6 ")), 1);
 }
 
 // Renames need an input and a device: without either nothing is relabelled.

@@ -1,7 +1,7 @@
 // The device controller's refresh checks of single objects (what a failed own check removes
 // and what it only reports) and its identity predicates.
 
-#include "controlfixture.h"
+#include "refreshfixture.h"
 
 #include <devicerig.h>
 #include <messagecapture.h>
@@ -25,10 +25,11 @@ using Model::testing::MessageCapture;
 using Tarvik::DeviceControler;
 using tarviktest::ControlFixture;
 using tarviktest::countCalls;
+using tarviktest::RefreshFixture;
 
 // An input or preset that fails its own check is removed on the device and in the model;
 // a screen or AUX screen that fails it is only reported, so the user's layout survives.
-TEST_F(ControlFixture, theRefreshRemovesBrokenInputsAndPresetsButKeepsBrokenScreens)
+TEST_F(RefreshFixture, theRefreshRemovesBrokenInputsAndPresetsButKeepsBrokenScreens)
 {
     const auto brokenInput = device->findInput(3);
     const auto keptInput = device->findInput(2);
@@ -44,31 +45,29 @@ TEST_F(ControlFixture, theRefreshRemovesBrokenInputsAndPresetsButKeepsBrokenScre
     const int screens = int(device->getScreens().size());
     const int auxScreens = int(device->getAuxScreens().size());
 
-    MessageCapture log;
-    clearCalls();
-    ASSERT_TRUE(DeviceControler(device).refreshModelInfo());
+    ASSERT_TRUE(refresh());
 
     EXPECT_FALSE(device->getInputs().contains(brokenInput));
     EXPECT_TRUE(device->getInputs().contains(keptInput));
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Input")), 1);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove input: 255")), 1);
+    EXPECT_EQ(removals(QStringLiteral("Model::Input")), 1);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove input: 255")), 1);
 
     const auto presets = device->getPresets();
     EXPECT_EQ(std::count(presets.begin(), presets.end(), brokenPreset), 0);
     EXPECT_EQ(std::count(presets.begin(), presets.end(), keptPreset), 1);
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Preset")), 1);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove preset: 65535")), 1);
+    EXPECT_EQ(removals(QStringLiteral("Model::Preset")), 1);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove preset: 65535")), 1);
 
     EXPECT_EQ(int(device->getScreens().size()), screens);
     EXPECT_EQ(int(device->getAuxScreens().size()), auxScreens);
     EXPECT_EQ(device->getScreens().front(), screen);
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Screen")), 0);
-    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::AuxScreen")), 0);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove screen: 255")), 2);
+    EXPECT_EQ(removals(QStringLiteral("Model::Screen")), 0);
+    EXPECT_EQ(removals(QStringLiteral("Model::AuxScreen")), 0);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove screen: 255")), 2);
     // Objects that pass their check are neither reported nor removed.
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove input:")), 1);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove preset:")), 1);
-    EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("[DeviceControler] remove screen:")), 2);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove input:")), 1);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove preset:")), 1);
+    EXPECT_EQ(logged(QtCriticalMsg, QStringLiteral("[DeviceControler] remove screen:")), 2);
 }
 
 // Duplicates are two different objects of one number; an object is never its own duplicate.
