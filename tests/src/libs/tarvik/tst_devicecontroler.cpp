@@ -161,10 +161,14 @@ TEST_F(RigTest, perConnectorCreationRefusesWithReasonsAndNoDeviceCall)
     };
     for (const auto& k : cases) {
         MessageCapture log;
+        int changes = 0;
+        QObject guard;
+        QObject::connect(device.get(), &Device::signal_ModelChanged, &guard, [&changes] { ++changes; });
         const bool created = k.input ? c.addInputForConnector(k.slot, k.connector)
                                      : c.addOutputputForConnector(k.slot, k.connector);
         EXPECT_FALSE(created) << k.text.toStdString();
         EXPECT_EQ(log.countContaining(QtWarningMsg, k.text), 1) << k.text.toStdString();
+        EXPECT_EQ(changes, 0) << "a refused creation changes nothing: " << k.text.toStdString();
     }
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 
