@@ -769,12 +769,24 @@ def write_rules():
     body += picture_rules('QToolButton[preMonth="true"]', 'chevron_left', False)
     body += picture_rules('QToolButton[nextMonth="true"]', 'chevron_right', False)
     body += '/* Small action buttons: add, clear, edit, delete, refresh, close, colour panel. */\n'
-    for selector, name in (('QToolButton[NaviButtonAdd="true"]', 'plus'), ('QToolButton[NaviButtonClear="true"]', 'clear_all'),
+    body += picture_rules('QToolButton[NaviButtonAdd="true"]', 'plus', False)
+    # The device strip's add button draws its own icon: the shared picture stays off it.
+    strip_add = 'Braskel--Internal--DeviceListWidget QToolButton[NaviButtonAdd="true"]'
+    body += '/* The device strip\'s add button shows its own icon; its states are the background. */\n'
+    body += '%s { image: none; border-radius: 4px; }\n' % strip_add
+    body += '%s:hover { image: none; background-color: #33363c; }\n' % strip_add
+    body += '%s:pressed { image: none; background-color: #26282c; }\n' % strip_add
+    body += '%s:disabled { image: none; }\n' % strip_add
+    for selector, name in (('QToolButton[NaviButtonClear="true"]', 'clear_all'),
                            ('QToolButton[addMaterailTile="true"]', 'plus'), ('QToolButton[pictureEDit="true"]', 'pencil'),
                            ('QToolButton[pictureDelete="true"]', 'small_trash'),
                            ('QToolButton[closeScreenLayout="true"]', 'close_mark'),
-                           ('QToolButton[clearScreen="true"]', 'clear_all'), ('QToolButton[isFreshBtn="true"]', 'refresh'),
-                           ('QToolButton[uDisRefresh="true"]', 'refresh'),
+                           ('QToolButton[clearScreen="true"]', 'clear_all')):
+        body += picture_rules(selector, name, False)
+    # The Add Device dialog's Refresh has an icon and a text of its own.
+    body += '/* The Add Device dialog\'s Refresh shows its own icon beside its text: no picture over them. */\n'
+    body += 'QToolButton[isFreshBtn="true"] { image: none; }\n'
+    for selector, name in (('QToolButton[uDisRefresh="true"]', 'refresh'),
                            ('QToolButton[mvroutputcolorpanel="true"]', 'palette')):
         body += picture_rules(selector, name, False)
     body += '/* The soft and halo kinds of a layer border, chosen as the other selector buttons are. */\n'
