@@ -1,5 +1,6 @@
 // The keypad: its key and OLED tables, the keys it sends to the console layer, band
 // selection, and the settings mode that carries the page.
+#include "keypadtesting.h"
 #include <commandrig.h>
 #include <othermainmode.h>
 #include <settingssection.h>
@@ -44,25 +45,11 @@ using gulvartest::Rig;
 using TivenTest::inFreshProcess;
 using Vantrel::Internal::keypad;
 
-namespace {
-
-class KeypadTest : public gulvartest::ConsoleKeys
-{
-};
-
-template <typename T = QWidget>
-T* child(const QWidget& root, const char* name)
-{
-    return root.findChild<T*>(QLatin1String(name));
-}
-
-void clickFrame(QWidget* frame, QEvent::Type type = QEvent::MouseButtonRelease)
-{
-    QMouseEvent event(type, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame, &event);
-}
-
-} // namespace
+using vantreltest::child;
+using vantreltest::clickFrame;
+using vantreltest::inputHolding;
+using vantreltest::pairOf;
+using KeypadTest = vantreltest::KeypadFixture;
 
 TEST_F(KeypadTest, KeyAndOledNamesResolveThroughTheEnumerations)
 {
@@ -349,7 +336,7 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
         Rig rig;
         keypad pad;
         auto* key = qobject_cast<Korvo::Widgets::QzDropButton*>(pad.buttonOfKey(keypad::INPUT_02));
-        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("InputCommand"))), 42);
+        const auto pair = pairOf("InputCommand", 42);
         auto inputWithKey = [&](int keyNo) -> Model::Input* {
             for (const auto& ref : rig.device->getInputs()) {
                 if (ref.data() && ref.data()->getKeyNo() == keyNo)
@@ -359,11 +346,7 @@ TEST_F(KeypadTest, ADroppedItemTakesTheKeyOverAndARefusedBindKeepsTheOldOne)
         };
         Model::Input* three = inputWithKey(3);
         ASSERT_NE(three, nullptr);
-        Model::Input* holder = nullptr;
-        for (const auto& ref : rig.device->getInputs()) {
-            if (ref.data() && ref.data() != three && ref.data()->isBindKeyPad(pair))
-                holder = ref.data();
-        }
+        Model::Input* holder = inputHolding(*rig.device, pair, three);
         ASSERT_NE(holder, nullptr) << "the demo device binds INPUT_02 to another input";
         ASSERT_FALSE(three->isBindKeyPad(pair));
 
@@ -412,12 +395,8 @@ TEST_F(KeypadTest, ADropOfNoObjectOrOfTheHolderSendsNothing)
         keypad pad;
         auto* key = qobject_cast<Korvo::Widgets::QzDropButton*>(pad.buttonOfKey(keypad::INPUT_02));
         ASSERT_NE(key, nullptr);
-        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("InputCommand"))), 42);
-        Model::Input* holder = nullptr;
-        for (const auto& ref : rig.device->getInputs()) {
-            if (ref.data() && ref.data()->isBindKeyPad(pair))
-                holder = ref.data();
-        }
+        const auto pair = pairOf("InputCommand", 42);
+        Model::Input* holder = inputHolding(*rig.device, pair);
         ASSERT_NE(holder, nullptr) << "the demo device binds INPUT_02";
 
         for (const QString& text : {QStringLiteral("InputCommand,250"), QStringLiteral("InputCommand,%1").arg(holder->getKeyNo())}) {
@@ -715,16 +694,16 @@ TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
         const auto screen = screens.back();
         pad.bindCommandToKey(QStringLiteral("MixPresetCommand"), keypad::PRESET_05, preset->getKeyNo());
         EXPECT_TRUE(preset->isBindKeyPad(
-            gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("MixPresetCommand"))), keypad::PRESET_05)));
+            pairOf("MixPresetCommand", keypad::PRESET_05)));
         EXPECT_EQ(Rig::hub()->activedPreset(), preset);
         pad.bindCommandToKey(QStringLiteral("ScreenCommand"), keypad::SCREEN_03, screen->getKeyNo());
         EXPECT_TRUE(screen->isBindKeyPad(
-            gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand"))), keypad::SCREEN_03)));
+            pairOf("ScreenCommand", keypad::SCREEN_03)));
         EXPECT_EQ(Rig::hub()->activeScreen(), screen);
 
         // The screen numbered as a layer of it gives the key to the screen alone.
         const auto first = screens.front();
-        const auto pair = gulvartest::pk(unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand"))), keypad::SCREEN_04);
+        const auto pair = pairOf("ScreenCommand", keypad::SCREEN_04);
         Rig::clearCalls();
         pad.bindCommandToKey(QStringLiteral("ScreenCommand"), keypad::SCREEN_04, first->getKeyNo());
         EXPECT_TRUE(first->isBindKeyPad(pair));

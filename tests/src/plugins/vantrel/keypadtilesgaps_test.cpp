@@ -1,6 +1,7 @@
 // The keypad's tile strip and key bindings beyond the input band: no tiles before a band
 // is chosen, the layer band binding among the active screen's layers, a refused unbind
 // that leaves the key where it was, and the first preset becoming the active one.
+#include "keypadtesting.h"
 #include <commandrig.h>
 
 #include <vantrel/keypad.h>
@@ -9,8 +10,6 @@
 #include <model/preset.h>
 #include <model/screen.h>
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 
 using control::Api;
@@ -18,27 +17,10 @@ using gulvartest::Rig;
 using TivenTest::inFreshProcess;
 using Vantrel::Internal::keypad;
 
-namespace {
-
-class KeypadTilesGapsTest : public gulvartest::ConsoleKeys
-{
-};
-
-// A release on a band row, as the hand chooses a band.
-void chooseBand(const keypad& pad, const char* frame)
-{
-    QWidget* row = pad.findChild<QWidget*>(QLatin1String(frame));
-    ASSERT_TRUE(row) << frame;
-    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(row, &event);
-}
-
-QPair<unsigned, unsigned> pairOf(const char* command, unsigned key)
-{
-    return gulvartest::pk(unsigned(Rig::manager()->page(QLatin1String(command))), key);
-}
-
-} // namespace
+using vantreltest::child;
+using vantreltest::clickFrame;
+using vantreltest::pairOf;
+using KeypadTilesGapsTest = vantreltest::KeypadFixture;
 
 // Until a band is chosen the strip takes no tile, neither from a refill nor from an added
 // object; once one is, the same calls fill it.
@@ -60,7 +42,9 @@ TEST_F(KeypadTilesGapsTest, NoTileBeforeABandIsChosen)
         pad.addScreenTile(rig.device->getScreens().front());
         EXPECT_TRUE(pad.tiles().isEmpty());
 
-        chooseBand(pad, "frame_20");
+        QWidget* inputBand = child(pad, "frame_20");
+        ASSERT_TRUE(inputBand);
+        clickFrame(inputBand);
         pad.showTiles(keypad::MIXPRESET_MODE);
         EXPECT_EQ(pad.tiles().size(), int(presets.size()));
         pad.addPresetTile(presets.front());
