@@ -143,46 +143,32 @@ void ConsoleFloatWidget::buildForm()
     portRow->addStretch();
     grid->addWidget(frame, row++, 1);
 
-    auto* frame2 = named(new QFrame(content), "frame_2");
-    auto* labels = new QVBoxLayout(frame2);
-    labels->setContentsMargins(0, 0, 0, 0);
-    label_13 = named(new QLabel(frame2), "label_13");
-    text(label_13, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Setup mode"));
-    labels->addWidget(label_13);
-    for (auto pair : {std::make_pair("label_27", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "IP")), std::make_pair("label_28", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Subnet mask")),
-                      std::make_pair("label_24", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "GateWay")), std::make_pair("label_11", "")}) {
-        auto* label = named(new QLabel(frame2), pair.first);
-        text(label, pair.second);
-        labels->addWidget(label);
-    }
-    grid->addWidget(frame2, row, 0);
-    auto* frame3 = named(new QFrame(content), "frame_3");
-    frame3->setFixedWidth(290);
-    frame3->setMinimumHeight(220);
-    frame3->setMaximumHeight(230);
-    auto* edits = new QVBoxLayout(frame3);
-    edits->setContentsMargins(0, 0, 0, 0);
-    auto* styleRow = new QHBoxLayout;
-    pushButton_DHCP = checkable("pushButton_DHCP", frame3, 100, 38);
-    pushButton_Manual = checkable("pushButton_Manual", frame3, 100, 38);
+    // The address form: each label in the label column, on the row of its editor.
+    label_13 = rowLabel("label_13", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Setup mode"));
+    pushButton_DHCP = checkable("pushButton_DHCP", content, 100, 38);
+    pushButton_Manual = checkable("pushButton_Manual", content, 100, 38);
     text(pushButton_DHCP, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "DHCP"));
     text(pushButton_Manual, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Manual"));
-    styleRow->addWidget(pushButton_DHCP);
-    styleRow->addWidget(pushButton_Manual);
-    styleRow->addStretch();
-    edits->addLayout(styleRow);
-    lineEdit_IP = named(new Zelk::Widgets::IPLineEdit(frame3), "lineEdit_IP");
-    lineEdit_mask = named(new Zelk::Widgets::IPLineEdit(frame3), "lineEdit_mask");
-    lineEdit_gateWay = named(new Zelk::Widgets::IPLineEdit(frame3), "lineEdit_gateWay");
-    for (auto* edit : {lineEdit_IP, lineEdit_mask, lineEdit_gateWay}) {
-        edit->setFixedWidth(230);
-        edits->addWidget(edit);
+    controls({pushButton_DHCP, pushButton_Manual});
+    const struct
+    {
+        const char *label, *source, *editor;
+        Zelk::Widgets::IPLineEdit** field;
+    } addressRows[] = {{"label_27", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "IP"), "lineEdit_IP", &lineEdit_IP},
+                       {"label_28", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Subnet mask"), "lineEdit_mask", &lineEdit_mask},
+                       {"label_24", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "GateWay"), "lineEdit_gateWay", &lineEdit_gateWay}};
+    for (const auto& address : addressRows) {
+        rowLabel(address.label, address.source);
+        *address.field = named(new Zelk::Widgets::IPLineEdit(content), address.editor);
+        (*address.field)->setFixedWidth(230);
+        controls({*address.field});
     }
-    pushButton_apply = named(new QPushButton(frame3), "pushButton_apply");
+    rowLabel("label_11", "");
+    pushButton_apply = named(new QPushButton(content), "pushButton_apply");
     pushButton_apply->setFixedSize(90, 30);
     text(pushButton_apply, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
-    edits->addWidget(pushButton_apply);
-    grid->addWidget(frame3, row++, 1);
+    // Its row keeps the button's full 30 px: the sheet's rounding needs that height.
+    controls({pushButton_apply})->addStrut(30);
 
     header("label_time", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Time setting"));
     rowLabel("label_19", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Time"));

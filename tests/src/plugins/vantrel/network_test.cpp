@@ -1,11 +1,15 @@
 // The console's network ports against a small console unit: what an address change waits
 // for, what a DHCP answer (unreadable, or followed by its time-out) leaves behind, which
-// port the shared mode shows and when it moves the address to the spare port.
+// port the shared mode shows and when it moves the address to the spare port; and how the
+// address form stands in the shipped theme.
 #include <demodevice.h>
 
+#include "paneltesting.h"
 #include <vantrel/consolefloatwidget.h>
 #include "consoleunit.h"
 
+#include <shippedtheme.h>
+#include <testoutput.h>
 #include <testtimeout.h>
 
 #include <korvowidgets/waitingdialog.h>
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMutex>
 #include <QPushButton>
 #include <QSettings>
@@ -29,6 +34,7 @@
 #include <map>
 
 using namespace Vantrel::Internal;
+using vantreltest::waitFor;
 
 namespace {
 
@@ -108,15 +114,6 @@ private:
     bool m_unreadable = false;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < tiventest::scaledMs(ms))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 Korvo::Widgets::WaitingDialog* shownWaitingDialog()
 {
     for (QWidget* widget : QApplication::allWidgets())
@@ -126,7 +123,7 @@ Korvo::Widgets::WaitingDialog* shownWaitingDialog()
     return nullptr;
 }
 
-class NetworkPorts : public ::testing::Test
+class NetworkPorts : public vantreltest::PanelFixture
 {
 protected:
     void SetUp() override
@@ -143,19 +140,6 @@ protected:
         Zelk::Widgets::testing::setAutoAnswer({});
     }
 
-    template <typename T = QWidget>
-    static T* child(QWidget& root, const char* name)
-    {
-        T* found = root.findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    static void setFields(ConsoleFloatWidget& panel, const QString& ip, const QString& mask, const QString& gateway)
-    {
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->setText(ip);
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->setText(mask);
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_gateWay")->setText(gateway);
-    }
 
     QTemporaryDir m_dir;
     PortsUnit m_unit;
@@ -287,6 +271,45 @@ TEST_F(NetworkPorts, eitherALostLinkOrNoWayOutMovesTheSharedAddressToTheSpare)
         m_unit.getCurrentDeviceIp(QStringLiteral("eth2"), ip, mask, gateway, status);
         EXPECT_EQ(ip, QStringLiteral("10.0.0.5"));
     }
+}
+
+// In the shipped theme each label of the address form stands on the row of its editor, to
+// its left; the picture shows the network section from its header to the next one.
+TEST_F(NetworkPorts, eachAddressLabelStandsOnTheRowOfItsEditor)
+{
+    tiventest::useShippedTheme();
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    panel.show();
+    QWidget* content = child(panel, "scrollAreaWidgetContents");
+    ASSERT_TRUE(content);
+    const struct
+    {
+        const char *label, *editor, *text;
+    } rows[] = {{"label_27", "lineEdit_IP", "IP"},
+                {"label_28", "lineEdit_mask", "Subnet mask"},
+                {"label_24", "lineEdit_gateWay", "GateWay"},
+                {"label_11", "pushButton_apply", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto* label = child<QLabel>(panel, row.label);
+        QWidget* editor = child(panel, row.editor);
+        ASSERT_TRUE(label && editor);
+        EXPECT_EQ(label->text(), QLatin1String(row.text));
+        EXPECT_TRUE(label->isVisibleTo(&panel) && editor->isVisibleTo(&panel));
+        const QRect labelBox(label->mapTo(content, QPoint()), label->size());
+        const QRect editorBox(editor->mapTo(content, QPoint()), editor->size());
+        EXPECT_NEAR(labelBox.center().y(), editorBox.center().y(), 1) << "label " << labelBox.top() << "-"
+                                                                      << labelBox.bottom() << ", editor "
+                                                                      << editorBox.top() << "-" << editorBox.bottom();
+        EXPECT_LT(labelBox.right(), editorBox.left());
+    }
+    EXPECT_EQ(child(panel, "pushButton_apply")->height(), 30) << "lower, the sheet drops the button's rounding";
+    const int top = child(panel, "label_internet")->geometry().top();
+    const int bottom = child(panel, "label_time")->geometry().top();
+    EXPECT_TRUE(content->grab(QRect(0, top, content->width(), bottom - top))
+                    .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("network-form.png"))));
 }
 
 } // namespace

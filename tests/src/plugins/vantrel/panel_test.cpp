@@ -5,6 +5,7 @@
 #include <shippedtheme.h>
 
 #include <vantrel/consoledisplaywidget.h>
+#include "paneltesting.h"
 #include <vantrel/consolefloatwidget.h>
 #include "consoleunit.h"
 #include "floatwidgetwidthbutton.h"
@@ -42,6 +43,7 @@
 #include <map>
 
 using namespace Vantrel::Internal;
+using vantreltest::waitFor;
 using Zelk::Widgets::testing::BoxInfo;
 
 namespace {
@@ -160,15 +162,6 @@ QString backlight1(int level)
     return ConsoleCommands::backlight1Command(level);
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < tiventest::scaledMs(ms))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 // Every page of this program that keeps the panel's settings file writes it into a folder
 // of the run's own, never into the user's.
 class SettingsHome : public ::testing::Environment
@@ -181,7 +174,7 @@ private:
 };
 const auto* const g_settingsHome = ::testing::AddGlobalTestEnvironment(new SettingsHome);
 
-class PanelTest : public ::testing::Test
+class PanelTest : public vantreltest::PanelFixture
 {
 protected:
     void SetUp() override
@@ -209,19 +202,6 @@ protected:
         for (const BoxInfo& box : Zelk::Widgets::testing::recordedBoxes())
             texts << box.text;
         return texts;
-    }
-    template <typename T = QWidget>
-    static T* child(QWidget& root, const char* name)
-    {
-        T* found = root.findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    static void setFields(ConsoleFloatWidget& panel, const QString& ip, const QString& mask, const QString& gateway)
-    {
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->setText(ip);
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->setText(mask);
-        child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_gateWay")->setText(gateway);
     }
     // The panel on its gigabit port eth0 (10.0.0.5/24), and the active device online on
     // that port's subnet, as a manual apply on the subnet finds them.
