@@ -1,10 +1,9 @@
 // The ageing test page: window placement, layers per input, the one-button
 // configuration and the take and preset run; the source statistics.
 #include <vorrel/ageingtest.h>
-#include <shippedtheme.h>
 #include <vorrel/sourcestatistics.h>
 
-#include "vorrelfixture.h"
+#include "ageingfixture.h"
 
 #include "testoutput.h"
 
@@ -74,53 +73,15 @@ TEST(AgeingLayout, layersPerInputByCapacity)
 
 namespace {
 
-class AgeingTestPage : public VorrelFixture
+class AgeingTestPage : public vorreltest::AgeingFixture
 {
 protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        VorrelFixture::SetUp();
-        device->setMVREnabled(true);
-        page = std::make_unique<AgeingTest>();
-        page->resize(1195, 769);
-    }
-    QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(name); }
-    QString status() const { return page->findChild<QLabel*>("label_config")->text(); }
-    void configure()
-    {
-        page->resetPage();
-        control::CallRecorder::instance()->clear();
-        button("pushButton_config")->click();
-    }
     // Three inputs under test and one screen.
     void trimToThreeInputsAndOneScreen()
     {
-        trimToThreeInputs();
+        activateInputs(3);
         device->removeSlot(device->getSlot(3));
     }
-    void trimToThreeInputs()
-    {
-        for (const auto& c : device->getSlot(0)->getConnectors())
-            c->setActived(c->getPosition() < 3);
-    }
-    // Takes, preset loads and the switch to test pattern 5, in the order sent.
-    static QStringList runOrder()
-    {
-        QStringList order;
-        for (const auto& call : control::CallRecorder::instance()->calls()) {
-            if (call.modelClass == "Model::Screen" && call.hasKey(6))
-                order << "take";
-            else if (call.modelClass == "Model::Preset" && call.hasKey(4))
-                order << "preset " + call.valueOf(4)->text;
-            else if (call.modelClass == "Model::Output" && call.hasKey(1) && call.valueOf(1)->text == "5"
-                     && (order.isEmpty() || order.last() != "pattern on"))
-                order << "pattern on";
-        }
-        return order;
-    }
-
-    std::unique_ptr<AgeingTest> page;
 };
 
 } // namespace
@@ -263,12 +224,9 @@ TEST_F(AgeingTestPage, aSecondRunAfterAFinishedOneTakesEveryInputAgainAndEnds)
 {
     trimToThreeInputsAndOneScreen();
     configure();
-    page->setIntervals(20, 30);
-    button("StartTest")->click();
-    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd());
     control::CallRecorder::instance()->clear();
-    button("StartTest")->click();
-    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd());
     EXPECT_EQ(runOrder(), (QStringList{"take", "take", "take", "take", "preset 1", "take", "preset 2", "take",
                                        "pattern on", "preset 128", "take", "preset 1", "take"}));
 }
@@ -298,17 +256,12 @@ TEST_F(AgeingTestPage, aDeviceLostBeforeAPresetStepGetsNothingOfIt)
 {
     configure();
     ASSERT_EQ(status(), "configurate end");
-    page->setIntervals(60000, 60000);
-    button("StartTest")->click();
-    ASSERT_TRUE(page->isRunning());
-    // What the control layer marks when a change got no verdict from the device.
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
     device->setSyncDataSuccess(false);
     control::CallRecorder::instance()->clear();
     page->slot_presetHandle();
     EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
-    EXPECT_FALSE(page->isRunning());
-    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
-    EXPECT_TRUE(button("pushButton_config")->isEnabled());
+    expectStoppedForLostDevice();
 }
 
 // A take tick that finds no screen left ends the run and arms no further tick (which would
@@ -318,9 +271,7 @@ TEST_F(AgeingTestPage, aTakeTickWithoutScreensStopsTheRunAndArmsNoFurtherTick)
     trimToThreeInputsAndOneScreen();
     configure();
     ASSERT_EQ(status(), "configurate end");
-    page->setIntervals(60000, 60000);
-    button("StartTest")->click();
-    ASSERT_TRUE(page->isRunning());
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
     for (const auto& screen : device->getScreens())
         device->removeScreen(screen);
     page->slot_take();
@@ -332,7 +283,7 @@ TEST_F(AgeingTestPage, aTakeTickWithoutScreensStopsTheRunAndArmsNoFurtherTick)
 
 TEST_F(AgeingTestPage, aPresetStepNeverRunsInsideASlowTakeTick)
 {
-    trimToThreeInputs();
+    activateInputs(3);
     configure();
     ASSERT_EQ(device->getScreens().size(), 2u);
     page->setIntervals(20, 30);

@@ -1,9 +1,8 @@
 // The ageing test page's states around the configuration: the reset, the refusals before
 // anything is sent, the layers per input, the multiviewer pages and the run's preset steps.
 #include <vorrel/ageingtest.h>
-#include <shippedtheme.h>
 
-#include "vorrelfixture.h"
+#include "ageingfixture.h"
 
 #include <control/testing/script.h>
 #include <model/mvr.h>
@@ -17,38 +16,11 @@
 using control::Api;
 using control::testing::Match;
 using control::testing::Script;
-using Vorrel::Internal::AgeingTest;
-using vorreltest::VorrelFixture;
 
 namespace {
 
-class AgeingGaps : public VorrelFixture
+class AgeingGaps : public vorreltest::AgeingFixture
 {
-protected:
-    void SetUp() override
-    {
-        tiventest::useShippedTheme();
-        VorrelFixture::SetUp();
-        device->setMVREnabled(true);
-        page = std::make_unique<AgeingTest>();
-        page->resize(1195, 769);
-    }
-    QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(name); }
-    QLabel* statusLabel() const { return page->findChild<QLabel*>("label_config"); }
-    QString status() const { return statusLabel()->text(); }
-    void configure()
-    {
-        page->resetPage();
-        control::CallRecorder::instance()->clear();
-        button("pushButton_config")->click();
-    }
-    void activateInputs(int count)
-    {
-        for (const auto& c : device->getSlot(0)->getConnectors())
-            c->setActived(c->getPosition() < count);
-    }
-
-    std::unique_ptr<AgeingTest> page;
 };
 
 } // namespace
@@ -211,18 +183,6 @@ TEST_F(AgeingGaps, moreWindowsThanTwoMultiviewersHoldAreTurnedPageByPage)
     EXPECT_EQ(windows(), qMakePair(24, 24)) << "no window twice";
 }
 
-namespace {
-
-int takesIn(const std::vector<control::CallRecord>& calls)
-{
-    int n = 0;
-    for (const auto& call : calls)
-        n += call.modelClass == "Model::Screen" && call.hasKey(6);
-    return n;
-}
-
-} // namespace
-
 // A device that stopped answering between two take ticks gets nothing of the next one,
 // neither on the first run nor on one that first puts the inputs back.
 TEST_F(AgeingGaps, aDeviceLostBeforeATakeTickGetsNothingOfIt)
@@ -233,20 +193,14 @@ TEST_F(AgeingGaps, aDeviceLostBeforeATakeTickGetsNothingOfIt)
         configure();
         ASSERT_EQ(status(), "configurate end");
         if (afterARun) {
-            page->setIntervals(20, 30);
-            button("StartTest")->click();
-            ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
+            ASSERT_NO_FATAL_FAILURE(runToTheEnd());
         }
-        page->setIntervals(60000, 60000);
-        button("StartTest")->click();
-        ASSERT_TRUE(page->isRunning());
+        ASSERT_NO_FATAL_FAILURE(startHeldRun());
         device->setSyncDataSuccess(false);
         control::CallRecorder::instance()->clear();
         page->slot_take();
         EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
-        EXPECT_FALSE(page->isRunning());
-        EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
-        EXPECT_TRUE(button("pushButton_config")->isEnabled());
+        expectStoppedForLostDevice();
     }
 }
 
@@ -255,19 +209,13 @@ TEST_F(AgeingGaps, aPresetLoadWithoutAVerdictIsNotTaken)
 {
     configure();
     ASSERT_EQ(status(), "configurate end");
-    page->setIntervals(60000, 60000);
-    button("StartTest")->click();
-    ASSERT_TRUE(page->isRunning());
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
     Script script;
-    script.when(Match().modelClass("Model::Preset").hasKey(4)).run([this](control::CallRecord&) {
-        device->setSyncDataSuccess(false);
-    });
+    loseDeviceOn(script, Match().modelClass("Model::Preset").hasKey(4));
     control::CallRecorder::instance()->clear();
     page->slot_presetHandle();
-    const auto calls = control::CallRecorder::instance()->calls();
-    EXPECT_EQ(takesIn(calls), 0) << requests().join('\n').toStdString();
-    EXPECT_FALSE(page->isRunning());
-    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+    EXPECT_EQ(takesIn(control::CallRecorder::instance()->calls()), 0) << requests().join('\n').toStdString();
+    expectStoppedForLostDevice();
 }
 
 // With one input under test there is nothing to take: the run goes straight to the
@@ -278,24 +226,13 @@ TEST_F(AgeingGaps, aRunWithOneInputPlaysThePresetsWithoutATake)
     device->removeSlot(device->getSlot(3));
     configure();
     ASSERT_EQ(status(), "configurate end");
-    page->setIntervals(20, 30);
-    const auto order = [] {
-        QStringList order;
-        for (const auto& call : control::CallRecorder::instance()->calls()) {
-            if (call.modelClass == "Model::Screen" && call.hasKey(6))
-                order << "take";
-            else if (call.modelClass == "Model::Preset" && call.hasKey(4))
-                order << "preset " + call.valueOf(4)->text;
-        }
-        return order;
-    };
-    const QStringList expected{"preset 1", "take", "preset 2", "take", "preset 128", "take", "preset 1", "take"};
+    const QStringList expected{"preset 1",   "take", "preset 2", "take", "pattern on",
+                               "preset 128", "take", "preset 1", "take"};
     for (const char* run : {"first run", "second run"}) {
         SCOPED_TRACE(run);
         control::CallRecorder::instance()->clear();
-        button("StartTest")->click();
-        ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
-        EXPECT_EQ(order(), expected);
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd());
+        EXPECT_EQ(runOrder(), expected);
     }
 }
 
@@ -323,21 +260,13 @@ TEST_F(AgeingGaps, aDeviceLostWhileThePatternsGoOffGetsNoRestoredInputs)
     device->removeSlot(device->getSlot(3));
     configure();
     ASSERT_EQ(status(), "configurate end");
-    page->setIntervals(20, 30);
-    button("StartTest")->click();
-    ASSERT_TRUE(waitFor([&] { return !page->isRunning(); }));
-    page->setIntervals(60000, 60000);
-    button("StartTest")->click();
-    ASSERT_TRUE(page->isRunning());
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd());
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
     Script script;
-    script.when(Match().api(Api::Update).modelClass("Model::Output").hasKey(1)).run([this](control::CallRecord&) {
-        device->setSyncDataSuccess(false);
-    });
+    loseDeviceOn(script, Match().api(Api::Update).modelClass("Model::Output").hasKey(1));
     control::CallRecorder::instance()->clear();
     page->slot_take();
-    const auto calls = control::CallRecorder::instance()->calls();
-    EXPECT_EQ(takesIn(calls), 0) << requests().join('\n').toStdString();
+    EXPECT_EQ(takesIn(control::CallRecorder::instance()->calls()), 0) << requests().join('\n').toStdString();
     EXPECT_EQ(firstIndex(requests(), "Create Model::Layer"), -1);
-    EXPECT_FALSE(page->isRunning());
-    EXPECT_EQ(status(), "The device does not answer, the ageing test is stopped.");
+    expectStoppedForLostDevice();
 }
