@@ -901,14 +901,18 @@ void AgeingTest::slot_switchPreset()
         return;
     bool again = true;
     if (m_nPresetStep > 2) {
+        // The last step still belongs to the run: its failures go to the status line and a
+        // device lost on it ends the run as such. Only once it has been sent is the run over.
         m_pPresetTimer->stop();
         again = false;
-        m_running = false;
-        m_config->setEnabled(true);
-        m_start->setEnabled(true);
         setOutputsTestPattern(false);
         playPreset(1);
         m_input1->setText(tr("preset1"));
+        if (!m_deviceLost) {
+            stopTest();
+            m_config->setEnabled(true);
+            m_start->setEnabled(true);
+        }
     }
     switch (m_nPresetStep) {
     case 0:

@@ -14,6 +14,7 @@
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,6 +26,7 @@ using control::testing::Script;
 using Vorrel::Internal::AgeingTest;
 using Vorrel::Internal::SourceStatistics;
 using vorreltest::VorrelFixture;
+namespace ZW = Zelk::Widgets;
 
 TEST(AgeingLayout, windowsFillTwoMultiviewersPerPage)
 {
@@ -262,6 +264,80 @@ TEST_F(AgeingTestPage, aDeviceLostBeforeAPresetStepGetsNothingOfIt)
     page->slot_presetHandle();
     EXPECT_TRUE(requests().isEmpty()) << requests().join('\n').toStdString();
     expectStoppedForLostDevice();
+}
+
+// The last preset step (preset 1 again) still belongs to the run: what fails on it goes to
+// the status line with no box to hold the unattended page up, a device lost on it ends the
+// run as such, and the buttons come back only once the step has been sent.
+TEST_F(AgeingTestPage, aFailureOnTheLastPresetStepEndsTheRunOnTheStatusLine)
+{
+    activateInputs(1);
+    device->removeSlot(device->getSlot(3));
+    const struct
+    {
+        const char* what;
+        bool loseDevice;
+        const char* status;
+        bool startAfter;
+        const char* picture;
+    } cases[] = {
+        // As after a device lost on any step: only the configuration is offered again.
+        {"the device stops answering on the last preset load", true,
+         "The device does not answer, the ageing test is stopped.", false, "vorrel-ageing-last-step-lost.png"},
+        {"preset 1 has gone from the device before the last step", false, "play preset failed.", true,
+         "vorrel-ageing-last-step-failed.png"},
+    };
+    // A box that shows is recorded and closed, so a run the fault holds up goes on.
+    QStringList modalBoxes;
+    struct BoxGuard
+    {
+        ~BoxGuard() { ZW::testing::setShownHandler({}); }
+    } guard;
+    ZW::testing::setAutoAnswer(nullptr);
+    ZW::testing::setShownHandler([&modalBoxes](ZW::FramelessMessageBox* box) {
+        if (QApplication::activeModalWidget() == box)
+            modalBoxes << box->text();
+        box->reject();
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device->setSyncDataSuccess(true);
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        bool preset128 = false, lastStep = false;
+        int lastStepCalls = 0, heldCalls = 0;
+        Script script;
+        script.when(Match()).run([&](control::CallRecord& call) {
+            const bool load = call.modelClass == "Model::Preset" && call.hasKey(4);
+            if (load && call.valueOf(4)->text == "128")
+                preset128 = true;
+            // The last step begins by switching the test pattern off.
+            if (preset128 && !lastStep && call.modelClass == "Model::Output" && call.hasKey(1)
+                && call.valueOf(1)->text == "65535") {
+                lastStep = true;
+                if (!c.loseDevice)
+                    device->removePreset(device->findPreset(1));
+            }
+            if (!lastStep)
+                return;
+            ++lastStepCalls;
+            heldCalls += page->isRunning() && !button("StartTest")->isEnabled()
+                         && !button("pushButton_config")->isEnabled();
+            if (load && c.loseDevice)
+                device->setSyncDataSuccess(false);
+        });
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd());
+        ASSERT_TRUE(lastStep);
+        EXPECT_EQ(heldCalls, lastStepCalls) << "every request of the last step is sent while the run holds the buttons";
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(statusLabel()->styleSheet(), "color:red;");
+        EXPECT_TRUE(modalBoxes.isEmpty()) << modalBoxes.join('\n').toStdString();
+        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('\n').toStdString();
+        EXPECT_TRUE(button("pushButton_config")->isEnabled());
+        EXPECT_EQ(button("StartTest")->isEnabled(), c.startAfter);
+        EXPECT_EQ(page->presetStep(), 4);
+        page->grab().save(tiventest::testOutputFile("vorrel", c.picture));
+    }
 }
 
 // A take tick that finds no screen left ends the run and arms no further tick (which would
