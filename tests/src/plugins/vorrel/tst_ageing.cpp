@@ -106,6 +106,9 @@ TEST_F(AgeingTestPage, configurationFillsTheDeviceInOrderAndEndsConfigured)
     EXPECT_EQ(status(), "configurate end");
     EXPECT_TRUE(button("StartTest")->isEnabled());
     EXPECT_EQ(page->inputIndex(), 1);
+    ASSERT_FALSE(page->activeInputs().isEmpty());
+    EXPECT_EQ(button("pushButton_input1")->text(), page->activeInputs().front().data()->getName())
+        << "the input on PGM";
 
     const QStringList lines = requests();
     const int pattern = firstIndex(lines, "Update Model::Output 1,4,5,6");
@@ -338,6 +341,22 @@ TEST_F(AgeingTestPage, aFailureOnTheLastPresetStepEndsTheRunOnTheStatusLine)
         EXPECT_EQ(page->presetStep(), 4);
         page->grab().save(tiventest::testOutputFile("vorrel", c.picture));
     }
+}
+
+// A run that lost the device leaves no trace on the next configuration once the device
+// answers again: the test patterns go off on every output, not just until the first one.
+TEST_F(AgeingTestPage, aConfigurationAfterALostRunReachesEveryOutput)
+{
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
+    device->setSyncDataSuccess(false);
+    page->slot_take();
+    ASSERT_FALSE(page->isRunning());
+    device->setSyncDataSuccess(true);
+    configure();
+    EXPECT_EQ(status(), "configurate end");
+    EXPECT_EQ(requests().filter("Update Model::Output 1,4,5,6").size(), device->getOutputs().size());
 }
 
 // A take tick that finds no screen left ends the run and arms no further tick (which would
