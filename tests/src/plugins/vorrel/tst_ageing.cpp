@@ -290,7 +290,8 @@ TEST_F(AgeingTestPage, aFailureOnTheLastPresetStepEndsTheRunOnTheStatusLine)
         {"preset 1 has gone from the device before the last step", false, "play preset failed.", true,
          "vorrel-ageing-last-step-failed.png"},
     };
-    // A box that shows is recorded and closed, so a run the fault holds up goes on.
+    // A box that shows is recorded (with whether it holds the page as the modal widget)
+    // and closed, so that a run it would hold up goes on.
     QStringList modalBoxes;
     struct BoxGuard
     {
@@ -298,8 +299,7 @@ TEST_F(AgeingTestPage, aFailureOnTheLastPresetStepEndsTheRunOnTheStatusLine)
     } guard;
     ZW::testing::setAutoAnswer(nullptr);
     ZW::testing::setShownHandler([&modalBoxes](ZW::FramelessMessageBox* box) {
-        if (QApplication::activeModalWidget() == box)
-            modalBoxes << box->text();
+        modalBoxes << box->text() + (QApplication::activeModalWidget() == box ? " (modal)" : "");
         box->reject();
     });
     for (const auto& c : cases) {
