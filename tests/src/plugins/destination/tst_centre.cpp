@@ -2,6 +2,8 @@
 // the model, entries' texts, and the device calls that entering makes.
 #include "destinationfixture.h"
 
+#include "centrecanvas.h"
+
 #include "fenwaldwidget.h"
 #include "flickrscreenitem.h"
 #include "screenscalewidget.h"
@@ -26,6 +28,9 @@
 
 using Destination::Internal::FenwaldWidget;
 using Destination::Internal::FlickrScreenItem;
+using centretest::canvasRectsSent;
+using centretest::expectPlaceSentOnce;
+using centretest::moveItemBy;
 
 namespace {
 
@@ -334,18 +339,6 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(target, &event);
 }
 
-// The canvas rectangles the device was sent for the screen.
-std::vector<QRect> canvasRectsSent(const Model::ScreenBase* screen)
-{
-    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::Rect)
-                                                                                : int(Model::Screen::CanvasRect);
-    std::vector<QRect> rects;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        if (call.object.address == screen && call.hasKey(key))
-            rects.push_back(call.valueOf(key)->value.cast<QRect>());
-    return rects;
-}
-
 } // namespace
 
 // A screen dragged by its caption on the canvas names its new place to the device once, when
@@ -405,14 +398,9 @@ TEST_F(DestinationFixture, aRegularScreenMovedOnTheCanvasSendsItsNewPlace)
     Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(screen);
     ASSERT_TRUE(item);
     const QRect before = screen->rect();
-    control::CallRecorder::instance()->clear();
-    item->setPos(item->pos() + QPointF(40, 20));
-    emit item->moveOver(item);
+    moveItemBy(item, QPointF(40, 20));
     settle();
-    const auto sent = canvasRectsSent(screen.get());
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front(), QRect(item->sceneBoundingRect().topLeft().toPoint(), before.size()));
-    EXPECT_EQ(screen->rect(), sent.front());
+    expectPlaceSentOnce(screen.get(), item, before.size());
 }
 
 // Where outputs are placed freely, a screen's tile follows its mosaic (a tenth of its size),

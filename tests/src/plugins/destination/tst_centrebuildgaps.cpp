@@ -3,6 +3,8 @@
 // what a move of a screen's item sends and leaves connected.
 #include "destinationfixture.h"
 
+#include "centrecanvas.h"
+
 #include "fenwaldwidget.h"
 #include "flickrscreenitem.h"
 
@@ -22,20 +24,10 @@
 
 using Destination::Internal::FenwaldWidget;
 namespace ZW = Zelk::Widgets;
+using centretest::expectPlaceSentOnce;
+using centretest::moveItemBy;
 
 namespace {
-
-// The canvas rectangles sent for the screen under its rect key.
-std::vector<QRect> rectsSent(const Model::ScreenBase* screen)
-{
-    const int key = screen->getScreenType() == Model::ScreenBase::AuxScreenType ? int(Model::AuxScreen::Rect)
-                                                                                : int(Model::Screen::CanvasRect);
-    std::vector<QRect> rects;
-    for (const auto& call : control::CallRecorder::instance()->calls())
-        if (call.object.address == screen && call.hasKey(key))
-            rects.push_back(call.valueOf(key)->value.cast<QRect>());
-    return rects;
-}
 
 int liveConnections(const FenwaldWidget* page, const Model::ScreenBase* screen)
 {
@@ -164,14 +156,9 @@ TEST_F(DestinationFixture, anAuxScreenMovedOnTheCanvasSendsItsNewPlace)
     Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(aux);
     ASSERT_NE(item, nullptr);
     const QRect before = aux->rect();
-    control::CallRecorder::instance()->clear();
-    item->setPos(item->pos() + QPointF(-30, 50));
-    emit item->moveOver(item);
+    moveItemBy(item, QPointF(-30, 50));
     settle();
-    const auto sent = rectsSent(aux.get());
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front(), QRect(item->sceneBoundingRect().topLeft().toPoint(), before.size()));
-    EXPECT_EQ(aux->rect(), sent.front());
+    expectPlaceSentOnce(aux.get(), item, before.size());
 }
 
 // On a grid device each move leaves one grid connection of its own for the screen, the
