@@ -2,6 +2,7 @@
 // swap, saves one after another and one inside another, and the MVR key and the DVI
 // state codes while the console reports no DVI signal.
 #include "commandrig.h"
+#include "savekeyrig.h"
 
 #include <gulvar/functioncommand.h>
 #include <gulvar/qzobject.h>
@@ -69,23 +70,8 @@ TEST_F(ConsoleKeys, EverySaveKeyPressAfterTheLastOneEndedSavesAgain)
 TEST_F(ConsoleKeys, TheSaveKeyPressedDuringItsOwnSaveIsRefused)
 {
     inFreshProcess([] {
-        Rig rig(false);
-        QTemporaryDir dir;
-        Rig::manager()->setDeviceConfigFilePath(dir.path() + "/Devices");
-        const control::testing::ListedDevice listed(rig.device->getIPAddress(), rig.device->getSN());
-        rig.device = control::testing::readIntoList(rig.device);
-        ASSERT_TRUE(rig.device);
-        ASSERT_TRUE(rig.device->getDeviceOnlineFlag());
-        rig.activate();
-        QStringList boxes;
-        QObject::connect(Rig::hub(), &Model::object_brige::signal_framelessmessageboxShowMsg,
-                         [&](int, const QString& text) {
-                             boxes << text;
-                             return 0;
-                         });
-        QStringList status;
-        QObject::connect(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg,
-                         [&](int, const QString& text, int) { status << text; });
+        SaveKeyRig save;
+        ASSERT_NO_FATAL_FAILURE(save.start());
         bool pressed = false;
         QTimer::singleShot(200, [&] {
             EXPECT_FALSE(functionKeys()->keyPressed(122, 0));
@@ -94,8 +80,8 @@ TEST_F(ConsoleKeys, TheSaveKeyPressedDuringItsOwnSaveIsRefused)
         Rig::clearCalls();
         EXPECT_TRUE(functionKeys()->keyPressed(122, 0));
         ASSERT_TRUE(pressed);
-        EXPECT_TRUE(status.isEmpty()) << status.join('|').toStdString();
-        EXPECT_EQ(boxes, QStringList{"save data successed."});
+        EXPECT_TRUE(save.status.isEmpty()) << save.status.join('|').toStdString();
+        EXPECT_EQ(save.boxes, QStringList{"save data successed."});
         EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Device", Model::Device::SaveCommand).size(), 1u);
     });
 }

@@ -1,5 +1,6 @@
 #include "commandrig.h"
 #include "consolefixture.h"
+#include "savekeyrig.h"
 
 #include <gulvar/functioncommand.h>
 #include <gulvar/inputcommand.h>
@@ -94,24 +95,8 @@ TEST_F(ConsoleKeys, ARefusedPanelLockLeavesTheConsoleStateUnlocked)
 TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
 {
     inFreshProcess([] {
-        Rig rig(false);
-        QTemporaryDir dir;
-        Rig::manager()->setDeviceConfigFilePath(dir.path() + "/Devices");
-        // The server lists the device, and its read makes it online and ready.
-        const control::testing::ListedDevice listed(rig.device->getIPAddress(), rig.device->getSN());
-        rig.device = control::testing::readIntoList(rig.device);
-        ASSERT_TRUE(rig.device);
-        ASSERT_TRUE(rig.device->getDeviceOnlineFlag());
-        ASSERT_EQ(rig.device->getDeviceStatus(), 1);
-        rig.activate();
-        int boxes = 0;
-        QObject::connect(Rig::hub(), &Model::object_brige::signal_framelessmessageboxShowMsg, [&](int, const QString&) {
-            ++boxes;
-            return 0;
-        });
-        QStringList status;
-        QObject::connect(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg,
-                         [&](int, const QString& text, int) { status << text; });
+        SaveKeyRig save;
+        ASSERT_NO_FATAL_FAILURE(save.start());
         QSignalSpy hidden(Rig::manager(), &Gulvar::CommandManager::signalHideWaitingDialog);
         bool pressed = false;
         // The key arrives while the desktop's save waits with events running.
@@ -120,11 +105,11 @@ TEST_F(ConsoleKeys, TheSaveKeyWhileASaveRunsOnlySaysItIsSaving)
             pressed = true;
         });
         Rig::clearCalls();
-        EXPECT_TRUE(Tarvik::DeviceControler(rig.device).deviceSave());
+        EXPECT_TRUE(Tarvik::DeviceControler(save.rig.device).deviceSave());
         ASSERT_TRUE(pressed);
-        EXPECT_EQ(boxes, 0) << "no failure box for the key";
+        EXPECT_TRUE(save.boxes.isEmpty()) << "no failure box for the key";
         EXPECT_EQ(hidden.size(), 0) << "the running save's waiting dialog stays";
-        EXPECT_EQ(status, QStringList{"Saving device data, please wait."});
+        EXPECT_EQ(save.status, QStringList{"Saving device data, please wait."});
         EXPECT_EQ(Rig::callsWith(Api::Update, "Model::Device", Model::Device::SaveCommand).size(), 1u);
     });
 }
