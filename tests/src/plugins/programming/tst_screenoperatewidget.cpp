@@ -6,6 +6,7 @@
 #include "screenoperatewidget.h"
 #include "screenoperatewidgetform.h"
 
+#include <messagecapture.h>
 #include <modelfixture.h>
 #include <testoutput.h>
 
@@ -345,6 +346,31 @@ TEST_F(ScreenWidgetTest, aLayerLeavingItsBusTakesItsConnectionsAlong)
     EXPECT_EQ(w->layerConnectionCount(), before);
     w->reload();
     EXPECT_EQ(w->layerConnectionCount(), before);
+}
+
+// Disconnecting one bus's layer slots (as a take does before it redraws) takes that bus's
+// connections only; a scene type that names no bus changes nothing and says so.
+TEST_F(ScreenWidgetTest, disconnectingOneBusLeavesTheOtherBusConnected)
+{
+    auto s = device->findScreen(0);
+    ScreenOperateWidget* w = show(s);
+    const int pvw = 6 * int(s->getPVWLayers().size());
+    const int pgm = 6 * int(s->getPGMLayers().size());
+    ASSERT_GT(pvw, 0);
+    ASSERT_GT(pgm, 0);
+    ASSERT_EQ(w->layerConnectionCount(), pvw + pgm);
+    const struct
+    {
+        Layer::SceneType scene;
+        int left;
+        int warnings;
+    } steps[] = {{Layer::NoScene, pvw + pgm, 1}, {Layer::PGMScene, pvw, 0}, {Layer::PVWScene, 0, 0}};
+    for (const auto& step : steps) {
+        Model::testing::MessageCapture log;
+        w->disconnectAllLayerSlots(step.scene);
+        EXPECT_EQ(w->layerConnectionCount(), step.left) << step.scene;
+        EXPECT_EQ(log.count(QtWarningMsg, "Invalid type."), step.warnings) << step.scene;
+    }
 }
 
 TEST_F(ScreenWidgetTest, anExpiredScreenBuildsAnEmptyWidget)

@@ -165,7 +165,7 @@ TEST(RatioTest, isRatioEqual)
     } cases[] = {
         {1.7778, 1.7778, 0.0001, true},  {1.7778, 1.7777, 0.0001, true}, {16.0 / 9, 1.77, 0.0001, true},
         {16.0 / 9, 1.75, 0.0001, false}, {4.0 / 3, 1.34, 0.0001, true},  {1.0, 1.5, 0.01, false},
-        {100.0, 100.5, 0.01, true},
+        {100.0, 100.5, 0.01, true},       {0.25, 0.75, 0.5, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Programming::Internal::isRatioEqual(c.a, c.b, c.e), c.equal) << c.a << " " << c.b;

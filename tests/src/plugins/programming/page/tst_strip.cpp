@@ -296,6 +296,34 @@ TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
     EXPECT_EQ(screen(1)->getState(), int(Model::Screen::Idle));
 }
 
+// Entering keeps the state a transition still owns (a T-bar stroke; a cut while the device
+// takes) and ends a cut left over from one that no longer runs.
+TEST_F(StripTest, enteringKeepsARunningTransitionsStateOnly)
+{
+    enterPage();
+    const auto s = screen(1);
+    const struct
+    {
+        Model::Screen::state state;
+        bool taking;
+        Model::Screen::state after;
+    } cases[] = {
+        {Model::Screen::TBar, false, Model::Screen::TBar},
+        {Model::Screen::Cut, true, Model::Screen::Cut},
+        {Model::Screen::Cut, false, Model::Screen::Idle},
+    };
+    for (const auto& c : cases) {
+        page()->leaveWindow();
+        s->setState(c.state);
+        if (c.taking)
+            m_device->startTake();
+        page()->enterWindow();
+        EXPECT_EQ(s->getState(), int(c.after)) << c.state << " taking " << c.taking;
+        m_device->endTake();
+        s->setState(Model::Screen::Idle);
+    }
+}
+
 TEST_F(StripTest, aDeviceChangeUnderAnOpenBoxOffersTheRefresh)
 {
     enterPage();
