@@ -1,3 +1,4 @@
+#include "slidereditortest.h"
 #include "widgettestsupport.h"
 
 #include <korvowidgets/fixedbitlineeditex.h>
@@ -21,24 +22,20 @@ using namespace Korvo::Widgets;
 
 namespace {
 
-TEST(SliderControl, PlainScaleAndSignal)
+class SliderControl : public widgettest::SliderEditorTest
 {
-    ZelkSliderLineEditWidget control;
+};
+
+TEST_F(SliderControl, PlainScaleAndSignal)
+{
     control.setRange(0, 100);
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
-    control.getSlider()->setValue(37);
-    EXPECT_EQ(control.getSpinBox()->value(), 37.0);
-    ASSERT_GE(ints.count(), 1);
-    EXPECT_EQ(ints.last().at(0).toInt(), 37);
+    ints.clear();
+    ASSERT_NO_FATAL_FAILURE(moveSliderAndExpect(37, 37.0));
 }
 
-TEST(SliderControl, DoubleModeShowsHundredths)
+TEST_F(SliderControl, DoubleModeShowsHundredths)
 {
-    ZelkSliderLineEditWidget control;
-    control.setDoubleFlag(true);
-    control.setDecimalsValue(2);
-    control.setRange(0, 400);
-    control.setDoubleRange(0.0, 4.0);
+    useHundredths();
     int min = 0, max = 0;
     control.getRange(min, max);
     EXPECT_EQ(min, 10);
@@ -48,23 +45,18 @@ TEST(SliderControl, DoubleModeShowsHundredths)
     EXPECT_EQ(min, 10) << "double mode raises a minimum below 10";
     control.setDoubleRange(0.0, 4.0);
 
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    ints.clear();
     QSignalSpy doubles(&control, qOverload<double>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
-    control.getSlider()->setValue(125);
-    EXPECT_DOUBLE_EQ(control.getSpinBox()->value(), 1.25);
-    ASSERT_GE(ints.count(), 1);
-    EXPECT_EQ(ints.last().at(0).toInt(), 125);
+    ASSERT_NO_FATAL_FAILURE(moveSliderAndExpect(125, 1.25));
     ASSERT_GE(doubles.count(), 1);
     EXPECT_DOUBLE_EQ(doubles.last().at(0).toDouble(), 1.25);
 
-    control.getSpinBox()->findChild<QLineEdit*>()->setText("2.5");
-    emit control.getSpinBox()->editingFinished();
+    typeIntoBox("2.5");
     EXPECT_EQ(control.getCurValue(), 250);
 }
 
-TEST(SliderControl, DoubleModeWithoutDecimalsCarriesZero)
+TEST_F(SliderControl, DoubleModeWithoutDecimalsCarriesZero)
 {
-    ZelkSliderLineEditWidget control;
     control.setDoubleFlag(true);
     control.setRange(0, 400);
     QSignalSpy doubles(&control, qOverload<double>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
@@ -73,11 +65,10 @@ TEST(SliderControl, DoubleModeWithoutDecimalsCarriesZero)
     EXPECT_EQ(doubles.last().at(0).toDouble(), 0.0);
 }
 
-TEST(SliderControl, ProgrammaticSetWidensAndSteps)
+TEST_F(SliderControl, ProgrammaticSetWidensAndSteps)
 {
-    ZelkSliderLineEditWidget control;
     control.setRange(0, 100);
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    ints.clear();
     control.setCurValue(500);
     EXPECT_EQ(control.maximum(), 500);
     EXPECT_EQ(control.getSpinBox()->value(), 500.0);
@@ -92,25 +83,22 @@ TEST(SliderControl, ProgrammaticSetWidensAndSteps)
     EXPECT_EQ(edited.count(), 0) << "minus at the minimum reports nothing";
 }
 
-TEST(SliderControl, ScaleZeroIsRefused)
+TEST_F(SliderControl, ScaleZeroIsRefused)
 {
-    ZelkSliderLineEditWidget control;
     control.setRange(0, 1000);
     control.setEvenCharacteristic(4);
     control.setEvenCharacteristic(0);
     EXPECT_EQ(control.evenCharacteristic(), 4);
     control.setCurValue(100);
     EXPECT_EQ(control.getSpinBox()->value(), 400.0);
-    control.getSpinBox()->findChild<QLineEdit*>()->setText("800");
-    emit control.getSpinBox()->editingFinished();
+    typeIntoBox("800");
     EXPECT_EQ(control.getCurValue(), 200);
 }
 
 // A scale can be set back to 1 (the value shown is the value kept), and a plain control
 // keeps the ranges it is given: only double mode raises the minimums.
-TEST(SliderControl, ScaleOneAndPlainRangesAreTaken)
+TEST_F(SliderControl, ScaleOneAndPlainRangesAreTaken)
 {
-    ZelkSliderLineEditWidget control;
     control.setRange(0, 1000);
     control.setEvenCharacteristic(4);
     control.setEvenCharacteristic(1);
@@ -129,9 +117,8 @@ TEST(SliderControl, ScaleOneAndPlainRangesAreTaken)
     EXPECT_EQ(control.getSpinBox()->maximum(), 4.0);
 }
 
-TEST(SliderControl, WheelChangesNothing)
+TEST_F(SliderControl, WheelChangesNothing)
 {
-    ZelkSliderLineEditWidget control;
     control.setRange(0, 100);
     control.setCurValue(50);
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,

@@ -1,6 +1,8 @@
 // The value editor's less common modes: multiple mode (the box shows value x factor and
 // reads back through the reciprocal), the colour-key range, the box written alone, sync
 // off, double mode's programmatic set and read-back, and the step and range setters.
+#include "slidereditortest.h"
+
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
@@ -16,32 +18,24 @@ using namespace Korvo::Widgets;
 
 namespace {
 
-void type(ZelkSliderLineEditWidget& control, const QString& text)
+class SliderEditorModes : public widgettest::SliderEditorTest
 {
-    QLineEdit* edit = control.getSpinBox()->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    edit->setText(text);
-    emit control.getSpinBox()->editingFinished();
-}
+};
 
-TEST(SliderEditorModes, MultipleModeShowsTheFactorAndReadsBackThroughTheReciprocal)
+TEST_F(SliderEditorModes, MultipleModeShowsTheFactorAndReadsBackThroughTheReciprocal)
 {
-    ZelkSliderLineEditWidget control;
     control.setMultiple(true, 0.5, 0.5);
     control.setEvenCharacteristic(2);
     control.setRange(0, 100);
     EXPECT_EQ(control.getSpinBox()->minimum(), 0.0);
     EXPECT_EQ(control.getSpinBox()->maximum(), 100.0) << "100 x 0.5 x 2";
 
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
-    control.getSlider()->setValue(40);
-    EXPECT_EQ(control.getSpinBox()->value(), 40.0);
-    ASSERT_FALSE(ints.isEmpty());
-    EXPECT_EQ(ints.last().at(0).toInt(), 40);
+    ints.clear();
+    ASSERT_NO_FATAL_FAILURE(moveSliderAndExpect(40, 40.0));
 
     // 30 x ceil(1 / 0.5) = 60, over the scale of 2: 30.
     QSignalSpy edited(&control, &ZelkSliderLineEditWidget::signal_lineEditValueVChanged);
-    type(control, QStringLiteral("30"));
+    typeIntoBox(QStringLiteral("30"));
     EXPECT_EQ(control.getCurValue(), 30);
     EXPECT_EQ(edited.count(), 1);
 
@@ -53,13 +47,9 @@ TEST(SliderEditorModes, MultipleModeShowsTheFactorAndReadsBackThroughTheReciproc
     EXPECT_EQ(control.getCurValue(), 300);
 }
 
-TEST(SliderEditorModes, DoubleModeSetsAndReadsHundredths)
+TEST_F(SliderEditorModes, DoubleModeSetsAndReadsHundredths)
 {
-    ZelkSliderLineEditWidget control;
-    control.setDoubleFlag(true);
-    control.setDecimalsValue(2);
-    control.setRange(0, 400);
-    control.setDoubleRange(0.0, 4.0);
+    useHundredths();
     EXPECT_DOUBLE_EQ(control.getSpinBox()->minimum(), 0.1);
 
     // A set value shows as hundredths, never below 0.1; the box range widens to show it.
@@ -80,39 +70,35 @@ TEST(SliderEditorModes, DoubleModeSetsAndReadsHundredths)
         int kept;
     } cases[] = {{"2.2", 220}, {"1.15", 115}, {"0.29", 29}, {"3.99", 399}};
     for (const auto& c : cases) {
-        type(control, QString::fromLatin1(c.typed));
+        typeIntoBox(QString::fromLatin1(c.typed));
         EXPECT_EQ(control.getCurValue(), c.kept) << c.typed;
     }
 }
 
 // The box written alone (setEditCurValue) and a value typed equal to the current one
 // report nothing; with sync off the slider no longer writes the box.
-TEST(SliderEditorModes, QuietWritesAndSyncOff)
+TEST_F(SliderEditorModes, QuietWritesAndSyncOff)
 {
-    ZelkSliderLineEditWidget control;
     control.setRange(0, 100);
     control.setEvenCharacteristic(2);
     control.setCurValue(20);
-    QSignalSpy ints(&control, qOverload<int>(&ZelkSliderLineEditWidget::sig_CurValueChanged));
+    ints.clear();
     QSignalSpy edited(&control, &ZelkSliderLineEditWidget::signal_lineEditValueVChanged);
 
     control.setEditCurValue(30);
     EXPECT_EQ(control.getSpinBox()->value(), 60.0);
     EXPECT_EQ(control.getCurValue(), 20);
-    type(control, QStringLiteral("40"));
+    typeIntoBox(QStringLiteral("40"));
     EXPECT_TRUE(ints.isEmpty()) << "40 / 2 is the value already set";
     EXPECT_TRUE(edited.isEmpty());
 
     control.setSync(false);
-    control.getSlider()->setValue(35);
-    EXPECT_EQ(control.getSpinBox()->value(), 40.0);
-    ASSERT_EQ(ints.count(), 1);
-    EXPECT_EQ(ints.last().at(0).toInt(), 35);
+    ASSERT_NO_FATAL_FAILURE(moveSliderAndExpect(35, 40.0));
+    EXPECT_EQ(ints.count(), 1);
 }
 
-TEST(SliderEditorModes, RangeAndStepSetters)
+TEST_F(SliderEditorModes, RangeAndStepSetters)
 {
-    ZelkSliderLineEditWidget control;
     control.setEvenCharacteristic(4);
     control.setRange(10, 100);
     control.setMinValue(20);
@@ -149,21 +135,21 @@ TEST(SliderEditorModes, RangeAndStepSetters)
 
 // The box taking focus by a click selects its whole text on the next pass of the event
 // loop, so a typed value replaces the shown one (by itself the box selects only on Tab).
-TEST(SliderEditorModes, TheBoxTakingFocusByAClickSelectsItsText)
+TEST_F(SliderEditorModes, TheBoxTakingFocusByAClickSelectsItsText)
 {
     QWidget window;
-    auto* control = new ZelkSliderLineEditWidget(&window);
+    auto* editor = new ZelkSliderLineEditWidget(&window);
     auto* other = new QLineEdit(&window);
     other->move(0, 60);
-    control->setRange(0, 100);
-    control->setCurValue(42);
+    editor->setRange(0, 100);
+    editor->setCurValue(42);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     other->setFocus();
-    QLineEdit* edit = control->getSpinBox()->findChild<QLineEdit*>();
+    QLineEdit* edit = editor->getSpinBox()->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->deselect();
-    control->getSpinBox()->setFocus(Qt::MouseFocusReason);
+    editor->getSpinBox()->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->selectedText() == QLatin1String("42"); }, 5000))
         << edit->selectedText().toStdString();
 }
