@@ -461,6 +461,126 @@ TEST_F(PanelTest, CaptionButtonsTellWhatTheyDo)
     }
 }
 
+namespace {
+
+// A caption item over a row-model device in the given state, painted once (after Edit when
+// `editing`) and with the pointer resting on `hovered` (0: on none).
+struct CaptionRig
+{
+    CaptionRig(bool online, int workMode, bool editing, int hovered = 0)
+    {
+        device->setDeviceOnlineFlag(online);
+        scene.setPanelWorkMode(quint32(workMode));
+        scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+        caption = scene.captionItem();
+        paneltest::paintItem(caption);
+        if (editing)
+            send(QEvent::GraphicsSceneMouseRelease, CaptionButtonsGraphicsItem::EditButton);
+        if (hovered)
+            send(QEvent::GraphicsSceneHoverMove, hovered);
+    }
+    void send(QEvent::Type type, int button)
+    {
+        const QPointF at = caption->buttonRects().value(button).center();
+        if (type == QEvent::GraphicsSceneHoverMove) {
+            QGraphicsSceneHoverEvent hover(type);
+            hover.setScenePos(at);
+            scene.sendEvent(caption, &hover);
+        } else {
+            QGraphicsSceneMouseEvent click(type);
+            click.setScenePos(at);
+            scene.sendEvent(caption, &click);
+        }
+        paneltest::paintItem(caption);
+    }
+
+    std::shared_ptr<Model::Device> device = makePanelDevice(kRowPanelModel);
+    DevicePanelGraphicsScene scene{0, 0, 760, 312};
+    CaptionButtonsGraphicsItem* caption = nullptr;
+};
+
+// The orange of a hovered button's border shows on its top edge (antialiased over two rows).
+bool orangeTopEdge(const QImage& image, const QRectF& button)
+{
+    const int x = int(button.center().x());
+    for (int y = int(button.top()) - 1; y <= int(button.top()) + 1; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() - c.blue() > 50)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// MVR, Sync and Edit are drawn on blue, Cancel, Save and Next on dark grey; only the button
+// under the pointer has the orange border.
+TEST_F(PanelTest, CaptionButtonsAreFilledByKindAndOutlinedWhenHovered)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const QColor blue(50, 69, 97), dark(35, 37, 42);
+    const struct
+    {
+        bool online;
+        int workMode;
+        bool editing;
+        int hovered;
+        int button;
+        QColor fill;
+        bool orange;
+    } rows[] = {
+        {true, 0, false, B::SyncButton, B::SyncButton, blue, true},
+        {true, 0, false, B::SyncButton, B::MvrButton, blue, false},
+        {true, 0, false, 0, B::SyncButton, blue, false},
+        {false, 0, false, B::MvrButton, B::EditButton, blue, false},
+        {false, 0, false, B::MvrButton, B::MvrButton, blue, true},
+        {false, 0, true, B::SaveButton, B::SaveButton, dark, true},
+        {false, 0, true, B::SaveButton, B::CancelButton, dark, false},
+        {false, 0x14, false, B::NextButton, B::NextButton, dark, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString::asprintf("online %d mode %d editing %d hovered %d button %d", row.online, row.workMode,
+                                       row.editing, row.hovered, row.button)
+                         .toStdString());
+        CaptionRig rig(row.online, row.workMode, row.editing, row.hovered);
+        ASSERT_TRUE(rig.caption);
+        EXPECT_EQ(rig.caption->hoveredButton(), row.hovered);
+        const QImage image = paneltest::paintItem(rig.caption);
+        const QRectF r = rig.caption->buttonRects().value(row.button);
+        ASSERT_FALSE(r.isNull());
+        EXPECT_EQ(image.pixelColor(int(r.left()) + 4, int(r.center().y())), row.fill);
+        EXPECT_EQ(orangeTopEdge(image, r), row.orange);
+    }
+    CaptionRig hovered(true, 0, false, B::SyncButton);
+    paneltest::saveScene(hovered.scene, QStringLiteral("quisp"), QStringLiteral("caption-sync-hovered.png"));
+}
+
+// The MVR picture: checked while the multiviewer is on, else the normal one when the device
+// has its multiviewer slot, else the disabled one.
+TEST_F(PanelTest, TheMvrPictureTellsWhetherTheMultiviewerCanBeSwitchedOn)
+{
+    using B = CaptionButtonsGraphicsItem;
+    const auto mvrPicture = [](bool mvrOn, bool mvrSlot) {
+        CaptionRig rig(true, 0, false);
+        rig.device->setMVREnabled(mvrOn);
+        if (!mvrSlot) {
+            EXPECT_TRUE(rig.device->removeSlot(rig.device->getSlot(7)));
+        }
+        const QImage image = paneltest::paintItem(rig.caption);
+        if (!mvrOn && !mvrSlot)
+            paneltest::saveScene(rig.scene, QStringLiteral("quisp"), QStringLiteral("caption-mvr-disabled.png"));
+        return image.copy(rig.caption->buttonRects().value(B::MvrButton).toAlignedRect());
+    };
+    const QImage checked = mvrPicture(true, true);
+    const QImage normal = mvrPicture(false, true);
+    const QImage disabled = mvrPicture(false, false);
+    ASSERT_FALSE(checked.isNull());
+    EXPECT_EQ(mvrPicture(true, false), checked) << "an enabled multiviewer shows checked without its slot";
+    EXPECT_NE(normal, checked);
+    EXPECT_NE(disabled, normal);
+    EXPECT_NE(disabled, checked);
+}
+
 // A supply with signal and status 1 gets the cue icon at its power icon's lower right;
 // status 2 only the green icon.
 TEST_F(PanelTest, PowerCueOnlyForStatusOne)
