@@ -790,6 +790,63 @@ TEST_F(ColorWidgets, AttributeArrowClickMovesTheSlider)
     widgettest::savePng(&w, "attributesetwidget_arrow");
 }
 
+// A box reports its value when the user confirms it: Return or Enter, or a left click that
+// both began and ended on it; other keys and a release alone report nothing.
+TEST_F(ColorWidgets, AttributeBoxReportsOnlyWhatTheUserConfirms)
+{
+    AttributeSetWidget w;
+    ASSERT_NO_FATAL_FAILURE(showSwitchedOn(w));
+    NSpinBox* spin = w.spinBox(0);
+    spin->setValue(120);
+    QSignalSpy reports(spin, &NSpinBox::sig_CurValueChange);
+    const QPoint field = spin->rect().center() - QPoint(10, 0);
+    const auto keyRelease = [spin](Qt::Key key) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(spin, &release);
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        int reports;
+    } steps[] = {{"left release alone", [&] { QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, field); }, 0},
+                 {"left click", [&] { QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, field); }, 1},
+                 {"left release after the click", [&] { QTest::mouseRelease(spin, Qt::LeftButton, Qt::NoModifier, field); }, 1},
+                 {"Return", [&] { keyRelease(Qt::Key_Return); }, 2},
+                 {"Enter", [&] { keyRelease(Qt::Key_Enter); }, 3},
+                 {"Tab", [&] { keyRelease(Qt::Key_Tab); }, 3},
+                 {"Escape", [&] { keyRelease(Qt::Key_Escape); }, 3}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        ASSERT_EQ(reports.count(), step.reports);
+        if (step.reports > 0) {
+            EXPECT_EQ(reports.last().at(0).toInt(), 120);
+        }
+    }
+    EXPECT_EQ(w.slider(0)->value(), 120);
+}
+
+// Four names or more rename the rows with the first four; fewer leave X, Y, W and H.
+TEST_F(ColorWidgets, AttributeRowsTakeTheirNamesOnlyWhenAllFourAreGiven)
+{
+    const struct
+    {
+        QStringList names;
+        QStringList shown;
+    } cases[] = {{{"a", "b", "c"}, {"X", "Y", "W", "H"}},
+                 {{"Left", "Top", "Width", "Height"}, {"Left", "Top", "Width", "Height"}},
+                 {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(',').toStdString());
+        AttributeSetWidget w;
+        w.setAttributeName(c.names);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(w.label(i)->text(), c.shown.at(i)) << i;
+        }
+    }
+}
+
 // The link button couples the height to the width and says so each time it is pressed.
 TEST_F(ColorWidgets, CropLinkButtonTogglesTheLock)
 {

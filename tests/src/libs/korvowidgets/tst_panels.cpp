@@ -340,6 +340,44 @@ TEST(TestPatterns, aChangeBackToTheLastReportedLevelsIsReportedAfterTheLevelsMov
     EXPECT_EQ(sent.size(), 2u);
 }
 
+// The chosen pattern alone is outlined in orange, whether the operator clicked it or the
+// page chose it; a value without a button outlines none.
+TEST(TestPatterns, theChosenPatternAloneIsOutlined)
+{
+    widgettest::useShippedSheet();
+    TestPictureFrames picker;
+    picker.resize(600, 300);
+    for (quint32 id = 1; id <= 3; ++id)
+        picker.addTestModel(pattern(id, true, true, true));
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        int chosen; // 0: none
+    } steps[] = {{"click 2", [&] { QTest::mouseClick(picker.button(2), Qt::LeftButton); }, 2},
+                 {"page chooses 3", [&] { picker.setCurSelTestMode(3); }, 3},
+                 {"page chooses 99", [&] { picker.setCurSelTestMode(99); }, 0},
+                 {"click 1", [&] { QTest::mouseClick(picker.button(1), Qt::LeftButton); }, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        QApplication::processEvents();
+        const QImage shot = picker.grab().toImage();
+        for (int id = 1; id <= 3; ++id) {
+            SCOPED_TRACE(id);
+            QAbstractButton* b = picker.button(id);
+            EXPECT_EQ(b->property("TestPicturePushButtonOn").toBool(), id == step.chosen);
+            EXPECT_EQ(b->property("TestPicturePushButton").toBool(), id != step.chosen);
+            const QColor edge = shot.pixelColor(b->mapTo(&picker, QPoint(b->width() / 2, 0)));
+            EXPECT_EQ(edge.red() - edge.blue() > 100, id == step.chosen) << edge.name().toStdString();
+        }
+        if (step.chosen == 3)
+            widgettest::savePng(&picker, QStringLiteral("testpatterns-chosen"));
+    }
+}
+
 } // namespace
 
 namespace {
