@@ -464,7 +464,7 @@ TEST_F(PanelTest, CaptionButtonsTellWhatTheyDo)
 namespace {
 
 // A caption item over a row-model device in the given state, painted once (after Edit when
-// `editing`) and with the pointer resting on `hovered` (0: on none).
+// `editing`) and with the pointer moved onto `hovered` (0: on none) through the scene.
 struct CaptionRig
 {
     CaptionRig(bool online, int workMode, bool editing, int hovered = 0)
@@ -483,9 +483,7 @@ struct CaptionRig
     {
         const QPointF at = caption->buttonRects().value(button).center();
         if (type == QEvent::GraphicsSceneHoverMove) {
-            QGraphicsSceneHoverEvent hover(type);
-            hover.setScenePos(at);
-            scene.sendEvent(caption, &hover);
+            paneltest::hoverTo(scene, at);
         } else {
             QGraphicsSceneMouseEvent click(type);
             click.setScenePos(at);
@@ -553,6 +551,11 @@ TEST_F(PanelTest, CaptionButtonsAreFilledByKindAndOutlinedWhenHovered)
     }
     CaptionRig hovered(true, 0, false, B::SyncButton);
     paneltest::saveScene(hovered.scene, QStringLiteral("quisp"), QStringLiteral("caption-sync-hovered.png"));
+    // Leaving the caption for the panel below clears the outline.
+    paneltest::hoverTo(hovered.scene, QPointF(400, 150));
+    EXPECT_EQ(hovered.caption->hoveredButton(), 0);
+    EXPECT_FALSE(orangeTopEdge(paneltest::paintItem(hovered.caption),
+                               hovered.caption->buttonRects().value(B::SyncButton)));
 }
 
 // The MVR picture: checked while the multiviewer is on, else the normal one when the device
