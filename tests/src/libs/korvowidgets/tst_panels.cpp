@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -376,6 +377,10 @@ TEST(TestPatterns, theChosenPatternAloneIsOutlined)
         if (step.chosen == 3)
             widgettest::savePng(&picker, QStringLiteral("testpatterns-chosen"));
     }
+    // The buttons stand in the theme's framed pattern area.
+    QFrame* area = picker.patternArea();
+    const QImage shot = picker.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area->mapTo(&picker, QPoint(area->width() / 2, 0))), QColor(0x2e, 0x30, 0x35));
 }
 
 } // namespace
