@@ -186,8 +186,9 @@ void ConsoleFloatWidget::buildForm()
     toolButton->setFixedSize(170, 32);
     controls({toolButton});
     pushButton_time = named(new QPushButton(content), "pushButton_time");
+    pushButton_time->setFixedHeight(30);
     text(pushButton_time, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
-    controls({pushButton_time});
+    controls({pushButton_time})->addStrut(30);
 
     m_peripheralSection.append(header("label_peripheral", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Peripheral screen parameter setting")));
     m_peripheralSection.append(rowLabel("label_5", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Number of screens")));
@@ -225,8 +226,9 @@ void ConsoleFloatWidget::buildForm()
     controls({currentPanelCheckBox});
     ++row;
     peripheralApply = named(new QPushButton(content), "peripheralApply");
+    peripheralApply->setFixedHeight(30);
     text(peripheralApply, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Apply"));
-    controls({peripheralApply});
+    controls({peripheralApply})->addStrut(30);
     m_peripheralSection << screenNumberCombox << screens << spinBox_width << heightLabel << spinBox_height
                         << currentPanelCheckBox << peripheralApply;
 

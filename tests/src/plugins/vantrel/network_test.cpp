@@ -305,7 +305,10 @@ TEST_F(NetworkPorts, eachAddressLabelStandsOnTheRowOfItsEditor)
                                                                       << editorBox.top() << "-" << editorBox.bottom();
         EXPECT_LT(labelBox.right(), editorBox.left());
     }
-    EXPECT_EQ(child(panel, "pushButton_apply")->height(), 30) << "lower, the sheet drops the button's rounding";
+    // Lower, the sheet drops an Apply button's rounding.
+    for (const char* apply : {"pushButton_apply", "pushButton_time", "peripheralApply"}) {
+        EXPECT_EQ(child(panel, apply)->height(), 30) << apply;
+    }
     const int top = child(panel, "label_internet")->geometry().top();
     const int bottom = child(panel, "label_time")->geometry().top();
     EXPECT_TRUE(content->grab(QRect(0, top, content->width(), bottom - top))
