@@ -359,11 +359,9 @@ void ServerHalf::rebuild()
     // read and change it as soon as it is online, before the read below begins.
     QList<QPair<QString, ReadMark>> cameOnline;
     for (const std::shared_ptr<Model::Device>& device : Model::DeviceList::instance()->getDevices()) {
-        ControlStruct::ST_DeviceBaseInfo record;
-        const bool online = findRecord(device->getIPAddress(), QString(), record);
-        if (online && !device->getDeviceOnlineFlag())
-            cameOnline.append({device->getIPAddress(), markRead(device->getIPAddress())});
-        device->setDeviceOnlineFlag(online);
+        ReadMark since;
+        if (followMap(*device, &since))
+            cameOnline.append({device->getIPAddress(), since});
     }
     // A device of the model that comes online is read from the device.
     for (const auto& came : cameOnline) {
@@ -374,6 +372,17 @@ void ServerHalf::rebuild()
         else
             QMetaObject::invokeMethod(middle(), [this, ip, since] { readInBackground(ip, &since); }, Qt::QueuedConnection);
     }
+}
+
+bool ServerHalf::followMap(Model::Device& device, ReadMark* since)
+{
+    ControlStruct::ST_DeviceBaseInfo record;
+    const bool online = findRecord(device.getIPAddress(), QString(), record);
+    const bool cameOnline = online && !device.getDeviceOnlineFlag();
+    if (cameOnline && since)
+        *since = markRead(device.getIPAddress());
+    device.setDeviceOnlineFlag(online);
+    return cameOnline;
 }
 
 void ServerHalf::listRebuilt(int operation)
@@ -632,6 +641,32 @@ ControlEnum::enum_ErrorCode finishReadOf(const std::shared_ptr<Model::Device>& c
     return half.finishRead(record, read);
 }
 
+// What control_testing's hooks do with the server half: the steps of a read that has
+// begun but not ended, and the model following a device list without a device.
+struct TestingHooks
+{
+    static bool beginRead(const QString& ip, int stepsDone)
+    {
+        ServerHalf& half = ServerHalf::instance();
+        const auto device = Model::DeviceList::instance()->findDevice(ip);
+        ControlStruct::ST_DeviceBaseInfo record;
+        if (!device || !findRecord(ip, QString(), record) || stepsDone < 0 || stepsDone >= kReadSteps)
+            return false;
+        // As on the list that names it: online first, then its read begins.
+        half.followMap(*device);
+        half.beginRead(ip);
+        for (int step = 1; step <= stepsDone; ++step)
+            half.stepRead(ip, step);
+        return true;
+    }
+
+    static void followMap(const QString& ip)
+    {
+        if (const auto device = Model::DeviceList::instance()->findDevice(ip))
+            ServerHalf::instance().followMap(*device);
+    }
+};
+
 } // namespace detail
 
 namespace testing {
@@ -663,6 +698,21 @@ void setListedDevice(const QString& ip, const QString& sn, bool listed)
         devices.remove(link);
     }
     store.setDevices(devices);
+}
+
+// Declared for tests in control_testing's deviceread.h.
+CONTROL_EXPORT bool beginDeviceRead(const QString& ip, int stepsDone);
+CONTROL_EXPORT void dropListedDevice(const QString& ip);
+
+bool beginDeviceRead(const QString& ip, int stepsDone)
+{
+    return detail::TestingHooks::beginRead(ip, stepsDone);
+}
+
+void dropListedDevice(const QString& ip)
+{
+    setListedDevice(ip, QString(), false);
+    detail::TestingHooks::followMap(ip);
 }
 
 } // namespace testing

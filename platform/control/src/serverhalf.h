@@ -101,6 +101,7 @@ public:
 
 private:
     friend ControlEnum::enum_ErrorCode finishReadOf(const std::shared_ptr<Model::Device>& contents);
+    friend struct TestingHooks;
     ServerHalf() = default;
     // Asks the server to exit and, when it is still connected after the wait, ends it.
     void endServer(PemoServerMessageProxy* client);
@@ -109,6 +110,9 @@ private:
     bool waitForBackgroundReads();
     // The map from the client's table, then the online flags of the model's devices.
     void rebuild();
+    // The device's online flag follows the map; true when it came online (since then holds
+    // where the device stood before its flag rose).
+    bool followMap(Model::Device& device, ReadMark* since = nullptr);
     void listRebuilt(int operation);
 
     // GUI thread.

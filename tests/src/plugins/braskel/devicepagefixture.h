@@ -28,6 +28,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace braskeltest {
 
 class DevicePageFixture : public Model::testing::ModelFixture
@@ -81,17 +83,23 @@ protected:
         return m_plugin->centerPage();
     }
 
-    // Found, then read: ready as the device read leaves it.
+    // Found, then read: ready as the device read leaves it. An online one is listed by the
+    // server while it is read; an offline one left the network after its read: the
+    // server's list no longer holds it.
     static std::shared_ptr<Model::Device> addDevice(const QString& name, const QString& ip, bool online)
     {
         auto contents = Model::testing::makeDemoDevice();
         contents->setName(name);
         contents->setIPAddress(ip);
-        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
-        const auto device = Model::DeviceList::instance()->findDevice(ip);
-        if (device)
-            device->setDeviceOnlineFlag(online);
-        return device;
+        {
+            std::unique_ptr<control::testing::ListedDevice> listed;
+            if (online)
+                listed = std::make_unique<control::testing::ListedDevice>(ip, contents->getSN());
+            EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+        }
+        if (!online)
+            control::testing::dropListedDevice(ip);
+        return Model::DeviceList::instance()->findDevice(ip);
     }
 
     static QStringList boxTexts()

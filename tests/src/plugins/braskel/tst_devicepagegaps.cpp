@@ -44,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace Braskel;
 using namespace Braskel::Internal;
 
@@ -170,47 +172,62 @@ TEST_F(DevicePageGapsTest, theOverviewShowsTheVersionAndTheValidCounts)
     EXPECT_TRUE(page->hardwareVersionValue()->text().isEmpty());
 }
 
-// The page's own handling of a device's load report, as a unit: an online device that is
-// still loading shows its progress on its entry; once ready, or offline, the bar goes. The
-// load states are set on the device here; the window's tests reach them through a read.
-class DeviceEntryLoadUnitTest : public Model::testing::ModelFixture
+// A device of the list that the server finds and reads shows the read's progress on its
+// entry while the read runs; once the read ends (ready), or the device leaves the network
+// before it ends (offline), the bar goes.
+TEST_F(DevicePageGapsTest, aLoadingDeviceShowsItsProgressOnItsEntry)
 {
-};
-
-TEST_F(DeviceEntryLoadUnitTest, aLoadingDeviceShowsItsProgressOnItsEntry)
-{
-    auto contents = Model::testing::makeDemoDevice();
-    contents->setName(QStringLiteral("Alpha"));
-    contents->setIPAddress(QStringLiteral("192.168.0.11"));
-    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
-    const auto device = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.11"));
-    ASSERT_TRUE(device);
-    Model::object_brige::instance()->setActiveDevice(device);
-    BraskelCenterWidget page;
-    page.enterWindow();
-    DeviceDetailListWidgetItem* entry = page.deviceStrip()->findDeviceItem(device);
-    ASSERT_TRUE(entry);
-    auto* bar = entry->findChild<QProgressBar*>();
-    ASSERT_TRUE(bar);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
 
     struct Case
     {
-        bool online;
-        int status;
-        bool shown;
+        const char* name;
+        const char* ip;
+        int stepsDone; // of the read, when it stops
+        std::function<void(const std::shared_ptr<Model::Device>&)> then; // what follows, if anything
+        bool shown; // the bar, afterwards
     };
-    const int ready = device->getDeviceStatus();
-    ASSERT_NE(ready, 0);
-    const Case cases[] = {{true, 0, true}, {true, ready, false}, {false, 0, false}};
+    const auto endRead = [](const std::shared_ptr<Model::Device>& device) {
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setName(device->getName());
+        contents->setIPAddress(device->getIPAddress());
+        EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    };
+    const auto leave = [](const std::shared_ptr<Model::Device>& device) {
+        control::testing::dropListedDevice(device->getIPAddress());
+    };
+    const Case cases[] = {
+        {"loading", "192.168.0.11", 2, nullptr, true},
+        {"ready", "192.168.0.12", 1, endRead, false},
+        {"offline", "192.168.0.13", 3, leave, false},
+    };
     for (const Case& c : cases) {
-        device->setDeviceOnlineFlag(c.online);
-        device->setDeviceStatus(c.status);
-        device->setDeivceTotalProgress(40);
-        emit Model::DeviceList::instance()->signalDeviceLoadStatusChanged(device);
-        EXPECT_EQ(entry->isProgressVisible(), c.shown) << c.online << c.status;
-        if (c.shown) {
-            EXPECT_EQ(bar->value(), 40);
+        SCOPED_TRACE(c.name);
+        // A device of the list (as a project or the offline form gives it): not read yet.
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setName(QString::fromLatin1(c.name));
+        contents->setIPAddress(QString::fromLatin1(c.ip));
+        const auto device = Model::DeviceList::instance()->append(contents);
+        ASSERT_TRUE(device);
+        const control::testing::ListedDevice listed(device->getIPAddress(), device->getSN());
+        ASSERT_TRUE(control::testing::beginDeviceRead(device->getIPAddress(), c.stepsDone));
+        QCoreApplication::processEvents();
+        DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(device);
+        ASSERT_TRUE(entry);
+        auto* bar = entry->findChild<QProgressBar*>();
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(entry->isProgressVisible());
+        EXPECT_EQ(bar->value(), c.stepsDone * 25); // each of the read's four steps is a quarter
+        if (c.then) {
+            c.then(device);
+            QCoreApplication::processEvents();
+            entry = page->deviceStrip()->findDeviceItem(device);
+            ASSERT_TRUE(entry);
+        } else {
+            page->window()->grab().save(tiventest::testOutputFile("braskel", "entry-loading.png"));
         }
+        EXPECT_EQ(entry->isProgressVisible(), c.shown);
     }
 }
 
@@ -521,7 +538,7 @@ TEST_F(DevicePageGapsTest, theBadgeCountsListedDevicesNotAddedAndEntriesFollowTh
     DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(device);
     ASSERT_TRUE(entry);
     ASSERT_TRUE(entry->property("isOnline").toBool());
-    device->setDeviceOnlineFlag(false);
+    control::testing::dropListedDevice(device->getIPAddress());
     QCoreApplication::processEvents();
     EXPECT_FALSE(page->deviceStrip()->findDeviceItem(device)->property("isOnline").toBool());
 }

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Braskel::Internal;
 
@@ -52,6 +53,7 @@ protected:
         Zelk::Widgets::testing::clearRecordedBoxes();
         control::CallRecorder::instance()->clear();
         m_device = addDevice("Alpha", "192.168.0.11", true);
+        m_listed = std::make_unique<control::testing::ListedDevice>(m_device->getIPAddress(), m_device->getSN());
         Model::object_brige::instance()->setActiveDevice(m_device);
         m_host = new supplementwidget;
         m_page = m_host->page();
@@ -65,6 +67,7 @@ protected:
     void TearDown() override
     {
         delete m_host;
+        m_listed.reset();
         control::CallRecorder::instance()->resetHandler();
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         ModelFixture::TearDown();
@@ -119,8 +122,19 @@ protected:
         m_page->lineEdit_gateway->setText(gateway);
     }
 
-    // Flips the device's online flag every 100 ms from the moment the page sends its order
-    // (as a device that goes down and comes up again does) until `action` returns; counts
+    // The device leaves the network (the server's list drops it) or comes back (listed, and
+    // read again).
+    static void setReachable(const std::shared_ptr<Model::Device>& device, bool reachable)
+    {
+        if (reachable) {
+            EXPECT_TRUE(control::testing::relistDevice(device->getIPAddress(), device->getSN()));
+        } else {
+            control::testing::dropListedDevice(device->getIPAddress());
+        }
+    }
+
+    // Takes the device off the network and back every 100 ms from the moment the page sends
+    // its order (as a device that goes down and comes up again does) until `action` returns; counts
     // the flips. Starting at the power order (a reset sends its own order first), not
     // before the page's question and waiting dialog or between the two orders, keeps the
     // count independent of how fast the machine gets there.
@@ -130,7 +144,7 @@ protected:
         QTimer timer;
         timer.setInterval(100);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            device->setDeviceOnlineFlag(!device->getDeviceOnlineFlag());
+            setReachable(device, !device->getDeviceOnlineFlag());
             ++flips;
         });
         control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
@@ -148,6 +162,7 @@ protected:
 
     control::testing::FullRecord m_record;
     std::shared_ptr<Model::Device> m_device;
+    std::unique_ptr<control::testing::ListedDevice> m_listed;
     supplementwidget* m_host = nullptr;
     DeviceSupplement* m_page = nullptr;
 };
@@ -233,8 +248,10 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     EXPECT_TRUE(sentKeys().empty());
 
     // A mask change of the own address is sent alone. The page marks the device
-    // synchronised only after it saw it come back (here, after a sync that failed).
+    // synchronised only after it saw it come back (here, after a sync that failed). The
+    // server lists the device no more: it takes its new network.
     m_device->setSyncDataSuccess(false);
+    m_listed.reset();
     setNetwork("192.168.0.11", "255.255.0.0", "192.168.0.1");
     m_page->pushButton_applyInternet->click();
     ASSERT_EQ(sentKeys().size(), 1u);
@@ -348,7 +365,7 @@ TEST_F(DeviceSupplementTest, powerAndResetWaitsCountOnlineChanges)
     // Shut-down ends after one change, restart and reset after two.
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(1); }), 1);
     EXPECT_FALSE(m_device->getDeviceOnlineFlag());
-    m_device->setDeviceOnlineFlag(true); // the flips of the restart left it off
+    setReachable(m_device, true); // the flips of the restart left it off
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->slot_restart(0); }), 2);
     EXPECT_EQ(flipDuring(m_device, [&] { m_page->pushButton_applyRestore->click(); }), 2);
     const auto keys = sentKeys();
@@ -435,7 +452,7 @@ TEST_F(DeviceSupplementTest, aPowerPressDuringTheResetWaitSendsNoOrder)
 
 TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevice)
 {
-    m_device->setDeviceOnlineFlag(false);
+    setReachable(m_device, false);
     control::CallRecorder::instance()->clear();
     m_page->radioButton_default->setChecked(true);
     m_page->pushButton_applyRestore->click();
@@ -450,7 +467,7 @@ TEST_F(DeviceSupplementTest, offlineResetSendsTheOrderOnlyAndTheWaitKeepsItsDevi
     EXPECT_EQ(control::CallRecorder::instance()->size(), 1);
 
     // Switching the active device during a restart leaves the tail steps on the first one.
-    m_device->setDeviceOnlineFlag(true); // back from the offline case above
+    setReachable(m_device, true); // back from the offline case above
     auto other = addDevice("Beta", "192.168.0.12", true);
     other->setAutoSyncDataEnabled(true);
     QTimer::singleShot(30, [&] { Model::object_brige::instance()->setActiveDevice(other); });

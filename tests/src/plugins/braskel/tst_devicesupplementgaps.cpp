@@ -176,10 +176,11 @@ TEST_F(DeviceSupplementGapsTest, powerAndResetQuestionsAnsweredNoSendNothing)
     EXPECT_FALSE(m_page->isBusy());
     EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
 
-    // The same presses answered Yes: restart 0 and shut-down 1 as the power order.
+    // The same presses answered Yes: restart 0 and shut-down 1 as the power order. The
+    // server lists the device, so it stays online after the restart's wait.
     m_answer = QMessageBox::Yes;
+    const control::testing::ListedDevice listed(m_device->getIPAddress(), m_device->getSN());
     m_page->slot_restart(0);
-    m_device->setDeviceOnlineFlag(true);
     m_page->slot_restart(1);
     const auto calls = deviceCalls();
     ASSERT_EQ(calls.size(), 2u);

@@ -397,9 +397,10 @@ TEST_F(PanelEditingTest, theMultiviewerIsSwitchedOnAgainOnlyWhereItIsNotSwitched
 
 TEST_F(PanelEditingTest, ctrlNChecksTheDeviceBeforeTheNextStep)
 {
-    m_device->setDeviceOnlineFlag(false);
+    control::testing::dropListedDevice(m_device->getIPAddress());
     emit d->scene->signal_switchDiagnosticsMode();
-    m_device->setDeviceOnlineFlag(true);
+    const control::testing::ListedDevice back(m_device->getIPAddress(), m_device->getSN());
+    ASSERT_TRUE(control::testing::beginDeviceRead(m_device->getIPAddress(), 0));
     emit d->scene->signal_switchDiagnosticsMode();
     EXPECT_EQ(boxTexts(), (QStringList{"The device is offline, unable to proceed to the next step!",
                                        "Please add at least one input and one output!"}));
@@ -525,7 +526,7 @@ TEST_F(PanelEditingTest, theChineseCatalogueTranslatesThePage)
     EXPECT_EQ(english.translate("Braskel::Internal::BraskelMode", "Device"), "Device");
     QCoreApplication::installTranslator(&chinese);
     TypeSelectedWidget selector;
-    m_device->setDeviceOnlineFlag(false);
+    control::testing::dropListedDevice(m_device->getIPAddress());
     emit d->scene->signal_switchDiagnosticsMode();
     QCoreApplication::removeTranslator(&chinese);
     EXPECT_EQ(selector.capacityLabel()->text(), QString::fromUtf8("容量："));

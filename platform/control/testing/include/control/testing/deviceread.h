@@ -26,6 +26,25 @@ CONTROL_EXPORT ControlEnum::enum_ErrorCode finishDeviceRead(const std::shared_pt
 
 CONTROL_EXPORT void setListedDevice(const QString& ip, const QString& sn, bool listed);
 
+// The device of the model at ip, which the device server lists, came online and its read
+// has begun: it stands online, loading (unless it was ready), with the progress of the
+// first stepsDone steps the read reports (0 to 3). The read does not end; finishDeviceRead
+// ends it. False (and nothing changes) when the model holds no device there, the server
+// does not list it, or stepsDone is out of range.
+CONTROL_EXPORT bool beginDeviceRead(const QString& ip, int stepsDone);
+
+// The device server's list no longer holds the device at ip (it left the network): the
+// model's device there follows the list, offline, as on the server's next list.
+CONTROL_EXPORT void dropListedDevice(const QString& ip);
+
+// The device at ip comes back on the network: the server lists it again, and the model's
+// device there is online with its read begun (a ready device stays ready while it is read).
+inline bool relistDevice(const QString& ip, const QString& sn)
+{
+    setListedDevice(ip, sn, true);
+    return beginDeviceRead(ip, 0);
+}
+
 // While it lives, the device server lists a device at that address (and serial number), as
 // it lists every device it lets the desktop read: a read's merge into the model then finds
 // the device online, as the core's merge asks the server.
