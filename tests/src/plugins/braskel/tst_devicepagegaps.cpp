@@ -148,6 +148,30 @@ TEST_F(DevicePageGapsTest, aToggledEntryOfAGoneDeviceActivatesTheFirstDevice)
     EXPECT_FALSE(page->nameEdit()->isEnabled());
 }
 
+// The strip checks the active device's entry; with no device active, the first entry.
+TEST_F(DevicePageGapsTest, theStripChecksTheActiveDevicesEntryElseTheFirst)
+{
+    auto first = addDevice("Alpha", "192.168.0.11", true);
+    auto second = addDevice("Beta", "192.168.0.12", true);
+    Model::object_brige::instance()->setActiveDevice(second);
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    DeviceListWidget* strip = page->deviceStrip();
+    const struct
+    {
+        std::shared_ptr<Model::Device> active;
+        std::shared_ptr<Model::Device> checked;
+    } cases[] = {{second, second}, {first, first}, {nullptr, first}};
+    for (const auto& c : cases) {
+        Model::object_brige::instance()->setActiveDevice(c.active);
+        strip->refreshDeviceList();
+        ASSERT_TRUE(strip->findDeviceItem(c.checked));
+        EXPECT_TRUE(strip->findDeviceItem(c.checked)->isChecked()) << c.checked->getName().toStdString();
+    }
+    QCoreApplication::processEvents();
+    page->window()->grab().save(tiventest::testOutputFile("braskel", "strip-first-checked.png"));
+}
+
 // The overview shows the active device's version with its "V" (nothing without one) and
 // its valid screen and layer counts, each in its own field.
 TEST_F(DevicePageGapsTest, theOverviewShowsTheVersionAndTheValidCounts)
