@@ -54,6 +54,15 @@ namespace {
 class DevicePageGapsTest : public braskeltest::DevicePageFixture
 {
 protected:
+    // Alpha and Beta in the list, Beta active, and the page entered.
+    BraskelCenterWidget* enterWithTwoDevices(bool online)
+    {
+        m_first = addDevice("Alpha", "192.168.0.11", online);
+        m_second = addDevice("Beta", "192.168.0.12", online);
+        Model::object_brige::instance()->setActiveDevice(m_second);
+        return enterDeviceMode();
+    }
+
     // The names the device was sent (the name key of each device update).
     static QStringList sentNames()
     {
@@ -63,6 +72,9 @@ protected:
                 names << (value->value.holds<QString>() ? value->value.cast<QString>() : value->text);
         return names;
     }
+
+    std::shared_ptr<Model::Device> m_first;
+    std::shared_ptr<Model::Device> m_second;
 };
 
 // A new name typed into the overview goes to the device once; a blank one, the same one
@@ -124,23 +136,20 @@ TEST_F(DevicePageGapsTest, aRenameSendsTheNewNameOnceAndTheFieldKeepsTheDevicesN
 // it leaves no device active. An entry unchecked changes nothing.
 TEST_F(DevicePageGapsTest, aToggledEntryOfAGoneDeviceActivatesTheFirstDevice)
 {
-    auto first = addDevice("Alpha", "192.168.0.11", false);
-    auto second = addDevice("Beta", "192.168.0.12", false);
-    Model::object_brige::instance()->setActiveDevice(second);
-    BraskelCenterWidget* page = enterDeviceMode();
+    BraskelCenterWidget* page = enterWithTwoDevices(false);
     ASSERT_TRUE(page);
     BraskelCenterWidgetPrivate* d = page->d_func();
 
-    DeviceDetailListWidgetItem* firstEntry = page->deviceStrip()->findDeviceItem(first);
+    DeviceDetailListWidgetItem* firstEntry = page->deviceStrip()->findDeviceItem(m_first);
     ASSERT_TRUE(firstEntry);
     emit page->deviceStrip()->itemToggled(firstEntry, false);
-    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), second);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), m_second);
 
     auto gone = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
     DeviceDetailListWidgetItem stale(gone);
     gone.reset();
     d->slotDeviceButtonToggled(&stale, true);
-    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), first);
+    EXPECT_EQ(Model::object_brige::instance()->activeDevice(), m_first);
 
     Model::DeviceList::instance()->clear();
     d->slotDeviceButtonToggled(&stale, true);
@@ -151,17 +160,14 @@ TEST_F(DevicePageGapsTest, aToggledEntryOfAGoneDeviceActivatesTheFirstDevice)
 // The strip checks the active device's entry; with no device active, the first entry.
 TEST_F(DevicePageGapsTest, theStripChecksTheActiveDevicesEntryElseTheFirst)
 {
-    auto first = addDevice("Alpha", "192.168.0.11", true);
-    auto second = addDevice("Beta", "192.168.0.12", true);
-    Model::object_brige::instance()->setActiveDevice(second);
-    BraskelCenterWidget* page = enterDeviceMode();
+    BraskelCenterWidget* page = enterWithTwoDevices(true);
     ASSERT_TRUE(page);
     DeviceListWidget* strip = page->deviceStrip();
     const struct
     {
         std::shared_ptr<Model::Device> active;
         std::shared_ptr<Model::Device> checked;
-    } cases[] = {{second, second}, {first, first}, {nullptr, first}};
+    } cases[] = {{m_second, m_second}, {m_first, m_first}, {nullptr, m_first}};
     for (const auto& c : cases) {
         Model::object_brige::instance()->setActiveDevice(c.active);
         strip->refreshDeviceList();
