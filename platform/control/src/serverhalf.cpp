@@ -642,7 +642,8 @@ ControlEnum::enum_ErrorCode finishReadOf(const std::shared_ptr<Model::Device>& c
 }
 
 // What control_testing's hooks do with the server half: the steps of a read that has
-// begun but not ended, and the model following a device list without a device.
+// begun but not ended, a read that failed, and the model following a device list without
+// a device.
 struct TestingHooks
 {
     static bool beginRead(const QString& ip, int stepsDone)
@@ -658,6 +659,13 @@ struct TestingHooks
         for (int step = 1; step <= stepsDone; ++step)
             half.stepRead(ip, step);
         return true;
+    }
+
+    static void failRead(const QString& ip)
+    {
+        ServerHalf& half = ServerHalf::instance();
+        half.beginRead(ip);
+        half.failRead(ip);
     }
 
     static void followMap(const QString& ip)
@@ -703,6 +711,7 @@ void setListedDevice(const QString& ip, const QString& sn, bool listed)
 // Declared for tests in control_testing's deviceread.h.
 CONTROL_EXPORT bool beginDeviceRead(const QString& ip, int stepsDone);
 CONTROL_EXPORT void dropListedDevice(const QString& ip);
+CONTROL_EXPORT void failDeviceRead(const QString& ip);
 
 bool beginDeviceRead(const QString& ip, int stepsDone)
 {
@@ -713,6 +722,11 @@ void dropListedDevice(const QString& ip)
 {
     setListedDevice(ip, QString(), false);
     detail::TestingHooks::followMap(ip);
+}
+
+void failDeviceRead(const QString& ip)
+{
+    detail::TestingHooks::failRead(ip);
 }
 
 } // namespace testing

@@ -88,6 +88,8 @@ protected:
 
 TEST_F(MultiviewerReopen, offlineAlwaysOnlineOnlyOnceTheDataWasRead)
 {
+    // The device was read; a later read failed (unsynced) or not, and it left the network
+    // (offline) or not.
     const struct
     {
         bool online, synced, reopened;
@@ -101,8 +103,12 @@ TEST_F(MultiviewerReopen, offlineAlwaysOnlineOnlyOnceTheDataWasRead)
         }
         first = false;
         ASSERT_FALSE(m_device->getMVREnabled());
-        m_device->setDeviceOnlineFlag(c.online);
-        m_device->setSyncDataSuccess(c.synced);
+        if (!c.synced)
+            control::testing::failDeviceRead(m_device->getIPAddress());
+        if (!c.online)
+            control::testing::dropListedDevice(m_device->getIPAddress());
+        ASSERT_EQ(m_device->getDeviceOnlineFlag(), c.online);
+        ASSERT_EQ(m_device->isSyncDataSuccess(), c.synced);
         control::CallRecorder::instance()->clear();
         d->resetMVRStatus();
         EXPECT_EQ(multiviewerOnSent(), c.reopened);

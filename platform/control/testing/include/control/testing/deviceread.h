@@ -37,6 +37,10 @@ CONTROL_EXPORT bool beginDeviceRead(const QString& ip, int stepsDone);
 // model's device there follows the list, offline, as on the server's next list.
 CONTROL_EXPORT void dropListedDevice(const QString& ip);
 
+// A read of the model's device at ip began and failed (the device did not answer): the
+// device is no longer synchronised with the model; it keeps its status and online flag.
+CONTROL_EXPORT void failDeviceRead(const QString& ip);
+
 // The device at ip comes back on the network: the server lists it again, and the model's
 // device there is online with its read begun (a ready device stays ready while it is read).
 inline bool relistDevice(const QString& ip, const QString& sn)
