@@ -118,6 +118,7 @@ TEST_F(Hub, aListThatChangesNoSelectionIsNotAnnounced)
     QSignalSpy screens(hub, &object_brige::signal_selectedScreensChanged);
     QSignalSpy layerSpy(hub, &object_brige::signal_selectedLayersChanged);
     hub->appendSelectedScreen(device->getScreens());
+    hub->appendSelectedLayer(std::vector<std::shared_ptr<Layer>>{layers.front()}, screen);
     hub->removeSelectedLayer(std::vector<std::shared_ptr<Layer>>(layers.begin() + 1, layers.end()), screen);
     EXPECT_EQ(screens.count(), 0);
     EXPECT_EQ(layerSpy.count(), 0);
