@@ -321,6 +321,20 @@ TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
     ASSERT_TRUE(decodeVerdict(malformed, verdict, sequence, reason));
     EXPECT_EQ(verdict, DeviceVerdict::Malformed);
     EXPECT_EQ(sequence, 78u);
+    // A reason of 200 bytes is the longest a verdict carries.
+    const struct
+    {
+        int length;
+        bool taken;
+    } reasons[] = {{200, true}, {201, false}};
+    for (const auto& r : reasons) {
+        QByteArray bytes = QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Refused, 79, ""));
+        bytes[8] = char(r.length);
+        bytes.replace(10, r.length, QByteArray(r.length, 'r'));
+        reason.clear();
+        EXPECT_EQ(decodeVerdict(bytes, verdict, sequence, reason), r.taken) << r.length;
+        EXPECT_EQ(reason.size(), r.taken ? r.length : 0) << r.length;
+    }
 }
 
 TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
