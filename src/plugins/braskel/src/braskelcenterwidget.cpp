@@ -483,7 +483,7 @@ void BraskelCenterWidgetPrivate::slotDeviceCountChanged()
     if (!pageIsCurrent())
         return;
     updateNotAddedDeviceTip();
-    frameDevice->refreshDeviceList();
+    refreshDeviceEntries();
     if (Model::DeviceList::instance()->count() <= 0)
         scene->redrawScene(std::weak_ptr<Model::Device>(), kNoDeviceModel, 0, QString());
     updateUIFromDeviceGeneral();
@@ -496,6 +496,17 @@ void BraskelCenterWidgetPrivate::slotDeviceOnlineStatusChanged(std::weak_ptr<Mod
     frameDevice->updateDeviceItem(device);
     scene->redrawScene();
     slotUpdateDeviceLoadStatus(device);
+}
+
+// The strip rebuilds its entries from reused buttons, so each shows its device's load
+// state anew: a device still being read keeps its bar when another comes or goes.
+void BraskelCenterWidgetPrivate::refreshDeviceEntries()
+{
+    frameDevice->refreshDeviceList();
+    for (const auto& device : Model::DeviceList::instance()->getDevices()) {
+        if (device)
+            slotUpdateDeviceLoadStatus(device);
+    }
 }
 
 void BraskelCenterWidgetPrivate::slotUpdateDeviceLoadStatus(std::weak_ptr<Model::Device> weak)
@@ -554,7 +565,7 @@ void BraskelCenterWidget::enterWindow()
 {
     ICenterWidget::enterWindow();
     d->updateNotAddedDeviceTip();
-    d->frameDevice->refreshDeviceList();
+    d->refreshDeviceEntries();
     d->slotActiveDeviceChanged();
 }
 

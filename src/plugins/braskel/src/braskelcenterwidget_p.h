@@ -65,6 +65,7 @@ public:
     void slotDeviceCountChanged();
     void slotDeviceOnlineStatusChanged(std::weak_ptr<Model::Device> device);
     void slotUpdateDeviceLoadStatus(std::weak_ptr<Model::Device> device);
+    void refreshDeviceEntries();
     void slotDeviceModelChanged(std::weak_ptr<Model::Device> device);
     void slotRemoved(std::weak_ptr<Model::Device> device);
     void slotRedrawWhenActive(std::weak_ptr<Model::Device> device);

@@ -259,6 +259,14 @@ TEST_F(DevicePageGapsTest, aLoadingDeviceShowsItsProgressOnItsEntry)
         }
         EXPECT_EQ(entry->isProgressVisible(), c.shown);
     }
+    // The strip rebuilt its entries for each device added after the first, whose read still
+    // runs: its entry still shows how far the read is.
+    const auto first = Model::DeviceList::instance()->findDevice(QStringLiteral("192.168.0.11"));
+    ASSERT_TRUE(first);
+    DeviceDetailListWidgetItem* entry = page->deviceStrip()->findDeviceItem(first);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isProgressVisible());
+    EXPECT_EQ(entry->findChild<QProgressBar*>()->value(), 50);
 }
 
 // A change of the drawn device's model redraws the panel for its new model; a change of
