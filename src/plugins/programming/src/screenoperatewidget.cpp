@@ -30,12 +30,14 @@
 
 #include <set>
 
-// The mask-shape pictures live in this static library; their registration must not be
-// dropped by the linker. (Resource initialisers cannot be called inside a namespace.)
+// The mask-shape pictures and the views' head buttons' pictures live in this static
+// library; their registration must not be dropped by the linker. (Resource initialisers
+// cannot be called inside a namespace.)
 static void initShapes()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(shapes);
+        Q_INIT_RESOURCE(canvas);
         return true;
     }();
     (void)done;

@@ -682,6 +682,12 @@ TEST_F(ScreenWidgetTest, pictures)
     EXPECT_NE(w->findBKGItem(w->pvwPanel()), nullptr);
     EXPECT_NE(w->findLogoItem(w->pgmPanel()), nullptr);
     EXPECT_EQ(w->pgmPanel()->getItems().size(), int(s->getPGMLayers().size()));
+    // The heads' buttons carry the page's own pictures, whichever other pages are loaded.
+    for (QAbstractButton* head : {static_cast<QAbstractButton*>(w->form()->toolButton_pgmExpand),
+                                  static_cast<QAbstractButton*>(w->form()->toolButton_pvwExpand),
+                                  static_cast<QAbstractButton*>(w->form()->buttonLockPGM)}) {
+        EXPECT_FALSE(head->icon().isNull()) << head->objectName().toStdString();
+    }
     const QImage plain = save("screenoperatewidget");
     EXPECT_EQ(plain.size(), QSize(1200, 800));
 
