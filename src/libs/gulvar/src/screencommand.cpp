@@ -153,8 +153,20 @@ void ScreenCommand::connectDeviceSignals()
                                    [this](std::shared_ptr<Screen> screen) {
                                        if (Internal::takingInDeviceRead())
                                            return;
+                                       {
+                                           const QMutexLocker lock(&m_announcedLock);
+                                           m_announced << screen.get();
+                                       }
                                        QMetaObject::invokeMethod(
-                                           this, [this, screen] { slot_screenAdded(screen); }, Qt::QueuedConnection);
+                                           this,
+                                           [this, screen] {
+                                               {
+                                                   const QMutexLocker lock(&m_announcedLock);
+                                                   m_announced.removeOne(screen.get());
+                                               }
+                                               slot_screenAdded(screen);
+                                           },
+                                           Qt::QueuedConnection);
                                    },
                                    Qt::DirectConnection);
     m_deviceConnections << connect(device.get(), &Model::Device::signal_ScreenRemoved, this,
@@ -355,6 +367,13 @@ void ScreenCommand::slot_screenRemoved(std::shared_ptr<Screen> screen)
 {
     if (!hub()->activeDevice() || !screen)
         return;
+    // Gone before its queued binding ran (the device refused to create it): the keys never
+    // bound or lit it, and its number may belong to the screen put back in its place.
+    {
+        const QMutexLocker lock(&m_announcedLock);
+        if (m_announced.contains(screen.get()))
+            return;
+    }
     updateScreen(screen, {{Screen::LedColor, any(Model::Led_White)}});
     for (const KeyPage& binding : screen->getECKeyPageList())
         updateScreen(screen, {{Screen::LedColor, any(Model::Led_White)}, {Screen::KeyPageRemove, any(binding)}});

@@ -71,6 +71,60 @@ TEST_F(ConsoleKeys, AScreenTheDeviceRefusedIsNeitherBoundNorLit)
     });
 }
 
+// A screen the device refused to create was never bound or lit by the keys: its removal
+// from the model sends nothing naming it, even when it came with a key pair, and the
+// screen it would have replaced keeps its binding and lamp. A screen the device took
+// still gives its key back when it goes: its lamp, then its pair.
+TEST_F(ConsoleKeys, TheRemovalOfARefusedScreenSendsNothingNamingIt)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto old = rig.device->getScreens().front();
+        const auto oldPairs = old->getECKeyPageList();
+        ASSERT_EQ(oldPairs, (QList<QPair<unsigned, unsigned>>{pk(0, 25)}));
+        const auto before = rig.device->getScreens();
+        const Model::QzLedColor lamp = LED::getLedColor(25);
+        {
+            control::testing::Script script;
+            script.when(control::testing::Match().api(Api::Create).modelClass("Model::Screen")).refuse("full");
+            const struct
+            {
+                const char* name;
+                bool fixed;
+                unsigned page, key;
+            } rows[] = {
+                {"in place of a screen, without a pair", true, 255, 255},
+                {"in place of a screen, with its pair", true, 0, 25},
+                {"in place of a screen, with a free pair", true, 0, 27},
+                {"under a new number, with a free pair", false, 0, 27},
+            };
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.name);
+                Rig::clearCalls();
+                const uchar number = row.fixed ? uchar(old->getKeyNo()) : uchar(255);
+                EXPECT_FALSE(Tarvik::DeviceControler(rig.device).addScreen(row.fixed, number, QStringLiteral("New"),
+                                                                           row.page, row.key));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(screenCalls().join(QStringLiteral(" | ")).toStdString(), "Create ");
+                EXPECT_EQ(rig.device->getScreens(), before);
+                EXPECT_EQ(old->getECKeyPageList(), oldPairs);
+                EXPECT_EQ(LED::getLedColor(25), lamp);
+                EXPECT_EQ(LED::getLedColor(27), Model::Led_White);
+            }
+        }
+
+        const auto added = Tarvik::DeviceControler(rig.device).addScreen(false, 255, QString(), 255, 255);
+        ASSERT_TRUE(added);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(added->getECKeyPageList(), (QList<QPair<unsigned, unsigned>>{pk(0, 27)}));
+        Rig::clearCalls();
+        ASSERT_TRUE(Tarvik::DeviceControler(rig.device).removeScreen(added));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screenCalls().join(QStringLiteral(" | ")).toStdString(), "Remove  | Update 26 | Update 27");
+        EXPECT_EQ(LED::getLedColor(27), Model::Led_White);
+    });
+}
+
 // Once the device is no longer active, its screens are not the keys' business: a screen
 // removed from it is not released on the keys, and a screen key finds and creates nothing.
 TEST_F(ConsoleKeys, WithNoActiveDeviceTheScreenKeysLeaveTheOldDeviceAlone)

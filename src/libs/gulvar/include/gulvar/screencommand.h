@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QMutex>
 #include <QPair>
 
 #include <array>
@@ -63,6 +64,10 @@ private:
     std::array<unsigned, 16> m_keyPadNo{};
     QMetaObject::Connection m_activeScreenConnection;
     QList<QMetaObject::Connection> m_deviceConnections;
+    // Screens the model announced whose queued binding has not run yet; the model may
+    // announce from another thread.
+    QList<const Model::Screen*> m_announced;
+    mutable QMutex m_announcedLock;
 
     static bool s_isJump;
     static bool s_screenCreated;
