@@ -125,6 +125,29 @@ TEST_F(ConsoleKeys, TheRemovalOfARefusedScreenSendsNothingNamingIt)
     });
 }
 
+// A screen key pressed while a screen key's creation waits for the device is refused: it
+// reports that nothing was done, and nothing more is created or selected.
+TEST_F(ConsoleKeys, AScreenKeyPressedDuringACreationIsRefused)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const size_t count = rig.device->getScreens().size();
+        bool pressed = false;
+        control::testing::Script script;
+        script.when(control::testing::Match().api(Api::Create).modelClass("Model::Screen")).times(1).run(
+            [&pressed](CallRecord&) {
+                EXPECT_FALSE(screenKeys()->keyPressed(25, 0)) << "the key of a screen the device holds";
+                EXPECT_FALSE(screenKeys()->keyPressed(28, 0)) << "a free key";
+                pressed = true;
+            });
+        EXPECT_TRUE(screenKeys()->keyPressed(27, 0));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(rig.device->getScreens().size(), count + 1);
+        EXPECT_EQ(Rig::hub()->activeScreen(), ScreenCommand::findScreen(0, 27));
+    });
+}
+
 // Once the device is no longer active, its screens are not the keys' business: a screen
 // removed from it is not released on the keys, and a screen key finds and creates nothing.
 TEST_F(ConsoleKeys, WithNoActiveDeviceTheScreenKeysLeaveTheOldDeviceAlone)

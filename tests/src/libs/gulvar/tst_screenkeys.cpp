@@ -146,6 +146,12 @@ TEST_F(ConsoleKeys, AKeyThatJustCreatedAScreenLeadsToItOnceWithJumpingOff)
         ASSERT_EQ(rig.device->getScreens().size(), count + 1);
         EXPECT_TRUE(ScreenCommand::isSwitchToDestination(27));
         EXPECT_FALSE(ScreenCommand::isSwitchToDestination(27)) << "from then on the jump flag decides";
+
+        // A key that selects its screen follows the flag, even when the key that created a
+        // screen before it was never asked.
+        pressScreenKey(28);
+        pressScreenKey(27);
+        EXPECT_FALSE(ScreenCommand::isSwitchToDestination(27)) << "a key that selected its screen";
     });
 }
 
