@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QReadLocker>
 
+#include <algorithm>
+
 namespace Model {
 
 using namespace Json;
@@ -37,13 +39,21 @@ public:
         for (const auto& l : s.m_layers)
             layers.append(layerToJson(*l));
         o.insert(k("layers"), layers);
+        // A bus entry names a layer of "layers" by its unique number. A layer put on a
+        // bus without being one of the screen's layers (a PGM copy of a PVW layer) has no
+        // entry there to name, so it is left out rather than written as a dangling entry.
+        const auto listed = [&s](const std::shared_ptr<Layer>& l) {
+            return std::find(s.m_layers.begin(), s.m_layers.end(), l) != s.m_layers.end();
+        };
         QJsonArray pvw;
         for (const auto& l : s.m_pvw)
-            pvw.append(double(l->getUniqueNo()));
+            if (listed(l))
+                pvw.append(double(l->getUniqueNo()));
         o.insert(k("pvw"), pvw);
         QJsonArray pgm;
         for (const auto& p : s.m_pgm)
-            pgm.append(QJsonArray{double(p.first->getUniqueNo()), p.second});
+            if (listed(p.first))
+                pgm.append(QJsonArray{double(p.first->getUniqueNo()), p.second});
         o.insert(k("pgm"), pgm);
         o.insert(k("nextUniqueNo"), double(s.m_nextUniqueNo));
         o.insert(k("materials"), QJsonArray{materialKey(s.m_pvwBKG), materialKey(s.m_pgmBKG), materialKey(s.m_pvwLogo),
@@ -124,10 +134,10 @@ public:
         for (int i = 0; i < pgmCount; ++i) {
             const In p = pgm[i];
             p.requireEntries(2);
-            auto layer = s.findLayerByUniqueNo(p[0].toUInt());
+            const auto layer = s.findLayerByUniqueNo(p[0].toUInt());
             const uchar sourceKey = p[1].toByte();
             if (!layer)
-                continue;
+                p[0].fail(QStringLiteral("no layer with unique number %1").arg(p[0].toUInt()));
             s.bind2PGM(layer);
             s.m_pgm.back().second = sourceKey;
         }
