@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QHash>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -166,6 +167,15 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
 
 void DeviceListWidget::refreshDeviceList()
 {
+    // The rebuilt entries are new or reused buttons: each shows the load bar its device's
+    // entry showed, so a device still being read keeps its bar when another one goes.
+    QHash<const Model::Device*, int> loading;
+    for (QAbstractButton* button : getContentButtons()) {
+        auto* item = qobject_cast<DeviceDetailListWidgetItem*>(button);
+        const auto device = item ? item->device().lock() : nullptr;
+        if (device && item->isProgressVisible())
+            loading.insert(device.get(), item->findChild<QProgressBar*>()->value());
+    }
     clear();
     const auto active = Model::object_brige::instance()->activeDevice();
     DeviceDetailListWidgetItem* toCheck = nullptr;
@@ -181,6 +191,10 @@ void DeviceListWidget::refreshDeviceList()
             connect(item, &DeviceDetailListWidgetItem::signalButtonCloseClicked, this,
                     &DeviceListWidget::slotRemoveDevice);
         }
+        const auto load = loading.constFind(device.get());
+        item->setProgressVisible(load != loading.constEnd());
+        if (load != loading.constEnd())
+            item->setProgressValue(*load);
         addContentButton(item);
         if (!toCheck || device == active)
             toCheck = item;

@@ -269,6 +269,63 @@ TEST_F(DevicePageGapsTest, aLoadingDeviceShowsItsProgressOnItsEntry)
     EXPECT_EQ(entry->findChild<QProgressBar*>()->value(), 50);
 }
 
+// An entry's close button removes its device while another device of the strip is still
+// being read: the read device's entry keeps its bar and its progress, and an entry that
+// shows no read shows no bar, whichever of the two goes (the active one or not).
+TEST_F(DevicePageGapsTest, removingADeviceFromTheStripKeepsTheOthersLoadBars)
+{
+    struct Case
+    {
+        const char* name;
+        bool removeReadDevice; // else the idle one goes
+        bool idleActive; // the idle device is the active one
+    };
+    const Case cases[] = {
+        {"idle-active-goes", false, true},
+        {"idle-goes", false, false},
+        {"read-device-goes", true, true},
+    };
+    Zelk::Widgets::testing::setAutoAnswer([](const Zelk::Widgets::testing::BoxInfo& box) {
+        return int(box.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+    });
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model::DeviceList::instance()->clear();
+        const auto idle = addDevice("Idle", "192.168.0.12", false);
+        ASSERT_TRUE(idle);
+        // A device of the list that the server finds: its read has done two of its steps.
+        auto contents = Model::testing::makeDemoDevice();
+        contents->setName(QStringLiteral("Read"));
+        contents->setIPAddress(QStringLiteral("192.168.0.11"));
+        const auto read = Model::DeviceList::instance()->append(contents);
+        ASSERT_TRUE(read);
+        const control::testing::ListedDevice listed(read->getIPAddress(), read->getSN());
+        ASSERT_TRUE(control::testing::beginDeviceRead(read->getIPAddress(), 2));
+        Model::object_brige::instance()->setActiveDevice(c.idleActive ? idle : read);
+        QCoreApplication::processEvents();
+        DeviceListWidget* strip = page->deviceStrip();
+        ASSERT_TRUE(strip->findDeviceItem(read));
+        ASSERT_TRUE(strip->findDeviceItem(read)->isProgressVisible());
+
+        const auto gone = c.removeReadDevice ? read : idle;
+        const auto left = c.removeReadDevice ? idle : read;
+        strip->findDeviceItem(gone)->closeButton()->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Model::DeviceList::instance()->count(), 1);
+        ASSERT_EQ(strip->getContentButtons().size(), 1);
+        DeviceDetailListWidgetItem* entry = strip->findDeviceItem(left);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->isProgressVisible(), !c.removeReadDevice);
+        if (!c.removeReadDevice) {
+            EXPECT_EQ(entry->findChild<QProgressBar*>()->value(), 50);
+        }
+        page->window()->grab().save(
+            tiventest::testOutputFile("braskel", QStringLiteral("strip-removal-%1.png").arg(QLatin1String(c.name))));
+    }
+}
+
 // A change of the drawn device's model redraws the panel for its new model; a change of
 // another device leaves the panel drawing the one it drew.
 TEST_F(DevicePageGapsTest, aModelChangeRedrawsThePanelForTheDrawnDeviceOnly)
