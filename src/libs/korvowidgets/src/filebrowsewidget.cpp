@@ -75,11 +75,14 @@ bool openRegularFile(const QString& file, QFile* in)
 }
 
 // The picture of an opened file at 200 x 200: decoded directly at that size, by the format
-// its name's suffix names; when that gives nothing, the whole file is read and decoded by
-// its content and scaled. A source too large for either gives no picture.
+// its name's suffix names, or by its content when the suffix names no format ("icon"), so
+// that the reader tells the format it decodes with; when that gives nothing, the whole file
+// is read and decoded by its content and scaled. A source too large for either gives no
+// picture.
 QPixmap thumbnailOf(const QString& file, QFile& in)
 {
-    QImageReader reader(&in, QFileInfo(file).suffix().toLower().toLatin1());
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    QImageReader reader(&in, QImageReader::supportedImageFormats().contains(suffix) ? suffix : QByteArray());
     if (tooLargeToDecode(reader))
         return QPixmap();
     reader.setScaledSize(kThumbnailSize);

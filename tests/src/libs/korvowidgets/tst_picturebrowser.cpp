@@ -279,7 +279,8 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 } // namespace
 
 // A thumbnail costs the GUI thread a bounded decode: a source above 64 million pixels is
-// decoded only by a format that shrinks while decoding (JPEG). Such a file's button keeps
+// decoded only by a format that shrinks while decoding (JPEG, also under a name whose suffix
+// names no decoder, as ".icon"). Such a file's button keeps
 // its path, shows no picture and can be chosen.
 TEST_F(PictureBrowserTest, ThumbnailsAreDecodedWithinBoundsAndEveryPictureCanBeChosen)
 {
@@ -298,14 +299,16 @@ TEST_F(PictureBrowserTest, ThumbnailsAreDecodedWithinBoundsAndEveryPictureCanBeC
         large.fill(140);
         ASSERT_TRUE(large.save(folder + QStringLiteral("huge.jpg"), "JPEG", 50));
     }
+    // The same JPEG under a suffix that names no decoder: its content picks JPEG.
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("huge.jpg"), folder + QStringLiteral("huge.icon")));
     ASSERT_EQ(QImageReader(folder + QStringLiteral("huge.bmp")).size(), QSize(8200, 8200));
 
     const struct
     {
         const char* file;
         bool picture;
-    } rows[] = {{"small.png", true}, {"named.jpg", true}, {"huge.jpg", true}, {"huge.bmp", false},
-                {"hugebitmap.jpg", false}};
+    } rows[] = {{"small.png", true}, {"named.jpg", true}, {"huge.jpg", true}, {"huge.icon", true},
+                {"huge.bmp", false}, {"hugebitmap.jpg", false}};
     auto browser = makeScanned();
     browser->show();
     ASSERT_EQ(browser->pictureFiles().size(), std::size(rows));
